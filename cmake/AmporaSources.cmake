@@ -1,0 +1,17 @@
+# Sources are picked up by folder, so that adding a file never means editing a list.
+# A file belongs to the user-interface library when it lies in src/ui or its name ends in _form.cpp or _qt.cpp.
+function(ampora_split_sources root core_var ui_var)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
+  set(core "")
+  set(ui "")
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${root} ${f})
+    if(rel MATCHES "^ui/" OR rel MATCHES "_form\\.cpp$" OR rel MATCHES "_qt\\.cpp$")
+      list(APPEND ui ${f})
+    elseif(NOT rel STREQUAL "main.cpp")
+      list(APPEND core ${f})
+    endif()
+  endforeach()
+  set(${core_var} ${core} PARENT_SCOPE)
+  set(${ui_var} ${ui} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,12 @@
+#include "test_platform.h"
+
+bool TestPlatform::http_get(const QString& url, QByteArray& inhoud, QString& fout) {
+  if (http) return http(url, inhoud, fout);
+  fout = QStringLiteral("no network in tests");
+  return false;
+}
+
+TestPlatform& test_platform() {
+  static TestPlatform p;
+  return p;
+}
