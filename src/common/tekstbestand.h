@@ -1,0 +1,78 @@
+#pragma once
+// The program's own text files: Windows-1252 with CR LF, one value per line.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QFile;
+
+// A text file opened for reading or for writing. Reading never raises: a line past the end is
+// empty and sets eof(). Writing keeps the first failure in fout().
+class TekstBestand {
+ public:
+  TekstBestand();
+  ~TekstBestand();
+  TekstBestand(const TekstBestand&) = delete;
+  TekstBestand& operator=(const TekstBestand&) = delete;
+
+  bool open_lezen(const QString& naam, int* fout_nr = nullptr);
+  bool open_schrijven(const QString& naam, int* fout_nr = nullptr);
+  void sluit();
+  bool is_open() const;
+  const QString& naam() const { return naam_; }
+
+  // Reading.
+  QString lees_regel();
+  bool eof() const;
+  void sla_over(int tekens);  // skips single characters; line ends count as characters
+  int regelnummer() const { return regelnummer_; }
+
+  // Writing; each line ends in CR LF.
+  void schrijf_regel(const QString& regel);
+  void schrijf_int(qint64 waarde);
+  void schrijf_real(double waarde);  // " 1.23456789012345E+0001"
+  void schrijf_bool(bool waarde);    // "TRUE" / "FALSE"
+  bool fout() const { return schrijf_fout_; }
+
+ private:
+  QString naam_;
+  QString inhoud_;  // the whole file, decoded, when reading
+  qsizetype pos_ = 0;
+  int regelnummer_ = 0;
+  bool lezen_ = false;
+  bool open_ = false;
+  bool schrijf_fout_ = false;
+  std::unique_ptr<QFile> bestand_;
+};
+
+// A real in the platform's default notation: 23 characters, sign or blank, d.ddddddddddddddE+dddd.
+QString formatteer_real(double waarde);
+
+QString geef_temp_map();
+QString geef_mijn_documenten_map();
+QString geef_io_fouttekst(int fout_nr);
+bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen, int aanroep_nr);
+bool open_tekstbestand_schrijven(TekstBestand& f, const QString& naam, bool stoppen);
+bool check_bestandsversie(TekstBestand& f, const QString& naam, int versie, bool melden);
+bool lees_boolean_regel(TekstBestand& f);
+void sla_tekens_over(TekstBestand& f, int aantal);
+
+// Line list with a caller-kept cursor (-1 before the first line).
+bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor);
+void lees_volgende_regel(const QStringList& lijst, QString& regel, int& cursor);
+bool vrij_lijst(QStringList& lijst);
+
+bool is_bestand_leesbaar(const QString& naam);
+bool is_alleen_lezen(const QString& naam);
+bool zet_alleen_lezen(const QString& naam, bool alleen_lezen);
+bool verwijder_bestand(const QString& naam, bool melden, bool eerst_schrijfbaar);
+bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, bool vragen, bool stoppen,
+                     bool melden);
+qint32 geef_bestandsgrootte(const QString& naam);
+QString geef_bestandsdatum(const QString& naam);
+bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool toevoegen);
+
+// Decoding and encoding of the program's code page.
+QString decodeer_ansi(const QByteArray& bytes);
+QByteArray codeer_ansi(const QString& tekst);
