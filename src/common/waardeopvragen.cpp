@@ -44,9 +44,13 @@ bool opvragen_waarde(const WaardeopvragenArgs& args) {
     v.L_rechts[rij].tekst = args.rechts[rij][taal];
   }
 
-  v.B_close_caption = knop_sluiten;
+  // Until the screen texts have filled the standard captions, the buttons still need a caption.
+  static const char* const sluiten[3] = {"&Sluiten", "&Close", "&Schließen"};
+  static const char* const annuleren[3] = {"&Annuleren", "C&ancel", "&Abbrechen"};
+  const int t3 = taal <= 2 ? taal : 1;
+  v.B_close_caption = knop_sluiten.isEmpty() ? QString::fromUtf8(sluiten[t3]) : knop_sluiten;
   v.B_close_hint = hint_sluiten;
-  v.B_cancel_caption = knop_annuleren;
+  v.B_cancel_caption = knop_annuleren.isEmpty() ? QString::fromUtf8(annuleren[t3]) : knop_annuleren;
   v.B_cancel_hint = hint_annuleren;
 
   v.kleur = args.kleur <= 0 ? 0x00FDFDFD : args.kleur;

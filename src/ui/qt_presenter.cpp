@@ -15,10 +15,41 @@
 #include "tovuprocd_form.h"
 #include "tovuwaardeopvragen_form.h"
 
-QtPresenter::QtPresenter() : canvas_(std::make_unique<QtCanvas>()) { installeer_printer_canvas(canvas_.get()); }
+QtPresenter::QtPresenter() : canvas_(std::make_unique<QtCanvas>()), wachter_(std::make_unique<QObject>()) {
+  installeer_printer_canvas(canvas_.get());
+  // Windows must go before the application object does.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QObject::connect(app, &QCoreApplication::aboutToQuit, wachter_.get(), [this] { sluit_vensters(); });
+}
 
 QtPresenter::~QtPresenter() {
   if (&printer_canvas() == canvas_.get()) installeer_printer_canvas(nullptr);
+  sluit_vensters();
+  if (!QCoreApplication::instance()) {
+    (void)canvas_.release();
+    (void)wachter_.release();
+  }
+}
+
+void QtPresenter::sluit_vensters() {
+  // Without an application object a window can no longer be destroyed safely: leave it to the
+  // operating system, which takes everything back at exit.
+  const bool kan = QCoreApplication::instance() != nullptr;
+  auto weg = [kan](auto& p) {
+    if (kan)
+      p.reset();
+    else
+      (void)p.release();
+  };
+  weg(procd_);
+  weg(waarde_);
+  weg(lijst_);
+  weg(splash_);
+  weg(plaatje_);
+  weg(datum_);
+  weg(memo1_);
+  weg(memo2_);
+  weg(logo_);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 
 #include "common/presenter.h"
 
+class QObject;
 class QtCanvas;
 class Ttovuprocd_form;
 class Ttovuwaardeopvragen_form;
@@ -45,8 +46,12 @@ class QtPresenter : public Presenter {
   Ttovuprinterlogo_form& tovuprinterlogo_form();
   Ttovuloading_form* splash_form() { return splash_.get(); }
 
+  // Frees every window; called when the application is about to quit.
+  void sluit_vensters();
+
  private:
   std::unique_ptr<QtCanvas> canvas_;
+  std::unique_ptr<QObject> wachter_;  // ends the quit connection with the presenter
   std::unique_ptr<Ttovuprocd_form> procd_;
   std::unique_ptr<Ttovuwaardeopvragen_form> waarde_;
   std::unique_ptr<Ttovulistbox_form> lijst_;

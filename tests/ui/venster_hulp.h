@@ -10,9 +10,10 @@
 #include "scripted_presenter.h"
 #include "ui/qt_presenter.h"
 
+// One presenter for the whole run, so that each window is made once, as in the program.
 inline QtPresenter& qt_presenter() {
-  static QtPresenter p;
-  return p;
+  static QtPresenter* p = new QtPresenter;
+  return *p;
 }
 
 class VensterTest : public ::testing::Test {
