@@ -84,6 +84,19 @@ TEST_F(Dialogen, ValueQueryWindowHandsBackWhatTheUserChose) {
   a.annuleren = true;
   bij_volgend_venster([&](QWidget* w) { kind<QPushButton>(w, "B_cancel")->click(); });
   EXPECT_FALSE(opvragen_waarde(a));
+
+  // Enter in a box is OK; Escape without a Cancel button does nothing.
+  a.annuleren = false;
+  bij_volgend_venster([&](QWidget* w) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    QLineEdit* invoer = kind<QComboBox>(w, "CbB_edit2")->lineEdit();
+    invoer->setText(QStringLiteral("690"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(invoer, &enter);
+  });
+  EXPECT_TRUE(opvragen_waarde(a));
+  EXPECT_EQ(twee.text, QStringLiteral("690"));
 }
 
 TEST_F(Dialogen, ListWindowTypesAheadAndReturnsTheEntry) {

@@ -24,7 +24,7 @@ class VensterTest : public ::testing::Test {
 
 // Runs `actie` on the next modal window other than `behalve` as soon as it is shown.
 inline void bij_volgend_venster(std::function<void(QWidget*)> actie, QWidget* behalve = nullptr) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(qApp);  // freed with the application if the run ends first
   QObject::connect(timer, &QTimer::timeout, [timer, actie, behalve] {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || w == behalve || !w->isVisible()) return;
