@@ -19,4 +19,6 @@ void wacht_op_vrijgave() {
   }
 }
 
-void zet_vrijgave() { bezig_vlag.vrijgeven(); }
+void zet_vrijgave() {
+  bezig_vlag.vrijgeven();
+}

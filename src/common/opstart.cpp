@@ -25,7 +25,8 @@ bool is_schakelaar(const QString& woord) {
   if (woord.isEmpty()) return false;
   if (woord[0] != QLatin1Char('/') && woord[0] != QLatin1Char('\\')) return false;
   const QString rest = woord.mid(1);
-  return !rest.contains(QLatin1Char('/')) && !rest.contains(QLatin1Char('\\')) && !rest.contains(QLatin1Char('.'));
+  return !rest.contains(QLatin1Char('/')) && !rest.contains(QLatin1Char('\\')) &&
+         !rest.contains(QLatin1Char('.'));
 }
 
 QString zonder_laatste_scheiding(QString pad) {
@@ -110,7 +111,9 @@ void zet_parameters(const QStringList& woorden) {
   schakelaar_R = heeft_parameter_r();
 }
 
-const QStringList& geef_parameters() { return parameters; }
+const QStringList& geef_parameters() {
+  return parameters;
+}
 
 bool heeft_parameter_r() {
   for (const QString& p : parameters)
@@ -118,7 +121,9 @@ bool heeft_parameter_r() {
   return false;
 }
 
-bool is_normale_start() { return parameters.isEmpty(); }
+bool is_normale_start() {
+  return parameters.isEmpty();
+}
 
 bool haal_bestand_uit_parameters(int eerste) {
   platform().zet_wachtcursor(false);
@@ -202,12 +207,15 @@ void installatie_instellen(const QString& sleutel) {
   geef_tijdelijke_map();
 }
 
-bool bestaat_mutex(const QString& naam) { return !platform().neem_instantieslot(naam); }
+bool bestaat_mutex(const QString& naam) {
+  return !platform().neem_instantieslot(naam);
+}
 
 bool check_tweede_instantie(const QString& titel) {
   if (!bestaat_mutex(titel)) return true;
   const int antwoord =
-      toon_melding(melding_vraag, QString(), QStringLiteral("Er is reeds een instantie van ") + titel + QStringLiteral(" draaiende"),
+      toon_melding(melding_vraag, QString(),
+                   QStringLiteral("Er is reeds een instantie van ") + titel + QStringLiteral(" draaiende"),
                    QStringLiteral("Wilt u een tweede ") + titel + QStringLiteral(" opstarten?"),
                    QStringLiteral("There is already an instance of ") + titel + QStringLiteral(" running."),
                    QStringLiteral("Do you want to run a second ") + titel + QStringLiteral("?"),
@@ -230,9 +238,11 @@ void toon_tip_f1_toets() {
       melding_tip, QString(),
       QStringLiteral("Wist u dat bij elke invoer veld in elke module op de helptoets F1 kunt drukken."),
       QStringLiteral("De muis op het veld laten rusten en dan op F1 drukken"),
-      QStringLiteral("Did you know that with every entry field in every module you can press the help key F1."),
+      QStringLiteral(
+          "Did you know that with every entry field in every module you can press the help key F1."),
       QStringLiteral("Let the mouse rest on the field and then press F1"),
-      QStringLiteral("Wussten Sie, dass Sie mit jedem Eingabefeld in jedem Modul die Hilfetaste F1 drücken können?"),
+      QStringLiteral(
+          "Wussten Sie, dass Sie mit jedem Eingabefeld in jedem Modul die Hilfetaste F1 drücken können?"),
       QStringLiteral("Lassen Sie die Maus auf dem Feld ruhen und drücken Sie dann F1"), QString(),
       n >= 3 ? QStringLiteral("niet meer tonen") : QString(), QString(), 1);
   if (antwoord == melding_knop2) n = 99;
@@ -246,4 +256,6 @@ double geef_zoomfactor() {
   return factor;
 }
 
-int geef_zoom_fontgrootte(int grootte) { return grootte + 3 * zoomstap; }
+int geef_zoom_fontgrootte(int grootte) {
+  return grootte + 3 * zoomstap;
+}

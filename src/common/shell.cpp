@@ -17,8 +17,8 @@
 namespace {
 
 void meld_startfout(const QString& doel, const QString& nl2, const QString& en2, const QString& de2) {
-  toon_melding(melding_fout, QString(), QStringLiteral("Fout bij starten van: ") + doel + QStringLiteral("."), nl2,
-               QStringLiteral("Error on launch of: ") + doel + QStringLiteral("."), en2,
+  toon_melding(melding_fout, QString(), QStringLiteral("Fout bij starten van: ") + doel + QStringLiteral("."),
+               nl2, QStringLiteral("Error on launch of: ") + doel + QStringLiteral("."), en2,
                QStringLiteral("Fehler bei starten der: ") + doel + QStringLiteral("."), de2);
 }
 
@@ -28,7 +28,8 @@ bool open_document(const QString& doel, bool afdrukken, bool alleen_lezen_wissen
   platform().zet_wachtcursor(true);
   const QString hoofd = doel.toUpper();
   const bool mail = hoofd.startsWith(QLatin1String("MAILTO"));
-  const bool web = !mail && (hoofd.startsWith(QLatin1String("HTTP")) || hoofd.startsWith(QLatin1String("WWW.")));
+  const bool web =
+      !mail && (hoofd.startsWith(QLatin1String("HTTP")) || hoofd.startsWith(QLatin1String("WWW.")));
 
   bool gelukt = false;
   bool gemeld = false;
@@ -36,14 +37,16 @@ bool open_document(const QString& doel, bool afdrukken, bool alleen_lezen_wissen
     gelukt = platform().open_url(doel);
   } else if (web) {
     // A bare "www." address gets its scheme, as a browser would add it.
-    gelukt = platform().open_url(hoofd.startsWith(QLatin1String("WWW.")) ? QStringLiteral("https://") + doel : doel);
+    gelukt = platform().open_url(hoofd.startsWith(QLatin1String("WWW.")) ? QStringLiteral("https://") + doel
+                                                                         : doel);
   } else {
     if (alleen_lezen_wissen) zet_alleen_lezen(doel, false);
     const QString pad = QFileInfo(doel).absoluteFilePath();
     const qsizetype scheiding = qMax(doel.lastIndexOf(QLatin1Char('/')), doel.lastIndexOf(QLatin1Char('\\')));
     if (scheiding >= 0) {
       const QString map = scheiding == 0 ? doel.left(1) : doel.left(scheiding);
-      if (!QDir::setCurrent(map)) presenter().eenvoudige_melding(QStringLiteral("Cannot find directory: ") + map);
+      if (!QDir::setCurrent(map))
+        presenter().eenvoudige_melding(QStringLiteral("Cannot find directory: ") + map);
     }
     if (QFileInfo::exists(pad)) {
       gelukt = afdrukken ? platform().druk_document(pad) : platform().open_url(pad);
@@ -71,13 +74,16 @@ bool open_document(const QString& doel, bool afdrukken, bool alleen_lezen_wissen
 
 void start_windows_rekenmachine() {
   if (platform().start_rekenmachine()) return;
-  toon_melding(melding_fout, QString(), QStringLiteral("Fout bij starten van de rekenmachine"),
-               QStringLiteral("Installeer een rekenmachine, bijvoorbeeld gnome-calculator, kcalc, galculator of xcalc."),
-               QStringLiteral("Error running the calculator"),
-               QStringLiteral("Please install a calculator, for example gnome-calculator, kcalc, galculator or xcalc."),
-               QStringLiteral("Fehler beim Aktivieren des Rechners"),
-               QStringLiteral("Bitte installieren Sie einen Rechner, zum Beispiel gnome-calculator, kcalc, galculator "
-                              "oder xcalc."));
+  toon_melding(
+      melding_fout, QString(), QStringLiteral("Fout bij starten van de rekenmachine"),
+      QStringLiteral(
+          "Installeer een rekenmachine, bijvoorbeeld gnome-calculator, kcalc, galculator of xcalc."),
+      QStringLiteral("Error running the calculator"),
+      QStringLiteral(
+          "Please install a calculator, for example gnome-calculator, kcalc, galculator or xcalc."),
+      QStringLiteral("Fehler beim Aktivieren des Rechners"),
+      QStringLiteral("Bitte installieren Sie einen Rechner, zum Beispiel gnome-calculator, kcalc, galculator "
+                     "oder xcalc."));
 }
 
 bool download_naar_bestand(const QString& url, const QString& bestand) {
@@ -101,16 +107,17 @@ bool download_tekstbestand(const QString& url, bool ontcijferen, bool melden, QS
   if (map.isEmpty() || !download_naar_bestand(url, bestand)) {
     if (melden) {
       const QString r2 = QStringLiteral("URL: ") + url;
-      toon_melding(melding_fout, QString(),
-                   QStringLiteral("Fout: Internet blijkbaar niet toegankelijk, of niet voldoende toegang tot uw "
-                                  "bestandopslag."),
-                   r2,
-                   QStringLiteral("Error: Internet apparently not accessible, or not sufficient access to you file "
-                                  "storage."),
-                   r2,
-                   QStringLiteral("Fehler: Internet offenbar nicht zugänglich, oder kein ausreichender Zugriff auf "
-                                  "Ihren Dateispeicher."),
-                   r2);
+      toon_melding(
+          melding_fout, QString(),
+          QStringLiteral("Fout: Internet blijkbaar niet toegankelijk, of niet voldoende toegang tot uw "
+                         "bestandopslag."),
+          r2,
+          QStringLiteral("Error: Internet apparently not accessible, or not sufficient access to you file "
+                         "storage."),
+          r2,
+          QStringLiteral("Fehler: Internet offenbar nicht zugänglich, oder kein ausreichender Zugriff auf "
+                         "Ihren Dateispeicher."),
+          r2);
     }
     return false;
   }
@@ -126,7 +133,9 @@ bool download_tekstbestand(const QString& url, bool ontcijferen, bool melden, QS
   return true;
 }
 
-void kopieer_naar_klembord(const QString& tekst) { platform().naar_klembord(tekst); }
+void kopieer_naar_klembord(const QString& tekst) {
+  platform().naar_klembord(tekst);
+}
 
 void wacht_ms(int ms) {
   if (ms <= 0) return;

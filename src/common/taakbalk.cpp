@@ -32,7 +32,13 @@ void stop_taakbalk_voortgang(bool afmaken, bool fout) {
   status_ = fout ? TaakbalkStatus::fout : TaakbalkStatus::geen;
 }
 
-void zet_taakbalk_foutstatus() { status_ = TaakbalkStatus::fout; }
+void zet_taakbalk_foutstatus() {
+  status_ = TaakbalkStatus::fout;
+}
 
-int geef_taakbalk_waarde() { return waarde_; }
-TaakbalkStatus geef_taakbalk_status() { return status_; }
+int geef_taakbalk_waarde() {
+  return waarde_;
+}
+TaakbalkStatus geef_taakbalk_status() {
+  return status_;
+}

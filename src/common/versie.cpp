@@ -8,7 +8,9 @@
 #include "register.h"
 
 namespace {
-QString datumtekst(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+QString datumtekst(const QDate& d) {
+  return d.toString(QStringLiteral("yyyyMMdd"));
+}
 
 int als_getal(const QString& tekst) {
   bool ok = false;
@@ -17,7 +19,8 @@ int als_getal(const QString& tekst) {
 }
 }  // namespace
 
-void maak_versie_info(int hoofd, int sub, int uitgave, int build, QString& tekst, int& versie, int& build_nr) {
+void maak_versie_info(int hoofd, int sub, int uitgave, int build, QString& tekst, int& versie,
+                      int& build_nr) {
   tekst = QStringLiteral("%1.%2.%3-%4").arg(hoofd).arg(sub).arg(uitgave).arg(build);
   versie = (QString::number(hoofd) + QString::number(sub) + QString::number(uitgave)).toInt();
   build_nr = build;
@@ -27,7 +30,9 @@ void lees_versie_info(QString& tekst, int& versie, int& build_nr) {
   maak_versie_info(versie_hoofd, versie_sub, versie_uitgave, versie_build, tekst, versie, build_nr);
 }
 
-void zet_versie_in_registry() { zet_versie_in_registry(QDate::currentDate()); }
+void zet_versie_in_registry() {
+  zet_versie_in_registry(QDate::currentDate());
+}
 
 void zet_versie_in_registry(const QDate& vandaag) {
   schrijf_registry_string(registersleutel, QStringLiteral("version"), QString::number(programma_versie));
@@ -35,7 +40,9 @@ void zet_versie_in_registry(const QDate& vandaag) {
   schrijf_registry_string(registersleutel, QStringLiteral("version_datum"), datumtekst(vandaag));
 }
 
-void check_versie_ouderdom(const QString& sleutel) { check_versie_ouderdom(sleutel, QDate::currentDate()); }
+void check_versie_ouderdom(const QString& sleutel) {
+  check_versie_ouderdom(sleutel, QDate::currentDate());
+}
 
 void check_versie_ouderdom(const QString& sleutel, const QDate& vandaag) {
   const QString teller = QStringLiteral("version_check2jaaroud");
@@ -70,16 +77,17 @@ void check_versie_ouderdom(const QString& sleutel, const QDate& vandaag) {
     return;
   }
   schrijf_registry_string(sleutel, teller, QStringLiteral("1"));
-  toon_melding(melding_waarschuwing, QString(),
-               QStringLiteral("Ter aandacht dat uw versie van Ampora inmiddels twee jaar of meer oud is. Het is "
-                              "wellicht verstandig een update te overwegen."),
-               QString(),
-               QStringLiteral("Please note that your version of Ampora is now two years or more old. You may want to "
-                              "consider an update."),
-               QString(),
-               QStringLiteral("Bitte beachten Sie, dass Ihre Version von Ampora jetzt zwei Jahre oder mehr alt ist. "
-                              "Vielleicht möchten Sie ein Update in Betracht ziehen."),
-               QString());
+  toon_melding(
+      melding_waarschuwing, QString(),
+      QStringLiteral("Ter aandacht dat uw versie van Ampora inmiddels twee jaar of meer oud is. Het is "
+                     "wellicht verstandig een update te overwegen."),
+      QString(),
+      QStringLiteral("Please note that your version of Ampora is now two years or more old. You may want to "
+                     "consider an update."),
+      QString(),
+      QStringLiteral("Bitte beachten Sie, dass Ihre Version von Ampora jetzt zwei Jahre oder mehr alt ist. "
+                     "Vielleicht möchten Sie ein Update in Betracht ziehen."),
+      QString());
 }
 
 QString geef_windows_versie() {

@@ -57,7 +57,9 @@ class HintStijl : public QProxyStyle {
   int pauze_ms_;
 };
 
-bool is_gui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+bool is_gui() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 QString veilige_naam(const QString& naam) {
   QString uit;
@@ -70,9 +72,13 @@ QString veilige_naam(const QString& naam) {
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::programma_stoppen(int exitcode) { std::exit(exitcode); }
+void QtPlatform::programma_stoppen(int exitcode) {
+  std::exit(exitcode);
+}
 
-void QtPlatform::verwerk_gebeurtenissen() { QCoreApplication::processEvents(); }
+void QtPlatform::verwerk_gebeurtenissen() {
+  QCoreApplication::processEvents();
+}
 
 void QtPlatform::naar_klembord(const QString& tekst) {
   if (!is_gui()) return;
@@ -86,7 +92,8 @@ QString QtPlatform::van_klembord() {
 }
 
 bool QtPlatform::open_url(const QString& url) {
-  const bool met_schema = url.contains(QStringLiteral("://")) || url.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
+  const bool met_schema =
+      url.contains(QStringLiteral("://")) || url.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
   const QUrl u = met_schema ? QUrl(url) : QUrl::fromLocalFile(url);
   if (!u.isValid()) return false;
   return QDesktopServices::openUrl(u);
