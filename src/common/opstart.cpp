@@ -54,15 +54,6 @@ bool sleutel_goed(const QString& sleutel) {
          (sleutel[8] == QLatin1Char('\\') || sleutel[8] == QLatin1Char('/'));
 }
 
-// Whether the program's key holds anything yet: the settings file of the registry layer.
-bool sleutel_bestaat(const QString& sleutel) {
-  QSettings s(registry_map() + QStringLiteral("/ampora.ini"), QSettings::IniFormat);
-  QString groep = sleutel;
-  groep.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  s.beginGroup(groep);
-  return !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
-}
-
 void schrijf_eerste_start_waarden(const QString& sleutel) {
   for (int n = 1; n <= aantal_recente_bestanden; ++n) {
     const QString nr = QString::number(n);
@@ -176,7 +167,7 @@ void installatie_instellen(const QString& sleutel) {
     return;
   }
 
-  if (!sleutel_bestaat(registersleutel)) schrijf_eerste_start_waarden(registersleutel);
+  if (!bestaat_registry_sleutel(registersleutel)) schrijf_eerste_start_waarden(registersleutel);
 
   documentenmap = geef_mijn_documenten_map();
   programmamap = geef_programmamap();

@@ -69,15 +69,19 @@ void schrijf_registry_string(const QString& sleutel, const QString& naam, const 
   if (s.status() != QSettings::NoError) meld_sleutel_niet_gevonden(sleutel);
 }
 
-bool bestaat_registry_waarde(const QString& sleutel, const QString& naam) {
+bool bestaat_registry_sleutel(const QString& sleutel) {
   QSettings s(ini_bestand(), QSettings::IniFormat);
-  const QString g = groep(sleutel);
-  s.beginGroup(g);
-  const bool sleutel_bestaat = !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
-  if (!sleutel_bruikbaar(s) || !sleutel_bestaat) {
+  s.beginGroup(groep(sleutel));
+  return sleutel_bruikbaar(s) && (!s.childKeys().isEmpty() || !s.childGroups().isEmpty());
+}
+
+bool bestaat_registry_waarde(const QString& sleutel, const QString& naam) {
+  if (!bestaat_registry_sleutel(sleutel)) {
     meld_sleutel_niet_gevonden(sleutel);
     return false;
   }
+  QSettings s(ini_bestand(), QSettings::IniFormat);
+  s.beginGroup(groep(sleutel));
   return s.contains(naam);
 }
 
