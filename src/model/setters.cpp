@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "common/melding.h"
+#include "model/gedeelde_waarden.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
-
-bool generatoren_op_hs_spanning = false;
 
 namespace {
 constexpr double wortel3 = 1.73205080756888;

@@ -20,10 +20,6 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-// When set, the generator circuits take the voltage of the HV cable (general setting of the defaults
-// file).
-extern bool generatoren_op_hs_spanning;
-
 // aanraak_veilig := 1 (touch-safe) when true, 2 (by the standard) when false, in every circuit record.
 void zet_in_alle_circuits(bool aanraakveilig);
 // Network voltage of every module from this circuit: Unet / step-up ratio, to whole volts (halves to

@@ -3,6 +3,7 @@
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "model/meldingvlaggen.h"
+#include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/setters.h"
