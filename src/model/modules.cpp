@@ -55,6 +55,7 @@ struct module_opslag {
   lijst2 trafo_reserve_kabel;
   lijst2 trafo_reserve_kabel_route2;
   lijst5 trafo_reserve_veiligheid;
+  lijst5 trafo_reserve_veiligheid_2;
   tabel_0_2000<lijst1> stamkabel_blok40_circuits;
   tabel_0_2000<lijst2> stamkabel_blok40_kabels;
   tabel_0_2000<lijst2> stamkabel_blok40_kabels_route2;
@@ -182,6 +183,7 @@ lijst1& trafo_reserve_circuit = opslag().trafo_reserve_circuit;
 lijst2& trafo_reserve_kabel = opslag().trafo_reserve_kabel;
 lijst2& trafo_reserve_kabel_route2 = opslag().trafo_reserve_kabel_route2;
 lijst5& trafo_reserve_veiligheid = opslag().trafo_reserve_veiligheid;
+lijst5& trafo_reserve_veiligheid_2 = opslag().trafo_reserve_veiligheid_2;
 tabel_0_2000<lijst1>& stamkabel_blok40_circuits = opslag().stamkabel_blok40_circuits;
 tabel_0_2000<lijst2>& stamkabel_blok40_kabels = opslag().stamkabel_blok40_kabels;
 tabel_0_2000<lijst2>& stamkabel_blok40_kabels_route2 = opslag().stamkabel_blok40_kabels_route2;

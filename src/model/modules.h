@@ -107,6 +107,7 @@ extern lijst1& trafo_reserve_circuit;  // reached only by the defaults and the s
 extern lijst2& trafo_reserve_kabel;
 extern lijst2& trafo_reserve_kabel_route2;
 extern lijst5& trafo_reserve_veiligheid;
+extern lijst5& trafo_reserve_veiligheid_2;  // spare, given the default extra cables only
 
 // --- Trunk-cable module --------------------------------------------------------------------------
 // Blocks 40 and 41 of trunk cable i; saved for each i whose stamkabels[i].sub_kw[0] exceeds 1e-4.
