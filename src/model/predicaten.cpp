@@ -2,19 +2,12 @@
 
 #include <cmath>
 
+#include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/register.h"
 
 namespace {
-// Typed numbers: "," becomes "." and the letters o and O become 0.
-QString normaliseer(QString s) {
-  s.replace(QLatin1Char(','), QLatin1Char('.'));
-  s.replace(QLatin1Char('o'), QLatin1Char('0'));
-  s.replace(QLatin1Char('O'), QLatin1Char('0'));
-  return s.trimmed();
-}
-
 // Repairs the voltage; true when the registry gave no usable voltage and 400 V was taken.
 bool herstel_spanning(int foutnr, int plaatsnr, int& spanning, const QString& nl, const QString& en,
                       const QString& de) {
@@ -32,7 +25,7 @@ bool herstel_spanning(int foutnr, int plaatsnr, int& spanning, const QString& nl
 
   const QString tekst = lees_registry_string(registersleutel, QStringLiteral("Voltage_LS"));
   bool ok = false;
-  const double waarde = normaliseer(tekst).toDouble(&ok);
+  const double waarde = maak_invoer_numeriek(tekst).trimmed().toDouble(&ok);
   const bool bruikbaar =
       !tekst.isEmpty() && ok && std::isfinite(waarde) && std::nearbyint(waarde) >= 1 && waarde < 2147483647.0;
   QString gezet;

@@ -3,24 +3,18 @@
 #include <cmath>
 
 #include "common/melding.h"
+#include "common/wiskunde.h"
 #include "model/gedeelde_waarden.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 
 namespace {
-constexpr double wortel3 = 1.73205080756888;
 constexpr double wortel2 = 1.4142135623731;
 
 // Whole volts, halves to the even neighbour.
 int afgerond(double v) {
   return static_cast<int>(std::nearbyint(v));
-}
-int lijnspanning(int fase) {
-  return afgerond(fase * wortel3 + 1.15);
-}
-int fasespanning(int lijn) {
-  return afgerond(lijn / wortel3 - 0.5);
 }
 
 // Calls f on every circuit record of the five groups.
@@ -128,7 +122,7 @@ void zet_circuit_naar_DC(lijst1& circuit) {
   circuit.fasen_is_3_vorig = was_driefase;
   circuit.fasen_is_3 = false;
   circuit.Unet_vorig = circuit.Unet;
-  int u = was_driefase ? fasespanning(circuit.Unet) : circuit.Unet;
+  int u = was_driefase ? lijn_naar_fasespanning(circuit.Unet) : circuit.Unet;
   u = afgerond(u * wortel2);
   // The peak of 230 V is taken as the usual 350 V DC.
   if (std::abs(u - 325) <= 1) u = 350;
@@ -143,7 +137,7 @@ void zet_circuit_terug_naar_AC(lijst1& circuit) {
   circuit.fasen_is_3 = circuit.fasen_is_3_vorig;
   int u = circuit.Unet;
   if (std::abs(u - 350) <= 1) u = afgerond(u * 325.0 / 350.0);
-  if (circuit.fasen_is_3) u = lijnspanning(u);
+  if (circuit.fasen_is_3) u = fase_naar_lijnspanning(u);
   u = afgerond(u / wortel2);
   if (u == 229) u = 230;
   if (u == 399) u = 400;
@@ -155,7 +149,7 @@ void zet_driefase(lijst1& circuit) {
   circuit.fasen_is_3_vorig = false;
   circuit.fasen_is_3 = true;
   circuit.Unet_vorig = circuit.Unet;
-  circuit.Unet = lijnspanning(circuit.Unet);
+  circuit.Unet = fase_naar_lijnspanning(circuit.Unet);
 }
 
 void zet_eenfase(lijst1& circuit) {
@@ -165,7 +159,7 @@ void zet_eenfase(lijst1& circuit) {
   circuit.fasen_is_3 = false;
   if (!was_driefase) return;
   circuit.Unet_vorig = circuit.Unet;
-  int u = fasespanning(circuit.Unet);
+  int u = lijn_naar_fasespanning(circuit.Unet);
   if (u == 229) u = 230;
   circuit.Unet = u;
 }
