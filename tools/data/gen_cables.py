@@ -131,7 +131,7 @@ TYPES = [
       pics=("Cable_multicore.png", "-")),
     t(serial=9003, title=["Brandwerend en halogeenvrij", "Fire-resistant and halogen-free",
                           "Funktionserhalt und halogenfrei", "Résistant au feu et sans halogène",
-                          "Resistente al fuego y libre de halógenos"], ins="XLPE", cond="CU"),
+                          "Resistente al fuego, sin halógenos"], ins="XLPE", cond="CU"),
     t(serial=1200, name="(N)HXH FE180/E90 0,6/1 kV", ins="XLPO 90", cond="CU", land="DE", fb=90,
       sheath="LSZH", std="VDE 0266, DIN 4102-12 E90, IEC 60331", feat="fire",
       pics=("Cable_multicore.png", "-")),
@@ -245,7 +245,8 @@ MULTI_WORD = ["meeraderig", "multi-core", "mehradrig", "multipolaire", "multipol
 
 def names(d):
     if "title" in d:
-        short = ["---- %s ----" % x for x in d["title"]]
+        short = ["-- %s --" % x for x in d["title"]]
+        assert all(len(x) <= 45 for x in short), short
         long_ = ["%s: %s" % (TITLE[i], d["title"][i]) for i in range(5)]
         return short + [short[1]], long_ + [long_[1]]
     cond = COND[d["cond"]]

@@ -132,7 +132,7 @@ def tables(system):
     thinner = [step_down(v, sizes, 1) for v in normal]
     thinnest = [step_down(v, sizes, 2) for v in normal]
     single = [screen_single(s, sizes) for s in sizes]
-    single_thinnest = [step_down(v, sizes, 1) if s > 16 else v for s, v in zip(sizes, single)]
+    single_thinnest = [step_down(v, sizes, 1) if s > 10 else v for s, v in zip(sizes, single)]
 
     def al(values):
         return [to_al(v, sizes) for v in values]
