@@ -223,8 +223,10 @@ TEST(DataFiles, CableCatalogueRecordsHaveTheirMarkersCodesAndFixedSerials) {
     if (toepassing == 77) ++toepassing_77;
     const int scherm = geheel(rec.r(20));
     EXPECT_TRUE(QSet<int>({0, 1, 2, 20, 30, 40, 50, 99}).contains(scherm)) << wie;
-    if (scherm == 50) EXPECT_EQ(getallen(rec.r(22)).size(), 31u) << wie;
-    if (scherm == 50) EXPECT_TRUE(rec.r(22).endsWith(' ')) << wie;  // every value followed by a blank
+    if (scherm == 50) {
+      EXPECT_EQ(getallen(rec.r(22)).size(), 31u) << wie;
+      EXPECT_TRUE(rec.r(22).endsWith(' ')) << wie;  // every value followed by a blank
+    }
     EXPECT_TRUE(QSet<int>({0, 1, 2, 99}).contains(geheel(rec.r(23)))) << wie;
     EXPECT_TRUE(QStringList({"0", "1", "2", "21", "5", "6", "99"}).contains(rec.r(24))) << wie;
     EXPECT_TRUE(QStringList({"0", "1", "2", "3", "4", "99"}).contains(rec.r(28))) << wie;
@@ -234,16 +236,22 @@ TEST(DataFiles, CableCatalogueRecordsHaveTheirMarkersCodesAndFixedSerials) {
     EXPECT_TRUE(kernen.contains(rec.r(54).toUpper())) << wie;
     EXPECT_TRUE(schermen.contains(rec.r(55).toUpper())) << wie;
     EXPECT_FALSE(rec.r(55) == "-" && scherm != 0) << wie << ": a screened type needs its screen material";
-    for (int n : {61, 62})
-      if (rec.r(n) != "-") EXPECT_TRUE(QFile::exists(data_pad("Cabletypes/" + rec.r(n)))) << wie;
+    for (int n : {61, 62}) {
+      if (rec.r(n) != "-") {
+        EXPECT_TRUE(QFile::exists(data_pad("Cabletypes/" + rec.r(n)))) << wie;
+      }
+    }
   }
   EXPECT_GE(toepassing_77, 1) << "the panel wiring needs a type of application 77";
   for (int serie : {100, 102, 118, 120, 150, 152, 157, 158, 160, 161, 168, 169, 190, 192, 200, 202, 204, 206,
                     220, 382, 1406, 1643, 1644, 3410, 3430, 14930, 14981, 14983, 14987, 22220})
     EXPECT_TRUE(serienummers.contains(serie)) << "missing fixed cable type " << serie;
   // 200 is the medium-voltage type the program switches to above 2.5 kV: class 10 (3-30 kV).
-  for (const Record& rec : records)
-    if (rec.r(16) == "200") EXPECT_EQ(rec.r(17), "10");
+  for (const Record& rec : records) {
+    if (rec.r(16) == "200") {
+      EXPECT_EQ(rec.r(17), "10");
+    }
+  }
 }
 
 TEST(DataFiles, DeviceCatalogueRecordsAndTheirCharacteristicFiles) {
@@ -268,8 +276,9 @@ TEST(DataFiles, DeviceCatalogueRecordsAndTheirCharacteristicFiles) {
     }
     const bool met_bestanden = QSet<int>({1, 2, 4, 9, 20, 31, 85}).contains(soort);
     for (int n : {52, 53}) {
-      if (met_bestanden)
+      if (met_bestanden) {
         EXPECT_TRUE(QFile::exists(data_pad("Protectiontypes/" + rec.r(n)))) << wie << " " << rec.r(n).toStdString();
+      }
     }
     if (soort == 1 || soort == 31) {
       // Every rating of a fuse file lies in the series the engine walks for that kind.
@@ -357,7 +366,9 @@ TEST(DataFiles, ConductorResistancesOfIec60228UnderlieTheScreenEquivalents) {
     // R x nominal area stays near the resistivity of copper or aluminium (Ohm mm²/km); the nominal
     // areas differ a few per cent from the real ones, so a misplaced digit is what this catches.
     EXPECT_NEAR(it.value().first * it.key(), 18.4, 1.1) << it.key();
-    if (it.value().second > 0) EXPECT_NEAR(it.value().second * it.key(), 30.2, 2.0) << it.key();
+    if (it.value().second > 0) {
+      EXPECT_NEAR(it.value().second * it.key(), 30.2, 2.0) << it.key();
+    }
   }
 }
 
