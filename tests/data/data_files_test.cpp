@@ -418,3 +418,33 @@ TEST(DataFiles, ObsoleteTransformerMotorAndMountingFilesFollowTheirLayouts) {
   }
   for (const char* rij : {"-1/2.5", "-4/240", "a3/95", "-5/1.5"}) EXPECT_TRUE(rijen.contains(rij)) << rij;
 }
+
+TEST(DataFiles, MotorEfficiencyClassesRiseWithClassAndPower) {
+  QFile f(qEnvironmentVariable("AMPORA_SOURCE_DIR", ".") + "/tools/data/iec60034_30_1_50hz.csv");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
+  std::vector<std::vector<double>> rijen;
+  for (const QString& regel : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
+    if (regel.startsWith('#')) continue;
+    std::vector<double> v;
+    for (const QString& s : regel.split(',')) v.push_back(s.toDouble());
+    ASSERT_EQ(v.size(), 17u) << regel.toStdString();
+    rijen.push_back(v);
+  }
+  ASSERT_FALSE(rijen.empty());
+  for (size_t r = 0; r < rijen.size(); ++r) {
+    for (int kolom = 1; kolom <= 16; ++kolom) {
+      if (kolom > 4) {
+        EXPECT_GT(rijen[r][kolom], rijen[r][kolom - 4]) << rijen[r][0] << " kW column " << kolom;
+      }
+      if (r > 0) {
+        EXPECT_GE(rijen[r][kolom], rijen[r - 1][kolom]) << rijen[r][0] << " kW column " << kolom;
+      }
+    }
+  }
+  // IEC 60034-30-1: a four-pole IE3 motor of 11 kW at 50 Hz has 91.4 %.
+  for (const auto& v : rijen) {
+    if (v[0] == 11) {
+      EXPECT_DOUBLE_EQ(v[10], 91.4);
+    }
+  }
+}
