@@ -4,6 +4,8 @@
 
 QString lees_registry_string(const QString& sleutel, const QString& naam);
 void schrijf_registry_string(const QString& sleutel, const QString& naam, const QString& waarde);
+// Whether the key holds any value yet (no message).
+bool bestaat_registry_sleutel(const QString& sleutel);
 bool bestaat_registry_waarde(const QString& sleutel, const QString& naam);
 
 // The stored language; 99 when missing or not a whole number.

@@ -1,0 +1,152 @@
+#include "register.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "instellingen.h"
+#include "melding.h"
+#include "tekstbestand.h"
+
+bool schakelaar_R = false;
+
+namespace {
+
+QString ini_bestand() { return registry_map() + QStringLiteral("/ampora.ini"); }
+
+// One group per key; the key's backslashes become the group separators.
+QString groep(const QString& sleutel) {
+  QString g = sleutel;
+  g.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return g;
+}
+
+void meld_sleutel_niet_gevonden(const QString& sleutel) {
+  toon_melding(melding_fout, QString(), QStringLiteral("Toegang voor ") + sleutel + QStringLiteral(" niet gevonden."),
+               QString(), QStringLiteral("Entry for ") + sleutel + QStringLiteral(" not found"), QString(),
+               QStringLiteral("Eingang für ") + sleutel + QStringLiteral(" nicht gefunden"), QString());
+}
+
+// A value read back passes through the code page and is cut to 255 characters.
+QString door_codetabel(const QString& waarde) { return decodeer_ansi(codeer_ansi(waarde).left(255)); }
+
+bool sleutel_bruikbaar(QSettings& s) {
+  if (s.status() == QSettings::AccessError) return false;
+  const QFileInfo fi(s.fileName());
+  return !fi.exists() || fi.isReadable();
+}
+
+}  // namespace
+
+QString registry_map() {
+  QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+  if (!xdg.isEmpty()) basis = QString::fromLocal8Bit(xdg);
+  return basis + QStringLiteral("/Ampora");
+}
+
+QString lees_registry_string(const QString& sleutel, const QString& naam) {
+  QSettings s(ini_bestand(), QSettings::IniFormat);
+  if (!sleutel_bruikbaar(s)) {
+    meld_sleutel_niet_gevonden(sleutel);
+    return QString();
+  }
+  s.beginGroup(groep(sleutel));
+  return door_codetabel(s.value(naam).toString());
+}
+
+void schrijf_registry_string(const QString& sleutel, const QString& naam, const QString& waarde) {
+  QDir().mkpath(registry_map());
+  QSettings s(ini_bestand(), QSettings::IniFormat);
+  if (!sleutel_bruikbaar(s)) {
+    meld_sleutel_niet_gevonden(sleutel);
+    return;
+  }
+  s.beginGroup(groep(sleutel));
+  s.setValue(naam, waarde);
+  s.endGroup();
+  s.sync();
+  if (s.status() != QSettings::NoError) meld_sleutel_niet_gevonden(sleutel);
+}
+
+bool bestaat_registry_sleutel(const QString& sleutel) {
+  QSettings s(ini_bestand(), QSettings::IniFormat);
+  s.beginGroup(groep(sleutel));
+  return sleutel_bruikbaar(s) && (!s.childKeys().isEmpty() || !s.childGroups().isEmpty());
+}
+
+bool bestaat_registry_waarde(const QString& sleutel, const QString& naam) {
+  if (!bestaat_registry_sleutel(sleutel)) {
+    meld_sleutel_niet_gevonden(sleutel);
+    return false;
+  }
+  QSettings s(ini_bestand(), QSettings::IniFormat);
+  s.beginGroup(groep(sleutel));
+  return s.contains(naam);
+}
+
+int lees_taal_uit_registry() {
+  const QString t = lees_registry_string(registersleutel, QStringLiteral("language"));
+  bool ok = false;
+  const int taal = t.toInt(&ok);
+  return ok ? taal : 99;
+}
+
+void schrijf_taal_in_registry(int taal) {
+  schrijf_registry_string(registersleutel, QStringLiteral("language"), QString::number(taal));
+}
+
+namespace {
+const char* const recente_namen[3] = {"menu_path_", "menu_file_", "menu_ext_"};
+
+QString recente_naam(int soort, int n) { return QLatin1String(recente_namen[soort]) + QString::number(n); }
+
+// Copies entries k to k+1 for k below `tot`, highest first, each kind of value in turn.
+void schuif_recente(const QString& sleutel, int tot) {
+  for (int soort = 0; soort < 3; ++soort)
+    for (int k = qMin(tot, aantal_recente_bestanden) - 1; k >= 1; --k)
+      schrijf_registry_string(sleutel, recente_naam(soort, k + 1),
+                              lees_registry_string(sleutel, recente_naam(soort, k)));
+}
+}  // namespace
+
+void schuif_recente_bestanden_op(const QString& sleutel) {
+  if (schakelaar_R) return;
+  schuif_recente(sleutel, aantal_recente_bestanden);
+}
+
+void schuif_recente_bestanden_tot(const QString& sleutel, int positie) {
+  if (schakelaar_R) return;
+  schuif_recente(sleutel, positie);
+}
+
+void zet_in_recente_bestanden(const QString& sleutel, const QString& map, const QString& naam,
+                              const QString& extensie) {
+  if (schakelaar_R) return;
+  zet_in_windows_recent(map + QLatin1Char('/') + naam + QLatin1Char('.') + extensie);
+  int gevonden = 0;
+  for (int n = 1; n <= aantal_recente_bestanden; ++n) {
+    if (lees_registry_string(sleutel, recente_naam(0, n)).toUpper() == map.toUpper() &&
+        lees_registry_string(sleutel, recente_naam(1, n)).toUpper() == naam.toUpper() &&
+        lees_registry_string(sleutel, recente_naam(2, n)).toUpper() == extensie.toUpper())
+      gevonden = n;
+  }
+  if (gevonden > 0)
+    schuif_recente_bestanden_tot(sleutel, gevonden);
+  else
+    schuif_recente_bestanden_op(sleutel);
+  schrijf_registry_string(sleutel, recente_naam(0, 1), map);
+  schrijf_registry_string(sleutel, recente_naam(1, 1), naam);
+  schrijf_registry_string(sleutel, recente_naam(2, 1), extensie);
+}
+
+// The desktop keeps its own recently-used list through the file dialogs; nothing to add here.
+void zet_in_windows_recent(const QString&) {}
+
+QString verkort_pad(const QString& pad, int n) {
+  if (pad.size() <= n + 1) return pad;
+  QString voor = QStringLiteral(".......");
+  if (pad.size() > 1 && pad[1] == QLatin1Char(':')) voor.replace(0, 3, pad.left(3));
+  if (n < 7) return voor.left(n);
+  return voor + pad.right(n - 7);
+}

@@ -1,0 +1,417 @@
+#include "tekstbestand.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "instellingen.h"
+#include "melding.h"
+#include "platform.h"
+#include "register.h"
+#include "tijdelijke_map.h"
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F.
+constexpr char16_t cp1252_hoog[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+char naar_cp1252(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (int i = 0; i < 32; ++i)
+    if (cp1252_hoog[i] == c && c != 0xFFFD) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+
+}  // namespace
+
+QString decodeer_ansi(const QByteArray& bytes) {
+  QString uit(bytes.size(), Qt::Uninitialized);
+  QChar* d = uit.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    d[i] = (b >= 0x80 && b < 0xA0) ? QChar(cp1252_hoog[b - 0x80]) : QChar(b);
+  }
+  return uit;
+}
+
+QByteArray codeer_ansi(const QString& tekst) {
+  QByteArray uit(tekst.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < tekst.size(); ++i) uit[i] = naar_cp1252(tekst[i].unicode());
+  return uit;
+}
+
+QString formatteer_real(double waarde) {
+  if (std::isnan(waarde)) return QStringLiteral(" Nan");
+  if (std::isinf(waarde)) return waarde > 0 ? QStringLiteral(" +Inf") : QStringLiteral(" -Inf");
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14E", waarde);  // -1.23456789012345E+01
+  QString s = QString::fromLatin1(buf);
+  const qsizetype e = s.indexOf(QLatin1Char('E'));
+  const QChar teken = s[e + 1];
+  const int exponent = s.mid(e + 2).toInt();
+  s = s.left(e + 1) + teken + QStringLiteral("%1").arg(exponent, 4, 10, QLatin1Char('0'));
+  if (!s.startsWith(QLatin1Char('-'))) s.prepend(QLatin1Char(' '));
+  return s;
+}
+
+// ---- TekstBestand -------------------------------------------------------------------------------
+
+TekstBestand::TekstBestand() = default;
+TekstBestand::~TekstBestand() { sluit(); }
+
+bool TekstBestand::open_lezen(const QString& naam, int* fout_nr) {
+  sluit();
+  naam_ = naam;
+  const QByteArray pad = QFile::encodeName(naam);
+  const int fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (fout_nr) *fout_nr = errno;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    if (fout_nr) *fout_nr = EISDIR;
+    return false;
+  }
+  QFile f;
+  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    if (fout_nr) *fout_nr = EIO;
+    return false;
+  }
+  inhoud_ = decodeer_ansi(f.readAll());
+  pos_ = 0;
+  regelnummer_ = 0;
+  lezen_ = true;
+  open_ = true;
+  if (fout_nr) *fout_nr = 0;
+  return true;
+}
+
+bool TekstBestand::open_schrijven(const QString& naam, int* fout_nr) {
+  sluit();
+  naam_ = naam;
+  const QByteArray pad = QFile::encodeName(naam);
+  const int fd = ::open(pad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (fout_nr) *fout_nr = errno;
+    return false;
+  }
+  bestand_ = std::make_unique<QFile>();
+  if (!bestand_->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    bestand_.reset();
+    if (fout_nr) *fout_nr = EIO;
+    return false;
+  }
+  lezen_ = false;
+  open_ = true;
+  schrijf_fout_ = false;
+  if (fout_nr) *fout_nr = 0;
+  return true;
+}
+
+void TekstBestand::sluit() {
+  if (bestand_) {
+    if (!bestand_->flush()) schrijf_fout_ = true;
+    bestand_->close();
+    bestand_.reset();
+  }
+  inhoud_.clear();
+  pos_ = 0;
+  open_ = false;
+}
+
+bool TekstBestand::is_open() const { return open_; }
+
+bool TekstBestand::eof() const { return !open_ || !lezen_ || pos_ >= inhoud_.size(); }
+
+QString TekstBestand::lees_regel() {
+  if (eof()) return QString();
+  const qsizetype begin = pos_;
+  const QChar* d = inhoud_.constData();
+  const qsizetype n = inhoud_.size();
+  qsizetype i = begin;
+  while (i < n && d[i] != QLatin1Char('\r') && d[i] != QLatin1Char('\n')) ++i;
+  QString regel = inhoud_.mid(begin, i - begin);
+  if (i < n && d[i] == QLatin1Char('\r')) ++i;
+  if (i < n && d[i] == QLatin1Char('\n')) ++i;
+  pos_ = i;
+  ++regelnummer_;
+  return regel;
+}
+
+void TekstBestand::sla_over(int tekens) {
+  if (!open_ || !lezen_ || tekens <= 0) return;
+  pos_ = qMin(inhoud_.size(), pos_ + tekens);
+}
+
+void TekstBestand::schrijf_regel(const QString& regel) {
+  if (!bestand_) {
+    schrijf_fout_ = true;
+    return;
+  }
+  QByteArray b = codeer_ansi(regel);
+  b.append("\r\n", 2);
+  if (bestand_->write(b) != b.size()) schrijf_fout_ = true;
+}
+
+void TekstBestand::schrijf_int(qint64 waarde) { schrijf_regel(QString::number(waarde)); }
+void TekstBestand::schrijf_real(double waarde) { schrijf_regel(formatteer_real(waarde)); }
+void TekstBestand::schrijf_bool(bool waarde) {
+  schrijf_regel(waarde ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+}
+
+// ---- routines -----------------------------------------------------------------------------------
+
+// Temporary files go into the private per-user folder, never into a shared one.
+QString geef_temp_map() { return geef_tijdelijke_map(); }
+
+QString geef_io_fouttekst(int fout_nr) {
+  if (fout_nr == 0) return QStringLiteral("No errors");
+  // The operating system's own description of the error number.
+  return QStringLiteral("Error ") + QString::number(fout_nr) + QStringLiteral(": ") +
+         QString::fromLocal8Bit(std::strerror(fout_nr));
+}
+
+bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen, int aanroep_nr) {
+  int fout_nr = 0;
+  if (f.open_lezen(naam, &fout_nr)) return true;
+  platform().naar_klembord(naam);
+  const QString fout = geef_io_fouttekst(fout_nr);
+  const QString nr = QString::number(aanroep_nr);
+  toon_melding(melding_fout, QString(), fout + QStringLiteral(", fout ") + nr + QStringLiteral(" tijdens bestand openen: "),
+               naam + QStringLiteral(".  (bestandsnaam is gekopieerd naar klembord)"),
+               fout + QStringLiteral("Error ") + nr + QStringLiteral(" while file open: "),
+               naam + QStringLiteral(".  (file name has been copied to clipboard)"),
+               fout + QStringLiteral("Fehler ") + nr + QStringLiteral(" während des Öffnens der Datei: "),
+               naam + QStringLiteral(".  (Dateiname wurde in die Zwischenablage kopiert)"));
+  if (stoppen) platform().programma_stoppen(3);
+  return false;
+}
+
+bool open_tekstbestand_schrijven(TekstBestand& f, const QString& naam, bool stoppen) {
+  int fout_nr = 0;
+  if (f.open_schrijven(naam, &fout_nr)) return true;
+  const QString fout = geef_io_fouttekst(fout_nr);
+  toon_melding(melding_fout, QString(), fout, QStringLiteral("Fout tijdens bestand schrijven: ") + naam, fout,
+               QStringLiteral("Error while file write: ") + naam, fout,
+               QStringLiteral("Kontrolle, während des Schreibens der Datei: ") + naam);
+  if (stoppen) platform().programma_stoppen(3);
+  return false;
+}
+
+bool check_bestandsversie(TekstBestand& f, const QString& naam, int versie, bool melden) {
+  const QString regel = f.lees_regel();
+  bool ok = false;
+  const int gelezen = regel.toInt(&ok);
+  if (ok && gelezen == versie && !regel.contains(QLatin1Char(' '))) return true;
+  if (melden) {
+    const QString v = QString::number(versie);
+    toon_melding(melding_info, QString(),
+                 QStringLiteral("Verkeerde versie (") + regel + QStringLiteral(" in plaats van ") + v +
+                     QStringLiteral(") van het bestand: "),
+                 naam,
+                 QStringLiteral("Wrong version (") + regel + QStringLiteral(" in stead of ") + v +
+                     QStringLiteral(") of the file: "),
+                 naam,
+                 QStringLiteral("Falscher version (") + regel + QStringLiteral(" statt ") + v +
+                     QStringLiteral(") von die Datei: "),
+                 naam);
+  }
+  f.sluit();
+  return false;
+}
+
+bool lees_boolean_regel(TekstBestand& f) { return f.lees_regel().toUpper() == QStringLiteral("TRUE"); }
+
+void sla_tekens_over(TekstBestand& f, int aantal) { f.sla_over(aantal); }
+
+bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor) {
+  lijst.clear();
+  if (!QFileInfo::exists(naam)) {
+    toon_melding(melding_fout, QString(), QStringLiteral("Bestand bestaat niet: ") + naam, QString(),
+                 QStringLiteral("File does not exist: ") + naam, QString(),
+                 QStringLiteral("Datei nicht answesend: ") + naam, QString());
+    return false;
+  }
+  QFile f(naam);
+  QByteArray bytes;
+  if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+  if (bytes.isEmpty()) {
+    toon_melding(melding_fout, QString(), QStringLiteral("file kon niet worden geopend:"), naam,
+                 QStringLiteral("file could not be openend:"), naam,
+                 QStringLiteral("Datei konnte nicht geöffnet werden:"), naam);
+    return false;
+  }
+  QString tekst;
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    tekst = QString::fromUtf8(bytes.mid(3));
+  else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    tekst = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+  else
+    tekst = decodeer_ansi(bytes);
+  tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  lijst = tekst.split(QLatin1Char('\n'));
+  if (tekst.endsWith(QLatin1Char('\n'))) lijst.removeLast();
+  cursor = -1;
+  return true;
+}
+
+void lees_volgende_regel(const QStringList& lijst, QString& regel, int& cursor) {
+  ++cursor;
+  regel = (cursor >= 0 && cursor < lijst.size()) ? lijst[cursor] : QString();
+}
+
+bool vrij_lijst(QStringList& lijst) {
+  lijst.clear();
+  return true;
+}
+
+bool is_bestand_leesbaar(const QString& naam) {
+  if (naam.isEmpty()) return false;
+  const QFileInfo fi(naam);
+  return fi.isFile() && fi.isReadable();
+}
+
+bool is_alleen_lezen(const QString& naam) {
+  const QFileInfo fi(naam);
+  return !fi.exists() || !fi.isWritable();
+}
+
+bool zet_alleen_lezen(const QString& naam, bool alleen_lezen) {
+  if (!is_bestand_leesbaar(naam)) return true;
+  QFile f(naam);
+  QFileDevice::Permissions p = f.permissions();
+  const bool nu = !(p & QFileDevice::WriteOwner);
+  if (nu == alleen_lezen) return true;
+  const auto schrijf = QFileDevice::WriteOwner | QFileDevice::WriteUser;
+  p = alleen_lezen ? (p & ~schrijf) : (p | schrijf);
+  if (f.setPermissions(p)) return true;
+  const QString fout = geef_io_fouttekst(EACCES);
+  const QString q = QStringLiteral("\"") + naam + QStringLiteral("\"");
+  toon_melding(melding_fout, QString(), fout + QStringLiteral(" bestand:  ") + q,
+               QStringLiteral("Tijdens poging om de bestand te zetten op alleen lezen"),
+               fout + QStringLiteral(" file:  ") + q, QStringLiteral("While trying to set file to readonly"),
+               fout + QStringLiteral(" Datei:  ") + q, QStringLiteral("Während Versuch Datei auf readonly zu setzen"));
+  return false;
+}
+
+bool verwijder_bestand(const QString& naam, bool melden, bool eerst_schrijfbaar) {
+  if (eerst_schrijfbaar) zet_alleen_lezen(naam, false);
+  if (QFile::remove(naam)) return true;
+  if (melden)
+    toon_melding(melding_fout, QString(),
+                 QStringLiteral("Check tijdens bestand verwijderen procedure\r Fout verwijderen bestand:"), naam,
+                 QStringLiteral("Check while delete file procedure\r Error deleting file:"), naam,
+                 QStringLiteral("Kontrolle, während des Löschvorgangs einer Datei function\r Fehler abnehmen Datei"),
+                 naam);
+  return false;
+}
+
+bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, bool vragen, bool stoppen,
+                     bool melden) {
+  auto stop = [&] {
+    if (stoppen) platform().programma_stoppen(3);
+    return false;
+  };
+  TekstBestand t;
+  int fout_nr = 0;
+  if (!t.open_lezen(bron, &fout_nr)) {
+    if (melden) {
+      const QString fout = geef_io_fouttekst(fout_nr);
+      toon_melding(melding_fout, QString(),
+                   QStringLiteral("Check 1 tijdens het kopieren van een bestand procedure, het bronbestand\r") + fout, bron,
+                   QStringLiteral("Check 1 while copying file procedure, source file\r") + fout, bron,
+                   QStringLiteral("Kontrolle 1 während des Kopierens einer Datei, Quelle datei\r") + fout, bron);
+    }
+    return stop();
+  }
+  t.sluit();
+  if (QFileInfo::exists(doel)) {
+    // Without the replace flag an existing destination is never overwritten.
+    if (!vervangen) return false;
+    if (vragen) {
+      const QString r2 = QStringLiteral("[") + doel + QStringLiteral("]");
+      const int antwoord =
+          toon_melding(melding_vraag, QString(), QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"), r2,
+                       QStringLiteral("Destination file exists.   Overwrite?"), r2,
+                       QStringLiteral("Zieldatei existiert.   Überschreiben?"), r2, QStringLiteral("&Ja"),
+                       QStringLiteral("&Nee"), QString(), 2);
+      if (antwoord != melding_knop1) return false;
+    }
+    if (!verwijder_bestand(doel, melden, true)) return false;
+  }
+  if (!QFile::copy(bron, doel)) {
+    if (melden)
+      toon_melding(melding_fout, QString(), QStringLiteral("Fout 3 tijdens het kopieren een bestand: ") + bron,
+                   QStringLiteral("naar: ") + doel, QStringLiteral("Error 3 while copying file: ") + bron,
+                   QStringLiteral("to: ") + doel,
+                   QStringLiteral("Fehler 3, während des Kopierens einer Datei: ") + bron,
+                   QStringLiteral("zu: ") + doel);
+    // A failed copy is never reported as success, whether or not it was shown.
+    return stop();
+  }
+  if (melden && !t.open_lezen(doel, &fout_nr)) {
+    const QString fout = geef_io_fouttekst(fout_nr);
+    toon_melding(melding_fout, QString(), QStringLiteral("Fout4 tijdens kopieren.  \r") + fout, doel,
+                 QStringLiteral("Error 4 while copying file.  \r") + fout, doel,
+                 QStringLiteral("Fehler 4 während des Kopierens von Datei.  \r") + fout, doel);
+    return stop();
+  }
+  return true;
+}
+
+qint32 geef_bestandsgrootte(const QString& naam) {
+  const QFileInfo fi(naam);
+  if (!fi.exists()) return -1;
+  return static_cast<qint32>(qMin<qint64>(fi.size(), std::numeric_limits<qint32>::max()));
+}
+
+QString geef_bestandsdatum(const QString& naam) {
+  const QFileInfo fi(naam);
+  if (!fi.exists()) return QStringLiteral("00000000");
+  return fi.lastModified().toString(QStringLiteral("yyyyMMdd"));
+}
+
+bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool toevoegen) {
+  if (naam.size() < 5) return false;
+  const QString ext = extensie.left(3).toUpper();
+  const QString n = naam.toUpper();
+  if (n[n.size() - 4] == QLatin1Char('.') && n.right(3) == ext) {
+    if (strippen) naam.chop(4);
+    return true;
+  }
+  if (toevoegen) naam += QLatin1Char('.') + ext;
+  return false;
+}
+
+QString geef_mijn_documenten_map() {
+  if (lees_registry_string(registersleutel, QStringLiteral("mydocs_alternatief_janee")) == QStringLiteral("ja"))
+    return lees_registry_string(registersleutel, QStringLiteral("mydocs_alternatief_path"));
+  schrijf_registry_string(registersleutel, QStringLiteral("mydocs_alternatief_janee"), QStringLiteral("nee"));
+  QString pad = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (pad.size() < 2) {
+    // No documents folder on this desktop: the home folder serves, and the user can choose another in the settings.
+    pad = QDir::homePath();
+  }
+  QDir().mkpath(pad);
+  if (pad.endsWith(QLatin1Char('/')) && pad.size() > 1) pad.chop(1);
+  return pad;
+}
