@@ -2,6 +2,9 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include "common/instellingen.h"
+#include "common/opstart.h"
+#include "common/versie.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_presenter.h"
 
@@ -13,8 +16,15 @@ int main(int argc, char** argv) {
   installeer_presenter(&qt_presenter);
   installeer_platform(&qt_platform);
 
+  zet_parameters(QCoreApplication::arguments().mid(1));
+  initialize_install(QStringLiteral("Software\\Ampora"));
+  check_versie_ouderdom(registersleutel);
+  const QString titel = QStringLiteral("AMPORA®");
+  if (is_normale_start() && !check_tweede_instantie(titel)) return 0;
+
+  // Stands in for the main window until it is built.
   QMainWindow venster;
-  venster.setWindowTitle(QStringLiteral("Ampora"));
+  venster.setWindowTitle(titel + QStringLiteral(" ") + versietekst);
   venster.setCentralWidget(new QLabel(QStringLiteral("Ampora"), &venster));
   venster.resize(800, 600);
   venster.show();

@@ -1,5 +1,7 @@
 #include "instellingen.h"
 
+#include "versie.h"
+
 QString registersleutel = QStringLiteral("Software/Ampora");
 QString programmamap;
 QString plaatjesmap;
@@ -21,7 +23,8 @@ bool printer2pdf = false;
 QString pdf_bestandsnaam;
 bool via_proxy = false;
 bool kabeldef_teken_3 = true;
+// The compiled-in version from the first moment, so that code running before the start-up sees it.
 int programma_versie = 761;
-int programma_build = 0;
-QString versietekst = QStringLiteral("7.6.1-0");
+int programma_build = versie_build;
+QString versietekst = QStringLiteral("%1.%2.%3-%4").arg(versie_hoofd).arg(versie_sub).arg(versie_uitgave).arg(versie_build);
 QString programma_tekst;

@@ -2,6 +2,8 @@
 // Shared settings of the program: folders, version, language, country and the busy lock.
 #include <QString>
 
+#include "bezig.h"  // the busy lock `bezig_vlag`
+
 extern QString registersleutel;
 extern QString programmamap;
 extern QString plaatjesmap;

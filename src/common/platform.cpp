@@ -2,6 +2,8 @@
 
 #include "presenter.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,10 +30,16 @@ class StandaardPlatform final : public PlatformDiensten {
   void naar_klembord(const QString& tekst) override { klembord_ = tekst; }
   QString van_klembord() override { return klembord_; }
   bool open_url(const QString&) override { return false; }
+  bool druk_document(const QString&) override { return false; }
   bool http_get(const QString&, QByteArray&, QString& fout) override {
     fout = QStringLiteral("no network service");
     return false;
   }
+  void zet_wachtcursor(bool) override {}
+  double geef_schermfactor() override { return 1.0; }
+  void zet_hintweergave(quint32, int, int) override {}
+  bool neem_instantieslot(const QString&) override { return true; }
+  bool start_rekenmachine() override { return false; }
 
  private:
   QString klembord_;
@@ -49,3 +57,8 @@ void installeer_presenter(Presenter* p) { huidige_presenter = p ? p : &standaard
 
 PlatformDiensten& platform() { return *huidig_platform; }
 void installeer_platform(PlatformDiensten* p) { huidig_platform = p ? p : &standaard_platform; }
+
+bool is_gebruikersdraad() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && QThread::currentThread() == app->thread();
+}

@@ -20,9 +20,31 @@ class PlatformDiensten {
   // Opens a file, folder, web page or mailto: address with the desktop's own handler.
   virtual bool open_url(const QString& url) = 0;
 
+  // Hands a document to the print system. False when it could not be handed over.
+  virtual bool druk_document(const QString& pad) = 0;
+
   // HTTP GET. True on a success status; the body in `inhoud`, an error text in `fout`.
   virtual bool http_get(const QString& url, QByteArray& inhoud, QString& fout) = 0;
+
+  // The busy (hourglass) cursor on or off for the whole program.
+  virtual void zet_wachtcursor(bool aan) = 0;
+
+  // Screen pixels per inch divided by 96.
+  virtual double geef_schermfactor() = 0;
+
+  // Tool tips: background colour (0xRRGGBB), delay before showing and time shown.
+  virtual void zet_hintweergave(quint32 kleur_rgb, int pauze_ms, int zichtbaar_ms) = 0;
+
+  // Takes the per-user lock of one running instance under `naam` and holds it until the process
+  // ends. False when another instance holds it, or this one already does, or it cannot be made.
+  virtual bool neem_instantieslot(const QString& naam) = 0;
+
+  // Starts the desktop's calculator. False when none is installed or it would not start.
+  virtual bool start_rekenmachine() = 0;
 };
 
 PlatformDiensten& platform();
 void installeer_platform(PlatformDiensten* p);
+
+// True on the thread that runs the user interface (the application's own thread).
+bool is_gebruikersdraad();

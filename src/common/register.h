@@ -4,6 +4,8 @@
 
 QString lees_registry_string(const QString& sleutel, const QString& naam);
 void schrijf_registry_string(const QString& sleutel, const QString& naam, const QString& waarde);
+// Whether the key holds any value yet (no message).
+bool bestaat_registry_sleutel(const QString& sleutel);
 bool bestaat_registry_waarde(const QString& sleutel, const QString& naam);
 
 // The stored language; 99 when missing or not a whole number.
@@ -21,6 +23,9 @@ QString verkort_pad(const QString& pad, int n);
 
 // Set by the command-line switch "/R": the recent-files lists stay untouched.
 extern bool schakelaar_R;
+
+// Writes pending changes to the settings file and takes in what others changed there.
+void registry_synchroniseer();
 
 // Folder of the settings file; tests point XDG_CONFIG_HOME elsewhere.
 QString registry_map();

@@ -18,6 +18,7 @@
 #include "melding.h"
 #include "platform.h"
 #include "register.h"
+#include "tijdelijke_map.h"
 
 namespace {
 
@@ -178,7 +179,8 @@ void TekstBestand::schrijf_bool(bool waarde) {
 
 // ---- routines -----------------------------------------------------------------------------------
 
-QString geef_temp_map() { return QString::fromLocal8Bit(qgetenv("TEMP")); }
+// Temporary files go into the private per-user folder, never into a shared one.
+QString geef_temp_map() { return geef_tijdelijke_map(); }
 
 QString geef_io_fouttekst(int fout_nr) {
   if (fout_nr == 0) return QStringLiteral("No errors");

@@ -3,45 +3,188 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolTip>
 #include <QUrl>
+#include <QWidget>
 #include <cstdlib>
 
-void QtPlatform::programma_stoppen(int exitcode) { std::exit(exitcode); }
+namespace {
 
-void QtPlatform::verwerk_gebeurtenissen() { QCoreApplication::processEvents(); }
+// Shows every plain tool tip for a fixed time.
+class HintFilter : public QObject {
+ public:
+  HintFilter(int zichtbaar_ms, QObject* ouder) : QObject(ouder), zichtbaar_ms_(zichtbaar_ms) {}
+  void zet_tijd(int ms) { zichtbaar_ms_ = ms; }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::ToolTip) return false;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || widget->toolTip().isEmpty() || widget->toolTipDuration() >= 0) return false;
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, QRect(), zichtbaar_ms_);
+    return true;
+  }
+
+ private:
+  int zichtbaar_ms_;
+};
+
+// The delay before a tool tip shows.
+class HintStijl : public QProxyStyle {
+ public:
+  HintStijl(int pauze_ms) : pauze_ms_(pauze_ms) {}
+  int styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget,
+                QStyleHintReturn* terug) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return pauze_ms_;
+    return QProxyStyle::styleHint(hint, optie, widget, terug);
+  }
+
+ private:
+  int pauze_ms_;
+};
+
+bool is_gui() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+QString veilige_naam(const QString& naam) {
+  QString uit;
+  for (const QChar c : naam) uit += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QLatin1Char('_');
+  return uit.isEmpty() ? QStringLiteral("ampora") : uit;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::programma_stoppen(int exitcode) {
+  std::exit(exitcode);
+}
+
+void QtPlatform::verwerk_gebeurtenissen() {
+  QCoreApplication::processEvents();
+}
 
 void QtPlatform::naar_klembord(const QString& tekst) {
+  if (!is_gui()) return;
   if (auto* c = QGuiApplication::clipboard()) c->setText(tekst);
 }
 
 QString QtPlatform::van_klembord() {
+  if (!is_gui()) return QString();
   auto* c = QGuiApplication::clipboard();
   return c ? c->text() : QString();
 }
 
 bool QtPlatform::open_url(const QString& url) {
-  const QUrl u = url.contains(QStringLiteral("://")) || url.startsWith(QStringLiteral("mailto:"))
-                     ? QUrl(url)
-                     : QUrl::fromLocalFile(url);
+  const bool met_schema =
+      url.contains(QStringLiteral("://")) || url.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
+  const QUrl u = met_schema ? QUrl(url) : QUrl::fromLocalFile(url);
+  if (!u.isValid()) return false;
   return QDesktopServices::openUrl(u);
 }
 
+bool QtPlatform::druk_document(const QString& pad) {
+  const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+  if (lp.isEmpty()) return false;
+  // An absolute path can never be read as an option of the print command.
+  return QProcess::startDetached(lp, {QFileInfo(pad).absoluteFilePath()});
+}
+
 bool QtPlatform::http_get(const QString& url, QByteArray& inhoud, QString& fout) {
+  inhoud.clear();
+  const QUrl u(url);
+  const QString schema = u.scheme().toLower();
+  if (!u.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
+    fout = QStringLiteral("not a web address: ") + url;
+    return false;
+  }
   QNetworkAccessManager nam;
-  QNetworkReply* reply = nam.get(QNetworkRequest(QUrl(url)));
-  QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  loop.exec();
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-  if (ok)
-    inhoud = reply->readAll();
-  else
-    fout = reply->errorString();
-  reply->deleteLater();
+  QNetworkRequest verzoek(u);
+  verzoek.setTransferTimeout(http_tijdslimiet_ms_);
+  QNetworkReply* antwoord = nam.get(verzoek);
+  QEventLoop lus;
+  QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
+  if (!antwoord->isFinished()) lus.exec();
+  const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  const bool ok = antwoord->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+  if (ok) {
+    inhoud = antwoord->readAll();
+  } else if (status != 0) {
+    fout = QStringLiteral("HTTP ") + QString::number(status) + QStringLiteral(" ") +
+           antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+  } else {
+    fout = antwoord->errorString();
+  }
+  delete antwoord;
   return ok;
+}
+
+void QtPlatform::zet_wachtcursor(bool aan) {
+  if (!is_gui() || !is_gebruikersdraad() || aan == wachtcursor_) return;
+  if (aan)
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QGuiApplication::restoreOverrideCursor();
+  wachtcursor_ = aan;
+}
+
+double QtPlatform::geef_schermfactor() {
+  if (!is_gui()) return 1.0;
+  const QScreen* scherm = QGuiApplication::primaryScreen();
+  return scherm ? scherm->logicalDotsPerInch() / 96.0 : 1.0;
+}
+
+void QtPlatform::zet_hintweergave(quint32 kleur_rgb, int pauze_ms, int zichtbaar_ms) {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  QPalette palet = QToolTip::palette();
+  palet.setColor(QPalette::ToolTipBase, QColor::fromRgb(kleur_rgb));
+  palet.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(palet);
+  QApplication::setStyle(new HintStijl(pauze_ms));
+  if (auto* filter = static_cast<HintFilter*>(hintfilter_)) {
+    filter->zet_tijd(zichtbaar_ms);
+  } else {
+    hintfilter_ = new HintFilter(zichtbaar_ms, app);
+    app->installEventFilter(hintfilter_);
+  }
+}
+
+bool QtPlatform::neem_instantieslot(const QString& naam) {
+  const QString sleutel = veilige_naam(naam);
+  if (sloten_.count(sleutel)) return false;
+  QString map = instantiemap_;
+  if (map.isEmpty()) map = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (map.isEmpty()) map = QDir::tempPath();
+  QDir().mkpath(map);
+  auto slot = std::make_unique<QLockFile>(map + QLatin1Char('/') + sleutel + QStringLiteral(".lock"));
+  // A lock is stale only when its process is gone, never by age.
+  slot->setStaleLockTime(0);
+  if (!slot->tryLock(0)) return false;
+  sloten_[sleutel] = std::move(slot);
+  return true;
+}
+
+bool QtPlatform::start_rekenmachine() {
+  for (const char* naam : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
+    const QString pad = QStandardPaths::findExecutable(QLatin1String(naam));
+    if (!pad.isEmpty()) return QProcess::startDetached(pad, {});
+  }
+  return false;
 }

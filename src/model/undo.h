@@ -1,0 +1,58 @@
+#pragma once
+// Undo history per undo page: 1 single cable, 31 transformer, 51 network, 81 PV array. Each page keeps
+// up to 30 snapshots of its working records, newest first (entry 1 is the current state), with a
+// counter of at most 29. A snapshot copies only the page's working records, never the module tables.
+#include <array>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+constexpr int undo_pagina_enkel = 1;
+constexpr int undo_pagina_trafo = 31;
+constexpr int undo_pagina_netwerk = 51;
+constexpr int undo_pagina_pv = 81;
+constexpr int historie_lengte = 30;  // entries [1..30]
+constexpr int undo_aantal_max = 29;
+
+template <class T>
+using historie = std::array<T, historie_lengte + 1>;  // [1..30], index 0 unused
+
+// Snapshot counters of the pages, 0 at start; undo_aantal also tells the form whether undo is possible.
+extern int undo_aantal;
+extern int undo_aantal_31;
+extern int undo_aantal_51;
+extern int undo_aantal_81;
+
+// History arrays, in the order of the page's working records.
+extern historie<lijst1>& historie_1_circuit;
+extern historie<lijst2>& historie_1_kabel;
+extern historie<lijst2>& historie_1_kabel_route2;
+extern historie<lijst5>& historie_1_veiligheid;
+extern historie<lijst5>& historie_1_veiligheid_serie;
+extern historie<lijst5>& historie_1_voorbeveiliging;
+extern historie<lijst5>& historie_1_voorbeveiliging_serie;
+extern historie<lijst1>& historie_31_circuit;
+extern historie<lijst2>& historie_31_kabel;
+extern historie<lijst2>& historie_31_kabel_route2;
+extern historie<lijst5>& historie_31_veiligheid;
+extern historie<lijst5>& historie_31_veiligheid_serie;
+extern historie<lijst1>& historie_51_circuit;
+extern historie<lijst2>& historie_51_kabel;
+extern historie<lijst2>& historie_51_kabel_route2;
+extern historie<lijst5>& historie_51_veiligheid;
+extern historie<lijst5>& historie_51_veiligheid_serie;
+extern historie<lijst1>& historie_81_circuit;
+extern historie<lijst2>& historie_81_kabel;
+extern historie<lijst2>& historie_81_kabel_route2;
+extern historie<lijst5>& historie_81_veiligheid;
+
+// Stores a snapshot of the page's working records; any other page does nothing.
+void bewaar_in_historie(int pagina);
+// Puts the previous snapshot back (needs at least two); any other page does nothing.
+void herstel_uit_historie(int pagina);
+// Empties one page and stores the current state as its only snapshot. Pages 32, 33, 35 and 41 are
+// accepted (their counter is set to 0) but have no history.
+void wis_historie(int pagina);
+// Empties every page without storing anything.
+void wis_alle_historie();

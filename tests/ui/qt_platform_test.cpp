@@ -1,0 +1,120 @@
+#include "ui/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/shell.h"
+#include "scripted_presenter.h"
+#include "test_platform.h"
+
+namespace {
+
+// A web server on the loopback interface that answers every request with one fixed response.
+class LusServer {
+ public:
+  explicit LusServer(QByteArray antwoord) : antwoord_(std::move(antwoord)) {
+    server_.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* s = server_.nextPendingConnection()) {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          verzoek_ += s->readAll();
+          if (!verzoek_.contains("\r\n\r\n")) return;
+          s->write(antwoord_);
+          s->disconnectFromHost();
+        });
+        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+      }
+    });
+  }
+  QString url(const char* pad) const {
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(pad));
+  }
+
+ private:
+  QTcpServer server_;
+  QByteArray antwoord_;
+  QByteArray verzoek_;
+};
+
+QByteArray http_antwoord(const char* status, const QByteArray& body) {
+  return QByteArray("HTTP/1.1 ") + status +
+         "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// Runs the core's routines on the Qt services for the length of one test.
+struct MetQtPlatform : ::testing::Test {
+  void SetUp() override { installeer_platform(&qt); }
+  void TearDown() override { installeer_platform(&test_platform()); }
+  QtPlatform qt;
+};
+
+}  // namespace
+
+TEST_F(MetQtPlatform, SuccessfulDownloadDeliversEveryLine) {
+  LusServer server(http_antwoord("200 OK", "7.6.1-60\r\nnieuw\r\nlaatste regel\r\n"));
+  QStringList regels;
+  ASSERT_TRUE(download_tekstbestand(server.url("/versies.txt"), true, true, regels));
+  EXPECT_EQ(regels, (QStringList{"7.6.1-60", "nieuw", "laatste regel"}));
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
+TEST_F(MetQtPlatform, ErrorStatusIsAFailureNotABody) {
+  LusServer server(http_antwoord("404 Not Found", "<html>niet gevonden</html>"));
+  QByteArray inhoud = "oud";
+  QString fout;
+  EXPECT_FALSE(qt.http_get(server.url("/ontbreekt.txt"), inhoud, fout));
+  EXPECT_TRUE(inhoud.isEmpty());
+  EXPECT_TRUE(fout.contains(QStringLiteral("404"))) << fout.toStdString();
+
+  QTemporaryDir map;
+  EXPECT_FALSE(download_naar_bestand(server.url("/setup.bin"), map.path() + QStringLiteral("/setup.bin")));
+  EXPECT_FALSE(QFile::exists(map.path() + QStringLiteral("/setup.bin")));
+}
+
+TEST_F(MetQtPlatform, OnlyWebAddressesAreFetched) {
+  QByteArray inhoud;
+  QString fout;
+  EXPECT_FALSE(qt.http_get(QStringLiteral("file:///etc/hostname"), inhoud, fout));
+  EXPECT_TRUE(inhoud.isEmpty());
+}
+
+TEST(QtInstantie, OneHolderPerNameUntilItEnds) {
+  QTemporaryDir map;
+  auto eerste = std::make_unique<QtPlatform>();
+  QtPlatform tweede;
+  eerste->zet_instantiemap(map.path());
+  tweede.zet_instantiemap(map.path());
+
+  EXPECT_TRUE(eerste->neem_instantieslot(QStringLiteral("AMPORA®")));
+  EXPECT_FALSE(eerste->neem_instantieslot(QStringLiteral("AMPORA®")));
+  EXPECT_FALSE(tweede.neem_instantieslot(QStringLiteral("AMPORA®")));
+  EXPECT_TRUE(tweede.neem_instantieslot(QStringLiteral("ander programma")));
+
+  eerste.reset();
+  EXPECT_TRUE(tweede.neem_instantieslot(QStringLiteral("AMPORA®")));
+}
+
+TEST(QtCursor, BusyCursorIsOneLevelHowEverOftenItIsSet) {
+  QtPlatform qt;
+  qt.zet_wachtcursor(true);
+  qt.zet_wachtcursor(true);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  qt.zet_wachtcursor(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  qt.zet_wachtcursor(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtKlembord, PlainTextRoundTrip) {
+  QtPlatform qt;
+  qt.naar_klembord(QStringLiteral("/home/u/kabel 1.amx"));
+  EXPECT_EQ(qt.van_klembord(), QStringLiteral("/home/u/kabel 1.amx"));
+}
