@@ -315,7 +315,7 @@ int toon_melding(const MeldingArgs& args) {
     if (klaar.knop[taal][k].size() > melding_max_knoptekst)
       klaar.knop[taal][k].truncate(melding_max_knoptekst);
 
-  const int resultaat = presenter().melding(klaar, taal);
+  const int resultaat = presenter().melding_tonen(args, klaar, taal);
   taal_index = bewaard;
   return resultaat;
 }

@@ -20,6 +20,13 @@ class Presenter {
   // (captions translated, language corrected). Returns 1, 7 or 2.
   virtual int melding(const MeldingArgs& args, int taal) = 0;
 
+  // The message as its caller gave it (`gegeven`) and as resolved (`klaar`). toon_melding calls
+  // this; a presenter that records messages keeps both.
+  virtual int melding_tonen(const MeldingArgs& gegeven, const MeldingArgs& klaar, int taal) {
+    (void)gegeven;
+    return melding(klaar, taal);
+  }
+
   // The platform's plain message box with one OK button (internal consistency reports).
   virtual void eenvoudige_melding(const QString& tekst) = 0;
 

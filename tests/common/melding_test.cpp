@@ -81,7 +81,7 @@ TEST_F(MeldingTest, InstellenAsFirstButtonIsNotTranslated) {
   MeldingArgs a = bericht(QStringLiteral("Instellen"));
   a.knop[1][0] = QStringLiteral("Mine");
   toon_melding(a);
-  EXPECT_EQ(laatste().args.knop[0][0], QStringLiteral("&Instellen"));
+  EXPECT_EQ(laatste().getoond.knop[0][0], QStringLiteral("&Instellen"));
   EXPECT_EQ(laatste().knop(0), QStringLiteral("Mine"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(MeldingTest, NoCaptionsGiveOneOkButtonInEveryLanguage) {
     taal_index = taal;
     EXPECT_EQ(toon_melding(bericht()), melding_knop1);
     EXPECT_EQ(laatste().knop(0), QStringLiteral("&OK"));
-    const MeldingOpmaak m = bereken_meldingopmaak(laatste().args, taal);
+    const MeldingOpmaak m = bereken_meldingopmaak(laatste().getoond, taal);
     EXPECT_TRUE(m.knop_zichtbaar[0]);
     EXPECT_FALSE(m.knop_zichtbaar[1]);
     EXPECT_FALSE(m.knop_zichtbaar[2]);
@@ -100,7 +100,7 @@ TEST_F(MeldingTest, NoCaptionsGiveOneOkButtonInEveryLanguage) {
 TEST_F(MeldingTest, BlankFirstCaptionIsOkButBlankSecondCaptionShowsAnEmptyButton) {
   toon_melding(bericht(QStringLiteral("  "), QStringLiteral(" ")));
   EXPECT_EQ(laatste().knop(0), QStringLiteral("&OK"));
-  const MeldingOpmaak m = bereken_meldingopmaak(laatste().args, 1);
+  const MeldingOpmaak m = bereken_meldingopmaak(laatste().getoond, 1);
   EXPECT_TRUE(m.knop_zichtbaar[1]);
   EXPECT_EQ(m.knop_tekst[1], QString());
 }
@@ -146,7 +146,7 @@ TEST_F(MeldingTest, FocusOnButtonWithoutCaptionIsReportedAsProgramError) {
   ASSERT_EQ(test_presenter().eenvoudig.size(), 2u);
   EXPECT_EQ(test_presenter().eenvoudig[1],
             QStringLiteral("melding, programma fout 23232, eigenschap aanroepfout, bij \"Regel een\""));
-  EXPECT_EQ(bereken_meldingopmaak(laatste().args, 0).focus, 0);
+  EXPECT_EQ(bereken_meldingopmaak(laatste().getoond, 0).focus, 0);
 
   test_presenter().wis();
   zet_taal(3);  // French: the check says nothing
@@ -202,25 +202,25 @@ TEST_F(MeldingTest, SubjectStyleMarkIsRemovedAndDecidesBold) {
 TEST_F(MeldingTest, ButtonWidthsAndPositionsFollowCaptionLengths) {
   taal_index = 0;
   toon_melding(bericht(QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen")));
-  MeldingOpmaak m = bereken_meldingopmaak(laatste().args, 0);
+  MeldingOpmaak m = bereken_meldingopmaak(laatste().getoond, 0);
   EXPECT_EQ(m.knop_breedte, (std::array<int, 3>{130, 130, 130}));
   EXPECT_EQ(m.knop_links[0], 123);  // a fifth of 615
   EXPECT_EQ(m.knop_links[1], 263);
   EXPECT_EQ(m.knop_links[2], 403);
 
   toon_melding(bericht());
-  m = bereken_meldingopmaak(laatste().args, 0);
+  m = bereken_meldingopmaak(laatste().getoond, 0);
   EXPECT_EQ(m.knop_breedte[0], 90);
   EXPECT_EQ(m.knop_links[0], 154);  // a quarter of 615
 
   zet_taal(3);  // French keeps 150
   toon_melding(bericht());
-  m = bereken_meldingopmaak(laatste().args, 3);
+  m = bereken_meldingopmaak(laatste().getoond, 3);
   EXPECT_EQ(m.knop_breedte[0], 150);
   EXPECT_EQ(m.knop_links[0], 88);  // a seventh of 615
 
   schermfactor = 1.5;
-  m = bereken_meldingopmaak(laatste().args, 0);
+  m = bereken_meldingopmaak(laatste().getoond, 0);
   EXPECT_EQ(m.knop_breedte[0], 135);
   EXPECT_EQ(m.breedte, 922);  // 922.5 rounds to the even neighbour
 }
@@ -244,5 +244,5 @@ TEST_F(MeldingTest, LanguageWithoutTextsShowsItsCaptionsAndEmptyLines) {
   toon_melding(bericht(QStringLiteral("Ja"), QStringLiteral("Nee")));
   EXPECT_EQ(laatste().regel(0), QString());
   EXPECT_EQ(laatste().knop(0), QStringLiteral("&Sí"));
-  EXPECT_EQ(bereken_meldingopmaak(laatste().args, 4).titel, QStringLiteral("  Pregunta"));
+  EXPECT_EQ(bereken_meldingopmaak(laatste().getoond, 4).titel, QStringLiteral("  Pregunta"));
 }

@@ -1,8 +1,9 @@
 #include "scripted_presenter.h"
 
-int ScriptedPresenter::melding(const MeldingArgs& args, int taal) {
+int ScriptedPresenter::melding_tonen(const MeldingArgs& gegeven, const MeldingArgs& klaar, int taal) {
   OpgenomenMelding m;
-  m.args = args;
+  m.args = gegeven;
+  m.getoond = klaar;
   m.taal = taal;
   if (!antwoorden.empty()) {
     m.antwoord = antwoorden.front();

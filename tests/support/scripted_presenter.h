@@ -14,13 +14,14 @@
 #include "common/waardeopvragen.h"
 
 struct OpgenomenMelding {
-  MeldingArgs args;  // as resolved by the dialog (captions translated)
-  int taal = 1;      // the language it was shown in
-  int antwoord = 1;  // 1, 7 or 2
+  MeldingArgs args;     // as the caller gave it
+  MeldingArgs getoond;  // as the dialog resolved it (standard captions normalised and translated)
+  int taal = 1;         // the language it was shown in
+  int antwoord = 1;     // 1, 7 or 2
 
-  // Text of line 0 or 1 in the shown language.
-  QString regel(int r) const { return args.tekst[taal][r]; }
-  QString knop(int k) const { return args.knop[taal][k]; }
+  // Text of line 0 or 1 and the caption of button 0 to 2, as shown.
+  QString regel(int r) const { return getoond.tekst[taal][r]; }
+  QString knop(int k) const { return getoond.knop[taal][k]; }
 };
 
 // The user's answer to a value query: OK or Cancel, and what was typed or picked per row (1-4).
@@ -37,7 +38,8 @@ struct OpgenomenPlaatje {
 
 class ScriptedPresenter : public Presenter {
  public:
-  int melding(const MeldingArgs& args, int taal) override;
+  int melding(const MeldingArgs& args, int taal) override { return melding_tonen(args, args, taal); }
+  int melding_tonen(const MeldingArgs& gegeven, const MeldingArgs& klaar, int taal) override;
   void eenvoudige_melding(const QString& tekst) override;
   bool waarde_opvragen(WaardeopvragenVenster& venster) override;
   int lijst_tonen(LijstVenster& venster) override;
