@@ -4,18 +4,13 @@
 #include "melding.h"
 #include "presenter.h"
 #include "schermmaat.h"
+#include "woorden.h"
 
 LijstVenster tovulistbox_form;
 LijstOmschrijvingen lijst_omschrijving;
 int zoek_volgnummer = 1;
 int typ_aantal = 0;
 QString typ_letters;
-
-namespace {
-
-QString hoofdletters(const QString& tekst) { return tekst.toUpper(); }
-
-}  // namespace
 
 void meld_niets_meer_te_vinden() {
   toon_melding(melding_waarschuwing, QString(), QStringLiteral("Niets meer te vinden"), QString(),
@@ -113,7 +108,7 @@ void lijst_typ_teken(QChar teken, bool zoekbediening_focus) {
   for (int i = 0; i < v.ListBox1.items.size(); ++i) {
     const QString& item = v.ListBox1.items[i];
     if (item.size() < 2 + typ_aantal) continue;
-    if (hoofdletters(item.mid(2, typ_aantal)) != typ_letters) continue;
+    if (maak_hoofdletters(item.mid(2, typ_aantal)) != typ_letters) continue;
     v.ListBox1.itemindex = i;
     v.focus = LijstFocus::lijst;
     toon_lijst_omschrijving(lijst_omschrijving.tekst(i));
@@ -123,11 +118,11 @@ void lijst_typ_teken(QChar teken, bool zoekbediening_focus) {
 
 bool zoek_in_lijst() {
   LijstVenster& v = tovulistbox_form;
-  const QString zoek = hoofdletters(v.CbB_zoek.text);
+  const QString zoek = maak_hoofdletters(v.CbB_zoek.text);
   int gevonden = 0;
   if (!zoek.isEmpty()) {
     for (int i = 0; i < v.ListBox1.items.size(); ++i) {
-      if (!hoofdletters(v.ListBox1.items[i]).contains(zoek)) continue;
+      if (!maak_hoofdletters(v.ListBox1.items[i]).contains(zoek)) continue;
       if (++gevonden == zoek_volgnummer) {
         v.ListBox1.itemindex = i;
         ++zoek_volgnummer;

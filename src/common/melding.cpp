@@ -4,6 +4,7 @@
 #include "presenter.h"
 #include "register.h"
 #include "schermmaat.h"
+#include "woorden.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void meld_focusfout(int taal, bool verborgen, const QString& regel1) {
 QString vertaal_knoptekst(const QString& knop, bool leeg_is_ok) {
   QString woord = knop;
   woord.remove(QLatin1Char('&'));
-  woord = woord.toUpper();
+  woord = maak_hoofdletters(woord);
   if (leeg_is_ok && (woord.isEmpty() || woord == QStringLiteral(" ") || woord == QStringLiteral("  ")))
     return QStringLiteral("&OK");
   for (const Normalisatie& n : normalisaties)

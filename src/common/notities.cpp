@@ -139,13 +139,15 @@ void print_notitieblok(const Notitieblok& blok, int kolom, bool nieuwe_pagina) {
 
 bool zoek_in_notitieblok(Notitieblok& blok) {
   NotitieVenster& v = blok.venster;
-  const QString zoek = v.CbB_zoek.text.toUpper();
+  const QString& zoek = v.CbB_zoek.text;
   int treffers = 0;
   int offset = 0;
   if (!zoek.isEmpty()) {
     for (int r = 0; r < blok.aantal(); ++r) {
       const QString& regel = blok.regels()[r];
-      const int positie = static_cast<int>(regel.toUpper().indexOf(zoek));
+      // Compared without case on the line itself: an upper-cased copy can be longer ("ß" becomes
+      // "SS") and would shift the selection.
+      const int positie = static_cast<int>(regel.indexOf(zoek, 0, Qt::CaseInsensitive));
       if (positie >= 0 && ++treffers == blok.zoek_volgnummer) {
         ++blok.zoek_volgnummer;
         v.memo_focus = true;

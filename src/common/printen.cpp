@@ -1,16 +1,17 @@
 #include "printen.h"
 
-#include <QElapsedTimer>
-#include <algorithm>
 #include <QFileInfo>
-#include <QThread>
+#include <algorithm>
 
+#include "getallen.h"
 #include "instellingen.h"
 #include "melding.h"
 #include "platform.h"
 #include "register.h"
 #include "schermmaat.h"
+#include "shell.h"
 #include "tekstbestand.h"
+#include "woorden.h"
 
 int print_paginanr = 0;
 bool print_nieuwe_pagina = false;
@@ -26,25 +27,12 @@ namespace {
 // too small for the top it would never end.
 bool bezig_met_paginawissel = false;
 
-void wacht(int ms) {
-  QElapsedTimer klok;
-  klok.start();
-  while (klok.elapsed() < ms) {
-    platform().verwerk_gebeurtenissen();
-    QThread::msleep(10);
-  }
-}
+bool is_true(const QString& waarde) { return maak_hoofdletters(waarde) == QStringLiteral("TRUE"); }
 
-bool is_true(const QString& waarde) { return waarde.toUpper() == QStringLiteral("TRUE"); }
-
-// A typed number: a decimal comma or the letter o is accepted as well.
+// A number as the user typed it: a decimal comma or the letter o is accepted as well.
 double logo_getal(const QString& naam) {
-  QString tekst = lees_registry_string(registersleutel, naam);
-  tekst.replace(QLatin1Char(','), QLatin1Char('.'));
-  tekst.replace(QLatin1Char('o'), QLatin1Char('0'));
-  tekst.replace(QLatin1Char('O'), QLatin1Char('0'));
   bool ok = false;
-  const double waarde = tekst.trimmed().toDouble(&ok);
+  const double waarde = maak_invoer_numeriek(lees_registry_string(registersleutel, naam)).trimmed().toDouble(&ok);
   return ok ? waarde : 0.0;
 }
 
@@ -94,14 +82,14 @@ void verwijder_pdf_voor_printen() {
   // Only the file this job is about to write is removed; no other file is ever touched.
   if (naam.isEmpty() || !is_bestand_van_deze_taak(naam)) return;
   verwijder_bestand(naam, false, false);
-  wacht(500);
+  wacht_ms(500);
 }
 
 void open_pdf_na_printen(const QString&) {
   const QString naam = pdf_om_te_vervangen();
   if (naam.isEmpty()) return;
-  wacht(500);
-  platform().open_url(naam);
+  wacht_ms(500);
+  open_document(naam, false, false);
 }
 
 bool start_printen(bool staand, int lettergrootte, double regelhoogte, const QString& lettertype) {
@@ -110,7 +98,7 @@ bool start_printen(bool staand, int lettergrootte, double regelhoogte, const QSt
   // the start would remove the new printout.
   verwijder_pdf_voor_printen();
   const bool gestart = c.begin_document(staand);
-  wacht(500);
+  wacht_ms(500);
   if (!gestart) {
     toon_melding(melding_waarschuwing, QString(),
                  QStringLiteral("Het afdrukken is gestopt, mogelijk doordat de PDF nog geopend staat."),

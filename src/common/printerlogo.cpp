@@ -1,7 +1,6 @@
 #include "printerlogo.h"
 
-#include <QDate>
-
+#include "getallen.h"
 #include "instellingen.h"
 #include "melding.h"
 #include "presenter.h"
@@ -9,6 +8,7 @@
 #include "register.h"
 #include "schermmaat.h"
 #include "tekstbestand.h"
+#include "woorden.h"
 
 QString bedrijfsnaam;
 
@@ -35,36 +35,12 @@ void w(const char* naam, const QString& waarde) {
   schrijf_registry_string(registersleutel, QString::fromLatin1(naam), waarde);
 }
 
-// The decimal sign of the screen language: a point in English, a comma otherwise.
-QString met_decimaalteken(QString tekst) {
-  if (taal_index == 1)
-    tekst.replace(QLatin1Char(','), QLatin1Char('.'));
-  else
-    tekst.replace(QLatin1Char('.'), QLatin1Char(','));
-  return tekst;
-}
-
 int taal3() { return (taal_index >= 0 && taal_index <= 2) ? taal_index : 1; }
 
 QString kies(const char* nl, const char* en, const char* de) {
   const char* t[3] = {nl, en, de};
   return QString::fromUtf8(t[taal3()]);
 }
-
-QString vul_aan(const QString& tekst, int lengte) { return tekst.leftJustified(lengte, QLatin1Char(' ')); }
-
-// Today as day, month abbreviation and year.
-QString datum_vandaag() {
-  static const char* const maanden[3][12] = {
-      {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sept", "okt", "nov", "dec"},
-      {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sept", "Oct", "Nov", "Dec"},
-      {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}};
-  const QDate d = QDate::currentDate();
-  return QString::number(d.day()) + QLatin1Char(' ') + QString::fromUtf8(maanden[taal3()][d.month() - 1]) +
-         QLatin1Char(' ') + QString::number(d.year());
-}
-
-QString ja_nee(bool waar) { return waar ? kies("ja", "yes", "ja") : kies("nee", "no", "nein"); }
 
 }  // namespace
 
@@ -79,7 +55,7 @@ LogoInstellingen laad_logo_instellingen() {
   LogoInstellingen l;
   for (int i = 0; i < 5; ++i) {
     const QString waarde = r(getallen[i].naam);
-    *getal_veld(l, i) = waarde.isEmpty() ? met_decimaalteken(QString::fromLatin1(getallen[i].standaard)) : waarde;
+    *getal_veld(l, i) = waarde.isEmpty() ? zet_decimaalteken(QString::fromLatin1(getallen[i].standaard)) : waarde;
   }
   l.repeatlogo = r("logo_repeatlogo") == QStringLiteral("TRUE");
   l.emptylines = r("logo_emptylines") == QStringLiteral("TRUE");
@@ -125,19 +101,19 @@ bool print_logo_testpagina(const LogoInstellingen& l, const LogoTestTeksten& tek
   constexpr int k = 1;
   constexpr int breedte = 67;
   auto regel = [](const QString& tekst) { print_regel(k, true, tekst); };
-  auto waarde = [&](const QString& label, const QString& w) { regel(vul_aan(label, breedte) + QStringLiteral(": ") + w); };
+  auto waarde = [&](const QString& label, const QString& w) { regel(vul_aan_met_spaties(label, breedte) + QStringLiteral(": ") + w); };
 
   for (int i = 0; i < 8; ++i) regel(QString());
   regel(QStringLiteral("Ampora"));
-  waarde(kies("Datum", "Date", "Datum"), datum_vandaag());
+  waarde(kies("Datum", "Date", "Datum"), huidige_tijd(1));
   waarde(kies("Versie", "Version", "Version"), versietekst);
   regel(QString());
   regel(QString());
   regel(kies("Instellingen positie:", "Settings position:", "Einstellungen Position:"));
   LogoInstellingen kopie = l;
   for (int i = 0; i < 5; ++i) waarde(teksten.rij[i], *getal_veld(kopie, i));
-  waarde(teksten.repeatlogo, ja_nee(l.repeatlogo));
-  waarde(teksten.emptylines, ja_nee(l.emptylines));
+  waarde(teksten.repeatlogo, geef_ja_nee(l.repeatlogo));
+  waarde(teksten.emptylines, geef_ja_nee(l.emptylines));
   regel(QString());
   regel(QString());
   if (is_bestand_leesbaar(l.bestandsnaam)) {

@@ -49,6 +49,12 @@ TEST_F(NotitiesTest, FindSelectsTheFirstHitAndNextTheFollowingLine) {
   EXPECT_EQ(v.CbB_zoek.kleur, 0x00E1FFFF);
 }
 
+TEST_F(NotitiesTest, SharpSInAnEarlierPartOfTheLineDoesNotShiftTheSelection) {
+  notitieblok1.zet_regels({"Straße abc"});
+  zoek("ABC");
+  EXPECT_EQ(notitieblok1.venster.selectie_start, 7);
+}
+
 TEST_F(NotitiesTest, FirstFindOnlyShowsTheSearchBoxAndHistoryPutsTheThirdTextFirst) {
   notitieblok1.zet_regels({"a b c"});
   notitie_zoek_klik(1);

@@ -198,6 +198,9 @@ TEST_F(PrintenTest, OnlyThePdfThisJobWritesIsReplacedAndThenOpened) {
   start_printen(true, 10, 1.1, QStringLiteral("Courier New"));
   EXPECT_FALSE(QFile::exists(pdf));
   stop_printen();
+  QFile nieuw(pdf);  // what a real canvas leaves behind
+  ASSERT_TRUE(nieuw.open(QIODevice::WriteOnly));
+  nieuw.close();
   open_pdf_na_printen();
   ASSERT_EQ(test_platform().geopend.size(), 1u);
   EXPECT_EQ(test_platform().geopend[0], pdf);
