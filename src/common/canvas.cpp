@@ -30,5 +30,9 @@ Canvas* huidig_canvas = &geen_canvas;
 
 }  // namespace
 
-Canvas& printer_canvas() { return *huidig_canvas; }
-void installeer_printer_canvas(Canvas* canvas) { huidig_canvas = canvas ? canvas : &geen_canvas; }
+Canvas& printer_canvas() {
+  return *huidig_canvas;
+}
+void installeer_printer_canvas(Canvas* canvas) {
+  huidig_canvas = canvas ? canvas : &geen_canvas;
+}

@@ -57,13 +57,12 @@ QRect bereken_plaatjevenster(QSize plaatje, QSize scherm, QRect venster, QSize b
 
 QString datum_als_tekst(const QDate& datum, int taal) {
   // Month names as the language writes them.
-  static const char* const maanden[3][12] = {
-      {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september", "oktober",
-       "november", "december"},
-      {"january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
-       "november", "december"},
-      {"januar", "februar", "märz", "april", "mai", "juni", "juli", "august", "september", "oktober",
-       "november", "dezember"}};
+  static const char* const maanden[3][12] = {{"januari", "februari", "maart", "april", "mei", "juni", "juli",
+                                              "augustus", "september", "oktober", "november", "december"},
+                                             {"january", "february", "march", "april", "may", "june", "july",
+                                              "august", "september", "october", "november", "december"},
+                                             {"januar", "februar", "märz", "april", "mai", "juni", "juli",
+                                              "august", "september", "oktober", "november", "dezember"}};
   if (!datum.isValid() || taal < 0 || taal > 2) return {};
   const QString maand = QString::fromUtf8(maanden[taal][datum.month() - 1]);
   const QString dag = QString::number(datum.day());

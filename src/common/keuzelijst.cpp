@@ -14,11 +14,13 @@ QString typ_letters;
 
 void meld_niets_meer_te_vinden() {
   toon_melding(melding_waarschuwing, QString(), QStringLiteral("Niets meer te vinden"), QString(),
-               QStringLiteral("Nothing more to be found"), QString(),
-               QStringLiteral("Nichts mehr zu finden"), QString());
+               QStringLiteral("Nothing more to be found"), QString(), QStringLiteral("Nichts mehr zu finden"),
+               QString());
 }
 
-int lijst_centreer(int scherm, int venster) { return rond_even(scherm / 2.0 - venster / 2.0); }
+int lijst_centreer(int scherm, int venster) {
+  return rond_even(scherm / 2.0 - venster / 2.0);
+}
 
 void toon_lijst_omschrijving(const QString& tekst) {
   tovulistbox_form.Label1 = (tekst == QStringLiteral("-")) ? QString() : tekst;
@@ -26,8 +28,7 @@ void toon_lijst_omschrijving(const QString& tekst) {
 
 void toon_lijst(int breedte, int hoogte, int links, int boven, int kleur,
                 const LijstOmschrijvingen& omschrijvingen, const QString& nl, const QString& en,
-                const QString& de, int index, bool selecteren, bool annuleren, bool zoeken,
-                bool op_positie) {
+                const QString& de, int index, bool selecteren, bool annuleren, bool zoeken, bool op_positie) {
   LijstVenster& v = tovulistbox_form;
   v.breedte = breedte;
   v.hoogte = hoogte;

@@ -51,8 +51,7 @@ extern QString typ_letters;
 
 void toon_lijst(int breedte, int hoogte, int links, int boven, int kleur,
                 const LijstOmschrijvingen& omschrijvingen, const QString& nl, const QString& en,
-                const QString& de, int index, bool selecteren, bool annuleren, bool zoeken,
-                bool op_positie);
+                const QString& de, int index, bool selecteren, bool annuleren, bool zoeken, bool op_positie);
 
 // Shows the prepared window modally and returns the chosen entry (-1 = nothing chosen).
 int toon_keuzelijst();

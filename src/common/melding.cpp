@@ -70,26 +70,21 @@ constexpr Vertaling vertalingen[] = {
     {"&Nee", {"&No", "&Nein", "&Non", "&No", "&No"}},
     {"&Negeren", {"&Ignore", "&Ignorieren", "&Ignorer", "&Ignorar", "&Ignorar"}},
     {"Niet meer &tonen",
-     {"Not show &again", "Nicht mehr &zeigen", "Ne plus a&fficher", "No mostrar más",
-      "No mostrar de nuevo"}},
+     {"Not show &again", "Nicht mehr &zeigen", "Ne plus a&fficher", "No mostrar más", "No mostrar de nuevo"}},
     {"&Oeps", {"&Oops", "&Huch", "&Oups", "&Oups", "&Ups"}},
     {"O&penen", {"O&pen", "Ö&ffnen", "&Ouvert", "A&brir", "Abrir"}},
-    {"Open &help",
-     {"Open &help", "Öffnen &Hilfe", "&ouvrir l'&aide", "ayuda &abierta", "Abrir y ayudar"}},
+    {"Open &help", {"Open &help", "Öffnen &Hilfe", "&ouvrir l'&aide", "ayuda &abierta", "Abrir y ayudar"}},
     {"O&pslaan", {"&Save", "&Speichern", "&Sauver", "&Salvar", "Ahorrar"}},
-    {"O&verschrijven",
-     {"&Overwrite", "Ü&berschreiben", "É&craser", "&Sobrescribir", "Sobrescribir"}},
+    {"O&verschrijven", {"&Overwrite", "Ü&berschreiben", "É&craser", "&Sobrescribir", "Sobrescribir"}},
     {"&Selekteren", {"&Select", "&Selektieren", "&Sélectionnez", "&Seleccione", "&Seleccionar"}},
     {"Start &wizard",
-     {"Start &wizard", "&Wizard Starten", "activer assistant", "empezar asistente",
-      "Mago principiante"}},
+     {"Start &wizard", "&Wizard Starten", "activer assistant", "empezar asistente", "Mago principiante"}},
     {"&Stop", {"&Stop", "&Stop", "&Arrêter", "&Parar", "&Detener"}},
     {"&Doorgaan", {"&Proceed", "&Weiter", "&Procéder", "&Proceder", "&Subirse"}},
     {"&Verwijderen", {"&Delete", "&Entfernen", "&Effacer", "&Borrar", "&Borrar"}},
     {"&Wijzigen", {"&Edit", "&Editieren", "&Modifier", "&Editar", "&Modificar"}},
     {"&Instellen", {"&Set", "&Einstellen", "&Ajuster", "&Ajustar", "&Configuración"}},
-    {"Open &info",
-     {"Open &info", "Öffnen &Info", "&ouvrir &info", "ayuda &info", "Abrir e información"}},
+    {"Open &info", {"Open &info", "Öffnen &Info", "&ouvrir &info", "ayuda &info", "Abrir e información"}},
 };
 
 // Captions of one button position (0-based) in the five other languages, or nullptr when the
@@ -125,22 +120,26 @@ struct SoortTekst {
 };
 
 const SoortTekst soorten[] = {
-    {melding_info, "i", 40, kleur_blauw,
-     {"Ter informatie", "For information", "zur Information", "Pour information",
-      "para información", "для информации"}},
-    {melding_waarschuwing, "!", 40, kleur_rgb(255, 128, 0),
+    {melding_info,
+     "i",
+     40,
+     kleur_blauw,
+     {"Ter informatie", "For information", "zur Information", "Pour information", "para información",
+      "для информации"}},
+    {melding_waarschuwing,
+     "!",
+     40,
+     kleur_rgb(255, 128, 0),
      {"Waarschuwing", "Warning", "Warnung", "Avertissement", "Advertencia", "Предупреждение"}},
-    {melding_fout, "χ", 55, kleur_rood,
-     {"Fout", "Error", "Fehler", "Erreur", "Error", "ошибка"}},
-    {melding_vraag, "?", 40, kleur_blauw,
-     {"Vraag", "Question", "Frage", "Question", "Pregunta", "спрос"}},
-    {melding_tip, "Tip", 30, kleur_blauw,
-     {"Tip", "Tip", "Tip", "Conseil", "Consejo", "Совет"}},
-    {melding_actie, "A", 40, kleur_blauw,
-     {"Actie", "Action", "Aktion", "Action", "Acción", "Действие"}},
-    {melding_tip_van_de_dag, "Tip", 30, kleur_blauw,
-     {"Tip van de dag", "Tip of the day", "Tip vom Tag", "Conseil du jour", "Punta del día",
-      "Совет дня"}},
+    {melding_fout, "χ", 55, kleur_rood, {"Fout", "Error", "Fehler", "Erreur", "Error", "ошибка"}},
+    {melding_vraag, "?", 40, kleur_blauw, {"Vraag", "Question", "Frage", "Question", "Pregunta", "спрос"}},
+    {melding_tip, "Tip", 30, kleur_blauw, {"Tip", "Tip", "Tip", "Conseil", "Consejo", "Совет"}},
+    {melding_actie, "A", 40, kleur_blauw, {"Actie", "Action", "Aktion", "Action", "Acción", "Действие"}},
+    {melding_tip_van_de_dag,
+     "Tip",
+     30,
+     kleur_blauw,
+     {"Tip van de dag", "Tip of the day", "Tip vom Tag", "Conseil du jour", "Punta del día", "Совет дня"}},
 };
 
 const SoortTekst& soort_tekst(int soort) {
@@ -184,8 +183,7 @@ void meld_focusfout(int taal, bool verborgen, const QString& regel1) {
                                "Meldung, Programmfehler 23232, Eigenschaft Anruffehler, bei "};
   if (taal < 0 || taal > 2) return;
   const char* tekst = verborgen ? weg[taal] : leeg[taal];
-  presenter().eenvoudige_melding(QString::fromUtf8(tekst) + QLatin1Char('"') + regel1 +
-                                 QLatin1Char('"'));
+  presenter().eenvoudige_melding(QString::fromUtf8(tekst) + QLatin1Char('"') + regel1 + QLatin1Char('"'));
 }
 
 }  // namespace

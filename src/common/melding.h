@@ -27,10 +27,10 @@ struct MeldingArgs {
   int links = 0;  // left and top have no visible effect: the dialog is always centred
   int boven = 0;
   int soort = melding_info;
-  QString onderwerp;  // last character is the style mark: "B" bold
+  QString onderwerp;                                       // last character is the style mark: "B" bold
   std::array<std::array<QString, 2>, aantal_talen> tekst;  // [taal][regel]
   std::array<std::array<QString, 3>, aantal_talen> knop;   // [taal][knop]
-  int focus = 1;  // 1, 2 or 3; any other value sets no focus
+  int focus = 1;                                           // 1, 2 or 3; any other value sets no focus
 };
 
 // Full form: returns 1, 7 or 2 for buttons 1, 2 and 3.
@@ -63,8 +63,8 @@ struct MeldingOpmaak {
   QString onderwerp;         // as shown (style mark removed when the subject counts)
   bool onderwerp_vet = false;
   QString regel1, regel2;
-  int breedte = 0;          // client width
-  int venster_hoogte = 0;   // outer height as the design counts it
+  int breedte = 0;         // client width
+  int venster_hoogte = 0;  // outer height as the design counts it
   int client_hoogte = 0;
   int regel_breedte = 0, regel_hoogte = 0;
   int regel1_top = 0, regel2_top = 0, symbool_top = 0, vd_dag1_top = 0, vd_dag2_top = 0;

@@ -10,7 +10,9 @@
 Notitieblok notitieblok1(1);
 Notitieblok notitieblok2(2);
 
-Notitieblok& notitieblok(int pad) { return pad == 2 ? notitieblok2 : notitieblok1; }
+Notitieblok& notitieblok(int pad) {
+  return pad == 2 ? notitieblok2 : notitieblok1;
+}
 
 void Notitieblok::gewijzigd(bool uit_venster) {
   // Both pads are saved with the project, so a change in either counts as unsaved notes.
@@ -78,15 +80,17 @@ void open_notitieblok(int pad, bool met_tip, int& tipvlag) {
   if (met_tip && tipvlag == 0) {
     MeldingArgs m;
     m.soort = melding_tip;
-    m.tekst[0] = {QStringLiteral("Er wordt nu een notitie blok geopend.\rDit kan nuttig zijn om naderhand te "
-                                 "herinneren op basis van welke achtergronden u de parameters heeft ingesteld."),
-                  QStringLiteral("\rDe aantekeningen worden mee bewaard bij 'Bestand opslaan'.")};
+    m.tekst[0] = {
+        QStringLiteral("Er wordt nu een notitie blok geopend.\rDit kan nuttig zijn om naderhand te "
+                       "herinneren op basis van welke achtergronden u de parameters heeft ingesteld."),
+        QStringLiteral("\rDe aantekeningen worden mee bewaard bij 'Bestand opslaan'.")};
     m.tekst[1] = {QStringLiteral("A notebook will now open.\rThis can be useful to remember later on which "
                                  "backgrounds you set the parameters on."),
                   QStringLiteral("\rThe notes will be saved with 'Save file'.")};
-    m.tekst[2] = {QStringLiteral("Es öffnet sich jetzt ein Notizbuch.\rDies kann nützlich sein, um sich später "
-                                 "daran zu erinnern, auf welchen Hintergründen Sie die Parameter eingestellt haben."),
-                  QStringLiteral("\rDie Notizen werden mit 'Datei speichern' mit gespeichert.")};
+    m.tekst[2] = {
+        QStringLiteral("Es öffnet sich jetzt ein Notizbuch.\rDies kann nützlich sein, um sich später "
+                       "daran zu erinnern, auf welchen Hintergründen Sie die Parameter eingestellt haben."),
+        QStringLiteral("\rDie Notizen werden mit 'Datei speichern' mit gespeichert.")};
     m.knop[0][1] = QStringLiteral("niet meer tonen");
     m.focus = 2;
     if (toon_melding(m) == melding_knop2) tipvlag = 1;
@@ -168,8 +172,12 @@ bool zoek_in_notitieblok(Notitieblok& blok) {
 
 }  // namespace
 
-void open_notitieblok1(bool met_tip, int& tipvlag) { open_notitieblok(1, met_tip, tipvlag); }
-void open_notitieblok2(bool met_tip, int& tipvlag) { open_notitieblok(2, met_tip, tipvlag); }
+void open_notitieblok1(bool met_tip, int& tipvlag) {
+  open_notitieblok(1, met_tip, tipvlag);
+}
+void open_notitieblok2(bool met_tip, int& tipvlag) {
+  open_notitieblok(2, met_tip, tipvlag);
+}
 
 void toon_notitieblok1(int links, int boven, int breedte, int kleur, const QString& nl, const QString& en,
                        const QString& de, bool zoeken_verbergen, bool modaal) {
@@ -181,14 +189,26 @@ void toon_notitieblok2(int links, int boven, int breedte, int kleur, const QStri
   toon_notitieblok(2, links, boven, breedte, kleur, nl, en, de, zoeken_verbergen, modaal);
 }
 
-void wis_notitieblok1() { notitieblok1.wis(); }
-void wis_notitieblok2() { notitieblok2.wis(); }
+void wis_notitieblok1() {
+  notitieblok1.wis();
+}
+void wis_notitieblok2() {
+  notitieblok2.wis();
+}
 
-void print_notitieblok1(int kolom, int, bool nieuwe_pagina) { print_notitieblok(notitieblok1, kolom, nieuwe_pagina); }
-void print_notitieblok2(int kolom, int, bool nieuwe_pagina) { print_notitieblok(notitieblok2, kolom, nieuwe_pagina); }
+void print_notitieblok1(int kolom, int, bool nieuwe_pagina) {
+  print_notitieblok(notitieblok1, kolom, nieuwe_pagina);
+}
+void print_notitieblok2(int kolom, int, bool nieuwe_pagina) {
+  print_notitieblok(notitieblok2, kolom, nieuwe_pagina);
+}
 
-bool zoek_in_notitieblok1() { return zoek_in_notitieblok(notitieblok1); }
-bool zoek_in_notitieblok2() { return zoek_in_notitieblok(notitieblok2); }
+bool zoek_in_notitieblok1() {
+  return zoek_in_notitieblok(notitieblok1);
+}
+bool zoek_in_notitieblok2() {
+  return zoek_in_notitieblok(notitieblok2);
+}
 
 void notitie_zoek_klik(int pad) {
   Notitieblok& blok = notitieblok(pad);

@@ -27,20 +27,22 @@ namespace {
 // too small for the top it would never end.
 bool bezig_met_paginawissel = false;
 
-bool is_true(const QString& waarde) { return maak_hoofdletters(waarde) == QStringLiteral("TRUE"); }
+bool is_true(const QString& waarde) {
+  return maak_hoofdletters(waarde) == QStringLiteral("TRUE");
+}
 
 // A number as the user typed it: a decimal comma or the letter o is accepted as well.
 double logo_getal(const QString& naam) {
   bool ok = false;
-  const double waarde = maak_invoer_numeriek(lees_registry_string(registersleutel, naam)).trimmed().toDouble(&ok);
+  const double waarde =
+      maak_invoer_numeriek(lees_registry_string(registersleutel, naam)).trimmed().toDouble(&ok);
   return ok ? waarde : 0.0;
 }
 
 // The PDF that this job writes, when the user asked for it to be replaced and opened; else empty.
 QString pdf_om_te_vervangen() {
   if (!printer2pdf || pdf_bestandsnaam.isEmpty()) return {};
-  if (!is_true(lees_registry_string(registersleutel, QStringLiteral("printer2pdf_meteenopenen"))))
-    return {};
+  if (!is_true(lees_registry_string(registersleutel, QStringLiteral("printer2pdf_meteenopenen")))) return {};
   QString naam = pdf_bestandsnaam;
   check_extensie(naam, QStringLiteral("pdf"), false, true);
   return naam;
@@ -55,23 +57,23 @@ void meld_logo(bool naam_te_kort, const QString& naam) {
   if (logo_melding_uit == 1) return;
   int antwoord;
   if (naam_te_kort)
-    antwoord = toon_melding(
-        melding_info, QString(), QStringLiteral("Fout in de bestandsnaam van het logo."),
-        QStringLiteral("(Bestandsnaam staat ingesteld als '") + naam + QStringLiteral("')."),
-        QStringLiteral("Error in the logo file name."),
-        QStringLiteral("(File name is set as '") + naam + QStringLiteral("')."),
-        QStringLiteral("Fehler im Dateiname vom Logo."),
-        QStringLiteral("(Dateiname ist eingestellt als '") + naam + QStringLiteral("')."), QString(),
-        QStringLiteral("niet meer tonen"));
+    antwoord =
+        toon_melding(melding_info, QString(), QStringLiteral("Fout in de bestandsnaam van het logo."),
+                     QStringLiteral("(Bestandsnaam staat ingesteld als '") + naam + QStringLiteral("')."),
+                     QStringLiteral("Error in the logo file name."),
+                     QStringLiteral("(File name is set as '") + naam + QStringLiteral("')."),
+                     QStringLiteral("Fehler im Dateiname vom Logo."),
+                     QStringLiteral("(Dateiname ist eingestellt als '") + naam + QStringLiteral("')."),
+                     QString(), QStringLiteral("niet meer tonen"));
   else
-    antwoord = toon_melding(
-        melding_info, QString(), QStringLiteral("Logo bestand niet aanwezig of niet goed ingesteld."),
-        QStringLiteral("(Bestandsnaam staat ingesteld als ") + naam + QStringLiteral(")"),
-        QStringLiteral("Logo file not present or not correctly set."),
-        QStringLiteral("(File name is set as ") + naam + QStringLiteral(")"),
-        QStringLiteral("Logo Datei nicht vorhanden oder nicht richtig eingestellt."),
-        QStringLiteral("(Dateiname ist eingestellt als ") + naam + QStringLiteral(")"), QString(),
-        QStringLiteral("niet meer tonen"));
+    antwoord = toon_melding(melding_info, QString(),
+                            QStringLiteral("Logo bestand niet aanwezig of niet goed ingesteld."),
+                            QStringLiteral("(Bestandsnaam staat ingesteld als ") + naam + QStringLiteral(")"),
+                            QStringLiteral("Logo file not present or not correctly set."),
+                            QStringLiteral("(File name is set as ") + naam + QStringLiteral(")"),
+                            QStringLiteral("Logo Datei nicht vorhanden oder nicht richtig eingestellt."),
+                            QStringLiteral("(Dateiname ist eingestellt als ") + naam + QStringLiteral(")"),
+                            QString(), QStringLiteral("niet meer tonen"));
   if (antwoord == melding_knop2) logo_melding_uit = 1;
 }
 
@@ -122,7 +124,9 @@ bool start_printen(bool staand, int lettergrootte, double regelhoogte, const QSt
   return true;
 }
 
-void stop_printen() { printer_canvas().einde_document(); }
+void stop_printen() {
+  printer_canvas().einde_document();
+}
 
 bool print_regel(int kolom, bool staand, const QString& tekst) {
   Canvas& c = printer_canvas();
@@ -173,7 +177,7 @@ void start_nieuwe_pagina(int, bool staand) {
 }
 
 void print_paginanummer(int kolom, bool staand) {
-  static const char* const woord[aantal_talen] = {"     pag. ", "     page ", "    Seite ",
+  static const char* const woord[aantal_talen] = {"     pag. ", "     page ",  "    Seite ",
                                                   "    Page ",  "    Página ", "   Страница "};
   Canvas& c = printer_canvas();
   const PrintFont font = c.font();
@@ -182,9 +186,9 @@ void print_paginanummer(int kolom, bool staand) {
 
   const int n = std::max(0, (staand ? 82 : 125) - 7 * kolom - 12);
   const int taal = (taal_index >= 0 && taal_index < aantal_talen) ? taal_index : 1;
-  print_regel(kolom, staand,
-              QString(n, QLatin1Char(' ')) + QString::fromUtf8(woord[taal]) +
-                  QString::number(print_paginanr));
+  print_regel(
+      kolom, staand,
+      QString(n, QLatin1Char(' ')) + QString::fromUtf8(woord[taal]) + QString::number(print_paginanr));
   print_regel(kolom, staand, QString(n + 15, QLatin1Char('_')));
   print_regel(kolom, staand, QString());
   print_regel(kolom, staand, QString());

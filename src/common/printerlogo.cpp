@@ -30,12 +30,16 @@ QString* getal_veld(LogoInstellingen& l, int i) {
   return velden[i];
 }
 
-QString r(const char* naam) { return lees_registry_string(registersleutel, QString::fromLatin1(naam)); }
+QString r(const char* naam) {
+  return lees_registry_string(registersleutel, QString::fromLatin1(naam));
+}
 void w(const char* naam, const QString& waarde) {
   schrijf_registry_string(registersleutel, QString::fromLatin1(naam), waarde);
 }
 
-int taal3() { return (taal_index >= 0 && taal_index <= 2) ? taal_index : 1; }
+int taal3() {
+  return (taal_index >= 0 && taal_index <= 2) ? taal_index : 1;
+}
 
 QString kies(const char* nl, const char* en, const char* de) {
   const char* t[3] = {nl, en, de};
@@ -44,7 +48,9 @@ QString kies(const char* nl, const char* en, const char* de) {
 
 }  // namespace
 
-QString standaard_logo_bestandsnaam() { return programmamap + QStringLiteral("/Logo.jpg"); }
+QString standaard_logo_bestandsnaam() {
+  return programmamap + QStringLiteral("/Logo.jpg");
+}
 
 QString opvragen_logo_bestandsnaam() {
   const QString naam = r("logo_filename");
@@ -55,7 +61,8 @@ LogoInstellingen laad_logo_instellingen() {
   LogoInstellingen l;
   for (int i = 0; i < 5; ++i) {
     const QString waarde = r(getallen[i].naam);
-    *getal_veld(l, i) = waarde.isEmpty() ? zet_decimaalteken(QString::fromLatin1(getallen[i].standaard)) : waarde;
+    *getal_veld(l, i) =
+        waarde.isEmpty() ? zet_decimaalteken(QString::fromLatin1(getallen[i].standaard)) : waarde;
   }
   l.repeatlogo = r("logo_repeatlogo") == QStringLiteral("TRUE");
   l.emptylines = r("logo_emptylines") == QStringLiteral("TRUE");
@@ -94,14 +101,17 @@ void edit_printerlogo(bool liggend) {
 
 bool print_logo_testpagina(const LogoInstellingen& l, const LogoTestTeksten& teksten) {
   check_printerfont();
-  if (!start_printen(true, 10, 1.1, lees_registry_string(registersleutel, QStringLiteral("printerletterfont"))))
+  if (!start_printen(true, 10, 1.1,
+                     lees_registry_string(registersleutel, QStringLiteral("printerletterfont"))))
     return false;
   bewaar_logo_instellingen(l);
 
   constexpr int k = 1;
   constexpr int breedte = 67;
   auto regel = [](const QString& tekst) { print_regel(k, true, tekst); };
-  auto waarde = [&](const QString& label, const QString& w) { regel(vul_aan_met_spaties(label, breedte) + QStringLiteral(": ") + w); };
+  auto waarde = [&](const QString& label, const QString& w) {
+    regel(vul_aan_met_spaties(label, breedte) + QStringLiteral(": ") + w);
+  };
 
   for (int i = 0; i < 8; ++i) regel(QString());
   regel(QStringLiteral("Ampora"));

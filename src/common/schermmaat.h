@@ -5,12 +5,18 @@
 
 #include "instellingen.h"
 
-inline int rond_even(double waarde) { return static_cast<int>(std::nearbyint(waarde)); }
+inline int rond_even(double waarde) {
+  return static_cast<int>(std::nearbyint(waarde));
+}
 
-inline int schaal(double ontwerp_px) { return rond_even(ontwerp_px * schermfactor); }
+inline int schaal(double ontwerp_px) {
+  return rond_even(ontwerp_px * schermfactor);
+}
 
 // Colours are kept as the platform colour value of the designs: 0x00BBGGRR.
-constexpr int kleur_rgb(int rood, int groen, int blauw) { return rood | (groen << 8) | (blauw << 16); }
+constexpr int kleur_rgb(int rood, int groen, int blauw) {
+  return rood | (groen << 8) | (blauw << 16);
+}
 constexpr int kleur_wit = kleur_rgb(255, 255, 255);
 constexpr int kleur_rood = kleur_rgb(255, 0, 0);
 constexpr int kleur_blauw = kleur_rgb(0, 0, 255);

@@ -66,8 +66,8 @@ void stap_splash() {
     v.stapbalk_zichtbaar = false;
   } else {
     ++splash_stap;
-    v.stapbalk_breedte = rond_even(static_cast<double>(std::min(splash_stap, splash_stappen)) *
-                                   balk_breedte / splash_stappen);
+    v.stapbalk_breedte =
+        rond_even(static_cast<double>(std::min(splash_stap, splash_stappen)) * balk_breedte / splash_stappen);
   }
   if (splash_open) presenter().voortgang_bijwerken(v);
 }

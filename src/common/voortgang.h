@@ -6,9 +6,9 @@
 
 struct SplashVenster {
   int links = 500, boven = 200;
-  QString titel;              // the label's text: the title and a blank
+  QString titel;  // the label's text: the title and a blank
   bool stapbalk_zichtbaar = false;
-  int stapbalk_breedte = 0;   // the bar inside the background
+  int stapbalk_breedte = 0;  // the bar inside the background
   bool totaal_zichtbaar = false;
   int totaal_breedte = 0;
   int achtergrond_breedte = 280;
@@ -16,7 +16,7 @@ struct SplashVenster {
 
 extern SplashVenster splash_venster;
 extern bool splash_open;
-extern int splash_stap;   // steps done so far
+extern int splash_stap;     // steps done so far
 extern int splash_stappen;  // steps announced plus one; 0 = no step bar
 
 void init_splash_posities();

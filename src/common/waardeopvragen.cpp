@@ -11,10 +11,14 @@ QString waardeopvragen_helpsleutel;
 
 Keuzeveld& WaardeopvragenVenster::CbB_edit(int rij) {
   switch (rij) {
-    case 1: return CbB_edit1;
-    case 2: return CbB_edit2;
-    case 3: return CbB_edit3;
-    default: return CbB_edit4;
+    case 1:
+      return CbB_edit1;
+    case 2:
+      return CbB_edit2;
+    case 3:
+      return CbB_edit3;
+    default:
+      return CbB_edit4;
   }
 }
 

@@ -110,7 +110,9 @@ void QtCanvas::lijn(int x1, int y1, int x2, int y2) {
   if (painter_.isActive()) painter_.drawLine(x1, y1, x2, y2);
 }
 
-QSize QtCanvas::afbeelding_grootte(const QString& bestand) { return QImageReader(bestand).size(); }
+QSize QtCanvas::afbeelding_grootte(const QString& bestand) {
+  return QImageReader(bestand).size();
+}
 
 void QtCanvas::afbeelding(const QRect& doel, const QString& bestand) {
   if (!painter_.isActive()) return;
@@ -118,10 +120,18 @@ void QtCanvas::afbeelding(const QRect& doel, const QString& bestand) {
   if (!beeld.isNull()) painter_.drawImage(doel, beeld);
 }
 
-int QtCanvas::pagina_breedte() const { return apparaat()->width(); }
-int QtCanvas::pagina_hoogte() const { return apparaat()->height(); }
-int QtCanvas::dpi_x() const { return apparaat()->logicalDpiX(); }
-int QtCanvas::dpi_y() const { return apparaat()->logicalDpiY(); }
+int QtCanvas::pagina_breedte() const {
+  return apparaat()->width();
+}
+int QtCanvas::pagina_hoogte() const {
+  return apparaat()->height();
+}
+int QtCanvas::dpi_x() const {
+  return apparaat()->logicalDpiX();
+}
+int QtCanvas::dpi_y() const {
+  return apparaat()->logicalDpiY();
+}
 
 int QtCanvas::scherm_dpi_x() const {
   const QScreen* s = QGuiApplication::primaryScreen();

@@ -58,24 +58,46 @@ static T& maak(std::unique_ptr<T>& p) {
   return *p;
 }
 
-Ttovuprocd_form& QtPresenter::tovuprocd_form() { return maak(procd_); }
-Ttovuwaardeopvragen_form& QtPresenter::tovuwaardeopvragen_form() { return maak(waarde_); }
-Ttovulistbox_form& QtPresenter::tovulistbox_form() { return maak(lijst_); }
-Ttovuinfoplaatje_form& QtPresenter::tovuinfoplaatje_form() { return maak(plaatje_); }
-Ttovupickdate_form& QtPresenter::tovupickdate_form() { return maak(datum_); }
-Ttovumemo_form& QtPresenter::tovumemo_form() { return maak(memo1_); }
-Ttovumemo2_form& QtPresenter::tovumemo2_form() { return maak(memo2_); }
-Ttovuprinterlogo_form& QtPresenter::tovuprinterlogo_form() { return maak(logo_); }
+Ttovuprocd_form& QtPresenter::tovuprocd_form() {
+  return maak(procd_);
+}
+Ttovuwaardeopvragen_form& QtPresenter::tovuwaardeopvragen_form() {
+  return maak(waarde_);
+}
+Ttovulistbox_form& QtPresenter::tovulistbox_form() {
+  return maak(lijst_);
+}
+Ttovuinfoplaatje_form& QtPresenter::tovuinfoplaatje_form() {
+  return maak(plaatje_);
+}
+Ttovupickdate_form& QtPresenter::tovupickdate_form() {
+  return maak(datum_);
+}
+Ttovumemo_form& QtPresenter::tovumemo_form() {
+  return maak(memo1_);
+}
+Ttovumemo2_form& QtPresenter::tovumemo2_form() {
+  return maak(memo2_);
+}
+Ttovuprinterlogo_form& QtPresenter::tovuprinterlogo_form() {
+  return maak(logo_);
+}
 
-int QtPresenter::melding(const MeldingArgs& args, int taal) { return tovuprocd_form().toon(args, taal); }
+int QtPresenter::melding(const MeldingArgs& args, int taal) {
+  return tovuprocd_form().toon(args, taal);
+}
 
 void QtPresenter::eenvoudige_melding(const QString& tekst) {
   QMessageBox::information(nullptr, QStringLiteral("Ampora"), tekst);
 }
 
-bool QtPresenter::waarde_opvragen(WaardeopvragenVenster& venster) { return tovuwaardeopvragen_form().toon(venster); }
+bool QtPresenter::waarde_opvragen(WaardeopvragenVenster& venster) {
+  return tovuwaardeopvragen_form().toon(venster);
+}
 
-int QtPresenter::lijst_tonen(LijstVenster& venster) { return tovulistbox_form().toon(venster); }
+int QtPresenter::lijst_tonen(LijstVenster& venster) {
+  return tovulistbox_form().toon(venster);
+}
 
 void QtPresenter::voortgang_tonen(const SplashVenster& venster) {
   splash_ = std::make_unique<Ttovuloading_form>();
@@ -86,7 +108,9 @@ void QtPresenter::voortgang_bijwerken(const SplashVenster& venster) {
   if (splash_) splash_->toon(venster);
 }
 
-void QtPresenter::voortgang_sluiten() { splash_.reset(); }
+void QtPresenter::voortgang_sluiten() {
+  splash_.reset();
+}
 
 void QtPresenter::plaatje_tonen(const QString& titel, const QString& bestand, bool half_scherm) {
   tovuinfoplaatje_form().toon(titel, bestand, half_scherm);
@@ -106,7 +130,9 @@ void QtPresenter::notitieblok_tonen(int pad, const NotitieVenster&) {
     tovumemo_form().toon();
 }
 
-void QtPresenter::printerlogo_bewerken(bool liggend) { tovuprinterlogo_form().toon(liggend); }
+void QtPresenter::printerlogo_bewerken(bool liggend) {
+  tovuprinterlogo_form().toon(liggend);
+}
 
 bool QtPresenter::printer_kiezen() {
   QPrintDialog dialoog(&canvas_->printer());

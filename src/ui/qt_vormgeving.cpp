@@ -7,10 +7,11 @@
 
 QString qt_lettertype(const QString& naam) {
   const QString n = naam.trimmed().toLower();
-  if (n == QLatin1String("arial") || n == QLatin1String("microsoft sans serif") || n == QLatin1String("tahoma") ||
-      n == QLatin1String("ms sans serif"))
+  if (n == QLatin1String("arial") || n == QLatin1String("microsoft sans serif") ||
+      n == QLatin1String("tahoma") || n == QLatin1String("ms sans serif"))
     return QStringLiteral("Liberation Sans");
-  if (n == QLatin1String("courier new") || n == QLatin1String("courier") || n == QLatin1String("lucida console"))
+  if (n == QLatin1String("courier new") || n == QLatin1String("courier") ||
+      n == QLatin1String("lucida console"))
     return QStringLiteral("Liberation Mono");
   if (n == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
   if (n.isEmpty()) return QStringLiteral("Liberation Mono");
@@ -24,7 +25,9 @@ QFont qt_font(const QString& naam, int punten, bool vet) {
   return f;
 }
 
-QColor qt_kleur(int kleur) { return QColor(kleur & 0xFF, (kleur >> 8) & 0xFF, (kleur >> 16) & 0xFF); }
+QColor qt_kleur(int kleur) {
+  return QColor(kleur & 0xFF, (kleur >> 8) & 0xFF, (kleur >> 16) & 0xFF);
+}
 
 void zet_achtergrond(QWidget* w, int kleur) {
   QPalette p = w->palette();
@@ -38,4 +41,6 @@ void plaats(QWidget* w, int links, int boven, int breedte, int hoogte) {
   w->setGeometry(schaal(links), schaal(boven), schaal(breedte), schaal(hoogte));
 }
 
-void zet_helptag(QWidget* w, const QString& tag) { w->setProperty("helptag", tag); }
+void zet_helptag(QWidget* w, const QString& tag) {
+  w->setProperty("helptag", tag);
+}

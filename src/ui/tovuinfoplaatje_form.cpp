@@ -50,7 +50,7 @@ bool Ttovuinfoplaatje_form::toon(const QString& titel, const QString& bestand, b
   const QSize scherm = s ? s->geometry().size() : QSize(1920, 1080);
   const QRect venster(pos(), QSize(width(), height() + rand_px));
   const QRect r = bereken_plaatjevenster(beeld.size(), scherm, venster, QSize(width(), height() - paneel_px),
-                                        paneel_px, half_scherm);
+                                         paneel_px, half_scherm);
   setGeometry(r.left(), r.top(), std::max(1, r.width()), std::max(paneel_px + 1, r.height() - rand_px));
   show();
   raise();

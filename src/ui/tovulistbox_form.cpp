@@ -88,7 +88,8 @@ Ttovulistbox_form::Ttovulistbox_form(QWidget* parent) : QDialog(parent) {
   });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { done(1); });
 
-  for (QWidget* w : std::initializer_list<QWidget*>{ListBox1, CbB_zoek, B_zoek, B_zoeknext, B_close, B_cancel})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ListBox1, CbB_zoek, B_zoek, B_zoeknext, B_close, B_cancel})
     w->installEventFilter(this);
   CbB_zoek->lineEdit()->installEventFilter(this);
 }
@@ -144,10 +145,17 @@ void Ttovulistbox_form::van_kern() {
     B_zoek->setGeometry(links, schaal(5), knop_b, knop_h);
   }
   switch (v.focus) {
-    case LijstFocus::lijst: ListBox1->setFocus(); break;
-    case LijstFocus::zoekvak: CbB_zoek->setFocus(); break;
-    case LijstFocus::sluiten: B_close->setFocus(); break;
-    case LijstFocus::geen: break;
+    case LijstFocus::lijst:
+      ListBox1->setFocus();
+      break;
+    case LijstFocus::zoekvak:
+      CbB_zoek->setFocus();
+      break;
+    case LijstFocus::sluiten:
+      B_close->setFocus();
+      break;
+    case LijstFocus::geen:
+      break;
   }
 }
 
@@ -189,7 +197,8 @@ bool Ttovulistbox_form::eventFilter(QObject* doel, QEvent* e) {
     return true;
   }
   const QString tekst = k->text();
-  if (tekst.size() == 1 && tekst[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+  if (tekst.size() == 1 && tekst[0].isPrint() &&
+      !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     const bool zoekbediening = zoekvak || doel == B_zoek || doel == B_zoeknext;
     naar_kern();
     const int voor = tovulistbox_form.ListBox1.itemindex;

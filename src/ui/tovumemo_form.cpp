@@ -63,7 +63,9 @@ Ttovumemo_form::Ttovumemo_form(int pad, QWidget* parent) : QDialog(parent), blok
   van_kern();
 }
 
-Ttovumemo_form::~Ttovumemo_form() { blok_.bij_wijziging = nullptr; }
+Ttovumemo_form::~Ttovumemo_form() {
+  blok_.bij_wijziging = nullptr;
+}
 
 void Ttovumemo_form::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);

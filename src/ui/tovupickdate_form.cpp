@@ -17,8 +17,9 @@ Ttovupickdate_form::Ttovupickdate_form(QWidget* parent) : QDialog(parent) {
   MonthCalendar1 = new QCalendarWidget(this);
   MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
   plaats(MonthCalendar1, 8, 8, 322, 230);
-  MonthCalendar1->setStyleSheet(QStringLiteral("QCalendarWidget QAbstractItemView { background-color: #fffbf0; }"
-                                               "QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: #87ceeb; }"));
+  MonthCalendar1->setStyleSheet(
+      QStringLiteral("QCalendarWidget QAbstractItemView { background-color: #fffbf0; }"
+                     "QCalendarWidget QWidget#qt_calendar_navigationbar { background-color: #87ceeb; }"));
   B_datumovernemen = new QPushButton(this);
   B_datumovernemen->setObjectName(QStringLiteral("B_datumovernemen"));
   plaats(B_datumovernemen, 8, 250, 220, 28);

@@ -26,12 +26,15 @@ const char* const rij_namen[5] = {"hor_pos", "ver_pos", "hor_scale", "ver_scale"
 const char* const rij_tekst[5] = {"Horizontal position", "Vertical position", "Horizontal scale",
                                   "Vertical scale", "Horizontal position landscape"};
 const char* const bereik_tekst[5] = {
-    "(range 0.0-10.0, default 1.0. Start trying with 0)", "(range 0.0-1.0, default 0.05. Start trying with 0)",
+    "(range 0.0-10.0, default 1.0. Start trying with 0)",
+    "(range 0.0-1.0, default 0.05. Start trying with 0)",
     "(range 0.0-1.0, default 0.1.  Start trying with 0.2 when logowidth is 1000 pixels)",
     "(range 0.0-1.0, default 0.1. Start trying with 0.2 when logoheight is 500 pixels)",
     "(range 0.0-10.0, default 1.0. Start trying with 0)"};
 
-int taal3() { return (taal_index >= 0 && taal_index <= 2) ? taal_index : 1; }
+int taal3() {
+  return (taal_index >= 0 && taal_index <= 2) ? taal_index : 1;
+}
 
 }  // namespace
 
@@ -102,7 +105,8 @@ Ttovuprinterlogo_form::Ttovuprinterlogo_form(QWidget* parent) : QDialog(parent) 
 }
 
 void Ttovuprinterlogo_form::plaats_onder_landscape(bool liggend) {
-  for (QWidget* w : {static_cast<QWidget*>(L_rij1[4]), static_cast<QWidget*>(E_rij[4]), static_cast<QWidget*>(L_rij2[4])})
+  for (QWidget* w :
+       {static_cast<QWidget*>(L_rij1[4]), static_cast<QWidget*>(E_rij[4]), static_cast<QWidget*>(L_rij2[4])})
     w->setVisible(liggend);
   // Everything below the landscape row moves up one row when that row is hidden.
   const int referentie = liggend ? L_rij1[4]->y() : L_rij1[3]->y();
@@ -141,7 +145,8 @@ void Ttovuprinterlogo_form::E_logofilenameChange() {
   QImage beeld;
   if (is_bestand_leesbaar(naam)) beeld = QImageReader(naam).read();
   if (!beeld.isNull()) {
-    IMG_logo->setPixmap(QPixmap::fromImage(beeld).scaled(IMG_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    IMG_logo->setPixmap(
+        QPixmap::fromImage(beeld).scaled(IMG_logo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     IMG_logo->show();
     L_logo_exist->hide();
   } else {
@@ -174,27 +179,34 @@ void Ttovuprinterlogo_form::B_resetClick() {
 void Ttovuprinterlogo_form::B_closeClick() {
   toon_melding(
       melding_waarschuwing, QString(),
-      QStringLiteral("De zojuist aangepaste gegevens worden bewaard. Echter indien u een nieuwere versie ontvangt "
-                     "worden deze instellingen mogelijk op default teruggezet."),
+      QStringLiteral(
+          "De zojuist aangepaste gegevens worden bewaard. Echter indien u een nieuwere versie ontvangt "
+          "worden deze instellingen mogelijk op default teruggezet."),
       QStringLiteral("Derhalve advies om de gegevens over te nemen en apart te bewaren. (bijv middels een "
                      "schermafdruk of gebruik van de testknop)"),
-      QStringLiteral("The data that just has been changed is saved. However, if you receive a newer version, these "
-                     "settings will possibly be reset to default."),
-      QStringLiteral("Advice to take over the data and saving it separately. (e.g. by means of a print screen or use "
-                     "of test button)."),
-      QStringLiteral("Die gerade geänderten Daten werden gespeichert. Wenn Sie jedoch eine neuere Version erhalten, "
-                     "werden diese Einstellungen möglich auf die Standardeinstellungen zurückgesetzt."),
-      QStringLiteral("Hinweise zum Übertragen und separaten Speichern der Daten. (z.B. mittels ein Schirmausdruck "
-                     "oder benutzen vom Testknopf)"));
+      QStringLiteral(
+          "The data that just has been changed is saved. However, if you receive a newer version, these "
+          "settings will possibly be reset to default."),
+      QStringLiteral(
+          "Advice to take over the data and saving it separately. (e.g. by means of a print screen or use "
+          "of test button)."),
+      QStringLiteral(
+          "Die gerade geänderten Daten werden gespeichert. Wenn Sie jedoch eine neuere Version erhalten, "
+          "werden diese Einstellungen möglich auf die Standardeinstellungen zurückgesetzt."),
+      QStringLiteral(
+          "Hinweise zum Übertragen und separaten Speichern der Daten. (z.B. mittels ein Schirmausdruck "
+          "oder benutzen vom Testknopf)"));
   done(1);
 }
 
 void Ttovuprinterlogo_form::B_testClick() {
   const QString naam = E_logofilename->text();
   if (!is_bestand_leesbaar(naam)) {
-    toon_melding(melding_info, QString(), QStringLiteral("Uw logo was niet aanwezig in: ") + naam + QStringLiteral("'."),
-                 QString(), QStringLiteral("Your logo was not present in: ") + naam + QStringLiteral("'."), QString(),
-                 QStringLiteral("Ihrer logo was nicht vorhanden in: ") + naam + QStringLiteral("'."), QString());
+    toon_melding(melding_info, QString(),
+                 QStringLiteral("Uw logo was niet aanwezig in: ") + naam + QStringLiteral("'."), QString(),
+                 QStringLiteral("Your logo was not present in: ") + naam + QStringLiteral("'."), QString(),
+                 QStringLiteral("Ihrer logo was nicht vorhanden in: ") + naam + QStringLiteral("'."),
+                 QString());
     return;
   }
   if (!presenter().printer_kiezen()) return;

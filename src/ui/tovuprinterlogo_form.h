@@ -24,9 +24,9 @@ class Ttovuprinterlogo_form : public QDialog {
 
   QLabel* L_titel;
   // Rows: horizontal position, vertical position, horizontal scale, vertical scale, landscape.
-  std::array<QLabel*, 5> L_rij1{};  // captions: L_hor_pos1 ... L_hor_land_pos1
+  std::array<QLabel*, 5> L_rij1{};    // captions: L_hor_pos1 ... L_hor_land_pos1
   std::array<QLineEdit*, 5> E_rij{};  // E_hor_pos ... E_hor_land_pos
-  std::array<QLabel*, 5> L_rij2{};  // range labels: L_hor_pos2 ... L_hor_land_pos2
+  std::array<QLabel*, 5> L_rij2{};    // range labels: L_hor_pos2 ... L_hor_land_pos2
   QCheckBox* CB_repeatlogo;
   QCheckBox* CB_emptylines;
   QLabel* L_logofilename;

@@ -20,7 +20,7 @@ class Ttovuwaardeopvragen_form : public QDialog {
 
   QFrame* Panel1;
   QFrame* Panel2;
-  std::array<QLabel*, 5> L_links{};   // rows 1 to 4
+  std::array<QLabel*, 5> L_links{};  // rows 1 to 4
   std::array<QLabel*, 5> L_rechts{};
   std::array<QComboBox*, 5> CbB_edit{};
   QPushButton* B_close;

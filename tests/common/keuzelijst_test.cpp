@@ -1,7 +1,8 @@
+#include "common/keuzelijst.h"
+
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
-#include "common/keuzelijst.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -21,7 +22,9 @@ void vul(std::initializer_list<const char*> entries) {
              QStringLiteral("Wählen"), -1, true, true, true, false);
 }
 
-int gekozen() { return tovulistbox_form.ListBox1.itemindex; }
+int gekozen() {
+  return tovulistbox_form.ListBox1.itemindex;
+}
 
 void typ(const char* letters) {
   for (const char* c = letters; *c; ++c) lijst_typ_teken(QLatin1Char(*c), false);

@@ -1,7 +1,8 @@
+#include "common/melding.h"
+
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
-#include "common/melding.h"
 #include "common/register.h"
 #include "scripted_presenter.h"
 
@@ -23,7 +24,9 @@ void zet_taal(int taal) {
   schrijf_taal_in_registry(taal);
 }
 
-const OpgenomenMelding& laatste() { return test_presenter().meldingen.back(); }
+const OpgenomenMelding& laatste() {
+  return test_presenter().meldingen.back();
+}
 
 class MeldingTest : public ::testing::Test {
  protected:
@@ -38,8 +41,8 @@ class MeldingTest : public ::testing::Test {
 TEST_F(MeldingTest, ScriptedAnswerReachesCallerAndTextIsRecorded) {
   test_presenter().antwoord(melding_knop2);
   const int r = toon_melding(melding_vraag, QString(), QStringLiteral("Doorgaan?"), QString(),
-                             QStringLiteral("Continue?"), QString(), QStringLiteral("Weiter?"),
-                             QString(), QStringLiteral("Ja"), QStringLiteral("Nee"));
+                             QStringLiteral("Continue?"), QString(), QStringLiteral("Weiter?"), QString(),
+                             QStringLiteral("Ja"), QStringLiteral("Nee"));
   EXPECT_EQ(r, melding_knop2);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Continue?"));
@@ -121,7 +124,8 @@ TEST_F(MeldingTest, MissingLanguageFirstShowsTheEnglishNotice) {
     taal_index = -1;
     toon_melding(bericht());
     ASSERT_EQ(test_presenter().meldingen.size(), 2u) << opgeslagen;
-    EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Language not initialized, English assumed"));
+    EXPECT_EQ(test_presenter().meldingen[0].regel(0),
+              QStringLiteral("Language not initialized, English assumed"));
     EXPECT_EQ(test_presenter().meldingen[0].knop(0), QStringLiteral("&OK"));
     EXPECT_EQ(test_presenter().meldingen[1].regel(0), QStringLiteral("Line one"));
     EXPECT_EQ(taal_index, -1);
@@ -169,7 +173,7 @@ TEST_F(MeldingTest, WindowHeightFollowsSubjectAndSecondLine) {
     int knop_top;
     int regel1_top;
   } gevallen[] = {
-      {"", 0, 170, 95, 20},          {"", 39, 190, 115, 20},         {"", 40, 210, 135, 20},
+      {"", 0, 170, 95, 20},           {"", 39, 190, 115, 20},         {"", 40, 210, 135, 20},
       {"Kabel 1B", 39, 220, 145, 50}, {"Kabel 1B", 40, 240, 165, 50}, {"AB", 40, 210, 135, 20},
   };
   for (const Geval& g : gevallen) {

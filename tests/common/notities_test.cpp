@@ -1,7 +1,8 @@
+#include "common/notities.h"
+
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
-#include "common/notities.h"
 #include "common/printen.h"
 #include "opname_canvas.h"
 #include "scripted_presenter.h"

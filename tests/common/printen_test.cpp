@@ -1,10 +1,11 @@
+#include "common/printen.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "common/instellingen.h"
-#include "common/printen.h"
 #include "common/register.h"
 #include "opname_canvas.h"
 #include "scripted_presenter.h"
@@ -154,7 +155,8 @@ TEST_F(PrintenTest, UnusableLogoIsReportedOnEveryPageUntilTheUserSilencesIt) {
   print_tot_paginawissel();
   ASSERT_EQ(test_presenter().meldingen.size(), 2u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Fout in de bestandsnaam van het logo."));
-  EXPECT_EQ(test_presenter().meldingen[0].regel(1), QStringLiteral("(Bestandsnaam staat ingesteld als 'x')."));
+  EXPECT_EQ(test_presenter().meldingen[0].regel(1),
+            QStringLiteral("(Bestandsnaam staat ingesteld als 'x')."));
   EXPECT_EQ(test_presenter().meldingen[0].knop(1), QStringLiteral("Niet meer &tonen"));
   test_presenter().antwoord(melding_knop2);
   print_tot_paginawissel();
@@ -214,12 +216,14 @@ TEST_F(PrintenTest, PrinterFontIsWrittenWhenMissing) {
   zet("printerletterfont", QString());
   printerletterfont = QStringLiteral("Courier New");
   check_printerfont();
-  EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("printerletterfont")), QStringLiteral("Courier New"));
+  EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("printerletterfont")),
+            QStringLiteral("Courier New"));
 
   zet("printerletterfont", QString());
   printerletterfont.clear();
   check_printerfont();
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Program error, printer letter type mistake"));
+  EXPECT_EQ(test_presenter().meldingen[0].regel(0),
+            QStringLiteral("Program error, printer letter type mistake"));
   printerletterfont = QStringLiteral("Courier New");
 }

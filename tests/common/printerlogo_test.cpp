@@ -1,3 +1,5 @@
+#include "common/printerlogo.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,7 +7,6 @@
 
 #include "common/instellingen.h"
 #include "common/printen.h"
-#include "common/printerlogo.h"
 #include "common/register.h"
 #include "opname_canvas.h"
 #include "scripted_presenter.h"
@@ -52,15 +53,18 @@ TEST_F(PrinterlogoTest, SaveAndResetWriteTheRegistry) {
   EXPECT_EQ(opvragen_logo_bestandsnaam(), QStringLiteral("/home/u/logo.png"));
   reset_logo_instellingen();
   EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("logo_hor_pos")), QStringLiteral("0.7"));
-  EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("logo_repeatlogo")), QStringLiteral("FALSE"));
+  EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("logo_repeatlogo")),
+            QStringLiteral("FALSE"));
   EXPECT_EQ(opvragen_logo_bestandsnaam(), QStringLiteral("/opt/ampora/Logo.jpg"));
 }
 
 TEST_F(PrinterlogoTest, EditingFirstShowsTheSizeNote) {
   edit_printerlogo(true);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_EQ(test_presenter().meldingen[0].regel(0),
-            QStringLiteral("Please note that the dimensions of your logo must be limited to approximately 3000x1000 pixels."));
+  EXPECT_EQ(
+      test_presenter().meldingen[0].regel(0),
+      QStringLiteral(
+          "Please note that the dimensions of your logo must be limited to approximately 3000x1000 pixels."));
   EXPECT_EQ(test_presenter().logoformulieren, (std::vector<bool>{true}));
 }
 
@@ -74,14 +78,16 @@ TEST_F(PrinterlogoTest, TestPageListsTheSettingsAndDrawsTheLogo) {
   OpnameCanvas canvas;
   canvas.afbeeldingen[logo] = QSize(300, 100);
   installeer_printer_canvas(&canvas);
-  schrijf_registry_string(registersleutel, QStringLiteral("printerletterfont"), QStringLiteral("Courier New"));
+  schrijf_registry_string(registersleutel, QStringLiteral("printerletterfont"),
+                          QStringLiteral("Courier New"));
   bedrijfsnaam = QStringLiteral("Installateur BV");
 
   LogoInstellingen l = laad_logo_instellingen();
   l.bestandsnaam = logo;
   LogoTestTeksten t;
-  t.rij = {QStringLiteral("Horizontal position"), QStringLiteral("Vertical position"), QStringLiteral("Horizontal scale"),
-           QStringLiteral("Vertical scale"), QStringLiteral("Horizontal position landscape")};
+  t.rij = {QStringLiteral("Horizontal position"), QStringLiteral("Vertical position"),
+           QStringLiteral("Horizontal scale"), QStringLiteral("Vertical scale"),
+           QStringLiteral("Horizontal position landscape")};
   t.repeatlogo = QStringLiteral("Repeat logo");
   t.emptylines = QStringLiteral("Empty lines");
   t.bestandsnaam = QStringLiteral("Logo file name:");
@@ -90,7 +96,8 @@ TEST_F(PrinterlogoTest, TestPageListsTheSettingsAndDrawsTheLogo) {
   const QStringList regels = canvas.regels(1);
   ASSERT_GE(regels.size(), 14);
   EXPECT_EQ(regels[0], QStringLiteral("Ampora"));
-  EXPECT_TRUE(regels[1].startsWith(QStringLiteral("Date") + QString(63, QLatin1Char(' ')) + QStringLiteral(": ")));
+  EXPECT_TRUE(
+      regels[1].startsWith(QStringLiteral("Date") + QString(63, QLatin1Char(' ')) + QStringLiteral(": ")));
   EXPECT_EQ(regels[3], QStringLiteral("Settings position:"));
   EXPECT_EQ(regels[4], QStringLiteral("Horizontal position").leftJustified(67) + QStringLiteral(": 0.7"));
   EXPECT_EQ(regels[9], QStringLiteral("Repeat logo").leftJustified(67) + QStringLiteral(": no"));

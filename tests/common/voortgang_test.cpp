@@ -1,3 +1,5 @@
+#include "common/voortgang.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -5,12 +7,12 @@
 
 #include "common/infoplaatje.h"
 #include "common/instellingen.h"
-#include "common/voortgang.h"
 #include "scripted_presenter.h"
 
 TEST(Voortgang, WindowsCascadeAndEveryThirdReturnsToTheTop) {
   init_splash_posities();
-  const std::pair<int, int> verwacht[] = {{520, 220}, {540, 240}, {520, 200}, {540, 220}, {560, 240}, {520, 200}};
+  const std::pair<int, int> verwacht[] = {{520, 220}, {540, 240}, {520, 200},
+                                          {540, 220}, {560, 240}, {520, 200}};
   for (const auto& [links, boven] : verwacht) {
     toon_splash(QStringLiteral("Laden"), QStringLiteral("Loading"), QStringLiteral("Laden"), 0, 0);
     EXPECT_EQ(test_presenter().voortgang.back().links, links);
@@ -54,7 +56,8 @@ TEST(Plaatje, MissingFileShowsNothingAndOtherLanguagesKeepTheCaption) {
   f.close();
   toon_plaatje(QStringLiteral("Foto"), QStringLiteral("Picture"), QStringLiteral("Bild"), bestand, true);
   taal_index = 4;
-  toon_plaatje(QStringLiteral("Foto 2"), QStringLiteral("Picture 2"), QStringLiteral("Bild 2"), bestand, false);
+  toon_plaatje(QStringLiteral("Foto 2"), QStringLiteral("Picture 2"), QStringLiteral("Bild 2"), bestand,
+               false);
   ASSERT_EQ(test_presenter().plaatjes.size(), 2u);
   EXPECT_EQ(test_presenter().plaatjes[0].titel, QStringLiteral("Picture"));
   EXPECT_TRUE(test_presenter().plaatjes[0].half_scherm);

@@ -1,8 +1,9 @@
+#include "common/waardeopvragen.h"
+
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
 #include "common/knopteksten.h"
-#include "common/waardeopvragen.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -22,7 +23,9 @@ WaardeopvragenArgs vraag(std::initializer_list<int> rijen) {
   return a;
 }
 
-const WaardeopvragenVenster& getoond() { return test_presenter().waardevragen.back(); }
+const WaardeopvragenVenster& getoond() {
+  return test_presenter().waardevragen.back();
+}
 
 }  // namespace
 

@@ -33,7 +33,9 @@ class OpnameCanvas : public Canvas {
   int tekst_breedte(const QString& tekst) override {
     return static_cast<int>(tekst.size()) * font_.grootte * dpi / 120;
   }
-  void tekst(int x, int y, const QString& tekst) override { teksten.push_back({paginas, x, y, tekst, font_}); }
+  void tekst(int x, int y, const QString& tekst) override {
+    teksten.push_back({paginas, x, y, tekst, font_});
+  }
   void lijn(int, int, int, int) override { ++lijnen; }
   QSize afbeelding_grootte(const QString& bestand) override {
     const auto it = afbeeldingen.find(bestand);

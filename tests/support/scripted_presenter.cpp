@@ -13,7 +13,9 @@ int ScriptedPresenter::melding_tonen(const MeldingArgs& gegeven, const MeldingAr
   return m.antwoord;
 }
 
-void ScriptedPresenter::eenvoudige_melding(const QString& tekst) { eenvoudig.push_back(tekst); }
+void ScriptedPresenter::eenvoudige_melding(const QString& tekst) {
+  eenvoudig.push_back(tekst);
+}
 
 bool ScriptedPresenter::waarde_opvragen(WaardeopvragenVenster& venster) {
   waardevragen.push_back(venster);

@@ -35,9 +35,9 @@ TEST_F(Dialogen, MessageWindowShowsTheLayoutAndReturnsTheButtonPressed) {
     QApplication::sendEvent(w, &esc);
     kind<QPushButton>(w, "NoButton")->click();
   });
-  const int r = toon_melding(melding_vraag, QStringLiteral("Kabel 1B"), QStringLiteral("Doorgaan?"), QString(),
-                             QStringLiteral("Continue?"), QString(), QStringLiteral("Weiter?"), QString(),
-                             QStringLiteral("ja"), QStringLiteral("nee"));
+  const int r = toon_melding(melding_vraag, QStringLiteral("Kabel 1B"), QStringLiteral("Doorgaan?"),
+                             QString(), QStringLiteral("Continue?"), QString(), QStringLiteral("Weiter?"),
+                             QString(), QStringLiteral("ja"), QStringLiteral("nee"));
   EXPECT_EQ(r, melding_knop2);
   EXPECT_EQ(titel, QStringLiteral("  Vraag"));
   EXPECT_EQ(regel1, QStringLiteral("Doorgaan?"));

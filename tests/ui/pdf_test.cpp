@@ -1,15 +1,16 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "common/instellingen.h"
-#include "scripted_presenter.h"
 #include "common/notities.h"
 #include "common/printen.h"
 #include "common/register.h"
+#include "scripted_presenter.h"
 #include "ui/qt_canvas.h"
 
 namespace {
@@ -30,12 +31,12 @@ TEST(Pdf, PrintoutIsWrittenAsPdfWithItsTextPagesAndFixedPitchFont) {
   QImage beeld(120, 60, QImage::Format_RGB32);
   beeld.fill(Qt::blue);
   ASSERT_TRUE(beeld.save(logo));
-  for (const auto& [naam, waarde] : {std::pair{"logo_filename", logo}, std::pair{"logo_repeatlogo", QStringLiteral("FALSE")},
-                                     std::pair{"logo_hor_pos", QStringLiteral("0.7")},
-                                     std::pair{"logo_ver_pos", QStringLiteral("0.06")},
-                                     std::pair{"logo_hor_scale", QStringLiteral("0.25")},
-                                     std::pair{"logo_ver_scale", QStringLiteral("0.3")},
-                                     std::pair{"printerletterfont", QStringLiteral("Courier New")}})
+  for (const auto& [naam, waarde] :
+       {std::pair{"logo_filename", logo}, std::pair{"logo_repeatlogo", QStringLiteral("FALSE")},
+        std::pair{"logo_hor_pos", QStringLiteral("0.7")}, std::pair{"logo_ver_pos", QStringLiteral("0.06")},
+        std::pair{"logo_hor_scale", QStringLiteral("0.25")},
+        std::pair{"logo_ver_scale", QStringLiteral("0.3")},
+        std::pair{"printerletterfont", QStringLiteral("Courier New")}})
     schrijf_registry_string(registersleutel, QString::fromLatin1(naam), waarde);
 
   QtCanvas canvas;
@@ -51,7 +52,8 @@ TEST(Pdf, PrintoutIsWrittenAsPdfWithItsTextPagesAndFixedPitchFont) {
   installeer_printer_canvas(nullptr);
 
   ASSERT_TRUE(QFile::exists(pdf));
-  const QString tekst = uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  const QString tekst =
+      uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   EXPECT_TRUE(tekst.contains(QStringLiteral("Cable line 1\n"))) << qPrintable(tekst.left(500));
   EXPECT_TRUE(tekst.contains(QStringLiteral("Cable line 90")));
   EXPECT_TRUE(tekst.contains(QStringLiteral("page 2")));
@@ -71,5 +73,6 @@ TEST(Pdf, UnwritablePdfStopsThePrintoutWithTheWarning) {
   EXPECT_FALSE(start_printen(true, 10, 1.1, QStringLiteral("Courier New")));
   installeer_printer_canvas(nullptr);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Printing stopped, possibly because the PDF is still open."));
+  EXPECT_EQ(test_presenter().meldingen[0].regel(0),
+            QStringLiteral("Printing stopped, possibly because the PDF is still open."));
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Helpers for tests of the windows: the Qt presenter installed for one test, and actions on the
 // next modal window that opens (the test's "user").
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "scripted_presenter.h"
 #include "ui/qt_presenter.h"

@@ -57,7 +57,8 @@ TEST_F(Vensters, NotesPadEditsTheCoreTextAndShowsChangesMadeByCode) {
 TEST_F(Vensters, ProgressWindowShowsItsBarsAndIsFreedWhenClosed) {
   init_splash_posities();
   taal_index = 0;
-  toon_splash(QStringLiteral("Bestand laden"), QStringLiteral("Loading file"), QStringLiteral("Datei laden"), 4, 0.5);
+  toon_splash(QStringLiteral("Bestand laden"), QStringLiteral("Loading file"), QStringLiteral("Datei laden"),
+              4, 0.5);
   Ttovuloading_form* f = qt_presenter().splash_form();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->isVisible());
@@ -78,7 +79,8 @@ TEST_F(Vensters, PictureViewerShowsThePictureWithTheCaption) {
   beeld.fill(Qt::green);
   ASSERT_TRUE(beeld.save(bestand));
   taal_index = 2;
-  toon_plaatje(QStringLiteral("Info"), QStringLiteral("Information"), QStringLiteral("Hinweis"), bestand, false);
+  toon_plaatje(QStringLiteral("Info"), QStringLiteral("Information"), QStringLiteral("Hinweis"), bestand,
+               false);
   Ttovuinfoplaatje_form& f = qt_presenter().tovuinfoplaatje_form();
   EXPECT_TRUE(f.isVisible());
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Hinweis"));
@@ -114,7 +116,8 @@ TEST_F(Vensters, LogoFormWithoutLandscapeRowMovesUpAndStoresOnOk) {
           EXPECT_EQ(f.E_rij[0]->text(), QStringLiteral("0.7"));
           f.E_rij[0]->setText(QStringLiteral("0.5"));
           f.CB_repeatlogo->setChecked(true);
-          bij_volgend_venster([](QWidget* waarschuwing) { kind<QPushButton>(waarschuwing, "OKButton")->click(); }, w);
+          bij_volgend_venster(
+              [](QWidget* waarschuwing) { kind<QPushButton>(waarschuwing, "OKButton")->click(); }, w);
           f.B_close->click();
         },
         procd);
