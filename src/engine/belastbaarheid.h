@@ -1,0 +1,29 @@
+#pragma once
+// Current-carrying capacity of one cable of a given size: the table current corrected for the cable
+// type and installation (Iz0), and the laying factor F for grouping, soil, depth, loaded cores, ambient
+// temperature, screen, cyclic load, wind, sun, dust and sheath. The capacity is Iz = Iz0 x F
+// (IEC 60364-5-52, Annex B). Each factor routine writes its factor into the cable record.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+// Iz0 [A] of one cable of size number `index`; foutnr is the caller's call-site number.
+double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, const lijst1& circuit,
+                          lijst2& kabel, const lijst5& veiligheid, int foutnr);
+// F; f_naast receives the grouping-and-soil factor alone. A factor of (nearly) 0 is reported, gives 1
+// and sets afbreken.
+double bereken_legfactor(int module, int deel, const QString& naam, int index, double& f_naast,
+                         const lijst1& circuit, lijst2& kabel, const lijst5& veiligheid, bool vlag, bool& afbreken);
+// Grouping (Tables B.52.17 to B.52.21), soil resistivity and depth, loaded cores and ambient temperature.
+double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString& naam, const lijst1& circuit,
+                                            lijst2& kabel);
+// The conductor temperature the cable may reach [°C], after correcting an ambient or touch temperature
+// that the cable type cannot take.
+int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2& kabel);
+double bereken_factor_aantal_banen(const lijst2& kabel);
+double bepaal_factor_afscherming(const lijst1& circuit, const lijst2& kabel);
+// Reduction for large screened cables without cross-bonding at 3 kV and more; S in mm².
+double bereken_factor_grote_doorsnede_hs(double S, const lijst1& circuit, const lijst2& kabel);
+bool is_eenaderig_vrije_lucht(const lijst2& kabel);

@@ -1,0 +1,32 @@
+#pragma once
+// Impedance of one conductor of a cable route at a conductor temperature, and the voltage-drop formula
+// (IEC 60364-5-52 Annex G).
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+
+// Conductor roles of bereken_kabelimpedantie.
+constexpr int rol_fase = 0;
+constexpr int rol_aarde = 1;
+constexpr int rol_nul = 2;
+constexpr int rol_scherm = 3;
+constexpr int rol_scherm_kleinste = 4;  // screen taken at size number 1
+constexpr int rol_wapening = 5;
+
+// R, X and Xc [ohm] and the dielectric loss P_d [W] of the whole route of `parallel` cables of
+// `lengte` m at T °C. Corrected inputs are reported and set afbreken.
+void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol, int index, int parallel,
+                             double lengte, double T, double& R, double& X, double& Xc, double& P_d,
+                             const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken);
+// Estimated inductance [H/m] of a conductor of S mm² when the type gives none.
+double schat_reactantie_kabel(int module, int deel, const QString& naam, double S, const lijst1& circuit,
+                              const lijst2& kabel);
+// Estimated capacitance [F/m]; it takes the size of the record's doorsnedenr.
+double schat_capacitieve_reactantie_kabel(int module, int deel, const QString& naam, double S,
+                                          const lijst1& circuit, const lijst2& kabel);
+
+// Voltage drop [% of Unet] of current I [A] at power factor cosphi over R and X [ohm] of the route:
+// three-phase sqrt(3) I (R cos + X sin), single-phase AC 2 I (R cos + X sin), DC 2 I R.
+double bereken_spanningsverlies(int module, int deel, const QString& naam, const lijst1& circuit, double I,
+                                double cosphi, double R, double X, double Xc, int extra, int foutnr);
