@@ -66,8 +66,12 @@ const Geleidermateriaal* zoek_geleider(const QString& hoofdletters) {
   return nullptr;
 }
 
-double rho_koper() { return rho_cu >= 0.0001 ? rho_cu : rho_cu_iec60228; }
-double rho_aluminium() { return rho_al >= 0.0001 ? rho_al : rho_al_iec60228; }
+double rho_koper() {
+  return rho_cu >= 0.0001 ? rho_cu : rho_cu_iec60228;
+}
+double rho_aluminium() {
+  return rho_al >= 0.0001 ? rho_al : rho_al_iec60228;
+}
 
 double rho_van(const Geleidermateriaal& m) {
   if (m.rho == uit_rho_cu) return rho_koper();
@@ -180,7 +184,8 @@ const std::vector<Isolatie>& isolatietabel() {
     f({"BUSBAR 105", "RAILKOKER 105", "STROMSCHIENEN 105", "CANAL PREFAB 105"}, 0.5, 105, 250, 0.05);
     f({"BUSBAR 135", "RAILKOKER 135", "STROMSCHIENEN 135", "CANAL PREFAB 135"}, 0.5, 135, 250, 0.05);
     f({"BUSBAR RESIN", "RAILKOKER GEGOTEN", "STROMSCHIENEN GIEß", "CANAL PREFAB RESIN"}, 0.3, 90, 150, 0.05);
-    f({"BUSBAR X-RESIN", "RAILKOKER X-GEGOTEN", "STROMSCHIENEN X-GIEß", "CANAL PREFAB X-RESIN"}, 0.8, 90, 150, 0.05);
+    f({"BUSBAR X-RESIN", "RAILKOKER X-GEGOTEN", "STROMSCHIENEN X-GIEß", "CANAL PREFAB X-RESIN"}, 0.8, 90, 150,
+      0.05);
     d({"CYROGENE", "STAINLESS STEEL", "PLATED STEEL"}, 1.0, 200, 250);
     d({"NN"}, 1.0, 90, 250);
     d({"AIR"}, 2.22, 200, 250);
@@ -219,7 +224,8 @@ bool geef_soortelijke_weerstand_materiaal(int, const QString& materiaal, double&
     alpha = m->alpha == uit_alpha_cu ? alpha_cu : m->alpha == uit_alpha_al ? alpha_al : m->alpha;
   }
   if (rho >= 0.0001) return true;
-  toon_melding(melding_fout, QString(), QStringLiteral("Programma fout 0345 tijdens bepalen kabeleigenschap kernmateriaal"),
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Programma fout 0345 tijdens bepalen kabeleigenschap kernmateriaal"),
                QStringLiteral("Bij soort: ") + materiaal + QStringLiteral("."),
                QStringLiteral("Programm error 0345 during adjusting cable property core material."),
                QStringLiteral("At type: ") + materiaal + QStringLiteral("."),
@@ -242,12 +248,15 @@ void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, d
                                  double& factor_lucht, double& factor_grond, int& T_uit, int& Tsc_uit,
                                  double& w_uit) {
   if (isolatie == QLatin1String("XLPE") && w != 0.35)
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Programma fout bij bepalen eigenschappen van het isolatiemateriaal van de kabel."),
-                 QString(), QStringLiteral("Program error in determining properties of the insulation material of the cable."),
-                 QString(),
-                 QStringLiteral("Programmfehler bei der Bestimmung der Eigenschaften des Isolationsmaterials des Kabels."),
-                 QString());
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral("Programma fout bij bepalen eigenschappen van het isolatiemateriaal van de kabel."),
+        QString(),
+        QStringLiteral("Program error in determining properties of the insulation material of the cable."),
+        QString(),
+        QStringLiteral(
+            "Programmfehler bei der Bestimmung der Eigenschaften des Isolationsmaterials des Kabels."),
+        QString());
   double rho = 0;
   double alpha = 0;
   geef_soortelijke_weerstand_materiaal(0, kern, rho, alpha);
@@ -292,7 +301,8 @@ bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
   };
   if (!rol(k.kern_materiaal[n], k.soortelijke_weerstand_fase[n], k.soortelijke_weerstand_versus_temp_fase[n]))
     resultaat = false;
-  if (!rol(k.aarde_materiaal[n], k.soortelijke_weerstand_aarde[n], k.soortelijke_weerstand_versus_temp_aarde[n]))
+  if (!rol(k.aarde_materiaal[n], k.soortelijke_weerstand_aarde[n],
+           k.soortelijke_weerstand_versus_temp_aarde[n]))
     resultaat = false;
   if (!rol(k.nul_materiaal[n], k.soortelijke_weerstand_nul[n], k.soortelijke_weerstand_versus_temp_nul[n]))
     resultaat = false;
@@ -326,7 +336,8 @@ bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
       if (sleutels[i] != sleutel) continue;
       const Isolatie& r = tabel[i];
       if (r.soort == 'F') {
-        geef_isolatie_eigenschappen(sleutel, k.kern_materiaal[n], r.w, r.T, r.Tsc, factor_lucht, factor_grond, T, Tsc, w);
+        geef_isolatie_eigenschappen(sleutel, k.kern_materiaal[n], r.w, r.T, r.Tsc, factor_lucht, factor_grond,
+                                    T, Tsc, w);
       } else {
         factor_lucht = factor_grond = r.factor;
         T = r.T;
@@ -345,16 +356,20 @@ bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
     platform().naar_klembord(kort(n));
     const QString naam = kort(n);
     const QString serie = QString::number(k.serienr[n]);
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Programma fout 0342 tijdens bepalen kabeleigenschap isolatie. Isolatie type is onbekend."),
-                 QStringLiteral("Bij kabeltype: '") + naam + QStringLiteral("', met isolatie: '") + isolatie +
-                     QStringLiteral("', serie nr: ") + serie + QStringLiteral("."),
-                 QStringLiteral("Programm error 0342 during adjusting cable property isolation. Isolation type is unknown."),
-                 QStringLiteral("At cable type: '") + naam + QStringLiteral("', with isolation: '") + isolatie +
-                     QStringLiteral("', serial nr: ") + serie + QStringLiteral("."),
-                 QStringLiteral("Programmfehler 0342 weil einstellen Kabeleigenschaft Isolation. Isolationstyp ist unbekannt."),
-                 QStringLiteral("Bei Kabeltyp: '") + naam + QStringLiteral("', mit Isolation: '") + isolatie +
-                     QStringLiteral("', Serie Nr: ") + serie + QStringLiteral("."));
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral(
+            "Programma fout 0342 tijdens bepalen kabeleigenschap isolatie. Isolatie type is onbekend."),
+        QStringLiteral("Bij kabeltype: '") + naam + QStringLiteral("', met isolatie: '") + isolatie +
+            QStringLiteral("', serie nr: ") + serie + QStringLiteral("."),
+        QStringLiteral(
+            "Programm error 0342 during adjusting cable property isolation. Isolation type is unknown."),
+        QStringLiteral("At cable type: '") + naam + QStringLiteral("', with isolation: '") + isolatie +
+            QStringLiteral("', serial nr: ") + serie + QStringLiteral("."),
+        QStringLiteral(
+            "Programmfehler 0342 weil einstellen Kabeleigenschaft Isolation. Isolationstyp ist unbekannt."),
+        QStringLiteral("Bei Kabeltyp: '") + naam + QStringLiteral("', mit Isolation: '") + isolatie +
+            QStringLiteral("', Serie Nr: ") + serie + QStringLiteral("."));
     resultaat = false;
   }
 
@@ -368,14 +383,22 @@ bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
   if ((T <= 0 || Tsc < T) && factor_lucht > 0.001) {
     const QString naam = kort(n);
     platform().naar_klembord(naam);
-    const QString temps = QString::number(T) + QStringLiteral(" °C, ") + QString::number(Tsc) + QStringLiteral(" °C)");
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Programma fout 0347 tijdens bepalen kabeleigenschap max temperatuur van de isolatie. (") + temps,
-                 QStringLiteral("Bij type: ") + naam + QStringLiteral("."),
-                 QStringLiteral("Programm error 0347 during adjusting cable property max temperatur of the isolation. (") + temps,
-                 QStringLiteral("At type: ") + naam + QStringLiteral("."),
-                 QStringLiteral("Programmfehler 0347 weil einstellen Kabeleigenschaft Maximum Temperatur von Isolation. (") + temps,
-                 QStringLiteral("Bei Typ: ") + naam + QStringLiteral("."));
+    const QString temps =
+        QString::number(T) + QStringLiteral(" °C, ") + QString::number(Tsc) + QStringLiteral(" °C)");
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral(
+            "Programma fout 0347 tijdens bepalen kabeleigenschap max temperatuur van de isolatie. (") +
+            temps,
+        QStringLiteral("Bij type: ") + naam + QStringLiteral("."),
+        QStringLiteral(
+            "Programm error 0347 during adjusting cable property max temperatur of the isolation. (") +
+            temps,
+        QStringLiteral("At type: ") + naam + QStringLiteral("."),
+        QStringLiteral(
+            "Programmfehler 0347 weil einstellen Kabeleigenschaft Maximum Temperatur von Isolation. (") +
+            temps,
+        QStringLiteral("Bei Typ: ") + naam + QStringLiteral("."));
     resultaat = false;
   }
   if (k.toepassing[n] == 88) {
@@ -451,7 +474,8 @@ bool is_geldige_toepassing(int code) {
 }
 
 bool is_kabeltype_toepassing_78(const lijst2& kabel) {
-  return is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr) && kabeltypen.toepassing[kabel.kabeltype_volgnr] == 78;
+  return is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr) &&
+         kabeltypen.toepassing[kabel.kabeltype_volgnr] == 78;
 }
 
 bool is_kabeltype_toepassing_overig(const lijst2& kabel) {

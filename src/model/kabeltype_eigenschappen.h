@@ -18,7 +18,8 @@ bool zet_kabeltype_eigenschappen(int volgnr, int aanroep_nr);
 
 // Resistivity (Ohm mm²/m at 20 °C) and temperature coefficient (1/K) of a conductor material.
 // False, with message 0345, for a name it does not know; alpha then keeps its value.
-bool geef_soortelijke_weerstand_materiaal(int ongebruikt, const QString& materiaal, double& rho, double& alpha);
+bool geef_soortelijke_weerstand_materiaal(int ongebruikt, const QString& materiaal, double& rho,
+                                          double& alpha);
 
 // Resets the resistivities of every loaded type after the copper or aluminium setting changed: each
 // conductor role takes the value of its own material.
@@ -43,13 +44,16 @@ void zet_kabeltype_serienr(lijst2& kabel);
 bool is_geldige_toepassing(int code);
 // Application code 78 ("N"): busbar trunking.
 bool is_kabeltype_toepassing_78(const lijst2& kabel);
-inline bool is_kabeltype_toepassing_N(const lijst2& kabel) { return is_kabeltype_toepassing_78(kabel); }
+inline bool is_kabeltype_toepassing_N(const lijst2& kabel) {
+  return is_kabeltype_toepassing_78(kabel);
+}
 // None of 78, 89, 90, 95 and 11.
 bool is_kabeltype_toepassing_overig(const lijst2& kabel);
 
 // Number of cores: single-phase 2 (+1 with earth); three-phase 3, with the flag +1 for a neutral
 // and +1 for an earth conductor.
 int geef_aantal_aders(const lijst2& kabel, const lijst1& circuit, bool met_nul_en_aarde);
-inline int geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit, bool met_nul_en_aarde) {
+inline int geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit,
+                                            bool met_nul_en_aarde) {
   return geef_aantal_aders(kabel, circuit, met_nul_en_aarde);
 }

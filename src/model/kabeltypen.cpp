@@ -25,11 +25,14 @@ bool in_lijst(const QString& tekst, std::initializer_list<const char*> lijst) {
 }
 
 bool is_geldige_afschermingscode(int code) {
-  return code == 0 || code == 1 || code == 2 || code == 20 || code == 30 || code == 40 || code == 50 || code == 99;
+  return code == 0 || code == 1 || code == 2 || code == 20 || code == 30 || code == 40 || code == 50 ||
+         code == 99;
 }
 
 // A marker line: at least two characters, the first ";".
-bool is_markering(const QString& regel) { return regel.size() >= 2 && regel[0] == QLatin1Char(';'); }
+bool is_markering(const QString& regel) {
+  return regel.size() >= 2 && regel[0] == QLatin1Char(';');
+}
 
 // The markers after line 27 also pass as any single character; an empty line fails them.
 bool is_korte_markering(const QString& regel) {
@@ -81,15 +84,18 @@ struct Lader {
     m.soort = melding_fout;
     m.tekst[0] = {QStringLiteral("Fout in ") + pad + cr + plek[0],
                   QStringLiteral("Kabeltypen definitie deel van het ") + n +
-                      QStringLiteral("'ste kabeltype, na type: ") + vorige + QStringLiteral("    (kopie in klembord)") +
-                      cr + QStringLiteral("foute tekst: ") + QStringLiteral("  ") + nl + staart};
+                      QStringLiteral("'ste kabeltype, na type: ") + vorige +
+                      QStringLiteral("    (kopie in klembord)") + cr + QStringLiteral("foute tekst: ") +
+                      QStringLiteral("  ") + nl + staart};
     m.tekst[1] = {QStringLiteral("Error in ") + pad + cr + plek[1],
                   QStringLiteral("Cable types definition part on the ") + n +
-                      QStringLiteral("'th cable type, after type: ") + vorige + QStringLiteral("    (copied in clipboard)") +
-                      cr + QStringLiteral("false text: ") + QStringLiteral("  ") + en + staart};
+                      QStringLiteral("'th cable type, after type: ") + vorige +
+                      QStringLiteral("    (copied in clipboard)") + cr + QStringLiteral("false text: ") +
+                      QStringLiteral("  ") + en + staart};
     m.tekst[2] = {QStringLiteral("Fehler in ") + pad + cr + plek[2],
-                  QStringLiteral("Kabeltypen Definition Teil vom ") + n + QStringLiteral("'ten Kabeltyp, nach Typ: ") +
-                      vorige + QStringLiteral("    (kopiert in Zwischenablage)") + cr +
+                  QStringLiteral("Kabeltypen Definition Teil vom ") + n +
+                      QStringLiteral("'ten Kabeltyp, nach Typ: ") + vorige +
+                      QStringLiteral("    (kopiert in Zwischenablage)") + cr +
                       QStringLiteral("falscher Text: ") + QStringLiteral("  ") + de + staart};
     toon_melding(m);
     platform().programma_stoppen(3);
@@ -97,27 +103,30 @@ struct Lader {
   }
 
   bool meld_markering(bool bij_serienr, const QString& markering) {
-    return meld_fout_kabeltypen(bij_serienr, QStringLiteral("Toelichtende tekst regel met ") + markering + QStringLiteral(" verwacht."),
-                         QStringLiteral("Describing text line with ") + markering + QStringLiteral(" expected."),
-                         QStringLiteral("Umschreibende Text Zeile mit ") + markering + QStringLiteral(" erwartet."));
+    return meld_fout_kabeltypen(
+        bij_serienr,
+        QStringLiteral("Toelichtende tekst regel met ") + markering + QStringLiteral(" verwacht."),
+        QStringLiteral("Describing text line with ") + markering + QStringLiteral(" expected."),
+        QStringLiteral("Umschreibende Text Zeile mit ") + markering + QStringLiteral(" erwartet."));
   }
 
   void meld_dubbel_serienr(int n) {
     const QString nr = QString::number(kabeltypen.serienr[n]);
     const QString positie = QString::number(n - aantal_user_kabeltypen);
     platform().naar_klembord(nr);
-    toon_melding(melding_fout, QString(), QStringLiteral("Fout in ") + pad,
-                 QStringLiteral("kabeltypen definitie deel van de ") + positie + QStringLiteral("de kabeltype: ") +
-                     kabeltypen.omschr[n][0] + QStringLiteral(".") + cr + QStringLiteral("Dubbel serie nummer ") + nr +
-                     QStringLiteral(".  (nummer gekopieerd in klembord)"),
-                 QStringLiteral("Error in ") + pad,
-                 QStringLiteral("cable types definition part on the ") + positie + QStringLiteral("th cable type: ") +
-                     kabeltypen.omschr[n][1] + QStringLiteral(".") + cr + QStringLiteral("Double serial number ") + nr +
-                     QStringLiteral(". (number copied in clipboard)"),
-                 QStringLiteral("Fehler in ") + pad,
-                 QStringLiteral("Kabeltypen Definition Teil von der ") + positie + QStringLiteral("te Kabeltyp: ") +
-                     kabeltypen.omschr[n][2] + QStringLiteral(".") + cr + QStringLiteral("Doppelte Seriennr ") + nr +
-                     QStringLiteral(". (Nummer ist kopiert im Zwischenablage)"));
+    toon_melding(
+        melding_fout, QString(), QStringLiteral("Fout in ") + pad,
+        QStringLiteral("kabeltypen definitie deel van de ") + positie + QStringLiteral("de kabeltype: ") +
+            kabeltypen.omschr[n][0] + QStringLiteral(".") + cr + QStringLiteral("Dubbel serie nummer ") + nr +
+            QStringLiteral(".  (nummer gekopieerd in klembord)"),
+        QStringLiteral("Error in ") + pad,
+        QStringLiteral("cable types definition part on the ") + positie + QStringLiteral("th cable type: ") +
+            kabeltypen.omschr[n][1] + QStringLiteral(".") + cr + QStringLiteral("Double serial number ") +
+            nr + QStringLiteral(". (number copied in clipboard)"),
+        QStringLiteral("Fehler in ") + pad,
+        QStringLiteral("Kabeltypen Definition Teil von der ") + positie + QStringLiteral("te Kabeltyp: ") +
+            kabeltypen.omschr[n][2] + QStringLiteral(".") + cr + QStringLiteral("Doppelte Seriennr ") + nr +
+            QStringLiteral(". (Nummer ist kopiert im Zwischenablage)"));
   }
 
   bool lees_afscherming_per_doorsnede(const QString& regel, int n);
@@ -158,7 +167,8 @@ bool Lader::lees_record(int n) {
   k.spanningstype[n] = lees_geheel(lees());
   k.toepassing[n] = lees_geheel(lees(), &ok);
   if (!ok || !is_geldige_toepassing(k.toepassing[n]))
-    return meld_fout_kabeltypen(true, QStringLiteral("Onbekende toepassing."), QStringLiteral("Unknown application type."),
+    return meld_fout_kabeltypen(true, QStringLiteral("Onbekende toepassing."),
+                                QStringLiteral("Unknown application type."),
                                 QStringLiteral("Unbekannter Typ."));
   if (!is_markering(lees())) return meld_markering(true, QStringLiteral(";a"));
 
@@ -179,14 +189,16 @@ bool Lader::lees_record(int n) {
   const int armering = lees_geheel(lees(), &ok);
   if (!ok || (armering != 0 && armering != 1 && armering != 2 && armering != 99))
     return meld_fout_kabeltypen(true, QStringLiteral("verkeerde opgave armering."),
-                                QStringLiteral("Wrong notice cable armour."), QStringLiteral("Falsche Kodierung Armierung."));
+                                QStringLiteral("Wrong notice cable armour."),
+                                QStringLiteral("Falsche Kodierung Armierung."));
   k.armering_aanwezig[n] = armering;
   if (armering != 0) k.armering_materiaal[n] = armering == 2 ? QStringLiteral("Cu") : QStringLiteral("St");
 
   const QString flex = lees();
   if (!in_lijst(flex, {"0", "1", "2", "21", "5", "6", "99"}))
     return meld_fout_kabeltypen(true, QStringLiteral("verkeerde opgave flexible."),
-                                QStringLiteral("Wrong notice cable armour."), QStringLiteral("Falsche Kodierung Schirm."));
+                                QStringLiteral("Wrong notice cable armour."),
+                                QStringLiteral("Falsche Kodierung Schirm."));
   k.flexibel[n] = flex == QLatin1String("1") ? 2 : flex.toInt();
   k.vertind[n] = lees_geheel(lees());
   k.milliken[n] = lees_geheel(lees());
@@ -195,17 +207,20 @@ bool Lader::lees_record(int n) {
   const QString aarde = lees();
   if (!in_lijst(aarde, {"0", "1", "2", "3", "4", "99"}))
     return meld_fout_kabeltypen(true, QStringLiteral("verkeerde opgaven aardedraad."),
-                                QStringLiteral("Wrong notice earth core."), QStringLiteral("Falsche Kodierung Erdedraht."));
+                                QStringLiteral("Wrong notice earth core."),
+                                QStringLiteral("Falsche Kodierung Erdedraht."));
   k.aarde_aanwezig[n] = aarde.toInt();
   const QString nul = lees();
   if (!in_lijst(nul, {"0", "1", "2", "99"}))
-    return meld_fout_kabeltypen(true, QStringLiteral("verkeerde opgaven nul."), QStringLiteral("Wrong notice neutral."),
+    return meld_fout_kabeltypen(true, QStringLiteral("verkeerde opgaven nul."),
+                                QStringLiteral("Wrong notice neutral."),
                                 QStringLiteral("Falsche Kodierung Null."));
   k.nul_aanwezig[n] = nul.toInt();
   const QString enkel = lees();
   k.enkeladerig[n] = lees_geheel(enkel, &ok);
   if (!ok)
-    return meld_fout_kabeltypen(true, QStringLiteral("single core= ") + enkel, QStringLiteral("single core= ") + enkel,
+    return meld_fout_kabeltypen(true, QStringLiteral("single core= ") + enkel,
+                                QStringLiteral("single core= ") + enkel,
                                 QStringLiteral("Einzig Ader= ") + enkel);
   if (!is_korte_markering(lees())) return meld_markering(true, QStringLiteral(";i"));
 
@@ -251,9 +266,9 @@ bool Lader::lees_record(int n) {
   if (scherm == QLatin1String("-")) {
     if (k.afscherming_aanwezig[n] != 0)
       return meld_fout_kabeltypen(
-                 true, QStringLiteral("Geen type afscherming opgegeven, maar wel dat de kabel is afgeschermd."),
-                 QStringLiteral("No screen type mentioned, but well aware that is present."),
-                 QStringLiteral("Keine Abschirmung aufgegeben, but jedoch die Abschirmung vorhanden ist."));
+          true, QStringLiteral("Geen type afscherming opgegeven, maar wel dat de kabel is afgeschermd."),
+          QStringLiteral("No screen type mentioned, but well aware that is present."),
+          QStringLiteral("Keine Abschirmung aufgegeben, but jedoch die Abschirmung vorhanden ist."));
     k.afscherming_materiaal[n] = QStringLiteral("Cu");
   } else {
     const QString scherm_hoofd = maak_hoofdletters(scherm);
@@ -291,14 +306,50 @@ bool Lader::lees_record(int n) {
 }  // namespace
 
 bool is_bekend_kernmateriaal(const QString& m) {
-  return in_lijst(m, {"CU", "CU GRAFEEN", "AL", "AG", "AU", "FE", "NI", "PB", "SN", "ZN", "ROESTVRIJ STAAL", "ST",
-                      "STAINLESS STEEL", "ROSTFREIER STAHL", "IJZER", "IRON", "EISEN", "GIETIJZER", "CAST IRON",
-                      "GUSSEISEN", "WATER"});
+  return in_lijst(m, {"CU",
+                      "CU GRAFEEN",
+                      "AL",
+                      "AG",
+                      "AU",
+                      "FE",
+                      "NI",
+                      "PB",
+                      "SN",
+                      "ZN",
+                      "ROESTVRIJ STAAL",
+                      "ST",
+                      "STAINLESS STEEL",
+                      "ROSTFREIER STAHL",
+                      "IJZER",
+                      "IRON",
+                      "EISEN",
+                      "GIETIJZER",
+                      "CAST IRON",
+                      "GUSSEISEN",
+                      "WATER"});
 }
 
 bool is_bekend_afschermingsmateriaal(const QString& m) {
-  return in_lijst(m, {"CU", "CUAL", "AL", "AG", "AU", "FE", "NI", "SN", "ZN", "ROESTVRIJ STAAL", "ST", "STAINLESS STEEL",
-                      "ROSTFREIER STAHL", "IJZER", "IRON", "EISEN", "GIETIJZER", "CAST IRON", "GUSSEISEN", "WATER",
+  return in_lijst(m, {"CU",
+                      "CUAL",
+                      "AL",
+                      "AG",
+                      "AU",
+                      "FE",
+                      "NI",
+                      "SN",
+                      "ZN",
+                      "ROESTVRIJ STAAL",
+                      "ST",
+                      "STAINLESS STEEL",
+                      "ROSTFREIER STAHL",
+                      "IJZER",
+                      "IRON",
+                      "EISEN",
+                      "GIETIJZER",
+                      "CAST IRON",
+                      "GUSSEISEN",
+                      "WATER",
                       "-"});
 }
 

@@ -19,10 +19,10 @@ constexpr int kabeltype_materiaal_lengte = 20;  // insulation, sheath, screen, a
 constexpr int kabeltype_land_lengte = 20;
 
 template <class T>
-using per_kabeltype = std::array<T, max_kabeltypen + 1>;     // [1..2000], 0 unused
+using per_kabeltype = std::array<T, max_kabeltypen + 1>;                 // [1..2000], 0 unused
 using per_kabeldoorsnede = std::array<double, max_kabeldoorsneden + 1>;  // [1..31], 0 unused
-using per_taal7 = std::array<QString, 7>;                    // language index 0..6
-using per_taal6 = std::array<QString, 6>;                    // language index 0..5
+using per_taal7 = std::array<QString, 7>;                                // language index 0..6
+using per_taal6 = std::array<QString, 6>;                                // language index 0..5
 
 // One record of parallel arrays, indexed by sequence number.
 struct lijst11 {
@@ -94,7 +94,9 @@ struct lijst11 {
 extern lijst11 kabeltypen;
 extern int aantal_kabeltypen;  // highest sequence number in use; 8 when the file gave nothing
 
-inline bool is_geldig_kabeltype_volgnr(int volgnr) { return volgnr >= 1 && volgnr <= max_kabeltypen; }
+inline bool is_geldig_kabeltype_volgnr(int volgnr) {
+  return volgnr >= 1 && volgnr <= max_kabeltypen;
+}
 
 // Reads "List_cabletypes.dat" from the data folder into entries 9 and up. A malformed record is
 // reported and ends the program; a missing file is reported and leaves the table as it was.

@@ -6,11 +6,17 @@
 #include "common/melding.h"
 #include "common/tekstbestand.h"
 
-QString referentie_dataalg_map() { return programmamap + QStringLiteral("/DataAlg"); }
+QString referentie_dataalg_map() {
+  return programmamap + QStringLiteral("/DataAlg");
+}
 
-QString referentie_protectiontypes_map() { return programmamap + QStringLiteral("/Protectiontypes"); }
+QString referentie_protectiontypes_map() {
+  return programmamap + QStringLiteral("/Protectiontypes");
+}
 
-QString referentie_locatie(int, int, const QString&) { return QString(); }
+QString referentie_locatie(int, int, const QString&) {
+  return QString();
+}
 
 int lees_geheel(const QString& tekst, bool* ok) {
   qsizetype i = 0;
@@ -44,8 +50,8 @@ bool lees_reeel(const QString& tekst, double& waarde) {
   if (kern.isEmpty()) return false;
   for (const QChar c : kern) {
     const char16_t u = c.unicode();
-    const bool toegestaan = (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'e' ||
-                            u == u'E';
+    const bool toegestaan =
+        (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'e' || u == u'E';
     if (!toegestaan) return false;
   }
   bool ok = false;
@@ -72,7 +78,9 @@ bool GetalLezer::lees(double& waarde) {
   return lees_reeel(inhoud_.mid(begin, pos_ - begin), waarde);
 }
 
-bool GetalLezer::einde_regel() const { return pos_ >= inhoud_.size() || inhoud_[pos_] == QLatin1Char('\n'); }
+bool GetalLezer::einde_regel() const {
+  return pos_ >= inhoud_.size() || inhoud_[pos_] == QLatin1Char('\n');
+}
 
 void GetalLezer::volgende_regel() {
   const qsizetype n = inhoud_.size();
@@ -81,7 +89,8 @@ void GetalLezer::volgende_regel() {
 }
 
 void meld_ongeldig_getal(const QString& bestand) {
-  toon_melding(melding_fout, QString(), QStringLiteral("Fout 106, ongeldige numerieke invoer in bestand: ") + bestand,
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Fout 106, ongeldige numerieke invoer in bestand: ") + bestand,
                QStringLiteral("Het inlezen van dit bestand is afgebroken."),
                QStringLiteral("Error 106, invalid numeric input in file: ") + bestand,
                QStringLiteral("Reading this file has been stopped."),

@@ -1,10 +1,11 @@
+#include "model/kabeltype_eigenschappen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/instellingen.h"
 #include "model/gedeelde_waarden.h"
-#include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
@@ -38,7 +39,9 @@ class KabeltypeEigenschappen : public ::testing::Test {
   }
 };
 
-double g(double c, double dt, double w, double alpha) { return std::sqrt(dt / (1 / w + c) / (alpha * dt + 1)); }
+double g(double c, double dt, double w, double alpha) {
+  return std::sqrt(dt / (1 / w + c) / (alpha * dt + 1));
+}
 
 TEST_F(KabeltypeEigenschappen, XlpeWithCopperIsTheReference) {
   EXPECT_TRUE(zet_kabeltype_eigenschappen(n, 1));
@@ -124,12 +127,13 @@ TEST_P(Geleider, ResistivityOfEachMaterial) {
   EXPECT_TRUE(test_presenter().meldingen.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabel, Geleider,
-                         ::testing::Values(Materiaal{"cu", 0.017241, 0.00393}, Materiaal{"AL", 0.028264, 0.00403},
-                                           Materiaal{"CU-IACS", 0.017241, 0.00393}, Materiaal{"AG", 0.0159, 0.0038},
-                                           Materiaal{"NI", 0.0699, 0.006}, Materiaal{"SN", 0.109, 0.0045},
-                                           Materiaal{"PB", 0.214, 0.004}, Materiaal{"St", 0.138, 0.0045},
-                                           Materiaal{"STAINLESS STEEL", 0.70, 0.0}, Materiaal{"IRON", 0.097, 0.0065}));
+INSTANTIATE_TEST_SUITE_P(
+    Tabel, Geleider,
+    ::testing::Values(Materiaal{"cu", 0.017241, 0.00393}, Materiaal{"AL", 0.028264, 0.00403},
+                      Materiaal{"CU-IACS", 0.017241, 0.00393}, Materiaal{"AG", 0.0159, 0.0038},
+                      Materiaal{"NI", 0.0699, 0.006}, Materiaal{"SN", 0.109, 0.0045},
+                      Materiaal{"PB", 0.214, 0.004}, Materiaal{"St", 0.138, 0.0045},
+                      Materiaal{"STAINLESS STEEL", 0.70, 0.0}, Materiaal{"IRON", 0.097, 0.0065}));
 
 TEST_F(KabeltypeEigenschappen, UnknownMaterialGivesError0345AndNoResistivity) {
   double rho = 1;
@@ -138,7 +142,8 @@ TEST_F(KabeltypeEigenschappen, UnknownMaterialGivesError0345AndNoResistivity) {
   EXPECT_EQ(rho, 0.0);
   EXPECT_EQ(alpha, 0.5);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Programm error 0345 during adjusting cable property core material."));
+  EXPECT_EQ(test_presenter().meldingen[0].regel(0),
+            QStringLiteral("Programm error 0345 during adjusting cable property core material."));
   EXPECT_EQ(test_presenter().meldingen[0].regel(1), QStringLiteral("At type: Koper."));
 }
 
@@ -183,7 +188,8 @@ TEST_F(KabeltypeEigenschappen, InvalidSequenceNumberFallsBackToTheDefaultType) {
   EXPECT_FALSE(zet_kabeltype_eigenschappen(0, 55));
   ASSERT_GE(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0),
-            QStringLiteral("Kabeltype number error, during setup of cable properties (55), serialnumber: 0, XLPE will be taken."));
+            QStringLiteral("Kabeltype number error, during setup of cable properties (55), serialnumber: 0, "
+                           "XLPE will be taken."));
   EXPECT_EQ(enkel_kabel.kabeltype_serienr, 1000 + n);
   EXPECT_EQ(enkel_kabel.kabeltype_volgnr, n);
   EXPECT_EQ(enkel_kabel.temp_core_maxbedrijfstemp, 90);
@@ -201,8 +207,9 @@ TEST_F(KabeltypeEigenschappen, SerialConversionFallsBackToTheWholeDefaultType) {
   kabeltype_serienr_naar_volgnr(1, 0, QString(), kabel, true);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0),
-            QStringLiteral("Program error while converting cable type serial number (nr. 4711) to following number. A "
-                           "default value will be taken."));
+            QStringLiteral(
+                "Program error while converting cable type serial number (nr. 4711) to following number. A "
+                "default value will be taken."));
   EXPECT_EQ(kabel.kabeltype_serienr, 1000 + n);
   EXPECT_EQ(kabel.kabeltype_volgnr, n);
 }

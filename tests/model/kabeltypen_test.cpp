@@ -1,10 +1,11 @@
+#include "model/kabeltypen.h"
+
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
 #include "common/tekstbestand.h"
 #include "fixtures/fixture_map.h"
 #include "model/gedeelde_waarden.h"
-#include "model/kabeltypen.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 
@@ -53,7 +54,7 @@ TEST_F(KabeltypenTest, ReadsEveryFieldOfTheFixtureTypes) {
   EXPECT_EQ(k.armering_aanwezig[10], 99);
   EXPECT_EQ(k.armering_materiaal[10], QStringLiteral("St"));
   EXPECT_EQ(k.manteleigenschappen[10].mantelkleur, 0);  // 99 in the file
-  EXPECT_EQ(k.kabelmaxbedrijfstemp[10], 70);              // deviating temperature of the file
+  EXPECT_EQ(k.kabelmaxbedrijfstemp[10], 70);            // deviating temperature of the file
   EXPECT_EQ(k.kabelmaxkortsltemp[10], 250);
   EXPECT_TRUE(k.DoPnr[10].isEmpty());
 
@@ -102,7 +103,8 @@ TEST_F(KabeltypenTest, TypeWithoutEndLineLoadsAndAHeaderAsLastLineIsAFalseEnd) {
   FixtureMap m(QStringLiteral("kabel_kop_aan_einde"));
   laad_kabeltypen();
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(QStringLiteral("false text:   false end of file detected.")));
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(
+      QStringLiteral("false text:   false end of file detected.")));
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
 }
 
@@ -115,11 +117,13 @@ TEST_F(KabeltypenTest, DuplicateSerialIsReportedAndBothTypesStay) {
   EXPECT_EQ(melding.args.soort, melding_fout);
   EXPECT_EQ(melding.args.tekst[0][0], QStringLiteral("Fout in ") + m.pad(lijst));
   EXPECT_EQ(melding.args.tekst[0][1],
-            QStringLiteral("kabeltypen definitie deel van de 2de kabeltype: Cu XLPE scr.\rDubbel serie nummer 100.  "
-                           "(nummer gekopieerd in klembord)"));
+            QStringLiteral(
+                "kabeltypen definitie deel van de 2de kabeltype: Cu XLPE scr.\rDubbel serie nummer 100.  "
+                "(nummer gekopieerd in klembord)"));
   EXPECT_EQ(melding.args.tekst[1][1],
-            QStringLiteral("cable types definition part on the 2th cable type: Cu XLPE scr.\rDouble serial number 100. "
-                           "(number copied in clipboard)"));
+            QStringLiteral(
+                "cable types definition part on the 2th cable type: Cu XLPE scr.\rDouble serial number 100. "
+                "(number copied in clipboard)"));
   EXPECT_EQ(test_platform().klembord, QStringLiteral("100"));
   EXPECT_EQ(aantal_kabeltypen, 11);
   EXPECT_EQ(kabeltypen.serienr[9], 100);
@@ -134,11 +138,14 @@ TEST_F(KabeltypenTest, LoadErrorShowsPlaceFileAndVersionAndEndsTheProgram) {
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   const auto& a = test_presenter().meldingen[0].args;
   const QString datum = geef_bestandsdatum(m.pad(lijst));
-  EXPECT_EQ(a.tekst[1][0], QStringLiteral("Error in ") + m.pad(lijst) + QStringLiteral("\rAt serial number: 200."));
-  EXPECT_EQ(a.tekst[1][1], QStringLiteral("Cable types definition part on the 2'th cable type, after type: Cu XLPE    "
-                                          "(copied in clipboard)\rfalse text:   Unknown application type..\r(") +
-                               versietekst + QStringLiteral(", datebase date: ") + datum + QStringLiteral(")"));
-  EXPECT_EQ(a.tekst[0][1].section(QLatin1Char('\r'), 1, 1), QStringLiteral("foute tekst:   Onbekende toepassing.."));
+  EXPECT_EQ(a.tekst[1][0],
+            QStringLiteral("Error in ") + m.pad(lijst) + QStringLiteral("\rAt serial number: 200."));
+  EXPECT_EQ(a.tekst[1][1],
+            QStringLiteral("Cable types definition part on the 2'th cable type, after type: Cu XLPE    "
+                           "(copied in clipboard)\rfalse text:   Unknown application type..\r(") +
+                versietekst + QStringLiteral(", datebase date: ") + datum + QStringLiteral(")"));
+  EXPECT_EQ(a.tekst[0][1].section(QLatin1Char('\r'), 1, 1),
+            QStringLiteral("foute tekst:   Onbekende toepassing.."));
   EXPECT_EQ(test_platform().klembord, QStringLiteral("Cu XLPE scr"));
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
   EXPECT_EQ(aantal_kabeltypen, 10);  // loading stopped at the broken type
@@ -156,15 +163,18 @@ class KabeltypeFout : public KabeltypenTest, public ::testing::WithParamInterfac
 TEST_P(KabeltypeFout, MalformedRecordIsReportedWithItsText) {
   const FoutGeval& g = GetParam();
   FixtureMap m(QStringLiteral("catalogus"));
-  if (QString::fromLatin1(g.verwacht).startsWith(QStringLiteral("No screen type"))) m.vervang_regel(lijst, 20, QStringLiteral("1"));
-  if (QString::fromLatin1(g.verwacht).startsWith(QStringLiteral("cross section screen"))) m.vervang_regel(lijst, 20, QStringLiteral("50"));
+  if (QString::fromLatin1(g.verwacht).startsWith(QStringLiteral("No screen type")))
+    m.vervang_regel(lijst, 20, QStringLiteral("1"));
+  if (QString::fromLatin1(g.verwacht).startsWith(QStringLiteral("cross section screen")))
+    m.vervang_regel(lijst, 20, QStringLiteral("50"));
   m.vervang_regel(lijst, g.regel, QString::fromLatin1(g.tekst));
   laad_kabeltypen();
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   const auto& melding = test_presenter().meldingen[0];
   EXPECT_TRUE(melding.regel(1).contains(QStringLiteral("false text:   ") + QString::fromLatin1(g.verwacht)))
       << melding.regel(1).toStdString();
-  const QString plek = g.bij_serienr ? QStringLiteral("At serial number: 100.") : QStringLiteral("At cable type: Cu XLPE.");
+  const QString plek =
+      g.bij_serienr ? QStringLiteral("At serial number: 100.") : QStringLiteral("At cable type: Cu XLPE.");
   EXPECT_TRUE(melding.regel(0).endsWith(plek)) << melding.regel(0).toStdString();
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
 }
