@@ -9,6 +9,7 @@
 #include "common/tekstbestand.h"
 #include "common/woorden.h"
 #include "kabeltype_eigenschappen.h"
+#include "model/predicaten.h"
 #include "referentie_hulp.h"
 
 lijst11 kabeltypen;
@@ -173,7 +174,7 @@ bool Lader::lees_record(int n) {
   if (!is_markering(lees())) return meld_markering(true, QStringLiteral(";a"));
 
   k.afscherming_aanwezig[n] = lees_geheel(lees(), &ok);
-  if (!ok) k.afscherming_aanwezig[n] = land_index == 0 ? 1 : 2;
+  if (!ok) geef_afscherming_default(k.afscherming_aanwezig[n]);
   if (!ok || !is_geldige_afschermingscode(k.afscherming_aanwezig[n]))
     return meld_fout_kabeltypen(true, QStringLiteral("verkeerde opgave afscherming."),
                                 QStringLiteral("Wrong notice cable screen."),
