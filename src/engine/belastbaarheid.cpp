@@ -1,0 +1,242 @@
+// The table capacity Iz0 of one cable and the factors that belong to the cable itself (screen, large
+// screened sizes at medium voltage).
+#include "engine/belastbaarheid.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/melding.h"
+#include "common/wiskunde.h"
+#include "common/woorden.h"
+#include "engine/rekenmeldingen.h"
+#include "helpers/kabelgewicht.h"
+#include "helpers/materialen.h"
+#include "helpers/omrekeningen.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/ingebouwde_tabellen.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
+#include "model/landregels.h"
+#include "model/predicaten.h"
+#include "texts/locatie.h"
+
+namespace {
+// Medium-voltage size factors: first row with S <= bound. Columns: in ground flat single-core, in
+// ground other, not in ground flat single-core, not in ground other.
+struct MsRij {
+  double tot;
+  std::array<double, 4> f;
+};
+constexpr std::array<MsRij, 14> ms_factoren = {{{26, {1.115, 0.978, 1.066, 1.207}},
+                                                {36, {1.096, 0.966, 1.04, 1.166}},
+                                                {51, {1.085, 0.959, 1.025, 1.14}},
+                                                {71, {1.071, 0.95, 0.992, 1.097}},
+                                                {96, {1.059, 0.944, 0.991, 1.091}},
+                                                {121, {1.051, 0.939, 0.982, 1.078}},
+                                                {151, {1.027, 0.941, 0.951, 1.054}},
+                                                {186, {1.014, 0.938, 0.946, 1.049}},
+                                                {241, {1.001, 0.935, 0.936, 1.04}},
+                                                // Between 241 and 301 mm² the flat ground value lies midway.
+                                                {301, {0.995, 0.94, 0.921, 1.027}},
+                                                {401, {0.99, 0.93, 0.848, 1.005}},
+                                                {501, {0.98, 0.92, 0.832, 1.003}},
+                                                {631, {0.98, 0.92, 0.82, 1.0}},
+                                                {1e300, {0.98, 0.92, 0.81, 0.98}}}};
+
+double middenspanning_factor(double Iz0, double S, const lijst1& circuit, const lijst2& kabel) {
+  const bool grond = kabel.legwijze == legwijze_D_grond;
+  const bool plat = kabel.platvlakgelegd && kabel.een_aderig;
+  const int kolom = (grond ? 0 : 2) + (plat ? 0 : 1);
+  for (const MsRij& r : ms_factoren) {
+    if (S <= r.tot) {
+      Iz0 *= r.f[kolom];
+      break;
+    }
+  }
+  const int U = circuit.Unet;
+  const int band = U > 58000 ? 3 : U > 28000 ? 2 : U > 18000 ? 1 : 0;
+  if (grond && !plat) {
+    static constexpr std::array<double, 4> f = {1, 1.01, 1.02, 1.03};
+    Iz0 *= f[band];
+  } else if (grond) {
+    static constexpr std::array<double, 4> f = {1, 1.005, 1.01, 1.015};
+    Iz0 *= f[band];
+  } else if (!plat) {
+    static constexpr std::array<double, 4> a = {0, 2, 3, 4};
+    Iz0 += a[band];
+  } else if (band >= 2) {
+    Iz0 -= 1;
+  }
+  return Iz0;
+}
+
+// Duty factor of a bow thruster: IEC 60092-352 short-time rating, the cable heats during t only.
+double boegschroef_factor(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel) {
+  if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
+  const double tau = bereken_tijdconstante(module, deel, naam, circuit, kabel);
+  if (tau <= 0.001) return 1;
+  const double t = kabel.isboegschroef_tijd;
+  if (t <= 0) {
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
+                 "De belastingstijd van de boegschroef is nul; de kortstondige belasting wordt niet meegerekend.", "",
+                 "The load time of the bow thruster is zero; the short-time load is not taken into account.", "",
+                 "Die Belastungszeit des Bugstrahlruders ist null; die Kurzzeitbelastung wird nicht berücksichtigt.",
+                 "");
+    return 1;
+  }
+  int fout = 0;
+  const double e = exp_veilig(-t / tau, fout);
+  if (fout != 0 || 1 - e <= 0) return 1;
+  return std::sqrt(1.12 / (1 - e));
+}
+
+// Intermittent service on board: load ts minutes, pause tp minutes.
+double schip_intermittend_factor(int module, int deel, const QString& naam, const lijst1& circuit,
+                                 const lijst2& kabel) {
+  if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
+  const double tau = bereken_tijdconstante(module, deel, naam, circuit, kabel);
+  if (tau <= 0.0001) return 1;
+  const double ts = kabel.schip_intermittend_ts;
+  const double tp = kabel.schip_intermittend_tp;
+  if (ts <= 0 || tp < 0) {
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
+                 "De service- of wachttijd van de intermitterende belasting is onjuist (" + geheel(int(ts)) + " / " +
+                     geheel(int(tp)) + " min.); de intermitterende belasting wordt niet meegerekend.",
+                 "",
+                 "The service or waiting time of the intermittent load is wrong (" + geheel(int(ts)) + " / " +
+                     geheel(int(tp)) + " min.); the intermittent load is not taken into account.",
+                 "",
+                 "Die Betriebs- oder Wartezeit der intermittierenden Belastung ist falsch (" + geheel(int(ts)) +
+                     " / " + geheel(int(tp)) + " min.); die intermittierende Belastung wird nicht berücksichtigt.",
+                 "");
+    return 1;
+  }
+  int fout_p = 0, fout_s = 0;
+  const double ep = exp_veilig(-tp / tau, fout_p);
+  const double es = exp_veilig(-ts / tau, fout_s);
+  if (fout_s != 0 || 1 - es <= 0) return 1;
+  return std::sqrt((1 - ep) / (1 - es));
+}
+
+const stroomtabel& kies_stroomtabel(const lijst1& circuit, const lijst2& kabel) {
+  if (circuit.driefase_kabel_gebruikt_voor_1fasenul_permast || circuit.driefase_kabel_gebruikt_voor_1fasefase_permast ||
+      circuit.driefase_kabel_gebruikt_voor_2fasenul_permast || circuit.driefase_kabel_gebruikt_voor_2fasefase_permast) {
+    return stroomtabel_actief_2;
+  }
+  if (circuit.fasen_is_3 && kabel.een_aderig) return stroomtabel_actief_4;
+  if (circuit.fasen_is_3) return stroomtabel_actief_2;
+  if (kabel.een_aderig) return stroomtabel_actief_3;
+  return stroomtabel_actief_1;
+}
+}  // namespace
+
+bool is_eenaderig_vrije_lucht(const lijst2& kabel) { return kabel.een_aderig && kabel.legwijze == legwijze_EF; }
+
+double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, const lijst1& circuit,
+                          lijst2& kabel, const lijst5& /*veiligheid*/, int foutnr) {
+  const int bewaard = kabel.doorsnedenr;
+  check_doorsnede_volgnr(module, deel, naam, foutnr, 0, 1300, index, true);
+  kabel.doorsnedenr = index;
+
+  const int kolom = kabel.legwijze;
+  double Iz0 = (kolom >= 1 && kolom <= 7) ? kies_stroomtabel(circuit, kabel)[index][kolom] : 0;
+  const double S = doorsneden[index];
+  const int type = is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr) ? kabel.kabeltype_volgnr : 1;
+
+  if (is_flexibel_klasse_5_of_6(kabel.flexibel) && !is_norm_beperkt(kabel)) {
+    double w = 1.0;
+    const double k = corrigeer_weerstand_iec60228_flexibel(kabel, S, 1, w);
+    Iz0 *= 1 - (k - 1) * (k - 1);
+  }
+  if (is_eenaderig_vrije_lucht(kabel)) {
+    if (kabel.onderlinge_afstand == 0) {
+      if (kabel.platvlakgelegd) Iz0 *= doorsnedetabel_mm2_21[index];
+    } else if (kabel.onderlinge_afstand >= 1) {
+      if (kabel.platvlakgelegd && kabel.vertikaalgelegd) {
+        Iz0 *= doorsnedetabel_mm2_23[index];
+      } else if (kabel.platvlakgelegd) {
+        Iz0 *= doorsnedetabel_mm2_22[index];
+      } else {
+        Iz0 *= (doorsnedetabel_mm2_22[index] + doorsnedetabel_mm2_23[index]) / 2;
+      }
+    }
+  }
+  if (is_kabeltype_toepassing_N(kabel)) Iz0 *= tabelstroom_procent / 100;
+  Iz0 *= kabel.legwijze == legwijze_D_grond ? kabeltypen.faktor_thermische_belasting_isolatie_grond[type]
+                                             : kabeltypen.faktor_thermische_belasting_isolatie_lucht[type];
+  Iz0 *= kabeltypen.faktor_thermische_belasting_kern[type];
+  if (!kabel.voldoet_aan_iec60228) Iz0 *= kabel.voldoet_aan_iec60228_faktor_thermisch;
+  if (is_kabel_functiebehoud(kabel)) Iz0 *= 0.95;
+  kabel.f_harmonischen = geef_harmonischen_factor(index, circuit, kabel, false);
+  Iz0 *= kabel.f_harmonischen;
+  if (kabel.afgeschermd == 0) kabel.MS_afgeschermd_nietcrossbonding = false;
+  if (kabel.kontinuebelasting_enmaximaal >= 1) Iz0 *= kabel.kontinuebelasting_enmaximaal_perc;
+  // Segmented (Milliken) conductors from 240 mm² lose less to the skin effect.
+  if ((circuit.freq > frequentie_max || index > 17) && circuit.acdc_is_ac && !is_norm_beperkt(kabel) &&
+      kabel.millikencompensatie && S >= 239.99) {
+    Iz0 *= 1 + (S - 240) / 2500 * 1.1;
+  }
+
+  kabel.f_isboegschroef = 1;
+  if (kabel.isboegschroef && index >= 1 && index <= max_doorsneden) {
+    kabel.f_isboegschroef = boegschroef_factor(module, deel, naam, circuit, kabel);
+    Iz0 *= kabel.f_isboegschroef;
+  }
+  kabel.f_schip_intermittend = 1;
+  if (kabel.schip_intermittend && kabel.legwijze != legwijze_D_grond && index >= 1 && index <= max_doorsneden) {
+    kabel.f_schip_intermittend = schip_intermittend_factor(module, deel, naam, circuit, kabel);
+    Iz0 *= kabel.f_schip_intermittend;
+  }
+
+  if (is_middenspanning(circuit, kabel)) Iz0 = middenspanning_factor(Iz0, S, circuit, kabel);
+  Iz0 *= bereken_factor_grote_doorsnede_hs(S, circuit, kabel);
+  if (circuit.Unet > 69999) {
+    if (kabel.legwijze == legwijze_D_grond) {
+      Iz0 *= kabel.platvlakgelegd ? 0.98 : 0.99;
+    } else {
+      Iz0 *= kabel.platvlakgelegd ? 0.95 : 0.99;
+    }
+  }
+  if (factor_korterelevensduur > 0) {
+    if (kabel.korterelevensduur == 1) Iz0 *= factor_korterelevensduur;
+    if (kabel.korterelevensduur == 2) Iz0 /= factor_korterelevensduur;
+  }
+  if (kabel.supergeleidend.is_supergeleidend) Iz0 *= kabel.supergeleidend.faktor_load;
+
+  kabel.doorsnedenr = bewaard;
+  return Iz0;
+}
+
+double bepaal_factor_afscherming(const lijst1& circuit, const lijst2& kabel) {
+  double f = 1;
+  if ((kabel.afgeschermd == 0 || !circuit.acdc_is_ac) && !is_norm_beperkt(kabel)) {
+    const int v = kabel.kabeltype_volgnr;
+    const QString kern = is_geldig_kabeltype_volgnr(v) ? maak_hoofdletters(kabeltypen.kern_materiaal[v]) : QString();
+    f *= kern == QLatin1String("AL") ? factor_afscherming_al : factor_afscherming_anders;
+  }
+  return f;
+}
+
+double bereken_factor_grote_doorsnede_hs(double S, const lijst1& circuit, const lijst2& kabel) {
+  if (kabel.afgeschermd < 1 || !kabel.MS_afgeschermd_nietcrossbonding || S <= 69 || circuit.Unet < 3000) return 1;
+  double f = 1;
+  if (kabel.legwijze == legwijze_D_grond) {
+    if (kabel.platvlakgelegd) {
+      f = 1.00121340768119 - 0.000366531593101171 * S + 8.84964848373345e-8 * S * S;
+    } else if (S > 184) {
+      f = 1.01035110340536 - 9.34372741680165e-5 * S + 2.77517539948109e-9 * S * S;
+    }
+  } else if (kabel.platvlakgelegd) {
+    f = 0.993545174157692 - 0.000361242568864156 * S + 8.72104686779588e-8 * S * S;
+  } else if (S > 239) {
+    f = 1.01326731866399 - 8.53222529018218e-5 * S + 5.11825121359776e-9 * S * S;
+  }
+  if (circuit.Unet < 5999) {
+    f = 1 - (1 - f) / 3 * 0.5;
+  } else if (circuit.Unet < 9999) {
+    f = 1 - (1 - f) / 3;
+  }
+  return f;
+}

@@ -1,0 +1,350 @@
+#include "engine/impedantie.h"
+
+#include <array>
+#include <cmath>
+
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "engine/rekenmeldingen.h"
+#include "helpers/geleiderdoorsneden.h"
+#include "helpers/kabelgewicht.h"
+#include "helpers/materialen.h"
+#include "helpers/omrekeningen.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
+#include "model/predicaten.h"
+#include "texts/locatie.h"
+
+namespace {
+constexpr double twee_pi = 6.28318530718;
+constexpr int toepassing_Y = 89;  // application code "Y": low-inductance construction
+
+struct Grens {
+  double tot;
+  double waarde;
+};
+
+// Reactance [ohm/km at 50 Hz] of a multi-core cable by size, first row with S <= bound.
+constexpr std::array<Grens, 17> reactantie_tabel = {{{1.001, 0.12},
+                                                     {2.5001, 0.11},
+                                                     {4.0001, 0.094},
+                                                     {6.0001, 0.088},
+                                                     {10.0001, 0.082},
+                                                     {16.0001, 0.079},
+                                                     {25.0001, 0.075},
+                                                     {35.0001, 0.072},
+                                                     {50.0001, 0.063},
+                                                     {70.0001, 0.06},
+                                                     {95.0001, 0.057},
+                                                     {120.0001, 0.053},
+                                                     {150.0001, 0.052},
+                                                     {185.0001, 0.051},
+                                                     {240.0001, 0.05},
+                                                     {630.0001, 0.035},
+                                                     {1000.0001, 0.04}}};
+constexpr double reactantie_groot = 0.025;
+
+// Capacitance [nF/km] of a screened cable by size, first row with S < bound.
+constexpr std::array<Grens, 26> capaciteit_tabel = {
+    {{1.6, 80},    {2.6, 90},    {4.1, 100},   {6.1, 150},   {10.1, 170},  {16.1, 190},  {25.1, 230},
+     {35.1, 250},  {50.1, 280},  {70.1, 300},  {95.1, 340},  {120.1, 370}, {150.1, 420}, {185.1, 450},
+     {240.1, 520}, {300.1, 600}, {400.1, 650}, {500.1, 700}, {640.1, 730}, {800.1, 750}, {1000.1, 760},
+     {1200.1, 780}, {1500.1, 800}, {2000.1, 800}, {2500.1, 800}, {3000.1, 900}}};
+constexpr double capaciteit_groot = 1000;
+
+bool is_type_Y(const lijst2& kabel) {
+  const int v = kabel.kabeltype_volgnr;
+  return is_geldig_kabeltype_volgnr(v) && kabeltypen.toepassing[v] == toepassing_Y;
+}
+
+void meld_fout_taakbalk(int soort, const QString& onderwerp, const QString& nl1, const QString& nl2,
+                        const QString& en1, const QString& en2, const QString& de1, const QString& de2) {
+  zet_taakbalk_foutstatus();
+  toon_melding(soort, onderwerp, nl1, nl2, en1, en2, de1, de2);
+}
+
+// Resistivity at 20 °C and its temperature coefficient of a conductor role.
+void soortelijke_weerstand(const lijst2& kabel, int rol, int type, double& rho, double& alpha) {
+  switch (rol) {
+    case rol_aarde:
+      rho = kabeltypen.soortelijke_weerstand_aarde[type];
+      alpha = kabeltypen.soortelijke_weerstand_versus_temp_aarde[type];
+      break;
+    case rol_nul:
+      rho = kabeltypen.soortelijke_weerstand_nul[type];
+      alpha = kabeltypen.soortelijke_weerstand_versus_temp_nul[type];
+      break;
+    case rol_scherm:
+    case rol_scherm_kleinste:
+      rho = kabeltypen.soortelijke_weerstand_afscherming[type];
+      alpha = kabeltypen.soortelijke_weerstand_versus_temp_afscherming[type];
+      if (rol == rol_scherm && kabel.afgeschermd == afscherming_vaste_doorsnede) {
+        geef_soortelijke_weerstand_materiaal(type, kabel.afgeschermdvastedoorsnedemateriaal, rho, alpha);
+      }
+      break;
+    case rol_wapening:
+      rho = kabeltypen.soortelijke_weerstand_armering[type];
+      alpha = kabeltypen.soortelijke_weerstand_versus_temp_armering[type];
+      break;
+    default:
+      rho = kabeltypen.soortelijke_weerstand_fase[type];
+      alpha = kabeltypen.soortelijke_weerstand_versus_temp_fase[type];
+      break;
+  }
+}
+}  // namespace
+
+double schat_reactantie_kabel(int module, int deel, const QString& naam, double S, const lijst1& circuit,
+                              const lijst2& kabel) {
+  int nr = kabel.doorsnedenr;
+  check_doorsnede_volgnr(module, deel, naam, 0, 2450, 1303, nr, true);
+  double x = reactantie_groot;
+  for (const Grens& g : reactantie_tabel) {
+    if (S <= g.tot) {
+      x = g.waarde;
+      break;
+    }
+  }
+  if (kabel.een_aderig) x *= 1.1;
+  const int U = circuit.Unet;
+  if (U > 11000) {
+    x *= 1.87;
+  } else if (U > 8000) {
+    x *= 1.77;
+  } else if (U > 5990) {
+    x *= 1.65;
+  } else if (U > 2500) {
+    x *= 1.56;
+  } else if (U > 1500) {
+    x *= 1.1;
+  }
+  x /= 1000;
+  if (is_type_Y(kabel)) x /= 5;
+  // Without a frequency there is no reactance to speak of.
+  if (circuit.freq < 1) return 0;
+  return x / (twee_pi * circuit.freq);
+}
+
+double schat_capacitieve_reactantie_kabel(int module, int deel, const QString& naam, double /*S*/,
+                                          const lijst1& circuit, const lijst2& kabel) {
+  int nr = kabel.doorsnedenr;
+  double c = 80;
+  if (check_doorsnede_volgnr(module, deel, naam, 0, 2456, 1304, nr, true)) {
+    const double S = doorsneden[nr];
+    c = capaciteit_groot;
+    for (const Grens& g : capaciteit_tabel) {
+      if (S < g.tot) {
+        c = g.waarde;
+        break;
+      }
+    }
+    if (is_type_Y(kabel)) c *= 5;
+    if (circuit.Unet > 15001) c /= std::sqrt(circuit.Unet / 15000.0);
+    if (!is_kabel_afgeschermd(kabel)) {
+      if (S < 40) {
+        c /= 1.1;
+      } else if (S < 51) {
+        c /= 1.5;
+      } else {
+        c /= 2;
+      }
+    }
+  }
+  double C = c / 1000 * 1e-9;
+  if (C <= 1e-12) {
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
+                 "fout, berekende capacitieve reactantie = 0.", "", "error, calculated capcitive reactance = 0.", "",
+                 "Fehler, berechnete capacitive Reaktanze = 0.", "");
+    C = 1e-9;
+  }
+  return C;
+}
+
+void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol, int index, int parallel,
+                             double lengte, double T, double& R, double& X, double& Xc, double& P_d,
+                             const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken) {
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  const QString F = geheel(foutnr);
+  lijst2 W = kabel;
+  check_doorsnede_volgnr(module, deel, naam, foutnr, 61549, 1305, index, true);
+
+  if (!is_geldig_kabeltype_volgnr(W.kabeltype_volgnr)) {
+    meld_fout_taakbalk(melding_fout, onderwerp, "Kabeltype Indexnr programma fout " + F, "",
+                       "Cable type Indexnr programm error " + F, "", "Kabeltyp Indexnr Programmfehler " + F, "");
+    W.kabeltype_volgnr = 1;
+    afbreken = true;
+  }
+  if (lengte < 0.01) {
+    meld_fout_taakbalk(melding_fout, onderwerp, "Kabellengte=0, fout " + F, "", "Cable length=0, error " + F, "",
+                       "Kabellänge=0, Fehler " + F, "");
+    lengte = 1;
+    afbreken = true;
+  }
+  if (parallel <= 0) {
+    meld_fout_taakbalk(melding_fout, onderwerp, "Parallel=0, fout " + F, "Één kabel parallel wordt aangehouden.",
+                       "Parallel=0, error " + F, "One cable parallel will be taken.", "Parallel=0, Fehler " + F,
+                       "Ein paralleles Kabel wird angenommen.");
+    parallel = 1;
+    afbreken = true;
+  }
+  const int type = W.kabeltype_volgnr;
+  // The estimates below read the size from the record: that of the size being evaluated.
+  W.doorsnedenr = index;
+
+  double S = 0;
+  switch (rol) {
+    case rol_aarde:
+      S = bepaal_aardegeleider_doorsnede(module, deel, naam, W.aarde, type, index, W.aardevastedoorsnedenr,
+                                         is_kern_koper(type));
+      break;
+    case rol_nul:
+      S = bepaal_nulgeleider_doorsnede(module, deel, naam, W.nul, type, index, W.nulvastedoorsnedenr,
+                                       is_kern_koper(type));
+      break;
+    case rol_scherm:
+      if (W.afgeschermd == afscherming_vaste_doorsnede) {
+        int nr = W.afgeschermdvastedoorsnedenr;
+        check_doorsnede_volgnr(module, deel, naam, foutnr, 61550, 1305, nr, true);
+        S = doorsneden[nr];
+      } else {
+        S = bepaal_afscherming_doorsnede(module, deel, naam, W, index, 1444, foutnr);
+      }
+      break;
+    case rol_scherm_kleinste:
+      S = bepaal_afscherming_doorsnede(module, deel, naam, W, 1, 2444, foutnr);
+      break;
+    case rol_wapening:
+      S = bepaal_wapening_doorsnede(module, deel, naam, W.gearmeerd, type, index);
+      break;
+    default:
+      S = doorsneden[index];
+      break;
+  }
+
+  double rho = 0, alpha = 0;
+  soortelijke_weerstand(W, rol, type, rho, alpha);
+
+  if (rol == rol_scherm && W.afgeschermd != afscherming_vaste_doorsnede && S < 0.01) {
+    const QString r = geheel(rol);
+    meld_fout_taakbalk(melding_fout, onderwerp, "Kabeltype doorsnede bepaling, programma fout " + F,
+                       "(geleider nr " + r + ").", "Cable type cross section determination, programm error " + F,
+                       "(conductor nr " + r + ").", "Kabeltyp Querschnitt Bestimmung, Programmfehler " + F,
+                       "(Leiter nr " + r + ").");
+    S = 1;
+    afbreken = true;
+  }
+
+  corrigeer_weerstand_iec60228(W, S, rol, rho);
+  if (rol != rol_scherm && circuit.acdc_is_ac) S = bereken_effectieve_doorsnede(S, T, circuit, W);
+  if (rol != rol_scherm) S *= 1 - W.harmonischen * 0.0017;
+  if (!W.voldoet_aan_iec60228) S *= W.voldoet_aan_iec60228_faktor_dU;
+  if (S < 0.0001) {
+    const QString r = geheel(rol);
+    meld_fout_taakbalk(melding_info, QString(),
+                       "Programma fout 23423, delen doorsnede door nul tgv doorsnede is 0, fout nr. " + F,
+                       "Geleidervolgnr. " + r + ".", "Program error 23423, divide cross section by zero, error nr. " + F,
+                       "Conductor volgnrnr. " + r + ".", "Programmfehler 23423, teilen durch Null, Fehlernr. " + F,
+                       "Leiterfolgnr. " + r + ".");
+    S = 1;
+    afbreken = true;
+  }
+  corrigeer_weerstand_iec60228_flexibel(W, S, rol, rho);
+  corrigeer_weerstand_vertind(W, S, rol, rho);
+
+  const double R_m = rho * (alpha * (T - 20) + 1) / S;
+  const double L_m = schat_reactantie_kabel(module, deel, naam, S, circuit, W);
+  const double C_m = schat_capacitieve_reactantie_kabel(module, deel, naam, S, circuit, W);
+
+  // Parallel cables divide resistance and inductance; their capacitances add up.
+  R = R_m * lengte / parallel;
+  const double L = L_m * lengte / parallel;
+  const double C = C_m * lengte * parallel;
+
+  if (circuit.acdc_is_ac) {
+    double k = twee_pi;
+    double U = circuit.Unet;
+    if (circuit.fasen_is_3) {
+      k = 18.849555921540002;
+      U = circuit.Unet / wortel_drie;
+    }
+    const double tan_d = kabeltypen.tan_d[type];
+    // C already holds the whole route: the loss 3 w C U0² tan d counts the length once.
+    P_d = tan_d * C * circuit.freq * k * U * U;
+    const double h = W.harmonischen / 100.0 + 1;
+    X = circuit.freq * twee_pi * L * h;
+    const double noemer = circuit.freq * twee_pi * C * h;
+    Xc = noemer > 1e-20 ? 1 / noemer : 1e20;
+  } else {
+    P_d = 0;
+    X = 0;
+    Xc = 1e20;
+  }
+
+  if (W.supergeleidend.is_supergeleidend) {
+    double f = W.supergeleidend.faktor_impedantie;
+    if (f < 1e-5) {
+      toon_melding(melding_fout, onderwerp,
+                   "De factor voor de impedantie voor supergeleidende kabel is te klein, en wordt nu hersteld om "
+                   "delen door 0 te voorkomen.",
+                   "",
+                   "The factor for the impedance vor super conducting cable is too less, and is now being reset, "
+                   "to prefent divide through zero.",
+                   "",
+                   "Der Faktor für die Impedanz für ein supraleitendes Kabel ist zu niedrig, und wird jetzt "
+                   "wiederhergestellt, um ein Teilen durch 0 zu vermeiden.",
+                   "");
+      f = 400;
+    }
+    R /= f;
+    X /= f;
+  }
+}
+
+double bereken_spanningsverlies(int module, int deel, const QString& naam, const lijst1& circuit, double I,
+                                double cosphi, double R, double X, double Xc, int /*extra*/, int foutnr) {
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  const QString F = geheel(foutnr);
+  if (circuit.acdc_is_ac) check_arbeidsfaktor(module, deel, cosphi, foutnr);
+  if (R < 1e-9) {
+    toon_melding(melding_info, onderwerp,
+                 "De weerstand van de geleider is niet berekend, het spanningsverlies kan derhalve niet worden "
+                 "berekend. fout nr. " + F,
+                 "",
+                 "The resistance of the conductor has not been calculated, therefore the voltage drop cannot be "
+                 "calculated. Error nr. " + F,
+                 "",
+                 "Der Widerstand des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht berechnet "
+                 "werden. Fehlernr. " + F,
+                 "");
+  }
+  if (Xc < 0.0001) {
+    toon_melding(melding_info, onderwerp,
+                 "De capacitieve impedantie van de geleider is niet berekend, het spanningsverlies kan derhalve "
+                 "niet worden berekend. fout nr. " + F,
+                 "",
+                 "The capacitive resistance of the conductor has not been calculated, therefore the voltage drop "
+                 "cannot be calculated. Error nr. " + F,
+                 "",
+                 "Der kapacitive Impedanz des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht "
+                 "berechnet werden. Fehlernr. " + F,
+                 "");
+  }
+  // IEC 60364-5-52 Annex G: the reactive term is the series reactance of the route.
+  double dU = 0;
+  if (!circuit.acdc_is_ac) {
+    dU = 2 * I * R;
+  } else {
+    const double cos_b = std::min(1.0, std::max(0.0, cosphi));
+    const double sin_b = std::sqrt(1 - cos_b * cos_b);
+    dU = (circuit.fasen_is_3 ? wortel_drie : 2.0) * I * (R * cos_b + X * sin_b);
+  }
+  lijst1 kopie = circuit;
+  check_spanning_niet_nul(99216, foutnr, kopie, "verkeerde spanning tijdens berekenen spanningsverlies",
+                          "wrong voltage during calculation voltage loss",
+                          "falsche Spannung während Berechnung des Spannungsverlusts");
+  if (kopie.Unet < 1) return 0;
+  return dU * 100 / kopie.Unet;
+}

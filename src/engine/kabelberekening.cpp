@@ -1,0 +1,434 @@
+#include "engine/kabelberekening.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/getallen.h"
+#include "common/infoplaatje.h"
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/taal.h"
+#include "common/wiskunde.h"
+#include "engine/belastbaarheid.h"
+#include "engine/impedantie.h"
+#include "engine/rekenmeldingen.h"
+#include "engine/selectie.h"
+#include "engine/spanningsval.h"
+#include "engine/thermisch.h"
+#include "engine/tijdelijk.h"
+#include "helpers/motoren.h"
+#include "helpers/motorstart.h"
+#include "helpers/omrekeningen.h"
+#include "helpers/stroomfits.h"
+#include "model/doorsneden.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "model/veiligheid_opzoeken.h"
+#include "texts/legwijzeteksten.h"
+#include "texts/locatie.h"
+
+namespace {
+void selectie(rekenstatus& rs, bool alle_parallel_op_1, int deel) {
+  zet_startdoorsnede(rs, alle_parallel_op_1);
+  do_doorsnede_selectie(rs, rs.module, deel, rs.naam);
+}
+
+int rond(double x) { return int(rond_af_even(x)); }
+
+// The active size and current tables of the cable type of route 1.
+void laad_doorsnedetabellen(const lijst2& kabel) {
+  const int v = kabel.kabeltype_volgnr;
+  if (v > aantal_user_kabeltypen && v <= max_kabeltypen) {
+    const int systeem = kabel.is_awg;
+    if (systeem < 0 || systeem >= aantal_doorsnede_systemen) return;
+    const doorsnede_systeem& d = doorsnede_systemen[systeem];
+    const int n = aantal_doorsneden_van(systeem);
+    for (int i = 1; i <= n; ++i) {
+      doorsneden[i] = d.waarden[i];
+      doorsnede_namen[i] = zet_decimaalteken(d.namen[i]).left(6);
+      stroomtabel_actief_1[i] = d.stroomtabel_1[i];
+      stroomtabel_actief_2[i] = d.stroomtabel_2[i];
+      stroomtabel_actief_3[i] = d.stroomtabel_3[i];
+      stroomtabel_actief_4[i] = d.stroomtabel_4[i];
+    }
+    // The size checks then stop at the last size of the system (19 for SWG).
+    aantal_doorsneden = n;
+    return;
+  }
+  if (v < 1 || v > aantal_user_kabeltypen) return;
+  // A user construction: its own sizes, the capacities from the curve fits of the current tables.
+  for (int i = 1; i <= max_doorsneden; ++i) {
+    const double S = kabeltypen.kern_doorsnede[v][i];
+    doorsneden[i] = S;
+    doorsnede_namen[i] = formatteer_waarde(S).left(6);
+    for (int j = 1; j <= 7; ++j) {
+      stroomtabel_actief_1[i][j] = rond(geef_stroomtabel_waarde(false, S, i, j));
+      stroomtabel_actief_2[i][j] = rond(geef_stroomformule_1(false, S, i, j));
+      stroomtabel_actief_3[i][j] = rond(geef_stroomformule_2(false, S, i, j));
+      stroomtabel_actief_4[i][j] = rond(geef_stroomformule_3(false, S, i, j));
+    }
+  }
+  aantal_doorsneden = max_doorsneden;
+}
+
+void maximale_lengte(rekenstatus& rs) {
+  lijst2& k = rs.kabel;
+  rs.circuit_kopie = rs.circuit;
+  rs.kabel_kopie = rs.kabel;
+  rs.kabel2_kopie = rs.kabel2;
+  rs.veiligheid_kopie = rs.veiligheid;
+
+  rs.stap_m = 1.0;
+  if (rs.circuit.Unet > 1000.1) rs.stap_m *= 2;
+  if (rs.circuit.Unet > 10000.1) rs.stap_m *= 4;
+  if (rs.circuit.Unet > 30000.1) rs.stap_m *= 4;
+
+  selectie(rs, true, rs.deel);
+  const double ruimte = k.dumax - k.du_over_kabel;
+  if (ruimte > 4.0 && rs.stap_m < 9.999 && k.lengte > 40.001) {
+    rs.stap_m = 5.0;
+  } else if (ruimte > 3.0 && rs.stap_m < 4.999 && k.lengte > 20.001) {
+    rs.stap_m = 2.0;
+  }
+
+  constexpr int max_stappen = 300;
+  rs.stappen = 0;
+  bool nr_gewijzigd = false, par_gewijzigd = false;
+  if (!rs.afbreken) {
+    do {
+      ++rs.stappen;
+      if (rs.stappen == 50 || rs.stappen == 150) rs.stap_m *= 2;
+      rs.doorsnedenr_voor = k.doorsnedenr;
+      rs.parallel_voor = k.parallel;
+      k.lengte += rs.stap_m;
+      selectie(rs, true, 18);
+      nr_gewijzigd = k.doorsnedenr != rs.doorsnedenr_voor;
+      par_gewijzigd = k.parallel != rs.parallel_voor;
+    } while (!nr_gewijzigd && !par_gewijzigd && rs.parallel_voor < kabel_parallel_max && !rs.afbreken &&
+             rs.stappen <= max_stappen);
+  }
+
+  if (!rs.afbreken && rs.stappen <= max_stappen) {
+    if (nr_gewijzigd && rs.doorsnedenr_voor > 1) k.lengte -= rs.stap_m;
+    if (par_gewijzigd && rs.parallel_voor > 1) k.lengte -= rs.stap_m;
+    rs.max_lengte_m = rond(k.lengte);
+  } else {
+    rs.afbreken = true;
+    zet_taakbalk_foutstatus();
+    const QString L = geheel(rond(k.lengte));
+    toon_melding(melding_info, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
+                 "Probleem tijdens bepalen maximale kabel afstand, namelijk teveel stappen, de maximum lengte wordt "
+                 "niet berekend/afgedrukt (lengte doorlopen tot " + L + " m). Dit komt vaak voor bij hogere spanning.",
+                 "\r(NB: als deze fout optreedt tijdens afdrukken dan wordt het afdrukken voortgezet en wordt de "
+                 "maximum lengte niet afgedrukt)",
+                 "Problem during calculation of the maximum cable distance, namely too many steps, the maximum cable "
+                 "length possible is not calculated/prtinted. (length checked upto " + L +
+                     " m). This often occurs at higher voltage.",
+                 "\r(Note: If this error occurs during printing, printing may continue and the maximum length will "
+                 "not be printed.).)",
+                 "Problem während der Berechnung des maximalen Kabelabstands, nämlich zu viele Schritte, die maximae "
+                 "Kabellänge wird nicht berechnet/ausgedruckt. (Länge durchlaufen bis " + L +
+                     " m). Dies tritt häufig bei höheren Spannungen auf.",
+                 "\r(Hinweis: Wenn dieser Fehler während des Druckens auftritt, dann wird der Druck fortgesetzt und "
+                 "die maximale Länge wird nicht gedruckt.)");
+    rs.max_lengte_m = 0;
+  }
+
+  rs.circuit = rs.circuit_kopie;
+  rs.kabel = rs.kabel_kopie;
+  rs.kabel2 = rs.kabel2_kopie;
+  rs.veiligheid = rs.veiligheid_kopie;
+  k.max_afstand = rs.max_lengte_m;
+  if (!rs.afbreken && k.lengte > k.max_afstand) k.max_afstand = rond(k.lengte);
+  // A stop during the search ends only the search.
+  rs.afbreken = false;
+}
+
+// Belgian AREI 2020 table 4.11 for domestic installations: largest rating per conductor size.
+void controle_arei(rekenstatus& rs) {
+  const lijst5& v = rs.veiligheid;
+  if (!is_land_be() || getoond_melding_066 != 0 || v.is_eindgroep < 1) return;
+  const int nr = rs.kabel.doorsnedenr;
+  if (nr < 1 || nr > max_doorsneden) return;
+  struct Rij {
+    double S, zekering, automaat;
+  };
+  static constexpr std::array<Rij, 8> tabel = {{{1.5001, 10.001, 16.001},
+                                                {2.5001, 16.001, 20.001},
+                                                {4.001, 20.001, 25.001},
+                                                {6.001, 32.001, 40.001},
+                                                {10.001, 50.001, 63.001},
+                                                {16.001, 63.001, 80.001},
+                                                {25.001, 80.001, 100.001},
+                                                {35.001, 100.001, 125.001}}};
+  const double S = doorsneden[nr];
+  const double Ib = rs.circuit.nom_stroom;
+  const bool zekering = is_veiligheid_zekering(v);
+  const bool automaat = is_veiligheid_automaat(v);
+  bool faalt = false;
+  for (const Rij& r : tabel) {
+    if (S < r.S && ((zekering && Ib > r.zekering) || (automaat && Ib > r.automaat))) faalt = true;
+  }
+  if (!faalt) return;
+  MeldingArgs m;
+  m.soort = melding_waarschuwing;
+  m.onderwerp = geef_locatie_omschrijving(rs.module, rs.deel, rs.naam);
+  m.tekst[0][0] =
+      "De stroomwaarde door de kabel voldoet aan de maximum stroomwaarde tabellen van de NEN 1010 en IEC 60364-5-52, "
+      "maar niet aan de tabel 4.11. van de Belgische AREI:2020 huishoudelijke installaties.";
+  m.tekst[1][0] =
+      "The current value through the cable complies with the maximum current value tables of BS and IEC "
+      "60364-5-52, but not with table 4.11. of the Belgian AREI: 2020 domestic installations.";
+  m.tekst[2][0] =
+      "Der Stromwert durch das Kabel entspricht den Maximalstromwerttabellen von VDE und IEC 60364-5-52, jedoch "
+      "nicht der Tabelle 4.11. des belgischen AREI: 2020 inländische Anlagen.";
+  m.knop[0] = {"", "niet meer tonen", "Toon tabel"};
+  m.knop[1] = {"", "niet meer tonen", "Show table"};
+  m.knop[2] = {"", "niet meer tonen", "Tabelle zeigen"};
+  m.focus = 2;
+  vertaal_standaardknoppen(m);
+  const int antwoord = toon_melding(m);
+  if (antwoord == melding_knop2) {
+    getoond_melding_066 = 1;
+  } else if (antwoord == melding_knop3) {
+    const QString titel = "Kaliber van de beschermingsinrichting in functie van de doorsnede der geleiders";
+    toon_plaatje(titel, titel, titel, plaatjesmap + "/AREI_tabel_4-11.png", false);
+  }
+}
+
+// Size steps the user asked for beyond the size found; never past the largest allowed size or count.
+void extra_doorsnede_stappen(rekenstatus& rs) {
+  lijst2& k = rs.kabel;
+  const int plus = k.doorsnedenr_plus;
+  if (plus < 1) return;
+  const int grootste = std::clamp(k.doorsnedemax_gekozen, 1, hoogste_doorsnedenr());
+  int nr = k.doorsnedenr;
+  int par = k.parallel;
+  if (nr + plus <= grootste) {
+    nr += plus;
+  } else if (par < kabel_parallel_max) {
+    const int terug = par == 1 ? 3 : par == 2 ? 2 : 1;
+    nr = std::clamp(nr - terug + plus, 1, grootste);
+    ++par;
+  } else {
+    nr = grootste;
+  }
+  k.doorsnedenr = nr;
+  k.parallel = par;
+  if (k.dubbele_legwijze) {
+    rs.kabel2.doorsnedenr = nr;
+    rs.kabel2.parallel = par;
+  }
+}
+
+// Final values of one route at the size found.
+void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
+  const int module = rs.module, deel = rs.deel;
+  const QString& naam = rs.naam;
+  lijst1& c = rs.circuit;
+  const lijst5& v = rs.veiligheid;
+  bool& afbreken = rs.afbreken;
+  const double Ib = c.nom_stroom;
+  const int S = kabel.doorsnedenr;
+  const int n = kabel.parallel;
+
+  const int naast = kabel.naast_elkaar;
+  if (kabel.naast_elkaar_ivmparallberekend >= 1) kabel.naast_elkaar = kabel.naast_elkaar_ivmparallberekend;
+  double f_naast = 0;
+  const double Iz0 = bepaal_tabelstroom(module, deel, naam, S, c, kabel, v, route2 ? 63114 : 63112);
+  const double F = bereken_legfactor(module, deel, naam, S, f_naast, c, kabel, v, false, afbreken);
+  kabel.iz_kabel_tabelA52_config_en_legfaktoren = Iz0 * F;
+  if (route2) {
+    kabel.kbl_adertemp = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, Ib, kabel,
+                                                     v, c, false, false, 22352, 11035, afbreken);
+  }
+  kabel.naast_elkaar = naast;
+  kabel.iz_kabel_tabelA52_legfactoren =
+      bepaal_tabelstroom(module, deel, naam, S, c, kabel, v, route2 ? 63115 : 63113) * f_naast;
+  if (!route2) {
+    kabel.kbl_adertemp = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, Ib, kabel,
+                                                     v, c, false, false, 22350, 11033, afbreken);
+  }
+
+  double R = 0, Rn = 0, X = 0, Xn = 0, Xc = 0, Xcn = 0, Pd = 0, Pdn = 0;
+  kabel.du_over_kabel1 =
+      bereken_spanningsverlies_kabel(module, deel, naam, c, kabel, v, S, n, kabel.lengte, R, Rn, X, Xn, Xc, Xcn, Pd,
+                                     Pdn, Ib, c.cosphi, false, true, 0, route2 ? 110015 : 110014, afbreken);
+  kabel.kbl_R = R;
+  kabel.kbl_Rnul = Rn;
+  kabel.kbl_XL = X;
+  kabel.kbl_XLnul = Xn;
+  kabel.kbl_XC = Xc;
+  kabel.kbl_XCnul = Xcn;
+  kabel.kbl_diLoss = Pd;
+  kabel.kbl_diLossnul = Pdn;
+
+  kabel.kbl_adertemp_bij_overbelasting =
+      bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, v.I2_div_145, kabel, v, c,
+                                  false, true, route2 ? 22352 : 22351, route2 ? 11037 : 11034, afbreken);
+
+  // Each route's own drops of this calculation.
+  kabel.du_over_kabel_tijdens_motor_start = 0;
+  if (is_circuit_motor(v)) {
+    const double Ia = bereken_aanloopstroom(route2 ? 4066 : 4065, v, c);
+    const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv_primair(v), c.acdc_is_ac);
+    kabel.du_over_kabel_tijdens_motor_start = bereken_spanningsverlies(
+        module, deel, naam, c, Ia, cos_a, kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC, kabel.harmonischen,
+        route2 ? 98983 : 98981);
+  }
+  kabel.du_over_kabel_tijdens_kortsluiting =
+      bereken_spanningsverlies(module, deel, naam, c, route2 ? c.kortsluitstroom_max : c.kortsluitstroom_min, 0.999,
+                               kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC, 0, route2 ? 98984 : 98982);
+}
+
+void advies(rekenstatus& rs) {
+  const lijst2& k = rs.kabel;
+  const QString onderwerp = geef_locatie_omschrijving(rs.module, rs.deel, rs.naam);
+  if (getoond_tip_041 == 0 && k.doorsnedenr >= 1 && k.doorsnedenr <= max_doorsneden && k.naast_elkaar > 1 &&
+      doorsneden[k.doorsnedenr] > 90.0 && k.kriteriumgrens.i_keuze == kriterium_thermisch) {
+    const QString N = geheel(k.naast_elkaar);
+    const QString T = geef_legwijze_tekst(k.legwijze, 1, false);
+    const int antwoord = toon_melding(
+        melding_tip, onderwerp,
+        "Ter info: Ampora heeft een forse kabel berekend, terwijl u opgeeft dat deze tezamen met " + N +
+            " andere kabels in de " + T + " ligt.",
+        "Beter om deze kabels uit elkaar te leggen zodat ze elkaar niet opwarmen en uw kabel dunner (goedkoper) wordt.",
+        "Remark: Ampora calculated a rather large cable size, while you adjusted that this is laying together with " +
+            N + " other cables in the " + T + ".",
+        "Suggestion to spread these cables, so they do not heat up each other and thus your cable may become thinner "
+        "(cheaper).",
+        "Anmerkung: Ampora hat ein ziemlich große Kabel berechnet, weil Sie aber eingegeben haben dass dieser zusammen "
+        "mit " + N + " anderen Kabeln im " + T + " liegen.",
+        "Besser, um diese Kabel aus einander zu verlegen, damit sie einander nicht erwärmen und deshalb Ihr Kabel "
+        "dünner (billiger) wird.",
+        "OK", "Niet meer tonen", "", 2);
+    if (antwoord == melding_knop2) getoond_tip_041 = 1;
+  }
+  const lijst1& c = rs.circuit;
+  if (c.asymmetrie > 10 && k.parallel > 1 && c.kW > 50.0 && getoond_melding_019 == 0) {
+    const int antwoord = toon_melding(
+        melding_info, onderwerp,
+        "U heeft een scheve belasting over de fasen. In combinatie met meerdere kabels parallel is dat niet verstandig. "
+        "Suggestie om een railkoker toe te passen.",
+        "",
+        "You have set there is a asymmetrical load over the phases, combined with parallel cable. Advised to choose "
+        "for a bus bar energy transport.",
+        "",
+        "Sie haben eine schiefe Belastung über die Phasen. Kombiniert mit mehreren Kabeln parallel wird empfohlen, ein "
+        "Schienensystem zu wählen.",
+        "", "OK", "Niet meer tonen", "", 2);
+    if (antwoord == melding_knop2) getoond_melding_019 = 1;
+  }
+}
+
+void extra_parallel(rekenstatus& rs) {
+  lijst2& k = rs.kabel;
+  const int keer = k.parallel_plus;
+  for (int n = 0; n < keer; ++n) {
+    if (k.parallel >= kabel_parallel_max) continue;
+    ++k.parallel;
+    ++rs.kabel2.parallel;
+    if (rs.kabel2.parallel < k.parallel) rs.kabel2.parallel = k.parallel;
+    selectie(rs, false, rs.deel);
+    if (rs.afbreken) return;
+    if (taakbalk_voortgang_factor == 0) {
+      toon_melding(melding_info, QString(), "Programma fout, taskbar icon", "", "Program error, taskbar icon", "",
+                   "Programmfehler, taskbar icon", "");
+      taakbalk_voortgang_factor = 1;
+    }
+  }
+}
+
+// A star-delta start and a twelve-pulse converter need the cables in pairs.
+void even_aantal(rekenstatus& rs) {
+  lijst2& k = rs.kabel;
+  if (!(is_circuit_sterdriehoek(rs.veiligheid) || rs.veiligheid.circuit == circuit_freqomv_12pulsig)) return;
+  if (k.parallel % 2 == 0) return;
+  if (k.parallel + 1 > kabel_parallel_max) {
+    toon_melding(melding_waarschuwing, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
+                 "Het aantal kabels parallel is oneven (" + geheel(k.parallel) +
+                     "), maar het maximum aantal kabels parallel is bereikt.",
+                 "Bij een ster-driehoek aanloop of een 12-pulsige omvormer horen de kabels in paren.",
+                 "The number of cables in parallel is odd (" + geheel(k.parallel) +
+                     "), but the maximum number of cables in parallel has been reached.",
+                 "With a star-delta start or a 12-pulse converter the cables belong in pairs.",
+                 "Die Anzahl paralleler Kabel ist ungerade (" + geheel(k.parallel) +
+                     "), aber die maximale Anzahl paralleler Kabel ist erreicht.",
+                 "Bei einem Stern-Dreieck-Anlauf oder einem 12-pulsigen Umrichter gehören die Kabel paarweise.");
+    return;
+  }
+  ++k.parallel;
+  ++rs.kabel2.parallel;
+  selectie(rs, false, rs.deel);
+}
+}  // namespace
+
+void zet_startdoorsnede(rekenstatus& rs, bool alle_parallel_op_1) {
+  rs.startdoorsnede = is_circuit_100(rs.veiligheid) ? 1 : rs.kabel.doorsnedemin_gekozen;
+  rs.kabel.doorsnedenr = rs.startdoorsnede - 1;
+  rs.kabel2.doorsnedenr = rs.startdoorsnede - 1;
+  if (alle_parallel_op_1) {
+    rs.kabel.parallel = 1;
+    rs.kabel2.parallel = 1;
+  }
+}
+
+void do_kabelberekening(int module, int deel, const QString& naam, double R_voor, double X_voor, double R_voor_2,
+                        double X_voor_2, lijst1& circuit, lijst2& kabel, lijst2& kabel2, lijst5& veiligheid,
+                        lijst5& veiligheid_serie, bool trafo_gekoppeld, bool& afbreken) {
+  rekenstatus rs(module, deel, naam, R_voor, X_voor, R_voor_2, X_voor_2, circuit, kabel, kabel2, veiligheid,
+                 veiligheid_serie, trafo_gekoppeld, afbreken);
+  rs.naast_elkaar_1 = kabel.naast_elkaar;
+  rs.naast_elkaar_2 = kabel2.naast_elkaar;
+
+  auto einde = [&]() {
+    if (rs.nom_stroom_bewaard && is_circuit_sterdriehoek(veiligheid)) circuit.nom_stroom = rs.nom_stroom_bewaard_a;
+    kabel.naast_elkaar = rs.naast_elkaar_1;
+    kabel2.naast_elkaar = rs.naast_elkaar_2;
+    if (afbreken) zet_taakbalk_foutstatus();
+  };
+
+  if (!check_invoer_tijdelijk(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie,
+                              trafo_gekoppeld, true)) {
+    afbreken = true;
+    return einde();
+  }
+  zet_dc_geschikt(circuit, veiligheid);
+  laad_doorsnedetabellen(kabel);
+  zet_startdoorsnede(rs, true);
+  kopieer_kabel_naar_tweede_route(kabel, kabel2);
+  kopieer_serie_zekering(veiligheid, veiligheid_serie);
+
+  rs.nom_stroom_bewaard_a = circuit.nom_stroom;
+  rs.nom_stroom_bewaard = true;
+  // Star-delta: the cables of the delta carry 1/sqrt(3) of the line current, with 16 % margin.
+  if (is_circuit_sterdriehoek(veiligheid)) circuit.nom_stroom *= 1.16;
+
+  if (kabel.max_afstand >= 1) maximale_lengte(rs);
+
+  kabel.kriteriumgrens.s_keuze.clear();
+  selectie(rs, true, deel);
+  if (afbreken) return einde();
+  extra_parallel(rs);
+  if (afbreken) return einde();
+  even_aantal(rs);
+  if (afbreken) return einde();
+
+  controle_arei(rs);
+  extra_doorsnede_stappen(rs);
+  eindwaarden(rs, kabel, false);
+  if (kabel.dubbele_legwijze) eindwaarden(rs, kabel2, true);
+
+  kabel.Spanning_op_de_nul = bereken_asymmetrie_stroom(circuit, kabel, circuit.nom_stroom, kabel.kbl_R + R_voor,
+                                                       kabel.kbl_XL + X_voor, false);
+  kabel.Stroom_door_de_nul = geef_asymmetrie_spanning(circuit.nom_stroom, circuit.asymmetrie);
+
+  advies(rs);
+  if (!afbreken) {
+    check_resultaat_tijdelijk(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie, afbreken);
+  }
+  einde();
+}

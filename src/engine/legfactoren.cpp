@@ -1,0 +1,319 @@
+// The laying factor F of one cable: grouping (IEC 60364-5-52 Tables B.52.17 to B.52.21), trays, soil
+// (B.52.16), depth, loaded cores (B.52.17 note), ambient temperature (B.52.14/15), screen, cyclic load,
+// wind, sun, dust and sheath.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "engine/belastbaarheid.h"
+#include "engine/rekenmeldingen.h"
+#include "model/bodemfactoren.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/ingebouwde_tabellen.h"
+#include "model/kabeltypen.h"
+#include "model/predicaten.h"
+#include "texts/circuitteksten.h"
+#include "texts/locatie.h"
+
+namespace {
+QString graden(int t) { return formatteer_geheel_getal(t) + "°C"; }
+
+// Temperature-class limits of an explosion-hazard zone, IEC 60079-0 (T1..T6).
+int ex_grens(int EX_Tnr) {
+  switch (EX_Tnr) {
+    case 1:
+      return 450;
+    case 2:
+      return 350;
+    case 3:
+      return 200;
+    case 4:
+      return 135;
+    case 5:
+      return 100;
+    case 6:
+      return 85;
+    default:
+      return 1000;
+  }
+}
+
+// Factor for more loaded cores than the table assumes; b is the number the table counts beyond one.
+double factor_belaste_aders(int n, int b) {
+  struct Rij {
+    int boven;
+    double f;
+  };
+  static constexpr std::array<Rij, 13> rijen = {{{3, 0.8},
+                                                 {4, 0.75},
+                                                 {5, 0.7},
+                                                 {6, 0.65},
+                                                 {7, 0.57},
+                                                 {8, 0.54},
+                                                 {9, 0.52},
+                                                 {10, 0.5},
+                                                 {12, 0.48},
+                                                 {14, 0.45},
+                                                 {16, 0.43},
+                                                 {18, 0.41},
+                                                 {20, 0.39}}};
+  for (const Rij& r : rijen) {
+    if (n < b + r.boven) return r.f;
+  }
+  return 0.38;
+}
+
+double gewicht_afstand(int waarde) { return waarde == 0 ? 1.0 : waarde < 0 ? 1.5 : 0.5; }
+}  // namespace
+
+int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2& kabel) {
+  check_kabeltype_volgnr(module, deel, naam, kabel);
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  const int T = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
+  if (T < kabel.temp_amb + 1) {
+    zet_taakbalk_foutstatus();
+    const QString A = graden(kabel.temp_amb), M = graden(T);
+    toon_melding(melding_fout, onderwerp,
+                 "De omgevingstemperatuur (" + A + ") is te hoog voor de door u geselecteerde kabel (max " + M + ").",
+                 "De omgevingstemperatuur wordt aangepast!",
+                 "The ambient temperature (" + A + ") is too high for the cable you selected (max " + M + ").",
+                 "The ambient temperature will be corrected!",
+                 "Die Umgebungstemperatur (" + A + ") ist zu hoch für das von Ihnen ausgewählte Kabel (max " + M +
+                     ").",
+                 "Die Umgebungstemperatur wird angepasst!");
+    kabel.temp_amb = 20;
+  }
+  if (kabel.temp_core_maxbedrijfstemp != T && kabel.temp_core_maxbedrijfstemp < kabel.temp_amb + 1) {
+    zet_taakbalk_foutstatus();
+    const QString A = graden(kabel.temp_amb), C = graden(kabel.temp_core_maxbedrijfstemp);
+    toon_melding(melding_fout, onderwerp,
+                 "De omgevingstemperatuur (" + A + ") is te hoog voor de door u ingestelde kabel aanraaktemperatuur (max " +
+                     C + ").",
+                 "De kabel aanraaktemperatuur wordt aangepast naar standaard waarde!",
+                 "The ambient temperature (" + A + ") is too high for the touch temperatur of the cable you specified (max " +
+                     C + ").",
+                 "The cable touch temperature will be corrected to default!",
+                 "Die Umgebungstemperatur (" + A + ") ist zu hoch für die von Ihnen eingestellte Berührungskabeltemperatur (max " +
+                     C + ").",
+                 "Die Berührungskabeltemperatur wird auf Standardwert angepasst!");
+    kabel.temp_core_maxbedrijfstemp = T;
+  }
+  // A touch temperature only ever lowers what the cable type may reach.
+  int grens = std::min(T, kabel.temp_core_maxbedrijfstemp);
+  if (kabel.EX_ja) grens = std::min(grens, ex_grens(kabel.EX_Tnr));
+  return grens;
+}
+
+double bereken_factor_aantal_banen(const lijst2& kabel) {
+  const int onder = kabel.aantalbanen_eronder;
+  const int naast = kabel.aantalbanen_ernaast;
+  if (onder < 1 && naast < 1) return 1;
+  const int n = kabel.naast_elkaar;
+  double f = 1;
+  if (kabel.legwijze == legwijze_D_grond) {
+    if (n <= 1) {
+      f = 0.9;
+    } else {
+      f = std::pow(0.9, onder) * std::pow(0.9, naast);
+    }
+  } else {
+    if (onder >= 1) {
+      if (!kabel.vertikaalgelegd) {
+        f = n == 1 ? 0.97 : n == 2 ? 0.84 : n == 3 ? 0.78 : n == 4 ? 0.75 : n >= 7 ? 0.68 : 0.71;
+        if (onder == 2) {
+          f *= 0.95;
+        } else if (onder == 3) {
+          f *= 0.93;
+        } else if (onder >= 4) {
+          f *= 0.89;
+        }
+        if (kabel.legwijze == legwijze_EF) {
+          if (n == 1) {
+            f = 1;
+          } else {
+            f *= kabel.configuratie == 4 ? 1.07 : 1.11;
+          }
+        }
+      } else if (n >= 3) {
+        f *= 0.98;
+      }
+    }
+    if (naast >= 1) {
+      if (!kabel.vertikaalgelegd) {
+        f *= n == 2 ? 0.88 : n == 3 ? 0.82 : n == 4 ? 0.78 : n >= 7 ? 0.72 : 0.73;
+        if (onder >= 2) f *= 0.97;
+      } else if (n >= 3) {
+        f *= 0.98;
+      }
+    }
+  }
+  const double w1 = gewicht_afstand(kabel.aantalbanen_eronder_afstandmeerminder);
+  const double w2 = gewicht_afstand(kabel.aantalbanen_ernaast_afstandmeerminder);
+  const int lucht = kabel.aantalbanen_ernaastonder_welgeenluchtstroom;
+  const double w3 = lucht == 0 ? 1.0 : lucht > 0 ? 0.5 : 1.5;
+  return 1 - (w1 + w2 + w3) / 3 * (1 - f);
+}
+
+double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString& naam, const lijst1& circuit,
+                                            lijst2& kabel) {
+  double R = 1;
+  kabel.f_omgevingstemp = 1;
+  kabel.f_grondweerstand = 1;
+  kabel.f_gronddiepte = 1;
+  kabel.f_naastelkaar = 1;
+  const bool grond = kabel.legwijze == legwijze_D_grond;
+
+  const int n = std::min(kabel.naast_elkaar, naast_elkaar_max);
+  if (n >= 1) {
+    const bool correctie = kabel.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren &&
+                           kabel.naast_elkaar_ivmparallmeetellen_vorig >= 1 && kabel.parallel >= 2 && n >= 2;
+    const double p = kabel.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren_factor;
+    auto gecorrigeerd = [&](double v) { return correctie ? (1 - p) + p * v : v; };
+    if (grond) {
+      const int a = kabel.onderlinge_afstand;
+      if (n >= 2 && a >= 0 && a < 5) {
+        kabel.f_naastelkaar = std::min(1.0, gecorrigeerd(factor_naast_elkaar_tabel_a[n][a]));
+      }
+    } else {
+      if (kabel.onderlinge_afstand > 2) kabel.onderlinge_afstand = 2;
+      const int a = std::max(0, kabel.onderlinge_afstand);
+      const int conf = std::clamp(kabel.configuratie, 1, 6);
+      if (a < 2) {
+        double v = 1;
+        if (kabel.een_aderig) {
+          v = gecorrigeerd(factor_naast_elkaar_tabel_c[conf][n][a]);
+          if (kabel.eenaderig_bundelsopafstand >= 1 && (kabel.parallel >= 2 || kabel.naast_elkaar >= 2)) v *= 1.03;
+        } else {
+          v = gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][a]);
+        }
+        kabel.f_naastelkaar = std::min(1.0, v);
+        if (kabel.vertikaalgelegd && !is_eenaderig_vrije_lucht(kabel) && kabel.configuratie != 1) {
+          kabel.f_naastelkaar *= kabel.vertikaalgelegd_waarde;
+        }
+      }
+    }
+  }
+  kabel.f_naastelkaar *= bereken_factor_aantal_banen(kabel);
+  R *= kabel.f_naastelkaar;
+
+  if (grond) {
+    if (!kabel.grondkabel_is_in_buis) {
+      kabel.f_grondweerstand = bereken_factor_grondweerstand(module, deel, naam, kabel.grondweerstand_d);
+    } else {
+      kabel.f_grondweerstand = bereken_factor_grondweerstand_in_buis(module, deel, naam, kabel.grondweerstand_d) / 1.06;
+    }
+    if (kabel.meerderebuizenindegrond) kabel.f_grondweerstand *= 0.9;
+    R *= kabel.f_grondweerstand;
+    kabel.f_gronddiepte = bereken_factor_gronddiepte(module, deel, naam, kabel.grondkabeldiepte);
+    R *= kabel.f_gronddiepte;
+  }
+
+  const int b = circuit.fasen_is_3 ? 2 : 1;
+  const int aders = kabel.stroomvoerendeaders;
+  if (!kabel.een_aderig && aders > (circuit.fasen_is_3 ? 4 : 2)) R *= factor_belaste_aders(aders, b);
+
+  if (!kabel.supergeleidend.is_supergeleidend) {
+    const int Tmax = check_omgevingstemperatuur(module, deel, naam, kabel);
+    const double teller = Tmax - kabel.temp_amb;
+    const double noemer =
+        kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr] - (grond ? naast_elkaar_param_b : naast_elkaar_param_a);
+    const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+    if (noemer <= 0) {
+      zet_taakbalk_foutstatus();
+      toon_melding(melding_fout, onderwerp, "Fout bij bepalen bedrijfstemperatuur van de kabel.", "",
+                   "Error while calculating operating temperature of the cable.", "",
+                   "Fehler während der Berechnung der Betriebstemperatur des Kabels.", "");
+      kabel.f_omgevingstemp = 1;
+    } else if (teller < 0) {
+      // The permitted temperature lies below the ambient: the cable may carry no current at all.
+      zet_taakbalk_foutstatus();
+      const QString T = graden(Tmax), A = graden(kabel.temp_amb);
+      toon_melding(melding_fout, onderwerp,
+                   "De toegestane geleidertemperatuur (" + T + ") ligt onder de omgevingstemperatuur (" + A + ").",
+                   "De kabel kan geen stroom voeren.",
+                   "The permitted conductor temperature (" + T + ") lies below the ambient temperature (" + A + ").",
+                   "The cable cannot carry any current.",
+                   "Die zulässige Leitertemperatur (" + T + ") liegt unter der Umgebungstemperatur (" + A + ").",
+                   "Das Kabel kann keinen Strom führen.");
+      kabel.f_omgevingstemp = 0;
+    } else {
+      kabel.f_omgevingstemp = std::sqrt(teller / noemer);
+    }
+    R *= kabel.f_omgevingstemp;
+  }
+  return R;
+}
+
+double bereken_legfactor(int module, int deel, const QString& naam, int index, double& f_naast,
+                         const lijst1& circuit, lijst2& kabel, const lijst5& /*veiligheid*/, bool /*vlag*/,
+                         bool& afbreken) {
+  double F = 1;
+  f_naast = bereken_factor_naast_elkaar_en_grond(module, deel, naam, circuit, kabel);
+  F *= f_naast;
+
+  if (circuit.acdc_is_ac && kabel.afgeschermd != 0) {
+    kabel.f_afscherming = 1;
+  } else {
+    kabel.f_afscherming = bepaal_factor_afscherming(circuit, kabel);
+    F *= kabel.f_afscherming;
+  }
+
+  const bool grond = kabel.legwijze == legwijze_D_grond;
+  kabel.f_grond_intermitterend = 1;
+  if (grond && kabel.grond_intermittend_keuze == 1) {
+    kabel.f_grond_intermitterend = factor_grond_intermitterend;
+  } else if (grond && kabel.grond_intermittend_keuze == 2) {
+    bereken_factor_grondcyclus(kabel, kabel.f_grond_intermitterend, false);
+  }
+  if (kabel.f_grond_intermitterend > 0) F /= kabel.f_grond_intermitterend;
+
+  kabel.f_eris_windzonstof = 1;
+  if (!grond) {
+    auto deel_door = [&](int aan, double faktor, double faktor_max) {
+      const double d = faktor * (faktor_max - 1) + 1;
+      if (aan == 1 && d > 0) kabel.f_eris_windzonstof /= d;
+    };
+    deel_door(kabel.eris_altijdwind, kabel.eris_altijdwind_faktor, kabel.eris_altijdwind_faktor_max);
+    deel_door(kabel.eris_zon, kabel.eris_zon_faktor, kabel.eris_zon_faktor_max);
+    deel_door(kabel.eris_laagstof, kabel.eris_laagstof_faktor, kabel.eris_laagstof_faktor_max);
+  }
+  F *= kabel.f_eris_windzonstof;
+
+  double m = 1;
+  const lijst270& mantel = kabel.manteleigenschappen;
+  kabel.f_mantelinvloed = 1;
+  if (mantel.manteluitvoering >= 2 && kabel.naast_elkaar <= 3 && !grond && circuit.Unet < 1501) {
+    const int n = kabel.naast_elkaar;
+    if (n != 1) {
+      if (kabel.onderlinge_afstand == 0) {
+        m = n == 3 ? 0.2 : n == 2 ? 0.5 : 1;
+      } else {
+        m = n == 3 ? 0.4 : n == 2 ? 0.7 : 1;
+      }
+    }
+    const int nr = std::clamp(index, 1, max_doorsneden);
+    const int p = doorsneden[nr] < 16.001 ? legfactor_procent_klein : legfactor_procent_groot;
+    kabel.f_mantelinvloed *= m * p / 100.0 + 1;
+  }
+  if (mantel.mantelkleur > 0 && !grond) {
+    static constexpr std::array<double, 8> kleur = {1, 1, 0.95, 1.05, 0.85, 1.01, 0.97, 0.9};
+    if (mantel.mantelkleur < int(kleur.size())) kabel.f_mantelinvloed *= kleur[mantel.mantelkleur];
+  }
+  if (mantel.mantelgeribbeldoppervlak == 1 && !grond) kabel.f_mantelinvloed *= mantel.mantelgeribbeldoppervlak_faktor;
+  kabel.f_mantelinvloed = std::clamp(kabel.f_mantelinvloed, 0.7, 1.3);
+  F *= kabel.f_mantelinvloed;
+
+  if (!(F > 0.0001)) {
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam), "De legfactor is berekend naar 0.", "",
+                 "The factor for the cable laying is calculated to 0.", "",
+                 "Der Faktor für die Verlegeart ist berechnet zu 0.", "");
+    F = 1;
+    afbreken = true;
+  }
+  return F;
+}

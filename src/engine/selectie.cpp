@@ -1,0 +1,407 @@
+#include "engine/selectie.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/melding.h"
+#include "common/wiskunde.h"
+#include "engine/engine_deel2.h"
+#include "engine/rekenmeldingen.h"
+#include "engine/routehulp.h"
+#include "engine/spanningsval.h"
+#include "engine/thermisch.h"
+#include "helpers/geleiderdoorsneden.h"
+#include "helpers/kabelgewicht.h"
+#include "helpers/materialen.h"
+#include "helpers/motoren.h"
+#include "helpers/motorstart.h"
+#include "helpers/omrekeningen.h"
+#include "helpers/plausibiliteit.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "model/veiligheid_opzoeken.h"
+#include "texts/legwijzeteksten.h"
+#include "texts/locatie.h"
+
+namespace {
+// More parallel cables, or the same count and a higher size.
+bool is_groter(int nr_a, int par_a, int nr_b, int par_b) { return par_a > par_b || (par_a == par_b && nr_a > nr_b); }
+
+QString legwijze_achtervoegsel(int legwijze) { return " (" + geef_legwijze_tekst(legwijze, 1, false) + ")"; }
+
+void thermisch(rekenstatus& rs, int module, int deel, const QString& naam, lijst2& kabel, double factor = 0) {
+  bepaal_doorsnede_thermisch(module, deel, naam, rs.veiligheid.I2_div_145, kabel, rs.circuit, rs.veiligheid, factor,
+                             rs.afbreken);
+}
+
+// After a thermal selection of route 2 that followed one of route 1 (nr1 x par1).
+bool route2_beslist(rekenstatus& rs, int nr1, int par1) {
+  lijst2& k1 = rs.kabel;
+  const lijst2& k2 = rs.kabel2;
+  if (is_groter(k2.doorsnedenr, k2.parallel, nr1, par1)) {
+    k1.dubbele_legwijze_route_is_2 = true;
+    k1.doorsnedenr = k2.doorsnedenr;
+    k1.parallel = k2.parallel;
+    k1.kriteriumgrens.s_keuze = k2.kriteriumgrens.s_keuze + legwijze_achtervoegsel(k2.legwijze);
+    return true;
+  }
+  k1.dubbele_legwijze_route_is_2 = false;
+  return false;
+}
+
+void zet_naast_elkaar_terug(rekenstatus& rs) {
+  rs.kabel.naast_elkaar = rs.naast_elkaar_1;
+  rs.kabel2.naast_elkaar = rs.naast_elkaar_2;
+}
+
+void synchroniseer(rekenstatus& rs, int module, int deel, const QString& naam, int nummer) {
+  do_synchroniseer_routes(module, deel, naam, rs.circuit, rs.kabel, rs.kabel2, rs.veiligheid, rs.afbreken);
+  check_routes_na_selectie(rs, nummer);
+}
+
+// Grouping with the cable's own parallel cables (step 6 and one turn of step 7): `basis` is the count
+// of grouped cables to add the parallel cables to.
+void groepeer_parallel(rekenstatus& rs, int module, int deel, const QString& naam, int basis1, int basis2) {
+  lijst2& k1 = rs.kabel;
+  lijst2& k2 = rs.kabel2;
+  if (basis1 + k1.parallel - 1 < 23) k1.naast_elkaar = basis1 + k1.parallel - 1;
+  k1.naast_elkaar_ivmparallberekend = k1.naast_elkaar;
+  thermisch(rs, module, deel, naam, k1);
+  if (rs.afbreken || !k1.dubbele_legwijze) return;
+  const int nr1 = k1.doorsnedenr, par1 = k1.parallel;
+  if (basis2 + k1.parallel - 1 < 23) k2.naast_elkaar = basis2 + k1.parallel - 1;
+  k2.naast_elkaar_ivmparallberekend = k2.naast_elkaar;
+  thermisch(rs, module, deel, naam, k2);
+  if (!rs.afbreken) route2_beslist(rs, nr1, par1);
+}
+
+// Re-selection of one route with a changed condition; the record keeps its size unless it grew.
+bool herselecteer(rekenstatus& rs, int module, int deel, const QString& naam, lijst2& kabel, double factor) {
+  const int nr = kabel.doorsnedenr, par = kabel.parallel;
+  thermisch(rs, module, deel, naam, kabel, factor);
+  if (kabel.doorsnedenr > nr || kabel.parallel > par) return true;
+  kabel.doorsnedenr = nr;
+  kabel.parallel = par;
+  return false;
+}
+
+void grondwarmte(rekenstatus& rs, int module, int deel, const QString& naam, lijst2& kabel, bool route2) {
+  if (kabel.legwijze != legwijze_D_grond || !kabel.corrigerenvoorhogebedrijfstemp ||
+      kabel.kbl_buitenkanttemp <= buitenkanttemp_grens) {
+    return;
+  }
+  kabel.grondweerstand_kbl_adertemp_org = int(rond_af_even(kabel.kbl_adertemp));
+  kabel.grondweerstand_kbl_buitenkanttemp_org = int(rond_af_even(kabel.kbl_buitenkanttemp));
+  const double rho = kabel.grondweerstand_d;
+  bereken_verhoogde_grondweerstand(kabel.grondweerstand_d, kabel.kbl_adertemp);
+  kabel.grondweerstand_d_verhoogd = kabel.grondweerstand_d;
+  if (herselecteer(rs, module, deel, naam, kabel, 0) && route2) {
+    rs.kabel.kriteriumgrens.s_keuze += legwijze_achtervoegsel(kabel.legwijze);
+  }
+  kabel.grondweerstand_d = rho;
+}
+
+double stroom_spanningsverlies(const rekenstatus& rs) {
+  const lijst2& k = rs.kabel;
+  return k.spanningsverlies_bij_stroom_iz ? k.parallel * k.iz_kabel_tabelA52_config_en_legfaktoren
+                                          : rs.circuit.nom_stroom;
+}
+
+void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
+  lijst2& k1 = rs.kabel;
+  const bool serie = rs.veiligheid.fuse_in_serie;
+  const int nr0 = k1.doorsnedenr, par0 = k1.parallel;
+  const lijst202 K0 = k1.kriteriumgrens;
+  bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1, rs.kabel2,
+                                rs.veiligheid, rs.circuit, rs.trafo_gekoppeld, !serie, rs.afbreken);
+  if (!serie) return;
+
+  // The cable must satisfy the device that needs the smaller cable.
+  const int nr1 = k1.doorsnedenr, par1 = k1.parallel;
+  const lijst202 K1 = k1.kriteriumgrens;
+  rs.curvepunten_kopie = kortsluit_curvepunten;
+  const bool a1 = rs.afbreken;
+  rs.afbreken = false;
+  k1.doorsnedenr = nr0;
+  k1.parallel = par0;
+  bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1, rs.kabel2,
+                                rs.veiligheid_serie, rs.circuit, rs.trafo_gekoppeld, a1, rs.afbreken);
+  const bool a2 = rs.afbreken;
+  const int nr2 = k1.doorsnedenr, par2 = k1.parallel;
+  auto neem_eerste = [&]() {
+    k1.doorsnedenr = nr1;
+    k1.parallel = par1;
+    k1.kriteriumgrens = K1;
+    kortsluit_curvepunten = rs.curvepunten_kopie;
+  };
+  auto houd_tweede = [&]() {
+    if (kortsluit_curvepunten[0][0] > rs.curvepunten_kopie[0][0]) kortsluit_curvepunten = rs.curvepunten_kopie;
+  };
+  if (a2 && a1) {
+    houd_tweede();
+  } else if (a2) {
+    neem_eerste();
+  } else if (!a1 && nr1 < nr2 && par1 <= par2) {
+    neem_eerste();
+  } else {
+    houd_tweede();
+  }
+  rs.afbreken = a1 && a2;
+  // The short circuit did not decide when it did not make the cable larger.
+  if (!is_groter(k1.doorsnedenr, k1.parallel, nr0, par0) && !rs.afbreken) k1.kriteriumgrens = K0;
+}
+
+void motorstartfase(rekenstatus& rs, int module, int deel, const QString& naam) {
+  lijst2& k1 = rs.kabel;
+  if (!is_circuit_motor(rs.veiligheid) || rs.afbreken || k1.doeGeen_dumax_motor_start) return;
+  const int nr = k1.doorsnedenr, par = k1.parallel;
+  const QString s_keuze = k1.kriteriumgrens.s_keuze;
+  const double du = k1.du_over_kabel, du1 = k1.du_over_kabel1, du2 = k1.du_over_kabel2;
+  const double Ia = bereken_aanloopstroom(4064, rs.veiligheid, rs.circuit);
+  const double cos_a =
+      bepaal_aanloop_cosinus(rs.circuit.kW, is_circuit_freqomv_primair(rs.veiligheid), rs.circuit.acdc_is_ac);
+  bepaal_doorsnede_spanningsverlies(module, deel, naam, rs.R_voor_2, rs.X_voor_2, Ia, cos_a, k1.dumax_motor_start,
+                                    rs.circuit, k1, rs.kabel2, rs.veiligheid, true, false, true, false, rs.afbreken);
+  k1.du_over_kabel = du;
+  k1.du_over_kabel1 = du1;
+  k1.du_over_kabel2 = du2;
+  if (k1.doorsnedenr > nr || k1.parallel > par || rs.afbreken) {
+    const QString voor = kies_taal_of_leeg("dU tijdens aanloop> ", "dU while starting> ", "dU während Anlauf> ");
+    if (!voor.isEmpty()) {
+      k1.kriteriumgrens.s_keuze = voor + QString::number(int(rond_af_even(k1.dumax_motor_start))).rightJustified(2) + "%";
+    }
+    k1.kriteriumgrens.i_keuze = kriterium_spanningsverlies;
+  } else {
+    k1.kriteriumgrens.s_keuze = s_keuze;
+  }
+}
+
+void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naam) {
+  lijst2& k1 = rs.kabel;
+  const lijst1& c = rs.circuit;
+  const int type = is_geldig_kabeltype_volgnr(k1.kabeltype_volgnr) ? k1.kabeltype_volgnr : 1;
+  const double k = bereken_k_factor(module, deel, naam, k1, kabeltypen.kern_materiaal[type], true);
+  k1.k_kabelfaktor = formatteer_waarde(k);
+  double E = 0;
+  if (k1.doorsnedenr >= 1 && k1.doorsnedenr <= max_doorsneden) {
+    const int nr = k1.doorsnedenr;
+    double S = doorsneden[nr];
+    if (k1.aarde >= 1) {
+      const double S_pe = bepaal_aardegeleider_doorsnede(module, deel, naam, k1.aarde, type, nr,
+                                                         k1.aardevastedoorsnedenr, is_kern_koper(type));
+      S = std::min(S, S_pe);
+    }
+    if (k1.nul >= 1) {
+      const double S_n = bepaal_nulgeleider_doorsnede(module, deel, naam, k1.nul, type, nr, k1.nulvastedoorsnedenr,
+                                                      is_kern_koper(type));
+      S = std::min(S, S_n);
+    }
+    S *= k1.parallel;
+    E = k * k * S * S;
+  }
+  k1.K2S2 = E > 0.001 ? formatteer_waarde(E, true) : QString();
+  k1.i2t01.clear();
+  k1.i2t001.clear();
+  // The let-through estimate holds for fuses only; breakers get no figure.
+  if (!k1.K2S2.isEmpty() && is_veiligheid_zekering(rs.veiligheid)) {
+    const double Ip = bereken_stootfaktor_uit_rx(1, 0, c.RX) * c.kortsluitstroom_max;
+    const int U = (c.fasen_is_3 && c.acdc_is_ac) ? lijn_naar_fasespanning(c.Unet) : c.Unet;
+    int fout = 0;
+    const double P = Ip * Ip * 0.246055832932684 * macht(1.00218103861129, U, fout);
+    k1.i2t01 = formatteer_waarde(P * 0.1 / 1000);
+    k1.i2t001 = formatteer_waarde(P * 0.01 / 1000);
+  }
+  k1.kA1sec = formatteer_waarde(c.kortsluitstroom_max_onbegrensd / 1000);
+}
+}  // namespace
+
+void bereken_verhoogde_grondweerstand(double& rho, double T) {
+  // Drying of the soil around a hot ground cable; no drying up to 40 °C.
+  double d = 0;
+  int fout = 0;
+  if (T > 40 && T < 121) {
+    d = 191.94159667217 * macht(T, -83.021691962634 / T, fout);
+  } else if (T > 120) {
+    d = 191.94159667217 * macht(T, -0.69184743302195, fout);
+  }
+  d *= 1.04835164835165 - 0.162637362637363 * rho;
+  rho += d;
+}
+
+void kopieer_kabel_naar_tweede_route(const lijst2& kabel, lijst2& kabel2) {
+  if (!kabel.dubbele_legwijze) return;
+  lijst2 nieuw = kabel;
+  const lijst2& eigen = kabel2;
+  nieuw.lengte = eigen.lengte;
+  nieuw.temp_amb = eigen.temp_amb;
+  nieuw.legwijze = eigen.legwijze;
+  nieuw.configuratie = eigen.configuratie;
+  nieuw.naast_elkaar = eigen.naast_elkaar;
+  nieuw.wizard_naast_elkaar = eigen.wizard_naast_elkaar;
+  nieuw.onderlinge_afstand = eigen.onderlinge_afstand;
+  nieuw.naast_elkaar_ivmparallberekend = eigen.naast_elkaar_ivmparallberekend;
+  nieuw.dubbele_legwijze_omschr = eigen.dubbele_legwijze_omschr;
+  nieuw.platvlakgelegd = eigen.platvlakgelegd;
+  nieuw.aantalbanen_eronder = eigen.aantalbanen_eronder;
+  nieuw.aantalbanen_ernaast = eigen.aantalbanen_ernaast;
+  nieuw.aantalbanen_eronder_afstandmeerminder = eigen.aantalbanen_eronder_afstandmeerminder;
+  nieuw.aantalbanen_ernaast_afstandmeerminder = eigen.aantalbanen_ernaast_afstandmeerminder;
+  nieuw.aantalbanen_ernaastonder_welgeenluchtstroom = eigen.aantalbanen_ernaastonder_welgeenluchtstroom;
+  nieuw.eenaderig_bundelsopafstand = eigen.eenaderig_bundelsopafstand;
+  nieuw.eris_altijdwind = eigen.eris_altijdwind;
+  nieuw.eris_zon = eigen.eris_zon;
+  nieuw.eris_laagstof = eigen.eris_laagstof;
+  nieuw.manteleigenschappen.mantelkleur = eigen.manteleigenschappen.mantelkleur;
+  nieuw.grondweerstand_d = eigen.grondweerstand_d;
+  nieuw.grondkabel_is_in_buis = eigen.grondkabel_is_in_buis;
+  nieuw.grondkabeldiepte = eigen.grondkabeldiepte;
+  nieuw.corrigerenvoorhogebedrijfstemp = eigen.corrigerenvoorhogebedrijfstemp;
+  nieuw.meerderebuizenindegrond = eigen.meerderebuizenindegrond;
+  kabel2 = nieuw;
+}
+
+void kopieer_serie_zekering(const lijst5& veiligheid, lijst5& veiligheid_serie) {
+  if (!veiligheid.fuse_in_serie) return;
+  veiligheid_serie.circuit = veiligheid.circuit;
+  veiligheid_serie.is_eindgroep = veiligheid.is_eindgroep;
+  veiligheid_serie.parallel_gezamenlijk_beveiligd = veiligheid.parallel_gezamenlijk_beveiligd;
+  veiligheid_serie.tijd_instant_vanaf = veiligheid.tijd_instant_vanaf;
+  veiligheid_serie.tijd_magn_vanaf = veiligheid.tijd_magn_vanaf;
+  veiligheid_serie.afwijkende_max_kortsluittijd_doorgebruikeringesteld =
+      veiligheid.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
+  veiligheid_serie.zekering_minimum = veiligheid.zekering_minimum;
+}
+
+void check_routes_na_selectie(rekenstatus& rs, int foutnummer) {
+  lijst2& k1 = rs.kabel;
+  lijst2& k2 = rs.kabel2;
+  if (rs.afbreken) return;
+  k1.kbl_adertemp = bereken_bedrijfstemperatuur(rs.module, rs.deel, rs.naam, k1.kbl_buitenkanttemp, k1.doorsnedenr,
+                                                k1.parallel, rs.circuit.nom_stroom, k1, rs.veiligheid, rs.circuit,
+                                                false, false, foutnummer, 11029, rs.afbreken);
+  if (!k1.dubbele_legwijze || rs.afbreken) return;
+  if (k1.doorsnedenr != k2.doorsnedenr) {
+    const QString F = geheel(foutnummer), S1 = geheel(k1.doorsnedenr), S2 = geheel(k2.doorsnedenr);
+    toon_melding(melding_fout, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam), "programma fout " + F,
+                 "(Nr. 1ste is " + S1 + ", en de 2de " + S2 + ")", "program error " + F,
+                 "(Nr. 1st is " + S1 + ", and the 2d " + S2 + ")", "programm Fehler " + F,
+                 "(Nr. 1ste ist " + S1 + ", und der 2e " + S2 + ")", "OK");
+  }
+  k2.kbl_adertemp = bereken_bedrijfstemperatuur(rs.module, rs.deel, rs.naam, k2.kbl_buitenkanttemp, k2.doorsnedenr,
+                                                k2.parallel, rs.circuit.nom_stroom, k2, rs.veiligheid, rs.circuit,
+                                                false, false, foutnummer, 11030, rs.afbreken);
+}
+
+void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString& naam) {
+  lijst2& k1 = rs.kabel;
+  lijst2& k2 = rs.kabel2;
+  lijst1& c = rs.circuit;
+  const bool dubbel = k1.dubbele_legwijze;
+
+  k1.K2S2.clear();
+  k1.i2t01.clear();
+  k1.i2t001.clear();
+  k1.kA1sec.clear();
+  k1.k_kabelfaktor.clear();
+  k1.naast_elkaar_ivmparallberekend = 0;
+  k2.naast_elkaar_ivmparallberekend = 0;
+  k1.dubbele_legwijze_route_is_2 = false;
+
+  auto einde = [&]() { zet_naast_elkaar_terug(rs); };
+
+  thermisch(rs, module, deel, naam, k1);
+  if (rs.afbreken) return einde();
+  const int p1 = k1.parallel;
+  k1.thermisch_min_nodig_doorsnedenr = k1.doorsnedenr;
+  k1.thermisch_min_nodig_parallel = k1.parallel;
+  int p2 = 0;
+  if (dubbel) {
+    const int nr1 = k1.doorsnedenr, par1 = k1.parallel;
+    thermisch(rs, module, deel, naam, k2);
+    if (rs.afbreken) return einde();
+    p2 = k2.parallel;
+    if (!route2_beslist(rs, nr1, par1)) k1.kriteriumgrens.s_keuze += legwijze_achtervoegsel(k1.legwijze);
+    k2.thermisch_min_nodig_doorsnedenr = k2.doorsnedenr;
+    k2.thermisch_min_nodig_parallel = k2.parallel;
+  }
+  synchroniseer(rs, module, deel, naam, 8979);
+
+  if (k1.naast_elkaar >= 19 && k1.parallel >= 2 && k1.naast_elkaar_ivmparallmeetellen >= 1 &&
+      getoond_melding_135 == 0) {
+    const QString N = geheel(k1.naast_elkaar);
+    const int antwoord = toon_melding(
+        melding_info, geef_locatie_omschrijving(module, deel, naam),
+        "ter info: U heeft opgegeven dat er " + N +
+            " kabels naast elkaar liggen. Er worden niet meer kabels \"automatisch\" parallel berekend. (max is 19).",
+        "",
+        "for your info: You have specified that there are " + N +
+            " cables next to each other. No more cables parallel will be \"automatically\" calculated. (max is 19).",
+        "",
+        "zu Ihrer Info: Sie haben eingestellt, dass " + N +
+            " Kabel nebeneinander liegen. Es werden keine Kabel mehr \"automatisch\" parallel berechnet. (max ist 19).",
+        "", "", "niet meer tonen", "", 2);
+    if (antwoord == melding_knop2) getoond_melding_135 = 1;
+  }
+
+  if (k1.naast_elkaar_ivmparallmeetellen == 1 && k1.parallel >= 2 && k1.naast_elkaar < 19) {
+    k1.parallel = p1;
+    if (dubbel) k2.parallel = p2;
+    groepeer_parallel(rs, module, deel, naam, k1.naast_elkaar, k2.naast_elkaar);
+    zet_naast_elkaar_terug(rs);
+    if (rs.afbreken) return einde();
+    synchroniseer(rs, module, deel, naam, 89791);
+  } else if (k1.naast_elkaar_ivmparallmeetellen == 2 && k1.parallel >= 2 && k1.naast_elkaar < 19) {
+    int c_vorig = k1.parallel;
+    k1.parallel = p1;
+    k2.parallel = p2;
+    // The count only grows and the thermal selection stops at the maximum; the bound is a safeguard.
+    for (int beurt = 0; beurt <= std::max(1, kabel_parallel_max) + 1; ++beurt) {
+      groepeer_parallel(rs, module, deel, naam, rs.naast_elkaar_1, rs.naast_elkaar_2);
+      const bool stabiel = k1.parallel == c_vorig;
+      c_vorig = k1.parallel;
+      zet_naast_elkaar_terug(rs);
+      if (rs.afbreken) return einde();
+      if (stabiel || k1.naast_elkaar >= 19 || k1.parallel > kabel_parallel_max) break;
+    }
+    synchroniseer(rs, module, deel, naam, 89792);
+  }
+
+  if (k1.correctieRth_bij_lagetemp && (k1.kbl_adertemp > 40.0 || (dubbel && k2.kbl_adertemp > 40.0))) {
+    // Thermal resistance of the insulation rises with its temperature above 40 °C.
+    herselecteer(rs, module, deel, naam, k1, 0.001429 * k1.kbl_adertemp + 0.97142);
+    if (dubbel && herselecteer(rs, module, deel, naam, k2, 0.001429 * k2.kbl_adertemp + 0.97142)) {
+      k1.kriteriumgrens.s_keuze += legwijze_achtervoegsel(k2.legwijze);
+    }
+  }
+
+  k1.grondweerstand_d_verhoogd = k1.grondweerstand_d;
+  k2.grondweerstand_d_verhoogd = k2.grondweerstand_d;
+  grondwarmte(rs, module, deel, naam, k1, false);
+  if (dubbel) grondwarmte(rs, module, deel, naam, k2, true);
+  synchroniseer(rs, module, deel, naam, 89793);
+
+  rs.stroom_spanningsverlies_a = stroom_spanningsverlies(rs);
+  if (!rs.afbreken) {
+    bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi, k1.dumax, c,
+                                      k1, k2, rs.veiligheid, false, true, false, false, rs.afbreken);
+  }
+  if (!rs.afbreken && !c.doeGeenKortsluitberekening) kortsluitfase(rs, module, deel, naam);
+  motorstartfase(rs, module, deel, naam);
+  rs.stroom_spanningsverlies_a = stroom_spanningsverlies(rs);
+  if (!rs.afbreken) {
+    bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi, k1.dumax, c,
+                                      k1, k2, rs.veiligheid, false, true, false, true, rs.afbreken);
+  }
+
+  check_routes_na_selectie(rs, 5658);
+  check_adertemperatuur(module, deel, naam, c, k1, "na berekenen doorsnede", "after calculation",
+                        "Nach die Berechnung");
+  kortsluitvastheid(rs, module, deel, naam);
+  bereken_LCA_CO2(module, deel, naam, c, k1, k2);
+  einde();
+}

@@ -1,0 +1,335 @@
+#include "engine/thermisch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "common/woorden.h"
+#include "engine/belastbaarheid.h"
+#include "engine/rekenmeldingen.h"
+#include "engine/tijdelijk.h"
+#include "helpers/plausibiliteit.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "model/veiligheid_opzoeken.h"
+#include "texts/circuitteksten.h"
+#include "texts/locatie.h"
+
+namespace {
+// Temperature-class limits of an explosion-hazard zone, IEC 60079-0 (T1..T6).
+int ex_klasse_grens(int EX_Tnr) {
+  static constexpr int grens[] = {1000, 450, 350, 200, 135, 100, 85};
+  return EX_Tnr >= 1 && EX_Tnr <= 6 ? grens[EX_Tnr] : 1000;
+}
+
+int afronden(double x) { return int(rond_af_even(x)); }
+
+QString temperatuur_tekst(int T) {
+  if (eenheden_metrisch) return geheel(T) + " °C.";
+  return geheel(afronden(celsius_naar_fahrenheit(T))) + " °F.";
+}
+
+// Skin-effect notice: the conductor runs hotter than permitted, most likely because of the skin effect.
+void meld_skineffect(const lijst1& circuit, double S, int T) {
+  const QString X = "(" + geheel(circuit.freq) + " Hz, " + formatteer_waarde(S) + " mm²)";
+  const QString Y = temperatuur_tekst(T);
+  for (;;) {
+    const int antwoord = toon_melding(
+        melding_info, QString(),
+        "De bedrijfstemperatuur van de fasegeleider werd te hoog berekend, waarschijnlijk in verband met het skin "
+        "effekt. " + X,
+        "De berekende temperatuur is " + Y,
+        "The operating temperature of the phase conductor was calculated too high, probably due to the skin "
+        "effect. " + X,
+        "The calculated temperature is " + Y,
+        "Die Betriebstemperatur des Phasenleiters wurde wahrscheinlich im Zusammenhang mit dem Skineffekt zu hoch "
+        "berechnet. " + X,
+        "Die berechnete Temperatur ist " + Y, "", "niet meer tonen", "open help", 1);
+    if (antwoord == melding_knop2) getoond_melding_086 = 1;
+    if (antwoord != melding_knop3) return;
+    open_help_tijdelijk("general.skineffekt", "Skineffekt1.png", "Skineffekt2.png");
+  }
+}
+}  // namespace
+
+int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, double& T_buiten, int index,
+                                int parallel, double stroom, const lijst2& kabel, const lijst5& veiligheid,
+                                const lijst1& circuit, bool vast_buiten, bool gegeven_stroom, int foutnr1,
+                                int foutnr2, bool& afbreken) {
+  lijst2 W = kabel;
+  if (W.naast_elkaar_ivmparallberekend >= 1) W.naast_elkaar = W.naast_elkaar_ivmparallberekend;
+  if (W.supergeleidend.is_supergeleidend) return W.temp_amb;
+  if (!check_doorsnede_volgnr(module, deel, naam, foutnr1, foutnr2, 1301, index, true) || parallel <= 0) {
+    afbreken = true;
+    return 0;
+  }
+  const double I = (gegeven_stroom ? stroom : circuit.nom_stroom) / parallel;
+  bool fout = false;
+  double f_naast = 0;
+  const double Iz0 = bepaal_tabelstroom(module, deel, naam, index, circuit, W, veiligheid, 63110);
+  const double F = bereken_legfactor(module, deel, naam, index, f_naast, circuit, W, veiligheid, vast_buiten, fout);
+  const int n_bev = std::max(1, check_max_parallel_veiligheid(veiligheid, 1007, fout));
+  if (fout) {
+    afbreken = true;
+    return 0;
+  }
+  const double Iz = Iz0 * F * n_bev;
+
+  int T = 0;
+  if (Iz < 0.0001) {
+    toon_melding(melding_info, geef_locatie_omschrijving(module, deel, naam),
+                 "programma fout nr 97987, maximum kabelstroom is nul. (doorsnede nr = " + geheel(index) +
+                     ", legwijze nr = " + geheel(W.legwijze) + ")",
+                 "",
+                 "programm error nr 97987, maximum cable current is zero. (cross section nr = " + geheel(index) +
+                     ", laying nr = " + geheel(W.legwijze) + ")",
+                 "",
+                 "Programmfehler 97987, maximum Kabelstrom ist Null. (Querschnitt nr = " + geheel(index) +
+                     ", Verlegeart Nr = " + geheel(W.legwijze) + ")",
+                 "");
+  } else {
+    const int Tmax = check_omgevingstemperatuur(module, deel, naam, W);
+    T = afronden(W.temp_amb + (Tmax - W.temp_amb) * (I / Iz) * (I / Iz));
+  }
+
+  const bool buiten = !gegeven_stroom && !vast_buiten;
+  if (buiten) {
+    const double stijging = (T - W.temp_amb) / 50.0 * bedrijfstemp_param;
+    if (W.naast_elkaar == 1) {
+      T_buiten = T - stijging;
+    } else {
+      const double g = std::min(W.naast_elkaar, 5) * -0.05 + 1.05;
+      T_buiten = T - g * stijging;
+    }
+  }
+
+  // Above this size the skin effect at the supply frequency leaves the table values on the safe side no
+  // more; a temperature above the permitted one stays as computed and is pointed out.
+  int ln_fout = 0;
+  const double ln_f = ln_veilig(circuit.freq, ln_fout);
+  check_doorsnede_volgnr(module, deel, naam, foutnr1, foutnr2, 1302, index, true);
+  if (ln_fout == 0) {
+    const double S_grens = 776.361856401958 - 124.690071391118 * ln_f;
+    const double S = doorsneden[index];
+    if (S > S_grens && T > check_omgevingstemperatuur(module, deel, naam, W) && Iz + 0.001 >= I &&
+        getoond_melding_086 == 0) {
+      meld_skineffect(circuit, S, T);
+    }
+  }
+
+  const double f1 = geef_levensduur_factor(1, W);
+  const double f2 = geef_levensduur_factor(2, W);
+  T = afronden(T * f1);
+  T = afronden(T * f2);
+  if (buiten) T_buiten *= f1 * f2;
+  return T;
+}
+
+void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, double I_nodig, lijst2& kabel,
+                                const lijst1& circuit, const lijst5& veiligheid, double factor, bool& afbreken) {
+  const bool al_afgebroken = afbreken;
+  kabel.kriteriumgrens.thermisch_niveau = niveau_onbepaald;
+  const int naast_bewaard = kabel.naast_elkaar;
+  if (kabel.naast_elkaar_ivmparallberekend >= 1) kabel.naast_elkaar = kabel.naast_elkaar_ivmparallberekend;
+
+  const int hoogste = hoogste_doorsnedenr();
+  const int start = std::clamp(is_circuit_100(veiligheid) ? 1 : kabel.doorsnedemin_gekozen, 1, hoogste);
+  const int laatste = std::clamp(kabel.doorsnedemax_gekozen, start, hoogste);
+
+  auto benodigde_stroom = [&]() {
+    double f_naast = 0;
+    double I = I_nodig / bereken_legfactor(module, deel, naam, start, f_naast, circuit, kabel, veiligheid, false,
+                                           afbreken);
+    if (factor > 0.0001) I *= factor;
+    return I;
+  };
+  auto temperatuur_ok = [&](int i, int p) {
+    if (!kabel.EX_ja) return true;
+    const int T = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, i, p,
+                                              circuit.nom_stroom, kabel, veiligheid, circuit, false, false, 22341,
+                                              11021, afbreken);
+    return ex_klasse_grens(kabel.EX_Tnr) > T;
+  };
+
+  double I_req = benodigde_stroom();
+  double Iz0 = 0, Iz0_vorig = 0, I_per = 0;
+  int i = start - 1;
+  int p = std::max(0, kabel.parallel - 1);
+  bool ok = true;
+  bool gestopt = false;  // afbreken during the search
+  const int p_max = std::max(1, kabel_parallel_max);
+  if (!afbreken) {
+    do {
+      ++p;
+      Iz0 = 0;
+      i = start - 1;
+      if (kabel.schip_intermittend || kabel.isboegschroef) {
+        I_req = benodigde_stroom();
+        if (afbreken) {
+          gestopt = true;
+          break;
+        }
+      }
+      I_per = I_req / p;
+      do {
+        ++i;
+        Iz0_vorig = Iz0;
+        Iz0 = bepaal_tabelstroom(module, deel, naam, i, circuit, kabel, veiligheid, 63111);
+        ok = temperatuur_ok(i, p);
+      } while (!((ok && Iz0 + 0.001 >= I_per) || i >= laatste));
+      // The temperature class bounds the count as the current does.
+    } while (p < p_max && (Iz0 + 0.001 < I_per || !ok));
+  }
+
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  if (!gestopt) {
+    double f_naast = 0;
+    kabel.iz_kabel_tabelA52_config_en_legfaktoren =
+        afbreken ? 0.001
+                 : Iz0 * bereken_legfactor(module, deel, naam, i, f_naast, circuit, kabel, veiligheid, false, afbreken);
+
+    if (std::fabs(Iz0) <= 0.001) {
+      if (!al_afgebroken) {
+        const QString regel2 = "(Ib = " + formatteer_waarde(circuit.nom_stroom) + " A, Iz = " +
+                               formatteer_waarde(I_per) + " A, Itabel = " + formatteer_waarde(Iz0) + " A)";
+        toon_melding(melding_fout, onderwerp, "Deze kabel is niet verkrijgbaar in deze kabelafmeting", regel2,
+                     "This cable is not available in this cablesize", regel2,
+                     "Ein Kabel mit diesen Abmessungen ist nicht erhältlich", regel2);
+      }
+      afbreken = true;
+    } else if (i < 1 || i > max_doorsneden) {
+      zet_taakbalk_foutstatus();
+      toon_melding(melding_fout, onderwerp,
+                   "Programma fout 34879, doorsnede volgnr te groot of te klein. (" + geheel(i) + ")", "",
+                   "Programm error 34879, cross section nr too big or too small. (" + geheel(i) + ")", "",
+                   "Programmfehler 34879, Querschnitt nr zu groß oder zu klein. (" + geheel(i) + ")", "");
+      afbreken = true;
+    } else {
+      lijst202& k = kabel.kriteriumgrens;
+      if (I_per > Iz0 + 0.001) {
+        afbreken = true;
+        zet_taakbalk_foutstatus();
+        const QString In = formatteer_waarde(veiligheid.zekering, true);
+        const QString Z = (p > 1 ? geheel(p) + "x" : QString()) + formatteer_waarde(Iz0, true);
+        const QString Ip = formatteer_waarde(I_per, true);
+        const QString D = kies_taal(
+            "(De I2 " + Ip + " A van de " + In + " A beveiliging te groot voor Iz " + Z + " A van de kabel)",
+            "(The I2 " + Ip + " A of the " + In + " A protection device to large related to Iz " + Z +
+                " A of the cable)",
+            "(Der I2 " + Ip + " A vom " + In + " A Schutz zu groß für Iz " + Z + " A vom Kabel)");
+        toon_melding(melding_fout, onderwerp,
+                     "De I2 van de beveiliging is te groot om de kabel thermisch te beveiligen: " + D + ".",
+                     "Wellicht is met het type beveiliging iets niet in orde, of is de ontwerpstroom te groot, of is "
+                     "het maximum aantal kabels parallel bereikt (zie menu-instellingen)?",
+                     "The I2 of the fuse is too large for to guard the cable: " + D + ".",
+                     "Possibly is something wrong with the protection type, or is the design current too large, or "
+                     "has the maximum number of cables in parallel been reached (see menu-settings)",
+                     "Der I2 der Schutzeinrichtung ist zu groß, um das Kabel thermisch zu überwachen: " + D + ".",
+                     "Vielleicht ist etwas mit dem Typ Sicherung nicht in Ordnung, oder ist der Nennstrom zu groß, "
+                     "oder ist die maximale Anzahl von Kabeln parallel erreicht (siehe Menü-Einstellungen).");
+        k.s_keuze = kies_taal("Max. thermische kabelbelasting..", "Max. thermic cableload..",
+                              "Max. thermische Kabelbelastbarkeit..");
+        k.i_keuze = kriterium_thermisch;
+      } else if (!ok) {
+        // No size and count keep the conductor below the temperature class of the zone.
+        afbreken = true;
+        zet_taakbalk_foutstatus();
+        const QString G = geheel(ex_klasse_grens(kabel.EX_Tnr)) + " °C";
+        toon_melding(melding_fout, onderwerp,
+                     "Geen kabeldoorsnede en aantal parallel blijft onder de temperatuurklasse van het explosiegevaarlijke "
+                     "gebied (" + G + ").",
+                     "Controleer de omgevingstemperatuur, de temperatuurklasse en het maximum aantal kabels parallel.",
+                     "No cross section and number in parallel stays below the temperature class of the hazardous "
+                     "area (" + G + ").",
+                     "Check the ambient temperature, the temperature class and the maximum number of cables in "
+                     "parallel.",
+                     "Kein Querschnitt und keine Anzahl parallel bleibt unter der Temperaturklasse des "
+                     "explosionsgefährdeten Bereichs (" + G + ").",
+                     "Prüfen Sie die Umgebungstemperatur, die Temperaturklasse und die maximale Anzahl paralleler "
+                     "Kabel.");
+        k.s_keuze = kies_taal("Max. thermische kabelbelasting..", "Max. thermic cableload..",
+                              "Max. thermische Kabelbelastbarkeit..");
+        k.i_keuze = kriterium_thermisch;
+      }
+      if (i > kabel.doorsnedenr || p > kabel.parallel) {
+        kabel.doorsnedenr = i;
+        kabel.parallel = p;
+        if (!afbreken) {
+          k.s_keuze = kies_taal("Max. thermische kabelbelasting.", "Max. thermic cable load.",
+                                "Max. thermische Kabelbelastbarkeit.");
+          k.i_keuze = kriterium_thermisch;
+        }
+      }
+      // Where the required current lies between the previous size and the chosen one; with equal
+      // capacities it sits at the chosen size.
+      const double verschil = Iz0 - Iz0_vorig;
+      const int niveau = std::fabs(verschil) > 1e-9 ? afronden((I_per - Iz0_vorig) / verschil * 100) : 100;
+      k.thermisch_niveau = std::max(1, niveau);
+    }
+  }
+  if (afbreken) {
+    kabel.doorsnedenr = start;
+    kabel.parallel = 0;
+  }
+  kabel.naast_elkaar = naast_bewaard;
+}
+
+int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel) {
+  lijst2 W = kabel;
+  check_kabeltype_volgnr(module, deel, naam, W);
+  if (W.kbl_adertemp == 0) {
+    W.kbl_adertemp = 20;
+    W.kbl_buitenkanttemp = 20;
+  }
+  const int Tmax = check_omgevingstemperatuur(module, deel, naam, W);
+  const double Tr = W.legwijze == legwijze_D_grond ? 20 : 30;
+  if (std::fabs(Tmax - Tr) < 0.001) {
+    toon_melding(melding_info, QString(),
+                 "fout, levensduur kon niet worden berekend ivm te lage max temperatuur van het kabeltype.", "",
+                 "error, lifespan could not be calculated due to too low max temperature of the cable type.", "",
+                 "Fehler, die Lebensdauer konnte aufgrund der niedrigen Maximaltemperatur des Kabeltyps nicht "
+                 "berechnet werden.",
+                 "");
+    return 2;
+  }
+  double x = (W.kbl_adertemp - Tr) / (Tmax - Tr) * circuit.werkelijke_werktuig_belasting / 100 *
+             circuit.bedrijfs_uren / 8760;
+  const lijst220& a = W.ageing;
+  const bool uv = a.erisUVstraling && !a.eriscoating;
+  if (uv) x *= 1.3;
+  if (a.eristrilling) x *= 1.2;
+  if (uv && a.eristrilling) x *= 1.2;
+  if (a.verkeerdevochtigheid) x *= 1.1;
+  if (levensduur_factor > 0) {
+    if (W.korterelevensduur == 1) x *= levensduur_factor;
+    if (W.korterelevensduur == 2) x /= levensduur_factor;
+  }
+  int uren = a.uren_maxbedrijfstemp_20000h;
+  if (uren <= 0) {
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
+                 "Het aantal uren op maximum bedrijfstemperatuur is nul; 20000 uur wordt aangehouden.", "",
+                 "The number of hours at maximum operating temperature is zero; 20000 hours are taken.", "",
+                 "Die Anzahl Stunden bei maximaler Betriebstemperatur ist null; 20000 Stunden werden angenommen.",
+                 "");
+    uren = 20000;
+  }
+  x = std::clamp(x * 20000 / uren, 0.1, 1.0);
+  double L = 237.628951851852 - 391.949925925926 * x + 156.604074074074 * x * x;
+  if (levensduur_referentietemp != 40) L = levensduur_referentietemp / 40.0 * L;
+  if (L > 41 && !a.eriscoating) {
+    int fout = 0;
+    const double m = macht(L, -12.7669428248257 / L, fout);
+    if (fout == 0) L = 125.03279505934 * m;
+  }
+  int jaren = afronden(L);
+  if (jaren == 89) jaren = 90;
+  return jaren;
+}
