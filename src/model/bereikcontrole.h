@@ -14,10 +14,6 @@
 extern std::array<QString, 2> locatie_teksten;  // [1]
 extern int locatie_gezet;
 
-// TEMPORARY until the location caption of the calculation helpers (geef_locatie_omschrijving) is on
-// main: the caller's location text with the plain style mark, empty for an empty text.
-QString locatie_onderwerp_tijdelijk(int modulenummer, int deelnummer, const QString& naam);
-
 // Raises a sequence number by a step within 1..maximum; reports when it cannot be raised or would not
 // be positive. The flags are only set, never cleared.
 void check_ophogen(int modulenummer, int deelnummer, const QString& naam, int& volgnr, int stap, int maximum,
@@ -28,7 +24,8 @@ void check_ophogen(int modulenummer, int deelnummer, const QString& naam, int& v
 // message, carrying the call-site number, when meld is set).
 bool check_afscherming_nr(int modulenummer, int deelnummer, const QString& naam, int& code, int aanroepnr,
                           bool meld);
-bool check_aarde_nr(int modulenummer, int deelnummer, const QString& naam, int& code, int aanroepnr, bool meld);
+bool check_aarde_nr(int modulenummer, int deelnummer, const QString& naam, int& code, int aanroepnr,
+                    bool meld);
 bool check_nul_nr(int modulenummer, int deelnummer, const QString& naam, int& code, int aanroepnr, bool meld);
 
 // Conductor kinds of check_vaste_doorsnede.
@@ -47,8 +44,8 @@ void check_maximum_waarde(int modulenummer, int deelnummer, const QString& naam,
 
 // A size sequence number must lie in 1..aantal_doorsneden of the active system (31 before the first fill).
 // Out of range: false; with meld a message and the number becomes 1, without it the number stays.
-bool check_doorsnede_volgnr(int modulenummer, int deelnummer, const QString& naam, int foutnr, int aanroepnr_1,
-                            int aanroepnr_2, int& volgnr, bool meld);
+bool check_doorsnede_volgnr(int modulenummer, int deelnummer, const QString& naam, int foutnr,
+                            int aanroepnr_1, int aanroepnr_2, int& volgnr, bool meld);
 
 // Thermal setting multiple of a breaker by its setting index th_bev (1.05 for the first three steps in
 // a calculation, 1.0 on display). Index 0 is reported and taken as 1; the record is not changed.

@@ -6,6 +6,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "model/bereikcontrole.h"
+#include "model/referentie_hulp.h"
 
 namespace {
 // Fit of the factors for direct burial of IEC 60364-5-52 Table B.52.16 (reference 2.5 K·m/W).
@@ -25,18 +26,19 @@ QString getal(double waarde) {
 }  // namespace
 
 double bereken_factor_grondweerstand(int modulenummer, int deelnummer, const QString& naam, double& rho_kmw) {
-  const QString onderwerp = locatie_onderwerp_tijdelijk(modulenummer, deelnummer, naam);
+  const QString onderwerp = referentie_locatie(modulenummer, deelnummer, naam);
   if (!(rho_kmw >= 0.01)) {
-    toon_melding(melding_fout, onderwerp,
-                 QStringLiteral("Voor de warmteweerstand van de grond is een waarde 0 ingevoerd. De "
-                                "warmteweerstand wordt op 0,1 ingesteld."),
-                 QString(),
-                 QStringLiteral("The heat resistance factor of the soil has been specified with a too low value. "
-                                "The heat resistance is set to 0.1."),
-                 QString(),
-                 QStringLiteral("Der Wärmewiderstand des Bodens wurde auf 0 eingestellt. Der Wärmewiderstand wird "
-                                "auf 0,1 gesetzt."),
-                 QString());
+    toon_melding(
+        melding_fout, onderwerp,
+        QStringLiteral("Voor de warmteweerstand van de grond is een waarde 0 ingevoerd. De "
+                       "warmteweerstand wordt op 0,1 ingesteld."),
+        QString(),
+        QStringLiteral("The heat resistance factor of the soil has been specified with a too low value. "
+                       "The heat resistance is set to 0.1."),
+        QString(),
+        QStringLiteral("Der Wärmewiderstand des Bodens wurde auf 0 eingestellt. Der Wärmewiderstand wird "
+                       "auf 0,1 gesetzt."),
+        QString());
     rho_kmw = 0.1;
   }
   // The resistivities at which the fit reaches the ends of its factor range.
@@ -90,16 +92,19 @@ void bereken_factor_grondcyclus(const lijst2& kabel, double& factor, bool toon) 
   const double m = std::min(1.0, std::max(0.5, m0));
   factor = m > 0.92 ? m : 0.56 * m + 0.44;
   if (!toon) return;
-  toon_melding(melding_info, QString(),
-               QStringLiteral("De factor voor intermitterend bedrijf voor de kabel in de grond wordt ingesteld op ") +
-                   getal(factor) + QStringLiteral(". (belastingsfactor is ") + getal(m0) + QStringLiteral(")."),
-               QString(),
-               QStringLiteral("The factor for intermittent operation of the cable laid in the ground will be set to ") +
-                   getal(factor) + QStringLiteral(". (Load factor is ") + getal(m0) + QStringLiteral(")."),
-               QString(),
-               QStringLiteral("Der Faktor für intermittierenden Betrieb des Kabels im Boden ist auf ") + getal(factor) +
-                   QStringLiteral(" eingestellt. (Belastungsfaktor ist ") + getal(m0) + QStringLiteral(")."),
-               QString());
+  toon_melding(
+      melding_info, QString(),
+      QStringLiteral("De factor voor intermitterend bedrijf voor de kabel in de grond wordt ingesteld op ") +
+          getal(factor) + QStringLiteral(". (belastingsfactor is ") + getal(m0) + QStringLiteral(")."),
+      QString(),
+      QStringLiteral(
+          "The factor for intermittent operation of the cable laid in the ground will be set to ") +
+          getal(factor) + QStringLiteral(". (Load factor is ") + getal(m0) + QStringLiteral(")."),
+      QString(),
+      QStringLiteral("Der Faktor für intermittierenden Betrieb des Kabels im Boden ist auf ") +
+          getal(factor) + QStringLiteral(" eingestellt. (Belastungsfaktor ist ") + getal(m0) +
+          QStringLiteral(")."),
+      QString());
 }
 
 void zet_standaard_belastingcyclus(lijst2& kabel, int piek_procent) {

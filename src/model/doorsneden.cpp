@@ -20,8 +20,9 @@ doorsnede_reeks actief_aarde_1, actief_aarde_2, actief_aarde_3, actief_aarde_4;
 doorsnede_reeks actief_nul_1, actief_nul_2, actief_nul_3, actief_nul_4;
 doorsnede_reeks actief_scherm_1, actief_scherm_2, actief_scherm_3, actief_scherm_4, actief_scherm_5,
     actief_scherm_6, actief_scherm_7, actief_scherm_8, actief_scherm_9, actief_scherm_10, actief_scherm_11,
-    actief_scherm_12, actief_scherm_13, actief_scherm_14, actief_scherm_15, actief_scherm_16, actief_scherm_17,
-    actief_scherm_18, actief_scherm_19, actief_scherm_20, actief_scherm_21, actief_scherm_22, actief_scherm_23;
+    actief_scherm_12, actief_scherm_13, actief_scherm_14, actief_scherm_15, actief_scherm_16,
+    actief_scherm_17, actief_scherm_18, actief_scherm_19, actief_scherm_20, actief_scherm_21,
+    actief_scherm_22, actief_scherm_23;
 doorsnede_reeks actief_wapening_1, actief_wapening_2;
 
 namespace {
@@ -46,29 +47,28 @@ const Maat maten_mm2[max_doorsneden] = {
 // Gauges with their nominal areas in circular mils: AWG 22 to 4/0 after ASTM B258 Table 1, then the
 // kcmil sizes, whose name is their area in thousands of circular mils.
 const Maat maten_awg_cmil[max_doorsneden] = {
-    {"(22)", 642.4},      {"(18)", 1624},        {"(16)", 2583},        {"(14)", 4107},
-    {"(12)", 6530},       {"(10)", 10380},       {"(8)", 16510},        {"(6)", 26240},
-    {"(4)", 41740},       {"(3)", 52620},        {"(2)", 66360},        {"(1)", 83690},
-    {"(1/0)", 105600},    {"(2/0)", 133100},     {"(3/0)", 167800},     {"(4/0)", 211600},
-    {"(250)", 250000},    {"(300)", 300000},     {"(350)", 350000},     {"(400)", 400000},
-    {"(500)", 500000},    {"(600)", 600000},     {"(700)", 700000},     {"(750)", 750000},
-    {"(800)", 800000},    {"(900)", 900000},     {"(1000)", 1000000},   {"(1250)", 1250000},
-    {"(1500)", 1500000},  {"(1750)", 1750000},   {"(2000)", 2000000}};
+    {"(22)", 642.4},    {"(18)", 1624},      {"(16)", 2583},      {"(14)", 4107},      {"(12)", 6530},
+    {"(10)", 10380},    {"(8)", 16510},      {"(6)", 26240},      {"(4)", 41740},      {"(3)", 52620},
+    {"(2)", 66360},     {"(1)", 83690},      {"(1/0)", 105600},   {"(2/0)", 133100},   {"(3/0)", 167800},
+    {"(4/0)", 211600},  {"(250)", 250000},   {"(300)", 300000},   {"(350)", 350000},   {"(400)", 400000},
+    {"(500)", 500000},  {"(600)", 600000},   {"(700)", 700000},   {"(750)", 750000},   {"(800)", 800000},
+    {"(900)", 900000},  {"(1000)", 1000000}, {"(1250)", 1250000}, {"(1500)", 1500000}, {"(1750)", 1750000},
+    {"(2000)", 2000000}};
 
 // Standard wire gauge (BS 3737): areas of the gauge diameters.
 const Maat maten_swg[aantal_doorsneden_swg] = {
-    {"(20)", 0.657},  {"(18)", 1.17},  {"(16)", 2.08},  {"(14)", 3.24},  {"(12)", 5.48},
-    {"(10)", 8.3},    {"(8)", 13.0},   {"(6)", 18.7},   {"(4)", 27.3},   {"(3)", 32.2},
-    {"(2)", 38.6},    {"(1)", 45.6},   {"(1/0)", 53.2}, {"(2/0)", 61.4}, {"(3/0)", 70.1},
-    {"(4/0)", 81.1},  {"(5/0)", 94.6}, {"(6/0)", 109.0}, {"(7/0)", 127.0}};
+    {"(20)", 0.657}, {"(18)", 1.17},  {"(16)", 2.08},   {"(14)", 3.24},  {"(12)", 5.48},
+    {"(10)", 8.3},   {"(8)", 13.0},   {"(6)", 18.7},    {"(4)", 27.3},   {"(3)", 32.2},
+    {"(2)", 38.6},   {"(1)", 45.6},   {"(1/0)", 53.2},  {"(2/0)", 61.4}, {"(3/0)", 70.1},
+    {"(4/0)", 81.1}, {"(5/0)", 94.6}, {"(6/0)", 109.0}, {"(7/0)", 127.0}};
 
 // The Japanese series; names padded to four characters.
 const Maat maten_japan[max_doorsneden] = {
-    {"0.2 ", 0.2},   {"0.5 ", 0.5},   {"0.75", 0.75},  {"1.0 ", 1.0},   {"1.25", 1.25},  {"2.0 ", 2.0},
-    {"3.5 ", 3.5},   {"5.5 ", 5.5},   {"8.0 ", 8.0},   {"14  ", 14},    {"22  ", 22},    {"30  ", 30},
-    {"38  ", 38},    {"50  ", 50},    {"60  ", 60},    {"80  ", 80},    {"100 ", 100},   {"125 ", 125},
-    {"150 ", 150},   {"185 ", 185},   {"240 ", 240},   {"300 ", 300},   {"400 ", 400},   {"500 ", 500},
-    {"630 ", 630},   {"800 ", 800},   {"1000", 1000},  {"1200", 1200},  {"1400", 1400},  {"1600", 1600},
+    {"0.2 ", 0.2}, {"0.5 ", 0.5}, {"0.75", 0.75}, {"1.0 ", 1.0},  {"1.25", 1.25}, {"2.0 ", 2.0},
+    {"3.5 ", 3.5}, {"5.5 ", 5.5}, {"8.0 ", 8.0},  {"14  ", 14},   {"22  ", 22},   {"30  ", 30},
+    {"38  ", 38},  {"50  ", 50},  {"60  ", 60},   {"80  ", 80},   {"100 ", 100},  {"125 ", 125},
+    {"150 ", 150}, {"185 ", 185}, {"240 ", 240},  {"300 ", 300},  {"400 ", 400},  {"500 ", 500},
+    {"630 ", 630}, {"800 ", 800}, {"1000", 1000}, {"1200", 1200}, {"1400", 1400}, {"1600", 1600},
     {"2000", 2000}};
 
 bool is_systeem(int systeem) {
@@ -152,7 +152,8 @@ void leid_stroomtabellen_af(int systeem) {
   if (!is_systeem(systeem) || systeem == systeem_mm2) return;
   const doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
   doorsnede_systeem& s = doorsnede_systemen[systeem];
-  const stroomtabel* bron[4] = {&mm2.stroomtabel_1, &mm2.stroomtabel_2, &mm2.stroomtabel_3, &mm2.stroomtabel_4};
+  const stroomtabel* bron[4] = {&mm2.stroomtabel_1, &mm2.stroomtabel_2, &mm2.stroomtabel_3,
+                                &mm2.stroomtabel_4};
   stroomtabel* doel[4] = {&s.stroomtabel_1, &s.stroomtabel_2, &s.stroomtabel_3, &s.stroomtabel_4};
   for (stroomtabel* t : doel) *t = {};
   for (int i = 1; i <= aantal_doorsneden_van(systeem); ++i) {
@@ -175,18 +176,17 @@ void vul_doorsneden_tabel(int systeem) {
   alle_route1_kabels([systeem](lijst2& k) { k.is_awg = systeem; });
   if (!is_systeem(systeem)) return;
 
-  const doorsnede_systeem& s = doorsnede_systemen[systeem];
+  const doorsnede_systeem& maten = doorsnede_systemen[systeem];
+  const doorsnede_stappen_systeem& s = doorsnede_stappen[systeem];
   aantal_doorsneden = aantal_doorsneden_van(systeem);
   eenheid_doorsnede = eenheid_doorsnede_van(systeem);
 
-  // AWG and SWG have one HD screen table (HD604), and so do the Japanese sizes; it fills all four.
-  const bool eigen_hd = systeem == systeem_mm2;
   struct Kopie {
     doorsnede_reeks* doel;
     const doorsnede_reeks* bron;
   };
   const Kopie reeksen[] = {
-      {&doorsneden, &s.waarden},
+      {&doorsneden, &maten.waarden},
       {&actief_aarde_1, &s.EarthNeutral_half},
       {&actief_aarde_2, &s.EarthNeutral_Cu_thinnest},
       {&actief_aarde_3, &s.EarthNeutral_Al_thinnest},
@@ -196,9 +196,9 @@ void vul_doorsneden_tabel(int systeem) {
       {&actief_nul_3, &s.nul_thinnest_2},
       {&actief_nul_4, &s.nul_by3_1},
       {&actief_scherm_1, &s.screen_CuCu_HD604},
-      {&actief_scherm_2, eigen_hd ? &s.screen_CuCu_HD603 : &s.screen_CuCu_HD604},
-      {&actief_scherm_3, eigen_hd ? &s.screen_CuCu_HD604_sc : &s.screen_CuCu_HD604},
-      {&actief_scherm_4, eigen_hd ? &s.screen_CuCu_HD603_sc : &s.screen_CuCu_HD604},
+      {&actief_scherm_2, &s.screen_CuCu_HD603},
+      {&actief_scherm_3, &s.screen_CuCu_HD604_sc},
+      {&actief_scherm_4, &s.screen_CuCu_HD603_sc},
       {&actief_scherm_5, &s.screen_CuCu_thinner},
       {&actief_scherm_6, &s.screen_CuCu_thinnest},
       {&actief_scherm_7, &s.screen_CuCu_thinnest_sc},
@@ -221,10 +221,11 @@ void vul_doorsneden_tabel(int systeem) {
       {&actief_wapening_1, &s.armour_CuSt},
       {&actief_wapening_2, &s.armour_AlSt},
   };
-  const std::pair<stroomtabel*, const stroomtabel*> tabellen[] = {{&stroomtabel_actief_1, &s.stroomtabel_1},
-                                                                 {&stroomtabel_actief_2, &s.stroomtabel_2},
-                                                                 {&stroomtabel_actief_3, &s.stroomtabel_3},
-                                                                 {&stroomtabel_actief_4, &s.stroomtabel_4}};
+  const std::pair<stroomtabel*, const stroomtabel*> tabellen[] = {
+      {&stroomtabel_actief_1, &maten.stroomtabel_1},
+      {&stroomtabel_actief_2, &maten.stroomtabel_2},
+      {&stroomtabel_actief_3, &maten.stroomtabel_3},
+      {&stroomtabel_actief_4, &maten.stroomtabel_4}};
 
   for (int i = 1; i <= max_doorsneden; ++i) {
     const bool gebruikt = i <= aantal_doorsneden;
@@ -233,9 +234,9 @@ void vul_doorsneden_tabel(int systeem) {
     if (!gebruikt)
       doorsnede_namen[i].clear();
     else if (systeem == systeem_mm2)
-      doorsnede_namen[i] = zet_decimaalteken(s.namen[i]);
+      doorsnede_namen[i] = zet_decimaalteken(maten.namen[i]);
     else
-      doorsnede_namen[i] = s.namen[i];
+      doorsnede_namen[i] = maten.namen[i];
   }
 }
 
@@ -245,17 +246,22 @@ bool toon_awg_info(const lijst2& kabel) {
 
   toon_melding(
       melding_tip, QString(),
-      QStringLiteral("AWG doorsnedematen worden met name in de USA gehanteerd, en volgens de norm NEC en NFPA 70. "
-                     "De stroombelastbaarheidstabellen in deze norm wijken af van de IEC 60364/NEN 1010."),
-      QStringLiteral("Echter wanneer bij overeenkomstige situaties zoals temperatuur en kabels naast elkaar wordt "
-                     "teruggerekend dan komen de tabellen overeen."),
-      QStringLiteral("AWG cross-sectional sizes are mainly used in the USA and in accordance with the NEC and NFPA 70 "
-                     "standards. The current load tables in this standard deviate from IEC 60364/BS"),
-      QStringLiteral("However, when corresponding situations such as temperature and cables are recalculated next "
-                     "to each other, the tables correspond."),
-      QStringLiteral("AWG-Querschnittsgrößen werden hauptsächlich in den USA und in Übereinstimmung mit den NEC- und "
-                     "NFPA 70-Normen verwendet. Die Strombelastungstabellen in dieser Norm weichen von IEC "
-                     "60364/DIN ab."),
+      QStringLiteral(
+          "AWG doorsnedematen worden met name in de USA gehanteerd, en volgens de norm NEC en NFPA 70. "
+          "De stroombelastbaarheidstabellen in deze norm wijken af van de IEC 60364/NEN 1010."),
+      QStringLiteral(
+          "Echter wanneer bij overeenkomstige situaties zoals temperatuur en kabels naast elkaar wordt "
+          "teruggerekend dan komen de tabellen overeen."),
+      QStringLiteral(
+          "AWG cross-sectional sizes are mainly used in the USA and in accordance with the NEC and NFPA 70 "
+          "standards. The current load tables in this standard deviate from IEC 60364/BS"),
+      QStringLiteral(
+          "However, when corresponding situations such as temperature and cables are recalculated next "
+          "to each other, the tables correspond."),
+      QStringLiteral(
+          "AWG-Querschnittsgrößen werden hauptsächlich in den USA und in Übereinstimmung mit den NEC- und "
+          "NFPA 70-Normen verwendet. Die Strombelastungstabellen in dieser Norm weichen von IEC "
+          "60364/DIN ab."),
       QStringLiteral("Wenn jedoch entsprechende Situationen wie Temperatur und Häufung neu berechnet werden, "
                      "stimmen die Tabellen überein."));
 

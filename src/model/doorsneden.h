@@ -7,11 +7,11 @@
 #include <QString>
 #include <array>
 
+#include "model/doorsnede_stappen.h"
 #include "model/lijst2.h"
 
 constexpr int max_doorsneden = 31;  // sizes per system
 constexpr int aantal_doorsneden_swg = 19;
-constexpr int aantal_doorsnede_systemen = 4;
 constexpr int stroomtabel_kolommen = 7;  // laying methods 1..7
 
 constexpr int systeem_mm2 = 0;
@@ -19,33 +19,20 @@ constexpr int systeem_awg = 1;
 constexpr int systeem_swg = 2;
 constexpr int systeem_japan = 3;
 
-using doorsnede_reeks = std::array<double, max_doorsneden + 1>;         // [1..31], 0 unused
-using doorsnede_namenreeks = std::array<QString, max_doorsneden + 1>;   // [1..31], at most 6 characters
-using stroomtabel = std::array<std::array<int, stroomtabel_kolommen + 1>, max_doorsneden + 1>;  // [1..31][1..7] A
+using doorsnede_reeks = stappentabel;                                  // [1..31], 0 unused
+using doorsnede_namenreeks = std::array<QString, max_doorsneden + 1>;  // [1..31], at most 6 characters
+using stroomtabel =
+    std::array<std::array<int, stroomtabel_kolommen + 1>, max_doorsneden + 1>;  // [1..31][1..7] A
 
-// The data set of one size system. The step tables hold the cross-section of an accompanying
-// conductor for each phase size (step files, named as the files' variable parts).
+// The data set of one size system; its step tables (earth, neutral, screen and armour for each phase
+// size) are doorsnede_stappen[systeem].
 struct doorsnede_systeem {
-  doorsnede_reeks waarden{};        // cross-section of each sequence number [mm²]
-  doorsnede_namenreeks namen{};     // display name as stored, decimal point
-  stroomtabel stroomtabel_1{};      // two loaded conductors, multi-core
-  stroomtabel stroomtabel_2{};      // three loaded conductors, multi-core
-  stroomtabel stroomtabel_3{};      // two loaded conductors, single-core
-  stroomtabel stroomtabel_4{};      // three loaded conductors, single-core
-
-  // Earth conductor, and the neutral tables that are copies of them.
-  doorsnede_reeks EarthNeutral_half{}, EarthNeutral_Cu_thinnest{}, EarthNeutral_Al_thinnest{}, EarthNeutral_by3{};
-  doorsnede_reeks nul_half_1{}, nul_thinnest_1{}, nul_thinnest_2{}, nul_by3_1{};
-  // Screens by conductor and screen material.
-  doorsnede_reeks screen_CuCu_HD604{}, screen_CuCu_HD603{}, screen_CuCu_HD604_sc{}, screen_CuCu_HD603_sc{};
-  doorsnede_reeks screen_CuCu_thinner{}, screen_CuCu_thinnest{}, screen_CuCu_thinnest_sc{};
-  doorsnede_reeks screen_CuAl{}, screen_CuAl_thinner{}, screen_CuAl_thinnest{}, screen_CuAl_thinnest_sc{};
-  doorsnede_reeks screen_AlCu{}, screen_AlCu_thinner{}, screen_AlCu_thinnest{}, screen_AlCu_thinnest_sc{};
-  doorsnede_reeks screen_AlAl{}, screen_AlAl_thinner{}, screen_AlAl_thinnest{}, screen_AlAl_thinnest_sc{};
-  doorsnede_reeks screen_CuSt{}, screen_CuSt_thinner{}, screen_CuSt_thinnest{}, screen_CuSt_thinnest_sc{};
-  doorsnede_reeks screen_AlSt{}, screen_AlSt_thinner{}, screen_AlSt_thinnest{}, screen_AlSt_thinnest_sc{};
-  // Armour.
-  doorsnede_reeks armour_CuSt{}, armour_AlSt{};
+  doorsnede_reeks waarden{};     // cross-section of each sequence number [mm²]
+  doorsnede_namenreeks namen{};  // display name as stored, decimal point
+  stroomtabel stroomtabel_1{};   // two loaded conductors, multi-core
+  stroomtabel stroomtabel_2{};   // three loaded conductors, multi-core
+  stroomtabel stroomtabel_3{};   // two loaded conductors, single-core
+  stroomtabel stroomtabel_4{};   // three loaded conductors, single-core
 };
 
 // [0..3] by size system; filled by the start-up initialisation and read-only otherwise.
@@ -78,8 +65,9 @@ extern doorsnede_reeks actief_nul_1, actief_nul_2, actief_nul_3, actief_nul_4;
 // each none, thinner, thinnest.
 extern doorsnede_reeks actief_scherm_1, actief_scherm_2, actief_scherm_3, actief_scherm_4, actief_scherm_5,
     actief_scherm_6, actief_scherm_7, actief_scherm_8, actief_scherm_9, actief_scherm_10, actief_scherm_11,
-    actief_scherm_12, actief_scherm_13, actief_scherm_14, actief_scherm_15, actief_scherm_16, actief_scherm_17,
-    actief_scherm_18, actief_scherm_19, actief_scherm_20, actief_scherm_21, actief_scherm_22, actief_scherm_23;
+    actief_scherm_12, actief_scherm_13, actief_scherm_14, actief_scherm_15, actief_scherm_16,
+    actief_scherm_17, actief_scherm_18, actief_scherm_19, actief_scherm_20, actief_scherm_21,
+    actief_scherm_22, actief_scherm_23;
 extern doorsnede_reeks actief_wapening_1, actief_wapening_2;  // armour CuSt, AlSt
 
 // Highest valid size sequence number of the active set: aantal_doorsneden, or 31 before the first fill.

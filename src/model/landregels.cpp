@@ -23,10 +23,10 @@ struct Norm {
 
 // In the order in which the name is chosen: the last flag set wins.
 constexpr Norm normen[] = {
-    {&lijst2::is_AREI, "AREI", 11},          {&lijst2::is_BS7671, "BS 7671", 1},
-    {&lijst2::is_IEC60364, "IEC 60364", 88}, {&lijst2::is_NEN1010, "NEN 1010", 0},
+    {&lijst2::is_AREI, "AREI", 11},           {&lijst2::is_BS7671, "BS 7671", 1},
+    {&lijst2::is_IEC60364, "IEC 60364", 88},  {&lijst2::is_NEN1010, "NEN 1010", 0},
     {&lijst2::is_NFC15100, "NF C 15-100", 3}, {&lijst2::is_OVE8101, "OVO 8101", 22},
-    {&lijst2::is_VDE0100, "VDE 0100", 2},    {&lijst2::is_NEC, "NEC (USA)", 99},
+    {&lijst2::is_VDE0100, "VDE 0100", 2},     {&lijst2::is_NEC, "NEC (USA)", 99},
 };
 
 constexpr int landcode_iec = 88;
@@ -42,12 +42,28 @@ void beide_routes(T& route1, T& route2, F& f) {
 // Every cable record of every module, both routes.
 template <class F>
 void alle_kabels(F&& f) {
-  for (lijst2* k : {&enkel_kabel, &enkel_kabel_route2, &kabel_vorig, &kabel_vorig_route2, &kabel_voor_FO,
-                    &kabel_voor_FO_route2, &kabel_achter_FO, &kabel_achter_FO_route2, &voorbeveiliging_kabel,
-                    &voorbeveiliging_kabel_route2, &trafo_hs_kabel, &trafo_hs_kabel_route2, &trafo_kabel,
-                    &trafo_kabel_route2, &trafo_reserve_kabel, &trafo_reserve_kabel_route2,
-                    &verdeelnet_voeding_kabel, &verdeelnet_voeding_kabel_route2, &pv_blok80_kabel,
-                    &pv_blok80_kabel_route2, &pv_blok81_kabel, &pv_blok81_kabel_route2})
+  for (lijst2* k : {&enkel_kabel,
+                    &enkel_kabel_route2,
+                    &kabel_vorig,
+                    &kabel_vorig_route2,
+                    &kabel_voor_FO,
+                    &kabel_voor_FO_route2,
+                    &kabel_achter_FO,
+                    &kabel_achter_FO_route2,
+                    &voorbeveiliging_kabel,
+                    &voorbeveiliging_kabel_route2,
+                    &trafo_hs_kabel,
+                    &trafo_hs_kabel_route2,
+                    &trafo_kabel,
+                    &trafo_kabel_route2,
+                    &trafo_reserve_kabel,
+                    &trafo_reserve_kabel_route2,
+                    &verdeelnet_voeding_kabel,
+                    &verdeelnet_voeding_kabel_route2,
+                    &pv_blok80_kabel,
+                    &pv_blok80_kabel_route2,
+                    &pv_blok81_kabel,
+                    &pv_blok81_kabel_route2})
     f(*k);
   for (int g = 1; g <= aantal_generatoren_max; ++g) {
     f(generator_kabels[g]);
@@ -68,14 +84,17 @@ void toon_land_meldingen() {
   if (getoond_melding_land_norm == 0 && is_norm_beperkt(enkel_kabel)) {
     const int antwoord = toon_melding(
         melding_info, QString(),
-        QStringLiteral("U heeft een land ingesteld. Een mogelijke door u ingestelde beperking tot een norm wordt "
-                       "nu uitgezet."),
+        QStringLiteral(
+            "U heeft een land ingesteld. Een mogelijke door u ingestelde beperking tot een norm wordt "
+            "nu uitgezet."),
         QString(),
-        QStringLiteral("You have set a country. A possible restriction to a standard, set by you, is now being "
-                       "expelled"),
+        QStringLiteral(
+            "You have set a country. A possible restriction to a standard, set by you, is now being "
+            "expelled"),
         QString(),
-        QStringLiteral("Sie haben ein Land festgelegt. Eine mögliche durch Sie eingestellte Einschränkung einer "
-                       "Norm wird jetzt umgesetzt"),
+        QStringLiteral(
+            "Sie haben ein Land festgelegt. Eine mögliche durch Sie eingestellte Einschränkung einer "
+            "Norm wird jetzt umgesetzt"),
         QString(), QString(), QStringLiteral("niet meer tonen"), QString(), 1);
     if (antwoord == melding_knop2) getoond_melding_land_norm = 1;
   }
@@ -83,21 +102,27 @@ void toon_land_meldingen() {
   for (;;) {
     const int antwoord = toon_melding(
         melding_info, QString(),
-        QStringLiteral("U heeft een ander land gekozen. Dit houdt met name in dat bijzonderheden zoals die gelden "
-                       "in USA, Japan, België, uitgezet worden dan wel voor deze landen ingeschakeld."),
-        QStringLiteral("In het algemeen gezien houden de westerse landen zich via de nationale norm aan de IEC "
-                       "60364 voor zover het de kabelberekening betreft. Japan, België en met name de USA hebben "
-                       "uitzonderingen."),
-        QStringLiteral("You have selected another country. This implies in particular that peculiarities such "
-                       "as apply in USA, Japan, Belgium, are turned off or enabled for these countries."),
-        QStringLiteral("Generally speaking, western countries adhere through national standards to the IEC 60364 "
-                       "as far as cable calculation is concerned. Japan, Belgium and especially the USA have "
-                       "exceptions."),
-        QStringLiteral("Sie haben ein anderes Land ausgewählt. Dies bedeutet insbesondere, dass Besonderheiten, "
-                       "wie sie in den USA, Japan oder Belgien gelten, für diese Länder ausgeschaltet oder "
-                       "aktiviert sind."),
-        QStringLiteral("Im Allgemeinen halten sich westliche Länder durch die nationale Norm an die IEC 60364, was "
-                       "die Kabelberechnung betrifft. Japan, Belgien und vor allem die USA haben Ausnahmen."),
+        QStringLiteral(
+            "U heeft een ander land gekozen. Dit houdt met name in dat bijzonderheden zoals die gelden "
+            "in USA, Japan, België, uitgezet worden dan wel voor deze landen ingeschakeld."),
+        QStringLiteral(
+            "In het algemeen gezien houden de westerse landen zich via de nationale norm aan de IEC "
+            "60364 voor zover het de kabelberekening betreft. Japan, België en met name de USA hebben "
+            "uitzonderingen."),
+        QStringLiteral(
+            "You have selected another country. This implies in particular that peculiarities such "
+            "as apply in USA, Japan, Belgium, are turned off or enabled for these countries."),
+        QStringLiteral(
+            "Generally speaking, western countries adhere through national standards to the IEC 60364 "
+            "as far as cable calculation is concerned. Japan, Belgium and especially the USA have "
+            "exceptions."),
+        QStringLiteral(
+            "Sie haben ein anderes Land ausgewählt. Dies bedeutet insbesondere, dass Besonderheiten, "
+            "wie sie in den USA, Japan oder Belgien gelten, für diese Länder ausgeschaltet oder "
+            "aktiviert sind."),
+        QStringLiteral(
+            "Im Allgemeinen halten sich westliche Länder durch die nationale Norm an die IEC 60364, was "
+            "die Kabelberechnung betrifft. Japan, Belgien und vor allem die USA haben Ausnahmen."),
         QString(), QStringLiteral("Open info"), QStringLiteral("open help"), 1);
     if (antwoord == melding_knop2) {
       toon_norm_uitleg();
@@ -176,6 +201,7 @@ void toon_norm_uitleg() {
   for (const QString& regel : geef_norm_uitleg(taal_index)) notitieblok1.voeg_toe(regel);
   // Centred on a design screen of 1280 pixels: the core does not know the screen's width.
   constexpr int ontwerp_schermbreedte = 1280;
-  toon_notitieblok1(ontwerp_schermbreedte / 2 - 200, 100, 400, 0xFFFFFF, QStringLiteral("Info land eigenschappen"),
-                    QStringLiteral("Info country properties"), QStringLiteral("Info Landeingenschaften"), true, true);
+  toon_notitieblok1(ontwerp_schermbreedte / 2 - 200, 100, 400, 0xFFFFFF,
+                    QStringLiteral("Info land eigenschappen"), QStringLiteral("Info country properties"),
+                    QStringLiteral("Info Landeingenschaften"), true, true);
 }

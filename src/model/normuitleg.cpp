@@ -32,11 +32,13 @@ const Uitleg uitleg[3] = {
      {"Echter zijn er per land enkele uitzonderingen.",
       "Met name België, Japan en USA hebben uitzonderingen. Indien u in Ampora een land kiest worden deze "
       "instellingen er op aangepast.",
-      "Overigens zijn er per land kleine verschillen mogelijk, zoals maximaal toegestaan spannings verlies in "
+      "Overigens zijn er per land kleine verschillen mogelijk, zoals maximaal toegestaan spannings verlies "
+      "in "
       "huishoudens of licht installaties. Dit zijn echter instellingen die de gebruiker zelf doet.",
       "Zie hiervoor verder in de help."},
      "NORM",
-     {"Daarnaast kunt u een norm kiezen. Behalve dat het rekening houdt met de bijbehorende landen, worden de "
+     {"Daarnaast kunt u een norm kiezen. Behalve dat het rekening houdt met de bijbehorende landen, worden "
+      "de "
       "berekeningen in Ampora beperkt tot de eisen die in de normen staan.",
       "Zo staan eisen m.b.t. flexible kabels niet opgenomen in de  voor de hand liggende norm maar wel in de "
       "IEC 60228.",

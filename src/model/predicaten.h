@@ -26,8 +26,8 @@ void zet_afscherming_default(lijst2& kabel);
 // Circuit integrity in a fire: is_fb from 30 minutes on; 99 means not applicable.
 bool is_kabel_functiebehoud(const lijst2& kabel);
 bool is_kabel_afgeschermd(const lijst2& kabel);
-bool is_kabel_gearmeerd(const lijst2& kabel);    // armour kind 1 or 2
-bool is_kabel_gearmeerd_2(const lijst2& kabel);  // armour kind 2
+bool is_kabel_gearmeerd(const lijst2& kabel);         // armour kind 1 or 2
+bool is_kabel_gearmeerd_2(const lijst2& kabel);       // armour kind 2
 bool is_flexibel_klasse_1_of_2(const lijst2& kabel);  // flexibel 1, 2 or 21
 bool is_flexibel_klasse_5_of_6(int flexibel);
 // A medium-voltage construction (extra insulation) on a circuit of 2500 V or more.
@@ -39,12 +39,22 @@ bool is_kortere_levensduur_of_continu(const lijst2& kabel);
 bool is_grondkabel(const lijst2& route1, const lijst2& route2);
 
 // The five laying flags of a cable; route 2 is read from enkel_kabel_route2 whatever record is passed.
-void geef_legwijze_vlaggen(const lijst2& kabel, bool& grond, bool& grond_r1, bool& niet_grond_r1, bool& grond_r2,
-                           bool& niet_grond_r2);
+void geef_legwijze_vlaggen(const lijst2& kabel, bool& grond, bool& grond_r1, bool& niet_grond_r1,
+                           bool& grond_r2, bool& niet_grond_r2);
 
 // Parallel cables counted in the bunch (2) or not (0); both clear the correction flag.
 void zet_parallel_meetellen_2(lijst2& kabel);
 void wis_parallel_meetellen(lijst2& kabel);
+
+// --- Cable type in the catalogue (materials compared in capitals) ----------------------------------
+// The conductor is copper ("CU" or "CU GRAFEEN"); a sequence number outside 1..2000 is no copper.
+bool is_kern_koper(int kabeltype_volgnr);
+bool is_kern_aluminium(const lijst2& kabel);
+bool is_afscherming_koper_of_cual(const lijst2& kabel);
+bool is_afscherming_aluminium(const lijst2& kabel);
+// Warns once (until switched off) that the cable type has a screen while the single-cable module's
+// cable has its screen switched off.
+void check_afscherming_uitgezet(const lijst2& kabel);
 
 // --- Circuit code (field circuit of the device record) ----------------------------------------------
 bool is_circuit_motor(const lijst5& veiligheid);  // below 50, except 0, 17, 18, 34 and 44
@@ -73,7 +83,7 @@ bool is_circuit_53(const lijst5& veiligheid);
 bool is_circuit_designverlichting(const lijst5& veiligheid);  // 54
 bool is_circuit_pv(const lijst5& veiligheid);                 // 60
 bool is_circuit_pv_61(const lijst5& veiligheid);
-bool is_circuit_pv_alle(const lijst5& veiligheid);  // 60, 61
+bool is_circuit_pv_alle(const lijst5& veiligheid);    // 60, 61
 bool is_circuit_generator(const lijst5& veiligheid);  // 62
 bool is_circuit_65(const lijst5& veiligheid);
 bool is_circuit_100(const lijst5& veiligheid);

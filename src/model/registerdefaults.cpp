@@ -22,7 +22,7 @@ void schrijf(const char* naam, const QString& waarde) {
 }
 
 // A typed or stored whole number after the input normaliser; 0 and false when it is none.
-int lees_geheel(const QString& tekst, bool& ok) {
+int lees_normaal_geheel(const QString& tekst, bool& ok) {
   const int waarde = maak_invoer_numeriek(tekst).trimmed().toInt(&ok);
   return ok ? waarde : 0;
 }
@@ -48,25 +48,29 @@ void vul_keuzeveld(Keuzeveld& box, std::initializer_list<const char*> items, con
 WaardeopvragenArgs netwaarden_vraag() {
   WaardeopvragenArgs a;
   // The dialog has texts for five languages; French and Spanish show the English ones.
-  auto zet = [](std::array<QString, waardeopvragen_talen>& doel, const char* nl, const char* en, const char* de) {
+  auto zet = [](std::array<QString, waardeopvragen_talen>& doel, const char* nl, const char* en,
+                const char* de) {
     doel = {QString::fromUtf8(nl), QString::fromUtf8(en), QString::fromUtf8(de), QString::fromUtf8(en),
             QString::fromUtf8(en)};
   };
-  zet(a.caption, "Opvragen default netspanning en frequentie", "Request for default grid voltage and frequency",
-      "Abfragen Standard Netzspannung und Frequenz");
+  zet(a.caption, "Opvragen default netspanning en frequentie",
+      "Request for default grid voltage and frequency", "Abfragen Standard Netzspannung und Frequenz");
   zet(a.links[1], "Standaard middenspanning in uw land", "Default middle voltage in your country",
       "Standard Mittelspannung in Ihrem Land");
   // The values are in volts, as the German label says.
   zet(a.rechts[1], "[V]   (fase-fase, wordt vast opgeslagen in Ampora)",
-      "[V]  (phase-phase, will be standard set in Ampora)", "[V]  (Phase-Phase, wird fest aufgenommen in Ampora)");
+      "[V]  (phase-phase, will be standard set in Ampora)",
+      "[V]  (Phase-Phase, wird fest aufgenommen in Ampora)");
   zet(a.hint[1],
-      " De hoogspanningsaansluiting in uw regio invoeren \r Het betreft de spanning onder nominale belasting. ",
+      " De hoogspanningsaansluiting in uw regio invoeren \r Het betreft de spanning onder nominale "
+      "belasting. ",
       " Enter the high voltage grid voltage in your country \r It concerns the voltage under rated load. ",
       " Die Hoch-Netzspannung in Ihrem Land eingeben \r Es handelt sich um die Spannung bei Nennlast. ");
   zet(a.links[2], "Standaard netspanning in uw land", "Default grid voltage in your country",
       "Standard Netzspannung in Ihrem Land");
   zet(a.rechts[2], "[V]    (fase-fase, wordt vast opgeslagen in Ampora)",
-      "[V]   (phase-phase, will be standard set in Ampora)", "[V]   (Phase-Phase, wird fest aufgenommen in Ampora)");
+      "[V]   (phase-phase, will be standard set in Ampora)",
+      "[V]   (Phase-Phase, wird fest aufgenommen in Ampora)");
   zet(a.hint[2], " De netspanning in uw regio invoeren \r Het betreft de spanning onder nominale belasting. ",
       " Enter the grid voltage in your country \r It concerns the voltage under rated load. ",
       " Die Netzspannung in Ihrem Land eingeben \r Es handelt sich um die Spannung bei Nennlast. ");
@@ -75,7 +79,8 @@ WaardeopvragenArgs netwaarden_vraag() {
   zet(a.rechts[3], "[Hz]    (wordt vast opgeslagen in Ampora)", "[Hz]    (will be standard set in Ampora)",
       "[Hz]  (wird fest aufgenommen in Ampora)");
   zet(a.hint[3], "De netfrequentie", "the grid frequency", "the grid Frequenz");
-  zet(a.links[4], "Systeem wissel of gelijkspanning", "System AC or DC voltage", "System AC- oder DC-Spannung");
+  zet(a.links[4], "Systeem wissel of gelijkspanning", "System AC or DC voltage",
+      "System AC- oder DC-Spannung");
   zet(a.rechts[4], "is AC", "is AC", "is AC");
   zet(a.hint[4], "De grootte van de systeem-gelijkspanning", "the height of the system DC voltage",
       "die Höhe der Gleichspannung des Systems");
@@ -93,11 +98,12 @@ bool keert_altijd_terug(int* vlag, std::initializer_list<int*> vlaggen) {
   return false;
 }
 
-bool vraag_uit(const char* registernaam, void (*zet_uit)(bool), const char* nl, const char* en, const char* de) {
+bool vraag_uit(const char* registernaam, void (*zet_uit)(bool), const char* nl, const char* en,
+               const char* de) {
   int n = 0;
   if (bestaat_registry_waarde(registersleutel, QString::fromLatin1(registernaam))) {
     bool ok = false;
-    n = lees_geheel(lees(registernaam), ok);
+    n = lees_normaal_geheel(lees(registernaam), ok);
     if (n < 0) n = 0;  // a damaged count: notices on
   } else {
     schrijf(registernaam, QStringLiteral("0"));
@@ -144,18 +150,18 @@ void laad_default_spanning() {
 
   bool ok = false;
   if (!ms.isEmpty()) {
-    trafo_hs_circuit.Unet = lees_geheel(ms, ok);
+    trafo_hs_circuit.Unet = lees_normaal_geheel(ms, ok);
     if (!ok || trafo_hs_circuit.Unet <= 0.01) ms.clear();
   }
   int laagspanning = 0;
   if (!ls.isEmpty()) {
-    laagspanning = lees_geheel(ls, ok);
+    laagspanning = lees_normaal_geheel(ls, ok);
     trafo_circuit.Unet = laagspanning;
     if (!ok || laagspanning <= 0.01) ls.clear();
   }
   int frequentie = 0;
   if (!f.isEmpty()) {
-    frequentie = lees_geheel(f, ok);
+    frequentie = lees_normaal_geheel(f, ok);
     if (!ok || frequentie < 1) f.clear();
   }
   if (!acdc.isEmpty()) trafo_circuit.acdc_is_ac = acdc == QStringLiteral("AC");
@@ -171,27 +177,33 @@ void laad_default_spanning() {
   const QString een = QStringLiteral("1");
   toon_melding(
       melding_fout, QString(),
-      QStringLiteral("Fout 663667\rMogelijk heeft Windows geen toegang heeft tot de Registry HKEY_CURRENT_USER niet "
-                     "toe."),
-      QStringLiteral("Kan ook zijn dat u een spanning of netfrequentie lager dan ") + een + QStringLiteral(" V resp. ") +
-          een + QStringLiteral(" Hz heeft opgegeven als standaard."),
-      QStringLiteral("Error 663667\rPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."),
+      QStringLiteral(
+          "Fout 663667\rMogelijk heeft Windows geen toegang heeft tot de Registry HKEY_CURRENT_USER niet "
+          "toe."),
+      QStringLiteral("Kan ook zijn dat u een spanning of netfrequentie lager dan ") + een +
+          QStringLiteral(" V resp. ") + een + QStringLiteral(" Hz heeft opgegeven als standaard."),
+      QStringLiteral(
+          "Error 663667\rPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."),
       QStringLiteral("It may also be that you have specified a voltage of frequency lower than ") + een +
           QStringLiteral(" V resp. ") + een + QStringLiteral(" Hz as standard however."),
-      QStringLiteral("Fehler 663667\rMoglich hat Windows keinen Zugriff hat auf die Registry HKEY_CURRENT_USER."),
+      QStringLiteral(
+          "Fehler 663667\rMoglich hat Windows keinen Zugriff hat auf die Registry HKEY_CURRENT_USER."),
       QStringLiteral("Es kann auch sein, dass Sie eine niedrigere Spannung oder Frequenz als ") + een +
           QStringLiteral(" V bzw. ") + een + QStringLiteral(" Hz als Standard angegeben haben."));
-  fout(QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te "
-                      "herstellen in de Registry van Windows."),
-       QStringLiteral("...the program asks you again and tries to restore the default voltage or frequency in the "
-                      "Registry of Windows."),
-       QStringLiteral("...das Programm fragt Sie erneut und versucht die Standardspannung bzw. frequenz in der "
-                      "Windows-Registrierung wiederherzustellen."));
+  fout(
+      QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te "
+                     "herstellen in de Registry van Windows."),
+      QStringLiteral(
+          "...the program asks you again and tries to restore the default voltage or frequency in the "
+          "Registry of Windows."),
+      QStringLiteral(
+          "...das Programm fragt Sie erneut und versucht die Standardspannung bzw. frequenz in der "
+          "Windows-Registrierung wiederherzustellen."));
   do_opvragen_default_spanning_en_zet_in_registry(ms, ls, f);
 }
 
-void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanning, const QString& laagspanning,
-                                                     const QString& frequentie) {
+void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanning,
+                                                     const QString& laagspanning, const QString& frequentie) {
   WaardeopvragenVenster& v = tovuwaardeopvragen_form;
   vul_keuzeveld(v.CbB_edit1, {"10000", "12000", "15000", "20000"}, middenspanning);
   vul_keuzeveld(v.CbB_edit2, {"110", "380", "400", "420"}, laagspanning);
@@ -204,7 +216,7 @@ void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanni
   do {
     opvragen_waarde(vraag);  // OK and Cancel alike: the values shown are taken
     bool ok = false;
-    trafo_hs_circuit.Unet = lees_geheel(v.CbB_edit1.text, ok);
+    trafo_hs_circuit.Unet = lees_normaal_geheel(v.CbB_edit1.text, ok);
     if (!ok || trafo_hs_circuit.Unet < 10) {
       fout(QStringLiteral("De opgegeven midden-netspanning is te laag"),
            QStringLiteral("The specified middle-grid voltage is too low"),
@@ -212,15 +224,16 @@ void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanni
     } else {
       schrijf("Voltage_MS", QString::number(trafo_hs_circuit.Unet));
     }
-    trafo_circuit.Unet = lees_geheel(v.CbB_edit2.text, ok);
+    trafo_circuit.Unet = lees_normaal_geheel(v.CbB_edit2.text, ok);
     if (!ok || trafo_circuit.Unet < 1) {
-      fout(QStringLiteral("De opgegeven netspanning is te laag"), QStringLiteral("The specified grid voltage is too low"),
+      fout(QStringLiteral("De opgegeven netspanning is te laag"),
+           QStringLiteral("The specified grid voltage is too low"),
            QStringLiteral("Die angegebene Netzspannung ist zu niedrig"));
     } else {
       schrijf("Voltage_LS", QString::number(trafo_circuit.Unet));
       zet_spanning_van_trafo_circuit(9991);
     }
-    frequentie_hz = lees_geheel(v.CbB_edit3.text, ok);
+    frequentie_hz = lees_normaal_geheel(v.CbB_edit3.text, ok);
     trafo_circuit.freq = frequentie_hz;
     if (!ok || frequentie_hz < 1) {
       fout(QStringLiteral("De opgegeven netfrequentie is te laag"),
@@ -233,12 +246,13 @@ void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanni
     trafo_circuit.acdc_is_ac = v.CbB_edit4.itemindex == 0;
     schrijf("ACDC", trafo_circuit.acdc_is_ac ? QStringLiteral("AC") : QStringLiteral("DC"));
     zet_acdc_overal(trafo_circuit.acdc_is_ac, true, true, true, true);
-  } while (trafo_hs_circuit.Unet < 10 || trafo_circuit.Unet < 1 || frequentie_hz < 1 || v.CbB_edit4.itemindex < 0);
+  } while (trafo_hs_circuit.Unet < 10 || trafo_circuit.Unet < 1 || frequentie_hz < 1 ||
+           v.CbB_edit4.itemindex < 0);
 }
 
 QString geef_default_frequentie() {
   bool ok = false;
-  const int f = lees_geheel(lees("Hz"), ok);
+  const int f = lees_normaal_geheel(lees("Hz"), ok);
   if (!ok || f < frequentie_min || f > frequentie_max) return QStringLiteral("50/60");
   return QString::number(f);
 }
@@ -255,8 +269,8 @@ void zet_meldingen_uit(bool tonen) {
   const int waarde = tonen ? 0 : 1;
   for (int n = 1; n <= aantal_getoond_meldingen; ++n) {
     int* vlag = getoond_melding_vlag(n);
-    if (keert_altijd_terug(vlag, {&getoond_melding_081, &getoond_melding_130, &getoond_melding_143,
-                                  &getoond_melding_161}))
+    if (keert_altijd_terug(
+            vlag, {&getoond_melding_081, &getoond_melding_130, &getoond_melding_143, &getoond_melding_161}))
       *vlag = 0;
     else if (vlag == &getoond_melding_036)
       *vlag = tonen ? 0 : 99;
@@ -286,10 +300,11 @@ void zet_tips_uit(bool tonen) {
 }
 
 bool vraag_meldingen_uit() {
-  return vraag_uit("getoond_meldingen", zet_meldingen_uit,
-                   "U heeft ingesteld staan dat meldingen niet worden getoond. Moet dat zo blijven?",
-                   "You have set remarks not to be shown. Should it stay that way?",
-                   "Sie haben festgelegt, dass Benachrichtigungen nicht angezeigt werden. Sollte es so bleiben?");
+  return vraag_uit(
+      "getoond_meldingen", zet_meldingen_uit,
+      "U heeft ingesteld staan dat meldingen niet worden getoond. Moet dat zo blijven?",
+      "You have set remarks not to be shown. Should it stay that way?",
+      "Sie haben festgelegt, dass Benachrichtigungen nicht angezeigt werden. Sollte es so bleiben?");
 }
 
 bool vraag_tips_uit() {

@@ -11,8 +11,8 @@ extern int tips_vraag_uit;
 // every module; asks for them when one is missing or unusable.
 void laad_default_spanning();
 // Asks the mains defaults until they are valid, stores them in the registry and applies them.
-void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanning, const QString& laagspanning,
-                                                     const QString& frequentie);
+void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanning,
+                                                     const QString& laagspanning, const QString& frequentie);
 // The stored frequency as text, or "50/60" when it is missing, not a number or outside
 // frequentie_min..frequentie_max.
 QString geef_default_frequentie();

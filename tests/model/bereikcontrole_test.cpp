@@ -4,6 +4,7 @@
 
 #include "common/instellingen.h"
 #include "model/doorsneden.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 
@@ -43,9 +44,10 @@ TEST_F(Bereik, RaisingStopsAtTheMaximumAndClampsANonPositiveNumber) {
   EXPECT_FALSE(begrensd);
 
   n = 0;
-  check_ophogen(1, 0, QString(), n, 0, 31, QStringLiteral("kabel"), QStringLiteral("cable"), QStringLiteral("Kabel"),
-                opgehoogd, begrensd);
-  EXPECT_EQ(meldingen().back().regel(0), QStringLiteral("Program error: the cable has a negative index number."));
+  check_ophogen(1, 0, QString(), n, 0, 31, QStringLiteral("kabel"), QStringLiteral("cable"),
+                QStringLiteral("Kabel"), opgehoogd, begrensd);
+  EXPECT_EQ(meldingen().back().regel(0),
+            QStringLiteral("Program error: the cable has a negative index number."));
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(begrensd);
 }
@@ -113,7 +115,8 @@ TEST_F(Bereik, StepSettingAcceptsZeroToSixteenAndTheSpecialSteps) {
     EXPECT_EQ(w, 0) << fout;
   }
   EXPECT_EQ(meldingen().size(), 3u);
-  EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("Maximum allowed setting is: +16, the minimum setting is 0."));
+  EXPECT_EQ(meldingen()[0].regel(0),
+            QStringLiteral("Maximum allowed setting is: +16, the minimum setting is 0."));
   int w = 5;
   check_maximum_waarde(1, 0, QString(), QStringLiteral("abc"), w);
   EXPECT_EQ(w, 0);
@@ -135,7 +138,8 @@ TEST_F(Bereik, SizeNumberCheckReportsAndRepairsOnlyWhenAsked) {
   n = 31;
   EXPECT_TRUE(check_doorsnede_volgnr(1, 0, QString(), 1, 2, 3, n, true));
   vul_doorsneden_tabel(systeem_swg);
-  EXPECT_FALSE(check_doorsnede_volgnr(1, 0, QString(), 1, 2, 3, n, false)) << "entry 31 does not exist in SWG";
+  EXPECT_FALSE(check_doorsnede_volgnr(1, 0, QString(), 1, 2, 3, n, false))
+      << "entry 31 does not exist in SWG";
   n = 19;
   EXPECT_TRUE(check_doorsnede_volgnr(1, 0, QString(), 1, 2, 3, n, false));
 }
@@ -162,18 +166,17 @@ TEST_P(MinimaleAarde, FollowsTable54_2) {
   EXPECT_DOUBLE_EQ(p, g.verwacht_mm2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabel54_2, MinimaleAarde,
-    ::testing::Values(AardeGeval{20, 1, 6, 0, 4},         // 1.5 mm²: the 4 mm² floor
-                      AardeGeval{50, 1, 10, 2.5, 10},     // 10 mm²
-                      AardeGeval{50, 1, 11, 2.5, 16},     // 16 mm²
-                      AardeGeval{80, 1, 12, 2.5, 16},     // 25 mm²
-                      AardeGeval{100, 2, 11, 2.5, 16},    // 2 x 16 = 32 mm²
-                      AardeGeval{100, 1, 13, 2.5, 16},    // 35 mm²
-                      AardeGeval{150, 1, 14, 2.5, 25},    // 50 mm²
-                      AardeGeval{180, 2, 16, 2.5, 95},    // 2 x 95 mm²
-                      AardeGeval{250, 1, 12, 2.5, 50},    // 200 A and more: 50 mm²
-                      AardeGeval{50, 1, 14, 35, 35}));    // never lowered
+INSTANTIATE_TEST_SUITE_P(Tabel54_2, MinimaleAarde,
+                         ::testing::Values(AardeGeval{20, 1, 6, 0, 4},       // 1.5 mm²: the 4 mm² floor
+                                           AardeGeval{50, 1, 10, 2.5, 10},   // 10 mm²
+                                           AardeGeval{50, 1, 11, 2.5, 16},   // 16 mm²
+                                           AardeGeval{80, 1, 12, 2.5, 16},   // 25 mm²
+                                           AardeGeval{100, 2, 11, 2.5, 16},  // 2 x 16 = 32 mm²
+                                           AardeGeval{100, 1, 13, 2.5, 16},  // 35 mm²
+                                           AardeGeval{150, 1, 14, 2.5, 25},  // 50 mm²
+                                           AardeGeval{180, 2, 16, 2.5, 95},  // 2 x 95 mm²
+                                           AardeGeval{250, 1, 12, 2.5, 50},  // 200 A and more: 50 mm²
+                                           AardeGeval{50, 1, 14, 35, 35}));  // never lowered
 
 TEST(Mantel, PropertiesAreSetByAnyOfThreeFieldsAndClearedTogether) {
   lijst2 k;
@@ -185,4 +188,26 @@ TEST(Mantel, PropertiesAreSetByAnyOfThreeFieldsAndClearedTogether) {
   wis_manteleigenschappen(k);
   EXPECT_FALSE(is_manteleigenschappen_ingesteld(k.manteleigenschappen));
   EXPECT_EQ(k.manteleigenschappen.mantelgeribbeldoppervlak_faktor, 0.0);
+}
+
+TEST_F(Bereik, ThermalSettingMultiplesByIndex) {
+  lijst5 v;
+  const std::pair<int, double> rekenen[] = {{1, 1.05}, {3, 1.05}, {4, 1.1}, {9, 1.7},
+                                            {10, 2.0}, {14, 5.0}, {15, 1.0}};
+  for (const auto& [index, veelvoud] : rekenen) {
+    v.th_bev = index;
+    EXPECT_DOUBLE_EQ(check_veiligheid_index(v, false), veelvoud) << index;
+    EXPECT_DOUBLE_EQ(check_veiligheid_index(v, true), index <= 3 ? 1.0 : veelvoud) << index;
+  }
+  EXPECT_TRUE(meldingen().empty());
+
+  veiligheidstypen.omschr[1999][1] = QStringLiteral("B-curve 10 kA");
+  v.th_bev = 0;
+  v.veiligheidtype_volgnr = 1999;
+  EXPECT_DOUBLE_EQ(check_veiligheid_index(v, false), 1.05) << "index 0 counts as 1";
+  EXPECT_EQ(v.th_bev, 0) << "the caller's record is not changed";
+  ASSERT_EQ(meldingen().size(), 1u);
+  EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("Thermic adjust of circuit breaker not correct"));
+  EXPECT_EQ(meldingen()[0].regel(1), QStringLiteral("(Was set on index= 0, type = B-curve 10 kA)."));
+  veiligheidstypen.omschr[1999][1].clear();
 }

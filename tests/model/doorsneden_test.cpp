@@ -13,6 +13,7 @@ class Doorsneden : public ::testing::Test {
     taal_index = 1;
     for (int s = 0; s < aantal_doorsnede_systemen; ++s) {
       doorsnede_systemen[s] = doorsnede_systeem();
+      doorsnede_stappen[s] = doorsnede_stappen_systeem();
       zet_doorsnede_maten(s);
     }
   }
@@ -32,9 +33,10 @@ struct Norm {
 // ASTM B258 Table 1 (solid AWG wires) and kcmil × 0.5067 mm²: every AWG size must carry its nominal
 // area, not one some 30 % larger.
 TEST_F(Doorsneden, AwgAreasAreTheNominalAreasOfAstmB258) {
-  const Norm awg[] = {{1, "(22)", 0.3255}, {5, "(12)", 3.309},   {6, "(10)", 5.261},  {7, "(8)", 8.367},
-                      {8, "(6)", 13.30},   {9, "(4)", 21.15},    {12, "(1)", 42.41},  {13, "(1/0)", 53.49},
-                      {16, "(4/0)", 107.2}, {17, "(250)", 126.7}, {21, "(500)", 253.4}, {27, "(1000)", 506.7},
+  const Norm awg[] = {{1, "(22)", 0.3255},   {5, "(12)", 3.309},   {6, "(10)", 5.261},
+                      {7, "(8)", 8.367},     {8, "(6)", 13.30},    {9, "(4)", 21.15},
+                      {12, "(1)", 42.41},    {13, "(1/0)", 53.49}, {16, "(4/0)", 107.2},
+                      {17, "(250)", 126.7},  {21, "(500)", 253.4}, {27, "(1000)", 506.7},
                       {31, "(2000)", 1013.4}};
   const doorsnede_systeem& s = doorsnede_systemen[systeem_awg];
   for (const Norm& n : awg) {
@@ -77,7 +79,7 @@ TEST_F(Doorsneden, DerivedCurrentTablesScaleTheFirstMm2SizeOfNinetyPercent) {
 TEST_F(Doorsneden, SwitchingToSwgLeavesNothingOfTheMm2SystemBeyondSize19) {
   doorsnede_systemen[systeem_mm2].stroomtabel_2[25][7] = 1151;
   doorsnede_systemen[systeem_swg].stroomtabel_2[19][7] = 400;
-  doorsnede_systemen[systeem_swg].screen_CuCu_HD604[25] = 99;  // step files carry 31 entries
+  doorsnede_stappen[systeem_swg].screen_CuCu_HD604[25] = 99;  // step files carry 31 entries
   vul_doorsneden_tabel(systeem_mm2);
   ASSERT_EQ(aantal_doorsneden, 31);
   ASSERT_EQ(doorsneden[25], 800.0);
@@ -96,26 +98,25 @@ TEST_F(Doorsneden, SwitchingToSwgLeavesNothingOfTheMm2SystemBeyondSize19) {
   EXPECT_EQ(hoogste_doorsnedenr(), 19);
 }
 
-TEST_F(Doorsneden, HdScreenTablesOfAwgSwgAndJapanComeFromTheirHd604Table) {
-  for (int s : {systeem_awg, systeem_swg, systeem_japan}) {
-    doorsnede_systemen[s].screen_CuCu_HD604[3] = 7.5;
-    doorsnede_systemen[s].screen_CuCu_HD603[3] = 1.0;
+TEST_F(Doorsneden, EachActiveStepTableComesFromItsOwnTableOfTheSystem) {
+  for (int s : {systeem_mm2, systeem_awg, systeem_swg, systeem_japan}) {
+    doorsnede_stappen_systeem& t = doorsnede_stappen[s];
+    t.screen_CuCu_HD604[3] = 1 + s;
+    t.screen_CuCu_HD603_sc[4] = 2.5 + s;
+    t.EarthNeutral_Al_thinnest[4] = 16 + s;
+    t.nul_thinnest_2[4] = 25 + s;
+    t.screen_AlCu_thinnest_sc[5] = 4 + s;
+    t.screen_AlSt_thinnest[4] = 6 + s;
+    t.armour_AlSt[4] = 11 + s;
     vul_doorsneden_tabel(s);
-    for (const doorsnede_reeks* t : {&actief_scherm_1, &actief_scherm_2, &actief_scherm_3, &actief_scherm_4})
-      EXPECT_EQ((*t)[3], 7.5) << s;
+    EXPECT_EQ(actief_scherm_1[3], 1.0 + s);
+    EXPECT_EQ(actief_scherm_4[4], 2.5 + s);
+    EXPECT_EQ(actief_aarde_3[4], 16.0 + s);
+    EXPECT_EQ(actief_nul_3[4], 25.0 + s);
+    EXPECT_EQ(actief_scherm_11[5], 4.0 + s);
+    EXPECT_EQ(actief_scherm_23[4], 6.0 + s);
+    EXPECT_EQ(actief_wapening_2[4], 11.0 + s) << "armour steps of the system's own";
   }
-  doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
-  mm2.screen_CuCu_HD603_sc[4] = 2.5;
-  mm2.EarthNeutral_Al_thinnest[4] = 16;
-  mm2.nul_thinnest_2[4] = 25;
-  mm2.screen_AlSt_thinnest[4] = 6;
-  mm2.armour_AlSt[4] = 11;
-  vul_doorsneden_tabel(systeem_mm2);
-  EXPECT_EQ(actief_scherm_4[4], 2.5);
-  EXPECT_EQ(actief_aarde_3[4], 16.0);
-  EXPECT_EQ(actief_nul_3[4], 25.0);
-  EXPECT_EQ(actief_scherm_23[4], 6.0);
-  EXPECT_EQ(actief_wapening_2[4], 11.0);
 }
 
 TEST_F(Doorsneden, UnitAndNamesFollowTheLanguage) {
@@ -153,7 +154,8 @@ TEST_F(Doorsneden, StepLookUpsUseATolerance) {
   EXPECT_EQ(zoek_doorsnede_stap_afscherming(enkel_kabel, 1e6), 31);
 
   lijst2 k;
-  const std::pair<int, int> verwacht[] = {{systeem_mm2, 5}, {systeem_awg, 3}, {systeem_swg, 2}, {systeem_japan, 4}};
+  const std::pair<int, int> verwacht[] = {
+      {systeem_mm2, 5}, {systeem_awg, 3}, {systeem_swg, 2}, {systeem_japan, 4}};
   for (const auto& [systeem, nr] : verwacht) {
     k.is_awg = systeem;
     zoek_doorsnede_index(1.0, k);

@@ -27,10 +27,17 @@ class Land : public ::testing::Test {
   }
   // A sample of cable records from every module, both routes.
   static std::vector<lijst2*> kabels() {
-    return {&enkel_kabel,           &enkel_kabel_route2,       &kabel_vorig,
-            &voorbeveiliging_kabel_route2, &trafo_hs_kabel,    &generator_kabels_route2[6],
-            &stamkabel_blok41_kabels[2000], &reserve_segment_kabels_2_route2[0], &verdeelnet_kabels_route2[2000],
-            &oud_kabels[17],        &pv_blok81_kabel_route2};
+    return {&enkel_kabel,
+            &enkel_kabel_route2,
+            &kabel_vorig,
+            &voorbeveiliging_kabel_route2,
+            &trafo_hs_kabel,
+            &generator_kabels_route2[6],
+            &stamkabel_blok41_kabels[2000],
+            &reserve_segment_kabels_2_route2[0],
+            &verdeelnet_kabels_route2[2000],
+            &oud_kabels[17],
+            &pv_blok81_kabel_route2};
   }
 };
 }  // namespace
@@ -126,7 +133,8 @@ TEST_F(Land, InteractiveNoticesOpenTheExplanationAndTheHelpUntilOk) {
   EXPECT_EQ(test_presenter().notitievensters[0].second.Caption, QStringLiteral("Info country properties"));
   EXPECT_TRUE(test_presenter().notitievensters[0].second.modaal);
   EXPECT_FALSE(test_presenter().notitievensters[0].second.zoeken_zichtbaar);
-  EXPECT_EQ(notitieblok1.regels().value(1), QStringLiteral("Ampora distinguishes between national and international standards"));
+  EXPECT_EQ(notitieblok1.regels().value(1),
+            QStringLiteral("Ampora distinguishes between national and international standards"));
   EXPECT_EQ(notitieblok2.regels(), QStringList{QStringLiteral("general.normen")});
 
   test_presenter().wis();

@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "scripted_presenter.h"
 
 namespace {
 lijst5 met_circuit(int code) {
@@ -53,11 +56,14 @@ TEST(CircuitCodes, EachGroupAcceptsExactlyItsCodes) {
 
 TEST(CircuitCodes, SingleCodeTests) {
   const std::pair<bool (*)(const lijst5&), int> enkel[] = {
-      {is_circuit_10, 10}, {is_circuit_11, 11}, {is_circuit_12, 12}, {is_circuit_13, 13},
-      {is_circuit_17, 17}, {is_circuit_18, 18}, {is_circuit_sterdriehoek, 20}, {is_circuit_sleepring, 35},
-      {is_circuit_45, 45}, {is_circuit_statisch_stroom, 50}, {is_circuit_53, 53},
-      {is_circuit_designverlichting, 54}, {is_circuit_pv, 60}, {is_circuit_pv_61, 61},
-      {is_circuit_generator, 62}, {is_circuit_65, 65}};
+      {is_circuit_10, 10},           {is_circuit_11, 11},
+      {is_circuit_12, 12},           {is_circuit_13, 13},
+      {is_circuit_17, 17},           {is_circuit_18, 18},
+      {is_circuit_sterdriehoek, 20}, {is_circuit_sleepring, 35},
+      {is_circuit_45, 45},           {is_circuit_statisch_stroom, 50},
+      {is_circuit_53, 53},           {is_circuit_designverlichting, 54},
+      {is_circuit_pv, 60},           {is_circuit_pv_61, 61},
+      {is_circuit_generator, 62},    {is_circuit_65, 65}};
   for (const auto& [predicaat, code] : enkel) EXPECT_EQ(codes_van(predicaat), std::set<int>{code}) << code;
 }
 
@@ -188,8 +194,12 @@ Kring tn_kring(int eindgroep, double zekering_a) {
   return r;
 }
 
-bool mag_5s(const Kring& r) { return is_afschakeltijd_5s_toegestaan(r.c, r.k, r.v); }
-bool mag_1s(const Kring& r) { return is_afschakeltijd_1s_toegestaan(r.c, r.k, r.v); }
+bool mag_5s(const Kring& r) {
+  return is_afschakeltijd_5s_toegestaan(r.c, r.k, r.v);
+}
+bool mag_1s(const Kring& r) {
+  return is_afschakeltijd_1s_toegestaan(r.c, r.k, r.v);
+}
 }  // namespace
 
 struct EindgroepGeval {
@@ -275,4 +285,69 @@ TEST(Afschakeltijd, VoltageRangesAndEarthedItSystems) {
   EXPECT_FALSE(mag_5s(it));
   it.c.TT_IT_vreemde_delengeaard = true;
   EXPECT_TRUE(mag_5s(it));
+}
+
+// --- Cable type in the catalogue -----------------------------------------------------------------
+
+namespace {
+constexpr int proeftype = 1999;
+
+class Kabeltype : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    kabeltypen.kern_materiaal[proeftype].clear();
+    kabeltypen.afscherming_materiaal[proeftype].clear();
+    kabeltypen.afscherming_aanwezig[proeftype] = 0;
+    enkel_kabel = lijst2();
+    getoond_melding_afscherming_uit = 0;
+  }
+  static lijst2 van_type() {
+    lijst2 k;
+    k.kabeltype_volgnr = proeftype;
+    return k;
+  }
+};
+}  // namespace
+
+TEST_F(Kabeltype, MaterialsAreComparedInCapitals) {
+  kabeltypen.kern_materiaal[proeftype] = QStringLiteral("Cu Grafeen");
+  EXPECT_TRUE(is_kern_koper(proeftype));
+  kabeltypen.kern_materiaal[proeftype] = QStringLiteral("cu");
+  EXPECT_TRUE(is_kern_koper(proeftype));
+  kabeltypen.kern_materiaal[proeftype] = QStringLiteral("CuAl");
+  EXPECT_FALSE(is_kern_koper(proeftype)) << "copper-clad aluminium is no copper core";
+  kabeltypen.kern_materiaal[proeftype] = QStringLiteral("al");
+  EXPECT_TRUE(is_kern_aluminium(van_type()));
+  EXPECT_FALSE(is_kern_koper(0));
+  EXPECT_FALSE(is_kern_koper(2001));
+
+  kabeltypen.afscherming_materiaal[proeftype] = QStringLiteral("cuAL");
+  EXPECT_TRUE(is_afscherming_koper_of_cual(van_type()));
+  EXPECT_FALSE(is_afscherming_aluminium(van_type()));
+  kabeltypen.afscherming_materiaal[proeftype] = QStringLiteral("Al");
+  EXPECT_TRUE(is_afscherming_aluminium(van_type()));
+}
+
+TEST_F(Kabeltype, ScreenSwitchedOffOnAScreenedTypeIsNoticedUntilNotWanted) {
+  kabeltypen.afscherming_aanwezig[proeftype] = 1;
+  enkel_kabel.afgeschermd = afscherming_geen;
+  test_presenter().antwoord(1);
+  check_afscherming_uitgezet(van_type());
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_waarschuwing);
+  EXPECT_EQ(test_presenter().meldingen[0].args.focus, 2);
+  EXPECT_EQ(getoond_melding_afscherming_uit, 0);
+  test_presenter().antwoord(7);
+  check_afscherming_uitgezet(van_type());
+  EXPECT_EQ(getoond_melding_afscherming_uit, 1);
+  check_afscherming_uitgezet(van_type());
+  EXPECT_EQ(test_presenter().meldingen.size(), 2u);
+
+  getoond_melding_afscherming_uit = 0;
+  kabeltypen.afscherming_aanwezig[proeftype] = 99;  // not applicable
+  check_afscherming_uitgezet(van_type());
+  kabeltypen.afscherming_aanwezig[proeftype] = 1;
+  enkel_kabel.afgeschermd = afscherming_HD604;
+  check_afscherming_uitgezet(van_type());
+  EXPECT_EQ(test_presenter().meldingen.size(), 2u);
 }

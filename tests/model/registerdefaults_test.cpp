@@ -55,7 +55,8 @@ TEST_F(Register, TheOldVoltageValueIsMigratedAndAppliedWithoutAQuestion) {
   EXPECT_EQ(lees("ACDC"), QStringLiteral("AC"));
   EXPECT_EQ(trafo_hs_circuit.Unet, 10000);
   EXPECT_EQ(pv_blok80_circuit.Unet, 230);
-  for (const lijst1* c : {&enkel_circuit, &trafo_circuit, &verdeelnet_circuits[2000], &stamkabel_blok40_circuits[0]}) {
+  for (const lijst1* c :
+       {&enkel_circuit, &trafo_circuit, &verdeelnet_circuits[2000], &stamkabel_blok40_circuits[0]}) {
     EXPECT_EQ(c->Unet, 230);
     EXPECT_EQ(c->freq, 50);
     EXPECT_TRUE(c->acdc_is_ac);
@@ -75,9 +76,11 @@ TEST_F(Register, AnUnusableMediumVoltageIsReportedAndAskedFor) {
     laad_default_spanning();
     ASSERT_EQ(meldingen().size(), 2u) << slecht;
     EXPECT_EQ(meldingen()[0].regel(0),
-              QStringLiteral("Error 663667\rPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."));
-    EXPECT_EQ(meldingen()[0].regel(1), QStringLiteral("It may also be that you have specified a voltage of frequency "
-                                                      "lower than 1 V resp. 1 Hz as standard however."));
+              QStringLiteral(
+                  "Error 663667\rPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."));
+    EXPECT_EQ(meldingen()[0].regel(1),
+              QStringLiteral("It may also be that you have specified a voltage of frequency "
+                             "lower than 1 V resp. 1 Hz as standard however."));
     ASSERT_EQ(test_presenter().waardevragen.size(), 1u);
     const WaardeopvragenVenster& v = test_presenter().waardevragen[0];
     EXPECT_TRUE(v.CbB_edit1.text.isEmpty()) << "the first row opens empty";
@@ -85,7 +88,8 @@ TEST_F(Register, AnUnusableMediumVoltageIsReportedAndAskedFor) {
     EXPECT_EQ(v.CbB_edit1.items, (QStringList{"10000", "12000", "15000", "20000"}));
     EXPECT_EQ(v.CbB_edit4.itemindex, 0);
     EXPECT_EQ(v.Caption.trimmed(), QStringLiteral("Request for default grid voltage and frequency"));
-    EXPECT_TRUE(v.L_rechts[1].tekst.startsWith(QStringLiteral("[V]"))) << "the medium voltage is asked in volts";
+    EXPECT_TRUE(v.L_rechts[1].tekst.startsWith(QStringLiteral("[V]")))
+        << "the medium voltage is asked in volts";
     EXPECT_EQ(lees("Voltage_MS"), QStringLiteral("15000"));
     EXPECT_EQ(lees("Voltage_LS"), QStringLiteral("420"));
     EXPECT_EQ(lees("Hz"), QStringLiteral("60"));
@@ -101,7 +105,8 @@ TEST_F(Register, AFrequencyOfZeroIsReportedAndTheQueryComesBackWithTheTypedValue
   test_presenter().antwoord_waarde(antwoord("10000", "230", "50", 0, false));  // Cancel takes the values too
   do_opvragen_default_spanning_en_zet_in_registry(QString(), QString(), QString());
   ASSERT_EQ(test_presenter().waardevragen.size(), 2u);
-  EXPECT_EQ(test_presenter().waardevragen[1].CbB_edit3.text, QStringLiteral("0")) << "the boxes keep what was typed";
+  EXPECT_EQ(test_presenter().waardevragen[1].CbB_edit3.text, QStringLiteral("0"))
+      << "the boxes keep what was typed";
   ASSERT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("The specified grid frequency is too low"));
   EXPECT_EQ(lees("Voltage_LS"), QStringLiteral("230"));
@@ -169,7 +174,8 @@ TEST_F(Register, NoticesOffAreCountedAndQuestionedAtTheTwentiethStart) {
   test_presenter().antwoord(1);
   EXPECT_TRUE(vraag_meldingen_uit());
   ASSERT_EQ(meldingen().size(), 1u);
-  EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("You have set remarks not to be shown. Should it stay that way?"));
+  EXPECT_EQ(meldingen()[0].regel(0),
+            QStringLiteral("You have set remarks not to be shown. Should it stay that way?"));
   EXPECT_EQ(lees("getoond_meldingen"), QStringLiteral("1"));
   EXPECT_FALSE(meldingen_tonen);
 
