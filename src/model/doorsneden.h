@@ -1,9 +1,9 @@
 #pragma once
 // Conductor sizes. Every size in the records is a size sequence number 1..31 into the tables of the
 // cable's size system (field is_awg): 0 metric mm², 1 AWG/kcmil, 2 SWG (19 sizes), 3 the Japanese
-// metric series. Start-up builds one data set per system (sizes, names, current tables, step tables);
-// vul_doorsneden_tabel copies one system into the active set that the engine, the forms and the report
-// read. All values are in mm², also for AWG and SWG.
+// metric series. Start-up builds one data set per system (sizes, names and current tables here, step
+// tables in doorsnede_stappen); vul_doorsneden_tabel copies one system into the active set that the
+// engine, the forms and the report read. All values are in mm², also for AWG and SWG.
 #include <QString>
 #include <array>
 
