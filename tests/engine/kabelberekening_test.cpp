@@ -1,0 +1,219 @@
+// Whole circuits sized by the driver from the shipped defaults and catalogues (copper XLPE, 90 °C),
+// against hand calculations from IEC 60364-5-52: Table B.52.5 (three loaded conductors), B.52.3 (two),
+// B.52.14 (ambient), B.52.17 (grouping), Annex G (voltage drop) and IEC 60228 conductor resistances,
+// with the device's I2 <= 1.45 Iz (IEC 60364-4-43, 433.1). Short-circuit sizing is switched off.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "engine/kabelberekening.h"
+#include "model/doorsneden.h"
+#include "model/modules.h"
+#include "rekenomgeving.h"
+#include "test_omgeving.h"
+
+namespace {
+struct Circuitgeval {
+  const char* naam;
+  int Unet;
+  bool driefase;
+  double kW, cosphi;
+  double In, I2;       // device: rated current and conventional tripping current [A]
+  int legwijze;        // 5 = C on a tray or wall, 6 = D direct in the ground
+  int configuratie, naast_elkaar;
+  int temp_amb;
+  double lengte_m;
+  double max_mm2;      // largest size the user allows
+  // Expected
+  double mm2;
+  int parallel;
+  int criterium;
+  double du_procent;
+};
+
+// Worked by hand: Ib = P / (sqrt3 U cos) or P / (U cos); the smallest table current Iz0 with
+// Iz0 x F >= I2 / 1.45; T = Ta + (90 - Ta) (Ib / Iz)², R = R20 (1 + 0.00393 (T - 20)) L (IEC 60228),
+// X = 0.08 ohm/km class estimate; dU = k Ib (R cos + X sin) / U.
+const Circuitgeval gevallen[] = {
+    // 30 kW: Ib 50.94 A; gG 63 A with I2 = 1.6 In: 69.5 A needs 10 mm² (71 A); T 61 °C.
+    {"KortDriefaseThermisch", 400, true, 30, 0.85, 63, 100.8, 5, 2, 1, 30, 50, 300, 10, 1, 1, 2.0397},
+    // The same over 150 m: 10 mm² gives 6.12 %, 16 mm² (T 47 °C) 3.72 %.
+    {"LangDriefaseSpanningsverlies", 400, true, 30, 0.85, 63, 100.8, 5, 2, 1, 30, 150, 300, 16, 1, 3, 3.7153},
+    // 200 kW at cos 0.9: Ib 320.75 A; gG 400 A: 441.4 A needs 240 mm² (500 A).
+    {"GrootDriefase", 400, true, 200, 0.9, 400, 640, 5, 2, 1, 30, 40, 300, 240, 1, 1, 0.5499},
+    // Sizes up to 120 mm² (322 A): two cables of 70 mm² (229 A each for 220.7 A), T 59 °C.
+    {"GrootTweeParallel", 400, true, 200, 0.9, 400, 640, 5, 2, 1, 30, 40, 120, 70, 2, 1, 0.8453},
+    // 3.5 kW 230 V at cos 0.95: Ib 16.02 A; B16 (I2 1.45 In) needs 16 A: 1.5 mm² (B.52.3: 24 A) but
+    // 5.52 %; 2.5 mm² (33 A, T 44 °C) gives 3.23 %.
+    {"EenfaseSpanningsverlies", 230, false, 3.5, 0.95, 16, 23.2, 5, 2, 1, 30, 30, 300, 2.5, 1, 3, 3.2334},
+    // Bunched with two other circuits (B.52.17 item 1: 0.70): 99.3 A of table needs 25 mm² (119 A).
+    {"Gegroepeerd", 400, true, 30, 0.85, 63, 100.8, 5, 1, 3, 30, 50, 300, 25, 1, 1, 0.8109},
+    // 40 °C ambient: sqrt((90 - 40) / (90 - 30)) = 0.913 (B.52.14: 0.91): 76.2 A needs 16 mm² (96 A).
+    {"Omgeving40Graden", 400, true, 30, 0.85, 63, 100.8, 5, 2, 1, 40, 50, 300, 16, 1, 1, 1.2808},
+    // Direct in the ground (D, 20 °C, 2.5 K.m/W: soil factor 0.9994 of the fit, depth 0.7 m: 0.978):
+    // 10 mm² 65 x 0.9776 = 63.5 A is too small, 16 mm² 82.1 A; T 47 °C.
+    {"InDeGrond", 400, true, 30, 0.85, 63, 100.8, 6, 1, 1, 20, 50, 300, 16, 1, 1, 1.2384},
+};
+
+class HeleCircuits : public Rekenomgeving, public ::testing::WithParamInterface<Circuitgeval> {
+ protected:
+  static void SetUpTestSuite() { Rekenomgeving::SetUpTestSuite(); }
+};
+
+TEST_P(HeleCircuits, SizeCountCriterionAndVoltageDropAsWorkedByHand) {
+  const Circuitgeval& g = GetParam();
+  zet_driefase(g.kW, g.cosphi, g.lengte_m);
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  c.Unet = g.Unet;
+  c.fasen_is_3 = g.driefase;
+  zet_beveiliging(g.In, g.I2);
+  k.legwijze = g.legwijze;
+  k.configuratie = g.configuratie;
+  k.naast_elkaar = g.naast_elkaar;
+  k.temp_amb = g.temp_amb;
+  k.grondweerstand_d = 2.5;
+  k.grondkabeldiepte = 0.7;
+  k.naast_elkaar_ivmparallmeetellen = 0;
+  k.stroomvoerendeaders = g.driefase ? 3 : 2;
+  k.doorsnedemax_gekozen = nr_van(g.max_mm2);
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_DOUBLE_EQ(doorsneden[k.doorsnedenr], g.mm2);
+  EXPECT_EQ(k.parallel, g.parallel);
+  EXPECT_EQ(k.kriteriumgrens.i_keuze, g.criterium);
+  EXPECT_NEAR(k.du_over_kabel1, g.du_procent, 0.002);
+  // I2 <= 1.45 Iz of the cables together.
+  EXPECT_LE(enkel_veiligheid.I2, 1.45 * k.parallel * k.iz_kabel_tabelA52_config_en_legfaktoren + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, HeleCircuits, ::testing::ValuesIn(gevallen),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+class Kabelberekening : public Rekenomgeving {};
+
+TEST_F(Kabelberekening, StarDeltaSizesOnSixteenPercentMoreAndRestoresTheDesignCurrent) {
+  zet_driefase(30, 0.85, 50);
+  enkel_veiligheid.circuit = 20;
+  enkel_kabel.doeGeen_dumax_motor_start = true;
+  enkel_kabel.naast_elkaar_ivmparallmeetellen = 0;
+  zet_beveiliging(63, 100.8);
+  enkel_circuit.nom_stroom = 60;  // fixed here; a motor's comes from its own routine
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                     enkel_veiligheid_serie, false, afbreken);
+  ASSERT_FALSE(afbreken);
+  EXPECT_DOUBLE_EQ(enkel_circuit.nom_stroom, 60);
+  // One cable of 10 mm² becomes a pair (69.5 / 2 A each: 4 mm², 40 A); the operating temperature is
+  // that of 1.16 x 60 = 69.6 A: 30 + 60 (34.8 / 40)² = 75 °C (60 A would give 64 °C).
+  EXPECT_EQ(enkel_kabel.parallel, 2);
+  EXPECT_DOUBLE_EQ(doorsneden[enkel_kabel.doorsnedenr], 4);
+  EXPECT_EQ(enkel_kabel.kbl_adertemp, 75);
+}
+
+TEST_F(Kabelberekening, EvenCountForStarDeltaStaysWithinTheMaximumParallelCount) {
+  auto zet = [&]() {
+    zet_driefase(200, 0.9, 40);
+    enkel_veiligheid.circuit = 20;
+    enkel_kabel.doeGeen_dumax_motor_start = true;
+    enkel_circuit.nom_stroom = 300;
+    zet_beveiliging(500, 800 * 1.45);  // 800 A: three cables of 95 mm² (278 A) within 120 mm²
+    enkel_kabel.doorsnedemax_gekozen = nr_van(120);
+    enkel_kabel.naast_elkaar_ivmparallmeetellen = 0;
+  };
+  zet();
+  kabel_parallel_max = 3;
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                     enkel_veiligheid_serie, false, afbreken);
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(enkel_kabel.parallel, 3);
+  ASSERT_FALSE(test_presenter().meldingen.empty());
+  EXPECT_TRUE(test_presenter().meldingen.back().regel(0).contains("odd"));
+
+  SetUp();
+  zet();
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                     enkel_veiligheid_serie, false, afbreken);
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(enkel_kabel.parallel, 4);
+}
+
+TEST_F(Kabelberekening, ExtraParallelCablesStopAtTheMaximum) {
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.parallel_plus = 2;
+  kabel_parallel_max = 2;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(enkel_kabel.parallel, 2);
+}
+
+TEST_F(Kabelberekening, ExtraSizeStepsStayWithinTheLargestAllowedSize) {
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.doorsnedenr_plus = 2;
+  bereken();
+  EXPECT_DOUBLE_EQ(doorsneden[enkel_kabel.doorsnedenr], 25);  // 10 mm² + two steps
+
+  SetUp();
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.doorsnedenr_plus = 4;
+  enkel_kabel.doorsnedemax_gekozen = nr_van(16);  // 10 mm² is one below the largest
+  bereken();
+  // One cable: back three sizes, four up, one cable more; never past 16 mm².
+  EXPECT_EQ(enkel_kabel.parallel, 2);
+  EXPECT_LE(enkel_kabel.doorsnedenr, nr_van(16));
+
+  SetUp();
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.doorsnedenr_plus = 4;
+  enkel_kabel.doorsnedemax_gekozen = nr_van(16);
+  kabel_parallel_max = 1;
+  bereken();
+  EXPECT_EQ(enkel_kabel.parallel, 1);
+  EXPECT_EQ(enkel_kabel.doorsnedenr, nr_van(16));
+}
+
+TEST_F(Kabelberekening, MaximumLengthSearchKeepsTheRecordsAndFindsTheVoltageDropLimit) {
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.max_afstand = 1;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 50);
+  EXPECT_DOUBLE_EQ(doorsneden[enkel_kabel.doorsnedenr], 10);
+  // 10 mm² gives 2.04 % at 50 m, so 5 % at 122.6 m; the search steps by 1 m, then 2 m from step 50.
+  EXPECT_GE(enkel_kabel.max_afstand, 119);
+  EXPECT_LE(enkel_kabel.max_afstand, 123);
+}
+
+TEST_F(Kabelberekening, SecondRouteDropsAreThoseOfThisCalculationNotAddedToTheLastOne) {
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.dubbele_legwijze = true;
+  enkel_kabel_route2.lengte = 20;
+  enkel_kabel_route2.legwijze = 5;
+  enkel_kabel_route2.temp_amb = 30;
+  enkel_circuit.kortsluitstroom_max = 2000;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  const double eerste = enkel_kabel_route2.du_over_kabel_tijdens_kortsluiting;
+  EXPECT_GT(eerste, 0);
+  bereken();
+  EXPECT_DOUBLE_EQ(enkel_kabel_route2.du_over_kabel_tijdens_kortsluiting, eerste);
+}
+
+TEST_F(Kabelberekening, BelgianDomesticTableWarnsAboveTheRatingOfTheSize) {
+  land_index = 11;
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_veiligheid.is_eindgroep = 1;
+  bereken();  // 10 mm², Ib 50.9 A: a fuse may carry 50 A on 10 mm²
+  ASSERT_FALSE(afbreken);
+  bool gewaarschuwd = false;
+  for (const auto& m : test_presenter().meldingen) gewaarschuwd = gewaarschuwd || m.regel(0).contains("AREI");
+  EXPECT_TRUE(gewaarschuwd);
+}
+}  // namespace

@@ -1,0 +1,93 @@
+#include "rekenomgeving.h"
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "common/register.h"
+#include "engine/kabelberekening.h"
+#include "engine/ontwerpstroom.h"
+#include "model/doorsneden.h"
+#include "model/initialisatie.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "test_omgeving.h"
+
+namespace {
+struct Beginstand {
+  lijst1 circuit;
+  lijst2 kabel, kabel2;
+  lijst5 veiligheid, veiligheid_serie;
+  doorsnede_reeks doorsneden;
+  stroomtabel t1, t2, t3, t4;
+  int aantal = 0;
+  int parallel_max = 0;
+};
+Beginstand beginstand;
+}  // namespace
+
+void Rekenomgeving::SetUpTestSuite() {
+  programmamap = test_data_map();
+  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
+  schrijf_registry_string(registersleutel, "Voltage_MS", "10000");
+  schrijf_registry_string(registersleutel, "Hz", "50");
+  schrijf_registry_string(registersleutel, "ACDC", "AC");
+  initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
+  beginstand = {enkel_circuit,        enkel_kabel,          enkel_kabel_route2,   enkel_veiligheid,
+                enkel_veiligheid_serie, doorsneden,         stroomtabel_actief_1, stroomtabel_actief_2,
+                stroomtabel_actief_3, stroomtabel_actief_4, aantal_doorsneden,    kabel_parallel_max};
+}
+
+void Rekenomgeving::SetUp() {
+  enkel_circuit = beginstand.circuit;
+  enkel_kabel = beginstand.kabel;
+  enkel_kabel_route2 = beginstand.kabel2;
+  enkel_veiligheid = beginstand.veiligheid;
+  enkel_veiligheid_serie = beginstand.veiligheid_serie;
+  doorsneden = beginstand.doorsneden;
+  stroomtabel_actief_1 = beginstand.t1;
+  stroomtabel_actief_2 = beginstand.t2;
+  stroomtabel_actief_3 = beginstand.t3;
+  stroomtabel_actief_4 = beginstand.t4;
+  aantal_doorsneden = beginstand.aantal;
+  kabel_parallel_max = beginstand.parallel_max;
+  getoond_melding_019 = getoond_melding_066 = getoond_melding_086 = getoond_melding_135 = 0;
+  getoond_tip_041 = 0;
+  taal_index = 1;
+  land_index = 0;
+  afbreken = false;
+}
+
+void Rekenomgeving::zet_driefase(double kW, double cosphi, double lengte_m) {
+  lijst1& c = enkel_circuit;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = kW;
+  c.cosphi = cosphi;
+  c.doeGeenKortsluitberekening = true;
+  enkel_veiligheid.circuit = 51;
+  enkel_kabel.lengte = lengte_m;
+  enkel_kabel.max_afstand = -1;
+}
+
+void Rekenomgeving::zet_beveiliging(double In, double I2) {
+  enkel_veiligheid.zekering = In;
+  enkel_veiligheid.I2 = I2;
+  enkel_veiligheid.I2_div_145 = I2 / 1.45;
+}
+
+void Rekenomgeving::bereken() {
+  double P_as = 0, P_in = 0;
+  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid, afbreken);
+  ASSERT_FALSE(afbreken);
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                     enkel_veiligheid_serie, false, afbreken);
+}
+
+int nr_van(double mm2) {
+  for (int i = 1; i <= max_doorsneden; ++i) {
+    if (std::fabs(doorsneden[i] - mm2) < 1e-6) return i;
+  }
+  return 0;
+}
