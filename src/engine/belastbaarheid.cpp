@@ -74,9 +74,6 @@ double middenspanning_factor(double Iz0, double S, const lijst1& circuit, const 
 
 // Duty factor of a bow thruster: IEC 60092-352 short-time rating, the cable heats during t only.
 double boegschroef_factor(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel) {
-  if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
-  const double tau = bereken_tijdconstante(module, deel, naam, circuit, kabel);
-  if (tau <= 0.001) return 1;
   const double t = kabel.isboegschroef_tijd;
   if (t <= 0) {
     toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
@@ -86,6 +83,9 @@ double boegschroef_factor(int module, int deel, const QString& naam, const lijst
                  "");
     return 1;
   }
+  if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
+  const double tau = bereken_tijdconstante(module, deel, naam, circuit, kabel);
+  if (tau <= 0.001) return 1;
   int fout = 0;
   const double e = exp_veilig(-t / tau, fout);
   if (fout != 0 || 1 - e <= 0) return 1;
@@ -95,9 +95,6 @@ double boegschroef_factor(int module, int deel, const QString& naam, const lijst
 // Intermittent service on board: load ts minutes, pause tp minutes.
 double schip_intermittend_factor(int module, int deel, const QString& naam, const lijst1& circuit,
                                  const lijst2& kabel) {
-  if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
-  const double tau = bereken_tijdconstante(module, deel, naam, circuit, kabel);
-  if (tau <= 0.0001) return 1;
   const double ts = kabel.schip_intermittend_ts;
   const double tp = kabel.schip_intermittend_tp;
   if (ts <= 0 || tp < 0) {
@@ -113,6 +110,9 @@ double schip_intermittend_factor(int module, int deel, const QString& naam, cons
                  "");
     return 1;
   }
+  if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
+  const double tau = bereken_tijdconstante(module, deel, naam, circuit, kabel);
+  if (tau <= 0.0001) return 1;
   int fout_p = 0, fout_s = 0;
   const double ep = exp_veilig(-tp / tau, fout_p);
   const double es = exp_veilig(-ts / tau, fout_s);

@@ -1,0 +1,153 @@
+// Conductor impedance and the voltage-drop formula of IEC 60364-5-52 Annex G.
+#include "engine/impedantie.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/wiskunde.h"
+#include "model/doorsneden.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "rekenomgeving.h"
+#include "test_omgeving.h"
+
+namespace {
+constexpr double omega50 = 2 * 3.14159265358979 * 50;
+
+struct Valgeval {
+  const char* naam;
+  bool ac, driefase;
+  double I, cosphi, R, X, verwacht_V;
+};
+
+// Annex G: three-phase sqrt3 I (R cos + X sin), single-phase 2 I (R cos + X sin), DC 2 I R.
+const Valgeval valgevallen[] = {
+    {"Driefase", true, true, 100, 0.8, 0.1, 0.05, wortel_drie * 100 * (0.1 * 0.8 + 0.05 * 0.6)},
+    {"DriefaseCosEen", true, true, 100, 0.99999, 0.1, 0.05, wortel_drie * 100 * (0.1 * 0.99 + 0.05 * std::sqrt(1 - 0.99 * 0.99))},
+    {"Eenfase", true, false, 10, 0.6, 1.0, 0.1, 2 * 10 * (1.0 * 0.6 + 0.1 * 0.8)},
+    {"GelijkstroomNegeertX", false, false, 10, 0.6, 1.0, 5.0, 2 * 10 * 1.0},
+};
+
+class Spanningsverliesformule : public Rekenomgeving, public ::testing::WithParamInterface<Valgeval> {
+ protected:
+  static void SetUpTestSuite() { Rekenomgeving::SetUpTestSuite(); }
+};
+
+TEST_P(Spanningsverliesformule, AnnexGInPercentOfTheVoltage) {
+  const Valgeval& g = GetParam();
+  lijst1 c = enkel_circuit;
+  c.Unet = 400;
+  c.acdc_is_ac = g.ac;
+  c.fasen_is_3 = g.driefase;
+  // The capacitive reactance of the route plays no part in the series drop.
+  const double du = bereken_spanningsverlies(1, 0, QString(), c, g.I, g.cosphi, g.R, g.X, 0.5, 0, 1);
+  EXPECT_NEAR(du, g.verwacht_V * 100 / 400, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, Spanningsverliesformule, ::testing::ValuesIn(valgevallen),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+class Impedantie : public Rekenomgeving {
+ protected:
+  struct Z {
+    double R = 0, X = 0, Xc = 0, Pd = 0;
+  };
+  Z route(int parallel, double lengte, double T, int rol = rol_fase) {
+    Z z;
+    bereken_kabelimpedantie(1, 0, QString(), rol, nr_van(50), parallel, lengte, T, z.R, z.X, z.Xc, z.Pd, enkel_kabel,
+                            enkel_circuit, 1, afbreken);
+    return z;
+  }
+  void SetUp() override {
+    Rekenomgeving::SetUp();
+    zet_driefase(10, 0.9, 100);
+    enkel_kabel.doorsnedenr = nr_van(50);
+    enkel_kabel.harmonischen = 0;
+  }
+};
+
+TEST_F(Impedantie, ResistanceFollowsIec60228AndTheTemperatureCoefficient) {
+  const Z z = route(1, 100, 70);
+  // IEC 60228 class 2 copper 50 mm²: 0.387 ohm/km at 20 °C; alpha 0.00393 /K.
+  EXPECT_NEAR(z.R, 0.387e-3 * 100 * (1 + 0.00393 * 50), 0.0005e-3 * 100);
+  EXPECT_FALSE(afbreken);
+}
+
+TEST_F(Impedantie, ParallelCablesDivideResistanceAndReactanceButAddCapacitance) {
+  const Z een = route(1, 100, 70);
+  const Z vier = route(4, 100, 70);
+  EXPECT_NEAR(vier.R, een.R / 4, 1e-12);
+  EXPECT_NEAR(vier.X, een.X / 4, 1e-12);
+  EXPECT_NEAR(vier.Xc, een.Xc / 4, 1e-6 * een.Xc);
+  EXPECT_NEAR(vier.Pd, een.Pd * 4, 1e-9 * een.Pd + 1e-15);
+}
+
+TEST_F(Impedantie, DielectricLossCountsTheLengthOnce) {
+  const Z z = route(1, 100, 70);
+  const double C = schat_capacitieve_reactantie_kabel(1, 0, QString(), 50, enkel_circuit, enkel_kabel) * 100;
+  const double U0 = 400 / wortel_drie;
+  const double tan_d = kabeltypen.tan_d[enkel_kabel.kabeltype_volgnr];
+  EXPECT_NEAR(z.Pd, 3 * omega50 * C * U0 * U0 * tan_d, 1e-9);
+  EXPECT_NEAR(z.Xc, 1 / (omega50 * C), 1e-6 / (omega50 * C));
+}
+
+TEST_F(Impedantie, DirectCurrentHasNoReactanceAndNoLoss) {
+  enkel_circuit.acdc_is_ac = false;
+  enkel_circuit.fasen_is_3 = false;
+  const Z z = route(1, 100, 70);
+  EXPECT_EQ(z.X, 0);
+  EXPECT_EQ(z.Xc, 1e20);
+  EXPECT_EQ(z.Pd, 0);
+}
+
+TEST_F(Impedantie, EstimatedReactanceAndCapacitanceOfTheTables) {
+  lijst2 k = enkel_kabel;
+  lijst1 c = enkel_circuit;
+  k.een_aderig = true;
+  c.Unet = 10000;
+  k.doorsnedenr = nr_van(16);
+  // 16 mm² single-core at 10 kV: 0.079 ohm/km x 1.1 x 1.77.
+  EXPECT_NEAR(schat_reactantie_kabel(1, 0, QString(), 16, c, k), 0.079 * 1.1 * 1.77 / 1000 / omega50, 1e-15);
+  // Unscreened 50 mm² at 400 V: 280 nF/km / 1.5.
+  k = enkel_kabel;
+  k.afgeschermd = 0;
+  k.doorsnedenr = nr_van(50);
+  EXPECT_NEAR(schat_capacitieve_reactantie_kabel(1, 0, QString(), 50, enkel_circuit, k), 280e-12 / 1.5, 1e-18);
+}
+
+TEST_F(Impedantie, HarmonicsRaiseTheReactanceAndNarrowTheConductor) {
+  const Z zonder = route(1, 100, 70);
+  enkel_kabel.harmonischen = 30;
+  const Z met = route(1, 100, 70);
+  EXPECT_NEAR(met.X, zonder.X * 1.3, 1e-12);
+  EXPECT_NEAR(met.R, zonder.R / (1 - 0.051), zonder.R * 1e-9);
+}
+
+TEST_F(Impedantie, ZeroLengthOrCountIsReportedAndReplaced) {
+  const Z z = route(0, 0, 70);
+  EXPECT_TRUE(afbreken);
+  EXPECT_EQ(test_presenter().meldingen.size(), 2u);
+  EXPECT_NEAR(z.R, route(1, 1, 70).R, 1e-15);
+}
+
+TEST_F(Impedantie, SuperconductingFactorZeroIsReportedAndTakenAs400) {
+  const Z gewoon = route(1, 100, 70);
+  enkel_kabel.supergeleidend.is_supergeleidend = true;
+  enkel_kabel.supergeleidend.faktor_impedantie = 0;
+  const Z z = route(1, 100, 70);
+  EXPECT_NEAR(z.R, gewoon.R / 400, 1e-15);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+}
+
+TEST_F(Impedantie, DirectCurrentWithoutResistanceIsReportedAndGivesNoNumberBeyondReason) {
+  lijst1 c = enkel_circuit;
+  c.acdc_is_ac = false;
+  c.fasen_is_3 = false;
+  const double du = bereken_spanningsverlies(1, 0, QString(), c, 10, 1, 0, 0, 1e20, 0, 7);
+  EXPECT_TRUE(std::isfinite(du));
+  EXPECT_EQ(du, 0);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains("Error nr. 7"));
+}
+}  // namespace
