@@ -19,6 +19,9 @@ double motor_stroom(int module, int deel, const QString& naam, double& P_as, dou
   lijst202& k = kabel.kriteriumgrens;
   k.motor_niveau = niveau_onbepaald;
   P_as = circuit.kW;
+  // A power above the largest of the file comes back unchanged; asking for a hair less makes that
+  // visible, while a standard power still finds itself.
+  if (circuit.motor_is_uit_standaard_reeks) P_as -= 0.0002;
   double factor = 1;
   bool fout = afbreken;
   zoek_standaard_motorvermogen(P_as, factor, circuit.freq, circuit.motor_is_uit_standaard_reeks,

@@ -1,0 +1,147 @@
+// The selection pass: second route, grouping of parallel cables, soil drying, motor start, and the
+// copies made before sizing.
+#include "engine/selectie.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/kabelberekening.h"
+#include "model/doorsneden.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "rekenomgeving.h"
+#include "test_omgeving.h"
+#include "texts/legwijzeteksten.h"
+
+namespace {
+class Selectie : public Rekenomgeving {
+ protected:
+  void SetUp() override {
+    Rekenomgeving::SetUp();
+    zet_driefase(30, 0.85, 50);
+    zet_beveiliging(63, 100.8);
+    enkel_kabel.naast_elkaar_ivmparallmeetellen = 0;
+  }
+};
+
+TEST_F(Selectie, SecondRouteThatNeedsMoreDecidesForBoth) {
+  enkel_kabel.dubbele_legwijze = true;
+  enkel_kabel_route2.legwijze = 1;  // A1: 10 mm² 54 A, 16 mm² 73 A for 69.5 A
+  enkel_kabel_route2.lengte = 10;
+  enkel_kabel_route2.temp_amb = 30;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(enkel_kabel.doorsnedenr, nr_van(16));
+  EXPECT_EQ(enkel_kabel_route2.doorsnedenr, nr_van(16));
+  EXPECT_TRUE(enkel_kabel.dubbele_legwijze_route_is_2);
+  EXPECT_EQ(enkel_kabel.kriteriumgrens.s_keuze,
+            "Max. thermic cable load. (" + geef_legwijze_tekst(1, 1, false) + ")");
+}
+
+TEST_F(Selectie, SingleRouteGetsNoLayingSuffix) {
+  bereken();
+  EXPECT_FALSE(enkel_kabel.dubbele_legwijze_route_is_2);
+  EXPECT_EQ(enkel_kabel.kriteriumgrens.s_keuze, "Max. thermic cable load.");
+}
+
+TEST_F(Selectie, ParallelCablesCountedOnceInTheGroupAndTheEnteredCountKept) {
+  zet_beveiliging(500, 800 * 1.45);  // three cables within 120 mm²
+  enkel_kabel.doorsnedemax_gekozen = nr_van(120);
+  enkel_kabel.naast_elkaar = 4;
+  enkel_kabel.configuratie = 1;
+  enkel_kabel.naast_elkaar_ivmparallmeetellen = 1;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  // The thermal count p1 joins the four grouped circuits once: 4 + p1 - 1, and the count found with
+  // that grouping is at least p1.
+  const int p1 = enkel_kabel.thermisch_min_nodig_parallel;
+  EXPECT_EQ(enkel_kabel.naast_elkaar, 4);
+  EXPECT_EQ(enkel_kabel.naast_elkaar_ivmparallberekend, 4 + p1 - 1);
+  EXPECT_GT(enkel_kabel.parallel, p1);
+}
+
+TEST_F(Selectie, NineteenGroupedCablesWithParallelCablesAreNotCountedAgain) {
+  zet_beveiliging(500, 800 * 1.45);
+  enkel_kabel.doorsnedemax_gekozen = nr_van(300);
+  kabel_parallel_max = 10;
+  enkel_kabel.naast_elkaar = 19;
+  enkel_kabel.naast_elkaar_ivmparallmeetellen = 1;
+  test_presenter().antwoord(7);
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(enkel_kabel.naast_elkaar_ivmparallberekend, 0);
+  EXPECT_EQ(getoond_melding_135, 1);
+}
+
+TEST_F(Selectie, SoilDryingRaisesTheResistivityOfHotGround) {
+  double rho = 1.0;
+  bereken_verhoogde_grondweerstand(rho, 40);
+  EXPECT_EQ(rho, 1.0);
+  rho = 1.0;
+  bereken_verhoogde_grondweerstand(rho, 80);
+  EXPECT_NEAR(rho, 1.0 + 191.94159667217 * std::pow(80.0, -83.021691962634 / 80) * (1.04835164835165 - 0.162637362637363),
+              1e-9);
+  // The two curves nearly meet where one takes over from the other.
+  double a = 1.0, b = 1.0;
+  bereken_verhoogde_grondweerstand(a, 120);
+  bereken_verhoogde_grondweerstand(b, 121);
+  EXPECT_NEAR(a / b, 1.0, 0.02);
+}
+
+TEST_F(Selectie, SecondRouteCopyKeepsItsOwnLaying) {
+  lijst2 k1 = enkel_kabel, k2 = enkel_kabel_route2;
+  k1.dubbele_legwijze = true;
+  k1.kabeltype_volgnr = 11;
+  k1.dumax = 3;
+  k2.lengte = 123;
+  k2.legwijze = 6;
+  k2.grondweerstand_d = 1.5;
+  k2.manteleigenschappen.mantelkleur = 4;
+  k2.manteleigenschappen.manteluitvoering = 2;
+  kopieer_kabel_naar_tweede_route(k1, k2);
+  EXPECT_EQ(k2.kabeltype_volgnr, 11);
+  EXPECT_EQ(k2.dumax, 3);
+  EXPECT_EQ(k2.lengte, 123);
+  EXPECT_EQ(k2.legwijze, 6);
+  EXPECT_EQ(k2.grondweerstand_d, 1.5);
+  EXPECT_EQ(k2.manteleigenschappen.mantelkleur, 4);
+  EXPECT_EQ(k2.manteleigenschappen.manteluitvoering, k1.manteleigenschappen.manteluitvoering);
+
+  k1.dubbele_legwijze = false;
+  k1.kabeltype_volgnr = 12;
+  kopieer_kabel_naar_tweede_route(k1, k2);
+  EXPECT_EQ(k2.kabeltype_volgnr, 11);
+}
+
+TEST_F(Selectie, SeriesDeviceTakesTheCircuitSettings) {
+  lijst5 v = enkel_veiligheid, s{};
+  v.fuse_in_serie = true;
+  v.circuit = 20;
+  v.is_eindgroep = 2;
+  v.tijd_magn_vanaf = 0.02;
+  v.zekering_minimum = 16;
+  v.zekering = 63;
+  kopieer_serie_zekering(v, s);
+  EXPECT_EQ(s.circuit, 20);
+  EXPECT_EQ(s.is_eindgroep, 2);
+  EXPECT_EQ(s.tijd_magn_vanaf, 0.02);
+  EXPECT_EQ(s.zekering_minimum, 16);
+  EXPECT_EQ(s.zekering, 0);
+}
+
+TEST_F(Selectie, MotorStartDropThatNeedsALargerCableDecides) {
+  enkel_veiligheid.circuit = 10;
+  enkel_circuit.rpm = 1500;
+  enkel_circuit.motor_is_uit_standaard_reeks = false;
+  enkel_circuit.aanloopstroom = 7;
+  enkel_kabel.doeGeen_dumax_motor_start = false;
+  enkel_kabel.dumax_motor_start = 4;
+  enkel_kabel.lengte = 100;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(enkel_kabel.kriteriumgrens.s_keuze, "dU while starting>  4%");
+  EXPECT_EQ(enkel_kabel.kriteriumgrens.i_keuze, kriterium_spanningsverlies);
+  EXPECT_LE(enkel_kabel.du_over_kabel_tijdens_motor_start, 4.0);
+}
+}  // namespace
