@@ -1,0 +1,80 @@
+// One full sizing of a typical circuit (30 kW, 400 V, copper XLPE on a tray, 50 m, gG 63 A) from the
+// shipped defaults and catalogues. Targets: under 1 ms, and under 100 ms with the maximum-length search.
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "common/instellingen.h"
+#include "common/register.h"
+#include "engine/kabelberekening.h"
+#include "engine/ontwerpstroom.h"
+#include "model/initialisatie.h"
+#include "model/modules.h"
+
+namespace {
+struct Beginstand {
+  lijst1 circuit;
+  lijst2 kabel, kabel2;
+  lijst5 veiligheid, veiligheid_serie;
+};
+
+// The data folder beside the program (the build copies it there), settings in a private folder.
+const Beginstand& laad_eenmaal() {
+  static QTemporaryDir instellingen;
+  static const Beginstand stand = [] {
+    qputenv("XDG_CONFIG_HOME", instellingen.path().toUtf8());
+    const QByteArray data = qgetenv("AMPORA_DATA_DIR");
+    programmamap = data.isEmpty() ? QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath()
+                                  : QString::fromUtf8(data);
+    schrijf_registry_string(registersleutel, "Voltage_LS", "400");
+    schrijf_registry_string(registersleutel, "Voltage_MS", "10000");
+    schrijf_registry_string(registersleutel, "Hz", "50");
+    schrijf_registry_string(registersleutel, "ACDC", "AC");
+    initialiseer_variabelen(programmamap + "/DataAlg/kabel.def", -1);
+    lijst1& c = enkel_circuit;
+    c.Unet = 400;
+    c.freq = 50;
+    c.fasen_is_3 = true;
+    c.acdc_is_ac = true;
+    c.kW = 30;
+    c.cosphi = 0.85;
+    c.doeGeenKortsluitberekening = true;
+    enkel_veiligheid.circuit = 51;
+    enkel_veiligheid.zekering = 63;
+    enkel_veiligheid.I2 = 100.8;
+    enkel_veiligheid.I2_div_145 = 100.8 / 1.45;
+    enkel_kabel.lengte = 50;
+    double P_as = 0, P_in = 0;
+    bool afbreken = false;
+    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, enkel_kabel, enkel_veiligheid, afbreken);
+    return Beginstand{enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, enkel_veiligheid_serie};
+  }();
+  return stand;
+}
+
+void kabelberekening(benchmark::State& state, int max_afstand) {
+  const Beginstand& b = laad_eenmaal();
+  for (auto _ : state) {
+    state.PauseTiming();
+    enkel_circuit = b.circuit;
+    enkel_kabel = b.kabel;
+    enkel_kabel.max_afstand = max_afstand;
+    enkel_kabel_route2 = b.kabel2;
+    enkel_veiligheid = b.veiligheid;
+    enkel_veiligheid_serie = b.veiligheid_serie;
+    bool afbreken = false;
+    state.ResumeTiming();
+    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                       enkel_veiligheid_serie, false, afbreken);
+    benchmark::DoNotOptimize(enkel_kabel.du_over_kabel1);
+  }
+}
+
+void BM_kabelberekening_typisch(benchmark::State& state) { kabelberekening(state, -1); }
+BENCHMARK(BM_kabelberekening_typisch)->Unit(benchmark::kMicrosecond);
+
+void BM_kabelberekening_met_maximale_lengte(benchmark::State& state) { kabelberekening(state, 1); }
+BENCHMARK(BM_kabelberekening_met_maximale_lengte)->Unit(benchmark::kMillisecond);
+}  // namespace
