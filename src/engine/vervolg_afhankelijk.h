@@ -27,7 +27,7 @@ void zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt();
 
 // The laying-configuration wizard and the ground-water (soil cross-section) wizard; true when the user
 // confirmed and the answers were written into `kabel`.
-bool toon_wizard_legwijzeconfiguratie(int modulenummer, const lijst1& circuit, lijst2& kabel, bool alleen_grond,
-                                      bool tips_tonen, int links);
+bool toon_wizard_legwijzeconfiguratie(int modulenummer, const lijst1& circuit, lijst2& kabel,
+                                      bool alleen_grond, bool tips_tonen, int links);
 bool toon_wizard_grondwaterpeil(int modulenummer, int reserve_1, int reserve_2, const lijst1& circuit,
                                 lijst2& kabel);

@@ -39,9 +39,9 @@ int lengte_getal(const QString& t, bool reeel) {
 }
 }  // namespace
 
-MeldingArgs maak_vervolgmelding(int soort, const QString& onderwerp, const Tweeregels& nl, const Tweeregels& en,
-                                const Tweeregels& de, const Drieknoppen& knoppen_nl, const Drieknoppen& knoppen_en,
-                                const Drieknoppen& knoppen_de, int focus) {
+MeldingArgs maak_vervolgmelding(int soort, const QString& onderwerp, const Tweeregels& nl,
+                                const Tweeregels& en, const Tweeregels& de, const Drieknoppen& knoppen_nl,
+                                const Drieknoppen& knoppen_en, const Drieknoppen& knoppen_de, int focus) {
   MeldingArgs a;
   a.soort = soort;
   a.onderwerp = onderwerp;

@@ -14,8 +14,8 @@ using Drieknoppen = std::array<QString, 3>;
 // A message with its lines in Dutch, English and German and its buttons per language. A standard Dutch
 // caption ("OK", "niet meer tonen", "open help", ...) is translated by the dialog itself, so the English
 // and German captions need only be given where the Dutch one is not standard.
-MeldingArgs maak_vervolgmelding(int soort, const QString& onderwerp, const Tweeregels& nl, const Tweeregels& en,
-                                const Tweeregels& de, const Drieknoppen& knoppen_nl,
+MeldingArgs maak_vervolgmelding(int soort, const QString& onderwerp, const Tweeregels& nl,
+                                const Tweeregels& en, const Tweeregels& de, const Drieknoppen& knoppen_nl,
                                 const Drieknoppen& knoppen_en = {}, const Drieknoppen& knoppen_de = {},
                                 int focus = 1);
 

@@ -42,7 +42,7 @@ int gekozen_doorsnedenr(const lijst2& kabel, bool scherm) {
 
 struct Geleiderteksten {
   int soort;  // kind of check_vaste_doorsnede
-  Tweeregels gekozen_nl, gekozen_en, gekozen_de;
+  QString gekozen_nl, gekozen_en, gekozen_de;
   QString eenheid_de;
   QString knop1;
   QString caption_nl, caption_en, caption_de;
@@ -56,9 +56,9 @@ void vraag_vaste_geleider(lijst2& kabel, int& doorsnedenr, const Geleiderteksten
   const QString s = maat_tekst(doorsnedenr);
   const int antwoord = toon_melding(maak_vervolgmelding(
       melding_waarschuwing, QString(),
-      {t.gekozen_nl[0], QStringLiteral("Doorsnede is ingesteld op: ") + s + QStringLiteral(" mm².")},
-      {t.gekozen_en[0], QStringLiteral("Cross section is set to: ") + s + QStringLiteral(" mm².")},
-      {t.gekozen_de[0], QStringLiteral("Querschnitt ist eingestellt auf: ") + s + t.eenheid_de},
+      {t.gekozen_nl, QStringLiteral("Doorsnede is ingesteld op: ") + s + QStringLiteral(" mm².")},
+      {t.gekozen_en, QStringLiteral("Cross section is set to: ") + s + QStringLiteral(" mm².")},
+      {t.gekozen_de, QStringLiteral("Querschnitt ist eingestellt auf: ") + s + t.eenheid_de},
       {t.knop1, QStringLiteral("aanpassen"), QString()}));
   if (antwoord != melding_knop2) return;
 
@@ -74,8 +74,8 @@ void vraag_vaste_geleider(lijst2& kabel, int& doorsnedenr, const Geleiderteksten
   doorsnedenr = gekozen_doorsnedenr(kabel, false);
   const QString nieuw = maat_tekst(doorsnedenr);
   toon_melding(melding_info, QString(), t.gezet_nl + nieuw + QStringLiteral(" mm²."), QString(),
-               t.gezet_en + nieuw + QStringLiteral(" mm²."), QString(), t.gezet_de + nieuw + t.eenheid_de, QString(),
-               QStringLiteral("OK"));
+               t.gezet_en + nieuw + QStringLiteral(" mm²."), QString(), t.gezet_de + nieuw + t.eenheid_de,
+               QString(), QStringLiteral("OK"));
 }
 }  // namespace
 
@@ -94,14 +94,17 @@ void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel) {
   if (kabel.afgeschermd == afscherming_per_kabeltype && !type_met_reeks) {
     toon_melding(
         melding_waarschuwing, QString(),
-        QStringLiteral("U heeft gekozen voor een fabrikant-specifieke reeks netto doorsneden van de afscherming. "
-                       "Maar dit kabeltype heeft die niet."),
+        QStringLiteral(
+            "U heeft gekozen voor een fabrikant-specifieke reeks netto doorsneden van de afscherming. "
+            "Maar dit kabeltype heeft die niet."),
         QStringLiteral("De normale reeks doorsneden wordt nu hersteld."),
-        QStringLiteral("You have opted for a manufacturer-type specific net cross section range of the screen. But "
-                       "this cable type does not have that."),
+        QStringLiteral(
+            "You have opted for a manufacturer-type specific net cross section range of the screen. But "
+            "this cable type does not have that."),
         QStringLiteral("The normal range of cross section will now be restored."),
-        QStringLiteral("Sie haben eine herstellerspezifische Reihe von Nettoquerschnitten der Abschirmung gewählt. "
-                       "Aber dieser Kabeltyp hat diese nicht."),
+        QStringLiteral(
+            "Sie haben eine herstellerspezifische Reihe von Nettoquerschnitten der Abschirmung gewählt. "
+            "Aber dieser Kabeltyp hat diese nicht."),
         QStringLiteral("Die normale Querschnittsreihe wird jetzt wiederhergestellt."), QStringLiteral("OK"));
     geef_afscherming_default(kabel.afgeschermd);
   }
@@ -135,8 +138,8 @@ void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel) {
   zet_queryteksten(a.caption, QStringLiteral("Opgeven vaste waarde van de afscherming"),
                    QStringLiteral("Enter fixed value for the screen"),
                    QStringLiteral("Eingeben vom festem Wert von der Abschirmung"));
-  zet_queryteksten(a.links[2], QStringLiteral("Doorsnede afscherming"), QStringLiteral("Cross section screen"),
-                   QStringLiteral("Querschnitt Abschirmung"));
+  zet_queryteksten(a.links[2], QStringLiteral("Doorsnede afscherming"),
+                   QStringLiteral("Cross section screen"), QStringLiteral("Querschnitt Abschirmung"));
   zet_queryteksten(a.rechts[2], QStringLiteral("mm²"), QStringLiteral("mm²"), QStringLiteral("qmm"));
   zet_queryteksten(a.links[3], QStringLiteral("Materiaal soort"), QStringLiteral("Material type"),
                    QStringLiteral("material Art"));
@@ -154,8 +157,8 @@ void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel) {
                QStringLiteral("You have set the fixed net cross section of the screen to: ") + nieuw +
                    QStringLiteral(" mm²."),
                QString(),
-               QStringLiteral("Sie haben den festen Nettoquerschnitt der Abschirmung eingestellt auf: ") + nieuw +
-                   QStringLiteral(" mm²."),
+               QStringLiteral("Sie haben den festen Nettoquerschnitt der Abschirmung eingestellt auf: ") +
+                   nieuw + QStringLiteral(" mm²."),
                QString(), QStringLiteral("OK"));
   kabel.afgeschermdvastedoorsnedemateriaal = materiaal.text;
 }
@@ -165,10 +168,11 @@ void opvragen_vaste_doorsnede_aarde(lijst2& kabel) {
   vraag_vaste_geleider(
       kabel, kabel.aardevastedoorsnedenr,
       {vaste_doorsnede_aarde,
-       {QStringLiteral("U heeft gekozen voor een vaste netto doorsnede van de aardgeleider."), QString()},
-       {QStringLiteral("You have opted for a fixed net cross section of the eart conductor."), QString()},
-       {QStringLiteral("Sie haben einen festen Nettoquerschnitt des Erdleiters gewählt."), QString()},
-       QStringLiteral(" qmm."), QStringLiteral("Ok"), QStringLiteral("Opgeven vaste waarde van de aardegeleider"),
+       QStringLiteral("U heeft gekozen voor een vaste netto doorsnede van de aardgeleider."),
+       QStringLiteral("You have opted for a fixed net cross section of the eart conductor."),
+       QStringLiteral("Sie haben einen festen Nettoquerschnitt des Erdleiters gewählt."),
+       QStringLiteral(" qmm."), QStringLiteral("Ok"),
+       QStringLiteral("Opgeven vaste waarde van de aardegeleider"),
        QStringLiteral("Enter fixed value for the earth conductor"),
        QStringLiteral("Eingeben vom festem Wert vom Erdleiter"), QStringLiteral("Doorsnede aarde geleider"),
        QStringLiteral("Cross section earth conductor"), QStringLiteral("Querschnitt Erdleiter"),
@@ -182,9 +186,9 @@ void opvragen_vaste_doorsnede_nul(lijst2& kabel) {
   vraag_vaste_geleider(
       kabel, kabel.nulvastedoorsnedenr,
       {vaste_doorsnede_nul,
-       {QStringLiteral("U heeft gekozen voor een vaste netto doorsnede van de nulgeleider."), QString()},
-       {QStringLiteral("You have opted for a fixed net cross section of the neutral conductor."), QString()},
-       {QStringLiteral("Sie haben einen festen Nettoquerschnitt des Nullleiters gewählt."), QString()},
+       QStringLiteral("U heeft gekozen voor een vaste netto doorsnede van de nulgeleider."),
+       QStringLiteral("You have opted for a fixed net cross section of the neutral conductor."),
+       QStringLiteral("Sie haben einen festen Nettoquerschnitt des Nullleiters gewählt."),
        QStringLiteral(" mm²."), QString(), QStringLiteral("Opgeven vaste waarde van de nulgeleider"),
        QStringLiteral("Enter fixed value for the neutral conductor"),
        QStringLiteral("Eingeben vom festem Wert vom Nullleiter"), QStringLiteral("Doorsnede"),
@@ -219,14 +223,18 @@ void meld_super_stranded(const lijst2& kabel) {
       maak_vervolgmelding(
           melding_info, QString(),
           {QStringLiteral("Een kabel met toevoeging -ss betekend niet super soepel, maar super stranded."),
-           QStringLiteral("Super stranded kabel heeft de elektrische weerstand van klasse 2 en flexibiteit van klasse "
-                          "5. Zie hiervoor in de help.")},
+           QStringLiteral(
+               "Super stranded kabel heeft de elektrische weerstand van klasse 2 en flexibiteit van klasse "
+               "5. Zie hiervoor in de help.")},
           {QStringLiteral("A cable with the addition -ss does not mean super flexible, but super stranded."),
-           QStringLiteral("Super stranded cable has the electrical resistance of class 2 and flexibility of class 5. "
-                          "See for this in the help.")},
-          {QStringLiteral("Ein Kabel mit dem Zusatz -ss bedeutet nicht superflexibel, sondern super stranded."),
-           QStringLiteral("Super stranded Kabel hat den elektrischen Widerstand der Klasse 2 und die Flexibilität der "
-                          "Klasse 5. Siehe dazu in der Hilfe.")},
+           QStringLiteral(
+               "Super stranded cable has the electrical resistance of class 2 and flexibility of class 5. "
+               "See for this in the help.")},
+          {QStringLiteral(
+               "Ein Kabel mit dem Zusatz -ss bedeutet nicht superflexibel, sondern super stranded."),
+           QStringLiteral(
+               "Super stranded Kabel hat den elektrischen Widerstand der Klasse 2 und die Flexibilität der "
+               "Klasse 5. Siehe dazu in der Hilfe.")},
           {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, {}, {}, 1),
       zet_helpinfo_kabelu1_cb_flexibel);
   if (antwoord == melding_knop2) getoond_tip_068 = 1;

@@ -18,9 +18,9 @@
 namespace {
 constexpr int limiet_geschat = 1;
 constexpr int limiet_gebruiker = 2;
-constexpr double kleinste_limiet = 5.0;       // × the rating
-constexpr double limiet_na_fout = 20.0;       // × the rating
-constexpr double kleinste_factor = 0.19999;   // correction factors 0.2 .. 4.0
+constexpr double kleinste_limiet = 5.0;      // × the rating
+constexpr double limiet_na_fout = 20.0;      // × the rating
+constexpr double kleinste_factor = 0.19999;  // correction factors 0.2 .. 4.0
 constexpr double grootste_factor = 4.0001;
 constexpr int kleur_soort_veiligheid = 5;
 
@@ -49,7 +49,8 @@ void vraag_limiet(lijst5& veiligheid) {
   zet_queryteksten(a.links[2], QStringLiteral("Limiet waarde"), QStringLiteral("Limiting value"),
                    QStringLiteral("Limiet Wert"));
   zet_queryteksten(a.rechts[2], QStringLiteral("x nominale waarde beveiliging"),
-                   QStringLiteral("x size protection device"), QStringLiteral("x Nennwert des Schutzschalters"));
+                   QStringLiteral("x size protection device"),
+                   QStringLiteral("x Nennwert des Schutzschalters"));
   vul_ontbrekende_talen_aan(a);
   a.annuleren = false;
   a.rij_zichtbaar[2] = true;
@@ -68,21 +69,25 @@ void vraag_limiet(lijst5& veiligheid) {
   const QString waarde = QString::number(veiligheid.limiterend_instelling);
   toon_melding(maak_vervolgmelding(
       melding_fout, QString(),
-      {QStringLiteral("De limietwaarde van de beveiliging voor de kortsluitstroom is niet juist ingevoerd. (De "
-                      "waarde moet groter zijn dan 5x, maar de ingevoerde waarde is ") +
+      {QStringLiteral(
+           "De limietwaarde van de beveiliging voor de kortsluitstroom is niet juist ingevoerd. (De "
+           "waarde moet groter zijn dan 5x, maar de ingevoerde waarde is ") +
            waarde + QStringLiteral("x)."),
-       QStringLiteral("\rDe limitering van de beveiliging wordt daarom zo ingesteld dat het programma de waarde "
-                      "schat.")},
-      {QStringLiteral("The limiting value of the protection device of the short circuit current is not correctly "
-                      "entered. (The value must be greater than 5x, but the value you entered is ") +
+       QStringLiteral(
+           "\rDe limitering van de beveiliging wordt daarom zo ingesteld dat het programma de waarde "
+           "schat.")},
+      {QStringLiteral(
+           "The limiting value of the protection device of the short circuit current is not correctly "
+           "entered. (The value must be greater than 5x, but the value you entered is ") +
            waarde + QStringLiteral("x)."),
        QStringLiteral("\rThe limiting funtion of the protection device will thus be set to that the program "
                       "estimates the value.")},
       {QStringLiteral("Der Begrenzungswert der Schutzeinrichtung für den Kurzschlussstrom ist nicht richtig "
                       "eingegeben. (Der Wert muss größer als 5x sein, aber der eingegebene Wert ist ") +
            waarde + QStringLiteral("x)."),
-       QStringLiteral("\rDie Begrenzung der Schutzeinrichtung wird daher so eingestellt, dass das Programm den "
-                      "Wert schätzt.")},
+       QStringLiteral(
+           "\rDie Begrenzung der Schutzeinrichtung wird daher so eingestellt, dass das Programm den "
+           "Wert schätzt.")},
       {QStringLiteral("OK"), QString(), QString()}));
   veiligheid.limiterend = limiet_geschat;
   veiligheid.limiterend_instelling = limiet_na_fout;
@@ -128,11 +133,12 @@ void vraag_correctiefactoren(int modulenummer, bool dc, lijst5& veiligheid) {
     if (!opvragen_waarde(a)) {
       thermisch = 0.0;
       magnetisch = 0.0;
-      toon_melding(melding_info, QString(), QStringLiteral("U heeft geannuleerd. Ampora bepaalt de correctie nu zelf."),
-                   QString(), QStringLiteral("You have cancelled. Ampora will now determine the correction itself."),
+      toon_melding(melding_info, QString(),
+                   QStringLiteral("U heeft geannuleerd. Ampora bepaalt de correctie nu zelf."), QString(),
+                   QStringLiteral("You have cancelled. Ampora will now determine the correction itself."),
                    QString(),
-                   QStringLiteral("Sie haben abgebrochen. Ampora bestimmt die Korrektur jetzt selbst."), QString(),
-                   QStringLiteral("OK"));
+                   QStringLiteral("Sie haben abgebrochen. Ampora bestimmt die Korrektur jetzt selbst."),
+                   QString(), QStringLiteral("OK"));
       return;
     }
     lees_reeel_uit_invoer(maak_invoer_numeriek(v.CbB_edit2.text), thermisch);
@@ -140,10 +146,12 @@ void vraag_correctiefactoren(int modulenummer, bool dc, lijst5& veiligheid) {
     auto geldig = [](double f) { return f > kleinste_factor && f <= grootste_factor; };
     klaar = geldig(thermisch) && geldig(magnetisch);
     if (!klaar)
-      toon_melding(melding_fout, QString(), QStringLiteral("Beide waarden moeten tussen 0,2 en 4,0 liggen, corrigeer a.u.b."),
-                   QString(), QStringLiteral("Both values should be between 0.2 and 4.0, please correct."), QString(),
-                   QStringLiteral("Beide Werte müssen zwischen 0,2 und 4,0 liegen, bitte korrigieren."), QString(),
-                   QStringLiteral("OK"));
+      toon_melding(melding_fout, QString(),
+                   QStringLiteral("Beide waarden moeten tussen 0,2 en 4,0 liggen, corrigeer a.u.b."),
+                   QString(), QStringLiteral("Both values should be between 0.2 and 4.0, please correct."),
+                   QString(),
+                   QStringLiteral("Beide Werte müssen zwischen 0,2 und 4,0 liegen, bitte korrigieren."),
+                   QString(), QStringLiteral("OK"));
   }
 }
 
@@ -152,17 +160,21 @@ void vraag_wie_corrigeert(int modulenummer, bool dc, const Tweeregels& nl, const
                           const Tweeregels& de, lijst5& veiligheid) {
   const double thermisch = dc ? veiligheid.userinstelling_correctie_automaat_DC_voor_therm
                               : veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm;
-  const int antwoord = toon_melding(maak_vervolgmelding(
-      melding_vraag, QString(), nl, en, de, {QStringLiteral("Ampora bepaalt"), QStringLiteral("zelf instellen"), QString()},
-      {QStringLiteral("Ampora determines"), QStringLiteral("set it myself"), QString()},
-      {QStringLiteral("Ampora bestimmt"), QStringLiteral("Wert eingeben"), QString()}, thermisch < 0.01 ? 1 : 2));
+  const int antwoord = toon_melding(
+      maak_vervolgmelding(melding_vraag, QString(), nl, en, de,
+                          {QStringLiteral("Ampora bepaalt"), QStringLiteral("zelf instellen"), QString()},
+                          {QStringLiteral("Ampora determines"), QStringLiteral("set it myself"), QString()},
+                          {QStringLiteral("Ampora bestimmt"), QStringLiteral("Wert eingeben"), QString()},
+                          thermisch < 0.01 ? 1 : 2));
   if (antwoord == melding_knop2) vraag_correctiefactoren(modulenummer, dc, veiligheid);
 }
 
 void meld_geen_correctie_nodig(const QString& nl, const QString& en, const QString& de) {
-  toon_melding(melding_info, QString(), nl, QStringLiteral("Ampora hoeft de tijd-stroomkarakteristiek niet te corrigeren."),
-               en, QStringLiteral("Ampora does not need to correct the time-current characteristic."), de,
-               QStringLiteral("Ampora muss die Zeit-Strom-Kennlinie nicht korrigieren."), QStringLiteral("OK"));
+  toon_melding(melding_info, QString(), nl,
+               QStringLiteral("Ampora hoeft de tijd-stroomkarakteristiek niet te corrigeren."), en,
+               QStringLiteral("Ampora does not need to correct the time-current characteristic."), de,
+               QStringLiteral("Ampora muss die Zeit-Strom-Kennlinie nicht korrigieren."),
+               QStringLiteral("OK"));
 }
 }  // namespace
 
@@ -176,11 +188,14 @@ bool zet_limiterend(bool aan, lijst5& veiligheid) {
     const int antwoord = toon_melding(maak_vervolgmelding(
         melding_info, QString(),
         {QStringLiteral("Voor de instelling van de limitering kunt u hierna kiezen uit twee mogelijkheden:"),
-         QStringLiteral("1.  Het programma berekent een best passende waarde\r2.  U geeft zelf een waarde op")},
+         QStringLiteral(
+             "1.  Het programma berekent een best passende waarde\r2.  U geeft zelf een waarde op")},
         {QStringLiteral("Next, for the limit setting, you may choose from two options hereafter:"),
          QStringLiteral("1.  The program calculates a best fitting value\r2.  You enter a value")},
-        {QStringLiteral("Für die Einstellung der Begrenzung können Sie hiernach aus zwei Möglichkeiten wählen:"),
-         QStringLiteral("1.  Das Programm berechnet einen am besten passenden Wert\r2.  Sie geben einen Wert ein")},
+        {QStringLiteral(
+             "Für die Einstellung der Begrenzung können Sie hiernach aus zwei Möglichkeiten wählen:"),
+         QStringLiteral(
+             "1.  Das Programm berechnet einen am besten passenden Wert\r2.  Sie geben einen Wert ein")},
         {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString()}, {}, {}, 2));
     if (antwoord == melding_knop2) getoond_melding_082 = 1;
   }
@@ -193,28 +208,34 @@ bool zet_limiterend(bool aan, lijst5& veiligheid) {
            QStringLiteral("Wilt u dat het programma de doorlaatstroom bepaalt (ja) of wilt u de waarde zelf "
                           "instellen?")},
           {QStringLiteral("The ") + w + QStringLiteral(" limits the prospective short circuit current."),
-           QStringLiteral("Do you want the program to determine the let-through current (yes) or do you want to set "
-                          "the value yourself?")},
+           QStringLiteral(
+               "Do you want the program to determine the let-through current (yes) or do you want to set "
+               "the value yourself?")},
           {QStringLiteral("Der ") + w + QStringLiteral(" limitiert das prospective Kurzschlussstrom."),
-           QStringLiteral("Soll das Programm den Durchlassstrom bestimmen (ja) oder möchten Sie den Wert selbst "
-                          "festlegen?")},
+           QStringLiteral(
+               "Soll das Programm den Durchlassstrom bestimmen (ja) oder möchten Sie den Wert selbst "
+               "festlegen?")},
           {QStringLiteral("Ja"), QStringLiteral("zelf instellen"), QStringLiteral("open help")},
           {QString(), QStringLiteral("set yourself"), QString()},
           {QString(), QStringLiteral("selbst festlegen"), QString()}, 1),
       zet_helpinfo_kabelu1_cb_limiterend);
-  const int keuze = antwoord == melding_knop1 ? limiet_geschat : antwoord == melding_knop2 ? limiet_gebruiker : 0;
+  const int keuze = antwoord == melding_knop1   ? limiet_geschat
+                    : antwoord == melding_knop2 ? limiet_gebruiker
+                                                : 0;
 
   if (keuze == 0 && is_type_limiterend(veiligheid))
-    toon_melding(melding_info, QString(), QStringLiteral("Let op: het gekozen type beveiligingstoestel is limiterend."),
-                 QString(), QStringLiteral("Please note that the protection device type you selected is limiting."),
-                 QString(),
-                 QStringLiteral("Beachten Sie, dass der gewählte Typ der Schutzeinrichtung strombegrenzend ist."),
-                 QString(), QStringLiteral("OK"));
+    toon_melding(
+        melding_info, QString(),
+        QStringLiteral("Let op: het gekozen type beveiligingstoestel is limiterend."), QString(),
+        QStringLiteral("Please note that the protection device type you selected is limiting."), QString(),
+        QStringLiteral("Beachten Sie, dass der gewählte Typ der Schutzeinrichtung strombegrenzend ist."),
+        QString(), QStringLiteral("OK"));
   if (keuze != 0 && !is_type_limiterend(veiligheid) && !is_veiligheid_zekering(veiligheid) &&
       getoond_melding_146 == 0) {
     const int a = toon_melding(
         melding_info, QString(),
-        QStringLiteral("Let op: het gekozen type beveiligingstoestel is waarschijnlijk niet limiterend."), QString(),
+        QStringLiteral("Let op: het gekozen type beveiligingstoestel is waarschijnlijk niet limiterend."),
+        QString(),
         QStringLiteral("Please note that the protection device type you selected probably is not limiting."),
         QString(),
         QStringLiteral("Beachten Sie, dass der gewählte Typ der Schutzeinrichtung wahrscheinlich nicht "
@@ -233,18 +254,24 @@ void meld_doorlaatstroom_nauwkeurigheid(const lijst5& veiligheid) {
   if (getoond_melding_081 != 0 || veiligheid.limiterend != limiet_geschat) return;
   const int antwoord = toon_melding(
       melding_waarschuwing, QString(),
-      QStringLiteral("U heeft ingesteld dat het programma de afsnijwaarde van de kortsluitstroom door de beveiliging "
-                     "berekent."),
-      QStringLiteral("Ter info: deze berekening heeft een slechte nauwkeurigheid; controleer de limietwaarde dus aan "
-                     "de hand van de specificaties."),
-      QStringLiteral("You have set that the program will calculate the cut-off value of short-circuit current "
-                     "through the protection."),
-      QStringLiteral("But for your info that this calculation is with a bad accuracy, and that thus the limiting "
-                     "value should be checked against the specs."),
-      QStringLiteral("Sie haben eingestellt, dass das Programm den Abschneidewert des Kurzschlussstroms durch die "
-                     "Schutzeinrichtung berechnet."),
-      QStringLiteral("Zur Info: Diese Berechnung ist ungenau; prüfen Sie den Begrenzungswert daher anhand der "
-                     "Datenblätter."),
+      QStringLiteral(
+          "U heeft ingesteld dat het programma de afsnijwaarde van de kortsluitstroom door de beveiliging "
+          "berekent."),
+      QStringLiteral(
+          "Ter info: deze berekening heeft een slechte nauwkeurigheid; controleer de limietwaarde dus aan "
+          "de hand van de specificaties."),
+      QStringLiteral(
+          "You have set that the program will calculate the cut-off value of short-circuit current "
+          "through the protection."),
+      QStringLiteral(
+          "But for your info that this calculation is with a bad accuracy, and that thus the limiting "
+          "value should be checked against the specs."),
+      QStringLiteral(
+          "Sie haben eingestellt, dass das Programm den Abschneidewert des Kurzschlussstroms durch die "
+          "Schutzeinrichtung berechnet."),
+      QStringLiteral(
+          "Zur Info: Diese Berechnung ist ungenau; prüfen Sie den Begrenzungswert daher anhand der "
+          "Datenblätter."),
       QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), 2);
   if (antwoord == melding_knop2) getoond_melding_081 = 1;
 }
@@ -253,40 +280,51 @@ void opvragen_factor_DC(int modulenummer, const lijst1& circuit, lijst5& veiligh
   (void)circuit;
   if (veiligheid.automaat_is_DC_geschikt) {
     meld_geen_correctie_nodig(
-        QStringLiteral("U heeft ingesteld dat het beveiligingstoestel geschikt is voor DC. Een correctie is niet nodig."),
+        QStringLiteral("U heeft ingesteld dat het beveiligingstoestel geschikt is voor DC. Een correctie is "
+                       "niet nodig."),
         QStringLiteral("You have set that the protction device is made for DC. A orection is not ecessary."),
-        QStringLiteral("Sie haben eingestellt, dass die Schutzeinrichtung für DC geeignet ist. Eine Korrektur ist "
-                       "nicht nötig."));
+        QStringLiteral(
+            "Sie haben eingestellt, dass die Schutzeinrichtung für DC geeignet ist. Eine Korrektur ist "
+            "nicht nötig."));
     return;
   }
 
   vraag_wie_corrigeert(
       modulenummer, true,
-      {QStringLiteral("Bij gelijkstroom reageert het beveiligingstoestel later bij een te grote stroom, en moet "
-                      "daarom gecorrigeerd worden."),
-       QStringLiteral("Het programma kan de correctie zelf bepalen, maar u kunt ook zelf een correctie opgeven.")},
-      {QStringLiteral("At direct current, the protection device reacts later when the current is too high, and must "
-                      "therefore be corrected."),
-       QStringLiteral("The program can determine the correction for frequencies other than 50 Hz, but you can also "
-                      "specify a correction yourself.")},
-      {QStringLiteral("Bei Gleichstrom reagiert die Schutzeinrichtung später, wenn der Strom zu hoch ist, und muss "
-                      "daher korrigiert werden."),
-       QStringLiteral("Das Programm kann die Korrektur selbst bestimmen, aber Sie können auch selbst eine Korrektur "
-                      "eingeben.")},
+      {QStringLiteral(
+           "Bij gelijkstroom reageert het beveiligingstoestel later bij een te grote stroom, en moet "
+           "daarom gecorrigeerd worden."),
+       QStringLiteral(
+           "Het programma kan de correctie zelf bepalen, maar u kunt ook zelf een correctie opgeven.")},
+      {QStringLiteral(
+           "At direct current, the protection device reacts later when the current is too high, and must "
+           "therefore be corrected."),
+       QStringLiteral(
+           "The program can determine the correction for frequencies other than 50 Hz, but you can also "
+           "specify a correction yourself.")},
+      {QStringLiteral(
+           "Bei Gleichstrom reagiert die Schutzeinrichtung später, wenn der Strom zu hoch ist, und muss "
+           "daher korrigiert werden."),
+       QStringLiteral(
+           "Das Programm kann die Korrektur selbst bestimmen, aber Sie können auch selbst eine Korrektur "
+           "eingeben.")},
       veiligheid);
 
   if (getoond_tip_007 != 0) return;
   const int antwoord = toon_melding_met_helpknop(
       maak_vervolgmelding(
           melding_tip, QString(),
-          {QStringLiteral("U heeft ingesteld dat de spanning DC is.\rDe automaat met bimetaal en magneetspoel "
-                          "reageert bij een andere stroom."),
+          {QStringLiteral(
+               "U heeft ingesteld dat de spanning DC is.\rDe automaat met bimetaal en magneetspoel "
+               "reageert bij een andere stroom."),
            QString()},
-          {QStringLiteral("You have set that the voltage is DC.\rThe circuit breaker with bimetal and magnet coil do "
-                          "react at a different current."),
+          {QStringLiteral(
+               "You have set that the voltage is DC.\rThe circuit breaker with bimetal and magnet coil do "
+               "react at a different current."),
            QString()},
-          {QStringLiteral("Sie haben eingestellt, dass die Spannung DC ist.\rDer Schutzschalter mit Bimetall und "
-                          "Magnetspule reagiert bei einem anderen Strom."),
+          {QStringLiteral(
+               "Sie haben eingestellt, dass die Spannung DC ist.\rDer Schutzschalter mit Bimetall und "
+               "Magnetspule reagiert bei einem anderen Strom."),
            QString()},
           {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("Open help")}, {}, {}, 2),
       zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_dc_geschikt);
@@ -296,12 +334,15 @@ void opvragen_factor_DC(int modulenummer, const lijst1& circuit, lijst5& veiligh
 void opvragen_factor_n50Hz(int modulenummer, const lijst1& circuit, lijst5& veiligheid) {
   if (veiligheid.automaat_is_n50Hz_geschikt) {
     meld_geen_correctie_nodig(
-        QStringLiteral("U heeft ingesteld dat het beveiligingstoestel geschikt is voor de andere frequentie dan 50 "
-                       "Hz. Een correctie is niet nodig."),
-        QStringLiteral("YOu have set that the protction device is made for the different frequency than 50 Hz. A "
-                       "correction is not ecessary."),
-        QStringLiteral("Sie haben eingestellt, dass die Schutzeinrichtung für die andere Frequenz als 50 Hz geeignet "
-                       "ist. Eine Korrektur ist nicht nötig."));
+        QStringLiteral(
+            "U heeft ingesteld dat het beveiligingstoestel geschikt is voor de andere frequentie dan 50 "
+            "Hz. Een correctie is niet nodig."),
+        QStringLiteral(
+            "YOu have set that the protction device is made for the different frequency than 50 Hz. A "
+            "correction is not ecessary."),
+        QStringLiteral(
+            "Sie haben eingestellt, dass die Schutzeinrichtung für die andere Frequenz als 50 Hz geeignet "
+            "ist. Eine Korrektur ist nicht nötig."));
     return;
   }
 
@@ -310,18 +351,23 @@ void opvragen_factor_n50Hz(int modulenummer, const lijst1& circuit, lijst5& veil
   vraag_wie_corrigeert(
       modulenummer, false,
       {QStringLiteral("U heeft ") + f + QStringLiteral(" Hz ingesteld. Bij een andere frequentie dan ") + d +
-           QStringLiteral(" Hz reageert het beveiligingstoestel later of eerder bij een te grote stroom, en moet dat "
-                          "dus in Ampora overkomstig aangepast worden."),
+           QStringLiteral(
+               " Hz reageert het beveiligingstoestel later of eerder bij een te grote stroom, en moet dat "
+               "dus in Ampora overkomstig aangepast worden."),
        QStringLiteral("\rHet programma kan zelf de aanpassing voor andere frequenties dan ") + d +
            QStringLiteral(" Hz bepalen, maar u kunt ook zelf een aanpassing opgeven.")},
-      {QStringLiteral("You have the frequency set to ") + f + QStringLiteral(" Hz. At a frequency other than ") + d +
-           QStringLiteral(" Hz, the protection device reacts later or earlier when the current is too high, and must "
-                          "therefore be taken into account in Ampora."),
+      {QStringLiteral("You have the frequency set to ") + f +
+           QStringLiteral(" Hz. At a frequency other than ") + d +
+           QStringLiteral(
+               " Hz, the protection device reacts later or earlier when the current is too high, and must "
+               "therefore be taken into account in Ampora."),
        QStringLiteral("\rThe program can determine the correction for frequencies other than ") + d +
            QStringLiteral(" Hz, but you can also specify a correction yourself.")},
-      {QStringLiteral("Sie haben auf ") + f + QStringLiteral(" Hz eingestellt. Bei einer anderen Frequenz als ") + d +
-           QStringLiteral(" Hz reagiert der Schutzschalter später oder früher, wenn der Strom zu hoch ist, und muss "
-                          "daher in Ampora entsprechend mitgenommen werden."),
+      {QStringLiteral("Sie haben auf ") + f +
+           QStringLiteral(" Hz eingestellt. Bei einer anderen Frequenz als ") + d +
+           QStringLiteral(
+               " Hz reagiert der Schutzschalter später oder früher, wenn der Strom zu hoch ist, und muss "
+               "daher in Ampora entsprechend mitgenommen werden."),
        QStringLiteral("\rDas Programm kann die Korrektur für andere Frequenzen als ") + d +
            QStringLiteral(" Hz bestimmen, aber Sie können auch selbst eine Korrektur eingeben.")},
       veiligheid);
@@ -331,15 +377,17 @@ void opvragen_factor_n50Hz(int modulenummer, const lijst1& circuit, lijst5& veil
   const int antwoord = toon_melding_met_helpknop(
       maak_vervolgmelding(
           melding_tip, QString(),
-          {QStringLiteral("U heeft een andere frequentie ingesteld dan de gebruikelijke netfrequentie van ") + h +
-               QStringLiteral(" Hz."),
+          {QStringLiteral("U heeft een andere frequentie ingesteld dan de gebruikelijke netfrequentie van ") +
+               h + QStringLiteral(" Hz."),
            QStringLiteral("De automaat met bimetaal en magneetspoel reageert bij een andere stroom.")},
           {QStringLiteral("You have set a different frequency than the usual ") + h +
                QStringLiteral(" Hz grid frequency."),
-           QStringLiteral("The circuit breaker with bimetal and magnet coil do react at a different current.")},
-          {QStringLiteral("Sie haben eine andere Frequenz eingestellt als die übliche Netzfrequenz von ") + h +
-               QStringLiteral(" Hz."),
-           QStringLiteral("Der Schutzschalter mit Bimetall und Magnetspule reagiert bei einem anderen Strom.")},
+           QStringLiteral(
+               "The circuit breaker with bimetal and magnet coil do react at a different current.")},
+          {QStringLiteral("Sie haben eine andere Frequenz eingestellt als die übliche Netzfrequenz von ") +
+               h + QStringLiteral(" Hz."),
+           QStringLiteral(
+               "Der Schutzschalter mit Bimetall und Magnetspule reagiert bei einem anderen Strom.")},
           {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("Open help")}, {}, {}, 2),
       zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt);
   if (antwoord == melding_knop2) getoond_tip_008 = 1;

@@ -55,36 +55,43 @@ WaardeopvragenArgs functiebehoud_teksten(int modulenummer, const QString& x) {
   zet_queryteksten(a.hint[2], QStringLiteral("Gedeelte van de kabel die onder hoge temperatuur komt."),
                    QStringLiteral("Part of the cable that lays in high temperature cable routes."),
                    QStringLiteral("Teil vom Kabel die unter höhe Temperatur zu liegen kommt während Feuer"));
-  zet_queryteksten(a.links[3],
-                   QStringLiteral("ook spanningsverlies (=max ") + x + QStringLiteral("%) tijdens brand controleren"),
-                   QStringLiteral("Also preserve voltageloss (=max ") + x + QStringLiteral("%) during fire"),
-                   QStringLiteral("Spannungsverlust (=max ") + x + QStringLiteral("%) beaufsichtigen während Feuer"));
+  zet_queryteksten(
+      a.links[3],
+      QStringLiteral("ook spanningsverlies (=max ") + x + QStringLiteral("%) tijdens brand controleren"),
+      QStringLiteral("Also preserve voltageloss (=max ") + x + QStringLiteral("%) during fire"),
+      QStringLiteral("Spannungsverlust (=max ") + x + QStringLiteral("%) beaufsichtigen während Feuer"));
   zet_queryteksten(a.rechts[3], QStringLiteral("(spanningsverlies tijdens aanlopen blijft wel bewaakt)"),
                    QStringLiteral("(Voltageloss during motorstart still checked)"),
                    QStringLiteral("(Spannungsverlust bei Anlauf bleibt jedoch kontrolliert)"));
   zet_queryteksten(
       a.hint[3],
-      QStringLiteral("Nee = Alleen spanningsverlies tijdens de aanloopstroom bewaken\r (de motor moet wel genoeg "
-                     "koppel hebben om de machine te kunnen aanlopen),\r of ook spanningsverlies bij de nominale "
-                     "stroom beschouwen."),
-      QStringLiteral("No = Just check voltage loss during motorstarting\r (the motor should have enough torque for to "
-                     "start the machine),\r or also check the voltage loss for the nominal current."),
-      QStringLiteral("Nein = Nur Spannungsverlust während Motoranlass überwachen\r (der Motor soll genugend "
-                     "Drehmoment haben beim Anlauf der Machine),\r oder auch den Spannungsverlust beim Nennstrom "
-                     "betrachten."));
+      QStringLiteral(
+          "Nee = Alleen spanningsverlies tijdens de aanloopstroom bewaken\r (de motor moet wel genoeg "
+          "koppel hebben om de machine te kunnen aanlopen),\r of ook spanningsverlies bij de nominale "
+          "stroom beschouwen."),
+      QStringLiteral(
+          "No = Just check voltage loss during motorstarting\r (the motor should have enough torque for to "
+          "start the machine),\r or also check the voltage loss for the nominal current."),
+      QStringLiteral(
+          "Nein = Nur Spannungsverlust während Motoranlass überwachen\r (der Motor soll genugend "
+          "Drehmoment haben beim Anlauf der Machine),\r oder auch den Spannungsverlust beim Nennstrom "
+          "betrachten."));
   zet_queryteksten(a.links[4], QStringLiteral("ook kortsluitlengte tijdens brand controleren"),
                    QStringLiteral("Also control shortcircuit length during fire"),
                    QStringLiteral("Kurzschlusslänge beaufsichtigen während Feuer"));
   zet_queryteksten(
       a.hint[4],
-      QStringLiteral("Kortsluitlengte ook controleren rekening houdend met dat een deel in hoge temperatuur ligt.\r(men "
-                     "kan bedenken dat bij brand een kortsluiting niet meer interessant is)"),
-      QStringLiteral("Check the short ciruit length als considering the part of the cable that lays in high "
-                     "temperature\r(one can argue that in case of fire, the shut-off of a short-ircuit is not of "
-                     "interest any more)"),
-      QStringLiteral("Kurzschlussläng auch kontrollieren fur das Teil welche im höhrere Temperatur liegt\r(Man kann "
-                     "argumentieren das während Feuer, das richtig abschalten von einem Kurzschluss nicht interessant "
-                     "mehr ist)"));
+      QStringLiteral(
+          "Kortsluitlengte ook controleren rekening houdend met dat een deel in hoge temperatuur ligt.\r(men "
+          "kan bedenken dat bij brand een kortsluiting niet meer interessant is)"),
+      QStringLiteral(
+          "Check the short ciruit length als considering the part of the cable that lays in high "
+          "temperature\r(one can argue that in case of fire, the shut-off of a short-ircuit is not of "
+          "interest any more)"),
+      QStringLiteral(
+          "Kurzschlussläng auch kontrollieren fur das Teil welche im höhrere Temperatur liegt\r(Man kann "
+          "argumentieren das während Feuer, das richtig abschalten von einem Kurzschluss nicht interessant "
+          "mehr ist)"));
   vul_ontbrekende_talen_aan(a);
   for (int rij = 1; rij <= 4; ++rij) a.rij_zichtbaar[rij] = true;
   a.kleur = geef_invulform_kleur(modulenummer, kleur_soort_kabel);
@@ -101,16 +108,20 @@ void toon_ex_tip(int modulenummer, lijst2& kabel) {
   const QString tweede_de = netwerk ? QString() : QStringLiteral("Soll Ampora das jetzt einstellen?");
   const int antwoord = toon_melding(maak_vervolgmelding(
       melding_tip, geef_locatie_omschrijving(modulenummer, 0, QString()),
-      {QStringLiteral("U heeft ingesteld dat de kabel door een EX zone loopt. Voor de kabel wordt dan vaak een "
-                      "afgeschermde kabel gekozen."),
+      {QStringLiteral(
+           "U heeft ingesteld dat de kabel door een EX zone loopt. Voor de kabel wordt dan vaak een "
+           "afgeschermde kabel gekozen."),
        tweede_nl},
-      {QStringLiteral("You have set that the cable runs in an Ex zone. For the cable will mostly be a screened cable "
-                      "type applied."),
+      {QStringLiteral(
+           "You have set that the cable runs in an Ex zone. For the cable will mostly be a screened cable "
+           "type applied."),
        tweede_en},
-      {QStringLiteral("Sie haben eingestellt, dass das Kabel durch eine Ex Zone läuft. Für das Kabel wird dann oft ein "
-                      "abschirmdes Kabel gewählt."),
+      {QStringLiteral(
+           "Sie haben eingestellt, dass das Kabel durch eine Ex Zone läuft. Für das Kabel wird dann oft ein "
+           "abschirmdes Kabel gewählt."),
        tweede_de},
-      {QStringLiteral("gezien"), QStringLiteral("Niet meer tonen"), netwerk ? QString() : QStringLiteral("instellen")},
+      {QStringLiteral("gezien"), QStringLiteral("Niet meer tonen"),
+       netwerk ? QString() : QStringLiteral("instellen")},
       {QString(), QString(), netwerk ? QString() : QStringLiteral("set")},
       {QString(), QString(), netwerk ? QString() : QStringLiteral("Einstellen")}, 2));
   if (antwoord == melding_knop2) getoond_tip_009 = 1;
@@ -131,13 +142,15 @@ void opvragen_kabel_voor_functiebehoud(int modulenummer, lijst2& kabel, bool aan
   for (const char* item : {" 0", " 30", " 60", " 90"}) v.CbB_edit1.voeg_toe(QString::fromLatin1(item));
   v.CbB_edit1.text = formatteer_geheel_getal(kabel.is_fb, 0, 1);
   v.CbB_edit2.wis();
-  for (const char* item : {" 5", " 10", " 20", " 40", " 60", " 80"}) v.CbB_edit2.voeg_toe(QString::fromLatin1(item));
+  for (const char* item : {" 5", " 10", " 20", " 40", " 60", " 80"})
+    v.CbB_edit2.voeg_toe(QString::fromLatin1(item));
   v.CbB_edit2.text = formatteer_geheel_getal(kabel.fb_deel, 0, 1);
   // Every language gets its yes and no, so that OK keeps what the boxes show in any language.
   vul_ja_nee(v.CbB_edit3, kabel.fb_spanningsverlieshandhaventijdensbrand);
   vul_ja_nee(v.CbB_edit4, kabel.fb_kortsluitlengtehandhaventijdensbrand);
 
-  if (opvragen_waarde(functiebehoud_teksten(modulenummer, formatteer_waarde(kabel.dumax, false, false, 0, 0)))) {
+  if (opvragen_waarde(
+          functiebehoud_teksten(modulenummer, formatteer_waarde(kabel.dumax, false, false, 0, 0)))) {
     lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit1.text), kabel.is_fb);
     lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit2.text), kabel.fb_deel);
     kabel.fb_spanningsverlieshandhaventijdensbrand = is_ja_antwoord(v.CbB_edit3.text);
@@ -149,14 +162,17 @@ void opvragen_kabel_voor_functiebehoud(int modulenummer, lijst2& kabel, bool aan
   if (getoond_melding_035 == 0 && !is_kabel_functiebehoud(kabel) && is_type_functiebehoud(kabel)) {
     const int antwoord = toon_melding(
         melding_info, QString(),
-        QStringLiteral("Opmerking: u heeft functiebehoud uitgezet, maar het kabeltype is nog steeds van het type met "
-                       "functiebehoud!"),
+        QStringLiteral(
+            "Opmerking: u heeft functiebehoud uitgezet, maar het kabeltype is nog steeds van het type met "
+            "functiebehoud!"),
         QString(),
-        QStringLiteral("Remark: You unselected for functional preservation, aber the cable type is still of type "
-                       "functional preservation!"),
+        QStringLiteral(
+            "Remark: You unselected for functional preservation, aber the cable type is still of type "
+            "functional preservation!"),
         QString(),
-        QStringLiteral("Hinweis: Sie haben den Funktionserhalt abgewählt, aber der Kabeltyp ist immer noch ein Typ mit "
-                       "Funktionserhalt!"),
+        QStringLiteral(
+            "Hinweis: Sie haben den Funktionserhalt abgewählt, aber der Kabeltyp ist immer noch ein Typ mit "
+            "Funktionserhalt!"),
         QString(), QStringLiteral("gezien"), QStringLiteral("niet meer tonen"), QString(), 1);
     if (antwoord == melding_knop2) getoond_melding_035 = 1;
   }
@@ -174,7 +190,8 @@ void opvragen_kabel_voor_EX(int modulenummer, int deelnummer, const QString& ond
 
   WaardeopvragenArgs a;
   zet_queryteksten(a.caption, QStringLiteral("Instellingen kabel in EX zone"),
-                   QStringLiteral("Adjustments cable in EX zone"), QStringLiteral("Einstellungen für Kabel in EX Zone"));
+                   QStringLiteral("Adjustments cable in EX zone"),
+                   QStringLiteral("Einstellungen für Kabel in EX Zone"));
   zet_queryteksten(a.links[1], QStringLiteral("Temperatuur klasse"), QStringLiteral("Temperature class"),
                    QStringLiteral("Temperatur Klasse"));
   zet_queryteksten(a.rechts[1], QStringLiteral("°C"), QStringLiteral("°C"), QStringLiteral("°C"));
@@ -209,8 +226,9 @@ void vraag_vlamboog_printen(bool& printen) {
       melding_vraag, QString(),
       QStringLiteral("Moet de vlamboogberekening bij de berekeningsresultaten afgedrukt worden?"), QString(),
       QStringLiteral("Should the arc flash calculation be printed in the calculation results?"), QString(),
-      QStringLiteral("Soll die Störlichtbogenberechnung mit den Berechnungsergebnissen gedruckt werden?"), QString(),
-      QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"), printen ? 1 : 2);
+      QStringLiteral("Soll die Störlichtbogenberechnung mit den Berechnungsergebnissen gedruckt werden?"),
+      QString(), QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("niet meer tonen"),
+      printen ? 1 : 2);
   printen = antwoord == melding_knop1;
   if (antwoord == melding_knop3) getoond_melding_161 = 1;
 }

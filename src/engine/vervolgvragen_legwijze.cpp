@@ -24,7 +24,8 @@ constexpr int configuratie_gebundeld = 1;
 constexpr int spanning_hd620_v = 2500;
 
 bool is_in_grond(const lijst2& kabel, const lijst2& kabel_route2) {
-  return kabel.legwijze == legwijze_D_grond || (kabel.dubbele_legwijze && kabel_route2.legwijze == legwijze_D_grond);
+  return kabel.legwijze == legwijze_D_grond ||
+         (kabel.dubbele_legwijze && kabel_route2.legwijze == legwijze_D_grond);
 }
 
 // G1 to G5: the cable went into the ground. The screen belongs to the cable (route 1's record); the
@@ -39,7 +40,8 @@ void naar_grond(lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid) {
          QStringLiteral("Should the cable became shielded, without an earth wire?")},
         {QStringLiteral("Sie haben das Kabel von über der Erde auf in der Erde geändert."),
          QStringLiteral("Soll das Kabel abgeschirmt werden, ohne Erdleiter?")},
-        {QStringLiteral("Afgeschermd"), QStringLiteral("niet afgeschermd"), QStringLiteral("Niet meer tonen")},
+        {QStringLiteral("Afgeschermd"), QStringLiteral("niet afgeschermd"),
+         QStringLiteral("Niet meer tonen")},
         {QStringLiteral("Screened"), QStringLiteral("not screened"), QString()},
         {QStringLiteral("Abgeschirmt"), QStringLiteral("nicht abgeschirmt"), QString()}, 1));
     if (antwoord == melding_knop1) zet_afscherming_default(kabel);
@@ -52,11 +54,13 @@ void naar_grond(lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid) {
   if (getoond_melding_044 == 0) {
     const int antwoord = toon_melding(maak_vervolgmelding(
         melding_vraag, QString(),
-        {QStringLiteral("Zal Ampora de legdiepte, de thermische weerstand van de grond en de grondtemperatuur op "
-                        "een standaardwaarde zetten?"),
+        {QStringLiteral(
+             "Zal Ampora de legdiepte, de thermische weerstand van de grond en de grondtemperatuur op "
+             "een standaardwaarde zetten?"),
          QString()},
-        {QStringLiteral("Will Ampora set the ground depth, ground thermal resistance and ground temperature to a "
-                        "default value?"),
+        {QStringLiteral(
+             "Will Ampora set the ground depth, ground thermal resistance and ground temperature to a "
+             "default value?"),
          QString()},
         {QStringLiteral("Soll Ampora die Verlegetiefe, den thermischen Widerstand des Bodens und die "
                         "Bodentemperatur auf einen Standardwert setzen?"),
@@ -77,8 +81,9 @@ void naar_grond(lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid) {
         {QStringLiteral("U heeft gekozen voor een kabel in de grond. Let op de bijbehorende instellingen "
                         "intermitterende belasting en kabel in een buis."),
          QString()},
-        {QStringLiteral("You have opted for cable in the ground. Notice the associated settings discontinuous load "
-                        "and cable laid in a tube."),
+        {QStringLiteral(
+             "You have opted for cable in the ground. Notice the associated settings discontinuous load "
+             "and cable laid in a tube."),
          QString()},
         {QStringLiteral("Sie haben ein Kabel in der Erde gewählt. Beachten Sie die zugehörigen Einstellungen "
                         "aussetzende Belastung und Kabel im Rohr."),
@@ -89,32 +94,38 @@ void naar_grond(lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid) {
 
   if (getoond_tip_006 == 0) {
     // 50 °C keeps the outer surface of a loaded cable well below the drying limit of most soils.
-    const QString t = eenheden_metrisch
-                          ? QStringLiteral("50 °C")
-                          : formatteer_waarde(celsius_naar_fahrenheit(50.0), false, false, 0, 0) +
-                                QStringLiteral(" °F");
+    const QString t =
+        eenheden_metrisch
+            ? QStringLiteral("50 °C")
+            : formatteer_waarde(celsius_naar_fahrenheit(50.0), false, false, 0, 0) + QStringLiteral(" °F");
     const int antwoord = toon_melding_met_helpknop(
         maak_vervolgmelding(
             melding_tip, QString(),
             {QStringLiteral("Omdat de grond door een warme kabel kan uitdrogen, de suggestie om de maximale "
                             "bedrijfstemperatuur te verlagen naar bijvoorbeeld ") +
                  t + QStringLiteral("."),
-             QStringLiteral("Zie voor meer info de help bij 'grondweerstand' en bij 'levensduur kabel'. Let ook op "
-                            "de keuze 'Correctie bij hogere bedrijfstemperatuur', maar ook dat kabels in de praktijk "
-                            "vaak niet zo warm worden.")},
-            {QStringLiteral("Because the soil may dry out as a result of a hot cable, the suggestion to lower the "
-                            "maximum operating temperature to, for example, ") +
+             QStringLiteral(
+                 "Zie voor meer info de help bij 'grondweerstand' en bij 'levensduur kabel'. Let ook op "
+                 "de keuze 'Correctie bij hogere bedrijfstemperatuur', maar ook dat kabels in de praktijk "
+                 "vaak niet zo warm worden.")},
+            {QStringLiteral(
+                 "Because the soil may dry out as a result of a hot cable, the suggestion to lower the "
+                 "maximum operating temperature to, for example, ") +
                  t + QStringLiteral("."),
-             QStringLiteral("See in the help of the 'soil resistant' and by 'cable life span' for more info. Also "
-                            "attention for the check 'Correction if higher operating temperature', but also to "
-                            "note that cables in practice often do not get as hot.")},
-            {QStringLiteral("Da der Boden durch ein warmes Kabel austrocknen kann, der Vorschlag, die maximale "
-                            "Betriebstemperatur auf zum Beispiel ") +
+             QStringLiteral(
+                 "See in the help of the 'soil resistant' and by 'cable life span' for more info. Also "
+                 "attention for the check 'Correction if higher operating temperature', but also to "
+                 "note that cables in practice often do not get as hot.")},
+            {QStringLiteral(
+                 "Da der Boden durch ein warmes Kabel austrocknen kann, der Vorschlag, die maximale "
+                 "Betriebstemperatur auf zum Beispiel ") +
                  t + QStringLiteral(" zu vermindern."),
-             QStringLiteral("Siehe für mehr Info die Hilfe bei 'Bodenwiderstand' und bei 'Lebensdauer Kabel'. "
-                            "Achten Sie auch auf die Auswahl 'Korrektur bei höherer Betriebstemperatur', aber auch "
-                            "darauf, dass Kabel in der Praxis oft nicht so warm werden.")},
-            {QStringLiteral("OK"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, {}, {}, 2),
+             QStringLiteral(
+                 "Siehe für mehr Info die Hilfe bei 'Bodenwiderstand' und bei 'Lebensdauer Kabel'. "
+                 "Achten Sie auch auf die Auswahl 'Korrektur bei höherer Betriebstemperatur', aber auch "
+                 "darauf, dass Kabel in der Praxis oft nicht so warm werden.")},
+            {QStringLiteral("OK"), QStringLiteral("Niet meer tonen"), QStringLiteral("open help")}, {}, {},
+            2),
         zet_helpinfo_kabelu1_cbb_grondweerstand);
     if (antwoord == melding_knop2) getoond_tip_006 = 1;
   }
@@ -125,14 +136,17 @@ void uit_grond(lijst2& kabel, const lijst5& veiligheid) {
   if (getoond_melding_045 == 0) {
     const int antwoord = toon_melding(maak_vervolgmelding(
         melding_info, QString(),
-        {QStringLiteral("U heeft de kabel van in de grond naar boven de grond gewijzigd. De omgevingstemperatuur "
-                        "is op de standaardwaarde voor boven de grond gezet."),
+        {QStringLiteral(
+             "U heeft de kabel van in de grond naar boven de grond gewijzigd. De omgevingstemperatuur "
+             "is op de standaardwaarde voor boven de grond gezet."),
          QString()},
-        {QStringLiteral("You have changed cable in the ground to above ground. The ambient temperature is set to "
-                        "default for above ground."),
+        {QStringLiteral(
+             "You have changed cable in the ground to above ground. The ambient temperature is set to "
+             "default for above ground."),
          QString()},
-        {QStringLiteral("Sie haben das Kabel von in der Erde auf über der Erde geändert. Die Umgebungstemperatur "
-                        "ist auf den Standardwert für über der Erde gesetzt."),
+        {QStringLiteral(
+             "Sie haben das Kabel von in der Erde auf über der Erde geändert. Die Umgebungstemperatur "
+             "ist auf den Standardwert für über der Erde gesetzt."),
          QString()},
         {QStringLiteral("OK"), QStringLiteral("Niet meer tonen"), QString()}, {}, {}, 2));
     if (antwoord == melding_knop2) getoond_melding_045 = 1;
@@ -145,7 +159,8 @@ void uit_grond(lijst2& kabel, const lijst5& veiligheid) {
          QStringLiteral("Moet de kabel afgeschermd blijven, of moet er een aarddraad komen in plaats van de "
                         "afscherming?")},
         {QStringLiteral("You have changed cable in the ground to above ground."),
-         QStringLiteral("Should the cable remain shielded, or should there be an earth wire instead of shielded")},
+         QStringLiteral(
+             "Should the cable remain shielded, or should there be an earth wire instead of shielded")},
         {QStringLiteral("Sie haben das Kabel von in der Erde auf über der Erde geändert."),
          QStringLiteral("Soll das Kabel abgeschirmt bleiben, oder soll statt der Abschirmung ein Erdleiter "
                         "kommen?")},
@@ -161,7 +176,8 @@ void uit_grond(lijst2& kabel, const lijst5& veiligheid) {
 }
 }  // namespace
 
-void zet_legwijze(lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid, bool route2, int lijstindex) {
+void zet_legwijze(lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid, bool route2,
+                  int lijstindex) {
   if (lijstindex < 0) return;
   kabel.legwijze_is_inde_zee = false;
 
@@ -197,16 +213,22 @@ void zet_corrigerenvoorhogebedrijfstemp(lijst2& kabel, bool aan) {
   const int antwoord = toon_melding_met_helpknop(
       maak_vervolgmelding(
           melding_tip, QString(),
-          {QStringLiteral("Let op dat in de praktijk de werkelijke gemiddelde belastingstroom in de kabel lager kan "
-                          "zijn, en daarmee ook de werkelijke gemiddelde bedrijfstemperatuur."),
-           QStringLiteral("\rMisschien is een correctie voor te hoge temperatuur in de grond dan niet nodig.")},
-          {QStringLiteral("Note that in practice the actual average load current in the cable may be lower, and "
-                          "thus the actual average operating temperature will be lower."),
-           QStringLiteral("\rPerhaps in that case a correction for excessive temperature in the ground is not "
-                          "necessary.")},
-          {QStringLiteral("Beachten Sie, dass in der Praxis der tatsächliche mittlere Laststrom im Kabel niedriger "
-                          "sein kann, und damit auch die tatsächliche mittlere Betriebstemperatur."),
-           QStringLiteral("\rVielleicht ist dann eine Korrektur für zu hohe Temperatur in der Erde nicht nötig.")},
+          {QStringLiteral(
+               "Let op dat in de praktijk de werkelijke gemiddelde belastingstroom in de kabel lager kan "
+               "zijn, en daarmee ook de werkelijke gemiddelde bedrijfstemperatuur."),
+           QStringLiteral(
+               "\rMisschien is een correctie voor te hoge temperatuur in de grond dan niet nodig.")},
+          {QStringLiteral(
+               "Note that in practice the actual average load current in the cable may be lower, and "
+               "thus the actual average operating temperature will be lower."),
+           QStringLiteral(
+               "\rPerhaps in that case a correction for excessive temperature in the ground is not "
+               "necessary.")},
+          {QStringLiteral(
+               "Beachten Sie, dass in der Praxis der tatsächliche mittlere Laststrom im Kabel niedriger "
+               "sein kann, und damit auch die tatsächliche mittlere Betriebstemperatur."),
+           QStringLiteral(
+               "\rVielleicht ist dann eine Korrektur für zu hohe Temperatur in der Erde nicht nötig.")},
           {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, {}, {}, 1),
       zet_helpinfo_kabelu1_cb_corrigerenvoorhogebedrijfstemp);
   if (antwoord == melding_knop2) getoond_tip_003 = 1;
@@ -215,22 +237,26 @@ void zet_corrigerenvoorhogebedrijfstemp(lijst2& kabel, bool aan) {
 void meld_dubbele_legwijze_grondcorrectie(const lijst2& kabel, const lijst2& kabel_route2) {
   const bool een_in_grond =
       (kabel.legwijze == legwijze_D_grond) != (kabel_route2.legwijze == legwijze_D_grond);
-  if (getoond_tip_002 != 0 || !kabel.dubbele_legwijze || !een_in_grond || !kabel.corrigerenvoorhogebedrijfstemp)
+  if (getoond_tip_002 != 0 || !kabel.dubbele_legwijze || !een_in_grond ||
+      !kabel.corrigerenvoorhogebedrijfstemp)
     return;
   const int antwoord = toon_melding_met_helpknop(
       maak_vervolgmelding(
           melding_tip, QString(),
-          {QStringLiteral("Let op dat bij een dubbele legwijze met een correctie voor in de grond, de correctie "
-                          "zwaarder kan wegen dan de keuze voor de legwijze van het kabeldeel dat niet in de grond "
-                          "ligt."),
+          {QStringLiteral(
+               "Let op dat bij een dubbele legwijze met een correctie voor in de grond, de correctie "
+               "zwaarder kan wegen dan de keuze voor de legwijze van het kabeldeel dat niet in de grond "
+               "ligt."),
            QStringLiteral("\rZie ook het voorbeeld in de help bij de keuze dubbele legwijze.")},
-          {QStringLiteral("Note that with a double laying method and a correction for in the ground set, the "
-                          "correction can weigh more heavily than the choice for the laying method of the cable "
-                          "part not in the ground."),
+          {QStringLiteral(
+               "Note that with a double laying method and a correction for in the ground set, the "
+               "correction can weigh more heavily than the choice for the laying method of the cable "
+               "part not in the ground."),
            QStringLiteral("\rSee also the example in the help of the choice of double laying mode.")},
-          {QStringLiteral("Beachten Sie, dass bei doppelter Verlegeart mit Korrektur für in der Erde die Korrektur "
-                          "schwerer wiegen kann als die Wahl der Verlegeart des Kabelteils, das nicht in der Erde "
-                          "liegt."),
+          {QStringLiteral(
+               "Beachten Sie, dass bei doppelter Verlegeart mit Korrektur für in der Erde die Korrektur "
+               "schwerer wiegen kann als die Wahl der Verlegeart des Kabelteils, das nicht in der Erde "
+               "liegt."),
            QStringLiteral("\rSiehe auch das Beispiel in der Hilfe zur Wahl doppelte Verlegeart.")},
           {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, {}, {}, 1),
       zet_helpinfo_kabelu1_cb_dubbele_legwijze);
@@ -242,14 +268,17 @@ void meld_HD620_driehoek() {
   if (!enkel_kabel.isolatie_extra && enkel_circuit.Unet < spanning_hd620_v) return;
   const int antwoord = toon_melding(maak_vervolgmelding(
       melding_tip, QString(),
-      {QStringLiteral("Let op dat bij hoge spanningen in de HD 620 wordt aangenomen dat enkeladerige kabels in "
-                      "driehoek tegen elkaar liggen en plat gelegd op afstand D."),
+      {QStringLiteral(
+           "Let op dat bij hoge spanningen in de HD 620 wordt aangenomen dat enkeladerige kabels in "
+           "driehoek tegen elkaar liggen en plat gelegd op afstand D."),
        QString()},
-      {QStringLiteral("Note that at high voltages, it is assumed in the HD 620 that in triangle laid the single-core "
-                      "cables are against each other and laid flat at distance D."),
+      {QStringLiteral(
+           "Note that at high voltages, it is assumed in the HD 620 that in triangle laid the single-core "
+           "cables are against each other and laid flat at distance D."),
        QString()},
-      {QStringLiteral("Beachten Sie, dass bei hohen Spannungen in der HD 620 angenommen wird, dass einadrige Kabel "
-                      "im Dreieck aneinander und flach verlegt im Abstand D liegen."),
+      {QStringLiteral(
+           "Beachten Sie, dass bei hohen Spannungen in der HD 620 angenommen wird, dass einadrige Kabel "
+           "im Dreieck aneinander und flach verlegt im Abstand D liegen."),
        QString()},
       {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString()}, {}, {}, 2));
   if (antwoord == melding_knop2) getoond_tip_004 = 1;
@@ -264,9 +293,11 @@ bool kies_grondweerstand_wizard(int modulenummer, int deelnummer, int reserve, c
   const int antwoord = toon_melding(maak_vervolgmelding(
       melding_vraag, QString(),
       {QStringLiteral("U kunt kiezen uit 2 wizards om o.a. de thermische weerstand van de grond te bepalen:"),
-       QStringLiteral("   -   Kiezen uit legwijze-opties\r   -   Waarden van de bodemdwarsdoorsnede opgeven")},
-      {QStringLiteral("You can choose from 2 wizards to determine, among other things, the thermal resistance of "
-                      "the soil:"),
+       QStringLiteral(
+           "   -   Kiezen uit legwijze-opties\r   -   Waarden van de bodemdwarsdoorsnede opgeven")},
+      {QStringLiteral(
+           "You can choose from 2 wizards to determine, among other things, the thermal resistance of "
+           "the soil:"),
        QStringLiteral("   -   Choose from cable laying options\r   -   Set ground cross-section values")},
       {QStringLiteral("Sie können aus 2 Assistenten wählen, um u.a. den thermischen Widerstand des Bodens zu "
                       "bestimmen:"),

@@ -9,7 +9,8 @@
 
 // Switching on asks shorter or longer life, guards the operating temperature and runs the combination
 // check; switching off writes 0.
-void zet_korterelevensduur(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst2& kabel, bool aan);
+void zet_korterelevensduur(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst2& kabel,
+                           bool aan);
 
 // Up to eight warnings, one for each pair of heavier-load settings that meet, each behind its own flag.
 void meld_verhoogde_belasting_combinaties(int modulenummer, int deelnummer, const QString& onderdeelnaam,

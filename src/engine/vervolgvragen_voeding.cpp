@@ -25,8 +25,9 @@ void meld_land_gewijzigd() {
                      "hoofdmenu)."),
       QStringLiteral("This changed choice for another country (to: ") + land +
           QStringLiteral(") is saved when saving the calculation."),
-      QStringLiteral("(to keep the country selection fixed in the program itself, choose settings in the main "
-                     "menu)."),
+      QStringLiteral(
+          "(to keep the country selection fixed in the program itself, choose settings in the main "
+          "menu)."),
       QStringLiteral("Diese geänderte Länderauswahl (auf: ") + land +
           QStringLiteral(") wird beim Speichern der Berechnung gespeichert."),
       QStringLiteral("(um die Länderauswahl im Programm selbst festzulegen, wählen Sie Einstellungen im "
@@ -43,8 +44,9 @@ void meld_taal_gewijzigd() {
       QStringLiteral("(om deze taalkeuze vast in het programma zelf in te stellen, kies instellingen in het "
                      "hoofdmenu)."),
       QStringLiteral("This changed choice for another language is saved when saving the calculation."),
-      QStringLiteral("(to keep this language selection fixed in the program itself, choose settings in the main "
-                     "menu)."),
+      QStringLiteral(
+          "(to keep this language selection fixed in the program itself, choose settings in the main "
+          "menu)."),
       QStringLiteral("Diese geänderte Sprachauswahl wird beim Speichern der Berechnung gespeichert."),
       QStringLiteral("(um diese Sprachauswahl im Programm selbst festzulegen, wählen Sie Einstellungen im "
                      "Hauptmenü)."),
@@ -56,18 +58,23 @@ void meld_generator_kortsluitstroom() {
   if (getoond_tip_075 != 0) return;
   const int antwoord = toon_melding(
       melding_info, QString(),
-      QStringLiteral("Een generator levert weinig kortsluitstroom. Meestal kan dan de kortsluitlengte van de kabel "
-                     "niet berekend worden, maar u heeft de volgende mogelijkheden:"),
-      QStringLiteral("- de magnetische instelling laag zetten\r- de kortsluitlengteberekening uitzetten\r- in "
-                     "instellingen in het hoofdmenu alleen 3-fasen kortsluiting mogelijk instellen."),
-      QStringLiteral("A generator provides little short-circuit current. Usually then the short-circuit length of "
-                     "the cannot be calculated, but you have the following options:"),
+      QStringLiteral(
+          "Een generator levert weinig kortsluitstroom. Meestal kan dan de kortsluitlengte van de kabel "
+          "niet berekend worden, maar u heeft de volgende mogelijkheden:"),
+      QStringLiteral(
+          "- de magnetische instelling laag zetten\r- de kortsluitlengteberekening uitzetten\r- in "
+          "instellingen in het hoofdmenu alleen 3-fasen kortsluiting mogelijk instellen."),
+      QStringLiteral(
+          "A generator provides little short-circuit current. Usually then the short-circuit length of "
+          "the cannot be calculated, but you have the following options:"),
       QStringLiteral("- set the magnetic setting low\r- turn off the short circuit length calculation\r- in "
                      "settings in the main menu set only 3 phase short circuit possible."),
-      QStringLiteral("Ein Generator liefert wenig Kurzschlussstrom. Meistens kann dann die Kurzschlusslänge des "
-                     "Kabels nicht berechnet werden, aber Sie haben folgende Möglichkeiten:"),
-      QStringLiteral("- die magnetische Einstellung niedrig setzen\r- die Kurzschlusslängenberechnung ausschalten\r- "
-                     "in den Einstellungen im Hauptmenü nur 3-phasigen Kurzschluss möglich einstellen."),
+      QStringLiteral(
+          "Ein Generator liefert wenig Kurzschlussstrom. Meistens kann dann die Kurzschlusslänge des "
+          "Kabels nicht berechnet werden, aber Sie haben folgende Möglichkeiten:"),
+      QStringLiteral(
+          "- die magnetische Einstellung niedrig setzen\r- die Kurzschlusslängenberechnung ausschalten\r- "
+          "in den Einstellungen im Hauptmenü nur 3-phasigen Kurzschluss möglich einstellen."),
       QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), 2);
   if (antwoord == melding_knop2) getoond_tip_075 = 1;
 }

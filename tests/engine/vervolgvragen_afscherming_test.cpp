@@ -52,8 +52,9 @@ TEST_F(Afscherming, NoChoiceChangesNothingAndNoScreenStillWarnsForAScreenedType)
   EXPECT_TRUE(zet_afscherming(0, enkel_kabel));
   EXPECT_EQ(enkel_kabel.afgeschermd, 0);
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 0),
-            QStringLiteral("Note that the selected cable type has shielding, but you have now turned that off."));
+  EXPECT_EQ(
+      regel(0, 0),
+      QStringLiteral("Note that the selected cable type has shielding, but you have now turned that off."));
 }
 
 struct Terugval {
@@ -70,7 +71,8 @@ TEST_P(FabrikantReeks, OnATypeWithoutItFallsBackToTheCountrysDefaultScreen) {
   EXPECT_TRUE(regel(0, 0).startsWith(QStringLiteral("You have opted for a manufacturer-type specific")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Landen, FabrikantReeks, ::testing::Values(Terugval{0, 1}, Terugval{1, 2}, Terugval{2, 2}));
+INSTANTIATE_TEST_SUITE_P(Landen, FabrikantReeks,
+                         ::testing::Values(Terugval{0, 1}, Terugval{1, 2}, Terugval{2, 2}));
 
 TEST_F(Afscherming, ATypeWithItsOwnRangeKeepsIt) {
   kabeltypen.afscherming_aanwezig[type_nr] = afscherming_per_kabeltype;
@@ -92,7 +94,8 @@ TEST_F(Afscherming, FixedScreenSizeIsRepairedShownAndChangedWithItsMaterial) {
 
   EXPECT_EQ(kabel.afgeschermd, afscherming_vaste_doorsnede);
   ASSERT_EQ(aantal_meldingen(), 3);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("Ccross section number of the fixed netto cross section is out of range."));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("Ccross section number of the fixed netto cross section is out of range."));
   EXPECT_EQ(regel(1, 1), QStringLiteral("Kind of materiaal is set to: Cu, cross section: 16.0 mm²."))
       << regel(1, 1).toStdString();
   ASSERT_EQ(test_presenter().waardevragen.size(), 1u);
@@ -103,7 +106,8 @@ TEST_F(Afscherming, FixedScreenSizeIsRepairedShownAndChangedWithItsMaterial) {
   EXPECT_EQ(v.CbB_edit3.text, QStringLiteral("Cu"));
   EXPECT_EQ(kabel.afgeschermdvastedoorsnedenr, 10);
   EXPECT_EQ(kabel.afgeschermdvastedoorsnedemateriaal, QStringLiteral("Al"));
-  EXPECT_TRUE(regel(2, 0).startsWith(QStringLiteral("You have set the fixed net cross section of the screen to: ")));
+  EXPECT_TRUE(
+      regel(2, 0).startsWith(QStringLiteral("You have set the fixed net cross section of the screen to: ")));
 }
 
 struct Getypt {
@@ -145,7 +149,8 @@ TEST_F(Afscherming, FixedEarthAndNeutralAreShownAndChangedOnRequest) {
   kabel.aardevastedoorsnedenr = 6;
   opvragen_vaste_doorsnede_aarde(kabel);
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("You have opted for a fixed net cross section of the eart conductor."));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("You have opted for a fixed net cross section of the eart conductor."));
   EXPECT_EQ(regel(0, 1), QStringLiteral("Cross section is set to: 1.5 mm².")) << regel(0, 1).toStdString();
   EXPECT_TRUE(test_presenter().waardevragen.empty()) << "only after 'aanpassen'";
 
@@ -161,7 +166,8 @@ TEST_F(Afscherming, FixedEarthAndNeutralAreShownAndChangedOnRequest) {
   EXPECT_EQ(test_presenter().meldingen[1].knop(0), QStringLiteral("&OK"));
   EXPECT_EQ(test_presenter().waardevragen[0].Caption.trimmed(),
             QStringLiteral("Enter fixed value for the neutral conductor"));
-  EXPECT_TRUE(regel(2, 0).startsWith(QStringLiteral("You have set the fixed net cross section of the neutral")));
+  EXPECT_TRUE(
+      regel(2, 0).startsWith(QStringLiteral("You have set the fixed net cross section of the neutral")));
 
   kabel.aarde = 1;
   opvragen_vaste_doorsnede_aarde(kabel);
@@ -189,7 +195,8 @@ TEST_P(MinMaxDoorsnede, KeepsTheSmallestBelowTheLargest) {
 INSTANTIATE_TEST_SUITE_P(Paren, MinMaxDoorsnede,
                          ::testing::Values(MinMax{false, 7, 5, false, 4, 5}, MinMax{false, 0, 5, true, 1, 5},
                                            MinMax{false, 3, 1, false, 1, 1}, MinMax{true, 3, 40, true, 3, 31},
-                                           MinMax{true, 7, 2, false, 7, 8}, MinMax{true, 31, 30, false, 31, 31}));
+                                           MinMax{true, 7, 2, false, 7, 8},
+                                           MinMax{true, 31, 30, false, 31, 31}));
 
 struct Flexibel {
   int code;

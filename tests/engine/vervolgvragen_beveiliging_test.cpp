@@ -54,12 +54,15 @@ TEST_F(Beveiliging, EstimatedLimitOnANonLimitingBreakerWarnsTwice) {
   EXPECT_TRUE(zet_limiterend(true, veiligheid));
   EXPECT_EQ(veiligheid.limiterend, 1);
   ASSERT_EQ(aantal_meldingen(), 4);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("Next, for the limit setting, you may choose from two options hereafter:"));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("Next, for the limit setting, you may choose from two options hereafter:"));
   EXPECT_EQ(regel(1, 0), QStringLiteral("The circuit breaker limits the prospective short circuit current."));
   EXPECT_EQ(test_presenter().meldingen[1].knop(1), QStringLiteral("set yourself"));
-  EXPECT_EQ(regel(2, 0),
-            QStringLiteral("Please note that the protection device type you selected probably is not limiting."));
-  EXPECT_TRUE(regel(3, 0).startsWith(QStringLiteral("You have set that the program will calculate the cut-off")));
+  EXPECT_EQ(
+      regel(2, 0),
+      QStringLiteral("Please note that the protection device type you selected probably is not limiting."));
+  EXPECT_TRUE(
+      regel(3, 0).startsWith(QStringLiteral("You have set that the program will calculate the cut-off")));
 }
 
 TEST_F(Beveiliging, AFuseIsNeverToldItProbablyDoesNotLimit) {
@@ -78,7 +81,8 @@ TEST_F(Beveiliging, ClosingTheQuestionWithoutAChoiceLeavesLimitingOffAndSaysSoFo
   EXPECT_FALSE(zet_limiterend(true, veiligheid)) << "the switch follows the record";
   EXPECT_EQ(veiligheid.limiterend, 0);
   ASSERT_EQ(aantal_meldingen(), 3);
-  EXPECT_EQ(regel(2, 0), QStringLiteral("Please note that the protection device type you selected is limiting."));
+  EXPECT_EQ(regel(2, 0),
+            QStringLiteral("Please note that the protection device type you selected is limiting."));
 }
 
 TEST_F(Beveiliging, OpenHelpShowsTheLimitingHelpAndAsksAgain) {
@@ -127,12 +131,12 @@ TEST_P(UserLimiet, AcceptsFiveTimesTheRatingAndUpAndFallsBackToTheEstimateOtherw
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waarden, UserLimiet,
-    ::testing::Values(Limiet{" 5", true, 2, 5.0, nullptr}, Limiet{"17,5", true, 2, 17.5, nullptr},
-                      Limiet{"4.9", true, 1, 20.0, "the value you entered is 4.9x)."},
-                      Limiet{"12x", true, 1, 20.0, "the value you entered is 12x)."},
-                      Limiet{"30", false, 1, 20.0, "the value you entered is 12x)."}));
+INSTANTIATE_TEST_SUITE_P(Waarden, UserLimiet,
+                         ::testing::Values(Limiet{" 5", true, 2, 5.0, nullptr},
+                                           Limiet{"17,5", true, 2, 17.5, nullptr},
+                                           Limiet{"4.9", true, 1, 20.0, "the value you entered is 4.9x)."},
+                                           Limiet{"12x", true, 1, 20.0, "the value you entered is 12x)."},
+                                           Limiet{"30", false, 1, 20.0, "the value you entered is 12x)."}));
 
 TEST_F(Beveiliging, ADcDeviceNeedsNoCorrection) {
   veiligheid.automaat_is_DC_geschikt = true;
@@ -153,7 +157,8 @@ TEST_F(Beveiliging, DcFactorsAreAskedUntilBothLieBetweenPointTwoAndFour) {
   EXPECT_EQ(test_presenter().waardevragen[0].Caption.trimmed(),
             QStringLiteral("Request correction for DC other than AC type"));
   EXPECT_EQ(test_presenter().waardevragen[0].CbB_edit2.text, QStringLiteral(" 0.50"));
-  EXPECT_EQ(test_presenter().waardevragen[1].CbB_edit3.text, QStringLiteral(" 2.0")) << "the values just stored";
+  EXPECT_EQ(test_presenter().waardevragen[1].CbB_edit3.text, QStringLiteral(" 2.0"))
+      << "the values just stored";
   EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_DC_voor_therm, 0.2);
   EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_DC_voor_magn, 4.0);
   ASSERT_EQ(aantal_meldingen(), 3);
@@ -171,7 +176,8 @@ TEST_F(Beveiliging, CancellingTheFactorsLeavesTheCorrectionToTheProgram) {
   EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_DC_voor_therm, 0.0);
   EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_DC_voor_magn, 0.0);
   ASSERT_EQ(aantal_meldingen(), 2);
-  EXPECT_EQ(regel(1, 0), QStringLiteral("You have cancelled. Ampora will now determine the correction itself."));
+  EXPECT_EQ(regel(1, 0),
+            QStringLiteral("You have cancelled. Ampora will now determine the correction itself."));
 }
 
 TEST_F(Beveiliging, LettingAmporaDetermineKeepsFactorsEnteredEarlier) {
@@ -185,8 +191,9 @@ TEST_F(Beveiliging, LettingAmporaDetermineKeepsFactorsEnteredEarlier) {
   EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm, 1.2);
   EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_n50Hz_voor_magn, 0.8);
   ASSERT_EQ(aantal_meldingen(), 1) << "60 Hz lies in the 50/60 Hz band: no tip";
-  EXPECT_TRUE(regel(0, 0).startsWith(QStringLiteral("You have the frequency set to 60 Hz. At a frequency other than ") +
-                                     geef_default_frequentie() + QStringLiteral(" Hz,")));
+  EXPECT_TRUE(regel(0, 0).startsWith(
+      QStringLiteral("You have the frequency set to 60 Hz. At a frequency other than ") +
+      geef_default_frequentie() + QStringLiteral(" Hz,")));
 }
 
 TEST_F(Beveiliging, AnUnusualFrequencyGetsTheTipWithTheUsualMainsFrequency) {
@@ -200,7 +207,8 @@ TEST_F(Beveiliging, AnUnusualFrequencyGetsTheTipWithTheUsualMainsFrequency) {
   test_presenter().antwoord(7);
   opvragen_factor_n50Hz(1, circuit, veiligheid);
   ASSERT_EQ(aantal_meldingen(), 3);
-  EXPECT_EQ(regel(1, 0), QStringLiteral("You have set a different frequency than the usual 50 Hz grid frequency."));
+  EXPECT_EQ(regel(1, 0),
+            QStringLiteral("You have set a different frequency than the usual 50 Hz grid frequency."));
   EXPECT_EQ(vervolg_diensten().helpcontexten,
             QStringList{QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt")});
   EXPECT_EQ(getoond_tip_008, 1);

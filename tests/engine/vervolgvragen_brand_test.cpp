@@ -44,8 +44,10 @@ TEST_F(Brand, SwitchingOffWritesZero) {
 TEST_F(Brand, OkStoresDurationPartAndBothChecks) {
   kabel.fb_deel = 10;
   kabel.dumax = 5;
-  test_presenter().antwoord_waarde(
-      rijen({{1, QStringLiteral(" 60")}, {2, QStringLiteral("20")}, {3, QStringLiteral(" yes")}, {4, QStringLiteral(" no")}}));
+  test_presenter().antwoord_waarde(rijen({{1, QStringLiteral(" 60")},
+                                          {2, QStringLiteral("20")},
+                                          {3, QStringLiteral(" yes")},
+                                          {4, QStringLiteral(" no")}}));
   opvragen_kabel_voor_functiebehoud(1, kabel, true);
   EXPECT_EQ(kabel.is_fb, 60);
   EXPECT_EQ(kabel.fb_deel, 20);
@@ -103,8 +105,9 @@ TEST_F(Brand, NoFireResistanceOnAFireResistantTypeIsRemarkedUntilNotAgain) {
   opvragen_kabel_voor_functiebehoud(1, kabel, true);
   EXPECT_EQ(kabel.is_fb, 0);
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("Remark: You unselected for functional preservation, aber the cable type is "
-                                        "still of type functional preservation!"));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("Remark: You unselected for functional preservation, aber the cable type is "
+                           "still of type functional preservation!"));
   EXPECT_EQ(getoond_melding_035, 1);
 }
 

@@ -39,11 +39,13 @@ TEST_F(Legwijze, IntoTheGroundAsksScreenAndSoilDefaultsAndShowsBothTips) {
   ASSERT_EQ(aantal_meldingen(), 4);
   EXPECT_EQ(regel(0, 0), QStringLiteral("You have changed cable above ground to in the ground."));
   EXPECT_EQ(test_presenter().meldingen[0].knop(0), QStringLiteral("Screened"));
-  EXPECT_EQ(regel(1, 0), QStringLiteral("Will Ampora set the ground depth, ground thermal resistance and ground "
-                                        "temperature to a default value?"));
+  EXPECT_EQ(regel(1, 0),
+            QStringLiteral("Will Ampora set the ground depth, ground thermal resistance and ground "
+                           "temperature to a default value?"));
   EXPECT_TRUE(regel(2, 0).startsWith(QStringLiteral("You have opted for cable in the ground.")));
-  EXPECT_EQ(regel(3, 0), QStringLiteral("Because the soil may dry out as a result of a hot cable, the suggestion to "
-                                        "lower the maximum operating temperature to, for example, 50 °C."));
+  EXPECT_EQ(regel(3, 0),
+            QStringLiteral("Because the soil may dry out as a result of a hot cable, the suggestion to "
+                           "lower the maximum operating temperature to, for example, 50 °C."));
   EXPECT_EQ(test_presenter().meldingen[3].getoond.focus, 2);
 
   EXPECT_EQ(route1.legwijze, legwijze_D_grond);
@@ -121,8 +123,9 @@ TEST_F(Legwijze, OutOfTheGroundRestoresConfigurationAndAmbientAndOffersAnEarthWi
   test_presenter().antwoord(7);  // earth wire instead of the screen
   zet_legwijze(route1, route2, veiligheid, false, legwijze_EF - 1);
   ASSERT_EQ(aantal_meldingen(), 2);
-  EXPECT_TRUE(regel(0, 0).startsWith(QStringLiteral("You have changed cable in the ground to above ground. The "
-                                                    "ambient temperature")));
+  EXPECT_TRUE(
+      regel(0, 0).startsWith(QStringLiteral("You have changed cable in the ground to above ground. The "
+                                            "ambient temperature")));
   EXPECT_EQ(test_presenter().meldingen[1].knop(1), QStringLiteral("Earth wire"));
   EXPECT_EQ(route1.configuratie, 4);
   EXPECT_EQ(route1.temp_amb, 30);
@@ -158,7 +161,8 @@ TEST_P(RouteEenUitGrond, WithRouteTwoStillInTheGroundOnlyTheSimpleDisplayAsksNot
   EXPECT_EQ(aantal_meldingen(), GetParam().meldingen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Weergave, RouteEenUitGrond, ::testing::Values(Modus{0, 2}, Modus{1, 0}, Modus{2, 2}));
+INSTANTIATE_TEST_SUITE_P(Weergave, RouteEenUitGrond,
+                         ::testing::Values(Modus{0, 2}, Modus{1, 0}, Modus{2, 2}));
 
 TEST_F(Legwijze, SpacingOfTheOtherRouteIsLimitedAboveGroundToo) {
   route1.dubbele_legwijze = true;
@@ -245,7 +249,8 @@ TEST_P(DubbeleLegwijzeTip, OnlyWhenExactlyOneRouteLiesInTheGroundWithTheCorrecti
 INSTANTIATE_TEST_SUITE_P(Gevallen, DubbeleLegwijzeTip,
                          ::testing::Values(Dubbel{true, 6, 7, true, true}, Dubbel{true, 7, 6, true, true},
                                            Dubbel{true, 6, 6, true, false}, Dubbel{true, 7, 5, true, false},
-                                           Dubbel{false, 6, 7, true, false}, Dubbel{true, 6, 7, false, false}));
+                                           Dubbel{false, 6, 7, true, false},
+                                           Dubbel{true, 6, 7, false, false}));
 
 TEST_F(Legwijze, HD620TipReadsTheSingleCableModule) {
   enkel_kabel.een_aderig = true;

@@ -50,14 +50,17 @@ TEST_F(Levensduur, ShorterLifeResetsARaisedTemperatureBeforeTheCombinationCheck)
   zet_korterelevensduur(1, 0, QString(), kabel, true);
   EXPECT_EQ(kabel.korterelevensduur, 1);
   EXPECT_EQ(kabel.temp_core_maxbedrijfstemp, 70);
-  ASSERT_EQ(aantal_meldingen(), 4) << "question, temperature notice, reset, and only the ship/shorter-life case";
+  ASSERT_EQ(aantal_meldingen(), 4)
+      << "question, temperature notice, reset, and only the ship/shorter-life case";
   EXPECT_EQ(test_presenter().meldingen[0].knop(0), QStringLiteral("shorter"));
   EXPECT_EQ(regel(1, 0),
-            QStringLiteral("Please remember that the operating temperature of the cable can be unexpectedly high."));
+            QStringLiteral(
+                "Please remember that the operating temperature of the cable can be unexpectedly high."));
   EXPECT_EQ(regel(2, 1), QStringLiteral("The maximum operating temperature is therefore set to default."));
   EXPECT_TRUE(regel(3, 0).endsWith(QStringLiteral("but at the same time a shorter life span is allowed.")));
-  EXPECT_EQ(regel(3, 1), QStringLiteral("Both at the same time is not intended and may lead to too high an operating "
-                                        "temperature."));
+  EXPECT_EQ(regel(3, 1),
+            QStringLiteral("Both at the same time is not intended and may lead to too high an operating "
+                           "temperature."));
 }
 
 TEST_F(Levensduur, LongerLifeNeitherWarnsNorResets) {
@@ -76,8 +79,9 @@ TEST_F(Levensduur, CancelWritesZeroButStillChecksTheCombinations) {
   zet_korterelevensduur(1, 0, QString(), kabel, true);
   EXPECT_EQ(kabel.korterelevensduur, 0);
   ASSERT_EQ(aantal_meldingen(), 2);
-  EXPECT_TRUE(regel(1, 0).startsWith(QStringLiteral("You have set the cable to be more heavily loaded because of "
-                                                    "intermittent operation")));
+  EXPECT_TRUE(
+      regel(1, 0).startsWith(QStringLiteral("You have set the cable to be more heavily loaded because of "
+                                            "intermittent operation")));
 }
 
 struct Geval {
@@ -111,9 +115,8 @@ void grond_cyclisch(lijst2& k) {
 INSTANTIATE_TEST_SUITE_P(
     Gevallen, Combinaties,
     ::testing::Values(
-        Geval{"ship and bow thruster",
-              [](lijst2& k) { k.schip_intermittend = k.isboegschroef = true; }, &getoond_melding_120,
-              "You have set the cable to be more heavily loaded", 2},
+        Geval{"ship and bow thruster", [](lijst2& k) { k.schip_intermittend = k.isboegschroef = true; },
+              &getoond_melding_120, "You have set the cable to be more heavily loaded", 2},
         Geval{"bow thruster and shorter life",
               [](lijst2& k) {
                 k.isboegschroef = true;
@@ -131,15 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                 grond_cyclisch(k);
                 k.temp_core_maxbedrijfstemp = 90;
               },
-              &getoond_melding_125, "You have set the cable to lie in the ground, and may be calculated for a higher",
-              1},
+              &getoond_melding_125,
+              "You have set the cable to lie in the ground, and may be calculated for a higher", 1},
         Geval{"cyclic ground and shorter life",
               [](lijst2& k) {
                 grond_cyclisch(k);
                 k.korterelevensduur = 1;
               },
-              &getoond_melding_072, "You have set the cable to lie in the ground, and may be calculated for a shorter",
-              1},
+              &getoond_melding_072,
+              "You have set the cable to lie in the ground, and may be calculated for a shorter", 1},
         Geval{"cyclic ground and bow thruster",
               [](lijst2& k) {
                 grond_cyclisch(k);
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                 grond_cyclisch(k);
                 k.corrigerenvoorhogebedrijfstemp = true;
               },
-              &getoond_melding_071, "You have set the cable to lie in the ground, not to reach too high", 2}));
+              &getoond_melding_071, "You have set the cable to lie in the ground, not to reach too high",
+              2}));
 
 TEST_F(Levensduur, SeveralPairsWarnOneAfterTheOtherInTheirOrder) {
   kabel.schip_intermittend = kabel.isboegschroef = true;
@@ -182,8 +186,9 @@ TEST_F(Levensduur, ShipServiceOfMoreThanAnHourIsAcceptedWithAWarningAndOffersFor
   EXPECT_EQ(kabel.schip_intermittend_ts, 61);
   EXPECT_EQ(kabel.temp_amb, 45);
   ASSERT_EQ(aantal_meldingen(), 2);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("Beware that the time that the cable is loaded is intended to be a maximum of "
-                                        "one hour. Set os now 61 minutes."));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("Beware that the time that the cable is loaded is intended to be a maximum of "
+                           "one hour. Set os now 61 minutes."));
   EXPECT_EQ(regel(1, 1), QStringLiteral("Shall Ampora adjust the ambient temperatur now?"));
 }
 

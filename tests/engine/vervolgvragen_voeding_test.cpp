@@ -18,8 +18,9 @@ TEST_F(Voeding, CountryNoticeNamesTheNewCountryUntilNotAgain) {
   meld_land_gewijzigd();
   meld_land_gewijzigd();
   ASSERT_EQ(aantal_meldingen(), 2);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("This changed choice for another country (to: Germany) is saved when saving "
-                                        "the calculation."));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("This changed choice for another country (to: Germany) is saved when saving "
+                           "the calculation."));
   EXPECT_TRUE(regel(1, 0).contains(QStringLiteral("(to: Belgium)")));
   EXPECT_EQ(test_presenter().meldingen[0].getoond.focus, 1);
   EXPECT_EQ(getoond_melding_144, 1);
@@ -39,9 +40,10 @@ TEST_F(Voeding, GeneratorNoticeListsTheWaysOut) {
   meld_generator_kortsluitstroom();
   meld_generator_kortsluitstroom();
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 1), QStringLiteral("- set the magnetic setting low\r- turn off the short circuit length "
-                                        "calculation\r- in settings in the main menu set only 3 phase short circuit "
-                                        "possible."));
+  EXPECT_EQ(regel(0, 1),
+            QStringLiteral("- set the magnetic setting low\r- turn off the short circuit length "
+                           "calculation\r- in settings in the main menu set only 3 phase short circuit "
+                           "possible."));
   EXPECT_EQ(getoond_tip_075, 1);
 }
 
