@@ -7,13 +7,20 @@
 #include "helpers/tijdelijk_model.h"
 
 namespace {
-bool is_doorsnedenr(int nr) { return nr >= 1 && nr <= tijdelijk_max_doorsneden; }
-bool is_user_constructie(int volgnr) { return volgnr >= 1 && volgnr <= 8; }
-bool is_type(int volgnr) { return volgnr >= 1 && volgnr <= tijdelijk_max_typen; }
+bool is_doorsnedenr(int nr) {
+  return nr >= 1 && nr <= tijdelijk_max_doorsneden;
+}
+bool is_user_constructie(int volgnr) {
+  return volgnr >= 1 && volgnr <= 8;
+}
+bool is_type(int volgnr) {
+  return volgnr >= 1 && volgnr <= tijdelijk_max_typen;
+}
 
-void meld(int module, int deel, const QString& naam, const QString& nl, const QString& en, const QString& de) {
-  toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam), nl, QString(), en, QString(), de,
-               QString());
+void meld(int module, int deel, const QString& naam, const QString& nl, const QString& en,
+          const QString& de) {
+  toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam), nl, QString(), en,
+               QString(), de, QString());
 }
 
 // The messages of the earth and the neutral conductor.
@@ -26,32 +33,33 @@ struct GeleiderTeksten {
   const char* vast_de;
 };
 
-const GeleiderTeksten aarde_teksten = {
-    "Fout 36777, aardegeleider nr niet gedefinieerd fout.",
-    "Error 36777, earth conductor nr not defined.",
-    "Fehler 36777, Erdleiter Nr nicht definiert.",
-    "Fout 37378, bechermings geleider vaste doorsnede niet ingesteld.",
-    "Error 37378, protective conductor fixed cross section not defined.",
-    "Fehler 37378, Erdleiter feste Querschnitt nicht definiert."};
-const GeleiderTeksten nul_teksten = {
-    "Fout 36776, nul geleider niet gedefinieerd fout.",
-    "Error 36776, neutral conductor nr not defined.",
-    "Fehler 36776, Nullleiter Nr nicht definiert.",
-    "Fout 37379, nul geleider vaste doorsnede niet ingesteld.",
-    "Error 37379, neutral core fixed cross section not defined.",
-    "Fehler 37379, Nullleiter feste Querschnitt nicht definiert."};
+const GeleiderTeksten aarde_teksten = {"Fout 36777, aardegeleider nr niet gedefinieerd fout.",
+                                       "Error 36777, earth conductor nr not defined.",
+                                       "Fehler 36777, Erdleiter Nr nicht definiert.",
+                                       "Fout 37378, bechermings geleider vaste doorsnede niet ingesteld.",
+                                       "Error 37378, protective conductor fixed cross section not defined.",
+                                       "Fehler 37378, Erdleiter feste Querschnitt nicht definiert."};
+const GeleiderTeksten nul_teksten = {"Fout 36776, nul geleider niet gedefinieerd fout.",
+                                     "Error 36776, neutral conductor nr not defined.",
+                                     "Fehler 36776, Nullleiter Nr nicht definiert.",
+                                     "Fout 37379, nul geleider vaste doorsnede niet ingesteld.",
+                                     "Error 37379, neutral core fixed cross section not defined.",
+                                     "Fehler 37379, Nullleiter feste Querschnitt nicht definiert."};
 
 // Earth and neutral share one rule, each with its own tables, catalogue field and messages.
 double bepaal_geleider(int module, int deel, const QString& naam, int code, int volgnr, int nr, int vast_nr,
-                       bool koper, const GeleiderTeksten& t, const tijdelijk_per_type<tijdelijk_doorsnedereeks>& eigen,
+                       bool koper, const GeleiderTeksten& t,
+                       const tijdelijk_per_type<tijdelijk_doorsnedereeks>& eigen,
                        const tijdelijk_doorsnedereeks& half, const tijdelijk_doorsnedereeks& dunst_cu,
                        const tijdelijk_doorsnedereeks& dunst_anders, const tijdelijk_doorsnedereeks& door3) {
   if (code < 0 || code > 5) {
-    meld(module, deel, naam, QString::fromUtf8(t.code_nl), QString::fromUtf8(t.code_en), QString::fromUtf8(t.code_de));
+    meld(module, deel, naam, QString::fromUtf8(t.code_nl), QString::fromUtf8(t.code_en),
+         QString::fromUtf8(t.code_de));
     code = 0;
   }
   if ((code == 5 && vast_nr < 1) || vast_nr > tijdelijk_max_doorsneden) {
-    meld(module, deel, naam, QString::fromUtf8(t.vast_nl), QString::fromUtf8(t.vast_en), QString::fromUtf8(t.vast_de));
+    meld(module, deel, naam, QString::fromUtf8(t.vast_nl), QString::fromUtf8(t.vast_en),
+         QString::fromUtf8(t.vast_de));
     vast_nr = 1;
   }
   if (!is_doorsnedenr(nr)) return 0.0;
@@ -95,8 +103,9 @@ double drievoudregel(lijst2& kabel, const tijdelijk_doorsnedereeks& meeraderig,
 }
 }  // namespace
 
-double bepaal_aardegeleider_doorsnede(int module, int deel, const QString& naam, int code, int kabeltype_volgnr,
-                                      int doorsnedenr, int vaste_doorsnedenr, bool koper) {
+double bepaal_aardegeleider_doorsnede(int module, int deel, const QString& naam, int code,
+                                      int kabeltype_volgnr, int doorsnedenr, int vaste_doorsnedenr,
+                                      bool koper) {
   return bepaal_geleider(module, deel, naam, code, kabeltype_volgnr, doorsnedenr, vaste_doorsnedenr, koper,
                          aarde_teksten, tijdelijk_kabeltypen.aarde_doorsnede, tijdelijk_actief_aarde_1,
                          tijdelijk_actief_aarde_2, tijdelijk_actief_aarde_3, tijdelijk_actief_aarde_4);
@@ -112,13 +121,16 @@ double bepaal_nulgeleider_doorsnede(int module, int deel, const QString& naam, i
 double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, lijst2& kabel, int doorsnedenr,
                                     int nr1, int nr2) {
   tijdelijk_check_afscherming_nr(module, deel, naam, kabel.afgeschermd, 36779, true);
-  const QString achtervoegsel = QLatin1Char('/') + QString::number(nr1) + QLatin1Char('/') + QString::number(nr2);
+  const QString achtervoegsel =
+      QLatin1Char('/') + QString::number(nr1) + QLatin1Char('/') + QString::number(nr2);
   const int code = kabel.afgeschermd;
   if ((code == 40 && kabel.afgeschermdvastedoorsnedenr < 1) ||
       kabel.afgeschermdvastedoorsnedenr > tijdelijk_max_doorsneden) {
     meld(module, deel, naam,
-         QStringLiteral("Fout 37380") + achtervoegsel + QStringLiteral(", afscherming vaste doorsnede niet ingesteld."),
-         QStringLiteral("Error 37380") + achtervoegsel + QStringLiteral(", screen fixed cross section not defined,."),
+         QStringLiteral("Fout 37380") + achtervoegsel +
+             QStringLiteral(", afscherming vaste doorsnede niet ingesteld."),
+         QStringLiteral("Error 37380") + achtervoegsel +
+             QStringLiteral(", screen fixed cross section not defined,."),
          QStringLiteral("Fehler 37380") + achtervoegsel +
              QStringLiteral(", Abschirmung feste Querschnitt nicht definiert."));
     kabel.afgeschermdvastedoorsnedenr = 1;
@@ -141,7 +153,8 @@ double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, l
         if (code == 1) return enkel ? tijdelijk_actief_scherm_3[nr] : tijdelijk_actief_scherm_1[nr];
         return enkel ? tijdelijk_actief_scherm_4[nr] : tijdelijk_actief_scherm_2[nr];
       }
-      if (K_al && een_van(S, {"CU", "CU GRAFEEN", "CU GRAFENE", "CUAL"})) return tijdelijk_actief_scherm_8[nr];
+      if (K_al && een_van(S, {"CU", "CU GRAFEEN", "CU GRAFENE", "CUAL"}))
+        return tijdelijk_actief_scherm_8[nr];
       if (K_al && S == QLatin1String("AL")) return tijdelijk_actief_scherm_12[nr];
       if (K_cu && S == QLatin1String("AL")) return tijdelijk_actief_scherm_15[nr];
       if (K_al && S == QLatin1String("ST")) return tijdelijk_actief_scherm_21[nr];
@@ -158,7 +171,8 @@ double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, l
       return tijdelijk_actief_scherm_19[nr];
     case 30:
       if (K_cu && S_cu) return drievoudregel(kabel, tijdelijk_actief_scherm_6, tijdelijk_actief_scherm_7, nr);
-      if (K_al && S_cu) return drievoudregel(kabel, tijdelijk_actief_scherm_10, tijdelijk_actief_scherm_11, nr);
+      if (K_al && S_cu)
+        return drievoudregel(kabel, tijdelijk_actief_scherm_10, tijdelijk_actief_scherm_11, nr);
       if (K_al && S == QLatin1String("AL")) return tijdelijk_actief_scherm_14[nr];
       if (K_cu && S == QLatin1String("AL")) return tijdelijk_actief_scherm_17[nr];
       if (K_al && S == QLatin1String("ST")) return tijdelijk_actief_scherm_23[nr];
@@ -185,13 +199,16 @@ double bepaal_wapening_doorsnede(int module, int deel, const QString& naam, int 
                                  int doorsnedenr) {
   if (code < 0 || code > 2) {
     meld(module, deel, naam, QStringLiteral("Fout 36780, wapening nr niet gedefinieerd fout"),
-         QStringLiteral("Error 36780, armour nr not defined"), QStringLiteral("Fehler 36780, Armierung Nr nicht definiert"));
+         QStringLiteral("Error 36780, armour nr not defined"),
+         QStringLiteral("Fehler 36780, Armierung Nr nicht definiert"));
     code = 0;
   }
   if (!is_doorsnedenr(doorsnedenr) || !is_type(kabeltype_volgnr)) return 0.0;
-  if (is_user_constructie(kabeltype_volgnr)) return tijdelijk_kabeltypen.armering_doorsnede[kabeltype_volgnr][doorsnedenr];
+  if (is_user_constructie(kabeltype_volgnr))
+    return tijdelijk_kabeltypen.armering_doorsnede[kabeltype_volgnr][doorsnedenr];
   if (code == 0) return 0.0;
-  const bool koper = maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabeltype_volgnr]) == QLatin1String("CU");
+  const bool koper =
+      maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabeltype_volgnr]) == QLatin1String("CU");
   return koper ? tijdelijk_actief_wapening_1[doorsnedenr] : tijdelijk_actief_wapening_2[doorsnedenr];
 }
 
@@ -200,7 +217,9 @@ void zet_geen_afscherming(lijst2& kabel) {
   kabel.aarde = 1;
 }
 
-void zet_nul(int& waarde) { waarde = 0; }
+void zet_nul(int& waarde) {
+  waarde = 0;
+}
 
 int index_naar_afschermingcode(int rij) {
   switch (rij) {

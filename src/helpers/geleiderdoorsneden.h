@@ -10,8 +10,9 @@
 // Callers pass lijst2.aarde, kabeltype_volgnr, the phase size number, aardevastedoorsnedenr and
 // is_kern_koper of the type. An unknown code counts as 0, a missing fixed size as number 1, each after
 // a message.
-double bepaal_aardegeleider_doorsnede(int module, int deel, const QString& naam, int code, int kabeltype_volgnr,
-                                      int doorsnedenr, int vaste_doorsnedenr, bool koper);
+double bepaal_aardegeleider_doorsnede(int module, int deel, const QString& naam, int code,
+                                      int kabeltype_volgnr, int doorsnedenr, int vaste_doorsnedenr,
+                                      bool koper);
 double bepaal_nulgeleider_doorsnede(int module, int deel, const QString& naam, int code, int kabeltype_volgnr,
                                     int doorsnedenr, int vaste_doorsnedenr, bool koper);
 // May correct kabel.afgeschermd and afgeschermdvastedoorsnedenr; writes een_aderig_afgschermd_isx3gedaan

@@ -1,17 +1,19 @@
 // Factors of cables and circuits: rating margin, harmonics, time constant, unbalance, contact
 // resistance and the motor-efficiency correction from a measured current.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/wiskunde.h"
+#include "common/woorden.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
-#include "common/woorden.h"
 
 namespace {
 double doorsnede_mm2(int doorsnedenr) {
@@ -23,11 +25,8 @@ double doorsnede_mm2(int doorsnedenr) {
 // h (% of the load current) is spread over the orders 3..11 in proportion to their weights from the
 // defaults file; order k flows at k times the fundamental (a DC circuit counts as 50 Hz).
 double harmonischen_verliesfactor(double S, const lijst1& circuit, const lijst2& kabel) {
-  const std::array<std::pair<int, double>, 5> ordes = {{{3, harmonische_3},
-                                                        {5, harmonische_5},
-                                                        {7, harmonische_7},
-                                                        {9, harmonische_9},
-                                                        {11, harmonische_11}}};
+  const std::array<std::pair<int, double>, 5> ordes = {
+      {{3, harmonische_3}, {5, harmonische_5}, {7, harmonische_7}, {9, harmonische_9}, {11, harmonische_11}}};
   double som_gewichten = 0;
   for (const auto& [k, gewicht] : ordes) som_gewichten += std::max(0.0, gewicht);
   if (!(som_gewichten > 0) || !(S > 0)) return 1.0;
@@ -70,7 +69,8 @@ double geef_harmonischen_factor(int doorsnedenr, const lijst1& circuit, const li
   return 1.0;
 }
 
-double bereken_tijdconstante(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel) {
+double bereken_tijdconstante(int module, int deel, const QString& naam, const lijst1& circuit,
+                             const lijst2& kabel) {
   const double D_mm = bereken_buitendiameter(module, deel, naam, kabel, circuit);
   if (!(D_mm > 0) || !std::isfinite(D_mm)) return 0.0;
   int fout = 0;
@@ -83,8 +83,8 @@ double geef_asymmetrie_spanning(double stroom, int asymmetrie) {
   return std::fabs(b - stroom) > 0.1 ? std::fabs(stroom - b) : 0.0;
 }
 
-double bereken_asymmetrie_stroom(const lijst1& circuit, const lijst2& kabel, double stroom, double R, double X,
-                                 bool overslaan) {
+double bereken_asymmetrie_stroom(const lijst1& circuit, const lijst2& kabel, double stroom, double R,
+                                 double X, bool overslaan) {
   if (circuit.fasen_is_3 && kabel.nul >= 1 && (circuit.asymmetrie > 1 || kabel.harmonischen > 0)) {
     // A derating of (nearly) nothing would blow the neutral current up to no purpose.
     const double f = std::max(0.01, geef_harmonischen_factor(kabel.doorsnedenr, circuit, kabel, overslaan));
@@ -109,8 +109,9 @@ double geef_doorsnede_tolerantie(int, int, const QString&, const lijst2& kabel) 
     r_ohm = 0.000015;
   }
   const int v = kabel.kabeltype_volgnr;
-  const QString kern = v >= 1 && v <= tijdelijk_max_typen ? maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[v])
-                                                          : QString();
+  const QString kern = v >= 1 && v <= tijdelijk_max_typen
+                           ? maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[v])
+                           : QString();
   if (kern != QLatin1String("CU") && kern != QLatin1String("CU GRAFEEN")) r_ohm *= 2;
   return r_ohm / std::max(1, kabel.parallel);
 }
@@ -134,25 +135,27 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
               : taal_index == 2 ? QStringLiteral("(Der Leistungsfaktor ist null).")
                                 : QStringLiteral("(The power factor is zero).");
     }
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Berekenen van de correctie op het motorrendement wordt niet uitgevoerd i.v.m. delen "
-                                "door nul."),
-                 reden,
-                 QStringLiteral("Calculating of the correction of the motor efficiency is skipped because of devide by "
-                                "zero"),
-                 reden,
-                 QStringLiteral("Berechnen von der Korrektur auf den Motorwirkungsgrad wird nicht ausgeführt weil "
-                                "teilen durch Null."),
-                 reden);
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral("Berekenen van de correctie op het motorrendement wordt niet uitgevoerd i.v.m. delen "
+                       "door nul."),
+        reden,
+        QStringLiteral(
+            "Calculating of the correction of the motor efficiency is skipped because of devide by "
+            "zero"),
+        reden,
+        QStringLiteral("Berechnen von der Korrektur auf den Motorwirkungsgrad wird nicht ausgeführt weil "
+                       "teilen durch Null."),
+        reden);
     return 0;
   }
   double factor = 1.0;
   if (!lees_motor_rendementsfactor(circuit.freq, tijdelijk_geef_dataalg_map(), 880, factor)) return 0;
-  const double cosphi = circuit.motor_heeft_standaard_cos ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm)
-                                                          : circuit.cosphi;
+  const double cosphi =
+      circuit.motor_heeft_standaard_cos ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm) : circuit.cosphi;
   int fout = 0;
-  const bool omvormer =
-      tijdelijk_is_circuit_freqomv_in_verdeler(veiligheid) || tijdelijk_is_circuit_freqomv_naast_motor(veiligheid);
+  const bool omvormer = tijdelijk_is_circuit_freqomv_in_verdeler(veiligheid) ||
+                        tijdelijk_is_circuit_freqomv_naast_motor(veiligheid);
   const bool reductie = tijdelijk_is_circuit_11(veiligheid) || tijdelijk_is_circuit_sterdriehoek(veiligheid);
   double eta = bereken_rendement_motor(kW, circuit.fasen_is_3, circuit.acdc_is_ac, circuit.IE, circuit.rpm,
                                        circuit.rpm, circuit.freq == 50, omvormer, reductie, fout);

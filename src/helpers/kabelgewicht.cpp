@@ -13,7 +13,9 @@ namespace {
 constexpr double dichtheid_koper = 8960;
 constexpr double dichtheid_aluminium = 2755;
 
-bool is_user_constructie(int volgnr) { return volgnr >= 1 && volgnr <= 8; }
+bool is_user_constructie(int volgnr) {
+  return volgnr >= 1 && volgnr <= 8;
+}
 
 QString kern_metaal(int volgnr) {
   if (volgnr < 1 || volgnr > tijdelijk_max_typen) return QString();
@@ -25,7 +27,9 @@ QString scherm_metaal(int volgnr) {
   return maak_hoofdletters(tijdelijk_kabeltypen.afscherming_materiaal[volgnr]);
 }
 
-double doorsnede_mm2(int nr) { return nr >= 1 && nr <= tijdelijk_max_doorsneden ? tijdelijk_doorsneden[nr] : 0.0; }
+double doorsnede_mm2(int nr) {
+  return nr >= 1 && nr <= tijdelijk_max_doorsneden ? tijdelijk_doorsneden[nr] : 0.0;
+}
 
 // Density [kg/m3] of a conductor metal; false for a name not in the table.
 bool dichtheid_metaal(const QString& metaal, double& dichtheid) {
@@ -77,8 +81,8 @@ double aantal_kernen(const lijst2& kabel, bool driefase) {
 }
 }  // namespace
 
-double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
-                            bool met_isolatie) {
+double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
+                            const lijst2& kabel, bool met_isolatie) {
   lijst2 k = kabel;
   tijdelijk_check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, k.doorsnedenr, true);
   const int v = k.kabeltype_volgnr;
@@ -157,8 +161,8 @@ double bereken_buitendiameter(int module, int deel, const QString& naam, const l
   return 2 * std::sqrt(A / pi_waarde);
 }
 
-double bereken_trekkracht(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
-                          int aanroep_nr) {
+double bereken_trekkracht(int module, int deel, const QString& naam, const lijst1& circuit,
+                          const lijst2& kabel, int aanroep_nr) {
   lijst2 k = kabel;
   tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 2491, 1363, k.doorsnedenr, true);
   const QString kern = kern_metaal(k.kabeltype_volgnr);
@@ -199,7 +203,8 @@ double bereken_effectieve_doorsnede(double doorsnede_mm2, double temperatuur, co
   if (!(rho > 0)) return A;
   const QString kern = kern_metaal(v);
   double mu = 5.0264e-06;
-  if (kern == QLatin1String("CU") || kern == QLatin1String("CU GRAFEEN") || kern == QLatin1String("CU GRAPHENE")) {
+  if (kern == QLatin1String("CU") || kern == QLatin1String("CU GRAFEEN") ||
+      kern == QLatin1String("CU GRAPHENE")) {
     mu = 1.2565924604e-06;
   } else if (kern == QLatin1String("AL")) {
     mu = 1.2566276452e-06;

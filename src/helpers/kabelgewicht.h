@@ -9,14 +9,14 @@
 
 // Weight [kg/m] of the whole circuit, all parallel cables; metal only unless `met_isolatie`. A user
 // construction gives its own weight per cable times the parallel count.
-double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
-                            bool met_isolatie);
+double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
+                            const lijst2& kabel, bool met_isolatie);
 // Outer diameter [mm] of one cable.
 double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,
                               const lijst1& circuit);
 // Permitted pulling force (shown in "kg").
-double bereken_trekkracht(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
-                          int aanroep_nr);
+double bereken_trekkracht(int module, int deel, const QString& naam, const lijst1& circuit,
+                          const lijst2& kabel, int aanroep_nr);
 // Fills kabel.LCA_CO2 of route 1; nothing when the size number is out of range.
 void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                      const lijst2& kabel_route2);

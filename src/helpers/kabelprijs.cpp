@@ -44,7 +44,8 @@ bool lees_montagerij(const QString& regel, MontageRij& rij) {
 
 void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                         lijst2& kabel_route2, const lijst5&, int aanroep_nr, bool& mislukt) {
-  mislukt = !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21451, 0, kabel.doorsnedenr, true);
+  mislukt =
+      !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21451, 0, kabel.doorsnedenr, true);
   if (mislukt) {
     kabel.netto_prijs = 0;
     return;
@@ -56,7 +57,8 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
     kabel.netto_prijs = 0;
     return;
   }
-  const double W_kg = bereken_kabelgewicht(module, deel, naam, circuit, kabel, false) * totale_lengte(kabel, kabel_route2);
+  const double W_kg =
+      bereken_kabelgewicht(module, deel, naam, circuit, kabel, false) * totale_lengte(kabel, kabel_route2);
   const double A = std::clamp(tijdelijk_doorsneden[kabel.doorsnedenr], 0.3, 3000.0);
   // Plastic weight: a share of the metal weight that falls with the size.
   int fout = 0;
@@ -79,9 +81,11 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
       break;
   }
   if (kabel.vertind == 1) prijs *= 1.02;
-  if (tijdelijk_is_flexibel_klasse_5_of_6(kabel.flexibel) || tijdelijk_is_flexibel_klasse_1_of_2(kabel)) prijs *= 1.1;
+  if (tijdelijk_is_flexibel_klasse_5_of_6(kabel.flexibel) || tijdelijk_is_flexibel_klasse_1_of_2(kabel))
+    prijs *= 1.1;
   const int taal = taal_index >= 0 && taal_index <= 5 ? taal_index : 1;
-  if (maak_hoofdletters(tijdelijk_kabeltypen.isolatie_materiaal[v][taal]) == QLatin1String("PVC")) prijs *= 0.75;
+  if (maak_hoofdletters(tijdelijk_kabeltypen.isolatie_materiaal[v][taal]) == QLatin1String("PVC"))
+    prijs *= 0.75;
   if (kabel.een_aderig) prijs *= 0.9;
   if (kabel.isolatie_extra || circuit.Unet >= 2499) prijs *= 1.5;
   if (circuit.Unet >= 239999) prijs *= 1.5;
@@ -101,7 +105,8 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
 void laad_montagetijden(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                         lijst2& kabel_route2, const lijst5& veiligheid, int aanroep_nr, bool& mislukt) {
   kabel.montage_tijd = 0;
-  mislukt = !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21452, 0, kabel.doorsnedenr, true);
+  mislukt =
+      !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21452, 0, kabel.doorsnedenr, true);
   if (mislukt) return;
   const int alle_aders = tijdelijk_geef_aantal_stroomvoerende_aders(kabel, circuit, true);
   const int aders = kabel.een_aderig ? 1 : alle_aders;
@@ -109,8 +114,8 @@ void laad_montagetijden(int module, int deel, const QString& naam, const lijst1&
   const double S = tijdelijk_doorsneden[kabel.doorsnedenr];
 
   TekstBestand f;
-  if (!open_tekstbestand_lezen(f, tijdelijk_geef_dataalg_map() + QStringLiteral("/Cable_mountingtime.dat"), false,
-                               882)) {
+  if (!open_tekstbestand_lezen(f, tijdelijk_geef_dataalg_map() + QStringLiteral("/Cable_mountingtime.dat"),
+                               false, 882)) {
     mislukt = true;
     return;
   }

@@ -30,57 +30,59 @@ double factor_kern(const QString& m) {
 }
 
 double factor_scherm(const QString& m) {
-  return co2_factor(m,
-                    {{{"CU", "CU GRAFEEN"}, 1.52},
-                     {{"AL"}, 3.62},
-                     {{"ZN"}, 1.71},
-                     {{"FE", "IRON", "STEEL", "RVS"}, 1.12}},
-                    1.52);
+  return co2_factor(
+      m,
+      {{{"CU", "CU GRAFEEN"}, 1.52}, {{"AL"}, 3.62}, {{"ZN"}, 1.71}, {{"FE", "IRON", "STEEL", "RVS"}, 1.12}},
+      1.52);
 }
 
 double factor_isolatie(const QString& m) {
-  return co2_factor(m,
-                    {{{"XLPE", "VPE"}, 3.5},
-                     {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105"}, 2.48},
-                     {{"Polyolefin-X", "Polyolefin 105", "Polyolefin-120", "Polyolefin-125", "Polyolefin-140",
-                       "Polyolefin-145", "Polyolefin-155", "TPV", "SHF2"},
-                      3.5},
-                     {{"Polyolefin-P"}, 2.48},
-                     {{"EPDM"}, 4.17},
-                     {{"EPR"}, 4.3},
-                     {{"PP"}, 2.71},
-                     {{"PE"}, 1.98},
-                     {{"CPE"}, 2.0},
-                     {{"PUR"}, 3.74},
-                     {{"SILICON", "SILICON 110", "SILICON 120", "SILICON 150", "SILICON 180", "SILICON 200"}, 4.0}},
-                    3.5);
+  return co2_factor(
+      m,
+      {{{"XLPE", "VPE"}, 3.5},
+       {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105"}, 2.48},
+       {{"Polyolefin-X", "Polyolefin 105", "Polyolefin-120", "Polyolefin-125", "Polyolefin-140",
+         "Polyolefin-145", "Polyolefin-155", "TPV", "SHF2"},
+        3.5},
+       {{"Polyolefin-P"}, 2.48},
+       {{"EPDM"}, 4.17},
+       {{"EPR"}, 4.3},
+       {{"PP"}, 2.71},
+       {{"PE"}, 1.98},
+       {{"CPE"}, 2.0},
+       {{"PUR"}, 3.74},
+       {{"SILICON", "SILICON 110", "SILICON 120", "SILICON 150", "SILICON 180", "SILICON 200"}, 4.0}},
+      3.5);
 }
 
 double factor_mantel(const QString& materiaal) {
   const QString m = materiaal.isEmpty() || materiaal == QLatin1String("-") || materiaal == QLatin1String(" ")
                         ? QStringLiteral("PVC")
                         : materiaal;
-  return co2_factor(m,
-                    {{{"XLPE", "VPE"}, 3.5},
-                     {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105", "Polyolefin-P"}, 2.48},
-                     {{"Polyolefin-X", "Polyolefin-105", "Polyolefin-110", "Polyolefin-120", "Polyolefin-125",
-                       "Polyolefin-140", "Polyolefin-145", "Polyolefin-155", "TPV", "TPE-V", "SHF2"},
-                      3.5},
-                     {{"SHF1"}, 2.48},
-                     {{"EPR"}, 4.3},
-                     {{"PP"}, 2.71},
-                     {{"PE"}, 2.0},
-                     {{"CPE"}, 2.0},
-                     {{"PUR"}, 3.74}},
-                    3.5);
+  return co2_factor(
+      m,
+      {{{"XLPE", "VPE"}, 3.5},
+       {{"PVC", "PVC 40", "PVC 70", "PVC 75", "PVC 80", "PVC 90", "PVC 105", "Polyolefin-P"}, 2.48},
+       {{"Polyolefin-X", "Polyolefin-105", "Polyolefin-110", "Polyolefin-120", "Polyolefin-125",
+         "Polyolefin-140", "Polyolefin-145", "Polyolefin-155", "TPV", "TPE-V", "SHF2"},
+        3.5},
+       {{"SHF1"}, 2.48},
+       {{"EPR"}, 4.3},
+       {{"PP"}, 2.71},
+       {{"PE"}, 2.0},
+       {{"CPE"}, 2.0},
+       {{"PUR"}, 3.74}},
+      3.5);
 }
 
-double onbruikbaar_deel(int recyclebaar_procent) { return 1.0 - recyclebaar_procent / 100.0; }
+double onbruikbaar_deel(int recyclebaar_procent) {
+  return 1.0 - recyclebaar_procent / 100.0;
+}
 }  // namespace
 
 double geef_energieverlies_co2(const lijst1& circuit, double verlies_kW) {
-  return verlies_kW * circuit.bedrijfs_uren * circuit.bedrijfs_uren_jaren * circuit.werkelijke_werktuig_belasting /
-         100.0 * co2_kg_per_kwh;
+  return verlies_kW * circuit.bedrijfs_uren * circuit.bedrijfs_uren_jaren *
+         circuit.werkelijke_werktuig_belasting / 100.0 * co2_kg_per_kwh;
 }
 
 void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
@@ -94,25 +96,27 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   const double lengte_2 = kabel.dubbele_legwijze ? kabel_route2.lengte : 0.0;
 
   // The weight per metre already counts every parallel cable.
-  const double Wt = bereken_kabelgewicht(module, deel, naam, circuit, kabel, true) * (kabel.lengte + lengte_2);
+  const double Wt =
+      bereken_kabelgewicht(module, deel, naam, circuit, kabel, true) * (kabel.lengte + lengte_2);
   const bool afgeschermd = kabel.afgeschermd > 0;
   lca.gewicht_kern = (afgeschermd ? 0.7 : 0.5) * Wt;
   lca.gewicht_afscherming = (afgeschermd ? 0.5 : 0.2) * lca.gewicht_kern;
   lca.gewicht_isolatie = 0.15 * Wt;
   lca.gewicht_mantel = 0.15 * Wt;
 
-  lca.aanslag_materiaal_kern =
-      factor_kern(tijdelijk_kabeltypen.kern_materiaal[v]) * lca.gewicht_kern * onbruikbaar_deel(lca.kernrecyclebaar);
+  lca.aanslag_materiaal_kern = factor_kern(tijdelijk_kabeltypen.kern_materiaal[v]) * lca.gewicht_kern *
+                               onbruikbaar_deel(lca.kernrecyclebaar);
   lca.aanslag_materiaal_isolatie = factor_isolatie(tijdelijk_kabeltypen.isolatie_materiaal[v][taal]) *
                                    lca.gewicht_isolatie * onbruikbaar_deel(lca.isolatierecyclebaar);
   if (kabel.isolatie_extra) lca.aanslag_materiaal_isolatie *= 1.3;
-  lca.aanslag_materiaal_afscherming = afgeschermd ? factor_scherm(tijdelijk_kabeltypen.afscherming_materiaal[v]) *
-                                                        lca.gewicht_afscherming *
-                                                        onbruikbaar_deel(lca.afschermingrecyclebaar)
-                                                  : 0.0;
-  lca.aanslag_materiaal_mantel = lca.ismetmantel ? factor_mantel(tijdelijk_kabeltypen.mantelmateriaal[v][taal]) *
-                                                       lca.gewicht_mantel * onbruikbaar_deel(lca.mantelrecyclebaar)
-                                                 : 0.0;
+  lca.aanslag_materiaal_afscherming =
+      afgeschermd ? factor_scherm(tijdelijk_kabeltypen.afscherming_materiaal[v]) * lca.gewicht_afscherming *
+                        onbruikbaar_deel(lca.afschermingrecyclebaar)
+                  : 0.0;
+  lca.aanslag_materiaal_mantel = lca.ismetmantel
+                                     ? factor_mantel(tijdelijk_kabeltypen.mantelmateriaal[v][taal]) *
+                                           lca.gewicht_mantel * onbruikbaar_deel(lca.mantelrecyclebaar)
+                                     : 0.0;
   lca.emissie_materiaal = lca.aanslag_materiaal_kern + lca.aanslag_materiaal_isolatie +
                           lca.aanslag_materiaal_afscherming + lca.aanslag_materiaal_mantel;
   lca.emissie_productie = 0.1 * lca.emissie_materiaal;
@@ -124,8 +128,7 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   const double belasting = circuit.werkelijke_werktuig_belasting / 100.0;
   const double stroom = circuit.nom_stroom * belasting;
   const double verlies_kW = stroom * stroom * kabel.kbl_R * (circuit.fasen_is_3 ? 3 : 2) / 1000.0;
-  lca.emissie_energieverlies =
-      belasting > 0 ? geef_energieverlies_co2(circuit, verlies_kW) / belasting : 0.0;
+  lca.emissie_energieverlies = belasting > 0 ? geef_energieverlies_co2(circuit, verlies_kW) / belasting : 0.0;
 
   lca.emissie_totaal =
       lca.emissie_materiaal + lca.emissie_productie + lca.emissie_transport + lca.emissie_energieverlies;

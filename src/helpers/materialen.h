@@ -9,13 +9,14 @@
 // k [A·√s/mm²] of the named conductor material between the cable's conductor temperature and the
 // type's maximum short-circuit (or operating) temperature, IEC 60364-5-54 Annex A. A failed logarithm
 // or k below 0.1 is reported; k is returned as computed.
-double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel, const QString& materiaal,
-                        bool bij_kortsluitgrens);
+double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel,
+                        const QString& materiaal, bool bij_kortsluitgrens);
 
 // Each multiplies `weerstand` in place where it applies and returns the new value; `rol` is the
 // conductor role of the impedance calculation (0 phase, 1 earth, 2 neutral, 3 screen, ...).
 double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);
-double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);
+double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsnede_mm2, int rol,
+                                             double& weerstand);
 double corrigeer_weerstand_vertind(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);
 
 // Fire temperature [°C, whole] after the cable's required fire duration is_fb.

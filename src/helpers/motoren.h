@@ -12,9 +12,8 @@ constexpr int motor_klassen = 4;  // IE1 .. IE4
 // [f 1..2 (50, 60 Hz)][poles 1..10][class 1..4][power step 1..30]; values for 2, 4 and 6 poles,
 // efficiencies in percent (classes 2..4, both frequencies), power factors as fractions (classes 2..4,
 // 50 Hz only). An entry without a value is 0.
-using motor_tabel =
-    std::array<std::array<std::array<std::array<double, motor_stappen + 1>, motor_klassen + 1>, motor_polen_max + 1>,
-               3>;
+using motor_tabel = std::array<
+    std::array<std::array<std::array<double, motor_stappen + 1>, motor_klassen + 1>, motor_polen_max + 1>, 3>;
 
 extern std::array<double, motor_stappen + 1> motor_kW;  // [1..30] kW
 extern motor_tabel motor_rendement;
@@ -41,8 +40,8 @@ double bepaal_aanloop_sinus(double kW, bool omvormer, bool ac);
 // Rounds `kW` up to the next standard power of motor50.dat (motor60.dat for 60 and 120 Hz) in `map`
 // and gives the efficiency factor of the file's first line. Does nothing without `afronden`. A file
 // that cannot be opened ends the program; should that return, `fout` is set.
-void zoek_standaard_motorvermogen(double& kW, double& factor, int frequentie, bool afronden, const QString& map,
-                                  bool& fout);
+void zoek_standaard_motorvermogen(double& kW, double& factor, int frequentie, bool afronden,
+                                  const QString& map, bool& fout);
 
 double bepaal_motor_cosinus(double kW, int klasse, int toerental);
 

@@ -40,7 +40,8 @@ double motor_aanloopstroom(const lijst5& v, const lijst1& c) {
   if (c.aanloopstroom >= 0.0001) return c.aanloopstroom * In;
   if (!c.acdc_is_ac) return aanloopstroom_factor * In;
   const double r = aanloopverhouding(c);
-  if (tijdelijk_is_circuit_generator(v) || tijdelijk_is_circuit_11(v) || tijdelijk_is_circuit_12(v)) return r * In;
+  if (tijdelijk_is_circuit_generator(v) || tijdelijk_is_circuit_11(v) || tijdelijk_is_circuit_12(v))
+    return r * In;
   if (tijdelijk_is_circuit_13(v)) return r * 0.35 * In;
   if (tijdelijk_is_circuit_sterdriehoek(v)) return r * 0.42 * In;
   if (tijdelijk_is_circuit_softstarter(v)) return v.softst.ss_aanloopstroom * In;
@@ -68,16 +69,17 @@ double bereken_aanloopstroom(int aanroep_nr, const lijst5& veiligheid, const lij
   if (I < nom_stroom_min) {
     const QString v = formatteer_waarde(nom_stroom_min);
     const QString n = QString::number(aanroep_nr);
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("De motor aanloopstroom is op kleiner dan ") + v +
-                     QStringLiteral(" A berekend, en wordt nu op 10 A ingesteld om delen door nul te voorkomen."),
-                 QStringLiteral("fout nr. ") + n,
-                 QStringLiteral("The motor starting current is calculated smaller as ") + v +
-                     QStringLiteral(" A, but will be set to 10 A to prevent a divide by zero error."),
-                 QStringLiteral("Error nr. ") + n,
-                 QStringLiteral("Der Motorstartstrom ist berechnet auf weniger wie ") + v +
-                     QStringLiteral(" A, aber wird jetzt auf 10 A eingestellt um teilen durch Null zo vermeiden."),
-                 QStringLiteral("Fehler nr. ") + n);
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral("De motor aanloopstroom is op kleiner dan ") + v +
+            QStringLiteral(" A berekend, en wordt nu op 10 A ingesteld om delen door nul te voorkomen."),
+        QStringLiteral("fout nr. ") + n,
+        QStringLiteral("The motor starting current is calculated smaller as ") + v +
+            QStringLiteral(" A, but will be set to 10 A to prevent a divide by zero error."),
+        QStringLiteral("Error nr. ") + n,
+        QStringLiteral("Der Motorstartstrom ist berechnet auf weniger wie ") + v +
+            QStringLiteral(" A, aber wird jetzt auf 10 A eingestellt um teilen durch Null zo vermeiden."),
+        QStringLiteral("Fehler nr. ") + n);
     return 10.0;
   }
   return I;

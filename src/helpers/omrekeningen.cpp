@@ -26,21 +26,26 @@ QString arbeidsfaktor_voorvoegsel(int aanroep_nr) {
   }
 }
 
-bool is_bruikbare_cosphi(double cosphi) { return cosphi >= 0.01 && cosphi <= 1.0; }
+bool is_bruikbare_cosphi(double cosphi) {
+  return cosphi >= 0.01 && cosphi <= 1.0;
+}
 
 void meld_stootfaktor_te_klein(int module, int deel) {
-  toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, QString()),
-               QStringLiteral("De berekende stootfaktor is ≤1."),
-               QStringLiteral("De waarde moet groter zijn en wordt derhalve nu op een waarde van 1,4 gezet."),
-               QStringLiteral("The calculated peak factor is ≤1."),
-               QStringLiteral("This value should be greater and thus will now be set to 1.4 to prevent a programm "
-                              "overflow."),
-               QStringLiteral("Der berechnete Stoßfaktor ist ≤1."),
-               QStringLiteral("Der Wert soll aber größer sein und wird deshalb auf 1,4 umgestellt."));
+  toon_melding(
+      melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, QString()),
+      QStringLiteral("De berekende stootfaktor is ≤1."),
+      QStringLiteral("De waarde moet groter zijn en wordt derhalve nu op een waarde van 1,4 gezet."),
+      QStringLiteral("The calculated peak factor is ≤1."),
+      QStringLiteral("This value should be greater and thus will now be set to 1.4 to prevent a programm "
+                     "overflow."),
+      QStringLiteral("Der berechnete Stoßfaktor ist ≤1."),
+      QStringLiteral("Der Wert soll aber größer sein und wird deshalb auf 1,4 umgestellt."));
 }
 
 // IEC 60909-0 style fit of the peak factor on R/X.
-double stootfaktor(double rx) { return 1.022 + 0.96899 * std::exp(-3.0301 * rx); }
+double stootfaktor(double rx) {
+  return 1.022 + 0.96899 * std::exp(-3.0301 * rx);
+}
 }  // namespace
 
 bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr) {
@@ -50,7 +55,8 @@ bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr) {
     const QString v = formatteer_waarde(cosphi);
     if (cosphi > 1.0) {
       toon_melding(melding_fout, onderwerp,
-                   p + QStringLiteral("De Arbeidsfaktor is te groot (") + v + QStringLiteral("), wordt nu op 0,85 gezet"),
+                   p + QStringLiteral("De Arbeidsfaktor is te groot (") + v +
+                       QStringLiteral("), wordt nu op 0,85 gezet"),
                    QString(),
                    p + QStringLiteral("The power factor is too large (") + v +
                        QStringLiteral("), will now be set to 0.85."),
@@ -59,24 +65,26 @@ bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr) {
                        QStringLiteral("), wird jetzt auf 0,85 gesetzt."),
                    QString());
     } else {
-      toon_melding(melding_fout, onderwerp,
-                   p + QStringLiteral("De Arbeidsfaktor is te klein (") + v + QStringLiteral("), wordt op 0,85 gezet"),
-                   QString(),
-                   p + QStringLiteral("The power factor is too small (") + v + QStringLiteral("), is set to 0.85."),
-                   QString(),
-                   p + QStringLiteral("Der Leistungsfaktor ist zu klein (") + v +
-                       QStringLiteral("), wird jetzt auf 0,85 gesetzt."),
-                   QString());
+      toon_melding(
+          melding_fout, onderwerp,
+          p + QStringLiteral("De Arbeidsfaktor is te klein (") + v + QStringLiteral("), wordt op 0,85 gezet"),
+          QString(),
+          p + QStringLiteral("The power factor is too small (") + v + QStringLiteral("), is set to 0.85."),
+          QString(),
+          p + QStringLiteral("Der Leistungsfaktor ist zu klein (") + v +
+              QStringLiteral("), wird jetzt auf 0,85 gesetzt."),
+          QString());
     }
     cosphi = 0.85;
     return false;
   }
   if (cosphi > 0.9999) {
-    toon_melding(melding_fout, onderwerp,
-                 p + QStringLiteral("Een arbeidsfaktor van 1 is niet haalbaar, wordt nu op 0,99 gezet"), QString(),
-                 p + QStringLiteral("A power factor of 1 is not achievable, will be set to 0.99."), QString(),
-                 p + QStringLiteral("Ein Leistungsfaktor von 1 ist nicht erreichbar, wird jetzt auf 0,99 gesetzt."),
-                 QString());
+    toon_melding(
+        melding_fout, onderwerp,
+        p + QStringLiteral("Een arbeidsfaktor van 1 is niet haalbaar, wordt nu op 0,99 gezet"), QString(),
+        p + QStringLiteral("A power factor of 1 is not achievable, will be set to 0.99."), QString(),
+        p + QStringLiteral("Ein Leistungsfaktor von 1 ist nicht erreichbar, wird jetzt auf 0,99 gesetzt."),
+        QString());
     cosphi = 0.99;
   }
   return true;
@@ -91,23 +99,26 @@ void check_hoogspanning_bereik(int& spanning) {
   const QString hoog = QString::number(hoogste_V / 1000);
   const QString herstel = QString::number(herstel_V / 1000);
   toon_melding(melding_fout, QString(),
-               QStringLiteral("De spanning voor hoogspanning moet liggen tussen ") + laag + QStringLiteral(" V en ") +
-                   hoog + QStringLiteral(" kV liggen."),
+               QStringLiteral("De spanning voor hoogspanning moet liggen tussen ") + laag +
+                   QStringLiteral(" V en ") + hoog + QStringLiteral(" kV liggen."),
                QStringLiteral("(spanning wordt nu teruggezet naar ") + herstel + QStringLiteral(" kV)"),
-               QStringLiteral("The voltage for high voltage should be between ") + laag + QStringLiteral(" V and ") +
-                   hoog + QStringLiteral(" kV."),
+               QStringLiteral("The voltage for high voltage should be between ") + laag +
+                   QStringLiteral(" V and ") + hoog + QStringLiteral(" kV."),
                QStringLiteral("(voltage is now reset to ") + herstel + QStringLiteral(" kV)"),
-               QStringLiteral("Die Spannung für Hochspannung sollte zwischen ") + laag + QStringLiteral(" V und ") +
-                   hoog + QStringLiteral(" kV liegen."),
+               QStringLiteral("Die Spannung für Hochspannung sollte zwischen ") + laag +
+                   QStringLiteral(" V und ") + hoog + QStringLiteral(" kV liegen."),
                QStringLiteral("(Spannung wird nun auf ") + herstel + QStringLiteral(" kV zurückgesetzt)"));
   spanning = herstel_V;
 }
 
-bool is_vrijwel_nul(double x) { return x < 0.0001; }
+bool is_vrijwel_nul(double x) {
+  return x < 0.0001;
+}
 
 double bereken_kW(lijst1& circuit, int aanroep_nr) {
   if (circuit.acdc_is_ac) check_arbeidsfaktor(0, 0, circuit.cosphi, aanroep_nr);
-  check_spanning_niet_nul(99225, aanroep_nr, circuit, QStringLiteral("verkeerde spanning tijdens berekenen kW"),
+  check_spanning_niet_nul(99225, aanroep_nr, circuit,
+                          QStringLiteral("verkeerde spanning tijdens berekenen kW"),
                           QStringLiteral("wrong voltage during calculation kW"),
                           QStringLiteral("falsche Spannung während berechnen kW"));
   if (!circuit.acdc_is_ac) return circuit.Unet * circuit.nom_stroom / 1000.0;
@@ -116,18 +127,21 @@ double bereken_kW(lijst1& circuit, int aanroep_nr) {
 }
 
 double bereken_kVA(lijst1& circuit, int aanroep_nr) {
-  check_spanning_niet_nul(99226, aanroep_nr, circuit, QStringLiteral("verkeerde spanning tijdens berekenen kVA"),
+  check_spanning_niet_nul(99226, aanroep_nr, circuit,
+                          QStringLiteral("verkeerde spanning tijdens berekenen kVA"),
                           QStringLiteral("wrong voltage during calculation kVA"),
                           QStringLiteral("falsche Spannung während berechnen kVA"));
   return circuit.nom_stroom * circuit.Unet * (circuit.fasen_is_3 ? wortel_drie : 1.0);
 }
 
-double bereken_stroom(double vermogen_W, int& spanning, double cosphi, bool driefase, bool ac, bool geen_cos_check,
-                      int aanroep_nr) {
+double bereken_stroom(double vermogen_W, int& spanning, double cosphi, bool driefase, bool ac,
+                      bool geen_cos_check, int aanroep_nr) {
   double cos_kopie = cosphi;
   // Skipping the check never lets a power factor of 0 through to the division.
-  if (ac && (!geen_cos_check || !is_bruikbare_cosphi(cos_kopie))) check_arbeidsfaktor(0, 0, cos_kopie, aanroep_nr);
-  check_spanning_niet_nul(99223, aanroep_nr, spanning, QStringLiteral("verkeerde spanning tijdens berekenen stroom"),
+  if (ac && (!geen_cos_check || !is_bruikbare_cosphi(cos_kopie)))
+    check_arbeidsfaktor(0, 0, cos_kopie, aanroep_nr);
+  check_spanning_niet_nul(99223, aanroep_nr, spanning,
+                          QStringLiteral("verkeerde spanning tijdens berekenen stroom"),
                           QStringLiteral("wrong voltage during calculation current"),
                           QStringLiteral("falsche Spannung während berechnen Strom"));
   const double U = spanning;
@@ -170,18 +184,21 @@ void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X,
         melding_waarschuwing, onderwerp,
         QStringLiteral("Programma fout 92944/") + n + QStringLiteral(", in de R/X berekening. (") + m +
             QStringLiteral(")."),
-        QStringLiteral("Instelling wordt gewijzigd naar standaard, maar mogelijk moet u de instellingen nog wijzigen "
-                       "door de R/X verhouding op 0 in te stellen in de ") +
+        QStringLiteral(
+            "Instelling wordt gewijzigd naar standaard, maar mogelijk moet u de instellingen nog wijzigen "
+            "door de R/X verhouding op 0 in te stellen in de ") +
             m + QStringLiteral("."),
         QStringLiteral("Program error 92944/") + n + QStringLiteral(", in the R/X calculation. (") + m +
             QStringLiteral(")."),
-        QStringLiteral("The setting will be changed to default, but possibly should you change the R/X ratio to 0 in "
-                       "the ") +
+        QStringLiteral(
+            "The setting will be changed to default, but possibly should you change the R/X ratio to 0 in "
+            "the ") +
             m + QStringLiteral("."),
         QStringLiteral("Programmfehler 92944/") + n + QStringLiteral(", in der R/X Berechnung. (") + m +
             QStringLiteral(")."),
-        QStringLiteral("Die Einstellung wird auf den Standardwert geändert, aber möglicherweise müssen Sie die "
-                       "Einstellungen jedoch noch ändern, z. B. durch das R/X-Verhältnis auf 0 setzen ") +
+        QStringLiteral(
+            "Die Einstellung wird auf den Standardwert geändert, aber möglicherweise müssen Sie die "
+            "Einstellungen jedoch noch ändern, z. B. durch das R/X-Verhältnis auf 0 setzen ") +
             m + QStringLiteral("."));
     r = 0;
     circuit.RX = 0;
@@ -195,12 +212,14 @@ void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X,
       case module_enkele_kabel:
       case module_stamkabel:
       case module_netwerk:
-        r = geef_rx_default_kortsluitvermogen(static_cast<int>(rond_af_even(circuit.kortsluitvermogen_voeding_max)));
+        r = geef_rx_default_kortsluitvermogen(
+            static_cast<int>(rond_af_even(circuit.kortsluitvermogen_voeding_max)));
         break;
       default:
-        toon_melding(melding_info, onderwerp, QStringLiteral("Programma fout 92940/") + n +
-                                                  QStringLiteral(", in de R/X berekening."),
-                     QString(), QStringLiteral("Program error 92940/") + n + QStringLiteral(", in the R/X calculation."),
+        toon_melding(melding_info, onderwerp,
+                     QStringLiteral("Programma fout 92940/") + n + QStringLiteral(", in de R/X berekening."),
+                     QString(),
+                     QStringLiteral("Program error 92940/") + n + QStringLiteral(", in the R/X calculation."),
                      QString(),
                      QStringLiteral("Programmfehler 92940/") + n + QStringLiteral(", in der R/X Berechnung."),
                      QString());
@@ -213,22 +232,24 @@ void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X,
   R = std::sqrt(std::max(0.0, Z * Z - X * X));
 }
 
-double bereken_stootfaktor(int module, int deel, const QString& naam, double R, double X, const lijst1& circuit,
-                           int aanroep_nr) {
+double bereken_stootfaktor(int module, int deel, const QString& naam, double R, double X,
+                           const lijst1& circuit, int aanroep_nr) {
   if (!circuit.acdc_is_ac) return 1.0;
   if (X < 1e-8) {
     const QString n = QString::number(aanroep_nr);
     MeldingArgs a;
     a.soort = melding_fout;
     a.onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, naam);
-    a.tekst[0] = {QStringLiteral("Fout nr. ") + n + QStringLiteral(". Delen door nul fout bij berekenen stootfaktor."),
-                  QStringLiteral("De faktor wordt derhalve nu op een waarde van 1,4 gezet.")};
+    a.tekst[0] = {
+        QStringLiteral("Fout nr. ") + n + QStringLiteral(". Delen door nul fout bij berekenen stootfaktor."),
+        QStringLiteral("De faktor wordt derhalve nu op een waarde van 1,4 gezet.")};
     a.tekst[1] = {QStringLiteral("Error no ") + n +
                       QStringLiteral(". Dividing by zero error when calculating peak factor."),
                   QStringLiteral("Therefore, the factor is now set to a value of 1.4.")};
-    a.tekst[2] = {QStringLiteral("Fehler Nr. ") + n +
-                      QStringLiteral(". Fehler beim Dividieren durch Null bei der Berechnung des Stoßfaktors."),
-                  QStringLiteral("Daher wird der Faktor nun auf den Wert 1,4 gesetzt.")};
+    a.tekst[2] = {
+        QStringLiteral("Fehler Nr. ") + n +
+            QStringLiteral(". Fehler beim Dividieren durch Null bei der Berechnung des Stoßfaktors."),
+        QStringLiteral("Daher wird der Faktor nun auf den Wert 1,4 gesetzt.")};
     a.tekst[3] = {QStringLiteral("Erreur no ") + n +
                       QStringLiteral(". Erreur de division par zéro lors du calcul du facteur de crête."),
                   QStringLiteral("Par conséquent, le facteur est maintenant fixé à une valeur de 1,4.")};

@@ -23,8 +23,8 @@ double bereken_kW(lijst1& circuit, int aanroep_nr);
 double bereken_kVA(lijst1& circuit, int aanroep_nr);
 // Current [A] of a power [W]. The voltage is repaired in the caller's variable, the power factor on a
 // copy (unless `geen_cos_check` and the value is usable).
-double bereken_stroom(double vermogen_W, int& spanning, double cosphi, bool driefase, bool ac, bool geen_cos_check,
-                      int aanroep_nr);
+double bereken_stroom(double vermogen_W, int& spanning, double cosphi, bool driefase, bool ac,
+                      bool geen_cos_check, int aanroep_nr);
 
 double geef_rx_default_kortsluitvermogen(int kortsluitstroom_kA);
 double geef_rx_default_trafo(int vermogen_kVA);
@@ -34,8 +34,8 @@ void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X,
                            int aanroep_nr);
 
 // Peak factor kappa of the short-circuit current; 1 for DC, 1.4 after a message when it cannot be had.
-double bereken_stootfaktor(int module, int deel, const QString& naam, double R, double X, const lijst1& circuit,
-                           int aanroep_nr);
+double bereken_stootfaktor(int module, int deel, const QString& naam, double R, double X,
+                           const lijst1& circuit, int aanroep_nr);
 double bereken_stootfaktor_uit_rx(int module, int deel, double rx);
 
 // Margin [A] within which a current counts as equal to a standard rating.
@@ -43,12 +43,13 @@ double geef_tolerantiefactor(double stroom, const lijst5& veiligheid);
 // Derating for harmonic currents; 1 when nothing applies.
 double geef_harmonischen_factor(int doorsnedenr, const lijst1& circuit, const lijst2& kabel, bool overslaan);
 // Thermal time constant [min]; 0 when it cannot be computed.
-double bereken_tijdconstante(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel);
+double bereken_tijdconstante(int module, int deel, const QString& naam, const lijst1& circuit,
+                             const lijst2& kabel);
 // Current in the neutral [A] of an unbalance in %.
 double geef_asymmetrie_spanning(double stroom, int asymmetrie);
 // Voltage on the neutral [V]; R and X of the path up to the end of the cable.
-double bereken_asymmetrie_stroom(const lijst1& circuit, const lijst2& kabel, double stroom, double R, double X,
-                                 bool overslaan);
+double bereken_asymmetrie_stroom(const lijst1& circuit, const lijst2& kabel, double stroom, double R,
+                                 double X, bool overslaan);
 // Contact resistance [ohm] of the cable's terminations.
 double geef_doorsnede_tolerantie(int module, int deel, const QString& naam, const lijst2& kabel);
 // Correction of the motor efficiency [percentage points] that makes the calculated motor current equal

@@ -32,19 +32,23 @@ void meld_sterkte(const QString& onderwerp, const QString& n, const QString& paa
   const QString vooraf_en = QStringLiteral("Error nr ") + n + QStringLiteral(", ");
   const QString vooraf_de = QStringLiteral("Fehler nr ") + n + QStringLiteral(", ");
   toon_melding(melding_fout, onderwerp,
-               vooraf_nl + (te_groot ? QStringLiteral("Kortsluitvermogen voeding te groot (")
-                                     : QStringLiteral("Kortsluitvermogen voeding te klein (")) +
+               vooraf_nl +
+                   (te_groot ? QStringLiteral("Kortsluitvermogen voeding te groot (")
+                             : QStringLiteral("Kortsluitvermogen voeding te klein (")) +
                    paar + QStringLiteral(") opgegeven. Max en min worden nu ingesteld op ") + standaard +
                    QStringLiteral(" kA."),
                QString(),
-               vooraf_en + (te_groot ? QStringLiteral("Short circuit strength mains too large (")
-                                     : QStringLiteral("Short circuit strength mains too small (")) +
-                   paar + QStringLiteral("). Max and min are now set to ") + standaard + QStringLiteral(" kA."),
+               vooraf_en +
+                   (te_groot ? QStringLiteral("Short circuit strength mains too large (")
+                             : QStringLiteral("Short circuit strength mains too small (")) +
+                   paar + QStringLiteral("). Max and min are now set to ") + standaard +
+                   QStringLiteral(" kA."),
                QString(),
-               vooraf_de + (te_groot ? QStringLiteral("Kurzschlussfestigkeit Haupteinspeisung zu groß (")
-                                     : QStringLiteral("Kurzschlussfestigkeit Haupteinspeisung zu wenig (")) +
-                   paar + QStringLiteral(") ausgefüllt. Max und Min werden jetzt eingestellt auf ") + standaard +
-                   QStringLiteral(" kA"),
+               vooraf_de +
+                   (te_groot ? QStringLiteral("Kurzschlussfestigkeit Haupteinspeisung zu groß (")
+                             : QStringLiteral("Kurzschlussfestigkeit Haupteinspeisung zu wenig (")) +
+                   paar + QStringLiteral(") ausgefüllt. Max und Min werden jetzt eingestellt auf ") +
+                   standaard + QStringLiteral(" kA"),
                QString());
 }
 }  // namespace
@@ -53,14 +57,17 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
                                          lijst1& circuit) {
   const QString onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, naam);
   if (module == module_trafo) {
-    toon_melding(melding_fout, onderwerp,
-                 QStringLiteral("Programma fout, controle op kortsluitvermogen vanuit transformatormodule niet mogelijk."),
-                 QString(),
-                 QStringLiteral("Programm error, control on short circuit power from the transformermodule not possible."),
-                 QString(),
-                 QStringLiteral("Programmfehler, kontrollieren auf Kurzschlussleistung von aus das Transformatormodul "
-                                "nicht möglich."),
-                 QString());
+    toon_melding(
+        melding_fout, onderwerp,
+        QStringLiteral(
+            "Programma fout, controle op kortsluitvermogen vanuit transformatormodule niet mogelijk."),
+        QString(),
+        QStringLiteral(
+            "Programm error, control on short circuit power from the transformermodule not possible."),
+        QString(),
+        QStringLiteral("Programmfehler, kontrollieren auf Kurzschlussleistung von aus das Transformatormodul "
+                       "nicht möglich."),
+        QString());
     return false;
   }
   bool ongewijzigd = true;
@@ -69,7 +76,8 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
   lijst1& c = circuit;
   const auto paar = [&c] {
     return QStringLiteral("max. = ") + formatteer_waarde(c.kortsluitvermogen_voeding_max) +
-           QStringLiteral(" kA, min. = ") + formatteer_waarde(c.kortsluitvermogen_voeding_min) + QStringLiteral(" kA");
+           QStringLiteral(" kA, min. = ") + formatteer_waarde(c.kortsluitvermogen_voeding_min) +
+           QStringLiteral(" kA");
   };
   if (c.keuze_kortsluitvermogen_voeding == 1 && !gekoppeld) {
     if (c.kortsluitvermogen_voeding_max < 0.0001 || c.kortsluitvermogen_voeding_min < 0.00001) {
@@ -86,14 +94,17 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
     }
     if (c.kortsluitvermogen_voeding_min > c.kortsluitvermogen_voeding_max) {
       const QString max = formatteer_waarde(c.kortsluitvermogen_voeding_max);
-      toon_melding(melding_fout, onderwerp,
-                   QStringLiteral("Van het kortsluitvermogen hoofdvoeding is het maximum lager ingesteld dan minimum."),
-                   QStringLiteral("Het minimum wordt nu op maximum ingesteld, zijnde ") + max + QStringLiteral(" kA."),
-                   QStringLiteral("The value of the maximum short circuit strength mains is set lower than minimum."),
-                   QStringLiteral("The minimum will now be set to maximum, or ") + max + QStringLiteral(" kA."),
-                   QStringLiteral("Der Wert von der maximum Kurzschlussfestigkeit von der Haupteinspeisung ist auf "
-                                  "einen niedrigeren Wert eingestellt als den Minimum."),
-                   QStringLiteral("Das Minimum wird jetzt auf Maximum eingestellt, oder ") + max + QStringLiteral(" kA."));
+      toon_melding(
+          melding_fout, onderwerp,
+          QStringLiteral(
+              "Van het kortsluitvermogen hoofdvoeding is het maximum lager ingesteld dan minimum."),
+          QStringLiteral("Het minimum wordt nu op maximum ingesteld, zijnde ") + max + QStringLiteral(" kA."),
+          QStringLiteral("The value of the maximum short circuit strength mains is set lower than minimum."),
+          QStringLiteral("The minimum will now be set to maximum, or ") + max + QStringLiteral(" kA."),
+          QStringLiteral("Der Wert von der maximum Kurzschlussfestigkeit von der Haupteinspeisung ist auf "
+                         "einen niedrigeren Wert eingestellt als den Minimum."),
+          QStringLiteral("Das Minimum wird jetzt auf Maximum eingestellt, oder ") + max +
+              QStringLiteral(" kA."));
       c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_max;
       ongewijzigd = false;
     }
@@ -102,19 +113,20 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
     }
   }
   if (gekoppeld && c.keuze_kortsluitvermogen_voeding != 2 && deel != 42 && module != module_netwerk) {
-    toon_melding(melding_fout, onderwerp,
-                 QStringLiteral("programma fout nr ") + n +
-                     QStringLiteral(". Sterkte hoofdvoeding is ingesteld op kortsluitstroom, maar de transformator is "
-                                    "ook verbonden."),
-                 QStringLiteral("Programma herstelt het probleem."),
-                 QStringLiteral("program error nr ") + n +
-                     QStringLiteral(". Strength mains is set on Short circuit strength, but also the transformer is "
-                                    "coupled."),
-                 QStringLiteral("Programm restores the problem."),
-                 QStringLiteral("Programmfehler nr ") + n +
-                     QStringLiteral(". Haupteinspeisung ist eingestellt auf Kurzschlussfestigkeit, aber der "
-                                    "Transformator ist auch verbunden."),
-                 QStringLiteral("Das Programm herstellt dieses Problem."));
+    toon_melding(
+        melding_fout, onderwerp,
+        QStringLiteral("programma fout nr ") + n +
+            QStringLiteral(". Sterkte hoofdvoeding is ingesteld op kortsluitstroom, maar de transformator is "
+                           "ook verbonden."),
+        QStringLiteral("Programma herstelt het probleem."),
+        QStringLiteral("program error nr ") + n +
+            QStringLiteral(". Strength mains is set on Short circuit strength, but also the transformer is "
+                           "coupled."),
+        QStringLiteral("Programm restores the problem."),
+        QStringLiteral("Programmfehler nr ") + n +
+            QStringLiteral(". Haupteinspeisung ist eingestellt auf Kurzschlussfestigkeit, aber der "
+                           "Transformator ist auch verbunden."),
+        QStringLiteral("Das Programm herstellt dieses Problem."));
     c.keuze_kortsluitvermogen_voeding = 2;
     ongewijzigd = false;
   }
@@ -123,10 +135,12 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
 
 void check_toerental(int& toerental, int frequentie) {
   // Synchronous speeds n = 120 f / p; 429 stands for the 14-pole 428.6 rpm.
-  static const std::initializer_list<int> bij_50Hz = {3000, 1500, 1000, 750, 600, 500, 429, 375, 300, 250, 187, 125};
+  static const std::initializer_list<int> bij_50Hz = {3000, 1500, 1000, 750, 600, 500,
+                                                      429,  375,  300,  250, 187, 125};
   static const std::initializer_list<int> bij_60Hz = {3600, 1800, 1200, 900, 720, 600, 450};
   const auto& reeks = frequentie == 50 ? bij_50Hz : bij_60Hz;
-  if (std::find(reeks.begin(), reeks.end(), toerental) == reeks.end()) toerental = frequentie == 50 ? 1500 : 1800;
+  if (std::find(reeks.begin(), reeks.end(), toerental) == reeks.end())
+    toerental = frequentie == 50 ? 1500 : 1800;
 }
 
 double geef_levensduur_factor(int soort, const lijst2& kabel) {
@@ -145,7 +159,8 @@ double geef_levensduur_factor(int soort, const lijst2& kabel) {
 bool check_adertemperatuur(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                            const QString& advies_nl, const QString& advies_en, const QString& advies_de) {
   const int v = kabel.kabeltype_volgnr;
-  const int catalogus_max = v >= 1 && v <= tijdelijk_max_typen ? tijdelijk_kabeltypen.kabelmaxbedrijfstemp[v] : 0;
+  const int catalogus_max =
+      v >= 1 && v <= tijdelijk_max_typen ? tijdelijk_kabeltypen.kabelmaxbedrijfstemp[v] : 0;
   double T_max = std::max(catalogus_max, kabel.temp_core_maxbedrijfstemp);
   T_max = rond_af_even(T_max * geef_levensduur_factor(1, kabel));
   T_max = rond_af_even(T_max * geef_levensduur_factor(2, kabel));
@@ -179,14 +194,14 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
     const QString cr = QStringLiteral("\r");
     const int antwoord = toon_melding(
         melding_waarschuwing, onderwerp,
-        QStringLiteral("De berekende kabel adertemperatuur is erg hoog ") + T + QStringLiteral(" °C in plaats van ") +
-            tmax + QStringLiteral("°C."),
+        QStringLiteral("De berekende kabel adertemperatuur is erg hoog ") + T +
+            QStringLiteral(" °C in plaats van ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_nl,
         QStringLiteral("The calculated cable core temperature is very high, namely ") + T +
             QStringLiteral(" °C in stead of ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_en,
-        QStringLiteral("Die berechnete Kabeltemperatur ist sehr hoch, nämlich ") + T + QStringLiteral(" °C statt ") +
-            tmax + QStringLiteral("°C."),
+        QStringLiteral("Die berechnete Kabeltemperatur ist sehr hoch, nämlich ") + T +
+            QStringLiteral(" °C statt ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_de, QString(), skineffect ? QStringLiteral("open help") : QString());
     if (skineffect && antwoord == melding_knop2) {
       tijdelijk_wis_helpinfo();
@@ -213,15 +228,16 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
 bool check_dubbele_route_functiebehoud(int module, int deel, const QString& naam, bool dubbele_route,
                                        bool functiebehoud, bool uitzetten) {
   if (!(dubbele_route && functiebehoud)) return false;
-  toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
-               QStringLiteral("Het is niet mogelijk tegelijk voor kabels met functiebehoud te kiezen tegelijk met een "
-                              "dubbele kabelroute."),
-               uitzetten ? QStringLiteral("De keuze voor dubbele kabelroute wordt uitgezet.") : QString(),
-               QStringLiteral("It is not possible to choose for cables with functional preservation simultaneously "
-                              "with a double cable route."),
-               uitzetten ? QStringLiteral("The choice for double cable route will be turned off.") : QString(),
-               QStringLiteral("Es ist nicht möglich Kabel mit Funktionserhaltung zu wählen gleichzeitig mit einer "
-                              "Doppelkabelroute."),
-               uitzetten ? QStringLiteral("Die Auswahl für doppelte Kabelroute wird deaktiviert.") : QString());
+  toon_melding(
+      melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+      QStringLiteral("Het is niet mogelijk tegelijk voor kabels met functiebehoud te kiezen tegelijk met een "
+                     "dubbele kabelroute."),
+      uitzetten ? QStringLiteral("De keuze voor dubbele kabelroute wordt uitgezet.") : QString(),
+      QStringLiteral("It is not possible to choose for cables with functional preservation simultaneously "
+                     "with a double cable route."),
+      uitzetten ? QStringLiteral("The choice for double cable route will be turned off.") : QString(),
+      QStringLiteral("Es ist nicht möglich Kabel mit Funktionserhaltung zu wählen gleichzeitig mit einer "
+                     "Doppelkabelroute."),
+      uitzetten ? QStringLiteral("Die Auswahl für doppelte Kabelroute wird deaktiviert.") : QString());
   return true;
 }

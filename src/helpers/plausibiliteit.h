@@ -8,7 +8,8 @@
 // The supply short-circuit strength of a circuit: positive, not above the system maximum, the minimum
 // not above the maximum, and not typed in when the module takes its supply from the transformer
 // module. True when nothing was changed.
-bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr, lijst1& circuit);
+bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr,
+                                         lijst1& circuit);
 
 // A motor speed that is no synchronous speed of the frequency becomes 1500 (50 Hz) or 1800 rpm.
 void check_toerental(int& toerental, int frequentie);

@@ -12,14 +12,14 @@ tijdelijk_doorsnedereeks tijdelijk_actief_aarde_1{}, tijdelijk_actief_aarde_2{},
     tijdelijk_actief_aarde_4{};
 tijdelijk_doorsnedereeks tijdelijk_actief_nul_1{}, tijdelijk_actief_nul_2{}, tijdelijk_actief_nul_3{},
     tijdelijk_actief_nul_4{};
-tijdelijk_doorsnedereeks tijdelijk_actief_scherm_1{}, tijdelijk_actief_scherm_2{}, tijdelijk_actief_scherm_3{},
-    tijdelijk_actief_scherm_4{}, tijdelijk_actief_scherm_5{}, tijdelijk_actief_scherm_6{},
-    tijdelijk_actief_scherm_7{}, tijdelijk_actief_scherm_8{}, tijdelijk_actief_scherm_9{},
-    tijdelijk_actief_scherm_10{}, tijdelijk_actief_scherm_11{}, tijdelijk_actief_scherm_12{},
-    tijdelijk_actief_scherm_13{}, tijdelijk_actief_scherm_14{}, tijdelijk_actief_scherm_15{},
-    tijdelijk_actief_scherm_16{}, tijdelijk_actief_scherm_17{}, tijdelijk_actief_scherm_18{},
-    tijdelijk_actief_scherm_19{}, tijdelijk_actief_scherm_20{}, tijdelijk_actief_scherm_21{},
-    tijdelijk_actief_scherm_22{}, tijdelijk_actief_scherm_23{};
+tijdelijk_doorsnedereeks tijdelijk_actief_scherm_1{}, tijdelijk_actief_scherm_2{},
+    tijdelijk_actief_scherm_3{}, tijdelijk_actief_scherm_4{}, tijdelijk_actief_scherm_5{},
+    tijdelijk_actief_scherm_6{}, tijdelijk_actief_scherm_7{}, tijdelijk_actief_scherm_8{},
+    tijdelijk_actief_scherm_9{}, tijdelijk_actief_scherm_10{}, tijdelijk_actief_scherm_11{},
+    tijdelijk_actief_scherm_12{}, tijdelijk_actief_scherm_13{}, tijdelijk_actief_scherm_14{},
+    tijdelijk_actief_scherm_15{}, tijdelijk_actief_scherm_16{}, tijdelijk_actief_scherm_17{},
+    tijdelijk_actief_scherm_18{}, tijdelijk_actief_scherm_19{}, tijdelijk_actief_scherm_20{},
+    tijdelijk_actief_scherm_21{}, tijdelijk_actief_scherm_22{}, tijdelijk_actief_scherm_23{};
 tijdelijk_doorsnedereeks tijdelijk_actief_wapening_1{}, tijdelijk_actief_wapening_2{};
 
 namespace {
@@ -33,7 +33,9 @@ tijdelijk_lijst7& maak_veiligheidstypen() {
   return *tabel;
 }
 
-bool is_type(int volgnr) { return volgnr >= 1 && volgnr <= tijdelijk_max_typen; }
+bool is_type(int volgnr) {
+  return volgnr >= 1 && volgnr <= tijdelijk_max_typen;
+}
 }  // namespace
 
 tijdelijk_lijst11& tijdelijk_kabeltypen = maak_kabeltypen();
@@ -47,7 +49,8 @@ bool tijdelijk_is_kern_koper(int kabeltype_volgnr) {
 
 bool tijdelijk_is_kern_aluminium(const lijst2& kabel) {
   if (!is_type(kabel.kabeltype_volgnr)) return false;
-  return maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabel.kabeltype_volgnr]) == QLatin1String("AL");
+  return maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabel.kabeltype_volgnr]) ==
+         QLatin1String("AL");
 }
 
 bool tijdelijk_is_norm_beperkt(const lijst2& k) {
@@ -55,28 +58,50 @@ bool tijdelijk_is_norm_beperkt(const lijst2& k) {
          k.is_VDE0100 || k.is_NEC;
 }
 
-bool tijdelijk_is_flexibel_klasse_5_of_6(int flexibel) { return flexibel == 5 || flexibel == 6; }
+bool tijdelijk_is_flexibel_klasse_5_of_6(int flexibel) {
+  return flexibel == 5 || flexibel == 6;
+}
 bool tijdelijk_is_flexibel_klasse_1_of_2(const lijst2& kabel) {
   return kabel.flexibel == 1 || kabel.flexibel == 2 || kabel.flexibel == 21;
 }
-bool tijdelijk_is_kabel_afgeschermd(const lijst2& kabel) { return kabel.afgeschermd > 0; }
-bool tijdelijk_is_kabel_gearmeerd(const lijst2& kabel) { return kabel.gearmeerd == 1 || kabel.gearmeerd == 2; }
+bool tijdelijk_is_kabel_afgeschermd(const lijst2& kabel) {
+  return kabel.afgeschermd > 0;
+}
+bool tijdelijk_is_kabel_gearmeerd(const lijst2& kabel) {
+  return kabel.gearmeerd == 1 || kabel.gearmeerd == 2;
+}
 
 bool tijdelijk_is_circuit_motor(const lijst5& v) {
   const int c = v.circuit;
   return c < 50 && c != 0 && c != 17 && c != 18 && c != 34 && c != 44;
 }
-bool tijdelijk_is_circuit_generator(const lijst5& v) { return v.circuit == 62; }
-bool tijdelijk_is_circuit_11(const lijst5& v) { return v.circuit == 11; }
-bool tijdelijk_is_circuit_12(const lijst5& v) { return v.circuit == 12; }
-bool tijdelijk_is_circuit_13(const lijst5& v) { return v.circuit == 13; }
-bool tijdelijk_is_circuit_sterdriehoek(const lijst5& v) { return v.circuit == 20; }
-bool tijdelijk_is_circuit_softstarter(const lijst5& v) { return v.circuit == 30 || v.circuit == 35; }
+bool tijdelijk_is_circuit_generator(const lijst5& v) {
+  return v.circuit == 62;
+}
+bool tijdelijk_is_circuit_11(const lijst5& v) {
+  return v.circuit == 11;
+}
+bool tijdelijk_is_circuit_12(const lijst5& v) {
+  return v.circuit == 12;
+}
+bool tijdelijk_is_circuit_13(const lijst5& v) {
+  return v.circuit == 13;
+}
+bool tijdelijk_is_circuit_sterdriehoek(const lijst5& v) {
+  return v.circuit == 20;
+}
+bool tijdelijk_is_circuit_softstarter(const lijst5& v) {
+  return v.circuit == 30 || v.circuit == 35;
+}
 bool tijdelijk_is_circuit_freqomv_in_verdeler(const lijst5& v) {
   return v.circuit == 40 || v.circuit == 41 || v.circuit == 43;
 }
-bool tijdelijk_is_circuit_freqomv_naast_motor(const lijst5& v) { return v.circuit == 42 || v.circuit == 44; }
-bool tijdelijk_is_circuit_45(const lijst5& v) { return v.circuit == 45; }
+bool tijdelijk_is_circuit_freqomv_naast_motor(const lijst5& v) {
+  return v.circuit == 42 || v.circuit == 44;
+}
+bool tijdelijk_is_circuit_45(const lijst5& v) {
+  return v.circuit == 45;
+}
 bool tijdelijk_is_circuit_inschakelstroom(const lijst5& v) {
   return v.circuit == 52 || v.circuit == 54 || v.circuit == 71 || v.circuit == 74;
 }
@@ -85,7 +110,8 @@ bool tijdelijk_is_soort_31(const lijst5& v) {
   return is_type(v.veiligheidtype_volgnr) && tijdelijk_veiligheidstypen.soort[v.veiligheidtype_volgnr] == 31;
 }
 
-int tijdelijk_geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit, bool met_nul_en_aarde) {
+int tijdelijk_geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit,
+                                               bool met_nul_en_aarde) {
   if (circuit.fasen_is_3) {
     int n = 3;
     if (met_nul_en_aarde && kabel.nul > 0) ++n;
@@ -102,14 +128,16 @@ bool tijdelijk_check_doorsnede_volgnr(int module, int deel, const QString& naam,
     const QString nrs = QString::number(aanroep_nr) + QLatin1Char('/') + QString::number(nr2) +
                         QLatin1Char('/') + QString::number(nr3);
     const QString was = QString::number(doorsnedenr);
-    toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
-                 QStringLiteral("Fout nr ") + nrs + QStringLiteral(", doorsnede volgnummer is buiten bereik"),
-                 QStringLiteral("Doorsnede nr was: ") + was + QStringLiteral(" en wordt nu op 0,25 mm² ingesteld."),
-                 QStringLiteral("Error nr ") + nrs + QStringLiteral(", cross section number out of range"),
-                 QStringLiteral("Cross section nr was: ") + was + QStringLiteral(" and is now set to 0.25 mm²."),
-                 QStringLiteral("Fehler nr ") + nrs + QStringLiteral(", Querschnitt folgenummer außerhalb des Bereichs"),
-                 QStringLiteral("Querschnitt nr war: ") + was +
-                     QStringLiteral(" und wird jetzt auf 0,25 mm² umgestellt."));
+    toon_melding(
+        melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+        QStringLiteral("Fout nr ") + nrs + QStringLiteral(", doorsnede volgnummer is buiten bereik"),
+        QStringLiteral("Doorsnede nr was: ") + was + QStringLiteral(" en wordt nu op 0,25 mm² ingesteld."),
+        QStringLiteral("Error nr ") + nrs + QStringLiteral(", cross section number out of range"),
+        QStringLiteral("Cross section nr was: ") + was + QStringLiteral(" and is now set to 0.25 mm²."),
+        QStringLiteral("Fehler nr ") + nrs +
+            QStringLiteral(", Querschnitt folgenummer außerhalb des Bereichs"),
+        QStringLiteral("Querschnitt nr war: ") + was +
+            QStringLiteral(" und wird jetzt auf 0,25 mm² umgestellt."));
     platform().naar_klembord(naam);
   }
   doorsnedenr = 1;
@@ -122,17 +150,21 @@ bool tijdelijk_check_afscherming_nr(int module, int deel, const QString& naam, i
   if (melden) {
     const QString nr = QString::number(foutnr);
     const QString c = QString::number(code);
-    toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
-                 QStringLiteral("Fout ") + nr + QStringLiteral(", afscherming nr niet gedefinieerd fout, ") + c,
-                 QString(), QStringLiteral("Error ") + nr + QStringLiteral(", shield number not defined, ") + c,
-                 QString(), QStringLiteral("Fehler  ") + nr + QStringLiteral(", Abschirmungsnummer nicht definiert, ") + c,
-                 QString());
+    toon_melding(
+        melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+        QStringLiteral("Fout ") + nr + QStringLiteral(", afscherming nr niet gedefinieerd fout, ") + c,
+        QString(), QStringLiteral("Error ") + nr + QStringLiteral(", shield number not defined, ") + c,
+        QString(),
+        QStringLiteral("Fehler  ") + nr + QStringLiteral(", Abschirmungsnummer nicht definiert, ") + c,
+        QString());
   }
   code = 1;
   return false;
 }
 
-QString tijdelijk_geef_locatie_omschrijving(int, int, const QString&) { return QString(); }
+QString tijdelijk_geef_locatie_omschrijving(int, int, const QString&) {
+  return QString();
+}
 
 void tijdelijk_geef_modulenaam(int module, QString& tekst) {
   const QString nr = QString::number(module);
@@ -161,7 +193,9 @@ QString tijdelijk_geef_dataalg_map() {
 tijdelijk_lijstinfoHelp tijdelijk_helpinfo;
 int tijdelijk_help_getoond = 0;
 
-void tijdelijk_wis_helpinfo() { tijdelijk_helpinfo = tijdelijk_lijstinfoHelp(); }
+void tijdelijk_wis_helpinfo() {
+  tijdelijk_helpinfo = tijdelijk_lijstinfoHelp();
+}
 
 void tijdelijk_check_helptoets(int toets) {
   if (toets == 112) ++tijdelijk_help_getoond;

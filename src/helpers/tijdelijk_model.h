@@ -26,12 +26,14 @@ extern tijdelijk_doorsnedereeks tijdelijk_actief_aarde_1, tijdelijk_actief_aarde
     tijdelijk_actief_aarde_4;
 extern tijdelijk_doorsnedereeks tijdelijk_actief_nul_1, tijdelijk_actief_nul_2, tijdelijk_actief_nul_3,
     tijdelijk_actief_nul_4;
-extern tijdelijk_doorsnedereeks tijdelijk_actief_scherm_1, tijdelijk_actief_scherm_2, tijdelijk_actief_scherm_3,
-    tijdelijk_actief_scherm_4, tijdelijk_actief_scherm_5, tijdelijk_actief_scherm_6, tijdelijk_actief_scherm_7,
-    tijdelijk_actief_scherm_8, tijdelijk_actief_scherm_9, tijdelijk_actief_scherm_10, tijdelijk_actief_scherm_11,
-    tijdelijk_actief_scherm_12, tijdelijk_actief_scherm_13, tijdelijk_actief_scherm_14, tijdelijk_actief_scherm_15,
-    tijdelijk_actief_scherm_16, tijdelijk_actief_scherm_17, tijdelijk_actief_scherm_18, tijdelijk_actief_scherm_19,
-    tijdelijk_actief_scherm_20, tijdelijk_actief_scherm_21, tijdelijk_actief_scherm_22, tijdelijk_actief_scherm_23;
+extern tijdelijk_doorsnedereeks tijdelijk_actief_scherm_1, tijdelijk_actief_scherm_2,
+    tijdelijk_actief_scherm_3, tijdelijk_actief_scherm_4, tijdelijk_actief_scherm_5,
+    tijdelijk_actief_scherm_6, tijdelijk_actief_scherm_7, tijdelijk_actief_scherm_8,
+    tijdelijk_actief_scherm_9, tijdelijk_actief_scherm_10, tijdelijk_actief_scherm_11,
+    tijdelijk_actief_scherm_12, tijdelijk_actief_scherm_13, tijdelijk_actief_scherm_14,
+    tijdelijk_actief_scherm_15, tijdelijk_actief_scherm_16, tijdelijk_actief_scherm_17,
+    tijdelijk_actief_scherm_18, tijdelijk_actief_scherm_19, tijdelijk_actief_scherm_20,
+    tijdelijk_actief_scherm_21, tijdelijk_actief_scherm_22, tijdelijk_actief_scherm_23;
 extern tijdelijk_doorsnedereeks tijdelijk_actief_wapening_1, tijdelijk_actief_wapening_2;
 
 // --- Catalogues: only the fields the helpers read ---------------------------------------------------------
@@ -79,7 +81,8 @@ bool tijdelijk_is_circuit_freqomv_naast_motor(const lijst5& veiligheid);
 bool tijdelijk_is_circuit_45(const lijst5& veiligheid);
 bool tijdelijk_is_circuit_inschakelstroom(const lijst5& veiligheid);
 bool tijdelijk_is_soort_31(const lijst5& veiligheid);
-int tijdelijk_geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit, bool met_nul_en_aarde);
+int tijdelijk_geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit,
+                                               bool met_nul_en_aarde);
 
 // Size number 1..31; otherwise an error (when `melden`) and the number becomes 1.
 bool tijdelijk_check_doorsnede_volgnr(int module, int deel, const QString& naam, int aanroep_nr, int nr2,
@@ -113,7 +116,7 @@ extern int tijdelijk_help_getoond;  // times the help viewer was asked to open
 struct tijdelijk_Tinfotekst_al_form {
   QString caption;
   QString L_koptekst;
-  std::array<QString, 7> L_r{};               // [1..6]
+  std::array<QString, 7> L_r{};              // [1..6]
   std::array<bool, 7> L_streepje_visible{};  // [1..6]
   QString B_close;
   int aantal_getoond = 0;

@@ -63,30 +63,32 @@ void meld_te_groot(int module, int deel, const QString& naam, double nodig, doub
   if (met_stappen && stepup) W = taal_index == 2 ? QStringLiteral(" Stepup-") : QStringLiteral(" stepup-");
   if (soort != 2) A.clear();
   const QString regel2 = QStringLiteral("\r") + A;
-  toon_melding(melding_info, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
-               QStringLiteral("Benodigde ") + W + QStringLiteral("transformatorgrootte te groot om te berekenen: Nodig is ") +
-                   R + achter + QStringLiteral(" kVA, maar slechts ") + L +
-                   QStringLiteral(" kVA is in de database beschikbaar."),
-               regel2,
-               QStringLiteral("Needed ") + W + QStringLiteral("transformersize too large to calculate: Needed is ") + R +
-                   achter + QStringLiteral(" kVA, but only ") + L + QStringLiteral(" kVA is available in the database."),
-               regel2,
-               QStringLiteral("Benötigte ") + W +
-                   QStringLiteral("Transformatorgröße zu Groß um ze berechnen: Gewünscht ist ") + R + achter +
-                   QStringLiteral(" kVA, aber nur ") + L + QStringLiteral(" kVA ist im Database vorhanden."),
-               regel2);
+  toon_melding(
+      melding_info, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+      QStringLiteral("Benodigde ") + W +
+          QStringLiteral("transformatorgrootte te groot om te berekenen: Nodig is ") + R + achter +
+          QStringLiteral(" kVA, maar slechts ") + L + QStringLiteral(" kVA is in de database beschikbaar."),
+      regel2,
+      QStringLiteral("Needed ") + W + QStringLiteral("transformersize too large to calculate: Needed is ") +
+          R + achter + QStringLiteral(" kVA, but only ") + L +
+          QStringLiteral(" kVA is available in the database."),
+      regel2,
+      QStringLiteral("Benötigte ") + W +
+          QStringLiteral("Transformatorgröße zu Groß um ze berechnen: Gewünscht ist ") + R + achter +
+          QStringLiteral(" kVA, aber nur ") + L + QStringLiteral(" kVA ist im Database vorhanden."),
+      regel2);
 }
 }  // namespace
 
 void laad_trafo_data(int module, int deel, const QString& naam, double hoogspanning_V, double vermogen_kVA,
-                     int stappen, double& kVA, double& belastingverlies_W, double& nullastverlies_W, double& uk,
-                     double& waarde5, int soort, int& getal6, int& getal7, int& getal8, int& getal9, bool stepup,
-                     bool& te_groot) {
+                     int stappen, double& kVA, double& belastingverlies_W, double& nullastverlies_W,
+                     double& uk, double& waarde5, int soort, int& getal6, int& getal7, int& getal8,
+                     int& getal9, bool stepup, bool& te_groot) {
   te_groot = false;
   // Step-up transformers above 4000 kVA exist only oil-filled.
   const bool olie = soort == 1 || (stepup && kVA > 4000.0001);
-  const QString bestand =
-      tijdelijk_geef_dataalg_map() + (olie ? QStringLiteral("/Trafo_oilfilled.dat") : QStringLiteral("/Trafo_castresin.dat"));
+  const QString bestand = tijdelijk_geef_dataalg_map() + (olie ? QStringLiteral("/Trafo_oilfilled.dat")
+                                                               : QStringLiteral("/Trafo_castresin.dat"));
   TekstBestand f;
   if (!open_tekstbestand_lezen(f, bestand, true, 881)) {
     te_groot = true;
@@ -140,8 +142,8 @@ void laad_trafo_data(int module, int deel, const QString& naam, double hoogspann
   }
 }
 
-void bereken_impedantie_stepup(int module, int deel, const QString& naam, const lijst1& circuit, lijst5& veiligheid,
-                               bool& fout) {
+void bereken_impedantie_stepup(int module, int deel, const QString& naam, const lijst1& circuit,
+                               lijst5& veiligheid, bool& fout) {
   fout = false;
   if (!is_stepup_aanwezig(veiligheid)) {
     zet_default_stepup(false, veiligheid);
@@ -159,14 +161,15 @@ void bereken_impedantie_stepup(int module, int deel, const QString& naam, const 
     int g6 = 0, g7 = 0, g8 = 0, g9 = 0;
     bool te_groot = false;
     S_kVA = s.kVA;
-    laad_trafo_data(module, deel, naam, hoogspanning_V, s.kVA, 0, S_kVA, s.kortsluitverlies, nullast, s.uk, waarde5,
-                    s.type_stepuptrafo, g6, g7, g8, g9, true, te_groot);
+    laad_trafo_data(module, deel, naam, hoogspanning_V, s.kVA, 0, S_kVA, s.kortsluitverlies, nullast, s.uk,
+                    waarde5, s.type_stepuptrafo, g6, g7, g8, g9, true, te_groot);
     if (te_groot) {
-      toon_melding(melding_fout, QString(),
-                   QStringLiteral("Fout tijden berekenen van de impedantie van de stepup-transformator."), QString(),
-                   QStringLiteral("Error while calculating the impedances of the stepup transformer."), QString(),
-                   QStringLiteral("Fehler whärend berechnen vom Schleiffenimpedanz vom Stepup-Transformator."),
-                   QString());
+      toon_melding(
+          melding_fout, QString(),
+          QStringLiteral("Fout tijden berekenen van de impedantie van de stepup-transformator."), QString(),
+          QStringLiteral("Error while calculating the impedances of the stepup transformer."), QString(),
+          QStringLiteral("Fehler whärend berechnen vom Schleiffenimpedanz vom Stepup-Transformator."),
+          QString());
       fout = true;
       return;
     }
@@ -178,25 +181,26 @@ void bereken_impedantie_stepup(int module, int deel, const QString& naam, const 
   const double Z = s.uk / 100 * U * U / S_VA;
   s.R_stepup = s.kortsluitverlies * U * U / (S_VA * S_VA);
   if (s.R_stepup > Z) {
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Programma fout tijdens berekenen impedantie stepup transformator (") +
-                     formatteer_waarde(s.kVA) + QStringLiteral(" kVA, ") + QString::number(circuit.Unet) +
-                     QStringLiteral(" V). A.d.h.v. de gegevens werd de Z kleiner berekend als de R maar moet groter "
-                                    "zijn."),
-                 QStringLiteral("(berekend is Z=") + formatteer_waarde(Z) + QStringLiteral(", R=") +
-                     formatteer_waarde(s.R_stepup) + QStringLiteral(")"),
-                 QStringLiteral("Programm error while calculating stepup transformer impedance (") +
-                     formatteer_waarde(s.kVA) + QStringLiteral(" kVA, ") + QString::number(circuit.Unet) +
-                     QStringLiteral(" V). Based on the data, the Z was calculated to be smaller than the R but should "
-                                    "be larger."),
-                 QStringLiteral("(calculated is Z=") + formatteer_waarde(Z) + QStringLiteral(", R=") +
-                     formatteer_waarde(s.R_stepup) + QStringLiteral(")"),
-                 QStringLiteral("Programmfehler während berechnen vom Stepup Transformator (") +
-                     formatteer_waarde(s.kVA) + QStringLiteral(" kVA, ") + QString::number(circuit.Unet) +
-                     QStringLiteral(" V). Anhand der Daten wurde berechnet, dass der Z-Wert kleiner als der R-Wert "
-                                    "ist, aber größer sein sollte."),
-                 QStringLiteral("(Berechnet ist Z=") + formatteer_waarde(Z) + QStringLiteral(", R=") +
-                     formatteer_waarde(s.R_stepup) + QStringLiteral(")"));
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral("Programma fout tijdens berekenen impedantie stepup transformator (") +
+            formatteer_waarde(s.kVA) + QStringLiteral(" kVA, ") + QString::number(circuit.Unet) +
+            QStringLiteral(" V). A.d.h.v. de gegevens werd de Z kleiner berekend als de R maar moet groter "
+                           "zijn."),
+        QStringLiteral("(berekend is Z=") + formatteer_waarde(Z) + QStringLiteral(", R=") +
+            formatteer_waarde(s.R_stepup) + QStringLiteral(")"),
+        QStringLiteral("Programm error while calculating stepup transformer impedance (") +
+            formatteer_waarde(s.kVA) + QStringLiteral(" kVA, ") + QString::number(circuit.Unet) +
+            QStringLiteral(" V). Based on the data, the Z was calculated to be smaller than the R but should "
+                           "be larger."),
+        QStringLiteral("(calculated is Z=") + formatteer_waarde(Z) + QStringLiteral(", R=") +
+            formatteer_waarde(s.R_stepup) + QStringLiteral(")"),
+        QStringLiteral("Programmfehler während berechnen vom Stepup Transformator (") +
+            formatteer_waarde(s.kVA) + QStringLiteral(" kVA, ") + QString::number(circuit.Unet) +
+            QStringLiteral(" V). Anhand der Daten wurde berechnet, dass der Z-Wert kleiner als der R-Wert "
+                           "ist, aber größer sein sollte."),
+        QStringLiteral("(Berechnet ist Z=") + formatteer_waarde(Z) + QStringLiteral(", R=") +
+            formatteer_waarde(s.R_stepup) + QStringLiteral(")"));
     s.X_stepup = s.R_stepup;
     fout = true;
     return;

@@ -13,11 +13,11 @@
 // enough exists, or the steps run past the end of the file, the user is told and `te_groot` is set.
 // `soort` 1 is oil-filled, anything else cast resin. A file that cannot be opened ends the program.
 void laad_trafo_data(int module, int deel, const QString& naam, double hoogspanning_V, double vermogen_kVA,
-                     int stappen, double& kVA, double& belastingverlies_W, double& nullastverlies_W, double& uk,
-                     double& waarde5, int soort, int& getal6, int& getal7, int& getal8, int& getal9, bool stepup,
-                     bool& te_groot);
+                     int stappen, double& kVA, double& belastingverlies_W, double& nullastverlies_W,
+                     double& uk, double& waarde5, int soort, int& getal6, int& getal7, int& getal8,
+                     int& getal9, bool stepup, bool& te_groot);
 
 // R_stepup and X_stepup of the device's step-up transformer (and in file mode its uk and load loss).
 // Without a step-up transformer its data are reset. `fout` is set when they cannot be had.
-void bereken_impedantie_stepup(int module, int deel, const QString& naam, const lijst1& circuit, lijst5& veiligheid,
-                               bool& fout);
+void bereken_impedantie_stepup(int module, int deel, const QString& naam, const lijst1& circuit,
+                               lijst5& veiligheid, bool& fout);

@@ -1,8 +1,9 @@
+#include "helpers/motoren.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "helpers/motoren.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 #include "testgegevens.h"
@@ -45,8 +46,8 @@ class RendementTest : public Motoren, public ::testing::WithParamInterface<Rende
 TEST_P(RendementTest, StandardMotorEfficiency) {
   const Rendement& r = GetParam();
   int fout = 0;
-  EXPECT_NEAR(bereken_rendement_motor(r.kW, r.driefase, true, r.klasse, r.toerental, r.toerental, r.is_50Hz, false,
-                                      false, fout),
+  EXPECT_NEAR(bereken_rendement_motor(r.kW, r.driefase, true, r.klasse, r.toerental, r.toerental, r.is_50Hz,
+                                      false, false, fout),
               r.verwacht, 1e-9)
       << r.geval;
   EXPECT_TRUE(test_presenter().meldingen.empty()) << r.geval;
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Rendement{"4-pole IE3 11 kW 50 Hz", 11, true, 3, 1500, true, 0.914},
                       Rendement{"single-phase takes 0.9", 11, false, 3, 1500, true, 0.914 * 0.9},
                       Rendement{"60 Hz table", 11, true, 3, 1500, false, 0.924},
-                      Rendement{"60 Hz IE3 4-pole 55 kW after IEC 60034-30-1", 55, true, 3, 1800, false, 0.954},
+                      Rendement{"60 Hz IE3 4-pole 55 kW after IEC 60034-30-1", 55, true, 3, 1800, false,
+                                0.954},
                       Rendement{"class 1 counts as IE2", 11, true, 1, 1500, true, 0.898},
                       Rendement{"class 0 counts as IE2", 11, true, 0, 1500, true, 0.898},
                       Rendement{"class 5 counts as IE4", 11, true, 5, 1500, true, 0.933},
@@ -76,13 +78,16 @@ TEST_F(Motoren, TheDrivePolynomialsAreOneAtFiftyHertzForEverySpeedBand) {
     EXPECT_EQ(fout, 0);
   }
   int fout = 0;
-  EXPECT_NEAR(bereken_rendement_motor(132, true, true, 3, 1500, 1500, true, true, false, fout), 0.956 * 0.97, 1e-6);
+  EXPECT_NEAR(bereken_rendement_motor(132, true, true, 3, 1500, 1500, true, true, false, fout), 0.956 * 0.97,
+              1e-6);
 }
 
 TEST_F(Motoren, TheStartReductionAppliesOnlyWithoutADrive) {
   int fout = 0;
-  EXPECT_NEAR(bereken_rendement_motor(11, true, true, 3, 1500, 1500, true, false, true, fout), 0.914 * 0.99, 1e-9);
-  EXPECT_NEAR(bereken_rendement_motor(11, true, true, 3, 1500, 1500, true, true, true, fout), 0.914 * 0.985, 1e-6);
+  EXPECT_NEAR(bereken_rendement_motor(11, true, true, 3, 1500, 1500, true, false, true, fout), 0.914 * 0.99,
+              1e-9);
+  EXPECT_NEAR(bereken_rendement_motor(11, true, true, 3, 1500, 1500, true, true, true, fout), 0.914 * 0.985,
+              1e-6);
 }
 
 TEST_F(Motoren, DcMotorsTakeTheStepsByPowerWithoutMessage) {
@@ -98,7 +103,8 @@ TEST_F(Motoren, AnEfficiencyBelowSixtyFivePercentIsReportedAndReturned) {
   const double eta = bereken_rendement_motor(0.75, false, true, 2, 375, 375, true, false, false, fout);
   EXPECT_NEAR(eta, 0.759 * 0.94 * 0.9, 1e-9);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_EQ(test_presenter().meldingen[0].args.tekst[1][0], "Error in the efficiency calculation of the motor");
+  EXPECT_EQ(test_presenter().meldingen[0].args.tekst[1][0],
+            "Error in the efficiency calculation of the motor");
 }
 
 TEST_F(Motoren, PowerFactorOfTheMotorTable) {
@@ -121,7 +127,8 @@ TEST_F(Motoren, StartingPowerFactorAndSine) {
 
 TEST_F(Motoren, DriveAndTransformerEfficiencies) {
   EXPECT_NEAR(bereken_rendement_freqomvormer(80, 100), 1 - (0.05 + 1.0 + 0.02 * 80) / 80, 1e-12);
-  EXPECT_DOUBLE_EQ(bereken_rendement_freqomvormer(0, 100), 0.0) << "no load gives no efficiency, not infinity";
+  EXPECT_DOUBLE_EQ(bereken_rendement_freqomvormer(0, 100), 0.0)
+      << "no load gives no efficiency, not infinity";
   EXPECT_NEAR(bereken_rendement_trafo(600, 1000, true), 0.989 * 0.98, 1e-12);
   EXPECT_NEAR(bereken_rendement_trafo(900, 1000, false), 0.989 * 0.9, 1e-12);
   EXPECT_NEAR(bereken_rendement_trafo(6, 10, false), 0.96, 1e-12);

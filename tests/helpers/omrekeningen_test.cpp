@@ -1,3 +1,5 @@
+#include "helpers/omrekeningen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "helpers/motoren.h"
-#include "helpers/omrekeningen.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
@@ -93,11 +94,13 @@ class StroomTest : public Omrekeningen, public ::testing::WithParamInterface<Str
 TEST_P(StroomTest, CurrentOfAPower) {
   const Stroom& s = GetParam();
   int U = s.U;
-  EXPECT_NEAR(bereken_stroom(s.P_W, U, s.cosphi, s.driefase, s.ac, s.geen_check, 0), s.verwacht, 1e-9) << s.geval;
+  EXPECT_NEAR(bereken_stroom(s.P_W, U, s.cosphi, s.driefase, s.ac, s.geen_check, 0), s.verwacht, 1e-9)
+      << s.geval;
 }
 INSTANTIATE_TEST_SUITE_P(
     Formules, StroomTest,
-    ::testing::Values(Stroom{"three-phase AC", 10000, 400, 0.8, true, true, false, 10000 / 400.0 / wortel3 / 0.8},
+    ::testing::Values(Stroom{"three-phase AC", 10000, 400, 0.8, true, true, false,
+                             10000 / 400.0 / wortel3 / 0.8},
                       Stroom{"single-phase AC", 10000, 230, 0.8, false, true, false, 10000 / 230.0 / 0.8},
                       Stroom{"DC ignores the phase flag", 10000, 400, 0.8, true, false, false, 25.0},
                       Stroom{"DC single", 1000, 100, 0, false, false, false, 10.0},
@@ -239,7 +242,8 @@ TEST_F(Omrekeningen, HarmonicsWithoutNeutralLoseAreaToTheSkinEffect) {
   lijst2 k = testkabel();
   k.kbl_adertemp = 70;
   k.harmonischen = 30;
-  EXPECT_DOUBLE_EQ(geef_harmonischen_factor(nr_2_5, c, k, false), 1.0) << "no skin effect in a thin conductor";
+  EXPECT_DOUBLE_EQ(geef_harmonischen_factor(nr_2_5, c, k, false), 1.0)
+      << "no skin effect in a thin conductor";
   const double f = geef_harmonischen_factor(nr_185, c, k, false);
   EXPECT_LT(f, 1.0);
   EXPECT_GT(f, 0.9);
@@ -289,7 +293,8 @@ class MotorstroomCorrectie : public Omrekeningen {
   // The current the standard efficiency implies, with the factor 0.98 of the fixture's motor50.dat.
   double stroom_bij_standaard(const lijst1& c) {
     int fout = 0;
-    const double eta = bereken_rendement_motor(11, true, true, 3, 1500, 1500, true, false, false, fout) * 0.98;
+    const double eta =
+        bereken_rendement_motor(11, true, true, 3, 1500, 1500, true, false, false, fout) * 0.98;
     return 11000 / (c.Unet * wortel3 * eta * c.cosphi);
   }
 };

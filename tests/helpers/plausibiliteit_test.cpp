@@ -1,8 +1,9 @@
+#include "helpers/plausibiliteit.h"
+
 #include <gtest/gtest.h>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "helpers/plausibiliteit.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
@@ -46,7 +47,8 @@ TEST_F(Plausibiliteit, ASupplyOfZeroTakesTheDefaultInAllFourValues) {
   lijst1 c = voeding(0, 5);
   EXPECT_FALSE(check_kortsluitvermogen_trafomodule(1, 0, QString(), 5, c));
   ASSERT_EQ(meldingen().size(), 1u);
-  EXPECT_TRUE(meldingen()[0].regel(0).startsWith("Error nr 5, Short circuit strength mains too small (max. = "));
+  EXPECT_TRUE(
+      meldingen()[0].regel(0).startsWith("Error nr 5, Short circuit strength mains too small (max. = "));
   EXPECT_TRUE(meldingen()[0].regel(0).endsWith("). Max and min are now set to 25 kA."));
   for (double w : {c.kortsluitvermogen_voeding_max, c.kortsluitvermogen_voeding_min,
                    c.kortsluitvermogen_voeding_max_onbegrensd, c.kortsluitvermogen_voeding_min_onbegrensd}) {
@@ -71,7 +73,8 @@ TEST_F(Plausibiliteit, AMinimumAboveTheMaximumBecomesTheMaximum) {
   EXPECT_FALSE(check_kortsluitvermogen_trafomodule(1, 0, QString(), 5, c));
   EXPECT_DOUBLE_EQ(c.kortsluitvermogen_voeding_min, 10);
   ASSERT_EQ(meldingen().size(), 1u);
-  EXPECT_EQ(meldingen()[0].regel(1), "The minimum will now be set to maximum, or " + formatteer_waarde(10) + " kA.");
+  EXPECT_EQ(meldingen()[0].regel(1),
+            "The minimum will now be set to maximum, or " + formatteer_waarde(10) + " kA.");
   EXPECT_DOUBLE_EQ(c.kortsluitvermogen_voeding_min_onbegrensd, 10) << "without a message of its own";
 }
 
@@ -102,10 +105,10 @@ TEST_P(ToerentalTest, OnlySynchronousSpeedsStay) {
   EXPECT_EQ(n, GetParam().uit);
 }
 INSTANTIATE_TEST_SUITE_P(Reeksen, ToerentalTest,
-                         ::testing::Values(Toerental{1450, 50, 1500}, Toerental{429, 50, 429}, Toerental{300, 50, 300},
-                                           Toerental{3600, 50, 1500}, Toerental{720, 60, 720},
-                                           Toerental{600, 60, 600}, Toerental{1500, 60, 1800},
-                                           Toerental{3600, 400, 3600}));
+                         ::testing::Values(Toerental{1450, 50, 1500}, Toerental{429, 50, 429},
+                                           Toerental{300, 50, 300}, Toerental{3600, 50, 1500},
+                                           Toerental{720, 60, 720}, Toerental{600, 60, 600},
+                                           Toerental{1500, 60, 1800}, Toerental{3600, 400, 3600}));
 
 TEST_F(Plausibiliteit, LifeAndShortTermFactors) {
   lijst2 k = testkabel();

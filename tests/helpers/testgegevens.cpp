@@ -5,8 +5,8 @@
 #include "model/gedeelde_waarden.h"
 
 namespace {
-constexpr double mm2_reeks[31] = {0.25, 0.5, 0.75, 1,   1.5, 2.5, 4,   6,    10,   16,   25,
-                                  35,   50,  70,   95,  120, 150, 185, 240,  300,  400,  500,
+constexpr double mm2_reeks[31] = {0.25, 0.5, 0.75, 1,    1.5,  2.5,  4,    6,    10,  16,  25,
+                                  35,   50,  70,   95,   120,  150,  185,  240,  300, 400, 500,
                                   630,  800, 1000, 1200, 1400, 1600, 1800, 2000, 2500};
 
 void wis(int v) {
@@ -31,7 +31,8 @@ void wis(int v) {
 
 QString fixture_map() {
   const QByteArray d = qgetenv("AMPORA_SOURCE_DIR");
-  return (d.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(d)) + QStringLiteral("/tests/helpers/fixtures");
+  return (d.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(d)) +
+         QStringLiteral("/tests/helpers/fixtures");
 }
 
 void zet_kabeltype(int v, const TestType& t) {
@@ -50,16 +51,17 @@ void zet_kabeltype(int v, const TestType& t) {
 void zet_testgegevens() {
   for (int i = 1; i <= 31; ++i) tijdelijk_doorsneden[i] = mm2_reeks[i - 1];
   for (tijdelijk_doorsnedereeks* t :
-       {&tijdelijk_actief_aarde_1, &tijdelijk_actief_aarde_2, &tijdelijk_actief_aarde_3, &tijdelijk_actief_aarde_4,
-        &tijdelijk_actief_nul_1, &tijdelijk_actief_nul_2, &tijdelijk_actief_nul_3, &tijdelijk_actief_nul_4,
-        &tijdelijk_actief_scherm_1, &tijdelijk_actief_scherm_2, &tijdelijk_actief_scherm_3, &tijdelijk_actief_scherm_4,
-        &tijdelijk_actief_scherm_5, &tijdelijk_actief_scherm_6, &tijdelijk_actief_scherm_7, &tijdelijk_actief_scherm_8,
-        &tijdelijk_actief_scherm_9, &tijdelijk_actief_scherm_10, &tijdelijk_actief_scherm_11,
-        &tijdelijk_actief_scherm_12, &tijdelijk_actief_scherm_13, &tijdelijk_actief_scherm_14,
-        &tijdelijk_actief_scherm_15, &tijdelijk_actief_scherm_16, &tijdelijk_actief_scherm_17,
-        &tijdelijk_actief_scherm_18, &tijdelijk_actief_scherm_19, &tijdelijk_actief_scherm_20,
-        &tijdelijk_actief_scherm_21, &tijdelijk_actief_scherm_22, &tijdelijk_actief_scherm_23,
-        &tijdelijk_actief_wapening_1, &tijdelijk_actief_wapening_2}) {
+       {&tijdelijk_actief_aarde_1,   &tijdelijk_actief_aarde_2,    &tijdelijk_actief_aarde_3,
+        &tijdelijk_actief_aarde_4,   &tijdelijk_actief_nul_1,      &tijdelijk_actief_nul_2,
+        &tijdelijk_actief_nul_3,     &tijdelijk_actief_nul_4,      &tijdelijk_actief_scherm_1,
+        &tijdelijk_actief_scherm_2,  &tijdelijk_actief_scherm_3,   &tijdelijk_actief_scherm_4,
+        &tijdelijk_actief_scherm_5,  &tijdelijk_actief_scherm_6,   &tijdelijk_actief_scherm_7,
+        &tijdelijk_actief_scherm_8,  &tijdelijk_actief_scherm_9,   &tijdelijk_actief_scherm_10,
+        &tijdelijk_actief_scherm_11, &tijdelijk_actief_scherm_12,  &tijdelijk_actief_scherm_13,
+        &tijdelijk_actief_scherm_14, &tijdelijk_actief_scherm_15,  &tijdelijk_actief_scherm_16,
+        &tijdelijk_actief_scherm_17, &tijdelijk_actief_scherm_18,  &tijdelijk_actief_scherm_19,
+        &tijdelijk_actief_scherm_20, &tijdelijk_actief_scherm_21,  &tijdelijk_actief_scherm_22,
+        &tijdelijk_actief_scherm_23, &tijdelijk_actief_wapening_1, &tijdelijk_actief_wapening_2}) {
     t->fill(0);
   }
   zet_kabeltype(type_user, TestType());

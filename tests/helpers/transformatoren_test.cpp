@@ -1,9 +1,10 @@
+#include "helpers/transformatoren.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "helpers/tijdelijk_model.h"
-#include "helpers/transformatoren.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 #include "testgegevens.h"
@@ -19,11 +20,12 @@ struct Trafo {
   bool te_groot = false;
 };
 
-Trafo zoek(double hoogspanning, double vermogen, int stappen, int soort, bool stepup = false, double kVA_in = 0) {
+Trafo zoek(double hoogspanning, double vermogen, int stappen, int soort, bool stepup = false,
+           double kVA_in = 0) {
   Trafo t;
   t.kVA = kVA_in;
-  laad_trafo_data(2, 0, QString(), hoogspanning, vermogen, stappen, t.kVA, t.belasting, t.nullast, t.uk, t.w5, soort,
-                  t.g[0], t.g[1], t.g[2], t.g[3], stepup, t.te_groot);
+  laad_trafo_data(2, 0, QString(), hoogspanning, vermogen, stappen, t.kVA, t.belasting, t.nullast, t.uk, t.w5,
+                  soort, t.g[0], t.g[1], t.g[2], t.g[3], stepup, t.te_groot);
   return t;
 }
 
@@ -51,13 +53,14 @@ TEST_P(TrafoZoekTest, TakesTheSmallestCoveringTransformer) {
   EXPECT_FALSE(t.te_groot) << z.geval;
   EXPECT_TRUE(meldingen().empty()) << z.geval;
 }
-INSTANTIATE_TEST_SUITE_P(
-    Olie, TrafoZoekTest,
-    ::testing::Values(Zoek{"exactly a rated power", 10000, 250, 0, 250, 4}, Zoek{"next size up", 10000, 260, 0, 630, 4},
-                      Zoek{"12501 V keeps uk 4 %", 12501, 500, 0, 630, 4},
-                      Zoek{"above 12501 V uk 4 % above 600 kVA is passed over", 12502, 500, 0, 800, 6},
-                      Zoek{"one step further", 10000, 250, 1, 630, 4},
-                      Zoek{"steps above 12001 V get uk 6 %", 13000, 100, 1, 250, 6}));
+INSTANTIATE_TEST_SUITE_P(Olie, TrafoZoekTest,
+                         ::testing::Values(Zoek{"exactly a rated power", 10000, 250, 0, 250, 4},
+                                           Zoek{"next size up", 10000, 260, 0, 630, 4},
+                                           Zoek{"12501 V keeps uk 4 %", 12501, 500, 0, 630, 4},
+                                           Zoek{"above 12501 V uk 4 % above 600 kVA is passed over", 12502,
+                                                500, 0, 800, 6},
+                                           Zoek{"one step further", 10000, 250, 1, 630, 4},
+                                           Zoek{"steps above 12001 V get uk 6 %", 13000, 100, 1, 250, 6}));
 
 TEST_F(Transformatoren, ReturnsAllNineValuesOfTheLine) {
   const Trafo t = zoek(10000, 250, 0, 1);
@@ -74,7 +77,8 @@ TEST_F(Transformatoren, TooLargeARequirementNamesTheLargestAvailable) {
   EXPECT_DOUBLE_EQ(t.kVA, 5000);
   ASSERT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(meldingen()[0].regel(0),
-            "Needed transformersize too large to calculate: Needed is 6000 kVA, but only 5000 kVA is available in the "
+            "Needed transformersize too large to calculate: Needed is 6000 kVA, but only 5000 kVA is "
+            "available in the "
             "database.");
   EXPECT_EQ(meldingen()[0].regel(1), "\r");
 }
@@ -93,7 +97,8 @@ TEST_F(Transformatoren, StepsPastTheEndOfTheFileAreAnErrorNotZeros) {
   EXPECT_DOUBLE_EQ(t.belasting, 40000);
   ASSERT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(meldingen()[0].regel(0),
-            "Needed  stepup-transformersize too large to calculate: Needed is 800 (+3steps higher) kVA, but only 5000 "
+            "Needed  stepup-transformersize too large to calculate: Needed is 800 (+3steps higher) kVA, but "
+            "only 5000 "
             "kVA is available in the database.");
 }
 
@@ -186,7 +191,8 @@ TEST_F(Stepup, AResistanceAboveTheImpedanceIsReportedNeverAnUndefinedReactance) 
   EXPECT_TRUE(std::isfinite(v.stepup.X_stepup));
   EXPECT_DOUBLE_EQ(v.stepup.X_stepup, v.stepup.R_stepup);
   ASSERT_EQ(meldingen().size(), 1u);
-  EXPECT_TRUE(meldingen()[0].regel(0).startsWith("Programm error while calculating stepup transformer impedance ("));
+  EXPECT_TRUE(
+      meldingen()[0].regel(0).startsWith("Programm error while calculating stepup transformer impedance ("));
 }
 
 TEST_F(Stepup, NoTransformerInTheFileStopsWithAnError) {
