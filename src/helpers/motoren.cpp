@@ -77,6 +77,11 @@ const std::array<double, motor_stappen> cosphi_6polig = {
     0.65, 0.65, 0.65, 0.65, 0.65, 0.66, 0.68, 0.69, 0.70, 0.72, 0.75, 0.75, 0.77, 0.78, 0.80,
     0.81, 0.81, 0.81, 0.81, 0.81, 0.81, 0.82, 0.82, 0.82, 0.82, 0.83, 0.83, 0.84, 0.84, 0.84};
 
+// The tables are filled at start-up; a call before that fills them rather than reading zeros.
+void zorg_voor_tabellen() {
+  if (motor_kW[1] == 0) vul_motortabellen();
+}
+
 // First step whose power x 1.01 reaches P; above the last step the last.
 int vermogensstap(double kW) {
   for (int k = 1; k <= motor_stappen; ++k) {
@@ -158,6 +163,7 @@ double bereken_rendement_motor(double kW, bool driefase, bool ac, int klasse, in
     if (kW < 100) return 0.87;
     return 0.875;
   }
+  zorg_voor_tabellen();
   int polen = bepaal_poolaantal(ns);
   double reductie = 1.0;
   switch (polen) {
@@ -285,6 +291,7 @@ void zoek_standaard_motorvermogen(double& kW, double& factor, int frequentie, bo
 
 double bepaal_motor_cosinus(double kW, int klasse, int toerental) {
   if (kW <= 0.05) return 0.7;
+  zorg_voor_tabellen();
   const int polen = std::min(bepaal_poolaantal(toerental), 6);
   return motor_cosphi[1][polen][begrens_klasse(klasse)][vermogensstap(kW)];
 }
