@@ -5,6 +5,7 @@
 #include "common/melding.h"
 #include "common/woorden.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/kabeltypen.h"
 
 namespace {
 bool is_doorsnedenr(int nr) {
@@ -14,7 +15,7 @@ bool is_user_constructie(int volgnr) {
   return volgnr >= 1 && volgnr <= 8;
 }
 bool is_type(int volgnr) {
-  return volgnr >= 1 && volgnr <= tijdelijk_max_typen;
+  return volgnr >= 1 && volgnr <= max_kabeltypen;
 }
 
 void meld(int module, int deel, const QString& naam, const QString& nl, const QString& en,
@@ -48,8 +49,7 @@ const GeleiderTeksten nul_teksten = {"Fout 36776, nul geleider niet gedefinieerd
 
 // Earth and neutral share one rule, each with its own tables, catalogue field and messages.
 double bepaal_geleider(int module, int deel, const QString& naam, int code, int volgnr, int nr, int vast_nr,
-                       bool koper, const GeleiderTeksten& t,
-                       const tijdelijk_per_type<tijdelijk_doorsnedereeks>& eigen,
+                       bool koper, const GeleiderTeksten& t, const per_kabeltype<per_kabeldoorsnede>& eigen,
                        const tijdelijk_doorsnedereeks& half, const tijdelijk_doorsnedereeks& dunst_cu,
                        const tijdelijk_doorsnedereeks& dunst_anders, const tijdelijk_doorsnedereeks& door3) {
   if (code < 0 || code > 5) {
@@ -107,14 +107,14 @@ double bepaal_aardegeleider_doorsnede(int module, int deel, const QString& naam,
                                       int kabeltype_volgnr, int doorsnedenr, int vaste_doorsnedenr,
                                       bool koper) {
   return bepaal_geleider(module, deel, naam, code, kabeltype_volgnr, doorsnedenr, vaste_doorsnedenr, koper,
-                         aarde_teksten, tijdelijk_kabeltypen.aarde_doorsnede, tijdelijk_actief_aarde_1,
+                         aarde_teksten, kabeltypen.aarde_doorsnede, tijdelijk_actief_aarde_1,
                          tijdelijk_actief_aarde_2, tijdelijk_actief_aarde_3, tijdelijk_actief_aarde_4);
 }
 
 double bepaal_nulgeleider_doorsnede(int module, int deel, const QString& naam, int code, int kabeltype_volgnr,
                                     int doorsnedenr, int vaste_doorsnedenr, bool koper) {
   return bepaal_geleider(module, deel, naam, code, kabeltype_volgnr, doorsnedenr, vaste_doorsnedenr, koper,
-                         nul_teksten, tijdelijk_kabeltypen.nul_doorsnede, tijdelijk_actief_nul_1,
+                         nul_teksten, kabeltypen.nul_doorsnede, tijdelijk_actief_nul_1,
                          tijdelijk_actief_nul_2, tijdelijk_actief_nul_3, tijdelijk_actief_nul_4);
 }
 
@@ -138,10 +138,10 @@ double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, l
   const int nr = doorsnedenr;
   const int v = kabel.kabeltype_volgnr;
   if (!is_doorsnedenr(nr) || !is_type(v)) return 0.0;
-  if (is_user_constructie(v)) return tijdelijk_kabeltypen.afscherming_doorsnede[v][nr];
+  if (is_user_constructie(v)) return kabeltypen.afscherming_doorsnede[v][nr];
 
-  const QString K = maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[v]);
-  const QString S = maak_hoofdletters(tijdelijk_kabeltypen.afscherming_materiaal[v]);
+  const QString K = maak_hoofdletters(kabeltypen.kern_materiaal[v]);
+  const QString S = maak_hoofdletters(kabeltypen.afscherming_materiaal[v]);
   const bool K_cu = K == QLatin1String("CU");
   const bool K_al = K == QLatin1String("AL");
   const bool S_cu = een_van(S, {"CU", "CUAL"});
@@ -180,7 +180,7 @@ double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, l
     case 40:
       return tijdelijk_doorsneden[kabel.afgeschermdvastedoorsnedenr];
     case 50:
-      return tijdelijk_kabeltypen.mm2awg_afscherming_pertype_doorsnede[v][nr];
+      return kabeltypen.mm2awg_afscherming_pertype_doorsnede[v][nr];
     default: {
       const QString c = QString::number(code);
       const QString n = QString::number(nr);
@@ -205,10 +205,9 @@ double bepaal_wapening_doorsnede(int module, int deel, const QString& naam, int 
   }
   if (!is_doorsnedenr(doorsnedenr) || !is_type(kabeltype_volgnr)) return 0.0;
   if (is_user_constructie(kabeltype_volgnr))
-    return tijdelijk_kabeltypen.armering_doorsnede[kabeltype_volgnr][doorsnedenr];
+    return kabeltypen.armering_doorsnede[kabeltype_volgnr][doorsnedenr];
   if (code == 0) return 0.0;
-  const bool koper =
-      maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabeltype_volgnr]) == QLatin1String("CU");
+  const bool koper = maak_hoofdletters(kabeltypen.kern_materiaal[kabeltype_volgnr]) == QLatin1String("CU");
   return koper ? tijdelijk_actief_wapening_1[doorsnedenr] : tijdelijk_actief_wapening_2[doorsnedenr];
 }
 

@@ -14,6 +14,8 @@
 #include "helpers/omrekeningen.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/veiligheid_opzoeken.h"
 
 namespace {
 double doorsnede_mm2(int doorsnedenr) {
@@ -44,7 +46,7 @@ double harmonischen_verliesfactor(double S, const lijst1& circuit, const lijst2&
 }  // namespace
 
 double geef_tolerantiefactor(double stroom, const lijst5& veiligheid) {
-  if (tijdelijk_is_soort_31(veiligheid)) return 2.0;
+  if (is_soort_31(veiligheid)) return 2.0;
   if (stroom > 120) return 0.4;
   if (stroom > 10) return 0.04;
   if (stroom > 1) return 0.004;
@@ -109,9 +111,8 @@ double geef_doorsnede_tolerantie(int, int, const QString&, const lijst2& kabel) 
     r_ohm = 0.000015;
   }
   const int v = kabel.kabeltype_volgnr;
-  const QString kern = v >= 1 && v <= tijdelijk_max_typen
-                           ? maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[v])
-                           : QString();
+  const QString kern =
+      v >= 1 && v <= max_kabeltypen ? maak_hoofdletters(kabeltypen.kern_materiaal[v]) : QString();
   if (kern != QLatin1String("CU") && kern != QLatin1String("CU GRAFEEN")) r_ohm *= 2;
   return r_ohm / std::max(1, kabel.parallel);
 }

@@ -8,6 +8,8 @@
 #include "common/woorden.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
 
 namespace {
 constexpr double dichtheid_koper = 8960;
@@ -18,13 +20,13 @@ bool is_user_constructie(int volgnr) {
 }
 
 QString kern_metaal(int volgnr) {
-  if (volgnr < 1 || volgnr > tijdelijk_max_typen) return QString();
-  return maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[volgnr]);
+  if (volgnr < 1 || volgnr > max_kabeltypen) return QString();
+  return maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]);
 }
 
 QString scherm_metaal(int volgnr) {
-  if (volgnr < 1 || volgnr > tijdelijk_max_typen) return QString();
-  return maak_hoofdletters(tijdelijk_kabeltypen.afscherming_materiaal[volgnr]);
+  if (volgnr < 1 || volgnr > max_kabeltypen) return QString();
+  return maak_hoofdletters(kabeltypen.afscherming_materiaal[volgnr]);
 }
 
 double doorsnede_mm2(int nr) {
@@ -86,7 +88,7 @@ double bereken_kabelgewicht(int module, int deel, const QString& naam, const lij
   lijst2 k = kabel;
   tijdelijk_check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, k.doorsnedenr, true);
   const int v = k.kabeltype_volgnr;
-  if (is_user_constructie(v)) return tijdelijk_kabeltypen.gewicht[v][k.doorsnedenr] * k.parallel;
+  if (is_user_constructie(v)) return kabeltypen.gewicht[v][k.doorsnedenr] * k.parallel;
 
   const QString kern = kern_metaal(v);
   double rho = dichtheid_koper;
@@ -138,10 +140,10 @@ double bereken_buitendiameter(int module, int deel, const QString& naam, const l
   lijst2 k = kabel;
   tijdelijk_check_doorsnede_volgnr(module, deel, naam, 2490, 1362, 0, k.doorsnedenr, true);
   if (is_user_constructie(k.kabeltype_volgnr)) {
-    return tijdelijk_kabeltypen.buitendiameter[k.kabeltype_volgnr][k.doorsnedenr];
+    return kabeltypen.buitendiameter[k.kabeltype_volgnr][k.doorsnedenr];
   }
   const double S = doorsnede_mm2(k.doorsnedenr);
-  double A = tijdelijk_geef_aantal_stroomvoerende_aders(k, circuit, true) * S * 1.69;
+  double A = geef_aantal_stroomvoerende_aders(k, circuit, true) * S * 1.69;
   if (S < 3.9) A *= 1.7;
   if (S < 1.1) A *= 1.7;
   if (S < 0.4) A *= 1.2;
@@ -197,9 +199,9 @@ double bereken_effectieve_doorsnede(double doorsnede_mm2, double temperatuur, co
   const int f = circuit.freq;
   if (A < 150.001 && f <= 60) return A;
   const int v = kabel.kabeltype_volgnr;
-  if (f <= 0 || v < 1 || v > tijdelijk_max_typen) return A;
-  const double rho = tijdelijk_kabeltypen.soortelijke_weerstand_fase[v];
-  const double alpha = tijdelijk_kabeltypen.soortelijke_weerstand_versus_temp_fase[v];
+  if (f <= 0 || v < 1 || v > max_kabeltypen) return A;
+  const double rho = kabeltypen.soortelijke_weerstand_fase[v];
+  const double alpha = kabeltypen.soortelijke_weerstand_versus_temp_fase[v];
   if (!(rho > 0)) return A;
   const QString kern = kern_metaal(v);
   double mu = 5.0264e-06;

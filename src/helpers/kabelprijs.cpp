@@ -11,6 +11,8 @@
 #include "helpers/kabelgewicht.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
 
 namespace {
 double totale_lengte(const lijst2& kabel, const lijst2& kabel_route2) {
@@ -51,7 +53,7 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
     return;
   }
   const int v = kabel.kabeltype_volgnr;
-  const QString metaal = maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[v]);
+  const QString metaal = maak_hoofdletters(kabeltypen.kern_materiaal[v]);
   const bool koper = metaal == QLatin1String("CU");
   if (!koper && metaal != QLatin1String("AL")) {
     kabel.netto_prijs = 0;
@@ -84,8 +86,7 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
   if (tijdelijk_is_flexibel_klasse_5_of_6(kabel.flexibel) || tijdelijk_is_flexibel_klasse_1_of_2(kabel))
     prijs *= 1.1;
   const int taal = taal_index >= 0 && taal_index <= 5 ? taal_index : 1;
-  if (maak_hoofdletters(tijdelijk_kabeltypen.isolatie_materiaal[v][taal]) == QLatin1String("PVC"))
-    prijs *= 0.75;
+  if (maak_hoofdletters(kabeltypen.isolatie_materiaal[v][taal]) == QLatin1String("PVC")) prijs *= 0.75;
   if (kabel.een_aderig) prijs *= 0.9;
   if (kabel.isolatie_extra || circuit.Unet >= 2499) prijs *= 1.5;
   if (circuit.Unet >= 239999) prijs *= 1.5;
@@ -108,7 +109,7 @@ void laad_montagetijden(int module, int deel, const QString& naam, const lijst1&
   mislukt =
       !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21452, 0, kabel.doorsnedenr, true);
   if (mislukt) return;
-  const int alle_aders = tijdelijk_geef_aantal_stroomvoerende_aders(kabel, circuit, true);
+  const int alle_aders = geef_aantal_stroomvoerende_aders(kabel, circuit, true);
   const int aders = kabel.een_aderig ? 1 : alle_aders;
   const QChar klasse = kabel.afgeschermd < 1 ? QLatin1Char('-') : QLatin1Char('a');
   const double S = tijdelijk_doorsneden[kabel.doorsnedenr];

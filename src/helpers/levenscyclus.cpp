@@ -7,6 +7,7 @@
 #include "helpers/kabelgewicht.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 
 namespace {
 struct Factor {
@@ -104,17 +105,17 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   lca.gewicht_isolatie = 0.15 * Wt;
   lca.gewicht_mantel = 0.15 * Wt;
 
-  lca.aanslag_materiaal_kern = factor_kern(tijdelijk_kabeltypen.kern_materiaal[v]) * lca.gewicht_kern *
-                               onbruikbaar_deel(lca.kernrecyclebaar);
-  lca.aanslag_materiaal_isolatie = factor_isolatie(tijdelijk_kabeltypen.isolatie_materiaal[v][taal]) *
+  lca.aanslag_materiaal_kern =
+      factor_kern(kabeltypen.kern_materiaal[v]) * lca.gewicht_kern * onbruikbaar_deel(lca.kernrecyclebaar);
+  lca.aanslag_materiaal_isolatie = factor_isolatie(kabeltypen.isolatie_materiaal[v][taal]) *
                                    lca.gewicht_isolatie * onbruikbaar_deel(lca.isolatierecyclebaar);
   if (kabel.isolatie_extra) lca.aanslag_materiaal_isolatie *= 1.3;
-  lca.aanslag_materiaal_afscherming =
-      afgeschermd ? factor_scherm(tijdelijk_kabeltypen.afscherming_materiaal[v]) * lca.gewicht_afscherming *
-                        onbruikbaar_deel(lca.afschermingrecyclebaar)
-                  : 0.0;
+  lca.aanslag_materiaal_afscherming = afgeschermd ? factor_scherm(kabeltypen.afscherming_materiaal[v]) *
+                                                        lca.gewicht_afscherming *
+                                                        onbruikbaar_deel(lca.afschermingrecyclebaar)
+                                                  : 0.0;
   lca.aanslag_materiaal_mantel = lca.ismetmantel
-                                     ? factor_mantel(tijdelijk_kabeltypen.mantelmateriaal[v][taal]) *
+                                     ? factor_mantel(kabeltypen.mantelmateriaal[v][taal]) *
                                            lca.gewicht_mantel * onbruikbaar_deel(lca.mantelrecyclebaar)
                                      : 0.0;
   lca.emissie_materiaal = lca.aanslag_materiaal_kern + lca.aanslag_materiaal_isolatie +

@@ -10,14 +10,15 @@
 #include "common/woorden.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 
 namespace {
 bool is_type(int volgnr) {
-  return volgnr >= 1 && volgnr <= tijdelijk_max_typen;
+  return volgnr >= 1 && volgnr <= max_kabeltypen;
 }
 
 QString kern_metaal(int volgnr) {
-  return is_type(volgnr) ? maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[volgnr]) : QString();
+  return is_type(volgnr) ? maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]) : QString();
 }
 
 // IEC 60364-5-54 Table A.1: beta [°C], volumetric heat capacity Qc [J/(°C·mm³)], resistivity at 20 °C
@@ -70,8 +71,7 @@ double bereken_k_factor(int module, int deel, const QString& naam, const lijst2&
   const int v = kabel.kabeltype_volgnr;
   double eind = 0;
   if (is_type(v)) {
-    eind = bij_kortsluitgrens ? tijdelijk_kabeltypen.kabelmaxkortsltemp[v]
-                              : tijdelijk_kabeltypen.kabelmaxbedrijfstemp[v];
+    eind = bij_kortsluitgrens ? kabeltypen.kabelmaxkortsltemp[v] : kabeltypen.kabelmaxbedrijfstemp[v];
   }
   if (eind - begin < 0.5) begin = eind - 0.1;
   int fout = 0;

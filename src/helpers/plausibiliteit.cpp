@@ -10,6 +10,7 @@
 #include "common/wiskunde.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "model/setters.h"
 
@@ -159,8 +160,7 @@ double geef_levensduur_factor(int soort, const lijst2& kabel) {
 bool check_adertemperatuur(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                            const QString& advies_nl, const QString& advies_en, const QString& advies_de) {
   const int v = kabel.kabeltype_volgnr;
-  const int catalogus_max =
-      v >= 1 && v <= tijdelijk_max_typen ? tijdelijk_kabeltypen.kabelmaxbedrijfstemp[v] : 0;
+  const int catalogus_max = v >= 1 && v <= max_kabeltypen ? kabeltypen.kabelmaxbedrijfstemp[v] : 0;
   double T_max = std::max(catalogus_max, kabel.temp_core_maxbedrijfstemp);
   T_max = rond_af_even(T_max * geef_levensduur_factor(1, kabel));
   T_max = rond_af_even(T_max * geef_levensduur_factor(2, kabel));

@@ -1,11 +1,11 @@
 #include "helpers/tijdelijk_model.h"
 
-#include <memory>
-
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/platform.h"
 #include "common/woorden.h"
+#include "model/kabeltypen.h"
+#include "model/referentie_hulp.h"
 
 tijdelijk_doorsnedereeks tijdelijk_doorsneden{};
 tijdelijk_doorsnedereeks tijdelijk_actief_aarde_1{}, tijdelijk_actief_aarde_2{}, tijdelijk_actief_aarde_3{},
@@ -23,34 +23,20 @@ tijdelijk_doorsnedereeks tijdelijk_actief_scherm_1{}, tijdelijk_actief_scherm_2{
 tijdelijk_doorsnedereeks tijdelijk_actief_wapening_1{}, tijdelijk_actief_wapening_2{};
 
 namespace {
-// The catalogues are large; they are made once and live to the end.
-tijdelijk_lijst11& maak_kabeltypen() {
-  static const std::unique_ptr<tijdelijk_lijst11> tabel = std::make_unique<tijdelijk_lijst11>();
-  return *tabel;
-}
-tijdelijk_lijst7& maak_veiligheidstypen() {
-  static const std::unique_ptr<tijdelijk_lijst7> tabel = std::make_unique<tijdelijk_lijst7>();
-  return *tabel;
-}
-
 bool is_type(int volgnr) {
-  return volgnr >= 1 && volgnr <= tijdelijk_max_typen;
+  return volgnr >= 1 && volgnr <= max_kabeltypen;
 }
 }  // namespace
 
-tijdelijk_lijst11& tijdelijk_kabeltypen = maak_kabeltypen();
-tijdelijk_lijst7& tijdelijk_veiligheidstypen = maak_veiligheidstypen();
-
 bool tijdelijk_is_kern_koper(int kabeltype_volgnr) {
   if (!is_type(kabeltype_volgnr)) return false;
-  const QString k = maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabeltype_volgnr]);
+  const QString k = maak_hoofdletters(kabeltypen.kern_materiaal[kabeltype_volgnr]);
   return k == QLatin1String("CU") || k == QLatin1String("CU GRAFEEN");
 }
 
 bool tijdelijk_is_kern_aluminium(const lijst2& kabel) {
   if (!is_type(kabel.kabeltype_volgnr)) return false;
-  return maak_hoofdletters(tijdelijk_kabeltypen.kern_materiaal[kabel.kabeltype_volgnr]) ==
-         QLatin1String("AL");
+  return maak_hoofdletters(kabeltypen.kern_materiaal[kabel.kabeltype_volgnr]) == QLatin1String("AL");
 }
 
 bool tijdelijk_is_norm_beperkt(const lijst2& k) {
@@ -104,21 +90,6 @@ bool tijdelijk_is_circuit_45(const lijst5& v) {
 }
 bool tijdelijk_is_circuit_inschakelstroom(const lijst5& v) {
   return v.circuit == 52 || v.circuit == 54 || v.circuit == 71 || v.circuit == 74;
-}
-
-bool tijdelijk_is_soort_31(const lijst5& v) {
-  return is_type(v.veiligheidtype_volgnr) && tijdelijk_veiligheidstypen.soort[v.veiligheidtype_volgnr] == 31;
-}
-
-int tijdelijk_geef_aantal_stroomvoerende_aders(const lijst2& kabel, const lijst1& circuit,
-                                               bool met_nul_en_aarde) {
-  if (circuit.fasen_is_3) {
-    int n = 3;
-    if (met_nul_en_aarde && kabel.nul > 0) ++n;
-    if (met_nul_en_aarde && kabel.aarde > 0) ++n;
-    return n;
-  }
-  return kabel.aarde > 0 ? 3 : 2;
 }
 
 bool tijdelijk_check_doorsnede_volgnr(int module, int deel, const QString& naam, int aanroep_nr, int nr2,
@@ -187,7 +158,7 @@ QString tijdelijk_dataalg_map;
 
 QString tijdelijk_geef_dataalg_map() {
   if (!tijdelijk_dataalg_map.isEmpty()) return tijdelijk_dataalg_map;
-  return programmamap + QStringLiteral("/DataAlg");
+  return referentie_dataalg_map();
 }
 
 tijdelijk_lijstinfoHelp tijdelijk_helpinfo;

@@ -1,8 +1,8 @@
 #pragma once
-// TEMPORARY stand-ins for the parts of the data model, the catalogues, the help context and the
-// message caption that the calculation helpers read and that the program does not hold yet: the
-// size tables and record predicates, the cable-type and device catalogues, the location caption and
-// module name, the data folder, the help context and the information dialog.
+// TEMPORARY stand-ins for the parts of the data model, the help context and the message caption that
+// the calculation helpers read and that the program does not hold yet: the active size tables and
+// record predicates, the location caption and module name, the data folder, the help context and the
+// information dialog.
 //
 // Every name is the real one with the prefix "tijdelijk_" and the same arguments, so that the switch
 // is a rename once the real ones exist; the stand-ins hold only the fields the helpers read.
@@ -13,12 +13,9 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-constexpr int tijdelijk_max_typen = 2000;
 constexpr int tijdelijk_max_doorsneden = 31;
 
 using tijdelijk_doorsnedereeks = std::array<double, tijdelijk_max_doorsneden + 1>;  // [1..31]
-template <class T>
-using tijdelijk_per_type = std::array<T, tijdelijk_max_typen + 1>;  // [1..2000]
 
 // --- Size tables of the active size system, [1..31] mm2 per phase size --------------------------------
 extern tijdelijk_doorsnedereeks tijdelijk_doorsneden;
@@ -35,31 +32,6 @@ extern tijdelijk_doorsnedereeks tijdelijk_actief_scherm_1, tijdelijk_actief_sche
     tijdelijk_actief_scherm_18, tijdelijk_actief_scherm_19, tijdelijk_actief_scherm_20,
     tijdelijk_actief_scherm_21, tijdelijk_actief_scherm_22, tijdelijk_actief_scherm_23;
 extern tijdelijk_doorsnedereeks tijdelijk_actief_wapening_1, tijdelijk_actief_wapening_2;
-
-// --- Catalogues: only the fields the helpers read ---------------------------------------------------------
-struct tijdelijk_lijst11 {
-  tijdelijk_per_type<QString> kern_materiaal{};
-  tijdelijk_per_type<QString> afscherming_materiaal{};
-  tijdelijk_per_type<std::array<QString, 6>> isolatie_materiaal{};
-  tijdelijk_per_type<std::array<QString, 6>> mantelmateriaal{};
-  tijdelijk_per_type<int> kabelmaxbedrijfstemp{};
-  tijdelijk_per_type<int> kabelmaxkortsltemp{};
-  tijdelijk_per_type<double> soortelijke_weerstand_fase{};
-  tijdelijk_per_type<double> soortelijke_weerstand_versus_temp_fase{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> aarde_doorsnede{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> nul_doorsnede{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> afscherming_doorsnede{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> armering_doorsnede{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> mm2awg_afscherming_pertype_doorsnede{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> gewicht{};
-  tijdelijk_per_type<tijdelijk_doorsnedereeks> buitendiameter{};
-};
-extern tijdelijk_lijst11& tijdelijk_kabeltypen;
-
-struct tijdelijk_lijst7 {
-  tijdelijk_per_type<int> soort{};
-};
-extern tijdelijk_lijst7& tijdelijk_veiligheidstypen;
 
 // --- Predicates and checks over the records ---------------------------------------------------------------
 bool tijdelijk_is_kern_koper(int kabeltype_volgnr);  // "CU" or "CU GRAFEEN"
@@ -96,7 +68,7 @@ QString tijdelijk_geef_locatie_omschrijving(int module, int deel, const QString&
 void tijdelijk_geef_modulenaam(int module, QString& tekst);
 
 // --- Data folder ---------------------------------------------------------------------------------------
-// Empty: "<programmamap>/DataAlg".
+// Empty: the folder of the reference data loaders.
 extern QString tijdelijk_dataalg_map;
 QString tijdelijk_geef_dataalg_map();
 

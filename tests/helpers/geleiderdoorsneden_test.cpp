@@ -4,6 +4,7 @@
 
 #include "common/instellingen.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/kabeltypen.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
 #include "testgegevens.h"
@@ -18,7 +19,7 @@ class Geleiders : public ::testing::Test {
     tijdelijk_actief_aarde_3[nr_16] = 4;
     tijdelijk_actief_aarde_4[nr_16] = 5;
     tijdelijk_actief_nul_1[nr_16] = 11;
-    tijdelijk_kabeltypen.aarde_doorsnede[type_user][nr_16] = 7;
+    kabeltypen.aarde_doorsnede[type_user][nr_16] = 7;
     for (int t = 1; t <= 23; ++t) scherm(t)[nr_16] = 100 + t;  // tells which table was read
     tijdelijk_actief_wapening_1[nr_16] = 30;
     tijdelijk_actief_wapening_2[nr_16] = 31;
@@ -114,8 +115,8 @@ class SchermTabelTest : public Geleiders, public ::testing::WithParamInterface<S
 
 TEST_P(SchermTabelTest, ReadsTheTableOfCodeAndMetals) {
   const Scherm& s = GetParam();
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(s.kern);
-  tijdelijk_kabeltypen.afscherming_materiaal[type_a] = QString::fromUtf8(s.scherm);
+  kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(s.kern);
+  kabeltypen.afscherming_materiaal[type_a] = QString::fromUtf8(s.scherm);
   lijst2 k = testkabel();
   k.afgeschermd = s.code;
   k.een_aderig = s.een_aderig;
@@ -166,7 +167,7 @@ TEST_F(Geleiders, FixedPerTypeAndFaultyScreenCodes) {
   EXPECT_EQ(meldingen()[0].regel(0), "Error 37380/3/4, screen fixed cross section not defined,.");
 
   k.afgeschermd = 50;
-  tijdelijk_kabeltypen.mm2awg_afscherming_pertype_doorsnede[type_a][nr_16] = 6;
+  kabeltypen.mm2awg_afscherming_pertype_doorsnede[type_a][nr_16] = 6;
   EXPECT_DOUBLE_EQ(bepaal_afscherming_doorsnede(1, 0, QString(), k, nr_16, 1, 2), 6);
 
   k.afgeschermd = 0;
@@ -182,7 +183,7 @@ TEST_F(Geleiders, FixedPerTypeAndFaultyScreenCodes) {
 TEST_F(Geleiders, ArmourByConductorMetal) {
   EXPECT_DOUBLE_EQ(bepaal_wapening_doorsnede(1, 0, QString(), 0, type_a, nr_16), 0);
   EXPECT_DOUBLE_EQ(bepaal_wapening_doorsnede(1, 0, QString(), 1, type_a, nr_16), 30);
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
   EXPECT_DOUBLE_EQ(bepaal_wapening_doorsnede(1, 0, QString(), 2, type_a, nr_16), 31);
   EXPECT_DOUBLE_EQ(bepaal_wapening_doorsnede(1, 0, QString(), 3, type_a, nr_16), 0);
   ASSERT_EQ(meldingen().size(), 1u);

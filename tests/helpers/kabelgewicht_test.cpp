@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "helpers/tijdelijk_model.h"
+#include "model/kabeltypen.h"
 #include "scripted_presenter.h"
 #include "testgegevens.h"
 
@@ -60,17 +61,17 @@ TEST_F(Kabelgewicht, ScreensAddTheirMetal) {
   EXPECT_NEAR(gewicht(c, k), (25 * 5 + 16) * 1e-6 * 8960, 1e-12);
   k.doorsnedenr = nr_35;
   EXPECT_NEAR(gewicht(c, k), (35 * 5 + 17.5) * 1e-6 * 8960, 1e-12);
-  tijdelijk_kabeltypen.afscherming_materiaal[type_a] = QStringLiteral("AL");
+  kabeltypen.afscherming_materiaal[type_a] = QStringLiteral("AL");
   EXPECT_NEAR(gewicht(c, k), 35 * 5 * 1e-6 * 8960 + 17.5 * 1e-6 * 2755, 1e-12)
       << "an aluminium screen weighs as aluminium";
-  tijdelijk_kabeltypen.afscherming_materiaal[type_a] = QStringLiteral("ST");
+  kabeltypen.afscherming_materiaal[type_a] = QStringLiteral("ST");
   EXPECT_NEAR(gewicht(c, k), 35 * 5 * 1e-6 * 8960 * 1.3, 1e-12);
 }
 
 TEST_F(Kabelgewicht, AluminiumCablesTakeTheCopperRatioOnce) {
   lijst1 c = testcircuit();
   lijst2 k = vijfaderig();
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
   const double metaal = 2.5e-6 * 5 * 2755;
   EXPECT_NEAR(gewicht(c, k), metaal, 1e-12);
   EXPECT_NEAR(gewicht(c, k, true), metaal * 8960 / 2755 * 1.75, 1e-12);
@@ -83,13 +84,13 @@ TEST_F(Kabelgewicht, AluminiumCablesTakeTheCopperRatioOnce) {
 TEST_F(Kabelgewicht, AnUnknownMetalIsReportedAndWeighsAsCopper) {
   const lijst1 c = testcircuit();
   lijst2 k = vijfaderig();
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("unobtainium");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("unobtainium");
   EXPECT_NEAR(gewicht(c, k), 2.5e-6 * 5 * 8960, 1e-12);
   ASSERT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(meldingen()[0].regel(0),
             "The material type of the conductor (UNOBTAINIUM) is unknown while calculating weight of the "
             "conductor.");
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("MG");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("MG");
   EXPECT_NEAR(gewicht(c, k), 2.5e-6 * 5 * 1738, 1e-12) << "magnesium";
 }
 
@@ -97,7 +98,7 @@ TEST_F(Kabelgewicht, AUserConstructionWeighsByItsOwnFigureForEveryCable) {
   const lijst1 c = testcircuit();
   lijst2 k = vijfaderig();
   k.kabeltype_volgnr = type_user;
-  tijdelijk_kabeltypen.gewicht[type_user][nr_2_5] = 0.2;
+  kabeltypen.gewicht[type_user][nr_2_5] = 0.2;
   EXPECT_DOUBLE_EQ(gewicht(c, k, true), 0.2);
   k.parallel = 3;
   EXPECT_DOUBLE_EQ(gewicht(c, k, false), 0.6);
@@ -113,7 +114,7 @@ TEST_F(Kabelgewicht, OuterDiameter) {
   k.isolatie_extra = true;
   EXPECT_NEAR(bereken_buitendiameter(1, 0, QString(), k, c), 2 * std::sqrt(A * 1.1 * 2.5 / pi), 1e-12);
   k.kabeltype_volgnr = type_user;
-  tijdelijk_kabeltypen.buitendiameter[type_user][nr_1_5] = 12.5;
+  kabeltypen.buitendiameter[type_user][nr_1_5] = 12.5;
   EXPECT_DOUBLE_EQ(bereken_buitendiameter(1, 0, QString(), k, c), 12.5);
 }
 
@@ -161,7 +162,7 @@ TEST_F(EffectieveDoorsnede, SkinDepthOfCopper) {
 
 TEST_F(EffectieveDoorsnede, AHotterConductorHasTheDeeperSkin) {
   EXPECT_GT(bij(300, 90, 50), bij(300, 20, 50));
-  tijdelijk_kabeltypen.soortelijke_weerstand_fase[type_a] = 0;
+  kabeltypen.soortelijke_weerstand_fase[type_a] = 0;
   EXPECT_DOUBLE_EQ(bij(300, 20, 50), 300)
       << "no resistivity in the catalogue: no skin effect rather than no area";
 }
@@ -183,7 +184,7 @@ TEST_F(Levenscyclus, ParallelCablesCountOnceEach) {
   const double een = kabel_met_lca(1, type_a).LCA_CO2.gewicht_kern;
   EXPECT_NEAR(een, 0.5 * 2.5e-6 * 5 * 8960 * 1.75 * 10, 1e-12);
   EXPECT_NEAR(kabel_met_lca(2, type_a).LCA_CO2.gewicht_kern, 2 * een, 1e-12);
-  tijdelijk_kabeltypen.gewicht[type_user][nr_2_5] = 0.2;
+  kabeltypen.gewicht[type_user][nr_2_5] = 0.2;
   EXPECT_NEAR(kabel_met_lca(2, type_user).LCA_CO2.gewicht_kern,
               2 * kabel_met_lca(1, type_user).LCA_CO2.gewicht_kern, 1e-12);
 }

@@ -9,6 +9,7 @@
 
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 #include "testgegevens.h"
@@ -37,11 +38,11 @@ TEST_F(Kabelprijs, PriceOfCopperAndPlastic) {
   const double W_kg = 2.5e-6 * 5 * 8960 * 10;
   const double Wp_kg = std::pow(0.993686423216442, 2.5) * 0.85852830618974 * W_kg;
   EXPECT_NEAR(prijs(kabel()), (W_kg * 10 + Wp_kg * 2) * 2.7, 1e-9);
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
   const double W_al = 2.5e-6 * 5 * 2755 * 10;
   const double Wp_al = std::pow(0.993686423216442, 2.5) * 0.85852830618974 * W_al * 8960 / 2755;
   EXPECT_NEAR(prijs(kabel()), (W_al * 4 + Wp_al * 2) * 2.7, 1e-9);
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("CU GRAFEEN");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("CU GRAFEEN");
   EXPECT_DOUBLE_EQ(prijs(kabel()), 0.0);
 }
 
@@ -71,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1.02 * 1.02},
         Toeslag{"class 5", [](lijst1&, lijst2& k) { k.flexibel = 5; }, 1.1},
         Toeslag{"class 2/5", [](lijst1&, lijst2& k) { k.flexibel = 21; }, 1.1},
-        Toeslag{"PVC", [](lijst1&, lijst2&) { tijdelijk_kabeltypen.isolatie_materiaal[type_a].fill("pvc"); },
-                0.75},
+        Toeslag{"PVC", [](lijst1&, lijst2&) { kabeltypen.isolatie_materiaal[type_a].fill("pvc"); }, 0.75},
         Toeslag{"single-core", [](lijst1&, lijst2& k) { k.een_aderig = true; }, 0.9},
         Toeslag{"2500 V with extra insulation once",
                 [](lijst1& c, lijst2& k) {
@@ -113,7 +113,7 @@ TEST_F(Kabelprijs, RouteTwoAndParallelUserConstructionsAddUp) {
   EXPECT_NEAR(prijs(k, testcircuit(), r2) / basis, 1.5, 1e-12);
   k = kabel();
   k.kabeltype_volgnr = type_user;
-  tijdelijk_kabeltypen.gewicht[type_user][nr_2_5] = 0.1;
+  kabeltypen.gewicht[type_user][nr_2_5] = 0.1;
   const double een = prijs(k);
   k.parallel = 2;
   EXPECT_NEAR(prijs(k), 2 * een, 1e-12);

@@ -5,6 +5,7 @@
 #include "common/instellingen.h"
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 #include "scripted_presenter.h"
 #include "testgegevens.h"
 
@@ -28,7 +29,7 @@ TEST_P(KFactorTest, MatchesTheStandardsTable) {
   const KFactor& p = GetParam();
   lijst2 k = testkabel();
   k.kbl_adertemp = p.begin;
-  tijdelijk_kabeltypen.kabelmaxkortsltemp[type_a] = p.eind;
+  kabeltypen.kabelmaxkortsltemp[type_a] = p.eind;
   EXPECT_NEAR(bereken_k_factor(1, 0, QString(), k, QString::fromUtf8(p.materiaal), true), p.k, 0.6)
       << p.materiaal;
   EXPECT_TRUE(meldingen().empty());
@@ -71,7 +72,7 @@ struct Correctie {
 class Iec60228Test : public Materialen, public ::testing::WithParamInterface<Correctie> {};
 
 TEST_P(Iec60228Test, StrandedFactorBySize) {
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(GetParam().kern);
+  kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(GetParam().kern);
   double R = 2.0;
   EXPECT_DOUBLE_EQ(corrigeer_weerstand_iec60228(testkabel(), GetParam().S, 0, R), 2.0 * GetParam().factor);
   EXPECT_DOUBLE_EQ(R, 2.0 * GetParam().factor);
@@ -135,7 +136,7 @@ TEST_F(Materialen, SpecificHeatAndDensityOfTheConductorMetal) {
   };
   for (const Rij& r : {Rij{"cu", 385, 8960}, Rij{"AL", 887, 2755}, Rij{"ZN", 385, 7000}, Rij{"ST", 444, 7800},
                        Rij{"PB", 385, 11300}, Rij{"XX", 385, 8960}}) {
-    tijdelijk_kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(r.kern);
+    kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(r.kern);
     EXPECT_DOUBLE_EQ(geef_soortelijke_warmte_kern(type_a), r.warmte) << r.kern;
     EXPECT_DOUBLE_EQ(geef_soortelijke_massa_kern(type_a), r.massa) << r.kern;
   }

@@ -9,7 +9,9 @@
 #include "common/register.h"
 #include "helpers/motoren.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 #include "testgegevens.h"
 
@@ -217,7 +219,7 @@ TEST_F(Omrekeningen, RatingMargin) {
   EXPECT_DOUBLE_EQ(geef_tolerantiefactor(10, v), 0.004);
   EXPECT_DOUBLE_EQ(geef_tolerantiefactor(1, v), 0.001);
   v.veiligheidtype_volgnr = 20;
-  tijdelijk_veiligheidstypen.soort[20] = 31;
+  veiligheidstypen.soort[20] = 31;
   EXPECT_DOUBLE_EQ(geef_tolerantiefactor(1, v), 2.0) << "transformer fuse";
 }
 
@@ -270,13 +272,13 @@ TEST_F(Omrekeningen, NeutralCurrentAndVoltageOfAnUnbalance) {
 TEST_F(Omrekeningen, ContactResistanceByConductorSizeAndMetal) {
   lijst2 k = testkabel();
   EXPECT_DOUBLE_EQ(geef_doorsnede_tolerantie(1, 0, QString(), k), 0.0015);
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("AL");
   EXPECT_DOUBLE_EQ(geef_doorsnede_tolerantie(1, 0, QString(), k), 0.003);
   k.parallel = 2;
   EXPECT_DOUBLE_EQ(geef_doorsnede_tolerantie(1, 0, QString(), k), 0.0015);
   k.parallel = 0;
   EXPECT_DOUBLE_EQ(geef_doorsnede_tolerantie(1, 0, QString(), k), 0.003) << "no parallel count counts as one";
-  tijdelijk_kabeltypen.kern_materiaal[type_a] = QStringLiteral("cu grafeen");
+  kabeltypen.kern_materiaal[type_a] = QStringLiteral("cu grafeen");
   k.doorsnedenr = nr_120;
   EXPECT_DOUBLE_EQ(geef_doorsnede_tolerantie(1, 0, QString(), k), 0.000001);
 }

@@ -2,7 +2,10 @@
 
 #include "common/instellingen.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/kabeltypen.h"
+#include "model/veiligheidstypen.h"
 #include "model/gedeelde_waarden.h"
+#include "model/veiligheidstypen.h"
 
 namespace {
 constexpr double mm2_reeks[31] = {0.25, 0.5, 0.75, 1,    1.5,  2.5,  4,    6,    10,  16,  25,
@@ -10,7 +13,7 @@ constexpr double mm2_reeks[31] = {0.25, 0.5, 0.75, 1,    1.5,  2.5,  4,    6,   
                                   630,  800, 1000, 1200, 1400, 1600, 1800, 2000, 2500};
 
 void wis(int v) {
-  tijdelijk_lijst11& k = tijdelijk_kabeltypen;
+  lijst11& k = kabeltypen;
   k.kern_materiaal[v].clear();
   k.afscherming_materiaal[v].clear();
   k.isolatie_materiaal[v] = {};
@@ -37,7 +40,7 @@ QString fixture_map() {
 
 void zet_kabeltype(int v, const TestType& t) {
   wis(v);
-  tijdelijk_lijst11& k = tijdelijk_kabeltypen;
+  lijst11& k = kabeltypen;
   k.kern_materiaal[v] = t.kern;
   k.afscherming_materiaal[v] = t.scherm;
   k.isolatie_materiaal[v].fill(t.isolatie);
@@ -67,7 +70,7 @@ void zet_testgegevens() {
   zet_kabeltype(type_user, TestType());
   zet_kabeltype(type_a, TestType());
   zet_kabeltype(type_b, TestType());
-  tijdelijk_veiligheidstypen.soort.fill(0);
+  veiligheidstypen.soort.fill(0);
   tijdelijk_dataalg_map = fixture_map();
   tijdelijk_helpinfo = tijdelijk_lijstinfoHelp();
   tijdelijk_help_getoond = 0;
