@@ -53,6 +53,10 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
     return;
   }
   const int v = kabel.kabeltype_volgnr;
+  if (!is_geldig_kabeltype_volgnr(v)) {
+    kabel.netto_prijs = 0;
+    return;
+  }
   const QString metaal = maak_hoofdletters(kabeltypen.kern_materiaal[v]);
   const bool koper = metaal == QLatin1String("CU");
   if (!koper && metaal != QLatin1String("AL")) {

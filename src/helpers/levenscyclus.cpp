@@ -91,7 +91,8 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   if (!tijdelijk_check_doorsnede_volgnr(module, deel, naam, 11, 12, 0, kabel.doorsnedenr, true)) return;
   lijst280& lca = kabel.LCA_CO2;
   lca.emissie_totaal = 0;
-  const int v = kabel.kabeltype_volgnr;
+  // An unknown type takes the fallback factors of nameless materials.
+  const int v = is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr) ? kabel.kabeltype_volgnr : 0;
   const int taal = taal_index >= 0 && taal_index <= 5 ? taal_index : 1;
   const double p = kabel.parallel;
   const double lengte_2 = kabel.dubbele_legwijze ? kabel_route2.lengte : 0.0;

@@ -134,6 +134,14 @@ TEST_F(Kabelprijs, ASizeOutOfRangeFailsWithPriceZero) {
   EXPECT_EQ(test_presenter().meldingen[0].regel(0), "Error nr 9/21451/0, cross section number out of range");
 }
 
+TEST_F(Kabelprijs, ATypeOutsideTheCatalogueHasNoPrice) {
+  lijst2 k = kabel();
+  k.kabeltype_volgnr = 0;
+  EXPECT_DOUBLE_EQ(prijs(k), 0.0);
+  k.kabeltype_volgnr = 2001;
+  EXPECT_DOUBLE_EQ(prijs(k), 0.0);
+}
+
 class Montagetijd : public Kabelprijs {
  protected:
   static double tijd(lijst2 k, int circuit = 10, lijst1 c = testcircuit()) {
