@@ -5,11 +5,13 @@
 #include "common/melding.h"
 #include "common/woorden.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 
 namespace {
 bool is_doorsnedenr(int nr) {
-  return nr >= 1 && nr <= tijdelijk_max_doorsneden;
+  return nr >= 1 && nr <= max_doorsneden;
 }
 bool is_user_constructie(int volgnr) {
   return volgnr >= 1 && volgnr <= 8;
@@ -50,14 +52,14 @@ const GeleiderTeksten nul_teksten = {"Fout 36776, nul geleider niet gedefinieerd
 // Earth and neutral share one rule, each with its own tables, catalogue field and messages.
 double bepaal_geleider(int module, int deel, const QString& naam, int code, int volgnr, int nr, int vast_nr,
                        bool koper, const GeleiderTeksten& t, const per_kabeltype<per_kabeldoorsnede>& eigen,
-                       const tijdelijk_doorsnedereeks& half, const tijdelijk_doorsnedereeks& dunst_cu,
-                       const tijdelijk_doorsnedereeks& dunst_anders, const tijdelijk_doorsnedereeks& door3) {
+                       const doorsnede_reeks& half, const doorsnede_reeks& dunst_cu,
+                       const doorsnede_reeks& dunst_anders, const doorsnede_reeks& door3) {
   if (code < 0 || code > 5) {
     meld(module, deel, naam, QString::fromUtf8(t.code_nl), QString::fromUtf8(t.code_en),
          QString::fromUtf8(t.code_de));
     code = 0;
   }
-  if ((code == 5 && vast_nr < 1) || vast_nr > tijdelijk_max_doorsneden) {
+  if ((code == 5 && vast_nr < 1) || vast_nr > max_doorsneden) {
     meld(module, deel, naam, QString::fromUtf8(t.vast_nl), QString::fromUtf8(t.vast_en),
          QString::fromUtf8(t.vast_de));
     vast_nr = 1;
@@ -66,7 +68,7 @@ double bepaal_geleider(int module, int deel, const QString& naam, int code, int 
   if (is_user_constructie(volgnr)) return eigen[volgnr][nr];
   switch (code) {
     case 1:
-      return tijdelijk_doorsneden[nr];
+      return doorsneden[nr];
     case 2:
       return half[nr];
     case 3:
@@ -74,7 +76,7 @@ double bepaal_geleider(int module, int deel, const QString& naam, int code, int 
     case 4:
       return door3[nr];
     case 5:
-      return is_doorsnedenr(vast_nr) ? tijdelijk_doorsneden[vast_nr] : 0.0;
+      return is_doorsnedenr(vast_nr) ? doorsneden[vast_nr] : 0.0;
     default:
       return 0.0;
   }
@@ -89,8 +91,8 @@ bool een_van(const QString& x, std::initializer_list<const char*> namen) {
 
 // A single-core cable takes its own table, but three times it when the multi-core value is larger than
 // a third of it.
-double drievoudregel(lijst2& kabel, const tijdelijk_doorsnedereeks& meeraderig,
-                     const tijdelijk_doorsnedereeks& eenaderig, int nr) {
+double drievoudregel(lijst2& kabel, const doorsnede_reeks& meeraderig, const doorsnede_reeks& eenaderig,
+                     int nr) {
   kabel.een_aderig_afgschermd_isx3gedaan = 0;
   const double a = meeraderig[nr];
   const double b = eenaderig[nr];
@@ -107,25 +109,25 @@ double bepaal_aardegeleider_doorsnede(int module, int deel, const QString& naam,
                                       int kabeltype_volgnr, int doorsnedenr, int vaste_doorsnedenr,
                                       bool koper) {
   return bepaal_geleider(module, deel, naam, code, kabeltype_volgnr, doorsnedenr, vaste_doorsnedenr, koper,
-                         aarde_teksten, kabeltypen.aarde_doorsnede, tijdelijk_actief_aarde_1,
-                         tijdelijk_actief_aarde_2, tijdelijk_actief_aarde_3, tijdelijk_actief_aarde_4);
+                         aarde_teksten, kabeltypen.aarde_doorsnede, actief_aarde_1, actief_aarde_2,
+                         actief_aarde_3, actief_aarde_4);
 }
 
 double bepaal_nulgeleider_doorsnede(int module, int deel, const QString& naam, int code, int kabeltype_volgnr,
                                     int doorsnedenr, int vaste_doorsnedenr, bool koper) {
   return bepaal_geleider(module, deel, naam, code, kabeltype_volgnr, doorsnedenr, vaste_doorsnedenr, koper,
-                         nul_teksten, kabeltypen.nul_doorsnede, tijdelijk_actief_nul_1,
-                         tijdelijk_actief_nul_2, tijdelijk_actief_nul_3, tijdelijk_actief_nul_4);
+                         nul_teksten, kabeltypen.nul_doorsnede, actief_nul_1, actief_nul_2, actief_nul_3,
+                         actief_nul_4);
 }
 
 double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, lijst2& kabel, int doorsnedenr,
                                     int nr1, int nr2) {
-  tijdelijk_check_afscherming_nr(module, deel, naam, kabel.afgeschermd, 36779, true);
+  check_afscherming_nr(module, deel, naam, kabel.afgeschermd, 36779, true);
   const QString achtervoegsel =
       QLatin1Char('/') + QString::number(nr1) + QLatin1Char('/') + QString::number(nr2);
   const int code = kabel.afgeschermd;
   if ((code == 40 && kabel.afgeschermdvastedoorsnedenr < 1) ||
-      kabel.afgeschermdvastedoorsnedenr > tijdelijk_max_doorsneden) {
+      kabel.afgeschermdvastedoorsnedenr > max_doorsneden) {
     meld(module, deel, naam,
          QStringLiteral("Fout 37380") + achtervoegsel +
              QStringLiteral(", afscherming vaste doorsnede niet ingesteld."),
@@ -150,35 +152,33 @@ double bepaal_afscherming_doorsnede(int module, int deel, const QString& naam, l
     case 2: {
       if ((K_cu && S_cu) || een_van(K, {"CU GRAFEEN", "CU GRAFENE"})) {
         const bool enkel = kabel.een_aderig && kabel.is_awg == 0;
-        if (code == 1) return enkel ? tijdelijk_actief_scherm_3[nr] : tijdelijk_actief_scherm_1[nr];
-        return enkel ? tijdelijk_actief_scherm_4[nr] : tijdelijk_actief_scherm_2[nr];
+        if (code == 1) return enkel ? actief_scherm_3[nr] : actief_scherm_1[nr];
+        return enkel ? actief_scherm_4[nr] : actief_scherm_2[nr];
       }
-      if (K_al && een_van(S, {"CU", "CU GRAFEEN", "CU GRAFENE", "CUAL"}))
-        return tijdelijk_actief_scherm_8[nr];
-      if (K_al && S == QLatin1String("AL")) return tijdelijk_actief_scherm_12[nr];
-      if (K_cu && S == QLatin1String("AL")) return tijdelijk_actief_scherm_15[nr];
-      if (K_al && S == QLatin1String("ST")) return tijdelijk_actief_scherm_21[nr];
-      return tijdelijk_actief_scherm_18[nr];
+      if (K_al && een_van(S, {"CU", "CU GRAFEEN", "CU GRAFENE", "CUAL"})) return actief_scherm_8[nr];
+      if (K_al && S == QLatin1String("AL")) return actief_scherm_12[nr];
+      if (K_cu && S == QLatin1String("AL")) return actief_scherm_15[nr];
+      if (K_al && S == QLatin1String("ST")) return actief_scherm_21[nr];
+      return actief_scherm_18[nr];
     }
     case 20:
-      if (K_cu && S_cu) return tijdelijk_actief_scherm_5[nr];
-      if (K_al && een_van(S, {"CU", "CUAL", "CUGRAFEEN", "CUGRAFENE"})) return tijdelijk_actief_scherm_9[nr];
-      if (K_al && S == QLatin1String("AL")) return tijdelijk_actief_scherm_13[nr];
+      if (K_cu && S_cu) return actief_scherm_5[nr];
+      if (K_al && een_van(S, {"CU", "CUAL", "CUGRAFEEN", "CUGRAFENE"})) return actief_scherm_9[nr];
+      if (K_al && S == QLatin1String("AL")) return actief_scherm_13[nr];
       if (een_van(K, {"CU", "CU GRAFEEN", "CU GRAFENE"}) && S == QLatin1String("AL")) {
-        return tijdelijk_actief_scherm_16[nr];
+        return actief_scherm_16[nr];
       }
-      if (K_al && S == QLatin1String("ST")) return tijdelijk_actief_scherm_22[nr];
-      return tijdelijk_actief_scherm_19[nr];
+      if (K_al && S == QLatin1String("ST")) return actief_scherm_22[nr];
+      return actief_scherm_19[nr];
     case 30:
-      if (K_cu && S_cu) return drievoudregel(kabel, tijdelijk_actief_scherm_6, tijdelijk_actief_scherm_7, nr);
-      if (K_al && S_cu)
-        return drievoudregel(kabel, tijdelijk_actief_scherm_10, tijdelijk_actief_scherm_11, nr);
-      if (K_al && S == QLatin1String("AL")) return tijdelijk_actief_scherm_14[nr];
-      if (K_cu && S == QLatin1String("AL")) return tijdelijk_actief_scherm_17[nr];
-      if (K_al && S == QLatin1String("ST")) return tijdelijk_actief_scherm_23[nr];
-      return tijdelijk_actief_scherm_20[nr];
+      if (K_cu && S_cu) return drievoudregel(kabel, actief_scherm_6, actief_scherm_7, nr);
+      if (K_al && S_cu) return drievoudregel(kabel, actief_scherm_10, actief_scherm_11, nr);
+      if (K_al && S == QLatin1String("AL")) return actief_scherm_14[nr];
+      if (K_cu && S == QLatin1String("AL")) return actief_scherm_17[nr];
+      if (K_al && S == QLatin1String("ST")) return actief_scherm_23[nr];
+      return actief_scherm_20[nr];
     case 40:
-      return tijdelijk_doorsneden[kabel.afgeschermdvastedoorsnedenr];
+      return doorsneden[kabel.afgeschermdvastedoorsnedenr];
     case 50:
       return kabeltypen.mm2awg_afscherming_pertype_doorsnede[v][nr];
     default: {
@@ -208,7 +208,7 @@ double bepaal_wapening_doorsnede(int module, int deel, const QString& naam, int 
     return kabeltypen.armering_doorsnede[kabeltype_volgnr][doorsnedenr];
   if (code == 0) return 0.0;
   const bool koper = maak_hoofdletters(kabeltypen.kern_materiaal[kabeltype_volgnr]) == QLatin1String("CU");
-  return koper ? tijdelijk_actief_wapening_1[doorsnedenr] : tijdelijk_actief_wapening_2[doorsnedenr];
+  return koper ? actief_wapening_1[doorsnedenr] : actief_wapening_2[doorsnedenr];
 }
 
 void zet_geen_afscherming(lijst2& kabel) {

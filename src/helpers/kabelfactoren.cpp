@@ -13,14 +13,17 @@
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/landregels.h"
+#include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
 
 namespace {
 double doorsnede_mm2(int doorsnedenr) {
-  if (doorsnedenr < 1 || doorsnedenr > tijdelijk_max_doorsneden) return 0.0;
-  return tijdelijk_doorsneden[doorsnedenr];
+  if (doorsnedenr < 1 || doorsnedenr > max_doorsneden) return 0.0;
+  return doorsneden[doorsnedenr];
 }
 
 // Loss share of the harmonic orders through the skin effect at their frequencies. The harmonic content
@@ -56,7 +59,7 @@ double geef_tolerantiefactor(double stroom, const lijst5& veiligheid) {
 double geef_harmonischen_factor(int doorsnedenr, const lijst1& circuit, const lijst2& kabel, bool overslaan) {
   const int h = kabel.harmonischen;
   if (h <= 0 || overslaan) return 1.0;
-  const bool norm = tijdelijk_is_norm_beperkt(kabel);
+  const bool norm = is_norm_beperkt(kabel);
   if (circuit.fasen_is_3 && kabel.nul >= 1) {
     // Third harmonics add up in the neutral; the standards give bands (IEC 60364-5-52, Annex E).
     if (!norm) return 1.0 - h * 0.00688523011746582;
@@ -155,9 +158,9 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
   const double cosphi =
       circuit.motor_heeft_standaard_cos ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm) : circuit.cosphi;
   int fout = 0;
-  const bool omvormer = tijdelijk_is_circuit_freqomv_in_verdeler(veiligheid) ||
-                        tijdelijk_is_circuit_freqomv_naast_motor(veiligheid);
-  const bool reductie = tijdelijk_is_circuit_11(veiligheid) || tijdelijk_is_circuit_sterdriehoek(veiligheid);
+  const bool omvormer =
+      is_circuit_freqomv_in_verdeler(veiligheid) || is_circuit_freqomv_naast_motor(veiligheid);
+  const bool reductie = is_circuit_11(veiligheid) || is_circuit_sterdriehoek(veiligheid);
   double eta = bereken_rendement_motor(kW, circuit.fasen_is_3, circuit.acdc_is_ac, circuit.IE, circuit.rpm,
                                        circuit.rpm, circuit.freq == 50, omvormer, reductie, fout);
   eta = std::min(1.0, eta * factor);

@@ -7,9 +7,11 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "helpers/geleiderdoorsneden.h"
-#include "helpers/tijdelijk_model.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
+#include "model/predicaten.h"
 
 namespace {
 constexpr double dichtheid_koper = 8960;
@@ -30,7 +32,7 @@ QString scherm_metaal(int volgnr) {
 }
 
 double doorsnede_mm2(int nr) {
-  return nr >= 1 && nr <= tijdelijk_max_doorsneden ? tijdelijk_doorsneden[nr] : 0.0;
+  return nr >= 1 && nr <= max_doorsneden ? doorsneden[nr] : 0.0;
 }
 
 // Density [kg/m3] of a conductor metal; false for a name not in the table.
@@ -86,7 +88,7 @@ double aantal_kernen(const lijst2& kabel, bool driefase) {
 double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
                             const lijst2& kabel, bool met_isolatie) {
   lijst2 k = kabel;
-  tijdelijk_check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, k.doorsnedenr, true);
+  check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, k.doorsnedenr, true);
   const int v = k.kabeltype_volgnr;
   if (is_user_constructie(v)) return kabeltypen.gewicht[v][k.doorsnedenr] * k.parallel;
 
@@ -138,7 +140,7 @@ double bereken_kabelgewicht(int module, int deel, const QString& naam, const lij
 double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,
                               const lijst1& circuit) {
   lijst2 k = kabel;
-  tijdelijk_check_doorsnede_volgnr(module, deel, naam, 2490, 1362, 0, k.doorsnedenr, true);
+  check_doorsnede_volgnr(module, deel, naam, 2490, 1362, 0, k.doorsnedenr, true);
   if (is_user_constructie(k.kabeltype_volgnr)) {
     return kabeltypen.buitendiameter[k.kabeltype_volgnr][k.doorsnedenr];
   }
@@ -166,7 +168,7 @@ double bereken_buitendiameter(int module, int deel, const QString& naam, const l
 double bereken_trekkracht(int module, int deel, const QString& naam, const lijst1& circuit,
                           const lijst2& kabel, int aanroep_nr) {
   lijst2 k = kabel;
-  tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 2491, 1363, k.doorsnedenr, true);
+  check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 2491, 1363, k.doorsnedenr, true);
   const QString kern = kern_metaal(k.kabeltype_volgnr);
   double spanning = 50;  // permitted stress of the conductor metal
   if (kern == QLatin1String("CU")) {
@@ -182,11 +184,11 @@ double bereken_trekkracht(int module, int deel, const QString& naam, const lijst
   const double p = k.parallel;
   double F = p * aantal_kernen(k, circuit.fasen_is_3) * spanning * 0.098 * S;
   const double scherm_spanning = k.afgeschermd == 1 ? 90 : (k.afgeschermd == 2 ? 15 : 0);
-  if (tijdelijk_is_kabel_afgeschermd(k)) {
+  if (is_kabel_afgeschermd(k)) {
     F += p * scherm_spanning * 0.098 *
          bepaal_afscherming_doorsnede(module, deel, naam, k, k.doorsnedenr, 7111, aanroep_nr);
   }
-  if (tijdelijk_is_kabel_gearmeerd(k)) {
+  if (is_kabel_gearmeerd(k)) {
     F += p * scherm_spanning * 0.098 *
          bepaal_wapening_doorsnede(module, deel, naam, k.gearmeerd, k.kabeltype_volgnr, k.doorsnedenr);
   }

@@ -10,9 +10,12 @@
 #include "common/woorden.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
+#include "model/predicaten.h"
 
 namespace {
 double totale_lengte(const lijst2& kabel, const lijst2& kabel_route2) {
@@ -46,8 +49,7 @@ bool lees_montagerij(const QString& regel, MontageRij& rij) {
 
 void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                         lijst2& kabel_route2, const lijst5&, int aanroep_nr, bool& mislukt) {
-  mislukt =
-      !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21451, 0, kabel.doorsnedenr, true);
+  mislukt = !check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21451, 0, kabel.doorsnedenr, true);
   if (mislukt) {
     kabel.netto_prijs = 0;
     return;
@@ -65,14 +67,14 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
   }
   const double W_kg =
       bereken_kabelgewicht(module, deel, naam, circuit, kabel, false) * totale_lengte(kabel, kabel_route2);
-  const double A = std::clamp(tijdelijk_doorsneden[kabel.doorsnedenr], 0.3, 3000.0);
+  const double A = std::clamp(doorsneden[kabel.doorsnedenr], 0.3, 3000.0);
   // Plastic weight: a share of the metal weight that falls with the size.
   int fout = 0;
   double Wp_kg = macht(0.993686423216442, A, fout) * 0.85852830618974 * W_kg;
   if (!koper) Wp_kg *= 8960.0 / 2755.0;
   double prijs = W_kg * (koper ? prijs_kg_cu : prijs_kg_al) + Wp_kg * prijs_kg_p;
   prijs *= 2.7;
-  if (tijdelijk_is_kabel_afgeschermd(kabel)) prijs *= 1.05;
+  if (is_kabel_afgeschermd(kabel)) prijs *= 1.05;
   switch (kabel.is_fb) {
     case 30:
       prijs *= 1.2;
@@ -87,8 +89,7 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
       break;
   }
   if (kabel.vertind == 1) prijs *= 1.02;
-  if (tijdelijk_is_flexibel_klasse_5_of_6(kabel.flexibel) || tijdelijk_is_flexibel_klasse_1_of_2(kabel))
-    prijs *= 1.1;
+  if (is_flexibel_klasse_5_of_6(kabel.flexibel) || is_flexibel_klasse_1_of_2(kabel)) prijs *= 1.1;
   const int taal = taal_index >= 0 && taal_index <= 5 ? taal_index : 1;
   if (maak_hoofdletters(kabeltypen.isolatie_materiaal[v][taal]) == QLatin1String("PVC")) prijs *= 0.75;
   if (kabel.een_aderig) prijs *= 0.9;
@@ -110,13 +111,12 @@ void bereken_kabelprijs(int module, int deel, const QString& naam, const lijst1&
 void laad_montagetijden(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                         lijst2& kabel_route2, const lijst5& veiligheid, int aanroep_nr, bool& mislukt) {
   kabel.montage_tijd = 0;
-  mislukt =
-      !tijdelijk_check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21452, 0, kabel.doorsnedenr, true);
+  mislukt = !check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 21452, 0, kabel.doorsnedenr, true);
   if (mislukt) return;
   const int alle_aders = geef_aantal_stroomvoerende_aders(kabel, circuit, true);
   const int aders = kabel.een_aderig ? 1 : alle_aders;
   const QChar klasse = kabel.afgeschermd < 1 ? QLatin1Char('-') : QLatin1Char('a');
-  const double S = tijdelijk_doorsneden[kabel.doorsnedenr];
+  const double S = doorsneden[kabel.doorsnedenr];
 
   TekstBestand f;
   if (!open_tekstbestand_lezen(f, tijdelijk_geef_dataalg_map() + QStringLiteral("/Cable_mountingtime.dat"),
@@ -148,7 +148,7 @@ void laad_montagetijden(int module, int deel, const QString& naam, const lijst1&
     T_h = L * rij.Y + 2 * rij.Z;
   }
   // A star-delta start needs two cables.
-  if (tijdelijk_is_circuit_sterdriehoek(veiligheid) || tijdelijk_is_circuit_11(veiligheid)) T_h *= 2;
+  if (is_circuit_sterdriehoek(veiligheid) || is_circuit_11(veiligheid)) T_h *= 2;
   if (kabel.een_aderig) T_h *= alle_aders;
   kabel.montage_tijd = kabel.parallel * T_h;
 }

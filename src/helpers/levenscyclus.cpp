@@ -5,7 +5,8 @@
 #include "common/instellingen.h"
 #include "common/woorden.h"
 #include "helpers/kabelgewicht.h"
-#include "helpers/tijdelijk_model.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 
@@ -88,7 +89,7 @@ double geef_energieverlies_co2(const lijst1& circuit, double verlies_kW) {
 
 void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                      const lijst2& kabel_route2) {
-  if (!tijdelijk_check_doorsnede_volgnr(module, deel, naam, 11, 12, 0, kabel.doorsnedenr, true)) return;
+  if (!check_doorsnede_volgnr(module, deel, naam, 11, 12, 0, kabel.doorsnedenr, true)) return;
   lijst280& lca = kabel.LCA_CO2;
   lca.emissie_totaal = 0;
   // An unknown type takes the fallback factors of nameless materials.
@@ -124,7 +125,7 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   lca.emissie_productie = 0.1 * lca.emissie_materiaal;
 
   // kg CO2 per mm2 of conductor, metre of cable and unit of transport distance.
-  const double S = tijdelijk_doorsneden[kabel.doorsnedenr];
+  const double S = doorsneden[kabel.doorsnedenr];
   lca.emissie_transport = S * 5.4e-05 * (kabel.lengte + lengte_2) * p * lca.transportafstand;
 
   const double belasting = circuit.werkelijke_werktuig_belasting / 100.0;

@@ -11,6 +11,8 @@
 #include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/landregels.h"
+#include "model/predicaten.h"
 
 namespace {
 bool is_type(int volgnr) {
@@ -89,9 +91,9 @@ double bereken_k_factor(int module, int deel, const QString& naam, const lijst2&
 double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
   if (!weerstand_corrigeren_iec60228 || rol > 2 || kabel.is_awg != 0) return weerstand;
   const Correctie& c = correctie_voor(doorsnede_mm2);
-  if (tijdelijk_is_kern_koper(kabel.kabeltype_volgnr)) {
+  if (is_kern_koper(kabel.kabeltype_volgnr)) {
     weerstand *= c.koper;
-  } else if (tijdelijk_is_kern_aluminium(kabel)) {
+  } else if (is_kern_aluminium(kabel)) {
     weerstand *= c.aluminium;
   }
   return weerstand;
@@ -99,16 +101,15 @@ double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, i
 
 double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsnede_mm2, int rol,
                                              double& weerstand) {
-  if (tijdelijk_is_flexibel_klasse_5_of_6(kabel.flexibel) && weerstand_corrigeren_iec60228 &&
-      tijdelijk_is_kern_koper(kabel.kabeltype_volgnr) && rol != 3 && kabel.is_awg == 0) {
+  if (is_flexibel_klasse_5_of_6(kabel.flexibel) && weerstand_corrigeren_iec60228 &&
+      is_kern_koper(kabel.kabeltype_volgnr) && rol != 3 && kabel.is_awg == 0) {
     weerstand *= correctie_voor(doorsnede_mm2).flexibel;
   }
   return weerstand;
 }
 
 double corrigeer_weerstand_vertind(const lijst2& kabel, double, int, double& weerstand) {
-  if (kabel.vertind == 1 && tijdelijk_is_kern_koper(kabel.kabeltype_volgnr) &&
-      !tijdelijk_is_norm_beperkt(kabel)) {
+  if (kabel.vertind == 1 && is_kern_koper(kabel.kabeltype_volgnr) && !is_norm_beperkt(kabel)) {
     weerstand *= 1.01;
   }
   return weerstand;
@@ -121,7 +122,7 @@ double geef_brandtemperatuur(const lijst2& kabel) {
 }
 
 double geef_soortelijke_warmte_kern(int kabeltype_volgnr) {
-  if (tijdelijk_is_kern_koper(kabeltype_volgnr)) return 385;
+  if (is_kern_koper(kabeltype_volgnr)) return 385;
   const QString k = kern_metaal(kabeltype_volgnr);
   if (k == QLatin1String("AL")) return 887;
   if (k == QLatin1String("NI")) return 440;
@@ -131,7 +132,7 @@ double geef_soortelijke_warmte_kern(int kabeltype_volgnr) {
 }
 
 double geef_soortelijke_massa_kern(int kabeltype_volgnr) {
-  if (tijdelijk_is_kern_koper(kabeltype_volgnr)) return 8960;
+  if (is_kern_koper(kabeltype_volgnr)) return 8960;
   const QString k = kern_metaal(kabeltype_volgnr);
   if (k == QLatin1String("AL")) return 2755;
   if (k == QLatin1String("NI")) return 8600;

@@ -4,8 +4,8 @@
 
 #include "common/getallen.h"
 #include "common/melding.h"
-#include "helpers/tijdelijk_model.h"
 #include "model/gedeelde_waarden.h"
+#include "model/predicaten.h"
 
 namespace {
 // Locked-rotor current of a motor as a multiple of In, by efficiency class and power; the efficient
@@ -40,13 +40,11 @@ double motor_aanloopstroom(const lijst5& v, const lijst1& c) {
   if (c.aanloopstroom >= 0.0001) return c.aanloopstroom * In;
   if (!c.acdc_is_ac) return aanloopstroom_factor * In;
   const double r = aanloopverhouding(c);
-  if (tijdelijk_is_circuit_generator(v) || tijdelijk_is_circuit_11(v) || tijdelijk_is_circuit_12(v))
-    return r * In;
-  if (tijdelijk_is_circuit_13(v)) return r * 0.35 * In;
-  if (tijdelijk_is_circuit_sterdriehoek(v)) return r * 0.42 * In;
-  if (tijdelijk_is_circuit_softstarter(v)) return v.softst.ss_aanloopstroom * In;
-  if (tijdelijk_is_circuit_freqomv_in_verdeler(v) || tijdelijk_is_circuit_freqomv_naast_motor(v) ||
-      tijdelijk_is_circuit_45(v)) {
+  if (is_circuit_generator(v) || is_circuit_11(v) || is_circuit_12(v)) return r * In;
+  if (is_circuit_13(v)) return r * 0.35 * In;
+  if (is_circuit_sterdriehoek(v)) return r * 0.42 * In;
+  if (is_circuit_softstarter(v)) return v.softst.ss_aanloopstroom * In;
+  if (is_circuit_freqomv_in_verdeler(v) || is_circuit_freqomv_naast_motor(v) || is_circuit_45(v)) {
     return v.freqomv.fo_aanloopstroom * In;
   }
   return r * In;
@@ -56,9 +54,9 @@ double motor_aanloopstroom(const lijst5& v, const lijst1& c) {
 double bereken_aanloopstroom(int aanroep_nr, const lijst5& veiligheid, const lijst1& circuit) {
   const double In = circuit.nom_stroom;
   double I = In;
-  if (tijdelijk_is_circuit_motor(veiligheid) || tijdelijk_is_circuit_generator(veiligheid)) {
+  if (is_circuit_motor(veiligheid) || is_circuit_generator(veiligheid)) {
     I = std::max(In, motor_aanloopstroom(veiligheid, circuit));
-  } else if (tijdelijk_is_circuit_inschakelstroom(veiligheid)) {
+  } else if (is_circuit_inschakelstroom(veiligheid)) {
     if (circuit.aanloopstroom >= 0.0001) {
       I = circuit.aanloopstroom * In;
     } else {
@@ -88,8 +86,8 @@ double bereken_aanloopstroom(int aanroep_nr, const lijst5& veiligheid, const lij
 double geef_aanlooptijd(const lijst5& veiligheid, const lijst1& circuit) {
   double t = circuit.aanlooptijd;
   if (t >= 0.0001) return t;
-  if (tijdelijk_is_circuit_inschakelstroom(veiligheid)) t = aanlooptijd_default;
-  if (tijdelijk_is_circuit_motor(veiligheid)) t = circuit.aanlooptijd_default;
-  if (tijdelijk_is_circuit_sterdriehoek(veiligheid)) t = circuit.aanlooptijd_ster_d_default;
+  if (is_circuit_inschakelstroom(veiligheid)) t = aanlooptijd_default;
+  if (is_circuit_motor(veiligheid)) t = circuit.aanlooptijd_default;
+  if (is_circuit_sterdriehoek(veiligheid)) t = circuit.aanlooptijd_ster_d_default;
   return t;
 }

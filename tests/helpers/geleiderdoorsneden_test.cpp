@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
-#include "helpers/tijdelijk_model.h"
+#include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
@@ -14,43 +14,25 @@ class Geleiders : public ::testing::Test {
  protected:
   void SetUp() override {
     zet_testgegevens();
-    tijdelijk_actief_aarde_1[nr_16] = 10;
-    tijdelijk_actief_aarde_2[nr_16] = 6;
-    tijdelijk_actief_aarde_3[nr_16] = 4;
-    tijdelijk_actief_aarde_4[nr_16] = 5;
-    tijdelijk_actief_nul_1[nr_16] = 11;
+    actief_aarde_1[nr_16] = 10;
+    actief_aarde_2[nr_16] = 6;
+    actief_aarde_3[nr_16] = 4;
+    actief_aarde_4[nr_16] = 5;
+    actief_nul_1[nr_16] = 11;
     kabeltypen.aarde_doorsnede[type_user][nr_16] = 7;
     for (int t = 1; t <= 23; ++t) scherm(t)[nr_16] = 100 + t;  // tells which table was read
-    tijdelijk_actief_wapening_1[nr_16] = 30;
-    tijdelijk_actief_wapening_2[nr_16] = 31;
+    actief_wapening_1[nr_16] = 30;
+    actief_wapening_2[nr_16] = 31;
   }
   const std::vector<OpgenomenMelding>& meldingen() { return test_presenter().meldingen; }
 
-  static tijdelijk_doorsnedereeks& scherm(int t) {
-    static tijdelijk_doorsnedereeks* const tabellen[] = {nullptr,
-                                                         &tijdelijk_actief_scherm_1,
-                                                         &tijdelijk_actief_scherm_2,
-                                                         &tijdelijk_actief_scherm_3,
-                                                         &tijdelijk_actief_scherm_4,
-                                                         &tijdelijk_actief_scherm_5,
-                                                         &tijdelijk_actief_scherm_6,
-                                                         &tijdelijk_actief_scherm_7,
-                                                         &tijdelijk_actief_scherm_8,
-                                                         &tijdelijk_actief_scherm_9,
-                                                         &tijdelijk_actief_scherm_10,
-                                                         &tijdelijk_actief_scherm_11,
-                                                         &tijdelijk_actief_scherm_12,
-                                                         &tijdelijk_actief_scherm_13,
-                                                         &tijdelijk_actief_scherm_14,
-                                                         &tijdelijk_actief_scherm_15,
-                                                         &tijdelijk_actief_scherm_16,
-                                                         &tijdelijk_actief_scherm_17,
-                                                         &tijdelijk_actief_scherm_18,
-                                                         &tijdelijk_actief_scherm_19,
-                                                         &tijdelijk_actief_scherm_20,
-                                                         &tijdelijk_actief_scherm_21,
-                                                         &tijdelijk_actief_scherm_22,
-                                                         &tijdelijk_actief_scherm_23};
+  static doorsnede_reeks& scherm(int t) {
+    static doorsnede_reeks* const tabellen[] = {
+        nullptr,           &actief_scherm_1,  &actief_scherm_2,  &actief_scherm_3,  &actief_scherm_4,
+        &actief_scherm_5,  &actief_scherm_6,  &actief_scherm_7,  &actief_scherm_8,  &actief_scherm_9,
+        &actief_scherm_10, &actief_scherm_11, &actief_scherm_12, &actief_scherm_13, &actief_scherm_14,
+        &actief_scherm_15, &actief_scherm_16, &actief_scherm_17, &actief_scherm_18, &actief_scherm_19,
+        &actief_scherm_20, &actief_scherm_21, &actief_scherm_22, &actief_scherm_23};
     return *tabellen[t];
   }
   static double aarde(int code, int type, int nr, int vast, bool koper = true) {
@@ -142,11 +124,11 @@ TEST_F(Geleiders, ThinScreenOfSingleCoresTakesThreeTimesWhenTheMultiCoreIsLarger
   lijst2 k = testkabel();
   k.afgeschermd = 30;
   k.een_aderig = true;
-  tijdelijk_actief_scherm_6[nr_16] = 10;
-  tijdelijk_actief_scherm_7[nr_16] = 16;
+  actief_scherm_6[nr_16] = 10;
+  actief_scherm_7[nr_16] = 16;
   EXPECT_DOUBLE_EQ(bepaal_afscherming_doorsnede(1, 0, QString(), k, nr_16, 1, 2), 48);
   EXPECT_EQ(k.een_aderig_afgschermd_isx3gedaan, 1);
-  tijdelijk_actief_scherm_6[nr_16] = 5;
+  actief_scherm_6[nr_16] = 5;
   EXPECT_DOUBLE_EQ(bepaal_afscherming_doorsnede(1, 0, QString(), k, nr_16, 1, 2), 16);
   EXPECT_EQ(k.een_aderig_afgschermd_isx3gedaan, 0);
   k.een_aderig = false;

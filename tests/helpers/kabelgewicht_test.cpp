@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "helpers/tijdelijk_model.h"
+#include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "scripted_presenter.h"
 #include "testgegevens.h"
@@ -123,7 +123,7 @@ TEST_F(Kabelgewicht, PullingForceOfConductorsAndScreen) {
   lijst2 k = vijfaderig();
   EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 15 * 0.098 * 2.5, 1e-12);
   k.afgeschermd = 1;
-  tijdelijk_actief_scherm_1[nr_2_5] = 2.5;
+  actief_scherm_1[nr_2_5] = 2.5;
   EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 15 * 0.098 * 2.5 + 90 * 0.098 * 2.5, 1e-12);
 }
 

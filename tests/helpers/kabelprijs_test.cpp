@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "helpers/tijdelijk_model.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "scripted_presenter.h"
@@ -96,7 +97,7 @@ TEST_F(Kabelprijs, TheSizeEntersThePlasticWithinItsLimits) {
   const double W_kg = 0.25e-6 * 5 * 8960 * 10;
   EXPECT_NEAR(prijs(k), (W_kg * 10 + std::pow(0.993686423216442, 0.3) * 0.85852830618974 * W_kg * 2) * 2.7,
               1e-9);
-  tijdelijk_doorsneden[31] = 3500;
+  doorsneden[31] = 3500;
   k.doorsnedenr = 31;
   const double W_groot = 3500e-6 * 5 * 8960 * 10;
   EXPECT_NEAR(prijs(k),

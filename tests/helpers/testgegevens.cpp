@@ -2,9 +2,9 @@
 
 #include "common/instellingen.h"
 #include "helpers/tijdelijk_model.h"
-#include "model/kabeltypen.h"
-#include "model/veiligheidstypen.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 #include "model/veiligheidstypen.h"
 
 namespace {
@@ -52,19 +52,15 @@ void zet_kabeltype(int v, const TestType& t) {
 }
 
 void zet_testgegevens() {
-  for (int i = 1; i <= 31; ++i) tijdelijk_doorsneden[i] = mm2_reeks[i - 1];
-  for (tijdelijk_doorsnedereeks* t :
-       {&tijdelijk_actief_aarde_1,   &tijdelijk_actief_aarde_2,    &tijdelijk_actief_aarde_3,
-        &tijdelijk_actief_aarde_4,   &tijdelijk_actief_nul_1,      &tijdelijk_actief_nul_2,
-        &tijdelijk_actief_nul_3,     &tijdelijk_actief_nul_4,      &tijdelijk_actief_scherm_1,
-        &tijdelijk_actief_scherm_2,  &tijdelijk_actief_scherm_3,   &tijdelijk_actief_scherm_4,
-        &tijdelijk_actief_scherm_5,  &tijdelijk_actief_scherm_6,   &tijdelijk_actief_scherm_7,
-        &tijdelijk_actief_scherm_8,  &tijdelijk_actief_scherm_9,   &tijdelijk_actief_scherm_10,
-        &tijdelijk_actief_scherm_11, &tijdelijk_actief_scherm_12,  &tijdelijk_actief_scherm_13,
-        &tijdelijk_actief_scherm_14, &tijdelijk_actief_scherm_15,  &tijdelijk_actief_scherm_16,
-        &tijdelijk_actief_scherm_17, &tijdelijk_actief_scherm_18,  &tijdelijk_actief_scherm_19,
-        &tijdelijk_actief_scherm_20, &tijdelijk_actief_scherm_21,  &tijdelijk_actief_scherm_22,
-        &tijdelijk_actief_scherm_23, &tijdelijk_actief_wapening_1, &tijdelijk_actief_wapening_2}) {
+  for (int i = 1; i <= 31; ++i) doorsneden[i] = mm2_reeks[i - 1];
+  for (doorsnede_reeks* t :
+       {&actief_aarde_1,   &actief_aarde_2,    &actief_aarde_3,   &actief_aarde_4,   &actief_nul_1,
+        &actief_nul_2,     &actief_nul_3,      &actief_nul_4,     &actief_scherm_1,  &actief_scherm_2,
+        &actief_scherm_3,  &actief_scherm_4,   &actief_scherm_5,  &actief_scherm_6,  &actief_scherm_7,
+        &actief_scherm_8,  &actief_scherm_9,   &actief_scherm_10, &actief_scherm_11, &actief_scherm_12,
+        &actief_scherm_13, &actief_scherm_14,  &actief_scherm_15, &actief_scherm_16, &actief_scherm_17,
+        &actief_scherm_18, &actief_scherm_19,  &actief_scherm_20, &actief_scherm_21, &actief_scherm_22,
+        &actief_scherm_23, &actief_wapening_1, &actief_wapening_2}) {
     t->fill(0);
   }
   zet_kabeltype(type_user, TestType());
