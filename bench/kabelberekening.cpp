@@ -1,5 +1,7 @@
 // One full sizing of a typical circuit (30 kW, 400 V, copper XLPE on a tray, 50 m, gG 63 A) from the
 // shipped defaults and catalogues. Targets: under 1 ms, and under 100 ms with the maximum-length search.
+#include "engine/kabelberekening.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -8,7 +10,6 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
-#include "engine/kabelberekening.h"
 #include "engine/ontwerpstroom.h"
 #include "model/initialisatie.h"
 #include "model/modules.h"
@@ -49,7 +50,8 @@ const Beginstand& laad_eenmaal() {
     double P_as = 0, P_in = 0;
     bool afbreken = false;
     bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, enkel_kabel, enkel_veiligheid, afbreken);
-    return Beginstand{enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, enkel_veiligheid_serie};
+    return Beginstand{enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                      enkel_veiligheid_serie};
   }();
   return stand;
 }
@@ -66,15 +68,19 @@ void kabelberekening(benchmark::State& state, int max_afstand) {
     enkel_veiligheid_serie = b.veiligheid_serie;
     bool afbreken = false;
     state.ResumeTiming();
-    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                       enkel_veiligheid_serie, false, afbreken);
+    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2,
+                       enkel_veiligheid, enkel_veiligheid_serie, false, afbreken);
     benchmark::DoNotOptimize(enkel_kabel.du_over_kabel1);
   }
 }
 
-void BM_kabelberekening_typisch(benchmark::State& state) { kabelberekening(state, -1); }
+void BM_kabelberekening_typisch(benchmark::State& state) {
+  kabelberekening(state, -1);
+}
 BENCHMARK(BM_kabelberekening_typisch)->Unit(benchmark::kMicrosecond);
 
-void BM_kabelberekening_met_maximale_lengte(benchmark::State& state) { kabelberekening(state, 1); }
+void BM_kabelberekening_met_maximale_lengte(benchmark::State& state) {
+  kabelberekening(state, 1);
+}
 BENCHMARK(BM_kabelberekening_met_maximale_lengte)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -73,14 +73,16 @@ double middenspanning_factor(double Iz0, double S, const lijst1& circuit, const 
 }
 
 // Duty factor of a bow thruster: IEC 60092-352 short-time rating, the cable heats during t only.
-double boegschroef_factor(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel) {
+double boegschroef_factor(int module, int deel, const QString& naam, const lijst1& circuit,
+                          const lijst2& kabel) {
   const double t = kabel.isboegschroef_tijd;
   if (t <= 0) {
-    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
-                 "De belastingstijd van de boegschroef is nul; de kortstondige belasting wordt niet meegerekend.", "",
-                 "The load time of the bow thruster is zero; the short-time load is not taken into account.", "",
-                 "Die Belastungszeit des Bugstrahlruders ist null; die Kurzzeitbelastung wird nicht berücksichtigt.",
-                 "");
+    toon_melding(
+        melding_fout, geef_locatie_omschrijving(module, deel, naam),
+        "De belastingstijd van de boegschroef is nul; de kortstondige belasting wordt niet meegerekend.", "",
+        "The load time of the bow thruster is zero; the short-time load is not taken into account.", "",
+        "Die Belastungszeit des Bugstrahlruders ist null; die Kurzzeitbelastung wird nicht berücksichtigt.",
+        "");
     return 1;
   }
   if (bereken_buitendiameter(module, deel, naam, kabel, circuit) <= 0) return 1;
@@ -99,14 +101,15 @@ double schip_intermittend_factor(int module, int deel, const QString& naam, cons
   const double tp = kabel.schip_intermittend_tp;
   if (ts <= 0 || tp < 0) {
     toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
-                 "De service- of wachttijd van de intermitterende belasting is onjuist (" + geheel(int(ts)) + " / " +
-                     geheel(int(tp)) + " min.); de intermitterende belasting wordt niet meegerekend.",
+                 "De service- of wachttijd van de intermitterende belasting is onjuist (" + geheel(int(ts)) +
+                     " / " + geheel(int(tp)) + " min.); de intermitterende belasting wordt niet meegerekend.",
                  "",
                  "The service or waiting time of the intermittent load is wrong (" + geheel(int(ts)) + " / " +
                      geheel(int(tp)) + " min.); the intermittent load is not taken into account.",
                  "",
-                 "Die Betriebs- oder Wartezeit der intermittierenden Belastung ist falsch (" + geheel(int(ts)) +
-                     " / " + geheel(int(tp)) + " min.); die intermittierende Belastung wird nicht berücksichtigt.",
+                 "Die Betriebs- oder Wartezeit der intermittierenden Belastung ist falsch (" +
+                     geheel(int(ts)) + " / " + geheel(int(tp)) +
+                     " min.); die intermittierende Belastung wird nicht berücksichtigt.",
                  "");
     return 1;
   }
@@ -121,8 +124,10 @@ double schip_intermittend_factor(int module, int deel, const QString& naam, cons
 }
 
 const stroomtabel& kies_stroomtabel(const lijst1& circuit, const lijst2& kabel) {
-  if (circuit.driefase_kabel_gebruikt_voor_1fasenul_permast || circuit.driefase_kabel_gebruikt_voor_1fasefase_permast ||
-      circuit.driefase_kabel_gebruikt_voor_2fasenul_permast || circuit.driefase_kabel_gebruikt_voor_2fasefase_permast) {
+  if (circuit.driefase_kabel_gebruikt_voor_1fasenul_permast ||
+      circuit.driefase_kabel_gebruikt_voor_1fasefase_permast ||
+      circuit.driefase_kabel_gebruikt_voor_2fasenul_permast ||
+      circuit.driefase_kabel_gebruikt_voor_2fasefase_permast) {
     return stroomtabel_actief_2;
   }
   if (circuit.fasen_is_3 && kabel.een_aderig) return stroomtabel_actief_4;
@@ -132,7 +137,9 @@ const stroomtabel& kies_stroomtabel(const lijst1& circuit, const lijst2& kabel) 
 }
 }  // namespace
 
-bool is_eenaderig_vrije_lucht(const lijst2& kabel) { return kabel.een_aderig && kabel.legwijze == legwijze_EF; }
+bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
+  return kabel.een_aderig && kabel.legwijze == legwijze_EF;
+}
 
 double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, const lijst1& circuit,
                           lijst2& kabel, const lijst5& /*veiligheid*/, int foutnr) {
@@ -165,7 +172,7 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   }
   if (is_kabeltype_toepassing_N(kabel)) Iz0 *= tabelstroom_procent / 100;
   Iz0 *= kabel.legwijze == legwijze_D_grond ? kabeltypen.faktor_thermische_belasting_isolatie_grond[type]
-                                             : kabeltypen.faktor_thermische_belasting_isolatie_lucht[type];
+                                            : kabeltypen.faktor_thermische_belasting_isolatie_lucht[type];
   Iz0 *= kabeltypen.faktor_thermische_belasting_kern[type];
   if (!kabel.voldoet_aan_iec60228) Iz0 *= kabel.voldoet_aan_iec60228_faktor_thermisch;
   if (is_kabel_functiebehoud(kabel)) Iz0 *= 0.95;
@@ -185,7 +192,8 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
     Iz0 *= kabel.f_isboegschroef;
   }
   kabel.f_schip_intermittend = 1;
-  if (kabel.schip_intermittend && kabel.legwijze != legwijze_D_grond && index >= 1 && index <= max_doorsneden) {
+  if (kabel.schip_intermittend && kabel.legwijze != legwijze_D_grond && index >= 1 &&
+      index <= max_doorsneden) {
     kabel.f_schip_intermittend = schip_intermittend_factor(module, deel, naam, circuit, kabel);
     Iz0 *= kabel.f_schip_intermittend;
   }
@@ -213,14 +221,16 @@ double bepaal_factor_afscherming(const lijst1& circuit, const lijst2& kabel) {
   double f = 1;
   if ((kabel.afgeschermd == 0 || !circuit.acdc_is_ac) && !is_norm_beperkt(kabel)) {
     const int v = kabel.kabeltype_volgnr;
-    const QString kern = is_geldig_kabeltype_volgnr(v) ? maak_hoofdletters(kabeltypen.kern_materiaal[v]) : QString();
+    const QString kern =
+        is_geldig_kabeltype_volgnr(v) ? maak_hoofdletters(kabeltypen.kern_materiaal[v]) : QString();
     f *= kern == QLatin1String("AL") ? factor_afscherming_al : factor_afscherming_anders;
   }
   return f;
 }
 
 double bereken_factor_grote_doorsnede_hs(double S, const lijst1& circuit, const lijst2& kabel) {
-  if (kabel.afgeschermd < 1 || !kabel.MS_afgeschermd_nietcrossbonding || S <= 69 || circuit.Unet < 3000) return 1;
+  if (kabel.afgeschermd < 1 || !kabel.MS_afgeschermd_nietcrossbonding || S <= 69 || circuit.Unet < 3000)
+    return 1;
   double f = 1;
   if (kabel.legwijze == legwijze_D_grond) {
     if (kabel.platvlakgelegd) {

@@ -15,7 +15,8 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
 // F; f_naast receives the grouping-and-soil factor alone. A factor of (nearly) 0 is reported, gives 1
 // and sets afbreken.
 double bereken_legfactor(int module, int deel, const QString& naam, int index, double& f_naast,
-                         const lijst1& circuit, lijst2& kabel, const lijst5& veiligheid, bool vlag, bool& afbreken);
+                         const lijst1& circuit, lijst2& kabel, const lijst5& veiligheid, bool vlag,
+                         bool& afbreken);
 // Grouping (Tables B.52.17 to B.52.21), soil resistivity and depth, loaded cores and ambient temperature.
 double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString& naam, const lijst1& circuit,
                                             lijst2& kabel);

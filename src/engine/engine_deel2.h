@@ -17,14 +17,14 @@ extern kortsluit_curvetabel kortsluit_curvepunten;
 // Impedance of everything between the source and the start of the cable, added to R and X [ohm], with
 // the voltage drops [%] over the extra supply cables (with R0/X0), the step-up transformer and the UPS
 // in normal operation, at motor start and during the short circuit. The records are read from copies.
-void bereken_voedingsimpedantie(int module, int deel, const QString& naam, double R0, double X0, bool met_aanloop,
-                                bool maximaal, double& R, double& X, const lijst1& circuit, const lijst2& kabel,
-                                const lijst5& veiligheid, double& du_extra, double& du_extra_aanloop,
-                                double& du_extra_kortsluiting, double& du_stepup, double& du_stepup_aanloop,
-                                double& du_stepup_kortsluiting, double& du_ups, double& du_ups_aanloop,
-                                double& du_ups_kortsluiting, bool& rx_standaard, double& rx,
-                                bool met_voedingsbeveiliging, bool met_eigen_beveiliging, bool korte_melding,
-                                bool& afbreken);
+void bereken_voedingsimpedantie(int module, int deel, const QString& naam, double R0, double X0,
+                                bool met_aanloop, bool maximaal, double& R, double& X, const lijst1& circuit,
+                                const lijst2& kabel, const lijst5& veiligheid, double& du_extra,
+                                double& du_extra_aanloop, double& du_extra_kortsluiting, double& du_stepup,
+                                double& du_stepup_aanloop, double& du_stepup_kortsluiting, double& du_ups,
+                                double& du_ups_aanloop, double& du_ups_kortsluiting, bool& rx_standaard,
+                                double& rx, bool met_voedingsbeveiliging, bool met_eigen_beveiliging,
+                                bool korte_melding, bool& afbreken);
 
 // Raises size and parallel count of route 1 until a fault at the end of the cable is cleared in time
 // without overheating the conductors. With `meldingen` the advice after a failed selection is shown.

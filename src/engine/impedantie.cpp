@@ -49,9 +49,9 @@ constexpr double reactantie_groot = 0.025;
 
 // Capacitance [nF/km] of a screened cable by size, first row with S < bound.
 constexpr std::array<Grens, 26> capaciteit_tabel = {
-    {{1.6, 80},    {2.6, 90},    {4.1, 100},   {6.1, 150},   {10.1, 170},  {16.1, 190},  {25.1, 230},
-     {35.1, 250},  {50.1, 280},  {70.1, 300},  {95.1, 340},  {120.1, 370}, {150.1, 420}, {185.1, 450},
-     {240.1, 520}, {300.1, 600}, {400.1, 650}, {500.1, 700}, {640.1, 730}, {800.1, 750}, {1000.1, 760},
+    {{1.6, 80},     {2.6, 90},     {4.1, 100},    {6.1, 150},    {10.1, 170},  {16.1, 190},  {25.1, 230},
+     {35.1, 250},   {50.1, 280},   {70.1, 300},   {95.1, 340},   {120.1, 370}, {150.1, 420}, {185.1, 450},
+     {240.1, 520},  {300.1, 600},  {400.1, 650},  {500.1, 700},  {640.1, 730}, {800.1, 750}, {1000.1, 760},
      {1200.1, 780}, {1500.1, 800}, {2000.1, 800}, {2500.1, 800}, {3000.1, 900}}};
 constexpr double capaciteit_groot = 1000;
 
@@ -156,7 +156,8 @@ double schat_capacitieve_reactantie_kabel(int module, int deel, const QString& n
   double C = c / 1000 * 1e-9;
   if (C <= 1e-12) {
     toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
-                 "fout, berekende capacitieve reactantie = 0.", "", "error, calculated capcitive reactance = 0.", "",
+                 "fout, berekende capacitieve reactantie = 0.", "",
+                 "error, calculated capcitive reactance = 0.", "",
                  "Fehler, berechnete capacitive Reaktanze = 0.", "");
     C = 1e-9;
   }
@@ -173,19 +174,21 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
 
   if (!is_geldig_kabeltype_volgnr(W.kabeltype_volgnr)) {
     meld_fout_taakbalk(melding_fout, onderwerp, "Kabeltype Indexnr programma fout " + F, "",
-                       "Cable type Indexnr programm error " + F, "", "Kabeltyp Indexnr Programmfehler " + F, "");
+                       "Cable type Indexnr programm error " + F, "", "Kabeltyp Indexnr Programmfehler " + F,
+                       "");
     W.kabeltype_volgnr = 1;
     afbreken = true;
   }
   if (lengte < 0.01) {
-    meld_fout_taakbalk(melding_fout, onderwerp, "Kabellengte=0, fout " + F, "", "Cable length=0, error " + F, "",
-                       "Kabellänge=0, Fehler " + F, "");
+    meld_fout_taakbalk(melding_fout, onderwerp, "Kabellengte=0, fout " + F, "", "Cable length=0, error " + F,
+                       "", "Kabellänge=0, Fehler " + F, "");
     lengte = 1;
     afbreken = true;
   }
   if (parallel <= 0) {
-    meld_fout_taakbalk(melding_fout, onderwerp, "Parallel=0, fout " + F, "Één kabel parallel wordt aangehouden.",
-                       "Parallel=0, error " + F, "One cable parallel will be taken.", "Parallel=0, Fehler " + F,
+    meld_fout_taakbalk(melding_fout, onderwerp, "Parallel=0, fout " + F,
+                       "Één kabel parallel wordt aangehouden.", "Parallel=0, error " + F,
+                       "One cable parallel will be taken.", "Parallel=0, Fehler " + F,
                        "Ein paralleles Kabel wird angenommen.");
     parallel = 1;
     afbreken = true;
@@ -230,7 +233,8 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
   if (rol == rol_scherm && W.afgeschermd != afscherming_vaste_doorsnede && S < 0.01) {
     const QString r = geheel(rol);
     meld_fout_taakbalk(melding_fout, onderwerp, "Kabeltype doorsnede bepaling, programma fout " + F,
-                       "(geleider nr " + r + ").", "Cable type cross section determination, programm error " + F,
+                       "(geleider nr " + r + ").",
+                       "Cable type cross section determination, programm error " + F,
                        "(conductor nr " + r + ").", "Kabeltyp Querschnitt Bestimmung, Programmfehler " + F,
                        "(Leiter nr " + r + ").");
     S = 1;
@@ -245,9 +249,10 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
     const QString r = geheel(rol);
     meld_fout_taakbalk(melding_info, QString(),
                        "Programma fout 23423, delen doorsnede door nul tgv doorsnede is 0, fout nr. " + F,
-                       "Geleidervolgnr. " + r + ".", "Program error 23423, divide cross section by zero, error nr. " + F,
-                       "Conductor volgnrnr. " + r + ".", "Programmfehler 23423, teilen durch Null, Fehlernr. " + F,
-                       "Leiterfolgnr. " + r + ".");
+                       "Geleidervolgnr. " + r + ".",
+                       "Program error 23423, divide cross section by zero, error nr. " + F,
+                       "Conductor volgnrnr. " + r + ".",
+                       "Programmfehler 23423, teilen durch Null, Fehlernr. " + F, "Leiterfolgnr. " + r + ".");
     S = 1;
     afbreken = true;
   }
@@ -286,16 +291,17 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
   if (W.supergeleidend.is_supergeleidend) {
     double f = W.supergeleidend.faktor_impedantie;
     if (f < 1e-5) {
-      toon_melding(melding_fout, onderwerp,
-                   "De factor voor de impedantie voor supergeleidende kabel is te klein, en wordt nu hersteld om "
-                   "delen door 0 te voorkomen.",
-                   "",
-                   "The factor for the impedance vor super conducting cable is too less, and is now being reset, "
-                   "to prefent divide through zero.",
-                   "",
-                   "Der Faktor für die Impedanz für ein supraleitendes Kabel ist zu niedrig, und wird jetzt "
-                   "wiederhergestellt, um ein Teilen durch 0 zu vermeiden.",
-                   "");
+      toon_melding(
+          melding_fout, onderwerp,
+          "De factor voor de impedantie voor supergeleidende kabel is te klein, en wordt nu hersteld om "
+          "delen door 0 te voorkomen.",
+          "",
+          "The factor for the impedance vor super conducting cable is too less, and is now being reset, "
+          "to prefent divide through zero.",
+          "",
+          "Der Faktor für die Impedanz für ein supraleitendes Kabel ist zu niedrig, und wird jetzt "
+          "wiederhergestellt, um ein Teilen durch 0 zu vermeiden.",
+          "");
       f = 400;
     }
     R /= f;
@@ -309,28 +315,36 @@ double bereken_spanningsverlies(int module, int deel, const QString& naam, const
   const QString F = geheel(foutnr);
   if (circuit.acdc_is_ac) check_arbeidsfaktor(module, deel, cosphi, foutnr);
   if (R < 1e-9) {
-    toon_melding(melding_info, onderwerp,
-                 "De weerstand van de geleider is niet berekend, het spanningsverlies kan derhalve niet worden "
-                 "berekend. fout nr. " + F,
-                 "",
-                 "The resistance of the conductor has not been calculated, therefore the voltage drop cannot be "
-                 "calculated. Error nr. " + F,
-                 "",
-                 "Der Widerstand des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht berechnet "
-                 "werden. Fehlernr. " + F,
-                 "");
+    toon_melding(
+        melding_info, onderwerp,
+        "De weerstand van de geleider is niet berekend, het spanningsverlies kan derhalve niet worden "
+        "berekend. fout nr. " +
+            F,
+        "",
+        "The resistance of the conductor has not been calculated, therefore the voltage drop cannot be "
+        "calculated. Error nr. " +
+            F,
+        "",
+        "Der Widerstand des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht berechnet "
+        "werden. Fehlernr. " +
+            F,
+        "");
   }
   if (Xc < 0.0001) {
-    toon_melding(melding_info, onderwerp,
-                 "De capacitieve impedantie van de geleider is niet berekend, het spanningsverlies kan derhalve "
-                 "niet worden berekend. fout nr. " + F,
-                 "",
-                 "The capacitive resistance of the conductor has not been calculated, therefore the voltage drop "
-                 "cannot be calculated. Error nr. " + F,
-                 "",
-                 "Der kapacitive Impedanz des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht "
-                 "berechnet werden. Fehlernr. " + F,
-                 "");
+    toon_melding(
+        melding_info, onderwerp,
+        "De capacitieve impedantie van de geleider is niet berekend, het spanningsverlies kan derhalve "
+        "niet worden berekend. fout nr. " +
+            F,
+        "",
+        "The capacitive resistance of the conductor has not been calculated, therefore the voltage drop "
+        "cannot be calculated. Error nr. " +
+            F,
+        "",
+        "Der kapacitive Impedanz des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht "
+        "berechnet werden. Fehlernr. " +
+            F,
+        "");
   }
   // IEC 60364-5-52 Annex G: the reactive term is the series reactance of the route.
   double dU = 0;

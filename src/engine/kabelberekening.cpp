@@ -36,7 +36,9 @@ void selectie(rekenstatus& rs, bool alle_parallel_op_1, int deel) {
   do_doorsnede_selectie(rs, rs.module, deel, rs.naam);
 }
 
-int rond(double x) { return int(rond_af_even(x)); }
+int rond(double x) {
+  return int(rond_af_even(x));
+}
 
 // The active size and current tables of the cable type of route 1.
 void laad_doorsnedetabellen(const lijst2& kabel) {
@@ -96,7 +98,7 @@ void maximale_lengte(rekenstatus& rs) {
 
   constexpr int max_stappen = 300;
   rs.stappen = 0;
-  bool nr_gewijzigd = false, par_gewijzigd = false;
+  bool nr_gewijzigd = false, par_gewijzigd = false, kan_groeien = true;
   if (!rs.afbreken) {
     do {
       ++rs.stappen;
@@ -107,8 +109,9 @@ void maximale_lengte(rekenstatus& rs) {
       selectie(rs, true, 18);
       nr_gewijzigd = k.doorsnedenr != rs.doorsnedenr_voor;
       par_gewijzigd = k.parallel != rs.parallel_voor;
-    } while (!nr_gewijzigd && !par_gewijzigd && rs.parallel_voor < kabel_parallel_max && !rs.afbreken &&
-             rs.stappen <= max_stappen);
+      // With the count at its maximum a larger size can still end the search.
+      kan_groeien = rs.parallel_voor < kabel_parallel_max || rs.doorsnedenr_voor < k.doorsnedemax_gekozen;
+    } while (!nr_gewijzigd && !par_gewijzigd && kan_groeien && !rs.afbreken && rs.stappen <= max_stappen);
   }
 
   if (!rs.afbreken && rs.stappen <= max_stappen) {
@@ -119,21 +122,23 @@ void maximale_lengte(rekenstatus& rs) {
     rs.afbreken = true;
     zet_taakbalk_foutstatus();
     const QString L = geheel(rond(k.lengte));
-    toon_melding(melding_info, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
-                 "Probleem tijdens bepalen maximale kabel afstand, namelijk teveel stappen, de maximum lengte wordt "
-                 "niet berekend/afgedrukt (lengte doorlopen tot " + L + " m). Dit komt vaak voor bij hogere spanning.",
-                 "\r(NB: als deze fout optreedt tijdens afdrukken dan wordt het afdrukken voortgezet en wordt de "
-                 "maximum lengte niet afgedrukt)",
-                 "Problem during calculation of the maximum cable distance, namely too many steps, the maximum cable "
-                 "length possible is not calculated/prtinted. (length checked upto " + L +
-                     " m). This often occurs at higher voltage.",
-                 "\r(Note: If this error occurs during printing, printing may continue and the maximum length will "
-                 "not be printed.).)",
-                 "Problem während der Berechnung des maximalen Kabelabstands, nämlich zu viele Schritte, die maximae "
-                 "Kabellänge wird nicht berechnet/ausgedruckt. (Länge durchlaufen bis " + L +
-                     " m). Dies tritt häufig bei höheren Spannungen auf.",
-                 "\r(Hinweis: Wenn dieser Fehler während des Druckens auftritt, dann wird der Druck fortgesetzt und "
-                 "die maximale Länge wird nicht gedruckt.)");
+    toon_melding(
+        melding_info, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
+        "Probleem tijdens bepalen maximale kabel afstand, namelijk teveel stappen, de maximum lengte wordt "
+        "niet berekend/afgedrukt (lengte doorlopen tot " +
+            L + " m). Dit komt vaak voor bij hogere spanning.",
+        "\r(NB: als deze fout optreedt tijdens afdrukken dan wordt het afdrukken voortgezet en wordt de "
+        "maximum lengte niet afgedrukt)",
+        "Problem during calculation of the maximum cable distance, namely too many steps, the maximum cable "
+        "length possible is not calculated/prtinted. (length checked upto " +
+            L + " m). This often occurs at higher voltage.",
+        "\r(Note: If this error occurs during printing, printing may continue and the maximum length will "
+        "not be printed.).)",
+        "Problem während der Berechnung des maximalen Kabelabstands, nämlich zu viele Schritte, die maximae "
+        "Kabellänge wird nicht berechnet/ausgedruckt. (Länge durchlaufen bis " +
+            L + " m). Dies tritt häufig bei höheren Spannungen auf.",
+        "\r(Hinweis: Wenn dieser Fehler während des Druckens auftritt, dann wird der Druck fortgesetzt und "
+        "die maximale Länge wird nicht gedruckt.)");
     rs.max_lengte_m = 0;
   }
 
@@ -177,13 +182,15 @@ void controle_arei(rekenstatus& rs) {
   m.soort = melding_waarschuwing;
   m.onderwerp = geef_locatie_omschrijving(rs.module, rs.deel, rs.naam);
   m.tekst[0][0] =
-      "De stroomwaarde door de kabel voldoet aan de maximum stroomwaarde tabellen van de NEN 1010 en IEC 60364-5-52, "
+      "De stroomwaarde door de kabel voldoet aan de maximum stroomwaarde tabellen van de NEN 1010 en IEC "
+      "60364-5-52, "
       "maar niet aan de tabel 4.11. van de Belgische AREI:2020 huishoudelijke installaties.";
   m.tekst[1][0] =
       "The current value through the cable complies with the maximum current value tables of BS and IEC "
       "60364-5-52, but not with table 4.11. of the Belgian AREI: 2020 domestic installations.";
   m.tekst[2][0] =
-      "Der Stromwert durch das Kabel entspricht den Maximalstromwerttabellen von VDE und IEC 60364-5-52, jedoch "
+      "Der Stromwert durch das Kabel entspricht den Maximalstromwerttabellen von VDE und IEC 60364-5-52, "
+      "jedoch "
       "nicht der Tabelle 4.11. des belgischen AREI: 2020 inländische Anlagen.";
   m.knop[0] = {"", "niet meer tonen", "Toon tabel"};
   m.knop[1] = {"", "niet meer tonen", "Show table"};
@@ -242,21 +249,21 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
   const double F = bereken_legfactor(module, deel, naam, S, f_naast, c, kabel, v, false, afbreken);
   kabel.iz_kabel_tabelA52_config_en_legfaktoren = Iz0 * F;
   if (route2) {
-    kabel.kbl_adertemp = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, Ib, kabel,
-                                                     v, c, false, false, 22352, 11035, afbreken);
+    kabel.kbl_adertemp = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, Ib,
+                                                     kabel, v, c, false, false, 22352, 11035, afbreken);
   }
   kabel.naast_elkaar = naast;
   kabel.iz_kabel_tabelA52_legfactoren =
       bepaal_tabelstroom(module, deel, naam, S, c, kabel, v, route2 ? 63115 : 63113) * f_naast;
   if (!route2) {
-    kabel.kbl_adertemp = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, Ib, kabel,
-                                                     v, c, false, false, 22350, 11033, afbreken);
+    kabel.kbl_adertemp = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, Ib,
+                                                     kabel, v, c, false, false, 22350, 11033, afbreken);
   }
 
   double R = 0, Rn = 0, X = 0, Xn = 0, Xc = 0, Xcn = 0, Pd = 0, Pdn = 0;
-  kabel.du_over_kabel1 =
-      bereken_spanningsverlies_kabel(module, deel, naam, c, kabel, v, S, n, kabel.lengte, R, Rn, X, Xn, Xc, Xcn, Pd,
-                                     Pdn, Ib, c.cosphi, false, true, 0, route2 ? 110015 : 110014, afbreken);
+  kabel.du_over_kabel1 = bereken_spanningsverlies_kabel(module, deel, naam, c, kabel, v, S, n, kabel.lengte,
+                                                        R, Rn, X, Xn, Xc, Xcn, Pd, Pdn, Ib, c.cosphi, false,
+                                                        true, 0, route2 ? 110015 : 110014, afbreken);
   kabel.kbl_R = R;
   kabel.kbl_Rnul = Rn;
   kabel.kbl_XL = X;
@@ -267,21 +274,21 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
   kabel.kbl_diLossnul = Pdn;
 
   kabel.kbl_adertemp_bij_overbelasting =
-      bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, v.I2_div_145, kabel, v, c,
-                                  false, true, route2 ? 22352 : 22351, route2 ? 11037 : 11034, afbreken);
+      bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, S, n, v.I2_div_145, kabel, v,
+                                  c, false, true, route2 ? 22352 : 22351, route2 ? 11037 : 11034, afbreken);
 
   // Each route's own drops of this calculation.
   kabel.du_over_kabel_tijdens_motor_start = 0;
   if (is_circuit_motor(v)) {
     const double Ia = bereken_aanloopstroom(route2 ? 4066 : 4065, v, c);
     const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv_primair(v), c.acdc_is_ac);
-    kabel.du_over_kabel_tijdens_motor_start = bereken_spanningsverlies(
-        module, deel, naam, c, Ia, cos_a, kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC, kabel.harmonischen,
-        route2 ? 98983 : 98981);
+    kabel.du_over_kabel_tijdens_motor_start =
+        bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC,
+                                 kabel.harmonischen, route2 ? 98983 : 98981);
   }
   kabel.du_over_kabel_tijdens_kortsluiting =
-      bereken_spanningsverlies(module, deel, naam, c, route2 ? c.kortsluitstroom_max : c.kortsluitstroom_min, 0.999,
-                               kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC, 0, route2 ? 98984 : 98982);
+      bereken_spanningsverlies(module, deel, naam, c, route2 ? c.kortsluitstroom_max : c.kortsluitstroom_min,
+                               0.999, kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC, 0, route2 ? 98984 : 98982);
 }
 
 void advies(rekenstatus& rs) {
@@ -295,31 +302,39 @@ void advies(rekenstatus& rs) {
         melding_tip, onderwerp,
         "Ter info: Ampora heeft een forse kabel berekend, terwijl u opgeeft dat deze tezamen met " + N +
             " andere kabels in de " + T + " ligt.",
-        "Beter om deze kabels uit elkaar te leggen zodat ze elkaar niet opwarmen en uw kabel dunner (goedkoper) wordt.",
-        "Remark: Ampora calculated a rather large cable size, while you adjusted that this is laying together with " +
+        "Beter om deze kabels uit elkaar te leggen zodat ze elkaar niet opwarmen en uw kabel dunner "
+        "(goedkoper) wordt.",
+        "Remark: Ampora calculated a rather large cable size, while you adjusted that this is laying "
+        "together with " +
             N + " other cables in the " + T + ".",
-        "Suggestion to spread these cables, so they do not heat up each other and thus your cable may become thinner "
+        "Suggestion to spread these cables, so they do not heat up each other and thus your cable may become "
+        "thinner "
         "(cheaper).",
-        "Anmerkung: Ampora hat ein ziemlich große Kabel berechnet, weil Sie aber eingegeben haben dass dieser zusammen "
-        "mit " + N + " anderen Kabeln im " + T + " liegen.",
-        "Besser, um diese Kabel aus einander zu verlegen, damit sie einander nicht erwärmen und deshalb Ihr Kabel "
+        "Anmerkung: Ampora hat ein ziemlich große Kabel berechnet, weil Sie aber eingegeben haben dass "
+        "dieser zusammen "
+        "mit " +
+            N + " anderen Kabeln im " + T + " liegen.",
+        "Besser, um diese Kabel aus einander zu verlegen, damit sie einander nicht erwärmen und deshalb Ihr "
+        "Kabel "
         "dünner (billiger) wird.",
         "OK", "Niet meer tonen", "", 2);
     if (antwoord == melding_knop2) getoond_tip_041 = 1;
   }
   const lijst1& c = rs.circuit;
   if (c.asymmetrie > 10 && k.parallel > 1 && c.kW > 50.0 && getoond_melding_019 == 0) {
-    const int antwoord = toon_melding(
-        melding_info, onderwerp,
-        "U heeft een scheve belasting over de fasen. In combinatie met meerdere kabels parallel is dat niet verstandig. "
-        "Suggestie om een railkoker toe te passen.",
-        "",
-        "You have set there is a asymmetrical load over the phases, combined with parallel cable. Advised to choose "
-        "for a bus bar energy transport.",
-        "",
-        "Sie haben eine schiefe Belastung über die Phasen. Kombiniert mit mehreren Kabeln parallel wird empfohlen, ein "
-        "Schienensystem zu wählen.",
-        "", "OK", "Niet meer tonen", "", 2);
+    const int antwoord = toon_melding(melding_info, onderwerp,
+                                      "U heeft een scheve belasting over de fasen. In combinatie met "
+                                      "meerdere kabels parallel is dat niet verstandig. "
+                                      "Suggestie om een railkoker toe te passen.",
+                                      "",
+                                      "You have set there is a asymmetrical load over the phases, combined "
+                                      "with parallel cable. Advised to choose "
+                                      "for a bus bar energy transport.",
+                                      "",
+                                      "Sie haben eine schiefe Belastung über die Phasen. Kombiniert mit "
+                                      "mehreren Kabeln parallel wird empfohlen, ein "
+                                      "Schienensystem zu wählen.",
+                                      "", "OK", "Niet meer tonen", "", 2);
     if (antwoord == melding_knop2) getoond_melding_019 = 1;
   }
 }
@@ -335,8 +350,8 @@ void extra_parallel(rekenstatus& rs) {
     selectie(rs, false, rs.deel);
     if (rs.afbreken) return;
     if (taakbalk_voortgang_factor == 0) {
-      toon_melding(melding_info, QString(), "Programma fout, taskbar icon", "", "Program error, taskbar icon", "",
-                   "Programmfehler, taskbar icon", "");
+      toon_melding(melding_info, QString(), "Programma fout, taskbar icon", "", "Program error, taskbar icon",
+                   "", "Programmfehler, taskbar icon", "");
       taakbalk_voortgang_factor = 1;
     }
   }
@@ -348,16 +363,17 @@ void even_aantal(rekenstatus& rs) {
   if (!(is_circuit_sterdriehoek(rs.veiligheid) || rs.veiligheid.circuit == circuit_freqomv_12pulsig)) return;
   if (k.parallel % 2 == 0) return;
   if (k.parallel + 1 > kabel_parallel_max) {
-    toon_melding(melding_waarschuwing, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
-                 "Het aantal kabels parallel is oneven (" + geheel(k.parallel) +
-                     "), maar het maximum aantal kabels parallel is bereikt.",
-                 "Bij een ster-driehoek aanloop of een 12-pulsige omvormer horen de kabels in paren.",
-                 "The number of cables in parallel is odd (" + geheel(k.parallel) +
-                     "), but the maximum number of cables in parallel has been reached.",
-                 "With a star-delta start or a 12-pulse converter the cables belong in pairs.",
-                 "Die Anzahl paralleler Kabel ist ungerade (" + geheel(k.parallel) +
-                     "), aber die maximale Anzahl paralleler Kabel ist erreicht.",
-                 "Bei einem Stern-Dreieck-Anlauf oder einem 12-pulsigen Umrichter gehören die Kabel paarweise.");
+    toon_melding(
+        melding_waarschuwing, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
+        "Het aantal kabels parallel is oneven (" + geheel(k.parallel) +
+            "), maar het maximum aantal kabels parallel is bereikt.",
+        "Bij een ster-driehoek aanloop of een 12-pulsige omvormer horen de kabels in paren.",
+        "The number of cables in parallel is odd (" + geheel(k.parallel) +
+            "), but the maximum number of cables in parallel has been reached.",
+        "With a star-delta start or a 12-pulse converter the cables belong in pairs.",
+        "Die Anzahl paralleler Kabel ist ungerade (" + geheel(k.parallel) +
+            "), aber die maximale Anzahl paralleler Kabel ist erreicht.",
+        "Bei einem Stern-Dreieck-Anlauf oder einem 12-pulsigen Umrichter gehören die Kabel paarweise.");
     return;
   }
   ++k.parallel;
@@ -376,16 +392,17 @@ void zet_startdoorsnede(rekenstatus& rs, bool alle_parallel_op_1) {
   }
 }
 
-void do_kabelberekening(int module, int deel, const QString& naam, double R_voor, double X_voor, double R_voor_2,
-                        double X_voor_2, lijst1& circuit, lijst2& kabel, lijst2& kabel2, lijst5& veiligheid,
-                        lijst5& veiligheid_serie, bool trafo_gekoppeld, bool& afbreken) {
+void do_kabelberekening(int module, int deel, const QString& naam, double R_voor, double X_voor,
+                        double R_voor_2, double X_voor_2, lijst1& circuit, lijst2& kabel, lijst2& kabel2,
+                        lijst5& veiligheid, lijst5& veiligheid_serie, bool trafo_gekoppeld, bool& afbreken) {
   rekenstatus rs(module, deel, naam, R_voor, X_voor, R_voor_2, X_voor_2, circuit, kabel, kabel2, veiligheid,
                  veiligheid_serie, trafo_gekoppeld, afbreken);
   rs.naast_elkaar_1 = kabel.naast_elkaar;
   rs.naast_elkaar_2 = kabel2.naast_elkaar;
 
   auto einde = [&]() {
-    if (rs.nom_stroom_bewaard && is_circuit_sterdriehoek(veiligheid)) circuit.nom_stroom = rs.nom_stroom_bewaard_a;
+    if (rs.nom_stroom_bewaard && is_circuit_sterdriehoek(veiligheid))
+      circuit.nom_stroom = rs.nom_stroom_bewaard_a;
     kabel.naast_elkaar = rs.naast_elkaar_1;
     kabel2.naast_elkaar = rs.naast_elkaar_2;
     if (afbreken) zet_taakbalk_foutstatus();
@@ -422,13 +439,14 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
   eindwaarden(rs, kabel, false);
   if (kabel.dubbele_legwijze) eindwaarden(rs, kabel2, true);
 
-  kabel.Spanning_op_de_nul = bereken_asymmetrie_stroom(circuit, kabel, circuit.nom_stroom, kabel.kbl_R + R_voor,
-                                                       kabel.kbl_XL + X_voor, false);
+  kabel.Spanning_op_de_nul = bereken_asymmetrie_stroom(circuit, kabel, circuit.nom_stroom,
+                                                       kabel.kbl_R + R_voor, kabel.kbl_XL + X_voor, false);
   kabel.Stroom_door_de_nul = geef_asymmetrie_spanning(circuit.nom_stroom, circuit.asymmetrie);
 
   advies(rs);
   if (!afbreken) {
-    check_resultaat_tijdelijk(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie, afbreken);
+    check_resultaat_tijdelijk(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie,
+                              afbreken);
   }
   einde();
 }

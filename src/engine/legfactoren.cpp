@@ -21,7 +21,9 @@
 #include "texts/locatie.h"
 
 namespace {
-QString graden(int t) { return formatteer_geheel_getal(t) + "°C"; }
+QString graden(int t) {
+  return formatteer_geheel_getal(t) + "°C";
+}
 
 // Temperature-class limits of an explosion-hazard zone, IEC 60079-0 (T1..T6).
 int ex_grens(int EX_Tnr) {
@@ -68,7 +70,9 @@ double factor_belaste_aders(int n, int b) {
   return 0.38;
 }
 
-double gewicht_afstand(int waarde) { return waarde == 0 ? 1.0 : waarde < 0 ? 1.5 : 0.5; }
+double gewicht_afstand(int waarde) {
+  return waarde == 0 ? 1.0 : waarde < 0 ? 1.5 : 0.5;
+}
 }  // namespace
 
 int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2& kabel) {
@@ -78,28 +82,30 @@ int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2
   if (T < kabel.temp_amb + 1) {
     zet_taakbalk_foutstatus();
     const QString A = graden(kabel.temp_amb), M = graden(T);
-    toon_melding(melding_fout, onderwerp,
-                 "De omgevingstemperatuur (" + A + ") is te hoog voor de door u geselecteerde kabel (max " + M + ").",
-                 "De omgevingstemperatuur wordt aangepast!",
-                 "The ambient temperature (" + A + ") is too high for the cable you selected (max " + M + ").",
-                 "The ambient temperature will be corrected!",
-                 "Die Umgebungstemperatur (" + A + ") ist zu hoch für das von Ihnen ausgewählte Kabel (max " + M +
-                     ").",
-                 "Die Umgebungstemperatur wird angepasst!");
+    toon_melding(
+        melding_fout, onderwerp,
+        "De omgevingstemperatuur (" + A + ") is te hoog voor de door u geselecteerde kabel (max " + M + ").",
+        "De omgevingstemperatuur wordt aangepast!",
+        "The ambient temperature (" + A + ") is too high for the cable you selected (max " + M + ").",
+        "The ambient temperature will be corrected!",
+        "Die Umgebungstemperatur (" + A + ") ist zu hoch für das von Ihnen ausgewählte Kabel (max " + M +
+            ").",
+        "Die Umgebungstemperatur wird angepasst!");
     kabel.temp_amb = 20;
   }
   if (kabel.temp_core_maxbedrijfstemp != T && kabel.temp_core_maxbedrijfstemp < kabel.temp_amb + 1) {
     zet_taakbalk_foutstatus();
     const QString A = graden(kabel.temp_amb), C = graden(kabel.temp_core_maxbedrijfstemp);
     toon_melding(melding_fout, onderwerp,
-                 "De omgevingstemperatuur (" + A + ") is te hoog voor de door u ingestelde kabel aanraaktemperatuur (max " +
-                     C + ").",
+                 "De omgevingstemperatuur (" + A +
+                     ") is te hoog voor de door u ingestelde kabel aanraaktemperatuur (max " + C + ").",
                  "De kabel aanraaktemperatuur wordt aangepast naar standaard waarde!",
-                 "The ambient temperature (" + A + ") is too high for the touch temperatur of the cable you specified (max " +
-                     C + ").",
+                 "The ambient temperature (" + A +
+                     ") is too high for the touch temperatur of the cable you specified (max " + C + ").",
                  "The cable touch temperature will be corrected to default!",
-                 "Die Umgebungstemperatur (" + A + ") ist zu hoch für die von Ihnen eingestellte Berührungskabeltemperatur (max " +
-                     C + ").",
+                 "Die Umgebungstemperatur (" + A +
+                     ") ist zu hoch für die von Ihnen eingestellte Berührungskabeltemperatur (max " + C +
+                     ").",
                  "Die Berührungskabeltemperatur wird auf Standardwert angepasst!");
     kabel.temp_core_maxbedrijfstemp = T;
   }
@@ -187,7 +193,8 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
         double v = 1;
         if (kabel.een_aderig) {
           v = gecorrigeerd(factor_naast_elkaar_tabel_c[conf][n][a]);
-          if (kabel.eenaderig_bundelsopafstand >= 1 && (kabel.parallel >= 2 || kabel.naast_elkaar >= 2)) v *= 1.03;
+          if (kabel.eenaderig_bundelsopafstand >= 1 && (kabel.parallel >= 2 || kabel.naast_elkaar >= 2))
+            v *= 1.03;
         } else {
           v = gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][a]);
         }
@@ -205,7 +212,8 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
     if (!kabel.grondkabel_is_in_buis) {
       kabel.f_grondweerstand = bereken_factor_grondweerstand(module, deel, naam, kabel.grondweerstand_d);
     } else {
-      kabel.f_grondweerstand = bereken_factor_grondweerstand_in_buis(module, deel, naam, kabel.grondweerstand_d) / 1.06;
+      kabel.f_grondweerstand =
+          bereken_factor_grondweerstand_in_buis(module, deel, naam, kabel.grondweerstand_d) / 1.06;
     }
     if (kabel.meerderebuizenindegrond) kabel.f_grondweerstand *= 0.9;
     R *= kabel.f_grondweerstand;
@@ -220,8 +228,8 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
   if (!kabel.supergeleidend.is_supergeleidend) {
     const int Tmax = check_omgevingstemperatuur(module, deel, naam, kabel);
     const double teller = Tmax - kabel.temp_amb;
-    const double noemer =
-        kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr] - (grond ? naast_elkaar_param_b : naast_elkaar_param_a);
+    const double noemer = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr] -
+                          (grond ? naast_elkaar_param_b : naast_elkaar_param_a);
     const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
     if (noemer <= 0) {
       zet_taakbalk_foutstatus();
@@ -233,13 +241,14 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       // The permitted temperature lies below the ambient: the cable may carry no current at all.
       zet_taakbalk_foutstatus();
       const QString T = graden(Tmax), A = graden(kabel.temp_amb);
-      toon_melding(melding_fout, onderwerp,
-                   "De toegestane geleidertemperatuur (" + T + ") ligt onder de omgevingstemperatuur (" + A + ").",
-                   "De kabel kan geen stroom voeren.",
-                   "The permitted conductor temperature (" + T + ") lies below the ambient temperature (" + A + ").",
-                   "The cable cannot carry any current.",
-                   "Die zulässige Leitertemperatur (" + T + ") liegt unter der Umgebungstemperatur (" + A + ").",
-                   "Das Kabel kann keinen Strom führen.");
+      toon_melding(
+          melding_fout, onderwerp,
+          "De toegestane geleidertemperatuur (" + T + ") ligt onder de omgevingstemperatuur (" + A + ").",
+          "De kabel kan geen stroom voeren.",
+          "The permitted conductor temperature (" + T + ") lies below the ambient temperature (" + A + ").",
+          "The cable cannot carry any current.",
+          "Die zulässige Leitertemperatur (" + T + ") liegt unter der Umgebungstemperatur (" + A + ").",
+          "Das Kabel kann keinen Strom führen.");
       kabel.f_omgevingstemp = 0;
     } else {
       kabel.f_omgevingstemp = std::sqrt(teller / noemer);
@@ -304,12 +313,14 @@ double bereken_legfactor(int module, int deel, const QString& naam, int index, d
     static constexpr std::array<double, 8> kleur = {1, 1, 0.95, 1.05, 0.85, 1.01, 0.97, 0.9};
     if (mantel.mantelkleur < int(kleur.size())) kabel.f_mantelinvloed *= kleur[mantel.mantelkleur];
   }
-  if (mantel.mantelgeribbeldoppervlak == 1 && !grond) kabel.f_mantelinvloed *= mantel.mantelgeribbeldoppervlak_faktor;
+  if (mantel.mantelgeribbeldoppervlak == 1 && !grond)
+    kabel.f_mantelinvloed *= mantel.mantelgeribbeldoppervlak_faktor;
   kabel.f_mantelinvloed = std::clamp(kabel.f_mantelinvloed, 0.7, 1.3);
   F *= kabel.f_mantelinvloed;
 
   if (!(F > 0.0001)) {
-    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam), "De legfactor is berekend naar 0.", "",
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
+                 "De legfactor is berekend naar 0.", "",
                  "The factor for the cable laying is calculated to 0.", "",
                  "Der Faktor für die Verlegeart ist berechnet zu 0.", "");
     F = 1;

@@ -29,8 +29,8 @@ double motor_stroom(int module, int deel, const QString& naam, double& P_as, dou
   if (fout || circuit.kW > P_as + 0.0001) {
     zet_taakbalk_foutstatus();
     toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
-                 "Er werd geen standaard motor grootte gevonden.", "", "No standard motor size was found.", "",
-                 "Es wurde keine Standard-Motorgröße gefunden.", "");
+                 "Er werd geen standaard motor grootte gevonden.", "", "No standard motor size was found.",
+                 "", "Es wurde keine Standard-Motorgröße gefunden.", "");
     k.s_keuze = "Motor";
     k.i_keuze = kriterium_motor_of_beveiliging;
     afbreken = true;
@@ -46,14 +46,14 @@ double motor_stroom(int module, int deel, const QString& naam, double& P_as, dou
   }
   const bool naast_motor = is_circuit_freqomv_naast_motor(veiligheid);
   if (circuit.motor_heeft_standaard_cos) {
-    circuit.cosphi =
-        naast_motor ? veiligheid.freqomv.fo_arbeidsfactor : bepaal_motor_cosinus(P_as, circuit.IE, circuit.rpm);
+    circuit.cosphi = naast_motor ? veiligheid.freqomv.fo_arbeidsfactor
+                                 : bepaal_motor_cosinus(P_as, circuit.IE, circuit.rpm);
   }
   int macht_fout = 0;
-  double eta = bereken_rendement_motor(P_as, circuit.fasen_is_3, circuit.acdc_is_ac, circuit.IE, circuit.rpm,
-                                       circuit.rpm, circuit.freq == 50,
-                                       is_circuit_freqomv_in_verdeler(veiligheid) || naast_motor,
-                                       is_circuit_11(veiligheid) || is_circuit_sterdriehoek(veiligheid), macht_fout);
+  double eta = bereken_rendement_motor(
+      P_as, circuit.fasen_is_3, circuit.acdc_is_ac, circuit.IE, circuit.rpm, circuit.rpm, circuit.freq == 50,
+      is_circuit_freqomv_in_verdeler(veiligheid) || naast_motor,
+      is_circuit_11(veiligheid) || is_circuit_sterdriehoek(veiligheid), macht_fout);
   if (naast_motor) eta *= veiligheid.freqomv.fo_rendement;
   eta = eta * factor + circuit.motorrendement_plus * 0.01;
   // A slip-ring motor is fed at its rotor's losses: its input equals its output here.
@@ -61,11 +61,12 @@ double motor_stroom(int module, int deel, const QString& naam, double& P_as, dou
   eta = std::min(eta, 1.0);
   if (eta < 0.01) eta = 1;  // no usable efficiency: count the input as the output
   P_in = P_as / eta;
-  return bereken_stroom(P_in * 1000, circuit.Unet, circuit.cosphi, circuit.fasen_is_3, circuit.acdc_is_ac, false,
-                        76986);
+  return bereken_stroom(P_in * 1000, circuit.Unet, circuit.cosphi, circuit.fasen_is_3, circuit.acdc_is_ac,
+                        false, 76986);
 }
 
-void vraag_motor(bool& veld, const QString& nl1, const QString& en1, const QString& de1, const QString& nl_voor) {
+void vraag_motor(bool& veld, const QString& nl1, const QString& en1, const QString& de1,
+                 const QString& nl_voor) {
   const QString woord = veld ? kies_taal_of_leeg("Standaard", "Standard", "Standard")
                              : kies_taal_of_leeg("Niet standaard", "Not standard", "Nicht Standard");
   MeldingArgs m;
@@ -85,8 +86,8 @@ void bereken_ontwerpstroom(int module, int deel, const QString& naam, double& P_
                            lijst1& circuit, lijst2& kabel, const lijst5& veiligheid, bool& afbreken) {
   circuit.kWh = 0;
   auto stroom = [&](double P_kW, int aanroep) {
-    return bereken_stroom(P_kW * 1000, circuit.Unet, circuit.cosphi, circuit.fasen_is_3, circuit.acdc_is_ac, false,
-                          aanroep);
+    return bereken_stroom(P_kW * 1000, circuit.Unet, circuit.cosphi, circuit.fasen_is_3, circuit.acdc_is_ac,
+                          false, aanroep);
   };
   if (is_circuit_motor(veiligheid)) {
     circuit.nom_stroom = motor_stroom(module, deel, naam, P_as, P_in, circuit, kabel, veiligheid, afbreken);
@@ -114,8 +115,8 @@ void bereken_ontwerpstroom(int module, int deel, const QString& naam, double& P_
     const bool deelbaar = L.veld_4 != 0 && L.veld_8 != 0 && L.veld_9 != 0;
     P_in = deelbaar ? circuit.kW * L.veld_5 / L.veld_4 / L.veld_8 / L.veld_9 : circuit.kW;
     const double P_W = deelbaar ? circuit.kW * 1000 * L.veld_5 / L.veld_4 / L.veld_9 : circuit.kW * 1000;
-    circuit.nom_stroom = bereken_stroom(P_W, circuit.Unet, circuit.cosphi, circuit.fasen_is_3, circuit.acdc_is_ac,
-                                        false, 82312);
+    circuit.nom_stroom = bereken_stroom(P_W, circuit.Unet, circuit.cosphi, circuit.fasen_is_3,
+                                        circuit.acdc_is_ac, false, 82312);
   } else {
     P_as = P_in = circuit.kW;
     circuit.nom_stroom = stroom(P_in, 6876);
@@ -135,10 +136,13 @@ void vraag_motor_uit_standaard_reeks(lijst1& circuit) {
 }
 
 void vraag_motor_standaard_cosphi(lijst1& circuit) {
-  vraag_motor(circuit.motor_heeft_standaard_cos, "Heeft de motor een arbeidsfactor conform een standaard motor?",
+  vraag_motor(circuit.motor_heeft_standaard_cos,
+              "Heeft de motor een arbeidsfactor conform een standaard motor?",
               "Has the motor a powerfactor (cosine) of a standard motor?",
               "Hat der Motor einen Leistungsfaktor (Cosinus) von einem Standard Motor?",
               "                 (Ingesteld is nu: ");
 }
 
-bool check_trafo_generator_te_klein(const lijst1& /*circuit*/, bool /*vlag*/) { return false; }
+bool check_trafo_generator_te_klein(const lijst1& /*circuit*/, bool /*vlag*/) {
+  return false;
+}

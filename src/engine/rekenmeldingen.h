@@ -19,4 +19,6 @@ inline QString kies_taal_of_leeg(const QString& nl, const QString& en, const QSt
   return QString();
 }
 
-inline QString geheel(int n) { return QString::number(n); }
+inline QString geheel(int n) {
+  return QString::number(n);
+}

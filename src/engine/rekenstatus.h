@@ -46,9 +46,9 @@ struct rekenstatus {
   int naast_elkaar_1 = 0;
   int naast_elkaar_2 = 0;
 
-  int startdoorsnede = 0;                 // size number the selection starts from
-  double stroom_spanningsverlies_a = 0;   // current of the voltage-drop check [A]
-  double nom_stroom_bewaard_a = 0;        // design current before the star-delta factor [A]
+  int startdoorsnede = 0;                // size number the selection starts from
+  double stroom_spanningsverlies_a = 0;  // current of the voltage-drop check [A]
+  double nom_stroom_bewaard_a = 0;       // design current before the star-delta factor [A]
   bool nom_stroom_bewaard = false;
 
   // Maximum-length search.

@@ -38,16 +38,18 @@ void meld_doorsnede_niet_opgehoogd(const lijst2& kabel, int oude_doorsnedenr, in
   } else if (taal_index == 2) {
     B = naam_de + "berechnung";
   }
-  toon_melding(melding_fout, QString(),
-               "Het lijkt er op dat in de " + B +
-                   " de gevonden kabeldoorsnede niet juist is opgehoogd. Graag de leverancier op de hoogte stellen.",
-               "",
-               "It seems that in the " + B +
-                   " the cable cross section found has not been raised correctly. Please inform the supplier.",
-               "",
-               "Es scheint, dass in der " + B +
-                   " der gefundene Kabelquerschnitt nicht korrekt erhöht wurde. Bitte informieren Sie den Lieferanten.",
-               "");
+  toon_melding(
+      melding_fout, QString(),
+      "Het lijkt er op dat in de " + B +
+          " de gevonden kabeldoorsnede niet juist is opgehoogd. Graag de leverancier op de hoogte stellen.",
+      "",
+      "It seems that in the " + B +
+          " the cable cross section found has not been raised correctly. Please inform the supplier.",
+      "",
+      "Es scheint, dass in der " + B +
+          " der gefundene Kabelquerschnitt nicht korrekt erhöht wurde. Bitte informieren Sie den "
+          "Lieferanten.",
+      "");
 }
 
 bool synchroniseer_routes_doorsnede(lijst2& kabel, lijst2& kabel2) {
@@ -70,6 +72,7 @@ bool synchroniseer_routes_doorsnede(lijst2& kabel, lijst2& kabel2) {
 }
 
 void do_synchroniseer_routes(int /*module*/, int /*deel*/, const QString& /*naam*/, const lijst1& /*circuit*/,
-                             lijst2& kabel, lijst2& kabel2, const lijst5& /*veiligheid*/, bool& /*afbreken*/) {
+                             lijst2& kabel, lijst2& kabel2, const lijst5& /*veiligheid*/,
+                             bool& /*afbreken*/) {
   if (kabel.dubbele_legwijze) synchroniseer_routes_doorsnede(kabel, kabel2);
 }

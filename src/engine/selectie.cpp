@@ -30,13 +30,17 @@
 
 namespace {
 // More parallel cables, or the same count and a higher size.
-bool is_groter(int nr_a, int par_a, int nr_b, int par_b) { return par_a > par_b || (par_a == par_b && nr_a > nr_b); }
+bool is_groter(int nr_a, int par_a, int nr_b, int par_b) {
+  return par_a > par_b || (par_a == par_b && nr_a > nr_b);
+}
 
-QString legwijze_achtervoegsel(int legwijze) { return " (" + geef_legwijze_tekst(legwijze, 1, false) + ")"; }
+QString legwijze_achtervoegsel(int legwijze) {
+  return " (" + geef_legwijze_tekst(legwijze, 1, false) + ")";
+}
 
 void thermisch(rekenstatus& rs, int module, int deel, const QString& naam, lijst2& kabel, double factor = 0) {
-  bepaal_doorsnede_thermisch(module, deel, naam, rs.veiligheid.I2_div_145, kabel, rs.circuit, rs.veiligheid, factor,
-                             rs.afbreken);
+  bepaal_doorsnede_thermisch(module, deel, naam, rs.veiligheid.I2_div_145, kabel, rs.circuit, rs.veiligheid,
+                             factor, rs.afbreken);
 }
 
 // After a thermal selection of route 2 that followed one of route 1 (nr1 x par1).
@@ -117,8 +121,9 @@ void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
   const bool serie = rs.veiligheid.fuse_in_serie;
   const int nr0 = k1.doorsnedenr, par0 = k1.parallel;
   const lijst202 K0 = k1.kriteriumgrens;
-  bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1, rs.kabel2,
-                                rs.veiligheid, rs.circuit, rs.trafo_gekoppeld, !serie, rs.afbreken);
+  bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1,
+                                rs.kabel2, rs.veiligheid, rs.circuit, rs.trafo_gekoppeld, !serie,
+                                rs.afbreken);
   if (!serie) return;
 
   // The cable must satisfy the device that needs the smaller cable.
@@ -129,8 +134,9 @@ void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
   rs.afbreken = false;
   k1.doorsnedenr = nr0;
   k1.parallel = par0;
-  bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1, rs.kabel2,
-                                rs.veiligheid_serie, rs.circuit, rs.trafo_gekoppeld, a1, rs.afbreken);
+  bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1,
+                                rs.kabel2, rs.veiligheid_serie, rs.circuit, rs.trafo_gekoppeld, a1,
+                                rs.afbreken);
   const bool a2 = rs.afbreken;
   const int nr2 = k1.doorsnedenr, par2 = k1.parallel;
   auto neem_eerste = [&]() {
@@ -140,7 +146,8 @@ void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
     kortsluit_curvepunten = rs.curvepunten_kopie;
   };
   auto houd_tweede = [&]() {
-    if (kortsluit_curvepunten[0][0] > rs.curvepunten_kopie[0][0]) kortsluit_curvepunten = rs.curvepunten_kopie;
+    if (kortsluit_curvepunten[0][0] > rs.curvepunten_kopie[0][0])
+      kortsluit_curvepunten = rs.curvepunten_kopie;
   };
   if (a2 && a1) {
     houd_tweede();
@@ -165,15 +172,18 @@ void motorstartfase(rekenstatus& rs, int module, int deel, const QString& naam) 
   const double Ia = bereken_aanloopstroom(4064, rs.veiligheid, rs.circuit);
   const double cos_a =
       bepaal_aanloop_cosinus(rs.circuit.kW, is_circuit_freqomv_primair(rs.veiligheid), rs.circuit.acdc_is_ac);
-  bepaal_doorsnede_spanningsverlies(module, deel, naam, rs.R_voor_2, rs.X_voor_2, Ia, cos_a, k1.dumax_motor_start,
-                                    rs.circuit, k1, rs.kabel2, rs.veiligheid, true, false, true, false, rs.afbreken);
+  bepaal_doorsnede_spanningsverlies(module, deel, naam, rs.R_voor_2, rs.X_voor_2, Ia, cos_a,
+                                    k1.dumax_motor_start, rs.circuit, k1, rs.kabel2, rs.veiligheid, true,
+                                    false, true, false, rs.afbreken);
   k1.du_over_kabel = du;
   k1.du_over_kabel1 = du1;
   k1.du_over_kabel2 = du2;
   if (k1.doorsnedenr > nr || k1.parallel > par || rs.afbreken) {
-    const QString voor = kies_taal_of_leeg("dU tijdens aanloop> ", "dU while starting> ", "dU während Anlauf> ");
+    const QString voor =
+        kies_taal_of_leeg("dU tijdens aanloop> ", "dU while starting> ", "dU während Anlauf> ");
     if (!voor.isEmpty()) {
-      k1.kriteriumgrens.s_keuze = voor + QString::number(int(rond_af_even(k1.dumax_motor_start))).rightJustified(2) + "%";
+      k1.kriteriumgrens.s_keuze =
+          voor + QString::number(int(rond_af_even(k1.dumax_motor_start))).rightJustified(2) + "%";
     }
     k1.kriteriumgrens.i_keuze = kriterium_spanningsverlies;
   } else {
@@ -197,8 +207,8 @@ void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naa
       S = std::min(S, S_pe);
     }
     if (k1.nul >= 1) {
-      const double S_n = bepaal_nulgeleider_doorsnede(module, deel, naam, k1.nul, type, nr, k1.nulvastedoorsnedenr,
-                                                      is_kern_koper(type));
+      const double S_n = bepaal_nulgeleider_doorsnede(module, deel, naam, k1.nul, type, nr,
+                                                      k1.nulvastedoorsnedenr, is_kern_koper(type));
       S = std::min(S, S_n);
     }
     S *= k1.parallel;
@@ -281,9 +291,9 @@ void check_routes_na_selectie(rekenstatus& rs, int foutnummer) {
   lijst2& k1 = rs.kabel;
   lijst2& k2 = rs.kabel2;
   if (rs.afbreken) return;
-  k1.kbl_adertemp = bereken_bedrijfstemperatuur(rs.module, rs.deel, rs.naam, k1.kbl_buitenkanttemp, k1.doorsnedenr,
-                                                k1.parallel, rs.circuit.nom_stroom, k1, rs.veiligheid, rs.circuit,
-                                                false, false, foutnummer, 11029, rs.afbreken);
+  k1.kbl_adertemp = bereken_bedrijfstemperatuur(
+      rs.module, rs.deel, rs.naam, k1.kbl_buitenkanttemp, k1.doorsnedenr, k1.parallel, rs.circuit.nom_stroom,
+      k1, rs.veiligheid, rs.circuit, false, false, foutnummer, 11029, rs.afbreken);
   if (!k1.dubbele_legwijze || rs.afbreken) return;
   if (k1.doorsnedenr != k2.doorsnedenr) {
     const QString F = geheel(foutnummer), S1 = geheel(k1.doorsnedenr), S2 = geheel(k2.doorsnedenr);
@@ -292,9 +302,9 @@ void check_routes_na_selectie(rekenstatus& rs, int foutnummer) {
                  "(Nr. 1st is " + S1 + ", and the 2d " + S2 + ")", "programm Fehler " + F,
                  "(Nr. 1ste ist " + S1 + ", und der 2e " + S2 + ")", "OK");
   }
-  k2.kbl_adertemp = bereken_bedrijfstemperatuur(rs.module, rs.deel, rs.naam, k2.kbl_buitenkanttemp, k2.doorsnedenr,
-                                                k2.parallel, rs.circuit.nom_stroom, k2, rs.veiligheid, rs.circuit,
-                                                false, false, foutnummer, 11030, rs.afbreken);
+  k2.kbl_adertemp = bereken_bedrijfstemperatuur(
+      rs.module, rs.deel, rs.naam, k2.kbl_buitenkanttemp, k2.doorsnedenr, k2.parallel, rs.circuit.nom_stroom,
+      k2, rs.veiligheid, rs.circuit, false, false, foutnummer, 11030, rs.afbreken);
 }
 
 void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString& naam) {
@@ -334,17 +344,19 @@ void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString&
   if (k1.naast_elkaar >= 19 && k1.parallel >= 2 && k1.naast_elkaar_ivmparallmeetellen >= 1 &&
       getoond_melding_135 == 0) {
     const QString N = geheel(k1.naast_elkaar);
-    const int antwoord = toon_melding(
-        melding_info, geef_locatie_omschrijving(module, deel, naam),
-        "ter info: U heeft opgegeven dat er " + N +
-            " kabels naast elkaar liggen. Er worden niet meer kabels \"automatisch\" parallel berekend. (max is 19).",
-        "",
-        "for your info: You have specified that there are " + N +
-            " cables next to each other. No more cables parallel will be \"automatically\" calculated. (max is 19).",
-        "",
-        "zu Ihrer Info: Sie haben eingestellt, dass " + N +
-            " Kabel nebeneinander liegen. Es werden keine Kabel mehr \"automatisch\" parallel berechnet. (max ist 19).",
-        "", "", "niet meer tonen", "", 2);
+    const int antwoord = toon_melding(melding_info, geef_locatie_omschrijving(module, deel, naam),
+                                      "ter info: U heeft opgegeven dat er " + N +
+                                          " kabels naast elkaar liggen. Er worden niet meer kabels "
+                                          "\"automatisch\" parallel berekend. (max is 19).",
+                                      "",
+                                      "for your info: You have specified that there are " + N +
+                                          " cables next to each other. No more cables parallel will be "
+                                          "\"automatically\" calculated. (max is 19).",
+                                      "",
+                                      "zu Ihrer Info: Sie haben eingestellt, dass " + N +
+                                          " Kabel nebeneinander liegen. Es werden keine Kabel mehr "
+                                          "\"automatisch\" parallel berechnet. (max ist 19).",
+                                      "", "", "niet meer tonen", "", 2);
     if (antwoord == melding_knop2) getoond_melding_135 = 1;
   }
 
@@ -387,15 +399,17 @@ void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString&
 
   rs.stroom_spanningsverlies_a = stroom_spanningsverlies(rs);
   if (!rs.afbreken) {
-    bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi, k1.dumax, c,
-                                      k1, k2, rs.veiligheid, false, true, false, false, rs.afbreken);
+    bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi,
+                                      k1.dumax, c, k1, k2, rs.veiligheid, false, true, false, false,
+                                      rs.afbreken);
   }
   if (!rs.afbreken && !c.doeGeenKortsluitberekening) kortsluitfase(rs, module, deel, naam);
   motorstartfase(rs, module, deel, naam);
   rs.stroom_spanningsverlies_a = stroom_spanningsverlies(rs);
   if (!rs.afbreken) {
-    bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi, k1.dumax, c,
-                                      k1, k2, rs.veiligheid, false, true, false, true, rs.afbreken);
+    bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi,
+                                      k1.dumax, c, k1, k2, rs.veiligheid, false, true, false, true,
+                                      rs.afbreken);
   }
 
   check_routes_na_selectie(rs, 5658);

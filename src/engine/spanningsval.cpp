@@ -21,10 +21,10 @@
 
 double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam, const lijst1& circuit,
                                       const lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
-                                      double lengte, double& R_fase, double& R_nul, double& X_fase, double& X_nul,
-                                      double& Xc_fase, double& Xc_nul, double& Pd_fase, double& Pd_nul, double I,
-                                      double cosphi, bool aanloop, bool temp_bepalen, double T, int foutnr,
-                                      bool& afbreken) {
+                                      double lengte, double& R_fase, double& R_nul, double& X_fase,
+                                      double& X_nul, double& Xc_fase, double& Xc_nul, double& Pd_fase,
+                                      double& Pd_nul, double I, double cosphi, bool aanloop,
+                                      bool temp_bepalen, double T, int foutnr, bool& afbreken) {
   double Rn = 0, Xn = 0, Xcn = 0, Pdn = 0;
   if (temp_bepalen) {
     if (aanloop) {
@@ -32,20 +32,21 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
       T = kabel.temp_amb;
     } else {
       double T_buiten = kabel.kbl_buitenkanttemp;
-      T = bereken_bedrijfstemperatuur(module, deel, naam, T_buiten, index, parallel, circuit.nom_stroom, kabel,
-                                      veiligheid, circuit, false, false, foutnr, 11028, afbreken);
+      T = bereken_bedrijfstemperatuur(module, deel, naam, T_buiten, index, parallel, circuit.nom_stroom,
+                                      kabel, veiligheid, circuit, false, false, foutnr, 11028, afbreken);
     }
   }
   double R = 0, X = 0, Xc = 0, Pd = 0;
-  bereken_kabelimpedantie(module, deel, naam, 0, index, parallel, lengte, T, R, X, Xc, Pd, kabel, circuit, 92160,
-                          afbreken);
-  double du = bereken_spanningsverlies(module, deel, naam, circuit, I, cosphi, R, X, Xc, kabel.harmonischen, 92161);
+  bereken_kabelimpedantie(module, deel, naam, 0, index, parallel, lengte, T, R, X, Xc, Pd, kabel, circuit,
+                          92160, afbreken);
+  double du =
+      bereken_spanningsverlies(module, deel, naam, circuit, I, cosphi, R, X, Xc, kabel.harmonischen, 92161);
   // A reduced neutral of a single-phase circuit carries the full current back.
   if (!circuit.fasen_is_3 && kabel.nul > 1) {
-    bereken_kabelimpedantie(module, deel, naam, 2, index, parallel, lengte, T, Rn, Xn, Xcn, Pdn, kabel, circuit,
-                            92162, afbreken);
-    const double du_nul =
-        bereken_spanningsverlies(module, deel, naam, circuit, I, cosphi, Rn, Xn, Xcn, kabel.harmonischen, 92163);
+    bereken_kabelimpedantie(module, deel, naam, 2, index, parallel, lengte, T, Rn, Xn, Xcn, Pdn, kabel,
+                            circuit, 92162, afbreken);
+    const double du_nul = bereken_spanningsverlies(module, deel, naam, circuit, I, cosphi, Rn, Xn, Xcn,
+                                                   kabel.harmonischen, 92163);
     du = du / 2 + du_nul / 2;
   }
   R_fase = R;
@@ -64,17 +65,21 @@ double drop(int module, int deel, const QString& naam, const lijst1& circuit, co
             const lijst5& veiligheid, int i, int p, double lengte, double I, double cosphi, bool aanloop,
             bool temp_bepalen, double T, int foutnr, bool& afbreken) {
   double R = 0, Rn = 0, X = 0, Xn = 0, Xc = 0, Xcn = 0, Pd = 0, Pdn = 0;
-  return bereken_spanningsverlies_kabel(module, deel, naam, circuit, kabel, veiligheid, i, p, lengte, R, Rn, X, Xn,
-                                        Xc, Xcn, Pd, Pdn, I, cosphi, aanloop, temp_bepalen, T, foutnr, afbreken);
+  return bereken_spanningsverlies_kabel(module, deel, naam, circuit, kabel, veiligheid, i, p, lengte, R, Rn,
+                                        X, Xn, Xc, Xcn, Pd, Pdn, I, cosphi, aanloop, temp_bepalen, T, foutnr,
+                                        afbreken);
 }
 
-QString brand_achtervoegsel() { return kies_taal(" (tijdens brand)", " (during fire)", " (während Feuer)"); }
+QString brand_achtervoegsel() {
+  return kies_taal(" (tijdens brand)", " (during fire)", " (während Feuer)");
+}
 }  // namespace
 
-void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor, double X_voor,
-                                       double I, double cosphi, double du_max, const lijst1& circuit,
-                                       lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid,
-                                       bool aanloop, bool niveau, bool /*vlag*/, bool vast, bool& afbreken) {
+void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,
+                                       double X_voor, double I, double cosphi, double du_max,
+                                       const lijst1& circuit, lijst2& kabel, lijst2& kabel_route2,
+                                       const lijst5& veiligheid, bool aanloop, bool niveau, bool /*vlag*/,
+                                       bool vast, bool& afbreken) {
   lijst202& k = kabel.kriteriumgrens;
   if (niveau && !vast) k.spanningsverlies_niveau = 100;
 
@@ -87,10 +92,10 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     double du_extra = 0, du_extra_aanloop = 0, du_extra_kort = 0;
     double du_stepup = 0, du_stepup_aanloop = 0, du_stepup_kort = 0;
     double du_ups = 0, du_ups_aanloop = 0, du_ups_kort = 0;
-    bereken_voedingsimpedantie(module, deel, naam, R_voor, X_voor, aanloop, true, R, X, circuit, kabel, veiligheid,
-                               du_extra, du_extra_aanloop, du_extra_kort, du_stepup, du_stepup_aanloop,
-                               du_stepup_kort, du_ups, du_ups_aanloop, du_ups_kort, rx_standaard, rx, false, true,
-                               true, afbreken);
+    bereken_voedingsimpedantie(module, deel, naam, R_voor, X_voor, aanloop, true, R, X, circuit, kabel,
+                               veiligheid, du_extra, du_extra_aanloop, du_extra_kort, du_stepup,
+                               du_stepup_aanloop, du_stepup_kort, du_ups, du_ups_aanloop, du_ups_kort,
+                               rx_standaard, rx, false, true, true, afbreken);
     kabel.du_over_extrakabel = du_extra;
     kabel.du_over_stepup = du_stepup;
     kabel.du_over_ups = du_ups;
@@ -120,21 +125,22 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     do {
       if (!vast) ++i;
       du_vorig = kabel.du_over_kabel;
-      if (kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 && !aanloop &&
-          kabel.lengte > 1) {
+      if (kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 &&
+          !aanloop && kabel.lengte > 1) {
         // The part in the fire compartment runs at the fire temperature, the rest at the operating one.
         const double deel_brand = kabel.fb_deel / 100.0;
-        kabel.du_over_kabel1 = drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte * deel_brand, I,
-                                    cosphi, aanloop, false, geef_brandtemperatuur(kabel), 110012, afbreken);
+        kabel.du_over_kabel1 =
+            drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte * deel_brand, I, cosphi,
+                 aanloop, false, geef_brandtemperatuur(kabel), 110012, afbreken);
         const double rest_m = (1 - deel_brand) * kabel.lengte;
         if (rond_af_even(rest_m) >= 1) {
-          kabel.du_over_kabel1 += drop(module, deel, naam, circuit, kabel, veiligheid, i, p, rest_m, I, cosphi,
-                                       aanloop, true, 0, 110013, afbreken);
+          kabel.du_over_kabel1 += drop(module, deel, naam, circuit, kabel, veiligheid, i, p, rest_m, I,
+                                       cosphi, aanloop, true, 0, 110013, afbreken);
         }
         kabel.du_over_kabel2 = 0;
       } else {
-        kabel.du_over_kabel1 = drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte, I, cosphi,
-                                    aanloop, true, 0, 110010, afbreken);
+        kabel.du_over_kabel1 = drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte, I,
+                                    cosphi, aanloop, true, 0, 110010, afbreken);
         if (kabel.dubbele_legwijze) {
           kabel.du_over_kabel2 = drop(module, deel, naam, circuit, kabel_route2, veiligheid, i, p,
                                       kabel_route2.lengte, I, cosphi, aanloop, true, 0, 110011, afbreken);
@@ -142,7 +148,8 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
       }
       kabel.du_over_kabel = kabel.du_over_kabel1 + kabel.du_over_kabel2;
       if (aanloop) kabel.du_over_kabel += kabel.du_over_extrakabel_tijdens_motor_start;
-      if (!vast) do_synchroniseer_routes(module, deel, naam, circuit, kabel, kabel_route2, veiligheid, afbreken);
+      if (!vast)
+        do_synchroniseer_routes(module, deel, naam, circuit, kabel, kabel_route2, veiligheid, afbreken);
       if (afbreken) return;
     } while (kabel.du_over_kabel > du_max && i < laatste && !vast);
   } while (kabel.du_over_kabel > du_max && p < kabel_parallel_max && !vast);
@@ -152,34 +159,36 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     zet_taakbalk_foutstatus();
     const QString D = formatteer_waarde(du_max), Ib = formatteer_waarde(circuit.nom_stroom),
                   L = formatteer_waarde(kabel.lengte), V = geef_spanningssysteem_tekst(circuit);
-    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
-                 "Niet mogelijk om een kabeldoorsnede te berekenen voor het toegestane spanningsverlies van " + D +
-                     "% over de kabel, bij " + Ib + " A, " + L + " m lengte, en spanning " + V + ".",
-                 "",
-                 "Not possible to calculate cross section for the allowed voltage loss of " + D +
-                     "% over the cable length, by " + Ib + " A, " + L + " m length, and voltage " + V + ".",
-                 "",
-                 "Nicht möglich um einen Querschnitt für den zulässigen Spannungsverlust von " + D +
-                     "% über das Kabel zu berechnen, bei " + Ib + " A, " + L + " m Länge, und Spannung " + V + ".",
-                 "");
+    toon_melding(
+        melding_fout, geef_locatie_omschrijving(module, deel, naam),
+        "Niet mogelijk om een kabeldoorsnede te berekenen voor het toegestane spanningsverlies van " + D +
+            "% over de kabel, bij " + Ib + " A, " + L + " m lengte, en spanning " + V + ".",
+        "",
+        "Not possible to calculate cross section for the allowed voltage loss of " + D +
+            "% over the cable length, by " + Ib + " A, " + L + " m length, and voltage " + V + ".",
+        "",
+        "Nicht möglich um einen Querschnitt für den zulässigen Spannungsverlust von " + D +
+            "% über das Kabel zu berechnen, bei " + Ib + " A, " + L + " m Länge, und Spannung " + V + ".",
+        "");
     if (module == module_stamkabel && (deel == 41 || deel > 410)) {
-      toon_melding(melding_info, QString(),
-                   "Opmerking: vanuit de stamkabelberekening kan een foutmelding spanningsverlies te hoog optreden "
-                   "t.g.v. dat de kabel te dik wordt.",
-                   "",
-                   "Notice: from of the trunk cable calculation a error may arise due to that the cross section of "
-                   "the cable gets to high.",
-                   "",
-                   "Bemerkung: von der Stamkabelberechnung aus kann eine Fehlermeldung Spannungsverlust zu hoch "
-                   "auftreten, dadurch, dass das Kabel zu dick wird.",
-                   "");
+      toon_melding(
+          melding_info, QString(),
+          "Opmerking: vanuit de stamkabelberekening kan een foutmelding spanningsverlies te hoog optreden "
+          "t.g.v. dat de kabel te dik wordt.",
+          "",
+          "Notice: from of the trunk cable calculation a error may arise due to that the cross section of "
+          "the cable gets to high.",
+          "",
+          "Bemerkung: von der Stamkabelberechnung aus kann eine Fehlermeldung Spannungsverlust zu hoch "
+          "auftreten, dadurch, dass das Kabel zu dick wird.",
+          "");
     }
     afbreken = true;
   }
 
   if (!vast) {
-    const QString tekst_normaal =
-        kies_taal("Spanningsverlies over de kabel", "Voltage drop over the cable", "Potenzialabfall über das Kabel");
+    const QString tekst_normaal = kies_taal("Spanningsverlies over de kabel", "Voltage drop over the cable",
+                                            "Potenzialabfall über das Kabel");
     if (!aanloop) {
       if (te_groot) {
         k.s_keuze = tekst_normaal + (brand ? brand_achtervoegsel() : QString());
@@ -204,7 +213,8 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
       k.s_keuze = kies_taal("Spanningsverlies tijdens aanloop", "Voltagedrop during motorstarting",
                             "Potenzialabfall weil Motoranlauf") +
                   (is_kabel_functiebehoud(kabel) ? brand_achtervoegsel() : QString()) +
-                  (extra ? kies_taal(" (incl. extrakabel)", " (incl. extracable)", " (inkl. Extrakabel)") : QString());
+                  (extra ? kies_taal(" (incl. extrakabel)", " (incl. extracable)", " (inkl. Extrakabel)")
+                         : QString());
     }
     if (niveau && std::fabs(du_vorig) > 1e-12) {
       // With equal drops of the last two sizes the limit sits at the chosen size.

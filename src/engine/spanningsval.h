@@ -11,14 +11,15 @@
 // at T. The impedances of phase and neutral come back in the outputs (the neutral ones 0 unless used).
 double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam, const lijst1& circuit,
                                       const lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
-                                      double lengte, double& R_fase, double& R_nul, double& X_fase, double& X_nul,
-                                      double& Xc_fase, double& Xc_nul, double& Pd_fase, double& Pd_nul, double I,
-                                      double cosphi, bool aanloop, bool temp_bepalen, double T, int foutnr,
-                                      bool& afbreken);
+                                      double lengte, double& R_fase, double& R_nul, double& X_fase,
+                                      double& X_nul, double& Xc_fase, double& Xc_nul, double& Pd_fase,
+                                      double& Pd_nul, double I, double cosphi, bool aanloop,
+                                      bool temp_bepalen, double T, int foutnr, bool& afbreken);
 
 // Raises size and count of route 1 (and route 2 with it) until the drop over the cable is at most
 // du_max [%]. With vast only the present size is evaluated; with niveau the level is stored.
-void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor, double X_voor,
-                                       double I, double cosphi, double du_max, const lijst1& circuit,
-                                       lijst2& kabel, lijst2& kabel_route2, const lijst5& veiligheid,
-                                       bool aanloop, bool niveau, bool vlag, bool vast, bool& afbreken);
+void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,
+                                       double X_voor, double I, double cosphi, double du_max,
+                                       const lijst1& circuit, lijst2& kabel, lijst2& kabel_route2,
+                                       const lijst5& veiligheid, bool aanloop, bool niveau, bool vlag,
+                                       bool vast, bool& afbreken);

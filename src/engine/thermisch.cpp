@@ -30,7 +30,9 @@ int ex_klasse_grens(int EX_Tnr) {
   return EX_Tnr >= 1 && EX_Tnr <= 6 ? grens[EX_Tnr] : 1000;
 }
 
-int afronden(double x) { return int(rond_af_even(x)); }
+int afronden(double x) {
+  return int(rond_af_even(x));
+}
 
 QString temperatuur_tekst(int T) {
   if (eenheden_metrisch) return geheel(T) + " °C.";
@@ -44,14 +46,19 @@ void meld_skineffect(const lijst1& circuit, double S, int T) {
   for (;;) {
     const int antwoord = toon_melding(
         melding_info, QString(),
-        "De bedrijfstemperatuur van de fasegeleider werd te hoog berekend, waarschijnlijk in verband met het skin "
-        "effekt. " + X,
+        "De bedrijfstemperatuur van de fasegeleider werd te hoog berekend, waarschijnlijk in verband met het "
+        "skin "
+        "effekt. " +
+            X,
         "De berekende temperatuur is " + Y,
         "The operating temperature of the phase conductor was calculated too high, probably due to the skin "
-        "effect. " + X,
+        "effect. " +
+            X,
         "The calculated temperature is " + Y,
-        "Die Betriebstemperatur des Phasenleiters wurde wahrscheinlich im Zusammenhang mit dem Skineffekt zu hoch "
-        "berechnet. " + X,
+        "Die Betriebstemperatur des Phasenleiters wurde wahrscheinlich im Zusammenhang mit dem Skineffekt zu "
+        "hoch "
+        "berechnet. " +
+            X,
         "Die berechnete Temperatur ist " + Y, "", "niet meer tonen", "open help", 1);
     if (antwoord == melding_knop2) getoond_melding_086 = 1;
     if (antwoord != melding_knop3) return;
@@ -75,7 +82,8 @@ int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, doubl
   bool fout = false;
   double f_naast = 0;
   const double Iz0 = bepaal_tabelstroom(module, deel, naam, index, circuit, W, veiligheid, 63110);
-  const double F = bereken_legfactor(module, deel, naam, index, f_naast, circuit, W, veiligheid, vast_buiten, fout);
+  const double F =
+      bereken_legfactor(module, deel, naam, index, f_naast, circuit, W, veiligheid, vast_buiten, fout);
   const int n_bev = std::max(1, check_max_parallel_veiligheid(veiligheid, 1007, fout));
   if (fout) {
     afbreken = true;
@@ -89,8 +97,8 @@ int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, doubl
                  "programma fout nr 97987, maximum kabelstroom is nul. (doorsnede nr = " + geheel(index) +
                      ", legwijze nr = " + geheel(W.legwijze) + ")",
                  "",
-                 "programm error nr 97987, maximum cable current is zero. (cross section nr = " + geheel(index) +
-                     ", laying nr = " + geheel(W.legwijze) + ")",
+                 "programm error nr 97987, maximum cable current is zero. (cross section nr = " +
+                     geheel(index) + ", laying nr = " + geheel(W.legwijze) + ")",
                  "",
                  "Programmfehler 97987, maximum Kabelstrom ist Null. (Querschnitt nr = " + geheel(index) +
                      ", Verlegeart Nr = " + geheel(W.legwijze) + ")",
@@ -134,7 +142,8 @@ int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, doubl
 }
 
 void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, double I_nodig, lijst2& kabel,
-                                const lijst1& circuit, const lijst5& veiligheid, double factor, bool& afbreken) {
+                                const lijst1& circuit, const lijst5& veiligheid, double factor,
+                                bool& afbreken) {
   const bool al_afgebroken = afbreken;
   kabel.kriteriumgrens.thermisch_niveau = niveau_onbepaald;
   const int naast_bewaard = kabel.naast_elkaar;
@@ -146,16 +155,16 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
 
   auto benodigde_stroom = [&]() {
     double f_naast = 0;
-    double I = I_nodig / bereken_legfactor(module, deel, naam, start, f_naast, circuit, kabel, veiligheid, false,
-                                           afbreken);
+    double I = I_nodig / bereken_legfactor(module, deel, naam, start, f_naast, circuit, kabel, veiligheid,
+                                           false, afbreken);
     if (factor > 0.0001) I *= factor;
     return I;
   };
   auto temperatuur_ok = [&](int i, int p) {
     if (!kabel.EX_ja) return true;
-    const int T = bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, i, p,
-                                              circuit.nom_stroom, kabel, veiligheid, circuit, false, false, 22341,
-                                              11021, afbreken);
+    const int T =
+        bereken_bedrijfstemperatuur(module, deel, naam, kabel.kbl_buitenkanttemp, i, p, circuit.nom_stroom,
+                                    kabel, veiligheid, circuit, false, false, 22341, 11021, afbreken);
     return ex_klasse_grens(kabel.EX_Tnr) > T;
   };
 
@@ -194,12 +203,14 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
     double f_naast = 0;
     kabel.iz_kabel_tabelA52_config_en_legfaktoren =
         afbreken ? 0.001
-                 : Iz0 * bereken_legfactor(module, deel, naam, i, f_naast, circuit, kabel, veiligheid, false, afbreken);
+                 : Iz0 * bereken_legfactor(module, deel, naam, i, f_naast, circuit, kabel, veiligheid, false,
+                                           afbreken);
 
     if (std::fabs(Iz0) <= 0.001) {
       if (!al_afgebroken) {
-        const QString regel2 = "(Ib = " + formatteer_waarde(circuit.nom_stroom) + " A, Iz = " +
-                               formatteer_waarde(I_per) + " A, Itabel = " + formatteer_waarde(Iz0) + " A)";
+        const QString regel2 = "(Ib = " + formatteer_waarde(circuit.nom_stroom) +
+                               " A, Iz = " + formatteer_waarde(I_per) +
+                               " A, Itabel = " + formatteer_waarde(Iz0) + " A)";
         toon_melding(melding_fout, onderwerp, "Deze kabel is niet verkrijgbaar in deze kabelafmeting", regel2,
                      "This cable is not available in this cablesize", regel2,
                      "Ein Kabel mit diesen Abmessungen ist nicht erhältlich", regel2);
@@ -225,16 +236,17 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
             "(The I2 " + Ip + " A of the " + In + " A protection device to large related to Iz " + Z +
                 " A of the cable)",
             "(Der I2 " + Ip + " A vom " + In + " A Schutz zu groß für Iz " + Z + " A vom Kabel)");
-        toon_melding(melding_fout, onderwerp,
-                     "De I2 van de beveiliging is te groot om de kabel thermisch te beveiligen: " + D + ".",
-                     "Wellicht is met het type beveiliging iets niet in orde, of is de ontwerpstroom te groot, of is "
-                     "het maximum aantal kabels parallel bereikt (zie menu-instellingen)?",
-                     "The I2 of the fuse is too large for to guard the cable: " + D + ".",
-                     "Possibly is something wrong with the protection type, or is the design current too large, or "
-                     "has the maximum number of cables in parallel been reached (see menu-settings)",
-                     "Der I2 der Schutzeinrichtung ist zu groß, um das Kabel thermisch zu überwachen: " + D + ".",
-                     "Vielleicht ist etwas mit dem Typ Sicherung nicht in Ordnung, oder ist der Nennstrom zu groß, "
-                     "oder ist die maximale Anzahl von Kabeln parallel erreicht (siehe Menü-Einstellungen).");
+        toon_melding(
+            melding_fout, onderwerp,
+            "De I2 van de beveiliging is te groot om de kabel thermisch te beveiligen: " + D + ".",
+            "Wellicht is met het type beveiliging iets niet in orde, of is de ontwerpstroom te groot, of is "
+            "het maximum aantal kabels parallel bereikt (zie menu-instellingen)?",
+            "The I2 of the fuse is too large for to guard the cable: " + D + ".",
+            "Possibly is something wrong with the protection type, or is the design current too large, or "
+            "has the maximum number of cables in parallel been reached (see menu-settings)",
+            "Der I2 der Schutzeinrichtung ist zu groß, um das Kabel thermisch zu überwachen: " + D + ".",
+            "Vielleicht ist etwas mit dem Typ Sicherung nicht in Ordnung, oder ist der Nennstrom zu groß, "
+            "oder ist die maximale Anzahl von Kabeln parallel erreicht (siehe Menü-Einstellungen).");
         k.s_keuze = kies_taal("Max. thermische kabelbelasting..", "Max. thermic cableload..",
                               "Max. thermische Kabelbelastbarkeit..");
         k.i_keuze = kriterium_thermisch;
@@ -243,18 +255,23 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
         afbreken = true;
         zet_taakbalk_foutstatus();
         const QString G = geheel(ex_klasse_grens(kabel.EX_Tnr)) + " °C";
-        toon_melding(melding_fout, onderwerp,
-                     "Geen kabeldoorsnede en aantal parallel blijft onder de temperatuurklasse van het explosiegevaarlijke "
-                     "gebied (" + G + ").",
-                     "Controleer de omgevingstemperatuur, de temperatuurklasse en het maximum aantal kabels parallel.",
-                     "No cross section and number in parallel stays below the temperature class of the hazardous "
-                     "area (" + G + ").",
-                     "Check the ambient temperature, the temperature class and the maximum number of cables in "
-                     "parallel.",
-                     "Kein Querschnitt und keine Anzahl parallel bleibt unter der Temperaturklasse des "
-                     "explosionsgefährdeten Bereichs (" + G + ").",
-                     "Prüfen Sie die Umgebungstemperatur, die Temperaturklasse und die maximale Anzahl paralleler "
-                     "Kabel.");
+        toon_melding(
+            melding_fout, onderwerp,
+            "Geen kabeldoorsnede en aantal parallel blijft onder de temperatuurklasse van het "
+            "explosiegevaarlijke "
+            "gebied (" +
+                G + ").",
+            "Controleer de omgevingstemperatuur, de temperatuurklasse en het maximum aantal kabels parallel.",
+            "No cross section and number in parallel stays below the temperature class of the hazardous "
+            "area (" +
+                G + ").",
+            "Check the ambient temperature, the temperature class and the maximum number of cables in "
+            "parallel.",
+            "Kein Querschnitt und keine Anzahl parallel bleibt unter der Temperaturklasse des "
+            "explosionsgefährdeten Bereichs (" +
+                G + ").",
+            "Prüfen Sie die Umgebungstemperatur, die Temperaturklasse und die maximale Anzahl paralleler "
+            "Kabel.");
         k.s_keuze = kies_taal("Max. thermische kabelbelasting..", "Max. thermic cableload..",
                               "Max. thermische Kabelbelastbarkeit..");
         k.i_keuze = kriterium_thermisch;
@@ -282,7 +299,8 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
   kabel.naast_elkaar = naast_bewaard;
 }
 
-int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel) {
+int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit,
+                       const lijst2& kabel) {
   lijst2 W = kabel;
   check_kabeltype_volgnr(module, deel, naam, W);
   if (W.kbl_adertemp == 0) {
@@ -292,12 +310,13 @@ int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& 
   const int Tmax = check_omgevingstemperatuur(module, deel, naam, W);
   const double Tr = W.legwijze == legwijze_D_grond ? 20 : 30;
   if (std::fabs(Tmax - Tr) < 0.001) {
-    toon_melding(melding_info, QString(),
-                 "fout, levensduur kon niet worden berekend ivm te lage max temperatuur van het kabeltype.", "",
-                 "error, lifespan could not be calculated due to too low max temperature of the cable type.", "",
-                 "Fehler, die Lebensdauer konnte aufgrund der niedrigen Maximaltemperatur des Kabeltyps nicht "
-                 "berechnet werden.",
-                 "");
+    toon_melding(
+        melding_info, QString(),
+        "fout, levensduur kon niet worden berekend ivm te lage max temperatuur van het kabeltype.", "",
+        "error, lifespan could not be calculated due to too low max temperature of the cable type.", "",
+        "Fehler, die Lebensdauer konnte aufgrund der niedrigen Maximaltemperatur des Kabeltyps nicht "
+        "berechnet werden.",
+        "");
     return 2;
   }
   double x = (W.kbl_adertemp - Tr) / (Tmax - Tr) * circuit.werkelijke_werktuig_belasting / 100 *
@@ -314,11 +333,11 @@ int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& 
   }
   int uren = a.uren_maxbedrijfstemp_20000h;
   if (uren <= 0) {
-    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
-                 "Het aantal uren op maximum bedrijfstemperatuur is nul; 20000 uur wordt aangehouden.", "",
-                 "The number of hours at maximum operating temperature is zero; 20000 hours are taken.", "",
-                 "Die Anzahl Stunden bei maximaler Betriebstemperatur ist null; 20000 Stunden werden angenommen.",
-                 "");
+    toon_melding(
+        melding_fout, geef_locatie_omschrijving(module, deel, naam),
+        "Het aantal uren op maximum bedrijfstemperatuur is nul; 20000 uur wordt aangehouden.", "",
+        "The number of hours at maximum operating temperature is zero; 20000 hours are taken.", "",
+        "Die Anzahl Stunden bei maximaler Betriebstemperatur ist null; 20000 Stunden werden angenommen.", "");
     uren = 20000;
   }
   x = std::clamp(x * 20000 / uren, 0.1, 1.0);

@@ -13,7 +13,8 @@
 // iz_kabel_tabelA52_config_en_legfaktoren and the thermal criterion. When nothing suffices it reports,
 // sets afbreken and leaves the start size with parallel 0.
 void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, double I_nodig, lijst2& kabel,
-                                const lijst1& circuit, const lijst5& veiligheid, double factor, bool& afbreken);
+                                const lijst1& circuit, const lijst5& veiligheid, double factor,
+                                bool& afbreken);
 
 // Conductor temperature [°C] of size `index` with `parallel` cables at the design current, or at
 // `stroom` with gegeven_stroom. Writes the surface temperature into T_buiten unless vast_buiten or

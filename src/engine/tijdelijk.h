@@ -9,8 +9,9 @@
 #include "model/lijst5.h"
 
 // Accepts every input (the real check corrects and may refuse).
-bool check_invoer_tijdelijk(int module, int deel, const QString& naam, lijst1& circuit, lijst2& kabel, lijst2& kabel2,
-                            lijst5& veiligheid, lijst5& veiligheid_serie, bool trafo_gekoppeld, bool volledig);
+bool check_invoer_tijdelijk(int module, int deel, const QString& naam, lijst1& circuit, lijst2& kabel,
+                            lijst2& kabel2, lijst5& veiligheid, lijst5& veiligheid_serie,
+                            bool trafo_gekoppeld, bool volledig);
 // Checks nothing.
 void check_resultaat_tijdelijk(int module, int deel, const QString& naam, lijst1& circuit, lijst2& kabel,
                                lijst2& kabel2, lijst5& veiligheid, lijst5& veiligheid_serie, bool& afbreken);

@@ -23,8 +23,8 @@ class Belastbaarheid : public Rekenomgeving {
   }
   double legfactor() {
     double f_naast = 0;
-    return bereken_legfactor(1, 0, QString(), nr_van(16), f_naast, enkel_circuit, enkel_kabel, enkel_veiligheid,
-                             false, afbreken);
+    return bereken_legfactor(1, 0, QString(), nr_van(16), f_naast, enkel_circuit, enkel_kabel,
+                             enkel_veiligheid, false, afbreken);
   }
   double grond_en_groep() {
     return bereken_factor_naast_elkaar_en_grond(1, 0, QString(), enkel_circuit, enkel_kabel);
@@ -95,8 +95,8 @@ TEST_F(Belastbaarheid, LoadedCoresOfAMultiCoreCable) {
     int aders;
     double f;
   };
-  for (const Geval& g : {Geval{true, 4, 1.0}, Geval{true, 5, 0.75}, Geval{true, 12, 0.48}, Geval{false, 3, 0.8},
-                         Geval{false, 2, 1.0}, Geval{true, 30, 0.38}}) {
+  for (const Geval& g : {Geval{true, 4, 1.0}, Geval{true, 5, 0.75}, Geval{true, 12, 0.48},
+                         Geval{false, 3, 0.8}, Geval{false, 2, 1.0}, Geval{true, 30, 0.38}}) {
     enkel_circuit.fasen_is_3 = g.driefase;
     enkel_kabel.stroomvoerendeaders = g.aders;
     EXPECT_NEAR(grond_en_groep(), g.f, 1e-12) << g.aders;
@@ -163,7 +163,8 @@ TEST_F(Belastbaarheid, SingleCoreInFreeAirByArrangement) {
   enkel_kabel.legwijze = 7;
   enkel_kabel.onderlinge_afstand = 0;
   enkel_kabel.platvlakgelegd = false;
-  const double drie_hoek = bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
+  const double drie_hoek =
+      bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
   EXPECT_EQ(drie_hoek, stroomtabel_actief_4[nr][7]);  // touching, not flat: the trefoil value
   enkel_kabel.platvlakgelegd = true;
   EXPECT_NEAR(bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1),
@@ -180,25 +181,30 @@ TEST_F(Belastbaarheid, MediumVoltageNotInTheGroundAddsAmperesByVoltage) {
   enkel_kabel.isolatie_extra = true;
   enkel_kabel.legwijze = 5;
   enkel_circuit.Unet = 20000;
-  const double bij20kV = bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
+  const double bij20kV =
+      bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
   enkel_circuit.Unet = 50000;
-  const double bij50kV = bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
+  const double bij50kV =
+      bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
   EXPECT_NEAR(bij20kV, stroomtabel_actief_2[nr][5] * 1.14 + 2, 1e-9);
   EXPECT_NEAR(bij50kV - bij20kV, 1, 1e-9);  // +3 A above 28 kV against +2 A above 18 kV
 }
 
 TEST_F(Belastbaarheid, ZeroDutyTimesAreReportedAndLeaveTheFactorAtOne) {
   const int nr = nr_van(16);
-  const double gewoon = bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
+  const double gewoon =
+      bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1);
   enkel_kabel.isboegschroef = true;
   enkel_kabel.isboegschroef_tijd = 0;
-  EXPECT_DOUBLE_EQ(bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1), gewoon);
+  EXPECT_DOUBLE_EQ(bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1),
+                   gewoon);
   EXPECT_EQ(enkel_kabel.f_isboegschroef, 1);
   enkel_kabel.isboegschroef = false;
   enkel_kabel.schip_intermittend = true;
   enkel_kabel.schip_intermittend_ts = 0;
   enkel_kabel.schip_intermittend_tp = 10;
-  EXPECT_DOUBLE_EQ(bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1), gewoon);
+  EXPECT_DOUBLE_EQ(bepaal_tabelstroom(1, 0, QString(), nr, enkel_circuit, enkel_kabel, enkel_veiligheid, 1),
+                   gewoon);
   EXPECT_EQ(enkel_kabel.f_schip_intermittend, 1);
   EXPECT_EQ(test_presenter().meldingen.size(), 2u);
 }

@@ -24,7 +24,8 @@ struct Valgeval {
 // Annex G: three-phase sqrt3 I (R cos + X sin), single-phase 2 I (R cos + X sin), DC 2 I R.
 const Valgeval valgevallen[] = {
     {"Driefase", true, true, 100, 0.8, 0.1, 0.05, wortel_drie * 100 * (0.1 * 0.8 + 0.05 * 0.6)},
-    {"DriefaseCosEen", true, true, 100, 0.99999, 0.1, 0.05, wortel_drie * 100 * (0.1 * 0.99 + 0.05 * std::sqrt(1 - 0.99 * 0.99))},
+    {"DriefaseCosEen", true, true, 100, 0.99999, 0.1, 0.05,
+     wortel_drie * 100 * (0.1 * 0.99 + 0.05 * std::sqrt(1 - 0.99 * 0.99))},
     {"Eenfase", true, false, 10, 0.6, 1.0, 0.1, 2 * 10 * (1.0 * 0.6 + 0.1 * 0.8)},
     {"GelijkstroomNegeertX", false, false, 10, 0.6, 1.0, 5.0, 2 * 10 * 1.0},
 };
@@ -55,8 +56,8 @@ class Impedantie : public Rekenomgeving {
   };
   Z route(int parallel, double lengte, double T, int rol = rol_fase) {
     Z z;
-    bereken_kabelimpedantie(1, 0, QString(), rol, nr_van(50), parallel, lengte, T, z.R, z.X, z.Xc, z.Pd, enkel_kabel,
-                            enkel_circuit, 1, afbreken);
+    bereken_kabelimpedantie(1, 0, QString(), rol, nr_van(50), parallel, lengte, T, z.R, z.X, z.Xc, z.Pd,
+                            enkel_kabel, enkel_circuit, 1, afbreken);
     return z;
   }
   void SetUp() override {
@@ -113,7 +114,8 @@ TEST_F(Impedantie, EstimatedReactanceAndCapacitanceOfTheTables) {
   k = enkel_kabel;
   k.afgeschermd = 0;
   k.doorsnedenr = nr_van(50);
-  EXPECT_NEAR(schat_capacitieve_reactantie_kabel(1, 0, QString(), 50, enkel_circuit, k), 280e-12 / 1.5, 1e-18);
+  EXPECT_NEAR(schat_capacitieve_reactantie_kabel(1, 0, QString(), 50, enkel_circuit, k), 280e-12 / 1.5,
+              1e-18);
 }
 
 TEST_F(Impedantie, HarmonicsRaiseTheReactanceAndNarrowTheConductor) {

@@ -2,12 +2,13 @@
 // against hand calculations from IEC 60364-5-52: Table B.52.5 (three loaded conductors), B.52.3 (two),
 // B.52.14 (ambient), B.52.17 (grouping), Annex G (voltage drop) and IEC 60228 conductor resistances,
 // with the device's I2 <= 1.45 Iz (IEC 60364-4-43, 433.1). Short-circuit sizing is switched off.
+#include "engine/kabelberekening.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/instellingen.h"
-#include "engine/kabelberekening.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "rekenomgeving.h"
@@ -19,12 +20,12 @@ struct Circuitgeval {
   int Unet;
   bool driefase;
   double kW, cosphi;
-  double In, I2;       // device: rated current and conventional tripping current [A]
-  int legwijze;        // 5 = C on a tray or wall, 6 = D direct in the ground
+  double In, I2;  // device: rated current and conventional tripping current [A]
+  int legwijze;   // 5 = C on a tray or wall, 6 = D direct in the ground
   int configuratie, naast_elkaar;
   int temp_amb;
   double lengte_m;
-  double max_mm2;      // largest size the user allows
+  double max_mm2;  // largest size the user allows
   // Expected
   double mm2;
   int parallel;
@@ -100,8 +101,8 @@ TEST_F(Kabelberekening, StarDeltaSizesOnSixteenPercentMoreAndRestoresTheDesignCu
   enkel_kabel.naast_elkaar_ivmparallmeetellen = 0;
   zet_beveiliging(63, 100.8);
   enkel_circuit.nom_stroom = 60;  // fixed here; a motor's comes from its own routine
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                     enkel_veiligheid_serie, false, afbreken);
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2,
+                     enkel_veiligheid, enkel_veiligheid_serie, false, afbreken);
   ASSERT_FALSE(afbreken);
   EXPECT_DOUBLE_EQ(enkel_circuit.nom_stroom, 60);
   // One cable of 10 mm² becomes a pair (69.5 / 2 A each: 4 mm², 40 A); the operating temperature is
@@ -123,8 +124,8 @@ TEST_F(Kabelberekening, EvenCountForStarDeltaStaysWithinTheMaximumParallelCount)
   };
   zet();
   kabel_parallel_max = 3;
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                     enkel_veiligheid_serie, false, afbreken);
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2,
+                     enkel_veiligheid, enkel_veiligheid_serie, false, afbreken);
   ASSERT_FALSE(afbreken);
   EXPECT_EQ(enkel_kabel.parallel, 3);
   ASSERT_FALSE(test_presenter().meldingen.empty());
@@ -132,8 +133,8 @@ TEST_F(Kabelberekening, EvenCountForStarDeltaStaysWithinTheMaximumParallelCount)
 
   SetUp();
   zet();
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                     enkel_veiligheid_serie, false, afbreken);
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2,
+                     enkel_veiligheid, enkel_veiligheid_serie, false, afbreken);
   ASSERT_FALSE(afbreken);
   EXPECT_EQ(enkel_kabel.parallel, 4);
 }
@@ -185,6 +186,18 @@ TEST_F(Kabelberekening, MaximumLengthSearchKeepsTheRecordsAndFindsTheVoltageDrop
   EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 50);
   EXPECT_DOUBLE_EQ(doorsneden[enkel_kabel.doorsnedenr], 10);
   // 10 mm² gives 2.04 % at 50 m, so 5 % at 122.6 m; the search steps by 1 m, then 2 m from step 50.
+  EXPECT_GE(enkel_kabel.max_afstand, 119);
+  EXPECT_LE(enkel_kabel.max_afstand, 123);
+}
+
+TEST_F(Kabelberekening, MaximumLengthSearchGoesOnBySizeWhenTheCountIsAtItsMaximum) {
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_kabel.max_afstand = 1;
+  kabel_parallel_max = 1;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 50);
   EXPECT_GE(enkel_kabel.max_afstand, 119);
   EXPECT_LE(enkel_kabel.max_afstand, 123);
 }

@@ -14,7 +14,8 @@ namespace {
 class Ontwerpstroom : public Rekenomgeving {
  protected:
   void bereken_ib() {
-    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid, afbreken);
+    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid,
+                          afbreken);
   }
   double P_as = 0, P_in = 0;
 };
@@ -122,6 +123,7 @@ TEST_F(Ontwerpstroom, MotorQuestionsShowTheSettingAndStoreTheAnswer) {
   test_presenter().antwoord(1);
   vraag_motor_standaard_cosphi(enkel_circuit);
   EXPECT_TRUE(enkel_circuit.motor_heeft_standaard_cos);
-  EXPECT_EQ(test_presenter().meldingen[1].args.tekst[0][1], "                 (Ingesteld is nu: Not standard )");
+  EXPECT_EQ(test_presenter().meldingen[1].args.tekst[0][1],
+            "                 (Ingesteld is nu: Not standard )");
 }
 }  // namespace

@@ -32,9 +32,9 @@ void Rekenomgeving::SetUpTestSuite() {
   schrijf_registry_string(registersleutel, "Hz", "50");
   schrijf_registry_string(registersleutel, "ACDC", "AC");
   initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
-  beginstand = {enkel_circuit,        enkel_kabel,          enkel_kabel_route2,   enkel_veiligheid,
-                enkel_veiligheid_serie, doorsneden,         stroomtabel_actief_1, stroomtabel_actief_2,
-                stroomtabel_actief_3, stroomtabel_actief_4, aantal_doorsneden,    kabel_parallel_max};
+  beginstand = {enkel_circuit,          enkel_kabel,          enkel_kabel_route2,   enkel_veiligheid,
+                enkel_veiligheid_serie, doorsneden,           stroomtabel_actief_1, stroomtabel_actief_2,
+                stroomtabel_actief_3,   stroomtabel_actief_4, aantal_doorsneden,    kabel_parallel_max};
 }
 
 void Rekenomgeving::SetUp() {
@@ -81,8 +81,8 @@ void Rekenomgeving::bereken() {
   double P_as = 0, P_in = 0;
   bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid, afbreken);
   ASSERT_FALSE(afbreken);
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                     enkel_veiligheid_serie, false, afbreken);
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2,
+                     enkel_veiligheid, enkel_veiligheid_serie, false, afbreken);
 }
 
 int nr_van(double mm2) {

@@ -80,8 +80,10 @@ TEST_F(Selectie, SoilDryingRaisesTheResistivityOfHotGround) {
   EXPECT_EQ(rho, 1.0);
   rho = 1.0;
   bereken_verhoogde_grondweerstand(rho, 80);
-  EXPECT_NEAR(rho, 1.0 + 191.94159667217 * std::pow(80.0, -83.021691962634 / 80) * (1.04835164835165 - 0.162637362637363),
-              1e-9);
+  EXPECT_NEAR(
+      rho,
+      1.0 + 191.94159667217 * std::pow(80.0, -83.021691962634 / 80) * (1.04835164835165 - 0.162637362637363),
+      1e-9);
   // The two curves nearly meet where one takes over from the other.
   double a = 1.0, b = 1.0;
   bereken_verhoogde_grondweerstand(a, 120);

@@ -23,14 +23,14 @@ class Spanningsval : public Rekenomgeving {
   }
   double route(const lijst2& k, double lengte, bool aanloop, bool temp_bepalen, double T) {
     double R = 0, Rn = 0, X = 0, Xn = 0, Xc = 0, Xcn = 0, P = 0, Pn = 0;
-    return bereken_spanningsverlies_kabel(1, 0, QString(), enkel_circuit, k, enkel_veiligheid, k.doorsnedenr, 1,
-                                          lengte, R, Rn, X, Xn, Xc, Xcn, P, Pn, 50.94, 0.85, aanloop, temp_bepalen,
-                                          T, 1, afbreken);
+    return bereken_spanningsverlies_kabel(1, 0, QString(), enkel_circuit, k, enkel_veiligheid, k.doorsnedenr,
+                                          1, lengte, R, Rn, X, Xn, Xc, Xcn, P, Pn, 50.94, 0.85, aanloop,
+                                          temp_bepalen, T, 1, afbreken);
   }
   double geleider(int rol, double T) {
     double R = 0, X = 0, Xc = 0, P = 0;
-    bereken_kabelimpedantie(1, 0, QString(), rol, nr_van(10), 1, 50, T, R, X, Xc, P, enkel_kabel, enkel_circuit, 1,
-                            afbreken);
+    bereken_kabelimpedantie(1, 0, QString(), rol, nr_van(10), 1, 50, T, R, X, Xc, P, enkel_kabel,
+                            enkel_circuit, 1, afbreken);
     return bereken_spanningsverlies(1, 0, QString(), enkel_circuit, 50.94, 0.85, R, X, Xc, 0, 1);
   }
 };
@@ -67,7 +67,8 @@ TEST_F(Spanningsval, FireCompartmentRunsAtTheFireTemperatureAndTheRestInOperatio
 TEST_F(Spanningsval, SmallestSizeWithinThePermittedDrop) {
   enkel_kabel.lengte = 150;
   bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 50.94, 0.85, 5, enkel_circuit, enkel_kabel,
-                                    enkel_kabel_route2, enkel_veiligheid, false, true, false, false, afbreken);
+                                    enkel_kabel_route2, enkel_veiligheid, false, true, false, false,
+                                    afbreken);
   ASSERT_FALSE(afbreken);
   EXPECT_EQ(enkel_kabel.doorsnedenr, nr_van(16));
   EXPECT_EQ(enkel_kabel.kriteriumgrens.i_keuze, kriterium_spanningsverlies);
@@ -79,11 +80,13 @@ TEST_F(Spanningsval, SmallestSizeWithinThePermittedDrop) {
 TEST_F(Spanningsval, NoSizeMeetingTheDropIsReportedAndStops) {
   kabel_parallel_max = 2;
   bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 50.94, 0.85, 0.0001, enkel_circuit, enkel_kabel,
-                                    enkel_kabel_route2, enkel_veiligheid, false, true, false, false, afbreken);
+                                    enkel_kabel_route2, enkel_veiligheid, false, true, false, false,
+                                    afbreken);
   EXPECT_TRUE(afbreken);
   EXPECT_EQ(enkel_kabel.kriteriumgrens.s_keuze, "Voltage drop over the cable");
   EXPECT_EQ(enkel_kabel.kriteriumgrens.i_keuze, kriterium_spanningsverlies);
   ASSERT_FALSE(test_presenter().meldingen.empty());
-  EXPECT_TRUE(test_presenter().meldingen.back().regel(0).startsWith("Not possible to calculate cross section"));
+  EXPECT_TRUE(
+      test_presenter().meldingen.back().regel(0).startsWith("Not possible to calculate cross section"));
 }
 }  // namespace

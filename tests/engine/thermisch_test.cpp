@@ -29,8 +29,8 @@ class Thermisch : public Rekenomgeving {
   }
   int temperatuur(int nr, int parallel, double stroom, bool gegeven) {
     double buiten = 0;
-    return bereken_bedrijfstemperatuur(1, 0, QString(), buiten, nr, parallel, stroom, enkel_kabel, enkel_veiligheid,
-                                       enkel_circuit, false, gegeven, 1, 2, afbreken);
+    return bereken_bedrijfstemperatuur(1, 0, QString(), buiten, nr, parallel, stroom, enkel_kabel,
+                                       enkel_veiligheid, enkel_circuit, false, gegeven, 1, 2, afbreken);
   }
 };
 
@@ -39,7 +39,8 @@ TEST_F(Thermisch, SmallestSizeWhoseCapacityCarriesTheCurrent) {
   struct Geval {
     double I, mm2;
   };
-  for (const Geval& g : {Geval{20, 1.5}, Geval{69.5, 10}, Geval{71.0, 10}, Geval{71.1, 16}, Geval{500, 240}}) {
+  for (const Geval& g :
+       {Geval{20, 1.5}, Geval{69.5, 10}, Geval{71.0, 10}, Geval{71.1, 16}, Geval{500, 240}}) {
     start();
     selecteer(g.I);
     ASSERT_FALSE(afbreken) << g.I;
@@ -55,7 +56,7 @@ TEST_F(Thermisch, SmallestSizeWhoseCapacityCarriesTheCurrent) {
 
 TEST_F(Thermisch, CountRisesWhenTheLargestAllowedSizeIsTooSmall) {
   enkel_kabel.doorsnedemax_gekozen = nr_van(120);  // 322 A
-  selecteer(700);                                   // two cables are 350 A each, three 233 A: 95 mm²
+  selecteer(700);                                  // two cables are 350 A each, three 233 A: 95 mm²
   ASSERT_FALSE(afbreken);
   EXPECT_EQ(enkel_kabel.parallel, 3);
   EXPECT_DOUBLE_EQ(doorsneden[enkel_kabel.doorsnedenr], 95);
