@@ -9,6 +9,10 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
+#if __has_include("engine/kortsluitselectie.h") && __has_include("engine/voedingsimpedantie.h")
+#include "engine/kortsluitselectie.h"
+#include "engine/voedingsimpedantie.h"
+#else
 // The point table of the short-circuit heating run: [0] the currents in A, [1] the times in s, each
 // indexed 0..1000. Entries 993..999 of the current array hold the summary of the run.
 using kortsluit_curvetabel = std::array<std::array<double, 1001>, 2>;
@@ -32,3 +36,4 @@ void bepaal_doorsnede_kortsluiting(int module, int deel, const QString& naam, do
                                    double R_voor_2, double X_voor_2, lijst2& kabel, lijst2& kabel2,
                                    lijst5& veiligheid, lijst1& circuit, bool trafo_gekoppeld, bool meldingen,
                                    bool& afbreken);
+#endif
