@@ -7,6 +7,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "model/veiligheidstypen.h"
 #include "texts/teksttabel.h"
 
 namespace {
@@ -80,6 +81,13 @@ int aantal(int n) {
   return std::max(n, 1);
 }
 
+// Whole degrees Celsius, or Fahrenheit rounded to whole degrees, in a field of `breedte`.
+QString temperatuur_tekst(int graden_c, int breedte) {
+  const int graden =
+      eenheden_metrisch ? graden_c : static_cast<int>(rond_af_even(celsius_naar_fahrenheit(graden_c)));
+  return formatteer_geheel_getal(graden, breedte);
+}
+
 }  // namespace
 
 QString geef_selectiviteit_tekst(int graad, bool voorvoegsel, bool niet_berekend) {
@@ -140,8 +148,17 @@ QString geef_geen_tekst(int modus) {
 }
 
 void geef_temp_panel_tekst(lijst5 veiligheid, QString& waarde, QString& eenheid, int breedte) {
-  int graden = veiligheid.temp_panel;
-  if (!eenheden_metrisch) graden = static_cast<int>(rond_af_even(celsius_naar_fahrenheit(graden)));
-  waarde = formatteer_geheel_getal(graden, breedte);
+  waarde = temperatuur_tekst(veiligheid.temp_panel, breedte);
   eenheid = eenheden_metrisch ? QStringLiteral(" °C") : QStringLiteral(" °F");
+}
+
+void geef_calibratietemp_tekst(lijst5 veiligheid, QString& waarde, QString& eenheid, int breedte) {
+  if (!is_geldig_veiligheidtype_volgnr(veiligheid.veiligheidtype_volgnr)) {
+    waarde.clear();
+    eenheid.clear();
+    return;
+  }
+  waarde = temperatuur_tekst(veiligheidstypen.calibratietemp_veiligheid[veiligheid.veiligheidtype_volgnr],
+                             breedte);
+  eenheid = eenheden_metrisch ? QStringLiteral("°C") : QStringLiteral("°F");
 }

@@ -26,3 +26,6 @@ QString geef_geen_tekst(int modus);
 // The panel temperature (temp_panel) as a whole number in a field of `breedte`, in °C or, with
 // imperial units, in °F; unit " °C" or " °F".
 void geef_temp_panel_tekst(lijst5 veiligheid, QString& waarde, QString& eenheid, int breedte);
+// The same for the calibration temperature of the device type; unit "°C" or "°F". A device type
+// outside the catalogue gives two empty texts.
+void geef_calibratietemp_tekst(lijst5 veiligheid, QString& waarde, QString& eenheid, int breedte);

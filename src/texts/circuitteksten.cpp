@@ -4,8 +4,11 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "common/melding.h"
 #include "common/wiskunde.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "texts/locatie.h"
 #include "texts/teksttabel.h"
 
 namespace {
@@ -117,6 +120,20 @@ void geef_modulenaam(int modulenummer, QString& tekst) {
   tekst = fout.isEmpty() ? nummer : fout + nummer + QLatin1Char('-');
   const QString naam = code_tekst(modulenamen, modulenummer);
   if (!naam.isEmpty()) tekst = naam;
+}
+
+bool check_kabeltype_volgnr(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel) {
+  if (is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr)) return true;
+  toon_melding(
+      melding_fout, geef_locatie_omschrijving(modulenummer, deelnummer, naam),
+      QStringLiteral("Kabeltype volgnummer buiten bereik."), QStringLiteral("Standaard wordt aangenomen."),
+      QStringLiteral("Kabeltype number out of range."), QStringLiteral("Default will be taken."),
+      QStringLiteral("Kabeltyp Nummer außerhalb des Bereichs."), QStringLiteral("Standard wird angenommen."));
+  kabel.kabeltype_volgnr = kabel.kabeltype_volgnr_default;
+  // A default outside the catalogue has no temperature to take; the record keeps its own.
+  if (is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr))
+    kabel.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
+  return false;
 }
 
 std::span<const int> geef_synchrone_toerentallen(int freq) {

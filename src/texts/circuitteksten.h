@@ -32,6 +32,11 @@ QString geef_aanloop_tekst(lijst5 veiligheid, bool relais);
 // between an error word and "-" (" -fout7-"), or the bare number in the languages without texts.
 void geef_modulenaam(int modulenummer, QString& tekst);
 
+// Guards the cable-type sequence number of the record: outside 1..2000 it is reported (located by
+// module, part and name) and the record takes its default type and that type's maximum operating
+// temperature. False when it had to repair.
+bool check_kabeltype_volgnr(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel);
+
 // The synchronous motor speeds in rpm of the supply frequency: the 60 Hz series for 60 and 120 Hz,
 // else the 50 Hz series. The speed list of the form and the speed check both use it.
 std::span<const int> geef_synchrone_toerentallen(int freq);

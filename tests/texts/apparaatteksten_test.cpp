@@ -5,6 +5,7 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -102,6 +103,29 @@ TEST(PaneelTemperatuur, CelsiusOrRoundedFahrenheit) {
   EXPECT_EQ(waarde, s("99"));
   EXPECT_EQ(eenheid, s(" °F"));
   eenheden_metrisch = true;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CalibratieTemperatuur, OfTheDeviceTypeInCelsiusOrFahrenheit) {
+  veiligheidstypen.calibratietemp_veiligheid[40] = 30;
+  lijst5 d;
+  d.veiligheidtype_volgnr = 40;
+  QString waarde, eenheid;
+  geef_calibratietemp_tekst(d, waarde, eenheid, 3);
+  EXPECT_EQ(waarde, s(" 30"));
+  EXPECT_EQ(eenheid, s("°C"));
+  eenheden_metrisch = false;
+  geef_calibratietemp_tekst(d, waarde, eenheid, 0);
+  eenheden_metrisch = true;
+  EXPECT_EQ(waarde, s("86"));
+  EXPECT_EQ(eenheid, s("°F"));
+  d.veiligheidtype_volgnr = 0;
+  geef_calibratietemp_tekst(d, waarde, eenheid, 0);
+  EXPECT_EQ(waarde, s(""));
+  EXPECT_EQ(eenheid, s(""));
 }
 
 }  // namespace

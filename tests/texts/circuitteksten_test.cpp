@@ -6,7 +6,11 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "common/melding.h"
 #include "common/wiskunde.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "scripted_presenter.h"
 
 namespace {
 QString s(const char* t) {
@@ -122,6 +126,47 @@ TEST(Toerentallen, EverySpeedIsSynchronous) {
       EXPECT_NEAR(120.0 * freq / even, n, 0.51) << freq << " Hz " << n;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KabeltypeVolgnr, InRangeChangesNothing) {
+  lijst2 k;
+  k.kabeltype_volgnr = 2000;
+  k.temp_core_maxbedrijfstemp = 70;
+  EXPECT_TRUE(check_kabeltype_volgnr(1, 0, QString(), k));
+  EXPECT_EQ(k.kabeltype_volgnr, 2000);
+  EXPECT_EQ(k.temp_core_maxbedrijfstemp, 70);
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
+TEST(KabeltypeVolgnr, OutOfRangeIsReportedAndTakesTheDefaultWithItsTemperature) {
+  kabeltypen.kabelmaxbedrijfstemp[12] = 90;
+  trafo_gekoppeld_enkel = true;
+  lijst2 k;
+  k.kabeltype_volgnr = 2001;
+  k.kabeltype_volgnr_default = 12;
+  k.temp_core_maxbedrijfstemp = 70;
+  taal_index = 0;
+  EXPECT_FALSE(check_kabeltype_volgnr(1, 11, s("u1"), k));
+  trafo_gekoppeld_enkel = false;
+  EXPECT_EQ(k.kabeltype_volgnr, 12);
+  EXPECT_EQ(k.temp_core_maxbedrijfstemp, 90);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  const MeldingArgs& a = test_presenter().meldingen[0].args;
+  EXPECT_EQ(a.soort, melding_fout);
+  EXPECT_EQ(a.onderwerp, s("Afkomstig van: Enkele kabelmodulevoorbeveiliging, u1B"));
+  EXPECT_EQ(a.tekst[0][0], s("Kabeltype volgnummer buiten bereik."));
+  EXPECT_EQ(a.tekst[1][0], s("Kabeltype number out of range."));
+  EXPECT_EQ(a.tekst[2][1], s("Standard wird angenommen."));
+
+  // A default outside the catalogue is not used to index it.
+  k.kabeltype_volgnr = 0;
+  k.kabeltype_volgnr_default = 0;
+  EXPECT_FALSE(check_kabeltype_volgnr(1, 0, QString(), k));
+  EXPECT_EQ(k.temp_core_maxbedrijfstemp, 90);
 }
 
 }  // namespace
