@@ -3,9 +3,8 @@
 #include <array>
 
 #include "common/wiskunde.h"
+#include "model/doorsneden.h"
 #include "model/modules.h"
-
-int (*lees_stroomtabel_systeem_tijdelijk)(int systeem, int soort, int index, int kolom) = nullptr;
 
 namespace {
 
@@ -56,17 +55,17 @@ constexpr std::array<std::array<Macht, 8>, 5> machten = {{
       {0.636038744413907, 18.1588040566358}}},
 }};
 
-constexpr int systeem_swg = 2;
-constexpr int systeem_japans = 3;
-
 double uit_tabel_lezen(int soort, int index, int kolom) {
   const int systeem = enkel_kabel.is_awg;
-  if (systeem < 0 || systeem > systeem_japans) return 0.0;
-  if (systeem == systeem_japans && soort != 1) return 0.0;
-  const int aantal = systeem == systeem_swg ? 19 : 31;
-  if (index < 1 || index > aantal || kolom < 1 || kolom > 7) return 0.0;
-  if (lees_stroomtabel_systeem_tijdelijk == nullptr) return 0.0;
-  return lees_stroomtabel_systeem_tijdelijk(systeem, soort, index, kolom);
+  const int aantal = aantal_doorsneden_van(systeem);
+  if (aantal == 0 || (systeem == systeem_japan && soort != 1)) return 0.0;
+  if (index < 1 || index > aantal || kolom < 1 || kolom > stroomtabel_kolommen) return 0.0;
+  const doorsnede_systeem& d = doorsnede_systemen[systeem];
+  const stroomtabel& tabel = soort == 1   ? d.stroomtabel_1
+                             : soort == 2 ? d.stroomtabel_2
+                             : soort == 3 ? d.stroomtabel_3
+                                          : d.stroomtabel_4;
+  return tabel[index][kolom];
 }
 
 double fit(int soort, double S, int kolom) {

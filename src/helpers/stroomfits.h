@@ -15,8 +15,3 @@ double geef_stroomtabel_waarde(bool uit_tabel, double S, int index, int kolom);
 double geef_stroomformule_1(bool uit_tabel, double S, int index, int kolom);
 double geef_stroomformule_2(bool uit_tabel, double S, int index, int kolom);
 double geef_stroomformule_3(bool uit_tabel, double S, int index, int kolom);
-
-// TEMPORARY until the per-system size tables are on main: reads entry [index][kolom] of current
-// table `soort` (1..4) of size system `systeem` (0..3). The callers above check every range first.
-// While unset, table mode gives 0.
-extern int (*lees_stroomtabel_systeem_tijdelijk)(int systeem, int soort, int index, int kolom);

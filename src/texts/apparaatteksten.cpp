@@ -7,6 +7,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "model/doorsneden.h"
 #include "model/veiligheidstypen.h"
 #include "texts/teksttabel.h"
 
@@ -113,6 +114,17 @@ QString geef_veiligheid_regel_print(lijst5 veiligheid, int breedte) {
     t = QString::number(veiligheid.fuse_parallel_ivm_met_fuse_out_of_range) + QLatin1Char('x') + t;
   if (veiligheid.fuse_parallel_ingesteld_door_gebruiker >= 2)
     t = QString::number(veiligheid.fuse_parallel_ingesteld_door_gebruiker) + QLatin1Char('x') + t;
+  return t;
+}
+
+QString geef_extrakabel_tekst(lijst5 veiligheid, int nummer) {
+  if (nummer < 1 || nummer > 3) return QString();
+  const lijst514& e = veiligheid.extrakabel[nummer];
+  if (e.lengte <= 0) return QString();
+  QString t = QString::number(e.lengte) + QStringLiteral(" m, ");
+  if (e.parallel >= 2) t += QString::number(e.parallel) + QStringLiteral(" /");
+  if (e.doorsnedenr >= 1 && e.doorsnedenr <= hoogste_doorsnedenr())
+    t += formatteer_waarde(doorsneden[e.doorsnedenr]) + QLatin1Char(' ') + eenheid_doorsnede;
   return t;
 }
 

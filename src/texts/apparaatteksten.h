@@ -13,6 +13,10 @@ QString geef_veiligheid_regel(lijst5 veiligheid, int spaties);
 // The rating in a field of `breedte`, preceded by the parallel counts ("3x2x63"), the user's first.
 QString geef_veiligheid_regel_print(lijst5 veiligheid, int breedte);
 
+// Extra supply cable 1..3 of the device record: "25 m, 2 /" + size + " mm²"; empty when its
+// length is 0. The size is left out when its number lies outside the active size table.
+QString geef_extrakabel_tekst(lijst5 veiligheid, int nummer);
+
 // Inverse-time curve number to its place in the device form's curve list: the number itself for
 // 1..18 and 20..24, else 0.
 int inversetimetype_naar_index(int curve);

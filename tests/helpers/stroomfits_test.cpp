@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/doorsneden.h"
 #include "model/modules.h"
 
 namespace {
@@ -50,19 +51,26 @@ TEST(Stroomfit, LargerConductorCarriesMore) {
       EXPECT_LT(routines[soort](false, 10.0, 0, kolom), routines[soort](false, 16.0, 0, kolom));
 }
 
+// Each entry of the fixture's tables tells where it was read: system, kind, index and column.
 class StroomTabel : public ::testing::Test {
  protected:
   void SetUp() override {
-    bewaard = lees_stroomtabel_systeem_tijdelijk;
-    lees_stroomtabel_systeem_tijdelijk = [](int systeem, int soort, int index, int kolom) {
-      return 1000 * systeem + 100 * soort + 10 * index + kolom;
-    };
+    bewaard = doorsnede_systemen;
+    for (int systeem = 0; systeem < aantal_doorsnede_systemen; ++systeem) {
+      doorsnede_systeem& d = doorsnede_systemen[systeem];
+      stroomtabel* tabellen[] = {nullptr, &d.stroomtabel_1, &d.stroomtabel_2, &d.stroomtabel_3,
+                                 &d.stroomtabel_4};
+      for (int soort = 1; soort <= 4; ++soort)
+        for (int index = 1; index <= max_doorsneden; ++index)
+          for (int kolom = 1; kolom <= stroomtabel_kolommen; ++kolom)
+            (*tabellen[soort])[index][kolom] = 1000 * systeem + 100 * soort + 10 * index + kolom;
+    }
   }
   void TearDown() override {
-    lees_stroomtabel_systeem_tijdelijk = bewaard;
+    doorsnede_systemen = bewaard;
     enkel_kabel.is_awg = 0;
   }
-  int (*bewaard)(int, int, int, int) = nullptr;
+  std::array<doorsnede_systeem, aantal_doorsnede_systemen> bewaard;
 };
 
 TEST_F(StroomTabel, ReadsTheTableOfKindAndSizeSystemOfTheSingleCableModule) {
@@ -71,6 +79,7 @@ TEST_F(StroomTabel, ReadsTheTableOfKindAndSizeSystemOfTheSingleCableModule) {
   EXPECT_EQ(geef_stroomformule_3(true, 0.0, 31, 7), 1000 + 400 + 310 + 7);
   enkel_kabel.is_awg = 0;
   EXPECT_EQ(geef_stroomformule_1(true, 0.0, 1, 1), 200 + 10 + 1);
+  EXPECT_EQ(geef_stroomformule_2(true, 0.0, 2, 1), 300 + 20 + 1);
 }
 
 TEST_F(StroomTabel, OutsideTheTablesGivesNothing) {
@@ -83,9 +92,12 @@ TEST_F(StroomTabel, OutsideTheTablesGivesNothing) {
   EXPECT_EQ(geef_stroomformule_3(true, 0.0, 5, 2), 0.0);
   enkel_kabel.is_awg = 4;
   EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 5, 2), 0.0);
+  enkel_kabel.is_awg = -1;
+  EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 5, 2), 0.0);
   enkel_kabel.is_awg = 0;
   EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 0, 2), 0.0);
   EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 32, 2), 0.0);
+  EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 5, 0), 0.0);
   EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 5, 8), 0.0);
 }
 

@@ -5,6 +5,7 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "model/doorsneden.h"
 #include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 
@@ -126,6 +127,31 @@ TEST(CalibratieTemperatuur, OfTheDeviceTypeInCelsiusOrFahrenheit) {
   geef_calibratietemp_tekst(d, waarde, eenheid, 0);
   EXPECT_EQ(waarde, s(""));
   EXPECT_EQ(eenheid, s(""));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtrakabelTekst, LengthParallelCountAndSize) {
+  const double bewaard = doorsneden[12];
+  const QString eenheid = eenheid_doorsnede;
+  doorsneden[12] = 25.0;
+  eenheid_doorsnede = s("mm²");
+  lijst5 d;
+  d.extrakabel[2].lengte = 25;
+  d.extrakabel[2].parallel = 2;
+  d.extrakabel[2].doorsnedenr = 12;
+  taal_index = 0;
+  EXPECT_EQ(geef_extrakabel_tekst(d, 2), s("25 m, 2 /") + formatteer_waarde(25.0) + s(" mm²"));
+  d.extrakabel[2].parallel = 1;
+  EXPECT_EQ(geef_extrakabel_tekst(d, 2), s("25 m, ") + formatteer_waarde(25.0) + s(" mm²"));
+  d.extrakabel[2].doorsnedenr = 0;
+  EXPECT_EQ(geef_extrakabel_tekst(d, 2), s("25 m, "));
+  EXPECT_EQ(geef_extrakabel_tekst(d, 1), s(""));
+  EXPECT_EQ(geef_extrakabel_tekst(d, 4), s(""));
+  doorsneden[12] = bewaard;
+  eenheid_doorsnede = eenheid;
 }
 
 }  // namespace
