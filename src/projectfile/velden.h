@@ -1,0 +1,210 @@
+#pragma once
+// The layout of every section of a project file is written down once, as a function template over a
+// visitor that lists the section's values in file order:
+//
+//   template <class V> void indeling_iets(V& v, lijst1& c) { v.tekst(c.tag_nr); v.reeel(c.RX); ... }
+//
+// The writer (VeldSchrijver) writes each value, the reader (VeldLezer) reads each value into the same
+// field, and the collector (VeldVerzamelaar) lists the fields in order; so writer and reader cannot
+// drift apart. Steps that only the reader takes sit under `if constexpr (V::lezen)`.
+//
+// A load reads every file twice: first as a trial (VeldLezer::proef(), into scratch copies handed out
+// by Doelen, with no messages) and, only when the whole file reads cleanly, into the records.
+#include <QString>
+#include <concepts>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "projectfile/projectregels.h"
+
+// Points at which the writer and the reader advance their progress windows.
+enum class Mijlpaal {
+  na_kop,
+  na_generatoren,
+  na_pv,
+  na_circuitblokken,
+  na_rekenparameters,
+  na_stamkabels,
+  voor_netwerktabel,
+  na_netwerktabel,
+  na_kolombreedten,
+  na_ventilatie,
+  na_userbeveiligingen,
+  na_rekenmachine,
+};
+
+template <class I>
+concept GeheelType = std::integral<I> && !std::same_as<I, bool>;
+
+class VeldSchrijver {
+ public:
+  static constexpr bool lezen = false;
+  static constexpr bool schrijven = true;
+  explicit VeldSchrijver(RegelSchrijver& s) : s_(s) {}
+
+  template <GeheelType I>
+  void geheel(I& w) {
+    s_.geheel(static_cast<qint64>(w));
+  }
+  template <GeheelType I>
+  void geheel_bereik(I& w, qint64, qint64) {
+    s_.geheel(static_cast<qint64>(w));
+  }
+  void reeel(double& w) { s_.reeel(w); }
+  void boolean(bool& w) { s_.boolean(w); }
+  void tekst(QString& w, int = 0) { s_.tekst(w); }
+  void vuller_geheel() { s_.regel("0"); }
+  void vuller_reeel() { s_.regel("0"); }
+  void kop(std::string_view regel) { s_.regel(regel); }
+  void einde(std::string_view regel, int = 0) { s_.regel(regel); }
+  // A section's reserve: the fields `velden` writes, then "0" lines up to `regels` lines.
+  template <class F>
+  void reserve(int regels, F&& velden) {
+    const int begin = s_.regels();
+    velden();
+    for (int i = s_.regels() - begin; i < regels; ++i) s_.regel("0");
+  }
+  void mijlpaal(Mijlpaal m) {
+    if (bij_mijlpaal) bij_mijlpaal(m);
+  }
+  bool fout() const { return false; }
+  bool proef() const { return false; }
+  RegelSchrijver& schrijver() { return s_; }
+
+  std::function<void(Mijlpaal)> bij_mijlpaal;
+
+ private:
+  RegelSchrijver& s_;
+};
+
+class VeldLezer {
+ public:
+  static constexpr bool lezen = true;
+  static constexpr bool schrijven = false;
+  // `proef`: a trial read; the layouts then show nothing and call nothing outside the file.
+  VeldLezer(RegelLezer& l, bool proef) : l_(l), proef_(proef) {}
+
+  template <GeheelType I>
+  void geheel(I& w) {
+    geheel_bereik(w, std::numeric_limits<I>::min(), std::numeric_limits<I>::max());
+  }
+  // Refuses a value outside [laagste, hoogste] (counts and indexes).
+  template <GeheelType I>
+  void geheel_bereik(I& w, qint64 laagste, qint64 hoogste) {
+    const qint64 x = l_.geheel();
+    if (l_.fout()) return;
+    if (x < laagste || x > hoogste) {
+      l_.buiten_bereik(x, laagste, hoogste);
+      return;
+    }
+    w = static_cast<I>(x);
+  }
+  void reeel(double& w) {
+    const double x = l_.reeel();
+    if (!l_.fout()) w = x;
+  }
+  void boolean(bool& w) {
+    const bool x = l_.boolean();
+    if (!l_.fout()) w = x;
+  }
+  // `max` > 0: a text of fixed capacity; a longer line is cut.
+  void tekst(QString& w, int max = 0) {
+    QString x = l_.tekst();
+    if (l_.fout()) return;
+    if (max > 0 && x.size() > max) x.truncate(max);
+    w = std::move(x);
+  }
+  void vuller_geheel() { l_.geheel(); }
+  void vuller_reeel() { l_.reeel(); }
+  void kop(std::string_view regel) { l_.verwacht(regel); }
+  void einde(std::string_view regel, int foutnummer = 0) { l_.verwacht(regel, foutnummer); }
+  // Reads the fields of `velden`, then skips the rest of the reserve unread.
+  template <class F>
+  void reserve(int regels, F&& velden) {
+    const int begin = l_.regelnummer();
+    velden();
+    l_.sla_over(regels - (l_.regelnummer() - begin));
+  }
+  void mijlpaal(Mijlpaal m) {
+    if (bij_mijlpaal && !proef_) bij_mijlpaal(m);
+  }
+  bool fout() const { return l_.fout(); }
+  bool proef() const { return proef_; }
+  RegelLezer& lezer() { return l_; }
+
+  std::function<void(Mijlpaal)> bij_mijlpaal;
+
+ private:
+  RegelLezer& l_;
+  bool proef_;
+};
+
+// One field of a layout, as the collector finds it.
+struct VeldVerwijzing {
+  enum Soort { geheel, reeel, boolean, tekst } soort;
+  void* adres;
+};
+
+// Lists the fields of a layout in file order (fillers and fixed lines left out). Integers other than
+// int are not expected in the layouts it walks.
+class VeldVerzamelaar {
+ public:
+  static constexpr bool lezen = false;
+  static constexpr bool schrijven = false;
+
+  void geheel(int& w) { velden.push_back({VeldVerwijzing::geheel, &w}); }
+  void geheel_bereik(int& w, qint64, qint64) { geheel(w); }
+  void reeel(double& w) { velden.push_back({VeldVerwijzing::reeel, &w}); }
+  void boolean(bool& w) { velden.push_back({VeldVerwijzing::boolean, &w}); }
+  void tekst(QString& w, int = 0) { velden.push_back({VeldVerwijzing::tekst, &w}); }
+  void vuller_geheel() {}
+  void vuller_reeel() {}
+  void kop(std::string_view) {}
+  void einde(std::string_view, int = 0) {}
+  template <class F>
+  void reserve(int, F&& f) {
+    f();
+  }
+  void mijlpaal(Mijlpaal) {}
+  bool fout() const { return false; }
+  bool proef() const { return false; }
+
+  std::vector<VeldVerwijzing> velden;
+};
+
+// Where the values of a section go. For the writer and the real read: the records themselves. For a
+// trial read: scratch copies, so that a file that turns out damaged has changed nothing.
+class Doelen {
+ public:
+  explicit Doelen(bool proef = false) : proef_(proef) {}
+  bool proef() const { return proef_; }
+
+  // The object itself, or in a trial a fresh copy of it (thrown away with this Doelen).
+  template <class T>
+  T& operator()(T& object) {
+    if (!proef_) return object;
+    auto kopie = std::make_shared<T>(object);
+    T& r = *kopie;
+    kopieen_.push_back(std::move(kopie));
+    return r;
+  }
+  // The object itself, or in a trial one scratch object per type and slot, reused by every call
+  // (for the records of the large tables, whose trial values matter only while a block is read).
+  template <class T>
+  T& kladblok(T& object, int slot = 0) {
+    if (!proef_) return object;
+    auto& p = kladblokken_[{std::type_index(typeid(T)), slot}];
+    if (!p) p = std::make_shared<T>();
+    return *static_cast<T*>(p.get());
+  }
+
+ private:
+  bool proef_;
+  std::vector<std::shared_ptr<void>> kopieen_;
+  std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kladblokken_;
+};
