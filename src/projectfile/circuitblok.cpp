@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/instellingen.h"
-#include "projectfile/koppelingen.h"
+#include "projectfile/catalogi.h"
 #include "projectfile/route2_verschillen.h"
 
 constexpr int reserve_regels = 40;
@@ -467,13 +467,12 @@ bool mag_melden(VeldLezer& v) { return !v.proef() && !v.fout(); }
 
 template <class V>
 void indeling_circuitblok(V& v, const Circuitblok& b, int module, int deel) {
-  auto& k = projectbestand_koppelingen;
   v.kop("------------- energy parameters -------------");
   indeling_circuit(v, b.circuit);
   v.kop("------------- cable route 1 -------------");
   indeling_kabel_route1(v, b.kabel);
   if constexpr (V::lezen)
-    if (mag_melden(v) && k.meld_vervangend_kabeltype) k.meld_vervangend_kabeltype(module, deel, b.kabel);
+    if (mag_melden(v)) meld_vervangend_kabeltype(module, deel, b.kabel);
   v.kop("------------- cable route 2 -------------");
   // Route 2 takes every field of route 1 that its own section does not hold.
   if constexpr (V::lezen) b.kabel_route2 = b.kabel;
@@ -481,16 +480,14 @@ void indeling_circuitblok(V& v, const Circuitblok& b, int module, int deel) {
   v.kop("------------- circuitry -------------");
   indeling_veiligheid(v, b.veiligheid);
   if constexpr (V::lezen) {
-    if (mag_melden(v) && k.meld_vervangend_veiligheidtype)
-      k.meld_vervangend_veiligheidtype(module, deel, b.veiligheid);
+    if (mag_melden(v)) meld_vervangend_veiligheidtype(module, deel, b.veiligheid);
     na_lezen_veiligheid(b.veiligheid);
   }
   v.kop("------------- circuitry in series -------------");
   if (b.veiligheid.fuse_in_serie && !v.fout()) {
     indeling_veiligheid_serie(v, b.veiligheid_serie);
     if constexpr (V::lezen)
-      if (mag_melden(v) && k.meld_vervangend_veiligheidtype)
-        k.meld_vervangend_veiligheidtype(module, deel, b.veiligheid_serie);
+      if (mag_melden(v)) meld_vervangend_veiligheidtype(module, deel, b.veiligheid_serie);
   }
   v.einde("end_of_do_load_basis_amx_circuit_", 120);
 }
@@ -505,6 +502,7 @@ void indeling_circuitblok(V& v, const Circuitblok& b, int module, int deel) {
 AMPORA_CIRCUITBLOK_INDELINGEN(VeldSchrijver)
 AMPORA_CIRCUITBLOK_INDELINGEN(VeldLezer)
 AMPORA_CIRCUITBLOK_INDELINGEN(VeldVerzamelaar)
+AMPORA_CIRCUITBLOK_INDELINGEN(VeldBezoeker)
 #undef AMPORA_CIRCUITBLOK_INDELINGEN
 
 // The writer only reads the records; the layouts take them by reference for the reader's sake.

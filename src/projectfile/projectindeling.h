@@ -61,9 +61,11 @@ void indeling_reserve(V& v, Doelen& d);
   extern template void indeling_reserve<V>(V&, Doelen&);
 AMPORA_PROJECT_INDELINGEN(VeldSchrijver)
 AMPORA_PROJECT_INDELINGEN(VeldLezer)
+AMPORA_PROJECT_INDELINGEN(VeldBezoeker)
 #undef AMPORA_PROJECT_INDELINGEN
 
-// Instantiates a section layout for the writer and the reader (in the file that defines it).
+// Instantiates a section layout for the writer, the reader and the visitor (in the file that defines it).
 #define AMPORA_INDELING_VOOR_BEIDE(naam)                      \
   template void naam<VeldSchrijver>(VeldSchrijver&, Doelen&); \
-  template void naam<VeldLezer>(VeldLezer&, Doelen&);
+  template void naam<VeldLezer>(VeldLezer&, Doelen&);         \
+  template void naam<VeldBezoeker>(VeldBezoeker&, Doelen&);

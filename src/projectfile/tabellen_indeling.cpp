@@ -19,7 +19,7 @@ void indeling_stamkabels(V& v, Doelen& d) {
     lijst41& s = d.kladblok(stamkabels[t]);
     int n = std::clamp(s.aantal_aftakkingen, 0, stamkabel_max_aftakkingen);
     v.geheel_bereik(n, 0, stamkabel_max_aftakkingen);
-    if constexpr (V::lezen) s.aantal_aftakkingen = n;
+    if constexpr (!V::schrijven) s.aantal_aftakkingen = n;
     v.reeel(s.sub_kw[0]);
     if (!(s.sub_kw[0] > 0.0001) || v.fout()) continue;
     auto reeksen = [&](stamkabel_reeks& r) {

@@ -177,6 +177,53 @@ class VeldVerzamelaar {
   std::vector<VeldVerwijzing> velden;
 };
 
+// Visits every field of a layout with a callback per kind, changing nothing else (used to fill or
+// inspect records field by field). Values the layouts only pass through (such as the writing
+// program's version) are visited as well, in scratch variables.
+class VeldBezoeker {
+ public:
+  static constexpr bool lezen = false;
+  static constexpr bool schrijven = false;
+
+  template <GeheelType I>
+  void geheel(I& w) {
+    geheel_bereik(w, std::numeric_limits<I>::min(), std::numeric_limits<I>::max());
+  }
+  template <GeheelType I>
+  void geheel_bereik(I& w, qint64 laagste, qint64 hoogste) {
+    qint64 x = w;
+    if (bij_geheel) bij_geheel(x, std::max<qint64>(laagste, std::numeric_limits<I>::min()),
+                               std::min<qint64>(hoogste, std::numeric_limits<I>::max()));
+    w = static_cast<I>(x);
+  }
+  void reeel(double& w) {
+    if (bij_reeel) bij_reeel(w);
+  }
+  void boolean(bool& w) {
+    if (bij_boolean) bij_boolean(w);
+  }
+  void tekst(QString& w, int max = 0) {
+    if (bij_tekst) bij_tekst(w, max);
+  }
+  void vuller_geheel() {}
+  void vuller_reeel() {}
+  void kop(std::string_view) {}
+  void einde(std::string_view, int = 0) {}
+  template <class F>
+  void reserve(int, F&& f) {
+    f();
+  }
+  void mijlpaal(Mijlpaal) {}
+  bool fout() const { return false; }
+  bool proef() const { return false; }
+
+  // The integer callback receives the permitted range and must keep the value inside it.
+  std::function<void(qint64& w, qint64 laagste, qint64 hoogste)> bij_geheel;
+  std::function<void(double&)> bij_reeel;
+  std::function<void(bool&)> bij_boolean;
+  std::function<void(QString&, int max)> bij_tekst;
+};
+
 // Where the values of a section go. For the writer and the real read: the records themselves. For a
 // trial read: scratch copies, so that a file that turns out damaged has changed nothing.
 class Doelen {

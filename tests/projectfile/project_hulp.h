@@ -1,0 +1,122 @@
+#pragma once
+// A whole project with varied values in every stored field, and helpers to save and load it.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <unordered_set>
+
+#include "common/instellingen.h"
+#include "model/gedeelde_waarden.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "projectfile/catalogi.h"
+#include "projectfile/projectbestand.h"
+#include "projectfile/projectgegevens.h"
+#include "projectfile/projectindeling.h"
+#include "velden_hulp.h"
+
+// Which trunk cables and network rows are in use (and so have circuit blocks).
+inline const std::vector<int>& stamkabels_in_gebruik() {
+  static const std::vector<int> t = {0, 3, 2000};
+  return t;
+}
+inline const std::vector<int>& netwerkrijen_in_gebruik() {
+  static const std::vector<int> r = {1, 777, 2000};
+  return r;
+}
+
+// Gives every field of the layout a value that depends on its place and on `zaad`; the fields that
+// decide which blocks exist keep what they hold, and the few fields the reader converts get values
+// that pass unchanged.
+inline void vul_project(int zaad) {
+  std::unordered_set<const void*> vast;
+  for (int t = 0; t <= stamkabel_max; ++t) vast.insert(&stamkabels[t].sub_kw[0]);
+  for (int r = 1; r <= verdeelnet_max; ++r) vast.insert(&verdeelnet_namen[r]);
+  int n = zaad * 7919;
+  VeldBezoeker b;
+  b.bij_geheel = [&](qint64& w, qint64 laag, qint64 hoog) {
+    qint64 x = (++n % 11 == 0) ? -(n % 5000) : n % 5000;
+    if (x == 98 || x == 99) x = 97;  // old circuit codes, renumbered on reading
+    if (x < laag || x > hoog) x = laag + (n % (hoog - laag + 1));
+    w = x;
+  };
+  b.bij_reeel = [&](double& w) {
+    if (vast.count(&w)) return;
+    ++n;
+    w = (n % 4 == 0)   ? n * 0.125 - 300.0
+        : (n % 4 == 1) ? (QString::number(n % 9 + 1) + QStringLiteral(".23456789012345e-") +
+                          QString::number(n % 13)).toDouble()
+        : (n % 4 == 2) ? -987654.321098765
+                       : n * 1e6;
+  };
+  b.bij_boolean = [&](bool& w) { w = (++n / 3) % 2 == 1; };
+  b.bij_tekst = [&](QString& w, int max) {
+    if (vast.count(&w)) return;
+    w = voorbeeldtekst(++n);
+    if (max > 0) w.truncate(max);
+  };
+  Doelen d;
+  indeling_project_761(b, d);
+
+  // Values the reader converts or replaces: give them values that pass unchanged.
+  taal_berekening = taal_keuze = taal_index;
+  projectblok_d.veld_4 = 2;
+  fo_kabeldeel = 1;
+  for (double* p : {&prijs_kg_cu, &prijs_kg_al, &prijs_kg_p, &prijsmontageuur, &kwh_tarief,
+                    &kapitalisatie_kabelprijs, &kapitalisatie_uurprijs, &kapitalisatie_energie})
+    *p = 1.25 + zaad;
+  prijskorting = 5 + zaad;
+  rekenparameters.veld_38 = 0.9 + zaad;
+  rekenparameters.veld_39 = 1.1 + zaad;
+  rekenparameters.veld_40 = 2.2 + zaad;
+  rekenparameters.veld_42 = 3.3 + zaad;
+  rekenparameters.veld_44 = 44 + zaad;
+  for (int c = 0; c < netwerk_kolommen; ++c) netwerk_tabel.kolombreedte[c] = 40 + c + zaad;
+  auto zet_softstarter = [](lijst5& d) {
+    if (d.softst.ss_aanloopstroom < 0.001) d.softst.ss_aanloopstroom = 2.5 + std::abs(d.circuit % 100);
+  };
+  for (lijst5* v : {&enkel_veiligheid, &voorbeveiliging, &fo_voor_veiligheid, &fo_achter_veiligheid,
+                    &trafo_hs_veiligheid, &trafo_veiligheid, &verdeelnet_voeding_veiligheid, &pv_blok80_veiligheid,
+                    &pv_blok81_veiligheid})
+    zet_softstarter(*v);
+  for (int g = 1; g <= aantal_generatoren_max; ++g) zet_softstarter(generator_veiligheden[g]);
+  for (int t : stamkabels_in_gebruik()) {
+    zet_softstarter(stamkabel_blok40_veiligheden[t]);
+    zet_softstarter(stamkabel_blok41_veiligheden[t]);
+  }
+  for (int r : netwerkrijen_in_gebruik()) zet_softstarter(verdeelnet_veiligheden[r]);
+}
+
+// Puts the trunk cables and network rows in use, then fills the project.
+inline void maak_gevuld_project(int zaad) {
+  for (int t = 0; t <= stamkabel_max; ++t) stamkabels[t].sub_kw[0] = 0;
+  for (int r = 1; r <= verdeelnet_max; ++r) verdeelnet_namen[r].clear();
+  for (int t : stamkabels_in_gebruik()) stamkabels[t].sub_kw[0] = 12.5 + t;
+  for (int r : netwerkrijen_in_gebruik()) verdeelnet_namen[r] = QStringLiteral("Row ") + QString::number(r);
+  vul_project(zaad);
+  zet_notitieregels(1, {QStringLiteral("Notes of the project"), QStringLiteral("-#-#-#-#-#-#-#-#-#-"),
+                        QStringLiteral("tab\there, 16 mm² and Ω")});
+  zet_notitieregels(2, {QStringLiteral("second pad")});
+}
+
+inline QByteArray lees_bytes(const QString& pad) {
+  QFile f(pad);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+
+inline void schrijf_bytes(const QString& pad, const QByteArray& inhoud) {
+  QFile f(pad);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(inhoud);
+}
+
+// The first line where two files differ, for a readable failure.
+inline std::string eerste_verschil(const QByteArray& a, const QByteArray& b) {
+  const QList<QByteArray> x = a.split('\n'), y = b.split('\n');
+  for (int i = 0; i < std::max(x.size(), y.size()); ++i)
+    if (x.value(i) != y.value(i))
+      return "line " + std::to_string(i + 1) + ": \"" + x.value(i).trimmed().toStdString() + "\" / \"" +
+             y.value(i).trimmed().toStdString() + "\"";
+  return "none";
+}
