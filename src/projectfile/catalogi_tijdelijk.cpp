@@ -8,7 +8,9 @@ void wis_gemelde_kabeltypen() {}
 void wis_gemelde_veiligheidtypen() {}
 void meld_vervangend_kabeltype(int, int, lijst2&) {}
 void meld_vervangend_veiligheidtype(int, int, lijst5&) {}
-bool zet_kabeltype_eigenschappen(int, int) { return true; }
+bool zet_kabeltype_eigenschappen(int, int) {
+  return true;
+}
 void zet_soortelijke_weerstanden(double, double) {}
 void kabeltype_serienr_naar_volgnr(int, int, const QString&, lijst2& kabel, bool) {
   kabel.kabeltype_volgnr = kabel.kabeltype_serienr;
@@ -16,7 +18,9 @@ void kabeltype_serienr_naar_volgnr(int, int, const QString&, lijst2& kabel, bool
 void veiligheidtype_serienr_naar_volgnr(int, int, const QString&, lijst5& veiligheid, bool) {
   veiligheid.veiligheidtype_volgnr = veiligheid.veiligheidtype_serienr;
 }
-bool is_magnetisch_98(int, int, const QString&, const lijst5&) { return false; }
+bool is_magnetisch_98(int, int, const QString&, const lijst5&) {
+  return false;
+}
 #endif
 
 #ifdef AMPORA_PARAMETERS_TIJDELIJK

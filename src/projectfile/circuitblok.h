@@ -49,12 +49,12 @@ void indeling_veiligheid(V& v, lijst5& d);
 template <class V>
 void indeling_veiligheid_serie(V& v, lijst5& d);
 
-#define AMPORA_CIRCUITBLOK_INDELINGEN(V)                                       \
+#define AMPORA_CIRCUITBLOK_INDELINGEN(V)                                          \
   extern template void indeling_circuitblok<V>(V&, const Circuitblok&, int, int); \
-  extern template void indeling_circuit<V>(V&, lijst1&);                      \
-  extern template void indeling_kabel_route1<V>(V&, lijst2&);                 \
-  extern template void indeling_kabel_route2<V>(V&, lijst2&, lijst2&);        \
-  extern template void indeling_veiligheid<V>(V&, lijst5&);                   \
+  extern template void indeling_circuit<V>(V&, lijst1&);                          \
+  extern template void indeling_kabel_route1<V>(V&, lijst2&);                     \
+  extern template void indeling_kabel_route2<V>(V&, lijst2&, lijst2&);            \
+  extern template void indeling_veiligheid<V>(V&, lijst5&);                       \
   extern template void indeling_veiligheid_serie<V>(V&, lijst5&);
 AMPORA_CIRCUITBLOK_INDELINGEN(VeldSchrijver)
 AMPORA_CIRCUITBLOK_INDELINGEN(VeldLezer)

@@ -27,11 +27,14 @@ bool is_motorcircuit(const lijst5& d) {
   return c < 50 && c != 0 && c != 17 && c != 18 && c != 34 && c != 44;
 }
 
-bool is_geldig_type(int volgnr) { return volgnr >= 1 && volgnr <= 2000; }
+bool is_geldig_type(int volgnr) {
+  return volgnr >= 1 && volgnr <= 2000;
+}
 
 // The catalogue's operating temperature of the cable's type, where the type number is usable.
 void zet_catalogus_temp(lijst2& k) {
-  if (is_geldig_type(k.kabeltype_volgnr)) k.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[k.kabeltype_volgnr];
+  if (is_geldig_type(k.kabeltype_volgnr))
+    k.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[k.kabeltype_volgnr];
 }
 
 void zet_types_naar_default(lijst2& k, lijst5& d) {
@@ -77,7 +80,8 @@ void veiligheden(int generatoren, bool alle, int stam_vanaf, F&& f) {
 // The cable records of the temperature steps.
 template <class F>
 void kabels_temp(int stam_vanaf, F&& f) {
-  for (lijst2* k : {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel, &verdeelnet_voeding_kabel})
+  for (lijst2* k :
+       {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel, &verdeelnet_voeding_kabel})
     f(*k);
   reeks(generator_kabels, 1, 4, f);
   reeks(stamkabel_blok40_kabels, stam_vanaf, stamkabel_max, f);
@@ -97,8 +101,7 @@ void kabels_oud(F&& f) {
 
 template <class F>
 void circuits_alle(F&& f) {
-  for (lijst1* c : {&enkel_circuit, &trafo_circuit, &trafo_hs_circuit, &verdeelnet_voeding_circuit})
-    f(*c);
+  for (lijst1* c : {&enkel_circuit, &trafo_circuit, &trafo_hs_circuit, &verdeelnet_voeding_circuit}) f(*c);
   reeks(generator_circuits, 1, 4, f);
   reeks(stamkabel_blok40_circuits, 0, stamkabel_max, f);
   reeks(stamkabel_blok41_circuits, 0, stamkabel_max, f);
@@ -140,8 +143,9 @@ void converteer_oude_formaten_1(int nr) {
     auto f = [](lijst5& d) {
       if (d.temp_panel < 19) d.temp_panel = 25;
     };
-    for (lijst5* d : {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &generator_veiligheden[1],
-                      &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0], &verdeelnet_voeding_veiligheid})
+    for (lijst5* d :
+         {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &generator_veiligheden[1],
+          &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0], &verdeelnet_voeding_veiligheid})
       f(*d);
     reeks(verdeelnet_veiligheden, 1, 50, f);
   }
@@ -157,13 +161,16 @@ void converteer_oude_formaten_1(int nr) {
     zet_types_naar_default(verdeelnet_voeding_kabel, verdeelnet_voeding_veiligheid);
     zet_types_naar_default(verdeelnet_werk_kabel, verdeelnet_werk_veiligheid);
     for (int i = 1; i <= 100; ++i) zet_types_naar_default(verdeelnet_kabels[i], verdeelnet_veiligheden[i]);
-    melding(melding_waarschuwing,
-            "Tot en met met versie 6.5.0 waren de kabel en beveiligingstypen niet upwards compatible. Deze moet u nu "
-            "nog aanpassen",
-            "Upto version 6.5.0 were the cable and protection type not upwards compatible. These should be corrected "
-            "by yourself.",
-            "Bis Version 6.5.0 waren Kabel- und Sicherungsschutze nicht upwards compatible. Die Typen sollen Sie "
-            "deshalb korrigeren");
+    melding(
+        melding_waarschuwing,
+        "Tot en met met versie 6.5.0 waren de kabel en beveiligingstypen niet upwards compatible. Deze moet "
+        "u nu "
+        "nog aanpassen",
+        "Upto version 6.5.0 were the cable and protection type not upwards compatible. These should be "
+        "corrected "
+        "by yourself.",
+        "Bis Version 6.5.0 waren Kabel- und Sicherungsschutze nicht upwards compatible. Die Typen sollen Sie "
+        "deshalb korrigeren");
     const QString type = QString::number(verdeelnet_werk_veiligheid.veiligheidtype_serienr_default);
     netwerkrijen(netwerk_rijen, [&](auto& rij) {
       if (!rij[11].isEmpty() && rij[11] != QLatin1String(" ")) rij[11] = type;
@@ -194,9 +201,9 @@ void converteer_oude_formaten_1(int nr) {
       if (is_geheel(rij[5], w) && w > 8) rij[5] = QString::number(w + 9);
     });
     auto keer_om = [](lijst5& d) { d.th_bev = d.th_bev == 1 ? 0 : 1; };
-    for (lijst5* d : {&enkel_veiligheid, &trafo_veiligheid, &stamkabel_blok40_veiligheden[0],
-                      &verdeelnet_veiligheden[1], &voorbeveiliging, &stamkabel_blok41_veiligheden[0],
-                      &trafo_hs_veiligheid})
+    for (lijst5* d :
+         {&enkel_veiligheid, &trafo_veiligheid, &stamkabel_blok40_veiligheden[0], &verdeelnet_veiligheden[1],
+          &voorbeveiliging, &stamkabel_blok41_veiligheden[0], &trafo_hs_veiligheid})
       keer_om(*d);
     reeks(generator_veiligheden, 1, 4, keer_om);
     if (n) keer_om(kabellijst_veiligheden[n]);
@@ -214,7 +221,8 @@ void converteer_oude_formaten_2(int nr) {
     for (lijst5* d : {&enkel_veiligheid, &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
                       &verdeelnet_werk_veiligheid})
       d->is_eindgroep = 1;
-    for (lijst5* d : {&trafo_veiligheid, &trafo_hs_veiligheid, &verdeelnet_voeding_veiligheid}) d->is_eindgroep = 0;
+    for (lijst5* d : {&trafo_veiligheid, &trafo_hs_veiligheid, &verdeelnet_voeding_veiligheid})
+      d->is_eindgroep = 0;
     reeks(generator_veiligheden, 1, 4, [](lijst5& d) { d.is_eindgroep = 0; });
     reeks(verdeelnet_veiligheden, 1, 100, [](lijst5& d) { d.is_eindgroep = 0; });
   }
@@ -222,29 +230,36 @@ void converteer_oude_formaten_2(int nr) {
     kabels_oud([](lijst2& k) {
       if (k.afgeschermd == 1) geef_afscherming_default(k.afgeschermd);
     });
-    melding(melding_waarschuwing,
-            "Let op dat u in de module netwerk, de codes in de kolom 'Opties' zijn aanpast",
-            "Note that in the module Cable Network list, the codes in the column 'Optionen' has been changed!",
-            "Achten Sie bitte das im Netzwerk Modul in der Tabelle, die Codes in der Spalte 'Optionen' sich "
-            "geändert haben");
-    melding(melding_info,
-            "Let op dat vanaf versie 6.4.0-2 de instelling voor I>> is gewijzigd, van de linkerkant van de "
-            "bandbreedte naar het midden.",
-            "Notice that since version 6.4.0-2 the setting for I>> is changed form the left side of the bandwidth "
-            "to the middle.",
-            "Beachten Sie dass seit Verion 6.4.0-2 die Einstellung für I>> geändert ist von der Linkenseite der "
-            "Bandbreite zum Mitten.");
-    melding(melding_info,
-            "In de versies voor 6.4.0-20 was de Iz match voor de thermische belasting berekening bij 10E4 sec in "
-            "plaats van 3600 sec.",
-            "In the versions prior to 6.4.0-20, the Iz match for the thermal load calculation was at 10E4 sec "
-            "instead of 3600 sec",
-            "In den Versionen vor 6.4.0-20 lag das Vergleich von Iz für die thermische Belastungsberechnung bei "
-            "10E4 Sek anstelle bei 3600 Sek");
+    melding(
+        melding_waarschuwing, "Let op dat u in de module netwerk, de codes in de kolom 'Opties' zijn aanpast",
+        "Note that in the module Cable Network list, the codes in the column 'Optionen' has been changed!",
+        "Achten Sie bitte das im Netzwerk Modul in der Tabelle, die Codes in der Spalte 'Optionen' sich "
+        "geändert haben");
+    melding(
+        melding_info,
+        "Let op dat vanaf versie 6.4.0-2 de instelling voor I>> is gewijzigd, van de linkerkant van de "
+        "bandbreedte naar het midden.",
+        "Notice that since version 6.4.0-2 the setting for I>> is changed form the left side of the "
+        "bandwidth "
+        "to the middle.",
+        "Beachten Sie dass seit Verion 6.4.0-2 die Einstellung für I>> geändert ist von der Linkenseite der "
+        "Bandbreite zum Mitten.");
+    melding(
+        melding_info,
+        "In de versies voor 6.4.0-20 was de Iz match voor de thermische belasting berekening bij 10E4 sec in "
+        "plaats van 3600 sec.",
+        "In the versions prior to 6.4.0-20, the Iz match for the thermal load calculation was at 10E4 sec "
+        "instead of 3600 sec",
+        "In den Versionen vor 6.4.0-20 lag das Vergleich von Iz für die thermische Belastungsberechnung bei "
+        "10E4 Sek anstelle bei 3600 Sek");
   }
   if (nr < 670) {
-    std::vector<lijst5*> lijst = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
-                                  &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
+    std::vector<lijst5*> lijst = {&enkel_veiligheid,
+                                  &voorbeveiliging,
+                                  &trafo_veiligheid,
+                                  &trafo_hs_veiligheid,
+                                  &stamkabel_blok40_veiligheden[0],
+                                  &stamkabel_blok41_veiligheden[0],
                                   &verdeelnet_voeding_veiligheid};
     for (int g = 1; g <= 4; ++g) lijst.push_back(&generator_veiligheden[g]);
     for (int i = 1; i <= 50; ++i) lijst.push_back(&verdeelnet_veiligheden[i]);
@@ -286,7 +301,8 @@ void converteer_oude_formaten_2(int nr) {
       pv.werkelijkeopbrengst = 0.85;
       pv.cosphi = 0.9;
       pv.eerste_keer = true;
-      for (lijst1* c : {&trafo_circuit, &trafo_hs_circuit, &verdeelnet_voeding_circuit}) c->zonnepaneelomv = pv;
+      for (lijst1* c : {&trafo_circuit, &trafo_hs_circuit, &verdeelnet_voeding_circuit})
+        c->zonnepaneelomv = pv;
       reeks(generator_circuits, 1, 4, [&](lijst1& c) { c.zonnepaneelomv = pv; });
       reeks(verdeelnet_circuits, 1, verdeelnet_max, [&](lijst1& c) { c.zonnepaneelomv = pv; });
     }
@@ -319,7 +335,8 @@ void converteer_oude_formaten_3(int nr) {
       if (&d != &trafo_hs_veiligheid && d.temp_panel < 1) d.temp_panel = 99;
     });
   if (nr < 702) {
-    for (auto [v, s] : {std::pair{&enkel_veiligheid, &enkel_veiligheid_serie}, {&voorbeveiliging, &voorbeveiliging_serie},
+    for (auto [v, s] : {std::pair{&enkel_veiligheid, &enkel_veiligheid_serie},
+                        {&voorbeveiliging, &voorbeveiliging_serie},
                         {&trafo_veiligheid, &trafo_veiligheid_serie},
                         {&verdeelnet_voeding_veiligheid, &verdeelnet_voeding_veiligheid_serie},
                         {&pv_blok80_veiligheid, &pv_blok80_veiligheid_serie},
@@ -341,16 +358,18 @@ void converteer_oude_formaten_3(int nr) {
     circuits_alle(f);
     f(pv_blok80_circuit);
     f(pv_blok81_circuit);
-    melding(melding_waarschuwing,
-            "In versie 706-10 is in de berekening voor de thermische belasting van kabels gewijzigd van 10000 naar "
-            "3600 sec, beter in overeenstemming met de waarop normen zijn gebaseerd. Uw kabel zou daardoor iets "
-            "dunner kunnen worden berekend.",
-            "In version 706-10, in the calculation for the thermal load of cables has been changed from 10000 to "
-            "3600 sec, better in line with the standards on which they are based. Your cable could therefore be "
-            "calculated slightly thinner.",
-            "In Version 706-10 wurde in der Berechnung der thermischen Belastung von Kabeln von 10000 auf 3600 "
-            "Sekunden geändert, besser in übereinstimmung mit den Hintergrunden der Standards. Ihr Kabel könnte "
-            "daher etwas dünner berechnet werden.");
+    melding(
+        melding_waarschuwing,
+        "In versie 706-10 is in de berekening voor de thermische belasting van kabels gewijzigd van 10000 "
+        "naar "
+        "3600 sec, beter in overeenstemming met de waarop normen zijn gebaseerd. Uw kabel zou daardoor iets "
+        "dunner kunnen worden berekend.",
+        "In version 706-10, in the calculation for the thermal load of cables has been changed from 10000 to "
+        "3600 sec, better in line with the standards on which they are based. Your cable could therefore be "
+        "calculated slightly thinner.",
+        "In Version 706-10 wurde in der Berechnung der thermischen Belastung von Kabeln von 10000 auf 3600 "
+        "Sekunden geändert, besser in übereinstimmung mit den Hintergrunden der Standards. Ihr Kabel könnte "
+        "daher etwas dünner berechnet werden.");
   }
   if (nr < 710) {
     auto f = [](lijst5& d) {
@@ -358,47 +377,55 @@ void converteer_oude_formaten_3(int nr) {
     };
     veiligheden(4, true, 1, f);
     for (lijst5* d : {&enkel_veiligheid_serie, &voorbeveiliging_serie, &trafo_veiligheid_serie,
-                      &trafo_hs_veiligheid_serie, &verdeelnet_voeding_veiligheid_serie, &pv_blok80_veiligheid_serie,
-                      &pv_blok81_veiligheid_serie})
+                      &trafo_hs_veiligheid_serie, &verdeelnet_voeding_veiligheid_serie,
+                      &pv_blok80_veiligheid_serie, &pv_blok81_veiligheid_serie})
       f(*d);
     reeks(generator_veiligheden_serie, 1, 4, f);
     reeks(stamkabel_blok40_veiligheden_serie, 1, stamkabel_max, f);
     reeks(stamkabel_blok41_veiligheden_serie, 1, stamkabel_max, f);
     reeks(verdeelnet_veiligheden_serie, 1, verdeelnet_max, f);
-    melding(melding_info,
-            "In versies voor 7.0.6-10 was de Iz match voor de thermische belasting berekening bij 10E4 sec in "
-            "plaats van 3600 sec.",
-            "In versions prior to 7.0.6-10, the Iz match for the thermal load calculation was at 10E4 sec instead "
-            "of 3600 sec",
-            "In Versionen vor 7.0.6-10 lag das Vergleich von Iz für die thermische Belastungsberechnung bei 10E4 "
-            "Sek anstelle bei 3600 Sek");
+    melding(
+        melding_info,
+        "In versies voor 7.0.6-10 was de Iz match voor de thermische belasting berekening bij 10E4 sec in "
+        "plaats van 3600 sec.",
+        "In versions prior to 7.0.6-10, the Iz match for the thermal load calculation was at 10E4 sec "
+        "instead "
+        "of 3600 sec",
+        "In Versionen vor 7.0.6-10 lag das Vergleich von Iz für die thermische Belastungsberechnung bei 10E4 "
+        "Sek anstelle bei 3600 Sek");
   }
   if (nr < 711) {
     if (enkel_veiligheid.automaat_tolerantie_magnetisch == 0 &&
-        (is_magnetisch_98(1, 0, QString(), enkel_veiligheid) || is_magnetisch_98(3, 32, QString(), trafo_veiligheid)))
-      melding(melding_info,
-              "Bij inladen kabelberekeningsbestand vorige versie: De fout dat de tolerantie van de instelbare "
-              "magnetische beveiliging op 0 stond is hersteld.",
-              "While loading calculation file previous version: The error that the tolerance of the adjustable "
-              "magnetic release was set to 0 is corrected.",
-              "Während herunteladen Kabelberechnungsdatei vorige Version: Der Fehler dass der Toleranz vom "
-              "einstellbaren magnetischen Löser auf 0 stand ist herstellt.");
+        (is_magnetisch_98(1, 0, QString(), enkel_veiligheid) ||
+         is_magnetisch_98(3, 32, QString(), trafo_veiligheid)))
+      melding(
+          melding_info,
+          "Bij inladen kabelberekeningsbestand vorige versie: De fout dat de tolerantie van de instelbare "
+          "magnetische beveiliging op 0 stond is hersteld.",
+          "While loading calculation file previous version: The error that the tolerance of the adjustable "
+          "magnetic release was set to 0 is corrected.",
+          "Während herunteladen Kabelberechnungsdatei vorige Version: Der Fehler dass der Toleranz vom "
+          "einstellbaren magnetischen Löser auf 0 stand ist herstellt.");
     veiligheden(4, true, 1, [](lijst5& d) {
-      if (d.automaat_tolerantie_magnetisch == 0) d.automaat_tolerantie_magnetisch = d.automaat_tolerantie_magnetisch_default;
+      if (d.automaat_tolerantie_magnetisch == 0)
+        d.automaat_tolerantie_magnetisch = d.automaat_tolerantie_magnetisch_default;
     });
-    melding(melding_info,
-            "Let op dat in versie 7.1.1 de maximale thermische stroomdoorgang van sommige kabelsoorten zijn "
-            "aangepast, in lijn met de formules van de IEC 60287-1.",
-            "Please note that in version 7.1.1 the maximum thermal current of some cable types has been adjusted, "
-            "in line with the formulas of IEC 60287-1.",
-            "Bitte beachten Sie, dass in Version 7.1.1 der maximum thermische Stromdurchgang von sonstige "
-            "Kabeltypen angepasst wurde, gemäß den Formeln der IEC 60287-1.",
-            "De typen XLPE, EPR en PVC zijn overigens hetzelfde gebleven, maar o.a. van rubbersoorten gewijzigd en "
-            "bijv EPR 140°C is toegevoegd!",
-            "The XLPE, EPR and PVC types have, by the way, remained the same, but among other things of rubber "
-            "types have been changed and, for example, EPR 140 °C has been added!",
-            "Die Typen XLPE, EPR und PVC sind übrigens gleich geblieben, aber unter anderem wurden die "
-            "Kautschuktypen geändert und ist zum Beispiel EPR 140 °C hinzugefügt!");
+    melding(
+        melding_info,
+        "Let op dat in versie 7.1.1 de maximale thermische stroomdoorgang van sommige kabelsoorten zijn "
+        "aangepast, in lijn met de formules van de IEC 60287-1.",
+        "Please note that in version 7.1.1 the maximum thermal current of some cable types has been "
+        "adjusted, "
+        "in line with the formulas of IEC 60287-1.",
+        "Bitte beachten Sie, dass in Version 7.1.1 der maximum thermische Stromdurchgang von sonstige "
+        "Kabeltypen angepasst wurde, gemäß den Formeln der IEC 60287-1.",
+        "De typen XLPE, EPR en PVC zijn overigens hetzelfde gebleven, maar o.a. van rubbersoorten gewijzigd "
+        "en "
+        "bijv EPR 140°C is toegevoegd!",
+        "The XLPE, EPR and PVC types have, by the way, remained the same, but among other things of rubber "
+        "types have been changed and, for example, EPR 140 °C has been added!",
+        "Die Typen XLPE, EPR und PVC sind übrigens gleich geblieben, aber unter anderem wurden die "
+        "Kautschuktypen geändert und ist zum Beispiel EPR 140 °C hinzugefügt!");
     const int taal = std::clamp(taal_index, 0, 5);
     auto pvc = [taal](lijst2& k) {
       if (k.temp_core_maxbedrijfstemp == 60 && is_geldig_type(k.kabeltype_volgnr) &&
@@ -413,17 +440,20 @@ void converteer_oude_formaten_3(int nr) {
 
 void converteer_oude_formaten_4(int nr) {
   if (nr < 750) {
-    melding(melding_waarschuwing,
-            "In de versie 7.5.0 zijn de legwijzen uitgebreid en zijn derhalve tevens enkele maximale stroomwaarden "
-            "Iz aangepast.",
-            "In version 7.5.0, the laying methods have been expanded and some maximum current values Iz have "
-            "therefore also been adjusted.",
-            "In der Version 7.5.0 wurden die Verlegearten erweitert und daher auch einige maximale Stromwerte Iz "
-            "angepasst.");
-    for (lijst2* k : {&enkel_kabel, &enkel_kabel_route2, &trafo_kabel, &trafo_kabel_route2, &trafo_hs_kabel,
-                      &trafo_hs_kabel_route2, &trafo_werk_kabel, &trafo_werk_kabel_route2, &verdeelnet_voeding_kabel,
-                      &verdeelnet_voeding_kabel_route2, &pv_blok80_kabel, &pv_blok81_kabel, &pv_blok80_kabel_route2,
-                      &pv_blok81_kabel_route2, &pv_werk_kabel, &pv_werk_kabel_route2})
+    melding(
+        melding_waarschuwing,
+        "In de versie 7.5.0 zijn de legwijzen uitgebreid en zijn derhalve tevens enkele maximale "
+        "stroomwaarden "
+        "Iz aangepast.",
+        "In version 7.5.0, the laying methods have been expanded and some maximum current values Iz have "
+        "therefore also been adjusted.",
+        "In der Version 7.5.0 wurden die Verlegearten erweitert und daher auch einige maximale Stromwerte Iz "
+        "angepasst.");
+    for (lijst2* k :
+         {&enkel_kabel, &enkel_kabel_route2, &trafo_kabel, &trafo_kabel_route2, &trafo_hs_kabel,
+          &trafo_hs_kabel_route2, &trafo_werk_kabel, &trafo_werk_kabel_route2, &verdeelnet_voeding_kabel,
+          &verdeelnet_voeding_kabel_route2, &pv_blok80_kabel, &pv_blok81_kabel, &pv_blok80_kabel_route2,
+          &pv_blok81_kabel_route2, &pv_werk_kabel, &pv_werk_kabel_route2})
       hernummer_legwijze_750(*k);
     for (int g = 1; g <= aantal_generatoren_max; ++g) {
       hernummer_legwijze_750(generator_kabels[g]);
@@ -441,10 +471,11 @@ void converteer_oude_formaten_4(int nr) {
     auto f = [](lijst5& d) {
       if (d.temp_panel == 9999) d.temp_panel = 99;
     };
-    for (lijst5* d : {&enkel_veiligheid, &enkel_veiligheid_serie, &voorbeveiliging, &voorbeveiliging_serie,
-                      &trafo_veiligheid, &trafo_veiligheid_serie, &trafo_hs_veiligheid, &trafo_hs_veiligheid_serie,
-                      &verdeelnet_voeding_veiligheid, &verdeelnet_voeding_veiligheid_serie, &pv_blok80_veiligheid,
-                      &pv_blok80_veiligheid_serie, &pv_blok81_veiligheid, &pv_blok81_veiligheid_serie})
+    for (lijst5* d :
+         {&enkel_veiligheid, &enkel_veiligheid_serie, &voorbeveiliging, &voorbeveiliging_serie,
+          &trafo_veiligheid, &trafo_veiligheid_serie, &trafo_hs_veiligheid, &trafo_hs_veiligheid_serie,
+          &verdeelnet_voeding_veiligheid, &verdeelnet_voeding_veiligheid_serie, &pv_blok80_veiligheid,
+          &pv_blok80_veiligheid_serie, &pv_blok81_veiligheid, &pv_blok81_veiligheid_serie})
       f(*d);
     reeks(generator_veiligheden, 1, aantal_generatoren_max, f);
     reeks(generator_veiligheden_serie, 1, aantal_generatoren_max, f);

@@ -24,9 +24,10 @@ std::vector<int> versiegetallen(const QString& tekst) {
 
 template <class F>
 void kabels_met_route2(F&& f) {
-  for (lijst2* k : {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &verdeelnet_voeding_kabel, &pv_blok80_kabel,
-                    &pv_blok81_kabel, &enkel_kabel_route2, &voorbeveiliging_kabel_route2, &trafo_kabel_route2,
-                    &verdeelnet_voeding_kabel_route2, &pv_blok80_kabel_route2, &pv_blok81_kabel_route2})
+  for (lijst2* k :
+       {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &verdeelnet_voeding_kabel, &pv_blok80_kabel,
+        &pv_blok81_kabel, &enkel_kabel_route2, &voorbeveiliging_kabel_route2, &trafo_kabel_route2,
+        &verdeelnet_voeding_kabel_route2, &pv_blok80_kabel_route2, &pv_blok81_kabel_route2})
     f(*k);
   for (int g = 1; g <= 4; ++g) {
     f(generator_kabels[g]);
@@ -72,35 +73,41 @@ int vergelijk_versieteksten(const QString& a, const QString& b) {
 
 void converteer_versies_omgezet(const QString& v) {
   if (is_geschreven_voor(v, QStringLiteral("7.1.1-41"))) {
-    melding(melding_info,
-            "In versie 711-41 is de interne nummering voor de inverse time karakteristieken gewijzigd. Graag de "
-            "instelingen corrigeren indien u deze had gebruikt.",
-            "In version 711-41 has the internal numbering for the inverse time characteristics been changed. "
-            "Please correct the settings if you used them.",
-            "In Version 711-41 hat sich die interne Nummerierung für die inverse time Charakteristiken geändert. "
-            "Bitte korrigieren Sie die Einstellungen falls Sie die eingesetzt hatten.");
+    melding(
+        melding_info,
+        "In versie 711-41 is de interne nummering voor de inverse time karakteristieken gewijzigd. Graag de "
+        "instelingen corrigeren indien u deze had gebruikt.",
+        "In version 711-41 has the internal numbering for the inverse time characteristics been changed. "
+        "Please correct the settings if you used them.",
+        "In Version 711-41 hat sich die interne Nummerierung für die inverse time Charakteristiken geändert. "
+        "Bitte korrigieren Sie die Einstellungen falls Sie die eingesetzt hatten.");
     usertypen_gewijzigd = true;
   }
   if (is_geschreven_voor(v, QStringLiteral("7.1.1-42"))) {
-    melding(melding_info,
-            "In versie 711-42 is de invloed voor kabels met afstand 1D aangepast. Uw kabel zou daardoor dunner "
-            "kunnen worden.",
-            "In version 711-42 the influence for cables with distance 1D has been adjusted. This could cause your "
-            "cable to become thinner.",
-            "In der Version 711-42 wurde der Einfluss für Kabel mit Abstand 1D angepasst. Dies könnte dazu führen, "
-            "dass Ihr Kabel dünner wird.");
+    melding(
+        melding_info,
+        "In versie 711-42 is de invloed voor kabels met afstand 1D aangepast. Uw kabel zou daardoor dunner "
+        "kunnen worden.",
+        "In version 711-42 the influence for cables with distance 1D has been adjusted. This could cause "
+        "your "
+        "cable to become thinner.",
+        "In der Version 711-42 wurde der Einfluss für Kabel mit Abstand 1D angepasst. Dies könnte dazu "
+        "führen, "
+        "dass Ihr Kabel dünner wird.");
     usertypen_gewijzigd = true;
   }
   if (is_geschreven_voor(v, QStringLiteral("7.1.1-45"))) {
-    melding(melding_waarschuwing,
-            "In versie 711-45 wordt de invloed voor kabels parallel met naast elkaar verrekend in het geval het "
-            "programma parallel berekend.",
-            "In version 711-45 is the influence for cables in parallel with bunched taken into counted in case the "
-            "program calculates cables in parallel.",
-            "Ab Version 711-45 wird der Einfluss für parallele Kabel mit Häufung verechnet wenn das Programm "
-            "parallel berechnet.",
-            "U hoeft dat niet meer zelf te doen.", "You no longer have to do that by yourself",
-            "Es ist nicht mehr notwendig das selbst zu tun.");
+    melding(
+        melding_waarschuwing,
+        "In versie 711-45 wordt de invloed voor kabels parallel met naast elkaar verrekend in het geval het "
+        "programma parallel berekend.",
+        "In version 711-45 is the influence for cables in parallel with bunched taken into counted in case "
+        "the "
+        "program calculates cables in parallel.",
+        "Ab Version 711-45 wird der Einfluss für parallele Kabel mit Häufung verechnet wenn das Programm "
+        "parallel berechnet.",
+        "U hoeft dat niet meer zelf te doen.", "You no longer have to do that by yourself",
+        "Es ist nicht mehr notwendig das selbst zu tun.");
     usertypen_gewijzigd = true;
   }
   if (is_geschreven_voor(v, QStringLiteral("7.1.1-49"))) {
@@ -112,8 +119,8 @@ void converteer_versies_omgezet(const QString& v) {
                       &pv_blok80_kabel_route2, &pv_blok81_kabel, &pv_blok81_kabel_route2})
       schuif(*k);
     for (int i = 1; i <= stamkabel_max; ++i)
-      for (lijst2* k : {&stamkabel_blok40_kabels[i], &stamkabel_blok40_kabels_route2[i], &stamkabel_blok41_kabels[i],
-                        &stamkabel_blok41_kabels_route2[i]})
+      for (lijst2* k : {&stamkabel_blok40_kabels[i], &stamkabel_blok40_kabels_route2[i],
+                        &stamkabel_blok41_kabels[i], &stamkabel_blok41_kabels_route2[i]})
         schuif(*k);
     for (int r = 1; r <= verdeelnet_max; ++r) {
       schuif(verdeelnet_kabels[r]);
@@ -132,22 +139,28 @@ void converteer_versies_omgezet(const QString& v) {
       if (k.flexibel <= 1) k.flexibel = 2;
     });
   if (is_geschreven_voor(v, QStringLiteral("7.2.0-60")))
-    melding(melding_waarschuwing,
-            "Vanaf versie 720-60 is de instelling voor limitieren gesplitst in limiterend en Instantaneous. Graag de "
-            "instellingen controleren en waar nodig aanpassen.",
-            "From of version 720-60 is the setting for limiting divided in limiting and Instantaneous. Please check "
-            "the settings and correct where necessary.",
-            "Von ab Version 720-60 ist die Einstellung für Limitierend geteilt in Limitierend und Instantaneous. "
-            "Bitte die Einstellungen kontrollieren und wenn notig anpassen.");
+    melding(
+        melding_waarschuwing,
+        "Vanaf versie 720-60 is de instelling voor limitieren gesplitst in limiterend en Instantaneous. "
+        "Graag de "
+        "instellingen controleren en waar nodig aanpassen.",
+        "From of version 720-60 is the setting for limiting divided in limiting and Instantaneous. Please "
+        "check "
+        "the settings and correct where necessary.",
+        "Von ab Version 720-60 ist die Einstellung für Limitierend geteilt in Limitierend und Instantaneous. "
+        "Bitte die Einstellungen kontrollieren und wenn notig anpassen.");
   if (is_geschreven_voor(v, QStringLiteral("7.2.0-62")))
-    melding(melding_waarschuwing,
-            "In versie 720-62 is een fout in de berekening van de bedrijfstemperatuur van de kabelgeleider "
-            "gecorrigeerd. Voor kabels in de grond met uitdroging correctie ingesteld kan dat helaas een verschil "
-            "geven.",
-            "Version 720-62 corrects an error in the calculation of the operating temperature of the cable "
-            "conductors. For cables in the ground with dehydration correction set, this can make a difference.",
-            "Version 720-62 korrigiert einen Fehler bei der Berechnung der Betriebstemperatur der Kabelführung. Bei "
-            "Kabeln im Boden mit eingestellter Dehydrierungskorrektur kann dies einen Unterschied machen.");
+    melding(
+        melding_waarschuwing,
+        "In versie 720-62 is een fout in de berekening van de bedrijfstemperatuur van de kabelgeleider "
+        "gecorrigeerd. Voor kabels in de grond met uitdroging correctie ingesteld kan dat helaas een "
+        "verschil "
+        "geven.",
+        "Version 720-62 corrects an error in the calculation of the operating temperature of the cable "
+        "conductors. For cables in the ground with dehydration correction set, this can make a difference.",
+        "Version 720-62 korrigiert einen Fehler bei der Berechnung der Betriebstemperatur der Kabelführung. "
+        "Bei "
+        "Kabeln im Boden mit eingestellter Dehydrierungskorrektur kann dies einen Unterschied machen.");
 }
 
 void converteer_versie_afscherming(const QString& v) {

@@ -206,21 +206,22 @@ void indeling_instellingen_1(V& v, Doelen& d) {
 namespace {
 void meld_afwijkende_weerstand() {
   QLocale lokaal;
-  const QString getallen = QStringLiteral("Cu: ρ=") + lokaal.toString(rho_cu, 'g', 15) + QStringLiteral(" α=") +
-                           lokaal.toString(alpha_cu, 'g', 15) + QStringLiteral(", Al: ρ=") +
-                           lokaal.toString(rho_al, 'g', 15) + QStringLiteral(" α=") +
-                           lokaal.toString(alpha_al, 'g', 15) + QLatin1Char('.');
-  toon_melding(melding_info, QString(),
-               QStringLiteral("Let op dat de ingelezen berekeningsbestand een afwijkend ingestelde specifieke "
-                              "elektrische weerstand heeft. Dit heeft invloed op het spanningsverlies van de kabel."),
-               QStringLiteral("\rIngesteld wordt ") + getallen,
-               QStringLiteral("Note that the imported calculation file has a differently set specific electrical "
-                              "resistance. This affects the voltage drop of the cable."),
-               QStringLiteral("\rSet is ") + getallen,
-               QStringLiteral("Beachten Sie, dass die importierte Berechnungsdatei einen anders eingestellten "
-                              "spezifischen elektrischen Widerstand hat. Dies beeinflusst den Spannungsabfall des "
-                              "Kabels."),
-               QStringLiteral("\rEingestellt wird ") + getallen);
+  const QString getallen = QStringLiteral("Cu: ρ=") + lokaal.toString(rho_cu, 'g', 15) +
+                           QStringLiteral(" α=") + lokaal.toString(alpha_cu, 'g', 15) +
+                           QStringLiteral(", Al: ρ=") + lokaal.toString(rho_al, 'g', 15) +
+                           QStringLiteral(" α=") + lokaal.toString(alpha_al, 'g', 15) + QLatin1Char('.');
+  toon_melding(
+      melding_info, QString(),
+      QStringLiteral("Let op dat de ingelezen berekeningsbestand een afwijkend ingestelde specifieke "
+                     "elektrische weerstand heeft. Dit heeft invloed op het spanningsverlies van de kabel."),
+      QStringLiteral("\rIngesteld wordt ") + getallen,
+      QStringLiteral("Note that the imported calculation file has a differently set specific electrical "
+                     "resistance. This affects the voltage drop of the cable."),
+      QStringLiteral("\rSet is ") + getallen,
+      QStringLiteral("Beachten Sie, dass die importierte Berechnungsdatei einen anders eingestellten "
+                     "spezifischen elektrischen Widerstand hat. Dies beeinflusst den Spannungsabfall des "
+                     "Kabels."),
+      QStringLiteral("\rEingestellt wird ") + getallen);
 }
 }  // namespace
 
@@ -304,10 +305,10 @@ void indeling_ventilatie(V& v, Doelen& d) {
   v.geheel(k.schakelruimtetemp);
   v.geheel(k.buitentemp);
   v.boolean(k.luchtdirectvanbuiten);
-  for (int* w : {&k.aantal_computer, &k.aantal_ACsupply, &k.amp_ACsupply, &k.spanning_ACsupply, &k.aantal_DCsupply,
-                 &k.amp_DCsupply, &k.spanning_DCsupply, &k.aantal_contactor3w, &k.aantal_contactor6w,
-                 &k.aantal_contactor10w, &k.aantal_contactor16w, &k.aantal_FO1, &k.aantal_FO2, &k.aantal_FO3,
-                 &k.aantal_FO4})
+  for (int* w : {&k.aantal_computer, &k.aantal_ACsupply, &k.amp_ACsupply, &k.spanning_ACsupply,
+                 &k.aantal_DCsupply, &k.amp_DCsupply, &k.spanning_DCsupply, &k.aantal_contactor3w,
+                 &k.aantal_contactor6w, &k.aantal_contactor10w, &k.aantal_contactor16w, &k.aantal_FO1,
+                 &k.aantal_FO2, &k.aantal_FO3, &k.aantal_FO4})
     v.geheel(*w);
   for (double* w : {&k.kWas_FO1, &k.kWas_FO2, &k.kWas_FO3, &k.kWas_FO4}) v.reeel(*w);
   v.boolean(k.signaallamp);
@@ -355,12 +356,13 @@ void indeling_sil_verlichting_vlamboog(V& v, Doelen& d) {
   v.geheel(s.f);
   v.geheel(s.p);
   v.geheel(s.w);
-  for (QString* t : {&s.component1, &s.component11, &s.component2, &s.component21, &s.component3, &s.component31,
-                     &s.component4, &s.component41, &s.component5, &s.component51, &s.component6, &s.component61,
-                     &s.component7, &s.component71, &s.component8, &s.component81})
+  for (QString* t :
+       {&s.component1, &s.component11, &s.component2, &s.component21, &s.component3, &s.component31,
+        &s.component4, &s.component41, &s.component5, &s.component51, &s.component6, &s.component61,
+        &s.component7, &s.component71, &s.component8, &s.component81})
     v.tekst(*t);
-  for (double* w : {&s.fk1, &s.fk11, &s.fk2, &s.fk21, &s.fk3, &s.fk31, &s.fk4, &s.fk41, &s.fk5, &s.fk51, &s.fk6,
-                    &s.fk61, &s.fk7, &s.fk71, &s.fk8, &s.fk81})
+  for (double* w : {&s.fk1, &s.fk11, &s.fk2, &s.fk21, &s.fk3, &s.fk31, &s.fk4, &s.fk41, &s.fk5, &s.fk51,
+                    &s.fk6, &s.fk61, &s.fk7, &s.fk71, &s.fk8, &s.fk81})
     v.reeel(*w);
   v.boolean(s.simpel);
   v.geheel(s.redundant);
@@ -368,8 +370,8 @@ void indeling_sil_verlichting_vlamboog(V& v, Doelen& d) {
   v.reeel(p.veld_1);
   v.reeel(p.veld_2);
   v.boolean(p.veld_3);
-  for (double* w : {&p.veld_4, &p.veld_5, &p.veld_6, &p.veld_7, &p.veld_8, &p.veld_9, &p.veld_10, &p.veld_11,
-                    &p.veld_12})
+  for (double* w :
+       {&p.veld_4, &p.veld_5, &p.veld_6, &p.veld_7, &p.veld_8, &p.veld_9, &p.veld_10, &p.veld_11, &p.veld_12})
     v.reeel(*w);
   ProjectblokA& a = d(projectblok_a);
   for (int k = 1; k <= 12; ++k) {
@@ -421,8 +423,9 @@ void indeling_reserve(V& v, Doelen& d) {
     } else if constexpr (!V::schrijven) {
       r.veld_44 = w44;
     }
-    for (bool* b : {&r.generatoren_niet_meetellen, &r.trafobeveiliging_tonen, &r.veld_53, &r.veld_54, &r.veld_55,
-                    &r.veld_56, &r.veld_57, &r.veld_58, &r.veld_59, &r.veld_60, &r.veld_61, &r.veld_62, &r.veld_63})
+    for (bool* b :
+         {&r.generatoren_niet_meetellen, &r.trafobeveiliging_tonen, &r.veld_53, &r.veld_54, &r.veld_55,
+          &r.veld_56, &r.veld_57, &r.veld_58, &r.veld_59, &r.veld_60, &r.veld_61, &r.veld_62, &r.veld_63})
       v.boolean(*b);
     v.boolean(d(projectvlag_o));
   });

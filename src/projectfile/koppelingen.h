@@ -5,7 +5,6 @@
 #include <QString>
 #include <functional>
 
-
 struct ProjectbestandKoppelingen {
   // Main window: rebuild the recent-files menu.
   std::function<void(const QString& sleutel, int breedte)> vul_lastfiles_menu;

@@ -37,14 +37,17 @@ void lees_notitieblok(RegelLezer& l, int pad) {
 
 void melding_einde(const char* nr) {
   const QString n = QString::fromLatin1(nr);
-  toon_melding(melding_fout, QString(),
-               QStringLiteral("Tenzij u een backup heeft ingeladen, anders is er het eind van het bestand niet in "
-                              "orde, fout ") + n,
-               QString(), QStringLiteral("Unless you loaded a bakcu, else the end of file is not correct, error ") + n,
-               QString(),
-               QStringLiteral("Es sei denn, Sie haben ein Backup geladen, sonst ist das Ende der Datei nicht in "
-                              "Ordnung, Fehler ") + n,
-               QString());
+  toon_melding(
+      melding_fout, QString(),
+      QStringLiteral("Tenzij u een backup heeft ingeladen, anders is er het eind van het bestand niet in "
+                     "orde, fout ") +
+          n,
+      QString(), QStringLiteral("Unless you loaded a bakcu, else the end of file is not correct, error ") + n,
+      QString(),
+      QStringLiteral("Es sei denn, Sie haben ein Backup geladen, sonst ist das Ende der Datei nicht in "
+                     "Ordnung, Fehler ") +
+          n,
+      QString());
 }
 
 // The notes pads after the data. A backup copy holds none: the reader says so and leaves them empty.
@@ -109,33 +112,38 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
     if (met_meldingen) {
       const QString nu = geef_landnaam(land_index, taal_index, false);
       const QString bestand = geef_landnaam(land_bestand, taal_index, false);
-      toon_melding(melding_waarschuwing, QString(),
-                   QStringLiteral("Het land van de ingeladen berekening is anders dan het actueel ingestelde land (") +
-                       nu + QStringLiteral(")."),
-                   QStringLiteral("Het land wordt voor deze berekening nu gewijzigd naar ") + bestand +
-                       QLatin1Char('.'),
-                   QStringLiteral("The country of the loaded calculation is different from the currently set "
-                                  "country (") + nu + QStringLiteral(")."),
-                   QStringLiteral("The country is now changed for this calculation to ") + bestand + QLatin1Char('.'),
-                   QStringLiteral("Das Land der geladenen Berechnung unterscheidet sich vom aktuell festgelegten "
-                                  "Land (") + nu + QStringLiteral(")."),
-                   QStringLiteral("Für diese Berechnung wird das Land jetzt geändert in ") + bestand + QLatin1Char('.'));
+      toon_melding(
+          melding_waarschuwing, QString(),
+          QStringLiteral("Het land van de ingeladen berekening is anders dan het actueel ingestelde land (") +
+              nu + QStringLiteral(")."),
+          QStringLiteral("Het land wordt voor deze berekening nu gewijzigd naar ") + bestand +
+              QLatin1Char('.'),
+          QStringLiteral("The country of the loaded calculation is different from the currently set "
+                         "country (") +
+              nu + QStringLiteral(")."),
+          QStringLiteral("The country is now changed for this calculation to ") + bestand + QLatin1Char('.'),
+          QStringLiteral("Das Land der geladenen Berechnung unterscheidet sich vom aktuell festgelegten "
+                         "Land (") +
+              nu + QStringLiteral(")."),
+          QStringLiteral("Für diese Berechnung wird das Land jetzt geändert in ") + bestand +
+              QLatin1Char('.'));
     }
     land_index = land_bestand;
   }
   // A language of its own, or changed user types: the screen texts are applied again.
   const bool andere_taal = taal_berekening != taal_index;
   if (andere_taal && met_meldingen)
-    toon_melding(melding_waarschuwing, QString(),
-                 QStringLiteral("De taal van de ingeladen berekening is anders dan de actuele programmataal. De "
-                                "programmataal wordt voor dit moment gewijzigd naar de taal van de berekening."),
-                 QString(),
-                 QStringLiteral("The language of the loaded calculation differs from the current program language. "
-                                "The program language will be changed for this moment."),
-                 QString(),
-                 QStringLiteral("Die Sprache der eingeladene Berechnung ist anders dann die aktuelle Programmsprache. "
-                                "Die Programmsprache wird deshalb geändert zu der neuen Sprache für diesem Moment."),
-                 QString());
+    toon_melding(
+        melding_waarschuwing, QString(),
+        QStringLiteral("De taal van de ingeladen berekening is anders dan de actuele programmataal. De "
+                       "programmataal wordt voor dit moment gewijzigd naar de taal van de berekening."),
+        QString(),
+        QStringLiteral("The language of the loaded calculation differs from the current program language. "
+                       "The program language will be changed for this moment."),
+        QString(),
+        QStringLiteral("Die Sprache der eingeladene Berechnung ist anders dann die aktuelle Programmsprache. "
+                       "Die Programmsprache wird deshalb geändert zu der neuen Sprache für diesem Moment."),
+        QString());
   if (andere_taal || usertypen_gewijzigd) {
     taal_index = taal_berekening;
     stap_splash();
@@ -144,7 +152,8 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
   }
   const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
   zet_in_recente_bestanden(registersleutel, map, naam, QStringLiteral("amx"));
-  if (projectbestand_koppelingen.vul_lastfiles_menu) projectbestand_koppelingen.vul_lastfiles_menu(registersleutel, 20);
+  if (projectbestand_koppelingen.vul_lastfiles_menu)
+    projectbestand_koppelingen.vul_lastfiles_menu(registersleutel, 20);
   zet_in_windows_recent(pad);
   if (projectbestand_koppelingen.vraag_tips_weer_tonen) projectbestand_koppelingen.vraag_tips_weer_tonen();
   const int taal = std::clamp(taal_index, 0, 5);
@@ -266,10 +275,11 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
                  QString());
     return false;
   }
-  if (toon_melding(melding_info, QString(), QStringLiteral("Programma probeert te converteren van een vorige versie.."),
-                   QString(), QStringLiteral("Program tries to convert from previous versions.."), QString(),
-                   QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren.."), QString(),
-                   QString(), QStringLiteral("&Stop")) == melding_knop2)
+  if (toon_melding(melding_info, QString(),
+                   QStringLiteral("Programma probeert te converteren van een vorige versie.."), QString(),
+                   QStringLiteral("Program tries to convert from previous versions.."), QString(),
+                   QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren.."),
+                   QString(), QString(), QStringLiteral("&Stop")) == melding_knop2)
     return false;
   if (!lees_in_twee_gangen(inhoud, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
   do_na_inladen(map, naam, voortgang, true, formaat->nummer_na_laden,

@@ -88,26 +88,32 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
   const bool op_gebruikersdraad = is_gebruikersdraad();
   if (!stil) {
     const QString vorige = pad + QStringLiteral(".amx");
-    if (is_bestand_leesbaar(vorige)) kopieer_bestand(vorige, pad + QStringLiteral(".bak"), true, false, false, true);
+    if (is_bestand_leesbaar(vorige))
+      kopieer_bestand(vorige, pad + QStringLiteral(".bak"), true, false, false, true);
     if (getoond_tip_001 == 0 &&
-        toon_melding(melding_tip, QString(),
-                     QStringLiteral("Indien u een bestaande berekeningsbestand overschrijft, wordt er een "
-                                    "backup-bestaand gemaakt met de toevoeging .BAK"),
-                     QString(),
-                     QStringLiteral("If you overwrite an existing calculation file, a backup file will be created "
-                                    "with the extension .BAK"),
-                     QString(),
-                     QStringLiteral("Wenn Sie eine bestehende Berechnungsdatei überschreiben, wird eine Backup-datei "
-                                    "mit dem Extension .BAK erstellt"),
-                     QString(), QString(), QStringLiteral("niet meer tonen")) == melding_knop2)
+        toon_melding(
+            melding_tip, QString(),
+            QStringLiteral("Indien u een bestaande berekeningsbestand overschrijft, wordt er een "
+                           "backup-bestaand gemaakt met de toevoeging .BAK"),
+            QString(),
+            QStringLiteral("If you overwrite an existing calculation file, a backup file will be created "
+                           "with the extension .BAK"),
+            QString(),
+            QStringLiteral("Wenn Sie eine bestehende Berechnungsdatei überschreiben, wird eine Backup-datei "
+                           "mit dem Extension .BAK erstellt"),
+            QString(), QString(), QStringLiteral("niet meer tonen")) == melding_knop2)
       getoond_tip_001 = 1;
     toon_splash(QStringLiteral("Bewaren"), QStringLiteral("Saving"), QStringLiteral("Speichern"), 9, -1);
     platform().zet_wachtcursor(true);
   }
-  static constexpr Mijlpaal stappen[] = {Mijlpaal::na_kop,          Mijlpaal::na_generatoren,
-                                         Mijlpaal::na_pv,           Mijlpaal::na_rekenparameters,
-                                         Mijlpaal::na_stamkabels,   Mijlpaal::na_kolombreedten,
-                                         Mijlpaal::na_userbeveiligingen, Mijlpaal::na_rekenmachine};
+  static constexpr Mijlpaal stappen[] = {Mijlpaal::na_kop,
+                                         Mijlpaal::na_generatoren,
+                                         Mijlpaal::na_pv,
+                                         Mijlpaal::na_rekenparameters,
+                                         Mijlpaal::na_stamkabels,
+                                         Mijlpaal::na_kolombreedten,
+                                         Mijlpaal::na_userbeveiligingen,
+                                         Mijlpaal::na_rekenmachine};
   std::function<void(Mijlpaal)> bij_mijlpaal;
   if (!stil)
     bij_mijlpaal = [](Mijlpaal m) {

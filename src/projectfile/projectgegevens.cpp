@@ -2,7 +2,6 @@
 
 #include <memory>
 
-
 #include "common/notities.h"
 #include "common/printerlogo.h"
 
@@ -20,7 +19,13 @@ NetwerkTabel& maak_netwerk_tabel() {
 
 NetwerkTabel& netwerk_tabel = maak_netwerk_tabel();
 
-QStringList geef_notitieregels(int pad) { return notitieblok(pad).regels(); }
-void zet_notitieregels(int pad, const QStringList& regels) { notitieblok(pad).zet_regels(regels); }
+QStringList geef_notitieregels(int pad) {
+  return notitieblok(pad).regels();
+}
+void zet_notitieregels(int pad, const QStringList& regels) {
+  notitieblok(pad).zet_regels(regels);
+}
 
-QString geef_bedrijfsnaam() { return bedrijfsnaam; }
+QString geef_bedrijfsnaam() {
+  return bedrijfsnaam;
+}

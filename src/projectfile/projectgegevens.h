@@ -35,7 +35,9 @@ struct NetwerkTabel {
   std::array<int, netwerk_kolommen> kolombreedte{};
 };
 extern NetwerkTabel& netwerk_tabel;
-inline QString& netwerk_cel(int kolom, int rij) { return netwerk_tabel.cel[rij][kolom]; }
+inline QString& netwerk_cel(int kolom, int rij) {
+  return netwerk_tabel.cel[rij][kolom];
+}
 
 // The row calculator's controls as the project file keeps them: operand and note texts, selected
 // items, check states, info captions and the degree/radian choice. The form's position is kept too
@@ -50,7 +52,8 @@ struct RekenmachineToestand {
       CbB_wiskundigefunktie6 = 0, CbB_wiskundigefunktie7 = 0;
   int CbB_specialsymbol11 = 0, CbB_specialsymbol12 = 0, CbB_specialsymbol2 = 0, CbB_specialsymbol3 = 0,
       CbB_specialsymbol4 = 0, CbB_specialsymbol5 = 0, CbB_specialsymbol6 = 0, CbB_specialsymbol7 = 0;
-  bool CB_gebruiker_heeft_info_ingetypt = false, CB_haakjes1 = false, CB_haakjes2 = false, CB_haakjes3 = false;
+  bool CB_gebruiker_heeft_info_ingetypt = false, CB_haakjes1 = false, CB_haakjes2 = false,
+       CB_haakjes3 = false;
   QString L_info11, L_info12, L_info2, L_info3, L_info4, L_info5, L_info6, L_info7;
   QString L_inforesult1, L_inforesult2, L_inforesult3, L_inforesult4, L_inforesult5, L_inforesult6,
       L_inforesult7;

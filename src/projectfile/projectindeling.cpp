@@ -87,15 +87,16 @@ void indeling_circuitblokken(V& v, Doelen& d) {
   blok(v, d, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, enkel_veiligheid_serie, 1, 0);
   blok(v, d, voorbeveiliging_circuit, voorbeveiliging_kabel, voorbeveiliging_kabel_route2, voorbeveiliging,
        voorbeveiliging_serie, 1, 0);
-  blok(v, d, fo_voor_circuit, kabel_voor_FO, kabel_voor_FO_route2, fo_voor_veiligheid, fo_voor_veiligheid, 1, 0);
+  blok(v, d, fo_voor_circuit, kabel_voor_FO, kabel_voor_FO_route2, fo_voor_veiligheid, fo_voor_veiligheid, 1,
+       0);
   blok(v, d, fo_achter_circuit, kabel_achter_FO, kabel_achter_FO_route2, fo_achter_veiligheid,
        fo_achter_veiligheid, 1, 0);
   blok(v, d, trafo_hs_circuit, trafo_hs_kabel, trafo_hs_kabel_route2, trafo_hs_veiligheid,
        trafo_hs_veiligheid_serie, 3, 31);
   blok(v, d, trafo_circuit, trafo_kabel, trafo_kabel_route2, trafo_veiligheid, trafo_veiligheid_serie, 3, 32);
   for (int g = 1; g <= aantal_generatoren_max; ++g)
-    blok(v, d, generator_circuits[g], generator_kabels[g], generator_kabels_route2[g], generator_veiligheden[g],
-         generator_veiligheden_serie[g], 3, 33);
+    blok(v, d, generator_circuits[g], generator_kabels[g], generator_kabels_route2[g],
+         generator_veiligheden[g], generator_veiligheden_serie[g], 3, 33);
   v.mijlpaal(Mijlpaal::na_generatoren);
   for (int t = 0; t <= stamkabel_max && !v.fout(); ++t) {
     // A trunk cable whose first power is above 1e-4 is in use and has its two blocks.

@@ -42,22 +42,22 @@ void indeling_rekenmachine(V& v, Doelen& d);
 template <class V>
 void indeling_reserve(V& v, Doelen& d);
 
-#define AMPORA_PROJECT_INDELINGEN(V)                                   \
-  extern template void indeling_project_761<V>(V&, Doelen&);           \
-  extern template void indeling_kop<V>(V&, Doelen&);                   \
-  extern template void indeling_circuitblokken<V>(V&, Doelen&);        \
-  extern template void indeling_rekenparameters<V>(V&, Doelen&);       \
-  extern template void indeling_stamkabels<V>(V&, Doelen&);            \
-  extern template void indeling_instellingen_1<V>(V&, Doelen&);        \
-  extern template void indeling_netwerktabel<V>(V&, Doelen&);          \
-  extern template void indeling_instellingen_2<V>(V&, Doelen&);        \
-  extern template void indeling_netwerk_namen_tabellen<V>(V&, Doelen&); \
-  extern template void indeling_instellingen_3<V>(V&, Doelen&);        \
-  extern template void indeling_ventilatie<V>(V&, Doelen&);            \
-  extern template void indeling_user_beveiligingen<V>(V&, Doelen&);    \
-  extern template void indeling_user_kabels<V>(V&, Doelen&);           \
+#define AMPORA_PROJECT_INDELINGEN(V)                                      \
+  extern template void indeling_project_761<V>(V&, Doelen&);              \
+  extern template void indeling_kop<V>(V&, Doelen&);                      \
+  extern template void indeling_circuitblokken<V>(V&, Doelen&);           \
+  extern template void indeling_rekenparameters<V>(V&, Doelen&);          \
+  extern template void indeling_stamkabels<V>(V&, Doelen&);               \
+  extern template void indeling_instellingen_1<V>(V&, Doelen&);           \
+  extern template void indeling_netwerktabel<V>(V&, Doelen&);             \
+  extern template void indeling_instellingen_2<V>(V&, Doelen&);           \
+  extern template void indeling_netwerk_namen_tabellen<V>(V&, Doelen&);   \
+  extern template void indeling_instellingen_3<V>(V&, Doelen&);           \
+  extern template void indeling_ventilatie<V>(V&, Doelen&);               \
+  extern template void indeling_user_beveiligingen<V>(V&, Doelen&);       \
+  extern template void indeling_user_kabels<V>(V&, Doelen&);              \
   extern template void indeling_sil_verlichting_vlamboog<V>(V&, Doelen&); \
-  extern template void indeling_rekenmachine<V>(V&, Doelen&);          \
+  extern template void indeling_rekenmachine<V>(V&, Doelen&);             \
   extern template void indeling_reserve<V>(V&, Doelen&);
 AMPORA_PROJECT_INDELINGEN(VeldSchrijver)
 AMPORA_PROJECT_INDELINGEN(VeldLezer)

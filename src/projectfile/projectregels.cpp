@@ -79,7 +79,9 @@ QString knip(QStringView regel) {
 
 // ---- writing ----------------------------------------------------------------------------------
 
-RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) { inhoud_.reserve(verwachte_grootte); }
+RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
+  inhoud_.reserve(verwachte_grootte);
+}
 
 void RegelSchrijver::einde_regel() {
   inhoud_.append("\r\n", 2);
@@ -121,10 +123,12 @@ void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
 
 void formatteer_projectreal(double waarde, char uit[23]) {
   if (std::isnan(waarde)) waarde = 0.0;
-  if (std::isinf(waarde)) waarde = waarde > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+  if (std::isinf(waarde))
+    waarde = waarde > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
   if (waarde == 0.0) waarde = 0.0;  // no "-0"
   char buf[40];
-  auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
+  auto [eind, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
   (void)ec;
   // buf: d.dddddddddddddde+XX (two or three exponent digits)
   uit[0] = waarde < 0 ? '-' : ' ';
@@ -165,8 +169,8 @@ QString ontsleutel_tekst(QStringView regel) {
         c = c * 10 + (regel[j].unicode() - '0');
         ++j;
       }
-      const bool geldig = j > i + 2 && j < regel.size() && regel[j] == u';' && c <= 0x10FFFF &&
-                          !(c >= 0xD800 && c <= 0xDFFF);
+      const bool geldig =
+          j > i + 2 && j < regel.size() && regel[j] == u';' && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
       if (geldig) {
         if (QChar::requiresSurrogates(c)) {
           uit.append(QChar(QChar::highSurrogate(c)));
@@ -288,7 +292,9 @@ void RegelLezer::buiten_bereik(qint64 waarde, qint64 laagste, qint64 hoogste) {
            QString::number(laagste) + QStringLiteral("..") + QString::number(hoogste));
 }
 
-void RegelLezer::onleesbaar(QStringView regel) { zet_fout(LeesFoutSoort::onleesbaar, regel); }
+void RegelLezer::onleesbaar(QStringView regel) {
+  zet_fout(LeesFoutSoort::onleesbaar, regel);
+}
 
 void toon_leesfout(const LeesFout& f, const QString& pad) {
   const QString n = QString::number(f.regel);
@@ -298,7 +304,8 @@ void toon_leesfout(const LeesFout& f, const QString& pad) {
   QString nl, en, de;
   switch (f.soort) {
     case LeesFoutSoort::einde_bestand:
-      nl = QStringLiteral("Het bestand houdt op voor regel ") + n + QStringLiteral("; er ontbreken gegevens.");
+      nl =
+          QStringLiteral("Het bestand houdt op voor regel ") + n + QStringLiteral("; er ontbreken gegevens.");
       en = QStringLiteral("The file ends before line ") + n + QStringLiteral("; data are missing.");
       de = QStringLiteral("Die Datei endet vor Zeile ") + n + QStringLiteral("; es fehlen Daten.");
       break;

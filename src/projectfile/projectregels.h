@@ -49,15 +49,22 @@ QByteArray versleutel_tekst(const QString& tekst, std::string_view extra = {});
 
 // ---- reading ----------------------------------------------------------------------------------
 
-enum class LeesFoutSoort { geen, einde_bestand, geen_geheel_getal, geen_getal, verkeerde_regel, buiten_bereik,
-                           onleesbaar };
+enum class LeesFoutSoort {
+  geen,
+  einde_bestand,
+  geen_geheel_getal,
+  geen_getal,
+  verkeerde_regel,
+  buiten_bereik,
+  onleesbaar
+};
 
 struct LeesFout {
   LeesFoutSoort soort = LeesFoutSoort::geen;
-  int regel = 0;        // number of the refused line (1 = the format line)
-  QString gelezen;      // the line as found, cut to 60 characters
-  QString verwacht;     // the expected line, or the permitted range
-  int foutnummer = 0;   // the number the message quotes, 0 for none
+  int regel = 0;       // number of the refused line (1 = the format line)
+  QString gelezen;     // the line as found, cut to 60 characters
+  QString verwacht;    // the expected line, or the permitted range
+  int foutnummer = 0;  // the number the message quotes, 0 for none
 };
 
 class RegelLezer {
@@ -76,10 +83,10 @@ class RegelLezer {
   // The next line without an error at the end: false when the file has ended.
   bool probeer_regel(QStringView& regel);
 
-  qint64 geheel();   // a whole number; blanks around it and anything after a blank are ignored
-  double reeel();    // any decimal number text ("0", "12", " 2.3E+0002"), point as separator
-  bool boolean();    // exactly "TRUE" in any case; every other line is false
-  QString tekst();   // a text line with its references turned back
+  qint64 geheel();  // a whole number; blanks around it and anything after a blank are ignored
+  double reeel();   // any decimal number text ("0", "12", " 2.3E+0002"), point as separator
+  bool boolean();   // exactly "TRUE" in any case; every other line is false
+  QString tekst();  // a text line with its references turned back
   void sla_over(int aantal);
   // Reads one line that must equal `regel`; otherwise an error quoting `foutnummer`.
   void verwacht(std::string_view regel, int foutnummer = 0);

@@ -62,7 +62,9 @@ void indeling_stamkabels(V& v, Doelen& d) {
 
 namespace {
 // Columns whose texts hold decimal numbers: they take the decimal separator of the language.
-bool is_getalkolom(int kolom) { return kolom == 4 || kolom == 8 || kolom >= 24; }
+bool is_getalkolom(int kolom) {
+  return kolom == 4 || kolom == 8 || kolom >= 24;
+}
 }  // namespace
 
 template <class V>

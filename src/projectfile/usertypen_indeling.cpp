@@ -76,8 +76,8 @@ void indeling_rekenmachine(V& v, Doelen& d) {
   for (int* i : {&r.CbB_operator1, &r.CbB_operator2, &r.CbB_operator3, &r.CbB_operator4, &r.CbB_operator5,
                  &r.CbB_achterdekomma, &r.CbB_wiskundigefunktie11, &r.CbB_wiskundigefunktie12,
                  &r.CbB_wiskundigefunktie2, &r.CbB_wiskundigefunktie3, &r.CbB_wiskundigefunktie4,
-                 &r.CbB_wiskundigefunktie5, &r.CbB_specialsymbol11, &r.CbB_specialsymbol12, &r.CbB_specialsymbol2,
-                 &r.CbB_specialsymbol3, &r.CbB_specialsymbol4, &r.CbB_specialsymbol5})
+                 &r.CbB_wiskundigefunktie5, &r.CbB_specialsymbol11, &r.CbB_specialsymbol12,
+                 &r.CbB_specialsymbol2, &r.CbB_specialsymbol3, &r.CbB_specialsymbol4, &r.CbB_specialsymbol5})
     v.geheel(*i);
   v.tekst(r.E_notitie);
   // The form's position is written but not restored.

@@ -192,8 +192,9 @@ class VeldBezoeker {
   template <GeheelType I>
   void geheel_bereik(I& w, qint64 laagste, qint64 hoogste) {
     qint64 x = w;
-    if (bij_geheel) bij_geheel(x, std::max<qint64>(laagste, std::numeric_limits<I>::min()),
-                               std::min<qint64>(hoogste, std::numeric_limits<I>::max()));
+    if (bij_geheel)
+      bij_geheel(x, std::max<qint64>(laagste, std::numeric_limits<I>::min()),
+                 std::min<qint64>(hoogste, std::numeric_limits<I>::max()));
     w = static_cast<I>(x);
   }
   void reeel(double& w) {

@@ -1,9 +1,10 @@
+#include "projectfile/circuitblok.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "common/tekstbestand.h"
-#include "projectfile/circuitblok.h"
 #include "velden_hulp.h"
 
 namespace {
@@ -47,11 +48,21 @@ void verwacht_blok_gelijk(Blok& a, Blok& b, bool met_serie) {
   auto velden = [](Blok& x, int sectie) {
     return verzamel([&](auto& z) {
       switch (sectie) {
-        case 0: indeling_circuit(z, x.c); break;
-        case 1: indeling_kabel_route1(z, x.k); break;
-        case 2: indeling_kabel_route1(z, x.k2); break;  // every route-1 field of route 2
-        case 3: indeling_veiligheid(z, x.v); break;
-        case 4: indeling_veiligheid_serie(z, x.vs); break;
+        case 0:
+          indeling_circuit(z, x.c);
+          break;
+        case 1:
+          indeling_kabel_route1(z, x.k);
+          break;
+        case 2:
+          indeling_kabel_route1(z, x.k2);
+          break;  // every route-1 field of route 2
+        case 3:
+          indeling_veiligheid(z, x.v);
+          break;
+        case 4:
+          indeling_veiligheid_serie(z, x.vs);
+          break;
       }
     });
   };
@@ -65,7 +76,8 @@ TEST(Circuitblok, EveryStoredFieldOfAllFiveRecordsReadsBackEqual) {
   for (bool met_serie : {true, false}) {
     auto bron = gevuld_blok(met_serie);
     const QByteArray tekst = schrijf(*bron);
-    EXPECT_EQ(tekst.count("\r\n"), met_serie ? circuitblok_regels_met_serie : circuitblok_regels_zonder_serie);
+    EXPECT_EQ(tekst.count("\r\n"),
+              met_serie ? circuitblok_regels_met_serie : circuitblok_regels_zonder_serie);
 
     auto doel = std::make_unique<Blok>();
     doel->v.extrakabel[2].r = 0.75;  // not stored: keeps what the record held
@@ -149,8 +161,8 @@ TEST(Circuitblok, DamagedBlocksAreRefusedWithTheirLineNumber) {
   };
   const Geval gevallen[] = {
       {goed.left(goed.indexOf("------------- circuitry -------------")), LeesFoutSoort::einde_bestand, 624},
-      {met(7, "12,5"), LeesFoutSoort::geen_getal, 7},                // kW written with a comma
-      {met(8, ""), LeesFoutSoort::geen_geheel_getal, 8},             // an empty line never shifts the rest
+      {met(7, "12,5"), LeesFoutSoort::geen_getal, 7},     // kW written with a comma
+      {met(8, ""), LeesFoutSoort::geen_geheel_getal, 8},  // an empty line never shifts the rest
       {met(8, "1.5"), LeesFoutSoort::geen_geheel_getal, 8},
       {met(97, "------------- cable route 2 -------------"), LeesFoutSoort::verkeerde_regel, 97},
       {met(778, "end_of_something_else"), LeesFoutSoort::verkeerde_regel, 778},

@@ -43,9 +43,10 @@ inline void vul_project(int zaad) {
   b.bij_reeel = [&](double& w) {
     if (vast.count(&w)) return;
     ++n;
-    w = (n % 4 == 0)   ? n * 0.125 - 300.0
-        : (n % 4 == 1) ? (QString::number(n % 9 + 1) + QStringLiteral(".23456789012345e-") +
-                          QString::number(n % 13)).toDouble()
+    w = (n % 4 == 0) ? n * 0.125 - 300.0
+        : (n % 4 == 1)
+            ? (QString::number(n % 9 + 1) + QStringLiteral(".23456789012345e-") + QString::number(n % 13))
+                  .toDouble()
         : (n % 4 == 2) ? -987654.321098765
                        : n * 1e6;
   };
@@ -75,9 +76,9 @@ inline void vul_project(int zaad) {
   auto zet_softstarter = [](lijst5& d) {
     if (d.softst.ss_aanloopstroom < 0.001) d.softst.ss_aanloopstroom = 2.5 + std::abs(d.circuit % 100);
   };
-  for (lijst5* v : {&enkel_veiligheid, &voorbeveiliging, &fo_voor_veiligheid, &fo_achter_veiligheid,
-                    &trafo_hs_veiligheid, &trafo_veiligheid, &verdeelnet_voeding_veiligheid, &pv_blok80_veiligheid,
-                    &pv_blok81_veiligheid})
+  for (lijst5* v :
+       {&enkel_veiligheid, &voorbeveiliging, &fo_voor_veiligheid, &fo_achter_veiligheid, &trafo_hs_veiligheid,
+        &trafo_veiligheid, &verdeelnet_voeding_veiligheid, &pv_blok80_veiligheid, &pv_blok81_veiligheid})
     zet_softstarter(*v);
   for (int g = 1; g <= aantal_generatoren_max; ++g) zet_softstarter(generator_veiligheden[g]);
   for (int t : stamkabels_in_gebruik()) {

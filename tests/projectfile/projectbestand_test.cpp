@@ -93,7 +93,7 @@ TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
       {"cut inside the first block", tot(50), 51},
       {"cut inside the network tables", tot(einde_data - 300000), einde_data - 300000 + 1},
       {"cut before the end marker", tot(einde_data), einde_data + 1},
-      {"a real with a comma", met(17, "12,5"), 18},          // R/X of the first circuit
+      {"a real with a comma", met(17, "12,5"), 18},             // R/X of the first circuit
       {"text where a whole number belongs", met(19, "x"), 20},  // its voltage
       {"trunk cable number out of range", met(stamkabel_nr_regel, "2001"), stamkabel_nr_regel + 1},
       {"too many branches", met(stamkabel_nr_regel + 1, "55"), stamkabel_nr_regel + 2},
@@ -111,8 +111,8 @@ TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
     const auto& m = test_presenter().meldingen[0];
     EXPECT_EQ(m.args.soort, melding_fout);
     EXPECT_TRUE(m.args.tekst[1][0].startsWith(QStringLiteral("The calculation file is damaged")));
-    EXPECT_TRUE(m.args.tekst[1][1].contains(QString::number(g.regel))) << g.wat << ": "
-                                                                       << m.args.tekst[1][1].toStdString();
+    EXPECT_TRUE(m.args.tekst[1][1].contains(QString::number(g.regel)))
+        << g.wat << ": " << m.args.tekst[1][1].toStdString();
     EXPECT_FALSE(bezig_vlag.bezet());
   }
   EXPECT_EQ(toestand(), voor);
@@ -127,8 +127,10 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     size_t meldingen;
   };
   const Geval gevallen[] = {
-      {"760", QStringLiteral("Calculation files of format 760 cannot be loaded yet; nothing has been changed."), 1},
-      {"40", QStringLiteral("Calculation files of format 40 cannot be loaded yet; nothing has been changed."), 1},
+      {"760",
+       QStringLiteral("Calculation files of format 760 cannot be loaded yet; nothing has been changed."), 1},
+      {"40", QStringLiteral("Calculation files of format 40 cannot be loaded yet; nothing has been changed."),
+       1},
       {"999", QStringLiteral("Wrong version number.,"), 2},
       {"abc", QStringLiteral("Wrong version number.,"), 2},
       {"", QStringLiteral("Wrong version number.,"), 2},

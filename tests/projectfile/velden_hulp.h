@@ -9,11 +9,18 @@
 
 // Texts a user may type, including what a line-based file must survive.
 inline QString voorbeeldtekst(int n) {
-  static const QString teksten[] = {
-      QStringLiteral("Verdeler 1"), QStringLiteral("Größe € 16 mm² – ±5 °C"), QString(),
-      QStringLiteral("tab\there"), QStringLiteral("two\r\nlines"), QStringLiteral("Ω µ ≤ 😀"),
-      QStringLiteral("&#65; stays"), QStringLiteral("a;b=c"), QStringLiteral("  blanks  "),
-      QStringLiteral("-#-#-#-#-#-#-#-#-#-"), QStringLiteral("end_of_all_data"), QStringLiteral("0")};
+  static const QString teksten[] = {QStringLiteral("Verdeler 1"),
+                                    QStringLiteral("Größe € 16 mm² – ±5 °C"),
+                                    QString(),
+                                    QStringLiteral("tab\there"),
+                                    QStringLiteral("two\r\nlines"),
+                                    QStringLiteral("Ω µ ≤ 😀"),
+                                    QStringLiteral("&#65; stays"),
+                                    QStringLiteral("a;b=c"),
+                                    QStringLiteral("  blanks  "),
+                                    QStringLiteral("-#-#-#-#-#-#-#-#-#-"),
+                                    QStringLiteral("end_of_all_data"),
+                                    QStringLiteral("0")};
   constexpr int aantal = sizeof teksten / sizeof teksten[0];
   return teksten[((n % aantal) + aantal) % aantal] + (n % 3 == 0 ? QString::number(n) : QString());
 }
@@ -28,10 +35,13 @@ inline void vul_velden(const std::vector<VeldVerwijzing>& velden, int zaad) {
         *static_cast<int*>(velden[i].adres) = (n % 7 == 0) ? -n : n % 5000;
         break;
       case VeldVerwijzing::reeel: {
-        const double w = (n % 4 == 0)   ? n * 0.125 - 300.0
-                         : (n % 4 == 1) ? (QString::number(n % 9 + 1) + QStringLiteral(".23456789012345e-") + QString::number(n % 13)).toDouble()
-                         : (n % 4 == 2) ? -987654.321098765
-                                        : n * 1e12;
+        const double w =
+            (n % 4 == 0) ? n * 0.125 - 300.0
+            : (n % 4 == 1)
+                ? (QString::number(n % 9 + 1) + QStringLiteral(".23456789012345e-") + QString::number(n % 13))
+                      .toDouble()
+            : (n % 4 == 2) ? -987654.321098765
+                           : n * 1e12;
         *static_cast<double*>(velden[i].adres) = w;
         break;
       }
@@ -47,10 +57,14 @@ inline void vul_velden(const std::vector<VeldVerwijzing>& velden, int zaad) {
 
 inline std::string toon(const VeldVerwijzing& v) {
   switch (v.soort) {
-    case VeldVerwijzing::geheel: return std::to_string(*static_cast<int*>(v.adres));
-    case VeldVerwijzing::reeel: return std::to_string(*static_cast<double*>(v.adres));
-    case VeldVerwijzing::boolean: return *static_cast<bool*>(v.adres) ? "true" : "false";
-    case VeldVerwijzing::tekst: return static_cast<QString*>(v.adres)->toStdString();
+    case VeldVerwijzing::geheel:
+      return std::to_string(*static_cast<int*>(v.adres));
+    case VeldVerwijzing::reeel:
+      return std::to_string(*static_cast<double*>(v.adres));
+    case VeldVerwijzing::boolean:
+      return *static_cast<bool*>(v.adres) ? "true" : "false";
+    case VeldVerwijzing::tekst:
+      return static_cast<QString*>(v.adres)->toStdString();
   }
   return {};
 }
@@ -63,7 +77,8 @@ inline void verwacht_gelijk(const std::vector<VeldVerwijzing>& a, const std::vec
   for (size_t i = 0; i < a.size() && fouten < 5; ++i) {
     const std::string x = toon(a[i]), y = toon(b[i]);
     bool gelijk = x == y;
-    if (a[i].soort == VeldVerwijzing::reeel) gelijk = *static_cast<double*>(a[i].adres) == *static_cast<double*>(b[i].adres);
+    if (a[i].soort == VeldVerwijzing::reeel)
+      gelijk = *static_cast<double*>(a[i].adres) == *static_cast<double*>(b[i].adres);
     if (!gelijk) {
       ADD_FAILURE() << wat << " field " << i << ": " << x << " != " << y;
       ++fouten;
