@@ -22,11 +22,6 @@ void reeks(std::array<T, N>& tabel, int van, int tot, F&& f) {
   for (int i = van; i <= tot; ++i) f(tabel[i]);
 }
 
-bool is_motorcircuit(const lijst5& d) {
-  const int c = d.circuit;
-  return c < 50 && c != 0 && c != 17 && c != 18 && c != 34 && c != 44;
-}
-
 bool is_geldig_type(int volgnr) {
   return volgnr >= 1 && volgnr <= 2000;
 }
@@ -274,9 +269,9 @@ void converteer_oude_formaten_2(int nr) {
     verdeelnet_voeding_veiligheid.circuit = 51;
     reeks(verdeelnet_veiligheden, 1, 50, [](lijst5& d) { d.circuit = 51; });
     for (lijst5* d : {&trafo_hs_veiligheid, &trafo_veiligheid, &stamkabel_blok40_veiligheden[0]})
-      if (is_motorcircuit(*d)) d->circuit = 51;
+      if (is_circuit_motor(*d)) d->circuit = 51;
     reeks(generator_veiligheden, 1, 4, [](lijst5& d) {
-      if (is_motorcircuit(d)) d.circuit = 62;
+      if (is_circuit_motor(d)) d.circuit = 62;
     });
   }
   if (nr < 671) {

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "common/tekstbestand.h"
+#include "model/kabeltypen.h"
+#include "model/veiligheidstypen.h"
 #include "velden_hulp.h"
 
 namespace {
@@ -23,6 +25,11 @@ std::unique_ptr<Blok> gevuld_blok(bool met_serie) {
   vul_velden(verzamel([&](auto& z) { indeling_kabel_route1(z, b->k2); }), 3);
   vul_velden(verzamel([&](auto& z) { indeling_veiligheid(z, b->v); }), 4);
   vul_velden(verzamel([&](auto& z) { indeling_veiligheid_serie(z, b->vs); }), 5);
+  for (int n = 1; n <= 8; ++n) kabeltypen.serienr[n] = veiligheidstypen.serienr[n] = n;
+  b->k.kabeltype_serienr = 3;
+  b->k2.kabeltype_serienr = 5;
+  b->v.veiligheidtype_serienr = 2;
+  b->vs.veiligheidtype_serienr = 7;
   b->v.fuse_in_serie = met_serie;
   b->v.circuit = 52;
   b->v.softst.ss_aanloopstroom = 2.5;
@@ -100,7 +107,7 @@ TEST(Circuitblok, FieldsWithoutALineOfTheirOwnSurviveInTheReserve) {
   bron->v.electrip = true;
   bron->v.electrip_I2 = 2500.0;
   bron->c.DCvoeding.stroom_nom = 63.0;
-  bron->k2.kabeltype_serienr = bron->k.kabeltype_serienr + 1;  // a route-2 field outside its section
+  bron->k2.kabeltype_serienr = 8;  // a route-2 field outside its section
   bron->k2.kabelomschr = QStringLiteral("route 2; other = cable");
   auto doel = std::make_unique<Blok>();
   ASSERT_EQ(lees(schrijf(*bron), *doel).soort, LeesFoutSoort::geen);
@@ -110,7 +117,7 @@ TEST(Circuitblok, FieldsWithoutALineOfTheirOwnSurviveInTheReserve) {
   EXPECT_TRUE(doel->v.electrip);
   EXPECT_EQ(doel->v.electrip_I2, 2500.0);
   EXPECT_EQ(doel->c.DCvoeding.stroom_nom, 63.0);
-  EXPECT_EQ(doel->k2.kabeltype_serienr, bron->k.kabeltype_serienr + 1);
+  EXPECT_EQ(doel->k2.kabeltype_serienr, 8);
   EXPECT_EQ(doel->k2.kabelomschr, QStringLiteral("route 2; other = cable"));
 }
 

@@ -7,6 +7,7 @@
 #include "common/opstart.h"
 #include "common/register.h"
 #include "project_hulp.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -106,14 +107,11 @@ TEST(Conversies, TheOldestFormatRunsEveryStepWithItsNoticesInOrder) {
   netwerk_cel(21, 1) = QStringLiteral("21");
   netwerk_cel(21, 2) = QStringLiteral("10");
   netwerk_cel(21, 3) = QStringLiteral("30");
-  enkel_veiligheid.veiligheidtype_volgnr = 0;
-  veiligheidstypen.omschr[10][1] = QStringLiteral("=== fuses ===");
   test_presenter().wis();
   do_converteer_na_inladen(true, 400, QString());
   EXPECT_EQ(netwerk_cel(21, 1), QStringLiteral("10"));
   EXPECT_EQ(netwerk_cel(21, 2), QStringLiteral("10"));
   EXPECT_EQ(netwerk_cel(21, 3), QStringLiteral("30"));
-  EXPECT_EQ(enkel_veiligheid.veiligheidtype_volgnr, 11);
   verwacht_begin(
       mededelingen(),
       {QStringLiteral("Upto version 6.5.0"), QStringLiteral("Note that in the module Cable Network"),
@@ -123,6 +121,17 @@ TEST(Conversies, TheOldestFormatRunsEveryStepWithItsNoticesInOrder) {
        QStringLiteral("In version 711-41"), QStringLiteral("In version 711-42"),
        QStringLiteral("In version 711-45"), QStringLiteral("From of version 720-60"),
        QStringLiteral("Version 720-62"), QStringLiteral("In version 7.5.0")});
+}
+
+TEST(Conversies, Format665PutsAnUnusableDeviceTypeOnTheFirstEntryAfterATitleRow) {
+  enkel_veiligheid.veiligheidtype_volgnr = 0;
+  voorbeveiliging.veiligheidtype_volgnr = 2001;
+  trafo_veiligheid.veiligheidtype_volgnr = 12;
+  veiligheidstypen.omschr[10][1] = QStringLiteral("=== fuses ===");
+  do_converteer_na_inladen(true, 665, QStringLiteral("6.6.5-1"));
+  EXPECT_EQ(enkel_veiligheid.veiligheidtype_volgnr, 11);
+  EXPECT_EQ(voorbeveiliging.veiligheidtype_volgnr, 11);
+  EXPECT_EQ(trafo_veiligheid.veiligheidtype_volgnr, 12);
   veiligheidstypen.omschr[10][1].clear();
 }
 

@@ -25,6 +25,43 @@ inline const std::vector<int>& netwerkrijen_in_gebruik() {
   return r;
 }
 
+// The user's own types 1..8 are in both catalogues; every generated type number is made one of them.
+inline void registreer_usertypen() {
+  for (int n = 1; n <= 8; ++n) {
+    kabeltypen.serienr[n] = n;
+    veiligheidstypen.serienr[n] = n;
+  }
+}
+inline int bekend_type(int serienr) { return 1 + std::abs(serienr % 8); }
+
+// Calls f with the five records of every circuit block the project file holds.
+template <class F>
+void voor_alle_blokken(F&& f) {
+  f(enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, enkel_veiligheid_serie);
+  f(voorbeveiliging_circuit, voorbeveiliging_kabel, voorbeveiliging_kabel_route2, voorbeveiliging,
+    voorbeveiliging_serie);
+  f(fo_voor_circuit, kabel_voor_FO, kabel_voor_FO_route2, fo_voor_veiligheid, fo_voor_veiligheid);
+  f(fo_achter_circuit, kabel_achter_FO, kabel_achter_FO_route2, fo_achter_veiligheid, fo_achter_veiligheid);
+  f(trafo_hs_circuit, trafo_hs_kabel, trafo_hs_kabel_route2, trafo_hs_veiligheid, trafo_hs_veiligheid_serie);
+  f(trafo_circuit, trafo_kabel, trafo_kabel_route2, trafo_veiligheid, trafo_veiligheid_serie);
+  for (int g = 1; g <= aantal_generatoren_max; ++g)
+    f(generator_circuits[g], generator_kabels[g], generator_kabels_route2[g], generator_veiligheden[g],
+      generator_veiligheden_serie[g]);
+  for (int t : stamkabels_in_gebruik()) {
+    f(stamkabel_blok40_circuits[t], stamkabel_blok40_kabels[t], stamkabel_blok40_kabels_route2[t],
+      stamkabel_blok40_veiligheden[t], stamkabel_blok40_veiligheden_serie[t]);
+    f(stamkabel_blok41_circuits[t], stamkabel_blok41_kabels[t], stamkabel_blok41_kabels_route2[t],
+      stamkabel_blok41_veiligheden[t], stamkabel_blok41_veiligheden_serie[t]);
+  }
+  for (int r : netwerkrijen_in_gebruik())
+    f(verdeelnet_circuits[r], verdeelnet_kabels[r], verdeelnet_kabels_route2[r], verdeelnet_veiligheden[r],
+      verdeelnet_veiligheden_serie[r]);
+  f(verdeelnet_voeding_circuit, verdeelnet_voeding_kabel, verdeelnet_voeding_kabel_route2,
+    verdeelnet_voeding_veiligheid, verdeelnet_voeding_veiligheid_serie);
+  f(pv_blok80_circuit, pv_blok80_kabel, pv_blok80_kabel_route2, pv_blok80_veiligheid, pv_blok80_veiligheid_serie);
+  f(pv_blok81_circuit, pv_blok81_kabel, pv_blok81_kabel_route2, pv_blok81_veiligheid, pv_blok81_veiligheid_serie);
+}
+
 // Gives every field of the layout a value that depends on its place and on `zaad`; the fields that
 // decide which blocks exist keep what they hold, and the few fields the reader converts get values
 // that pass unchanged.
@@ -73,23 +110,22 @@ inline void vul_project(int zaad) {
   rekenparameters.veld_42 = 3.3 + zaad;
   rekenparameters.veld_44 = 44 + zaad;
   for (int c = 0; c < netwerk_kolommen; ++c) netwerk_tabel.kolombreedte[c] = 40 + c + zaad;
-  auto zet_softstarter = [](lijst5& d) {
-    if (d.softst.ss_aanloopstroom < 0.001) d.softst.ss_aanloopstroom = 2.5 + std::abs(d.circuit % 100);
-  };
-  for (lijst5* v :
-       {&enkel_veiligheid, &voorbeveiliging, &fo_voor_veiligheid, &fo_achter_veiligheid, &trafo_hs_veiligheid,
-        &trafo_veiligheid, &verdeelnet_voeding_veiligheid, &pv_blok80_veiligheid, &pv_blok81_veiligheid})
-    zet_softstarter(*v);
-  for (int g = 1; g <= aantal_generatoren_max; ++g) zet_softstarter(generator_veiligheden[g]);
-  for (int t : stamkabels_in_gebruik()) {
-    zet_softstarter(stamkabel_blok40_veiligheden[t]);
-    zet_softstarter(stamkabel_blok41_veiligheden[t]);
-  }
-  for (int r : netwerkrijen_in_gebruik()) zet_softstarter(verdeelnet_veiligheden[r]);
+  // The user constructions without an insulation text in the current language: loading then leaves their
+  // derived properties (tan d among them) as the file gives them.
+  for (int n = 1; n <= 8; ++n) kabeltypen.isolatie_materiaal[n][taal_index].clear();
+  // Types the catalogue knows, so that loading keeps them, and a soft-starter current that stays.
+  voor_alle_blokken([](lijst1&, lijst2& k, lijst2& k2, lijst5& v, lijst5& vs) {
+    for (lijst2* kabel : {&k, &k2}) kabel->kabeltype_serienr = bekend_type(kabel->kabeltype_serienr);
+    for (lijst5* d : {&v, &vs}) {
+      d->veiligheidtype_serienr = bekend_type(d->veiligheidtype_serienr);
+      if (d->softst.ss_aanloopstroom < 0.001) d->softst.ss_aanloopstroom = 2.5 + std::abs(d->circuit % 100);
+    }
+  });
 }
 
 // Puts the trunk cables and network rows in use, then fills the project.
 inline void maak_gevuld_project(int zaad) {
+  registreer_usertypen();
   for (int t = 0; t <= stamkabel_max; ++t) stamkabels[t].sub_kw[0] = 0;
   for (int r = 1; r <= verdeelnet_max; ++r) verdeelnet_namen[r].clear();
   for (int t : stamkabels_in_gebruik()) stamkabels[t].sub_kw[0] = 12.5 + t;
