@@ -96,7 +96,8 @@ void BM_laden(benchmark::State& state) {
   const QString pad = o.map.filePath(QStringLiteral("vol"));
   do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true);
   for (auto _ : state)
-    benchmark::DoNotOptimize(do_laad_berekeningsbestand(o.map.path(), QStringLiteral("vol"), -1));
+    if (!do_laad_berekeningsbestand(o.map.path(), QStringLiteral("vol"), -1))
+      state.SkipWithError("not loaded");
 }
 BENCHMARK(BM_laden)->Unit(benchmark::kMillisecond);
 

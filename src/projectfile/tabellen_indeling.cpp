@@ -82,7 +82,7 @@ void indeling_netwerktabel(V& v, Doelen& d) {
   // Widths in logical units, so that a screen with another scaling shows the same table.
   const double factor = schermfactor > 0.01 ? schermfactor : 1.0;
   for (int c = 0; c < netwerk_kolommen; ++c) {
-    double w = tabel.kolombreedte[c] / factor;
+    double w = std::clamp(tabel.kolombreedte[c], 0, 100000) / factor;
     v.reeel(w);
     if constexpr (V::lezen) {
       if (w < 0) w = 5;

@@ -104,7 +104,7 @@ void indeling_rekenmachine(V& v, Doelen& d) {
   info_opschrift(v, r.L_info7);
   v.geheel(r.RG_grad_rad);
   v.boolean(r.RG_grad_rad_zichtbaar);
-  v.geheel_bereik(d(aantal_doorsneden), 1, 31);
+  v.geheel_bereik(d(aantal_doorsneden), 0, max_doorsneden);  // 0 before the first size table is filled
 }
 
 AMPORA_INDELING_VOOR_BEIDE(indeling_user_beveiligingen)

@@ -11,6 +11,7 @@
 // A load reads every file twice: first as a trial (VeldLezer::proef(), into scratch copies handed out
 // by Doelen, with no messages) and, only when the whole file reads cleanly, into the records.
 #include <QString>
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -51,9 +52,11 @@ class VeldSchrijver {
   void geheel(I& w) {
     s_.geheel(static_cast<qint64>(w));
   }
+  // A value outside the range the reader accepts is written at the nearest end, so that every file
+  // the program writes reads back.
   template <GeheelType I>
-  void geheel_bereik(I& w, qint64, qint64) {
-    s_.geheel(static_cast<qint64>(w));
+  void geheel_bereik(I& w, qint64 laagste, qint64 hoogste) {
+    s_.geheel(std::clamp(static_cast<qint64>(w), laagste, hoogste));
   }
   void reeel(double& w) { s_.reeel(w); }
   void boolean(bool& w) { s_.boolean(w); }

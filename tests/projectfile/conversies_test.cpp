@@ -6,8 +6,8 @@
 
 #include "common/opstart.h"
 #include "common/register.h"
-#include "project_hulp.h"
 #include "model/veiligheidstypen.h"
+#include "project_hulp.h"
 #include "scripted_presenter.h"
 
 namespace {

@@ -32,7 +32,9 @@ inline void registreer_usertypen() {
     veiligheidstypen.serienr[n] = n;
   }
 }
-inline int bekend_type(int serienr) { return 1 + std::abs(serienr % 8); }
+inline int bekend_type(int serienr) {
+  return 1 + std::abs(serienr % 8);
+}
 
 // Calls f with the five records of every circuit block the project file holds.
 template <class F>
@@ -58,8 +60,10 @@ void voor_alle_blokken(F&& f) {
       verdeelnet_veiligheden_serie[r]);
   f(verdeelnet_voeding_circuit, verdeelnet_voeding_kabel, verdeelnet_voeding_kabel_route2,
     verdeelnet_voeding_veiligheid, verdeelnet_voeding_veiligheid_serie);
-  f(pv_blok80_circuit, pv_blok80_kabel, pv_blok80_kabel_route2, pv_blok80_veiligheid, pv_blok80_veiligheid_serie);
-  f(pv_blok81_circuit, pv_blok81_kabel, pv_blok81_kabel_route2, pv_blok81_veiligheid, pv_blok81_veiligheid_serie);
+  f(pv_blok80_circuit, pv_blok80_kabel, pv_blok80_kabel_route2, pv_blok80_veiligheid,
+    pv_blok80_veiligheid_serie);
+  f(pv_blok81_circuit, pv_blok81_kabel, pv_blok81_kabel_route2, pv_blok81_veiligheid,
+    pv_blok81_veiligheid_serie);
 }
 
 // Gives every field of the layout a value that depends on its place and on `zaad`; the fields that

@@ -202,3 +202,19 @@ TEST_F(Projectbestand, TheBakTipIsShownUntilTheUserSaysNotAgain) {
   ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
   EXPECT_EQ(test_presenter().meldingen.size(), 1u);
 }
+
+TEST_F(Projectbestand, CountsOutsideWhatTheFileCanHoldAreWrittenAtTheirLimitSoTheFileReadsBack) {
+  maak_gevuld_project(8);
+  stamkabel_nr = 5000;
+  stamkabels[3].aantal_aftakkingen = 70;
+  kabel_parallel_max = -1;
+  aantal_doorsneden = 0;
+  netwerk_tabel.kolombreedte[2] = -4;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  ASSERT_TRUE(laad());
+  EXPECT_EQ(stamkabel_nr, 2000);
+  EXPECT_EQ(stamkabels[3].aantal_aftakkingen, 54);
+  EXPECT_EQ(kabel_parallel_max, 0);
+  EXPECT_EQ(aantal_doorsneden, 0);
+  EXPECT_EQ(netwerk_tabel.kolombreedte[2], 0);
+}
