@@ -8,8 +8,6 @@
 struct ProjectbestandKoppelingen {
   // Main window: rebuild the recent-files menu.
   std::function<void(const QString& sleutel, int breedte)> vul_lastfiles_menu;
-  // Ask whether switched-off tips are to be shown again.
-  std::function<void()> vraag_tips_weer_tonen;
 };
 
 extern ProjectbestandKoppelingen projectbestand_koppelingen;

@@ -14,6 +14,7 @@
 #include "common/voortgang.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
+#include "model/registerdefaults.h"
 #include "model/undo.h"
 #include "projectfile/catalogi.h"
 #include "projectfile/conversies.h"
@@ -155,7 +156,7 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
   if (projectbestand_koppelingen.vul_lastfiles_menu)
     projectbestand_koppelingen.vul_lastfiles_menu(registersleutel, 20);
   zet_in_windows_recent(pad);
-  if (projectbestand_koppelingen.vraag_tips_weer_tonen) projectbestand_koppelingen.vraag_tips_weer_tonen();
+  vraag_tips_weer_tonen();
   const int taal = std::clamp(taal_index, 0, 5);
   for (int c = 1; c <= 8; ++c)
     if (kabeltypen.isolatie_materiaal[c][taal].size() >= 2) zet_kabeltype_eigenschappen(c, 4333);
@@ -198,8 +199,9 @@ bool lees_in_twee_gangen(const QString& inhoud, const QString& pad, Formaatlezer
   stap_splash();
   lezer(v, d);
   stap_splash();
-  if (v.fout()) toon_leesfout(l.leesfout(), pad);  // cannot happen after a clean trial
-  return true;
+  if (!v.fout()) return true;
+  toon_leesfout(l.leesfout(), pad);  // cannot happen after a clean trial
+  return false;
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ TEST_F(Projectbestand, AProjectWithVariedValuesEverywhereReadsBackIdentically) {
   EXPECT_EQ(notitieblok1.regels().value(1), QStringLiteral("-#-#-#-#-#-#-#-#-#-"));
   EXPECT_EQ(bestand_versietekst, versietekst);
   EXPECT_FALSE(notities_gewijzigd);
-  for (const auto& m : test_presenter().meldingen) ADD_FAILURE() << m.regel(0).toStdString();
+  for (const auto& m : test_presenter().meldingen)
+    if (m.args.soort != melding_vraag)
+      ADD_FAILURE() << m.regel(0).toStdString();  // tips may be offered again
 }
 
 TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
@@ -171,9 +173,12 @@ TEST_F(Projectbestand, SavingKeepsThePreviousFileAsBakAndASilentSaveWritesNoNote
   test_presenter().wis();
   schrijf_bytes(amx(), stil);
   ASSERT_TRUE(laad());
-  ASSERT_EQ(test_presenter().meldingen.size(), 2u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).endsWith(QStringLiteral("error 31443")));
-  EXPECT_TRUE(test_presenter().meldingen[1].regel(0).endsWith(QStringLiteral("error 31440")));
+  std::vector<QString> fouten;
+  for (const auto& m : test_presenter().meldingen)
+    if (m.args.soort == melding_fout) fouten.push_back(m.regel(0));
+  ASSERT_EQ(fouten.size(), 2u);
+  EXPECT_TRUE(fouten[0].endsWith(QStringLiteral("error 31443")));
+  EXPECT_TRUE(fouten[1].endsWith(QStringLiteral("error 31440")));
   EXPECT_TRUE(notitieblok1.regels().isEmpty());
   EXPECT_TRUE(notitieblok2.regels().isEmpty());
 }
