@@ -22,7 +22,9 @@ QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bi
 // `melden` a failure is shown with the message of a file that cannot be written.
 bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden);
 
-// Writes the project to `pad` + `extensie` (".amx", or ".bk" for the background backup). Interactive
+// Writes the project to `pad` + `extensie` (".amx", or ".bk" for the background backup). It reads the
+// records, so it runs on the user-interface thread; the background backup takes maak_projectinhoud(true)
+// there before the calculation starts and hands it to schrijf_projectbestand on its own thread. Interactive
 // (`stil` false): keeps the previous .amx as .bak, shows the .bak tip once, a progress window and
 // writes the notes pads. Silent: none of these. True when the file was written.
 bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, bool stil);

@@ -60,7 +60,10 @@ void lees_notities(VeldLezer& v) {
   const bool alleen_een = eerste == QLatin1String("MEMO");
   if (eerste != QLatin1String("MEMO1") && !alleen_een) melding_einde("31443");
   lees_notitieblok(l, 1);
-  if (alleen_een) return;
+  if (alleen_een) {
+    zet_notitieregels(2, {});  // the second pad belongs to this project too, even when the file has none
+    return;
+  }
   QStringView kop;
   l.probeer_regel(kop);
   if (kop != QLatin1String("MEMO2")) melding_einde("31440");
@@ -225,6 +228,16 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
   if (!bestand.open(QIODevice::ReadOnly)) {
     TekstBestand f;  // shows the standard message of a file that cannot be opened
     open_tekstbestand_lezen(f, pad, false, 9945);
+    return false;
+  }
+  // A project of every module in full stays far below this; a larger file is not a project file.
+  constexpr qint64 grootste_bestand = qint64(512) << 20;
+  if (bestand.size() > grootste_bestand) {
+    LeesFout te_groot;
+    te_groot.soort = LeesFoutSoort::onleesbaar;
+    te_groot.regel = 1;
+    te_groot.gelezen = QString::number(bestand.size()) + QStringLiteral(" bytes");
+    toon_leesfout(te_groot, pad);
     return false;
   }
   const QString inhoud = decodeer_ansi(bestand.readAll());

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "common/notities.h"
+#include "common/register.h"
 #include "project_hulp.h"
 #include "projectfile/formaten.h"
 #include "scripted_presenter.h"
@@ -222,4 +223,38 @@ TEST_F(Projectbestand, CountsOutsideWhatTheFileCanHoldAreWrittenAtTheirLimitSoTh
   EXPECT_EQ(kabel_parallel_max, 0);
   EXPECT_EQ(aantal_doorsneden, 0);
   EXPECT_EQ(netwerk_tabel.kolombreedte[2], 0);
+}
+
+TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
+  maak_gevuld_project(9);
+  fo_kabeldeel = 2;
+  prijs_kg_cu = 0;
+  schrijf_registry_string(registersleutel, QStringLiteral("prijs_kg_cu"), QStringLiteral("7.5"));
+  kabeltypen.omschr[1][0] = QString(50, QLatin1Char('x'));
+  rekenmachine_toestand.L_info5 = QStringLiteral("2π");
+  rekenmachine_toestand.L_info6 = QStringLiteral("2p ");
+  rekenmachine_toestand.L_inforesult5 = QStringLiteral("2p");
+  rho_cu = 0.0175;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  EXPECT_TRUE(lees_bytes(amx()).contains("\r\n2p\r\n"));
+
+  for (double nu : {0.0175, 0.0172}) {
+    rho_cu = nu;
+    test_presenter().wis();
+    ASSERT_TRUE(laad());
+    EXPECT_EQ(fo_kabeldeel, 1);
+    EXPECT_EQ(prijs_kg_cu, 7.5);
+    EXPECT_EQ(kabeltypen.omschr[1][0], QString(45, QLatin1Char('x')));
+    EXPECT_EQ(rekenmachine_toestand.L_info5, QStringLiteral("2π"));
+    EXPECT_EQ(rekenmachine_toestand.L_info6, QStringLiteral("2p "));
+    EXPECT_EQ(rekenmachine_toestand.L_inforesult5, QStringLiteral("2p"));
+    EXPECT_EQ(rho_cu, 0.0175);
+    int weerstand = 0;
+    for (const auto& m : test_presenter().meldingen)
+      if (m.regel(0).startsWith(QStringLiteral("Note that the imported calculation file"))) {
+        ++weerstand;
+        EXPECT_TRUE(m.regel(1).startsWith(QStringLiteral("\rSet is Cu: ρ=0.0175 α=")));
+      }
+    EXPECT_EQ(weerstand, nu == 0.0175 ? 0 : 1);
+  }
 }
