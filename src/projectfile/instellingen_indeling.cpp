@@ -17,47 +17,6 @@
 
 namespace {
 
-// A whole number that the file holds as a real (rounded to the nearest, halves to even).
-template <class V>
-void geheel_als_reeel(V& v, int& w) {
-  double x = w;
-  if constexpr (V::lezen) {
-    const double r = v.lezer().reeel();
-    if (v.fout()) return;
-    x = std::nearbyint(r);
-    if (x < INT_MIN || x > INT_MAX) {
-      v.lezer().buiten_bereik(static_cast<qint64>(std::clamp(x, -1e18, 1e18)), INT_MIN, INT_MAX);
-      return;
-    }
-    w = static_cast<int>(x);
-  } else {
-    v.geheel(w);
-  }
-}
-
-// A line the writer fills with a fixed text and the reader reads as a real.
-template <class V>
-double vaste_reeel(V& v, std::string_view tekst) {
-  if constexpr (V::lezen)
-    return v.lezer().reeel();
-  else if constexpr (V::schrijven)
-    v.schrijver().regel(tekst);
-  return 0.0;
-}
-
-// A Boolean of the reserve: "0" (an unused reserve line) also reads as true.
-template <class V>
-void boolean_nul_is_waar(V& v, bool& w, bool hoofdletters_vrij) {
-  if constexpr (V::lezen) {
-    const QStringView r = v.lezer().regel();
-    if (v.fout()) return;
-    w = r == QLatin1String("0") ||
-        r.compare(QLatin1String("TRUE"), hoofdletters_vrij ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
-  } else {
-    v.boolean(w);
-  }
-}
-
 // A price of the reserve: a value below 0.001 takes the registry's.
 template <class V>
 void prijs(V& v, double& w, const char* registernaam) {
@@ -97,7 +56,7 @@ void indeling_rekenparameters(V& v, Doelen& d) {
   v.geheel(r.veld_7);
   v.reeel(r.netvermogen_max);
   // Once a field of its own; the high-voltage R/X is kept in its circuit block, so this holds "0.0".
-  const double rx = vaste_reeel(v, "0.0");
+  const double rx = vaste_regel_reeel(v, "0.0");
   if constexpr (V::lezen)
     if (rx > 0.001 && !v.fout()) d(trafo_hs_circuit).RX = rx;
   v.reeel(r.trafo_grootte_kva);
@@ -282,7 +241,7 @@ void indeling_instellingen_3(V& v, Doelen& d) {
   v.geheel(d(projectwaarde_b));
   v.geheel(d(keuze_drie_twee_fasen_kortsluiting));
   v.geheel_bereik(d(kabel_parallel_max), 0, 10000);
-  vaste_reeel(v, "1");
+  vaste_regel_reeel(v, "1");
   v.reeel(d(Imax_bij_magnvertraagd));
   v.geheel(d(kortsluitlengte_factor));
   v.boolean(d(trafo_gekoppeld_enkel));

@@ -1,6 +1,7 @@
 #pragma once
 // TEMPORARY: the parameter blocks of the project as the defaults-file reader declares them, used only
 // while model/parameters.h is not in the tree (the project file then keeps them in its own store).
+// Delete this file once that header is in.
 #include <array>
 #include <cstdint>
 
@@ -199,15 +200,15 @@ struct ProjectblokF {
   double veld_17{};
 };
 
-extern Rekenparameters rekenparameters;
-extern Kastventilatie kastventilatie;
-extern Trafoventilatie trafoventilatie;
-extern Verversdebiet verversdebiet;
-extern VerlichtingParameters verlichting_parameters;
-extern std::array<vlamboog_locatie, 3> vlamboog_gegevens;  // [1..2]
-extern ProjectblokA projectblok_a;
-extern ProjectblokB projectblok_b;
-extern ProjectblokC projectblok_c;
-extern ProjectblokD projectblok_d;
-extern ProjectblokE projectblok_e;
-extern ProjectblokF projectblok_f;
+inline Rekenparameters rekenparameters;
+inline Kastventilatie kastventilatie;
+inline Trafoventilatie trafoventilatie;
+inline Verversdebiet verversdebiet;
+inline VerlichtingParameters verlichting_parameters;
+inline std::array<vlamboog_locatie, 3> vlamboog_gegevens;  // [1..2]
+inline ProjectblokA projectblok_a;
+inline ProjectblokB projectblok_b;
+inline ProjectblokC projectblok_c;
+inline ProjectblokD projectblok_d;
+inline ProjectblokE projectblok_e;
+inline ProjectblokF projectblok_f;

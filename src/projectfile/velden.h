@@ -12,6 +12,8 @@
 // by Doelen, with no messages) and, only when the whole file reads cleanly, into the records.
 #include <QString>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -227,6 +229,49 @@ class VeldBezoeker {
   std::function<void(bool&)> bij_boolean;
   std::function<void(QString&, int max)> bij_tekst;
 };
+
+// Line forms some sections use besides the plain values.
+
+// A whole number that the file holds as a real (rounded to the nearest, halves to even).
+template <class V>
+void geheel_als_reeel(V& v, int& w) {
+  if constexpr (V::lezen) {
+    const double r = v.lezer().reeel();
+    if (v.fout()) return;
+    const double x = std::nearbyint(r);
+    if (x < INT_MIN || x > INT_MAX) {
+      v.lezer().buiten_bereik(static_cast<qint64>(std::clamp(x, -1e18, 1e18)), INT_MIN, INT_MAX);
+      return;
+    }
+    w = static_cast<int>(x);
+  } else {
+    v.geheel(w);
+  }
+}
+
+// A line the writer fills with a fixed text and the reader reads as a real.
+template <class V>
+double vaste_regel_reeel(V& v, std::string_view tekst) {
+  if constexpr (V::lezen)
+    return v.lezer().reeel();
+  else if constexpr (V::schrijven)
+    v.schrijver().regel(tekst);
+  return 0.0;
+}
+
+// A Boolean of a reserve: "0" (an unused reserve line) also reads as true; `hoofdletters_vrij`: "true"
+// in any case counts, otherwise only "TRUE".
+template <class V>
+void boolean_nul_is_waar(V& v, bool& w, bool hoofdletters_vrij) {
+  if constexpr (V::lezen) {
+    const QStringView r = v.lezer().regel();
+    if (v.fout()) return;
+    w = r == QLatin1String("0") ||
+        r.compare(QLatin1String("TRUE"), hoofdletters_vrij ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+  } else {
+    v.boolean(w);
+  }
+}
 
 // Where the values of a section go. For the writer and the real read: the records themselves. For a
 // trial read: scratch copies, so that a file that turns out damaged has changed nothing.
