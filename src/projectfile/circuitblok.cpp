@@ -64,13 +64,14 @@ void indeling_circuit(V& v, lijst1& c) {
   v.reserve(reserve_regels, [&] {
     v.boolean(c.driefase_kabel_gebruikt_voor_3fase_permast);
     v.boolean(c.driefase_kabel_gebruikt_voor_1of2fase_permast);
-    // Added: the DC supply entered on its own form.
-    v.reeel(c.DCvoeding.stroom_nom);
-    v.reeel(c.DCvoeding.stroom_long);
-    v.reeel(c.DCvoeding.stroom_short);
-    v.reeel(c.DCvoeding.stroom_veryshort);
-    v.reeel(c.DCvoeding.time_short);
-    v.reeel(c.DCvoeding.time_veryshort);
+    v.aanvulling([&] {  // the DC supply entered on its own form
+      v.reeel(c.DCvoeding.stroom_nom);
+      v.reeel(c.DCvoeding.stroom_long);
+      v.reeel(c.DCvoeding.stroom_short);
+      v.reeel(c.DCvoeding.stroom_veryshort);
+      v.reeel(c.DCvoeding.time_short);
+      v.reeel(c.DCvoeding.time_veryshort);
+    });
   });
 }
 
@@ -195,7 +196,7 @@ void indeling_veiligheid(V& v, lijst5& d) {
   }
   v.reserve(reserve_regels, [&] {
     v.reeel(d.softst.ss_aanloopstroom);
-    indeling_electrip(v, d);  // added: the electronic trip unit
+    v.aanvulling([&] { indeling_electrip(v, d); });
   });
 }
 
@@ -204,9 +205,10 @@ void indeling_veiligheid_serie(V& v, lijst5& d) {
   indeling_veiligheid_begin(v, d);
   indeling_veiligheid_eind(v, d);
   v.reserve(reserve_regels, [&] {
-    // Added: cascading and the electronic trip unit of the device in series.
-    v.geheel(d.filiatie);
-    indeling_electrip(v, d);
+    v.aanvulling([&] {  // cascading and the electronic trip unit of the device in series
+      v.geheel(d.filiatie);
+      indeling_electrip(v, d);
+    });
   });
 }
 

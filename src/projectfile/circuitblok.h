@@ -4,11 +4,12 @@
 // reserve of 40 lines, the block closed by a fixed end marker. 873 lines with a device in series,
 // 778 without.
 //
-// Fields added since the format was fixed sit at the front of their section's reserve, so the block
-// keeps its length and older readers skip them: the DC supply of the circuit; the cable's description,
-// halogen-free choice, circuit-integrity checks, ageing hours and extra size steps; the electronic
-// trip of both devices and the cascading of the device in series; and on route 2 one line that lists
-// the route-2 fields outside the route-2 section that differ from route 1.
+// Fields added since the format was fixed sit in their section's reserve after a line "+1", so the
+// block keeps its length, older readers skip them and a file without them (a "0" there) leaves them
+// as they were: the DC supply of the circuit; the cable's description, halogen-free choice,
+// circuit-integrity checks, ageing hours and extra size steps; the electronic trip of both devices and
+// the cascading of the device in series. On route 2 one reserve line lists the route-2 fields outside
+// the route-2 section that differ from route 1 ("0": none).
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"

@@ -200,13 +200,14 @@ void indeling_kabel_route1(V& v, lijst2& k) {
     v.geheel(k.eris_laagstof);
     v.reeel(k.eris_laagstof_faktor);
     v.boolean(k.is_OVE8101);
-    // Added: settings of the cable that users make and that had no line of their own.
-    v.tekst(k.kabelomschr);
-    v.boolean(k.brandklassen.halogeenvrij);
-    v.boolean(k.fb_kortsluitlengtehandhaventijdensbrand);
-    v.boolean(k.fb_thermisch_meetellen);
-    v.geheel(k.ageing.uren_maxbedrijfstemp_20000h);
-    v.geheel(k.doorsnedenr_plus);
+    v.aanvulling([&] {  // settings of the cable that users make and that had no line of their own
+      v.tekst(k.kabelomschr);
+      v.boolean(k.brandklassen.halogeenvrij);
+      v.boolean(k.fb_kortsluitlengtehandhaventijdensbrand);
+      v.boolean(k.fb_thermisch_meetellen);
+      v.geheel(k.ageing.uren_maxbedrijfstemp_20000h);
+      v.geheel(k.doorsnedenr_plus);
+    });
   });
 }
 

@@ -74,6 +74,12 @@ class VeldSchrijver {
     velden();
     for (int i = s_.regels() - begin; i < regels; ++i) s_.regel("0");
   }
+  // Fields added to a reserve after the format was fixed: a line "+1", then the fields.
+  template <class F>
+  void aanvulling(F&& velden) {
+    s_.regel("+1");
+    velden();
+  }
   void mijlpaal(Mijlpaal m) {
     if (bij_mijlpaal) bij_mijlpaal(m);
   }
@@ -135,6 +141,14 @@ class VeldLezer {
     velden();
     l_.sla_over(regels - (l_.regelnummer() - begin));
   }
+  // The added fields are read only after their "+n" line; a file written before them holds a spare
+  // "0" there, and the fields keep their values.
+  template <class F>
+  void aanvulling(F&& velden) {
+    const QStringView r = l_.regel();
+    qint64 n = 0;
+    if (!l_.fout() && r.startsWith(u'+') && lees_geheel_getal(r.mid(1), n) && n >= 1) velden();
+  }
   void mijlpaal(Mijlpaal m) {
     if (bij_mijlpaal && !proef_) bij_mijlpaal(m);
   }
@@ -173,6 +187,10 @@ class VeldVerzamelaar {
   void einde(std::string_view, int = 0) {}
   template <class F>
   void reserve(int, F&& f) {
+    f();
+  }
+  template <class F>
+  void aanvulling(F&& f) {
     f();
   }
   void mijlpaal(Mijlpaal) {}
@@ -217,6 +235,10 @@ class VeldBezoeker {
   void einde(std::string_view, int = 0) {}
   template <class F>
   void reserve(int, F&& f) {
+    f();
+  }
+  template <class F>
+  void aanvulling(F&& f) {
     f();
   }
   void mijlpaal(Mijlpaal) {}

@@ -231,3 +231,19 @@ TEST(ProjectRegels, TextsOutsideTheCodePageAndControlCharactersReadBackUnchanged
   EXPECT_EQ(versleutel_tekst(QStringLiteral("R&D 5 A")), QByteArray("R&D 5 A"));  // plain texts unchanged
   EXPECT_EQ(versleutel_tekst(QStringLiteral("Ω")), QByteArray("&#937;"));
 }
+
+TEST(Circuitblok, AFileWithoutTheAddedFieldsLeavesThemAsTheyWere) {
+  auto bron = gevuld_blok(true);
+  bron->k.kabelomschr = QStringLiteral("from the file");
+  QByteArray tekst = schrijf(*bron);
+  tekst.replace("\r\n+1\r\n", "\r\n0\r\n");  // as written before the fields were added
+  auto doel = std::make_unique<Blok>();
+  doel->k.kabelomschr = QStringLiteral("default");
+  doel->c.DCvoeding.stroom_nom = 40.0;
+  doel->vs.filiatie = 1;
+  ASSERT_EQ(lees(tekst, *doel).soort, LeesFoutSoort::geen);
+  EXPECT_EQ(doel->k.kabelomschr, QStringLiteral("default"));
+  EXPECT_EQ(doel->c.DCvoeding.stroom_nom, 40.0);
+  EXPECT_EQ(doel->vs.filiatie, 1);
+  EXPECT_EQ(doel->k.lengte, bron->k.lengte);
+}
