@@ -88,6 +88,7 @@ void KabeldefLezer::sluit() {
   eindregels_.clear();
   pos_ = 0;
   sectie_begin_ = 0;
+  fouten_bij_sectie_begin_ = 0;
   open_ = false;
   aantal_fouten_ = 0;
   eerste_fout_.clear();
@@ -233,7 +234,10 @@ void KabeldefLezer::lees_rij(KabeldefLijst& doel) {
   noteer_fout(QStringLiteral("fewer than 31 numbers in a row"), pos_, w);
 }
 
-void KabeldefLezer::begin_sectie(int) { sectie_begin_ = pos_; }
+void KabeldefLezer::begin_sectie(int) {
+  sectie_begin_ = pos_;
+  fouten_bij_sectie_begin_ = aantal_fouten_;
+}
 
 bool KabeldefLezer::check_einde_sectie(int sectie) {
   sla_regel_over();
@@ -242,6 +246,8 @@ bool KabeldefLezer::check_einde_sectie(int sectie) {
   const bool gelezen = waarde_deel(w, einde);
   if (gelezen && !einde && w == eindwaarde) return true;
   presenter().eenvoudige_melding(sectie_einde_tekst(sectie) + w + QStringLiteral(")"));
+  aantal_fouten_ = fouten_bij_sectie_begin_;
+  if (aantal_fouten_ == 0) eerste_fout_.clear();
   // Pick up again after the first end line of this section.
   for (int e : eindregels_) {
     if (e >= sectie_begin_) {

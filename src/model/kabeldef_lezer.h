@@ -52,7 +52,8 @@ class KabeldefLezer {
   // Marks where section `sectie` (1..24) begins, for the re-alignment of the end check.
   void begin_sectie(int sectie);
   // End of sections 1..4: a text line and an end line whose value is "blank". A mismatch shows the
-  // section's message and reading goes on after the section's end line. True when the end was right.
+  // section's message, which stands for the faulty values of that section too, and reading goes on
+  // after the section's end line. True when the end was right.
   bool check_einde_sectie(int sectie);
 
   // Faults other than the end lines, counted while reading.
@@ -72,6 +73,7 @@ class KabeldefLezer {
   std::vector<int> eindregels_;  // indexes of the lines whose value is "blank"
   int pos_ = 0;
   int sectie_begin_ = 0;
+  int fouten_bij_sectie_begin_ = 0;
   bool open_ = false;
   int aantal_fouten_ = 0;
   QString eerste_fout_;

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/instellingen.h"
+#include "model/gedeelde_waarden.h"
+#include "model/ingebouwde_tabellen.h"
+#include "model/initialisatie.h"
+#include "model/modules.h"
+#include "model/parameters.h"
+#include "scripted_presenter.h"
+#include "test_omgeving.h"
+
+namespace {
+std::vector<int> stappen;
+void onthoud_stap(int stap) { stappen.push_back(stap); }
+
+class Initialisatie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stappen.clear();
+    initialisatie_stap_melder = onthoud_stap;
+  }
+  void TearDown() override {
+    initialisatie_stap_melder = nullptr;
+    land_index = 0;
+  }
+  static QString kabeldef() { return test_data_map() + QStringLiteral("/DataAlg/kabel.def"); }
+};
+
+TEST_F(Initialisatie, StepsRunInTheirFixedOrder) {
+  initialiseer_variabelen(kabeldef(), -1);
+  const std::vector<int> verwacht{1, 2, 3, 4, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 23, 24, 26, 27, 29, 30};
+  EXPECT_EQ(stappen, verwacht);
+}
+
+TEST_F(Initialisatie, MissingDefaultsFileEndsTheProgramWithCode3AndRunsNothingAfterIt) {
+  gids_actief = 0;
+  initialiseer_variabelen(test_data_map() + QStringLiteral("/DataAlg/bestaat_niet.def"), -1);
+  EXPECT_EQ(test_platform().stops, std::vector<int>{3});
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("Error 887 while file open")));
+  EXPECT_EQ(stappen, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10, 30}));
+  EXPECT_EQ(gids_actief, 0);
+}
+
+TEST_F(Initialisatie, NewCalculationGivesTheFactoryStateOfWhatTheFileDoesNotHold) {
+  initialiseer_variabelen(kabeldef(), -1);
+  // A calculation changes things ...
+  stamkabels[3].sub_kw[12] = 40;
+  stamkabels[3].sub_omschr[12] = QStringLiteral("lamp 12");
+  stamkabels[0].sub_omschr[0] = QStringLiteral("kept");
+  verdeelnet_tabel_b[5] = QStringLiteral("cell");
+  projectblok_d.veld_4 = 1;
+  gids_actief = 0;
+  trafo_gekoppeld_stamkabel[9] = true;
+  huidig_scherm = 1;
+  enkel_kabel.lengte = 123;
+  // ... and New brings back the factory state.
+  initialiseer_variabelen(kabeldef(), -1);
+  EXPECT_DOUBLE_EQ(stamkabels[3].sub_kw[12], 0.0);
+  EXPECT_TRUE(stamkabels[3].sub_omschr[12].isEmpty());
+  EXPECT_EQ(stamkabels[0].sub_omschr[0], QStringLiteral("kept")) << "entry 0 is not part of the row reset";
+  EXPECT_EQ(stamkabels[3].sub_omschr[0], QStringLiteral("kept")) << "rows 1..2000 are copies of row 0";
+  EXPECT_DOUBLE_EQ(stamkabels[3].sub_cos_ingestelde_waarde, 0.87);
+  EXPECT_TRUE(stamkabels[3].grootsteplus1);
+  EXPECT_TRUE(verdeelnet_tabel_b[5].isEmpty());
+  EXPECT_EQ(projectblok_d.veld_4, 3);
+  EXPECT_EQ(projectblok_c.veld_8, 10000);
+  EXPECT_DOUBLE_EQ(projectblok_e.veld_2, 100.0);
+  EXPECT_EQ(gids_actief, 1);
+  EXPECT_EQ(trafo_koppeling_aan, 1);
+  EXPECT_FALSE(trafo_gekoppeld_stamkabel[9]);
+  EXPECT_EQ(huidig_scherm, 0);
+  EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 50.0);
+  EXPECT_EQ(bestand_naam, QStringLiteral("noname"));
+}
+
+TEST_F(Initialisatie, CablesInTheGroundAndOfAConverterInThePanelGetTheDefaultScreen) {
+  initialiseer_variabelen(kabeldef(), -1);
+  // The defaults: the network rows lie in the ground, the single cable does not.
+  EXPECT_EQ(verdeelnet_kabels[1].afgeschermd, afscherming_HD604) << "country 0: HD 604";
+  EXPECT_EQ(verdeelnet_kabels[1].aarde, 0);
+  EXPECT_EQ(verdeelnet_kabels_route2[1].afgeschermd, afscherming_geen) << "route 2 keeps its value";
+  EXPECT_EQ(enkel_kabel.afgeschermd, afscherming_geen);
+
+  // By the device's circuit: 45 (converter, primary) gets the screen, 42 (beside the motor) does not.
+  verdeelnet_kabels[4].legwijze = legwijze_C;
+  verdeelnet_kabels[4].afgeschermd = afscherming_geen;
+  verdeelnet_veiligheden[4].circuit = circuit_freqomv_primair;
+  verdeelnet_kabels[5].legwijze = legwijze_C;
+  verdeelnet_kabels[5].afgeschermd = afscherming_geen;
+  verdeelnet_veiligheden[5].circuit = circuit_freqomv_naast_motor;
+  stamkabel_blok41_kabels[8].legwijze = legwijze_C;
+  stamkabel_blok41_kabels[8].afgeschermd = afscherming_geen;
+  stamkabel_blok41_veiligheden[8].circuit = circuit_freqomv_in_verdeler;
+  land_index = 2;
+  zet_afscherming_defaults();
+  EXPECT_EQ(verdeelnet_kabels[4].afgeschermd, afscherming_HD603);
+  EXPECT_EQ(verdeelnet_kabels[5].afgeschermd, afscherming_geen);
+  EXPECT_EQ(stamkabel_blok41_kabels[8].afgeschermd, afscherming_HD603);
+}
+
+TEST_F(Initialisatie, ProgressWindowOnlyWithAFraction) {
+  // Without a fraction nothing waits: the half second on the last step belongs to the window.
+  initialiseer_variabelen(kabeldef(), -1);
+  EXPECT_EQ(test_platform().pompen, 0);
+}
+}  // namespace
