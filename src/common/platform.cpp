@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 
 namespace {
@@ -62,3 +64,5 @@ bool is_gebruikersdraad() {
   const QCoreApplication* app = QCoreApplication::instance();
   return app && QThread::currentThread() == app->thread();
 }
+
+void PlatformDiensten::slaap_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

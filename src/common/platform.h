@@ -14,6 +14,9 @@ class PlatformDiensten {
   // Processes pending window events (the program's only place to do so while it works).
   virtual void verwerk_gebeurtenissen() = 0;
 
+  // Sleeps the calling thread; tests count the time instead of waiting it.
+  virtual void slaap_ms(int ms);
+
   virtual void naar_klembord(const QString& tekst) = 0;
   virtual QString van_klembord() = 0;
 

@@ -1,7 +1,16 @@
 #pragma once
 // The seam between the core and the user: every dialog the core opens goes through the installed
-// presenter. The program installs the Qt one; tests install a scripted one.
+// presenter. The program installs the Qt one; tests install a scripted one. The core decides what
+// a dialog shows and what its answer means; a presenter only shows the window and reports back.
+#include <QString>
+
 #include "melding.h"
+
+class QDate;
+struct WaardeopvragenVenster;
+struct LijstVenster;
+struct SplashVenster;
+struct NotitieVenster;
 
 class Presenter {
  public:
@@ -11,8 +20,54 @@ class Presenter {
   // (captions translated, language corrected). Returns 1, 7 or 2.
   virtual int melding(const MeldingArgs& args, int taal) = 0;
 
+  // The message as its caller gave it (`gegeven`) and as resolved (`klaar`). toon_melding calls
+  // this; a presenter that records messages keeps both.
+  virtual int melding_tonen(const MeldingArgs& gegeven, const MeldingArgs& klaar, int taal) {
+    (void)gegeven;
+    return melding(klaar, taal);
+  }
+
   // The platform's plain message box with one OK button (internal consistency reports).
   virtual void eenvoudige_melding(const QString& tekst) = 0;
+
+  // The value-query window, prepared by opvragen_waarde: shows it modally, writes the combo boxes'
+  // texts and item indices back into `venster` and returns true for OK.
+  virtual bool waarde_opvragen(WaardeopvragenVenster& venster) {
+    (void)venster;
+    return false;
+  }
+
+  // The selection list window, prepared by toon_lijst: shows it modally and leaves the chosen
+  // entry in venster.ListBox1.itemindex (-1 = cancelled). Returns the modal result (1 or 2).
+  virtual int lijst_tonen(LijstVenster& venster) {
+    (void)venster;
+    return 2;
+  }
+
+  // The progress window: created by tonen, repainted by bijwerken, freed by sluiten.
+  virtual void voortgang_tonen(const SplashVenster& venster) { (void)venster; }
+  virtual void voortgang_bijwerken(const SplashVenster& venster) { (void)venster; }
+  virtual void voortgang_sluiten() {}
+
+  // The picture viewer, modeless. The file exists.
+  virtual void plaatje_tonen(const QString& titel, const QString& bestand, bool half_scherm) {
+    (void)titel, (void)bestand, (void)half_scherm;
+  }
+
+  // The date picker, modal, starting at `datum`; true when the user took a date over.
+  virtual bool datum_kiezen(QDate& datum) {
+    (void)datum;
+    return false;
+  }
+
+  // Shows notes pad 1 or 2 as `venster` describes; the text is notitieblok(pad).
+  virtual void notitieblok_tonen(int pad, const NotitieVenster& venster) { (void)pad, (void)venster; }
+
+  // The printer-logo form, modal; it stores its settings itself.
+  virtual void printerlogo_bewerken(bool liggend) { (void)liggend; }
+
+  // The print dialog: the user chooses the printer of the next printouts. False = cancelled.
+  virtual bool printer_kiezen() { return false; }
 };
 
 // The installed presenter; never null once the program or a test has started.

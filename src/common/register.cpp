@@ -1,6 +1,9 @@
 #include "register.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThread>
+#include <memory>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -13,6 +16,26 @@ bool schakelaar_R = false;
 namespace {
 
 QString ini_bestand() { return registry_map() + QStringLiteral("/ampora.ini"); }
+
+// One settings object per process on the user-interface thread: it writes changes back on the next
+// pass of the event loop and at exit, instead of rewriting and syncing the file on every value.
+// Another thread gets an object of its own that writes at once.
+std::unique_ptr<QSettings> gedeeld;
+
+QSettings& settings_bestand(std::unique_ptr<QSettings>& eigen) {
+  const QString naam = ini_bestand();
+  const bool hoofddraad = QCoreApplication::instance() == nullptr ||
+                          QThread::currentThread() == QCoreApplication::instance()->thread();
+  if (!hoofddraad) {
+    eigen = std::make_unique<QSettings>(naam, QSettings::IniFormat);
+    return *eigen;
+  }
+  if (!gedeeld || gedeeld->fileName() != naam) {
+    QDir().mkpath(registry_map());
+    gedeeld = std::make_unique<QSettings>(naam, QSettings::IniFormat);
+  }
+  return *gedeeld;
+}
 
 // One group per key; the key's backslashes become the group separators.
 QString groep(const QString& sleutel) {
@@ -45,34 +68,38 @@ QString registry_map() {
   return basis + QStringLiteral("/Ampora");
 }
 
+void registry_synchroniseer() {
+  if (gedeeld) gedeeld->sync();
+  gedeeld.reset();
+}
+
 QString lees_registry_string(const QString& sleutel, const QString& naam) {
-  QSettings s(ini_bestand(), QSettings::IniFormat);
+  std::unique_ptr<QSettings> eigen;
+  QSettings& s = settings_bestand(eigen);
   if (!sleutel_bruikbaar(s)) {
     meld_sleutel_niet_gevonden(sleutel);
     return QString();
   }
-  s.beginGroup(groep(sleutel));
-  return door_codetabel(s.value(naam).toString());
+  return door_codetabel(s.value(groep(sleutel) + QLatin1Char('/') + naam).toString());
 }
 
 void schrijf_registry_string(const QString& sleutel, const QString& naam, const QString& waarde) {
-  QDir().mkpath(registry_map());
-  QSettings s(ini_bestand(), QSettings::IniFormat);
+  std::unique_ptr<QSettings> eigen;
+  QSettings& s = settings_bestand(eigen);
   if (!sleutel_bruikbaar(s)) {
     meld_sleutel_niet_gevonden(sleutel);
     return;
   }
-  s.beginGroup(groep(sleutel));
-  s.setValue(naam, waarde);
-  s.endGroup();
-  s.sync();
-  if (s.status() != QSettings::NoError) meld_sleutel_niet_gevonden(sleutel);
+  s.setValue(groep(sleutel) + QLatin1Char('/') + naam, waarde);
 }
 
 bool bestaat_registry_sleutel(const QString& sleutel) {
-  QSettings s(ini_bestand(), QSettings::IniFormat);
+  std::unique_ptr<QSettings> eigen;
+  QSettings& s = settings_bestand(eigen);
   s.beginGroup(groep(sleutel));
-  return sleutel_bruikbaar(s) && (!s.childKeys().isEmpty() || !s.childGroups().isEmpty());
+  const bool gevuld = !s.childKeys().isEmpty() || !s.childGroups().isEmpty();
+  s.endGroup();
+  return sleutel_bruikbaar(s) && gevuld;
 }
 
 bool bestaat_registry_waarde(const QString& sleutel, const QString& naam) {
@@ -80,9 +107,8 @@ bool bestaat_registry_waarde(const QString& sleutel, const QString& naam) {
     meld_sleutel_niet_gevonden(sleutel);
     return false;
   }
-  QSettings s(ini_bestand(), QSettings::IniFormat);
-  s.beginGroup(groep(sleutel));
-  return s.contains(naam);
+  std::unique_ptr<QSettings> eigen;
+  return settings_bestand(eigen).contains(groep(sleutel) + QLatin1Char('/') + naam);
 }
 
 int lees_taal_uit_registry() {

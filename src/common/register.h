@@ -24,5 +24,8 @@ QString verkort_pad(const QString& pad, int n);
 // Set by the command-line switch "/R": the recent-files lists stay untouched.
 extern bool schakelaar_R;
 
+// Writes pending changes to the settings file and takes in what others changed there.
+void registry_synchroniseer();
+
 // Folder of the settings file; tests point XDG_CONFIG_HOME elsewhere.
 QString registry_map();

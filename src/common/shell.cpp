@@ -145,7 +145,7 @@ void wacht_ms(int ms) {
   if (rest > 5 || (rest == 5 && stappen % 2 == 1)) ++stappen;
   const bool gebruikersdraad = is_gebruikersdraad();
   for (int i = 0; i < stappen; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    platform().slaap_ms(10);
     if (gebruikersdraad) platform().verwerk_gebeurtenissen();
   }
 }

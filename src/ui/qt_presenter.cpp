@@ -1,25 +1,140 @@
 #include "qt_presenter.h"
 
+#include <QApplication>
+#include <QDate>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QPrintDialog>
+
+#include "qt_canvas.h"
+#include "tovuinfoplaatje_form.h"
+#include "tovulistbox_form.h"
+#include "tovuloading_form.h"
+#include "tovumemo_form.h"
+#include "tovupickdate_form.h"
+#include "tovuprinterlogo_form.h"
+#include "tovuprocd_form.h"
+#include "tovuwaardeopvragen_form.h"
+
+QtPresenter::QtPresenter() : canvas_(std::make_unique<QtCanvas>()), wachter_(std::make_unique<QObject>()) {
+  installeer_printer_canvas(canvas_.get());
+  // Windows must go before the application object does.
+  if (QCoreApplication* app = QCoreApplication::instance())
+    QObject::connect(app, &QCoreApplication::aboutToQuit, wachter_.get(), [this] { sluit_vensters(); });
+}
+
+QtPresenter::~QtPresenter() {
+  if (&printer_canvas() == canvas_.get()) installeer_printer_canvas(nullptr);
+  sluit_vensters();
+  if (!QCoreApplication::instance()) {
+    (void)canvas_.release();
+    (void)wachter_.release();
+  }
+}
+
+void QtPresenter::sluit_vensters() {
+  // Without an application object a window can no longer be destroyed safely: leave it to the
+  // operating system, which takes everything back at exit.
+  const bool kan = QCoreApplication::instance() != nullptr;
+  auto weg = [kan](auto& p) {
+    if (kan)
+      p.reset();
+    else
+      (void)p.release();
+  };
+  weg(procd_);
+  weg(waarde_);
+  weg(lijst_);
+  weg(splash_);
+  weg(plaatje_);
+  weg(datum_);
+  weg(memo1_);
+  weg(memo2_);
+  weg(logo_);
+}
+
+template <class T>
+static T& maak(std::unique_ptr<T>& p) {
+  if (!p) p = std::make_unique<T>();
+  return *p;
+}
+
+Ttovuprocd_form& QtPresenter::tovuprocd_form() {
+  return maak(procd_);
+}
+Ttovuwaardeopvragen_form& QtPresenter::tovuwaardeopvragen_form() {
+  return maak(waarde_);
+}
+Ttovulistbox_form& QtPresenter::tovulistbox_form() {
+  return maak(lijst_);
+}
+Ttovuinfoplaatje_form& QtPresenter::tovuinfoplaatje_form() {
+  return maak(plaatje_);
+}
+Ttovupickdate_form& QtPresenter::tovupickdate_form() {
+  return maak(datum_);
+}
+Ttovumemo_form& QtPresenter::tovumemo_form() {
+  return maak(memo1_);
+}
+Ttovumemo2_form& QtPresenter::tovumemo2_form() {
+  return maak(memo2_);
+}
+Ttovuprinterlogo_form& QtPresenter::tovuprinterlogo_form() {
+  return maak(logo_);
+}
 
 int QtPresenter::melding(const MeldingArgs& args, int taal) {
-  QMessageBox box;
-  box.setWindowTitle(QStringLiteral("Ampora"));
-  box.setText(args.tekst[taal][0]);
-  box.setInformativeText(args.tekst[taal][1]);
-  const int resultaten[3] = {melding_knop1, melding_knop2, melding_knop3};
-  QAbstractButton* knoppen[3] = {nullptr, nullptr, nullptr};
-  for (int k = 0; k < 3; ++k) {
-    if (args.knop[0][k].isEmpty()) continue;
-    knoppen[k] = box.addButton(args.knop[taal][k], QMessageBox::AcceptRole);
-  }
-  box.exec();
-  for (int k = 0; k < 3; ++k)
-    if (knoppen[k] && box.clickedButton() == knoppen[k]) return resultaten[k];
-  return melding_knop1;
+  return tovuprocd_form().toon(args, taal);
 }
 
 void QtPresenter::eenvoudige_melding(const QString& tekst) {
   QMessageBox::information(nullptr, QStringLiteral("Ampora"), tekst);
+}
+
+bool QtPresenter::waarde_opvragen(WaardeopvragenVenster& venster) {
+  return tovuwaardeopvragen_form().toon(venster);
+}
+
+int QtPresenter::lijst_tonen(LijstVenster& venster) {
+  return tovulistbox_form().toon(venster);
+}
+
+void QtPresenter::voortgang_tonen(const SplashVenster& venster) {
+  splash_ = std::make_unique<Ttovuloading_form>();
+  splash_->toon(venster);
+}
+
+void QtPresenter::voortgang_bijwerken(const SplashVenster& venster) {
+  if (splash_) splash_->toon(venster);
+}
+
+void QtPresenter::voortgang_sluiten() {
+  splash_.reset();
+}
+
+void QtPresenter::plaatje_tonen(const QString& titel, const QString& bestand, bool half_scherm) {
+  tovuinfoplaatje_form().toon(titel, bestand, half_scherm);
+}
+
+bool QtPresenter::datum_kiezen(QDate& datum) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Ttovupickdate_form& f = tovupickdate_form();
+  QApplication::restoreOverrideCursor();
+  return f.kies(datum);
+}
+
+void QtPresenter::notitieblok_tonen(int pad, const NotitieVenster&) {
+  if (pad == 2)
+    tovumemo2_form().toon();
+  else
+    tovumemo_form().toon();
+}
+
+void QtPresenter::printerlogo_bewerken(bool liggend) {
+  tovuprinterlogo_form().toon(liggend);
+}
+
+bool QtPresenter::printer_kiezen() {
+  QPrintDialog dialoog(&canvas_->printer());
+  return dialoog.exec() == QDialog::Accepted;
 }

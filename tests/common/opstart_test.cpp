@@ -18,6 +18,7 @@ namespace {
 const QString K = QStringLiteral("Software\\Ampora");
 
 QSettings ini() {
+  registry_synchroniseer();
   return QSettings(registry_map() + QStringLiteral("/ampora.ini"), QSettings::IniFormat);
 }
 
@@ -28,6 +29,7 @@ class Opstart : public ::testing::Test {
   void SetUp() override {
     oude_home_ = qgetenv("HOME");
     qputenv("HOME", home_.path().toUtf8());
+    registry_synchroniseer();
     QFile::remove(registry_map() + QStringLiteral("/ampora.ini"));
     oude_map_ = QDir::currentPath();
     bewaar_ = {registersleutel, documentenmap, bestand_map, bestand_naam, programmamap};
@@ -43,6 +45,7 @@ class Opstart : public ::testing::Test {
     programmamap = bewaar_[4];
     zoomstap = zoomstap_;
     zet_parameters({});
+    registry_synchroniseer();
     QFile::remove(registry_map() + QStringLiteral("/ampora.ini"));
   }
   QTemporaryDir home_;
@@ -75,6 +78,7 @@ TEST_F(Opstart, FirstStartWritesExactlyTheDefaultsAndALaterStartWritesNone) {
   s.remove(QStringLiteral("tipnr"));
   s.setValue(QStringLiteral("country"), QStringLiteral("22"));
   s.sync();
+  registry_synchroniseer();
   installatie_instellen(K);
   EXPECT_FALSE(bestaat_registry_waarde(K, QStringLiteral("tipnr")));
   EXPECT_EQ(lees_registry_string(K, QStringLiteral("country")), QStringLiteral("22"));
@@ -120,6 +124,7 @@ TEST_F(Opstart, MalformedKeyIsAProgrammingErrorThatEndsTheProgram) {
     EXPECT_EQ(test_platform().stops, std::vector<int>{1}) << sleutel;
     EXPECT_EQ(registersleutel, QStringLiteral("software\\test"));
   }
+  registry_synchroniseer();
   EXPECT_FALSE(QFile::exists(registry_map() + QStringLiteral("/ampora.ini")));
 }
 

@@ -10,3 +10,10 @@ TestPlatform& test_platform() {
   static TestPlatform p;
   return p;
 }
+
+void TestPlatform::slaap_ms(int ms) {
+  if (is_gebruikersdraad())
+    geslapen_ms += ms;
+  else
+    PlatformDiensten::slaap_ms(ms);
+}

@@ -10,6 +10,10 @@
 class TestPlatform : public PlatformDiensten {
  public:
   void programma_stoppen(int exitcode) override { stops.push_back(exitcode); }
+  // Waits only on the user-interface thread are counted; a worker thread really sleeps, so that lock tests
+  // between threads keep their timing.
+  void slaap_ms(int ms) override;
+  int geslapen_ms = 0;
   void verwerk_gebeurtenissen() override { ++pompen; }
   void naar_klembord(const QString& tekst) override { klembord = tekst; }
   QString van_klembord() override { return klembord; }

@@ -1,18 +1,22 @@
+#include "ui/csv_instellingen_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QApplication>
-#include <gtest/gtest.h>
 
 #include "common/csv_instellingen.h"
 #include "common/instellingen.h"
 #include "common/register.h"
-#include "ui/csv_instellingen_form.h"
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+QString s(const char* t) {
+  return QString::fromUtf8(t);
+}
 
 void druk(QWidget* w, int toets) {
   QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier);

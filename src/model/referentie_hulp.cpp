@@ -1,0 +1,99 @@
+#include "referentie_hulp.h"
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/tekstbestand.h"
+
+QString referentie_dataalg_map() {
+  return programmamap + QStringLiteral("/DataAlg");
+}
+
+QString referentie_protectiontypes_map() {
+  return programmamap + QStringLiteral("/Protectiontypes");
+}
+
+QString referentie_locatie(int, int, const QString&) {
+  return QString();
+}
+
+int lees_geheel(const QString& tekst, bool* ok) {
+  qsizetype i = 0;
+  const qsizetype n = tekst.size();
+  while (i < n && tekst[i] == QLatin1Char(' ')) ++i;
+  bool negatief = false;
+  if (i < n && (tekst[i] == QLatin1Char('+') || tekst[i] == QLatin1Char('-'))) {
+    negatief = tekst[i] == QLatin1Char('-');
+    ++i;
+  }
+  const qsizetype begin = i;
+  qint64 waarde = 0;
+  while (i < n && tekst[i] >= QLatin1Char('0') && tekst[i] <= QLatin1Char('9')) {
+    // Beyond the 32-bit range the conversion fails; the value stops growing.
+    if (waarde <= 2147483648LL) waarde = waarde * 10 + (tekst[i].unicode() - u'0');
+    ++i;
+  }
+  const bool cijfers = i > begin;
+  if (negatief) waarde = -waarde;
+  const bool binnen = waarde >= -2147483648LL && waarde <= 2147483647LL;
+  if (ok) *ok = cijfers && i == n && binnen;
+  if (!binnen) return 0;
+  return static_cast<int>(waarde);
+}
+
+bool lees_reeel(const QString& tekst, double& waarde) {
+  waarde = 0;
+  qsizetype i = 0;
+  while (i < tekst.size() && tekst[i] == QLatin1Char(' ')) ++i;
+  const QString kern = tekst.mid(i);
+  if (kern.isEmpty()) return false;
+  for (const QChar c : kern) {
+    const char16_t u = c.unicode();
+    const bool toegestaan =
+        (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'e' || u == u'E';
+    if (!toegestaan) return false;
+  }
+  bool ok = false;
+  const double w = kern.toDouble(&ok);
+  if (!ok || !std::isfinite(w)) return false;
+  waarde = w;
+  return true;
+}
+
+GetalLezer::GetalLezer(TekstBestand& f) {
+  while (!f.eof()) {
+    inhoud_ += f.lees_regel();
+    inhoud_ += QLatin1Char('\n');
+  }
+}
+
+bool GetalLezer::lees(double& waarde) {
+  waarde = 0;
+  const qsizetype n = inhoud_.size();
+  while (pos_ < n && inhoud_[pos_].unicode() <= 32) ++pos_;
+  if (pos_ >= n) return true;
+  const qsizetype begin = pos_;
+  while (pos_ < n && inhoud_[pos_].unicode() > 32) ++pos_;
+  return lees_reeel(inhoud_.mid(begin, pos_ - begin), waarde);
+}
+
+bool GetalLezer::einde_regel() const {
+  return pos_ >= inhoud_.size() || inhoud_[pos_] == QLatin1Char('\n');
+}
+
+void GetalLezer::volgende_regel() {
+  const qsizetype n = inhoud_.size();
+  while (pos_ < n && inhoud_[pos_] != QLatin1Char('\n')) ++pos_;
+  if (pos_ < n) ++pos_;
+}
+
+void meld_ongeldig_getal(const QString& bestand) {
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Fout 106, ongeldige numerieke invoer in bestand: ") + bestand,
+               QStringLiteral("Het inlezen van dit bestand is afgebroken."),
+               QStringLiteral("Error 106, invalid numeric input in file: ") + bestand,
+               QStringLiteral("Reading this file has been stopped."),
+               QStringLiteral("Fehler 106, ungültige numerische Eingabe in der Datei: ") + bestand,
+               QStringLiteral("Das Einlesen dieser Datei wurde abgebrochen."));
+}

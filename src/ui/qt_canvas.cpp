@@ -1,0 +1,144 @@
+#include "qt_canvas.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QScreen>
+
+#include "common/instellingen.h"
+#include "common/tekstbestand.h"
+#include "qt_vormgeving.h"
+
+namespace {
+// Printers cannot print up to the edge of the sheet; a PDF keeps a comparable margin.
+constexpr double pdf_marge_mm = 5.0;
+constexpr int pdf_dpi = 600;
+}  // namespace
+
+QtCanvas::QtCanvas() : printer_(QPrinter::HighResolution) {}
+
+QtCanvas::~QtCanvas() {
+  if (painter_.isActive()) painter_.end();
+}
+
+QString QtCanvas::pdf_bestand() const {
+  if (!pdf_uitvoer_.isEmpty()) return pdf_uitvoer_;
+  if (printer2pdf && !pdf_bestandsnaam.isEmpty()) {
+    QString naam = pdf_bestandsnaam;
+    check_extensie(naam, QStringLiteral("pdf"), false, true);
+    return naam;
+  }
+  if (printer_.outputFormat() == QPrinter::PdfFormat) return printer_.outputFileName();
+  return {};
+}
+
+bool QtCanvas::begin_document(bool staand) {
+  if (painter_.isActive()) painter_.end();
+  pdf_.reset();
+  const QPageLayout::Orientation richting = staand ? QPageLayout::Portrait : QPageLayout::Landscape;
+  const QString pdf = pdf_bestand();
+  if (!pdf.isEmpty() && printer_.outputFileName() != pdf) {
+    pdf_ = std::make_unique<QPdfWriter>(pdf);
+    pdf_->setResolution(pdf_dpi);
+    pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), richting,
+                                    QMarginsF(pdf_marge_mm, pdf_marge_mm, pdf_marge_mm, pdf_marge_mm),
+                                    QPageLayout::Millimeter));
+    pdf_->setCreator(QStringLiteral("Ampora"));
+    if (!painter_.begin(pdf_.get())) {
+      pdf_.reset();
+      return false;
+    }
+  } else {
+    printer_.setPageOrientation(richting);
+    if (!painter_.begin(&printer_)) return false;
+  }
+  painter_.setPen(Qt::black);
+  painter_.setFont(qfont());
+  return true;
+}
+
+void QtCanvas::nieuwe_pagina() {
+  if (!painter_.isActive()) return;
+  if (pdf_)
+    pdf_->newPage();
+  else
+    printer_.newPage();
+}
+
+void QtCanvas::einde_document() {
+  if (painter_.isActive()) painter_.end();
+  pdf_.reset();
+}
+
+QPaintDevice* QtCanvas::apparaat() const {
+  if (pdf_) return pdf_.get();
+  return const_cast<QPrinter*>(&printer_);
+}
+
+QFont QtCanvas::qfont() const {
+  QFont f(qt_lettertype(font_.naam));
+  f.setPointSize(std::max(1, font_.grootte));
+  f.setBold(font_.vet);
+  f.setItalic(font_.cursief);
+  f.setUnderline(font_.onderstreept);
+  return f;
+}
+
+void QtCanvas::zet_font(const PrintFont& font) {
+  font_ = font;
+  if (painter_.isActive()) painter_.setFont(qfont());
+}
+
+int QtCanvas::tekst_hoogte(const QString& tekst) {
+  (void)tekst;
+  return QFontMetrics(qfont(), apparaat()).height();
+}
+
+int QtCanvas::tekst_breedte(const QString& tekst) {
+  return QFontMetrics(qfont(), apparaat()).horizontalAdvance(tekst);
+}
+
+void QtCanvas::tekst(int x, int y, const QString& tekst) {
+  if (!painter_.isActive()) return;
+  painter_.drawText(x, y + QFontMetrics(qfont(), apparaat()).ascent(), tekst);
+}
+
+void QtCanvas::lijn(int x1, int y1, int x2, int y2) {
+  if (painter_.isActive()) painter_.drawLine(x1, y1, x2, y2);
+}
+
+QSize QtCanvas::afbeelding_grootte(const QString& bestand) {
+  return QImageReader(bestand).size();
+}
+
+void QtCanvas::afbeelding(const QRect& doel, const QString& bestand) {
+  if (!painter_.isActive()) return;
+  const QImage beeld = QImageReader(bestand).read();
+  if (!beeld.isNull()) painter_.drawImage(doel, beeld);
+}
+
+int QtCanvas::pagina_breedte() const {
+  return apparaat()->width();
+}
+int QtCanvas::pagina_hoogte() const {
+  return apparaat()->height();
+}
+int QtCanvas::dpi_x() const {
+  return apparaat()->logicalDpiX();
+}
+int QtCanvas::dpi_y() const {
+  return apparaat()->logicalDpiY();
+}
+
+int QtCanvas::scherm_dpi_x() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? std::max(1, qRound(s->logicalDotsPerInchX())) : 96;
+}
+
+int QtCanvas::scherm_dpi_y() const {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  return s ? std::max(1, qRound(s->logicalDotsPerInchY())) : 96;
+}

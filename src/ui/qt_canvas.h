@@ -1,0 +1,51 @@
+#pragma once
+// The printer canvas through QPainter: on the chosen printer, or straight into a PDF file when the
+// printout is meant as a PDF (no printer driver needed for that).
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "common/canvas.h"
+
+class QPdfWriter;
+
+class QtCanvas : public Canvas {
+ public:
+  QtCanvas();
+  ~QtCanvas() override;
+
+  // The printer the print dialog configures.
+  QPrinter& printer() { return printer_; }
+  // Writes the next printouts into this PDF file whatever the printer is (empty: back to normal).
+  void zet_pdf_uitvoer(const QString& bestand) { pdf_uitvoer_ = bestand; }
+
+  QString pdf_bestand() const override;
+  bool begin_document(bool staand) override;
+  void nieuwe_pagina() override;
+  void einde_document() override;
+  void zet_font(const PrintFont& font) override;
+  PrintFont font() const override { return font_; }
+  int tekst_hoogte(const QString& tekst) override;
+  int tekst_breedte(const QString& tekst) override;
+  void tekst(int x, int y, const QString& tekst) override;
+  void lijn(int x1, int y1, int x2, int y2) override;
+  QSize afbeelding_grootte(const QString& bestand) override;
+  void afbeelding(const QRect& doel, const QString& bestand) override;
+  int pagina_breedte() const override;
+  int pagina_hoogte() const override;
+  int dpi_x() const override;
+  int dpi_y() const override;
+  int scherm_dpi_x() const override;
+  int scherm_dpi_y() const override;
+
+ private:
+  QPaintDevice* apparaat() const;
+  QFont qfont() const;
+
+  QPrinter printer_;
+  std::unique_ptr<QPdfWriter> pdf_;
+  QPainter painter_;
+  PrintFont font_;
+  QString pdf_uitvoer_;
+};

@@ -1,0 +1,125 @@
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/instellingen.h"
+#include "common/keuzelijst.h"
+#include "common/melding.h"
+#include "common/register.h"
+#include "common/waardeopvragen.h"
+#include "ui/tovuprocd_form.h"
+#include "venster_hulp.h"
+
+namespace {
+class Dialogen : public VensterTest {};
+}  // namespace
+
+TEST_F(Dialogen, MessageWindowShowsTheLayoutAndReturnsTheButtonPressed) {
+  schermfactor = 1.0;
+  taal_index = 0;
+  QString titel, regel1, onderwerp;
+  bool nee_zichtbaar = false, derde_zichtbaar = true;
+  int knop1_breedte = 0;
+  bij_volgend_venster([&](QWidget* w) {
+    titel = w->windowTitle();
+    regel1 = kind<QLabel>(w, "L_vraag1")->text();
+    onderwerp = kind<QLabel>(w, "L_welkekabel")->text();
+    nee_zichtbaar = kind<QPushButton>(w, "NoButton")->isVisible();
+    derde_zichtbaar = kind<QPushButton>(w, "Cbutton")->isVisible();
+    knop1_breedte = kind<QPushButton>(w, "OKButton")->width();
+    // Escape has no function: only the buttons end the dialog.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    kind<QPushButton>(w, "NoButton")->click();
+  });
+  const int r = toon_melding(melding_vraag, QStringLiteral("Kabel 1B"), QStringLiteral("Doorgaan?"),
+                             QString(), QStringLiteral("Continue?"), QString(), QStringLiteral("Weiter?"),
+                             QString(), QStringLiteral("ja"), QStringLiteral("nee"));
+  EXPECT_EQ(r, melding_knop2);
+  EXPECT_EQ(titel, QStringLiteral("  Vraag"));
+  EXPECT_EQ(regel1, QStringLiteral("Doorgaan?"));
+  EXPECT_EQ(onderwerp, QStringLiteral("Kabel 1"));
+  EXPECT_TRUE(nee_zichtbaar);
+  EXPECT_FALSE(derde_zichtbaar);
+  EXPECT_EQ(knop1_breedte, 90);
+}
+
+TEST_F(Dialogen, ValueQueryWindowHandsBackWhatTheUserChose) {
+  Keuzeveld& een = tovuwaardeopvragen_form.CbB_edit1;
+  een.wis();
+  een.voeg_toe(QStringLiteral("50 Hz"));
+  een.voeg_toe(QStringLiteral("60 Hz"));
+  een.zet_itemindex(0);
+  Keuzeveld& twee = tovuwaardeopvragen_form.CbB_edit2;
+  twee.wis();
+  twee.voeg_toe(QStringLiteral("230"));
+  twee.text = QStringLiteral("230");
+  WaardeopvragenArgs a;
+  a.caption[1] = QStringLiteral("Mains");
+  a.rij_zichtbaar = {false, true, true, false, false};
+  a.vaste_lijst[1] = true;
+  a.links[1][1] = QStringLiteral("Frequency");
+  a.links[2][1] = QStringLiteral("Voltage");
+
+  bool rij3_zichtbaar = true;
+  QString label;
+  bij_volgend_venster([&](QWidget* w) {
+    rij3_zichtbaar = kind<QComboBox>(w, "CbB_edit3")->isVisible();
+    label = kind<QLabel>(w, "L_links2")->text();
+    kind<QComboBox>(w, "CbB_edit1")->setCurrentIndex(1);
+    kind<QComboBox>(w, "CbB_edit2")->setEditText(QStringLiteral("400"));
+    kind<QPushButton>(w, "B_close")->click();
+  });
+  ASSERT_TRUE(opvragen_waarde(a));
+  EXPECT_FALSE(rij3_zichtbaar);
+  EXPECT_EQ(label, QStringLiteral("Voltage"));
+  EXPECT_EQ(een.itemindex, 1);
+  EXPECT_EQ(een.text, QStringLiteral("60 Hz"));
+  EXPECT_EQ(twee.text, QStringLiteral("400"));
+  EXPECT_EQ(twee.itemindex, -1);
+
+  a.annuleren = true;
+  bij_volgend_venster([&](QWidget* w) { kind<QPushButton>(w, "B_cancel")->click(); });
+  EXPECT_FALSE(opvragen_waarde(a));
+
+  // Enter in a box is OK; Escape without a Cancel button does nothing.
+  a.annuleren = false;
+  bij_volgend_venster([&](QWidget* w) {
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &esc);
+    QLineEdit* invoer = kind<QComboBox>(w, "CbB_edit2")->lineEdit();
+    invoer->setText(QStringLiteral("690"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(invoer, &enter);
+  });
+  EXPECT_TRUE(opvragen_waarde(a));
+  EXPECT_EQ(twee.text, QStringLiteral("690"));
+}
+
+TEST_F(Dialogen, ListWindowTypesAheadAndReturnsTheEntry) {
+  Keuzeveld& lijst = tovulistbox_form.ListBox1;
+  lijst.wis();
+  for (const char* e : {"  Kabel A", "  kast", "  YMvK"}) lijst.voeg_toe(QString::fromLatin1(e));
+  LijstOmschrijvingen oms;
+  oms[2] = QStringLiteral("Installatiekabel");
+  toon_lijst(435, 750, 0, 0, 0x00C0C0C0, oms, QStringLiteral("Kies"), QStringLiteral("Choose"),
+             QStringLiteral("Wählen"), 0, true, true, true, false);
+  QString omschrijving;
+  bij_volgend_venster([&](QWidget* w) {
+    auto* lb = kind<QListWidget>(w, "ListBox1");
+    QKeyEvent y(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+    QApplication::sendEvent(lb, &y);
+    omschrijving = kind<QLabel>(w, "Label1")->text();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(lb, &enter);
+  });
+  EXPECT_EQ(toon_keuzelijst(), 2);
+  EXPECT_EQ(omschrijving, QStringLiteral("Installatiekabel"));
+
+  toon_lijst(435, 750, 0, 0, 0, oms, {}, {}, {}, 1, true, true, true, false);
+  bij_volgend_venster([&](QWidget* w) { kind<QPushButton>(w, "B_cancel")->click(); });
+  EXPECT_EQ(toon_keuzelijst(), -1);
+}

@@ -1,0 +1,142 @@
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "common/infoplaatje.h"
+#include "common/instellingen.h"
+#include "common/notities.h"
+#include "common/printerlogo.h"
+#include "common/register.h"
+#include "common/voortgang.h"
+#include "ui/tovuinfoplaatje_form.h"
+#include "ui/tovuloading_form.h"
+#include "ui/tovumemo_form.h"
+#include "ui/tovuprinterlogo_form.h"
+#include "ui/tovuprocd_form.h"
+#include "venster_hulp.h"
+
+namespace {
+class Vensters : public VensterTest {};
+}  // namespace
+
+TEST_F(Vensters, NotesPadEditsTheCoreTextAndShowsChangesMadeByCode) {
+  schermfactor = 1.0;
+  wis_notitieblok1();
+  int tipvlag = 1;
+  open_notitieblok1(true, tipvlag);
+  Ttovumemo_form& f = qt_presenter().tovumemo_form();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Clarification 1 to your calculation"));
+  EXPECT_EQ(f.geometry().topLeft(), QPoint(25, 400));
+
+  notities_gewijzigd = false;
+  f.Memo->setPlainText(QStringLiteral("eerste regel\ntweede abc"));
+  EXPECT_EQ(notitieblok1.regels(), (QStringList{"eerste regel", "tweede abc"}));
+  EXPECT_TRUE(notities_gewijzigd);
+
+  f.B_zoekClick();  // shows the search box
+  f.CbB_zoek->setEditText(QStringLiteral("ABC"));
+  f.B_zoekClick();
+  EXPECT_EQ(f.Memo->textCursor().selectedText(), QStringLiteral("abc"));
+  EXPECT_TRUE(f.B_zoeknext->isVisibleTo(&f));
+
+  notitieblok1.voeg_toe(QStringLiteral("uit bestand"));
+  EXPECT_EQ(f.Memo->toPlainText(), QStringLiteral("eerste regel\ntweede abc\nuit bestand"));
+  wis_notitieblok1();
+  EXPECT_TRUE(f.Memo->toPlainText().isEmpty());
+  f.close();
+}
+
+TEST_F(Vensters, ProgressWindowShowsItsBarsAndIsFreedWhenClosed) {
+  init_splash_posities();
+  taal_index = 0;
+  toon_splash(QStringLiteral("Bestand laden"), QStringLiteral("Loading file"), QStringLiteral("Datei laden"),
+              4, 0.5);
+  Ttovuloading_form* f = qt_presenter().splash_form();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->Label1->text(), QStringLiteral("Bestand laden "));
+  EXPECT_EQ(f->stapbalk->width(), 56);
+  EXPECT_EQ(f->totaalbalk->width(), 140);
+  EXPECT_EQ(f->pos(), QPoint(520, 220));
+  stap_splash();
+  EXPECT_EQ(f->stapbalk->width(), 112);
+  sluit_splash();
+  EXPECT_EQ(qt_presenter().splash_form(), nullptr);
+}
+
+TEST_F(Vensters, PictureViewerShowsThePictureWithTheCaption) {
+  QTemporaryDir map;
+  const QString bestand = map.filePath(QStringLiteral("info.png"));
+  QImage beeld(200, 100, QImage::Format_RGB32);
+  beeld.fill(Qt::green);
+  ASSERT_TRUE(beeld.save(bestand));
+  taal_index = 2;
+  toon_plaatje(QStringLiteral("Info"), QStringLiteral("Information"), QStringLiteral("Hinweis"), bestand,
+               false);
+  Ttovuinfoplaatje_form& f = qt_presenter().tovuinfoplaatje_form();
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Hinweis"));
+  EXPECT_EQ(f.Image1->size(), QSize(200, 100));
+  EXPECT_NEAR(f.B_close->geometry().center().x(), f.width() / 2, 3);
+  f.close();
+}
+
+TEST_F(Vensters, DatePickerReturnsTheDateTakenOver) {
+  taal_index = 0;
+  bij_volgend_venster([](QWidget* w) {
+    kind<QCalendarWidget>(w, "MonthCalendar1")->setSelectedDate(QDate(2024, 3, 7));
+    kind<QPushButton>(w, "B_datumovernemen")->click();
+  });
+  EXPECT_EQ(kies_datum(), QStringLiteral("7 maart 2024"));
+  bij_volgend_venster([](QWidget* w) { kind<QPushButton>(w, "B_cancel")->click(); });
+  EXPECT_EQ(kies_datum(), QString());
+}
+
+TEST_F(Vensters, LogoFormWithoutLandscapeRowMovesUpAndStoresOnOk) {
+  schermfactor = 1.0;
+  taal_index = 1;
+  reset_logo_instellingen();
+  Ttovuprinterlogo_form& f = qt_presenter().tovuprinterlogo_form();
+  QWidget* procd = &qt_presenter().tovuprocd_form();
+  int top_zonder = 0;
+  bij_volgend_venster([&](QWidget* melding) {
+    kind<QPushButton>(melding, "OKButton")->click();  // the note on the logo size
+    bij_volgend_venster(
+        [&](QWidget* w) {
+          top_zonder = f.CB_repeatlogo->y();
+          EXPECT_FALSE(f.E_rij[4]->isVisibleTo(&f));
+          EXPECT_EQ(f.E_rij[0]->text(), QStringLiteral("0.7"));
+          f.E_rij[0]->setText(QStringLiteral("0.5"));
+          f.CB_repeatlogo->setChecked(true);
+          bij_volgend_venster(
+              [](QWidget* waarschuwing) { kind<QPushButton>(waarschuwing, "OKButton")->click(); }, w);
+          f.B_close->click();
+        },
+        procd);
+  });
+  edit_printerlogo(false);
+  EXPECT_EQ(top_zonder, 180);
+  EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("logo_hor_pos")), QStringLiteral("0.5"));
+  EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("logo_repeatlogo")), QStringLiteral("TRUE"));
+
+  int top_met = 0;
+  bij_volgend_venster([&](QWidget* melding) {
+    kind<QPushButton>(melding, "OKButton")->click();
+    bij_volgend_venster(
+        [&](QWidget*) {
+          top_met = f.CB_repeatlogo->y();
+          f.B_cancel->click();
+        },
+        procd);
+  });
+  edit_printerlogo(true);
+  EXPECT_EQ(top_met - top_zonder, 28);
+}

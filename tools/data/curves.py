@@ -1,0 +1,157 @@
+"""Time-current characteristics of the protective devices, built from the gates of the standards.
+
+Every curve is a list of (time s, current) with the time ascending and the current not rising.
+Between anchor points the curves are straight in log-log co-ordinates, below the shortest anchor
+they follow I²t = constant (adiabatic pre-arcing or heating)."""
+import math
+
+LONG = 100000.0  # beyond the conventional times of every country (3600 s and 10000 s)
+
+
+def loglog(p, q, t):
+    (t1, i1), (t2, i2) = p, q
+    f = math.log(t / t1) / math.log(t2 / t1)
+    return math.exp(math.log(i1) + f * math.log(i2 / i1))
+
+
+def through(anchors, times):
+    """The curve through the anchors, sampled at the given times."""
+    anchors = sorted(anchors)
+    out = []
+    for t in times:
+        if t <= anchors[0][0]:
+            t0, i0 = anchors[0]
+            out.append((t, i0 * math.sqrt(t0 / t)))
+            continue
+        for p, q in zip(anchors, anchors[1:]):
+            if t <= q[0]:
+                out.append((t, loglog(p, q, t)))
+                break
+        else:
+            out.append((t, anchors[-1][1]))
+    return out
+
+
+def sig(x, digits=4):
+    if x == 0:
+        return 0.0
+    return round(x, digits - 1 - int(math.floor(math.log10(abs(x)))))
+
+
+def check_curve(points):
+    for (t1, i1), (t2, i2) in zip(points, points[1:]):
+        assert t2 > t1, points
+        assert i2 <= i1 + 1e-9, points
+
+
+# ---- gG fuses, IEC 60269-1 table 2 (conventional currents) and IEC 60269-2 gates ---------------
+# In: (Imin 10 s, Imax 5 s, Imin 0.1 s, Imax 0.1 s) in A
+GG_GATES = {
+    2: (3.7, 9.2, 6.0, 23), 4: (7.8, 18.5, 14, 47), 6: (11, 28, 26, 72), 10: (22, 46, 47, 110),
+    16: (33, 65, 85, 150), 20: (42, 85, 110, 200), 25: (52, 110, 150, 260), 32: (75, 150, 200, 350),
+    40: (95, 190, 260, 450), 50: (125, 250, 350, 610), 63: (160, 320, 450, 820),
+    80: (215, 425, 610, 1100), 100: (290, 580, 820, 1450), 125: (355, 715, 1100, 1910),
+    160: (460, 950, 1450, 2590), 200: (610, 1250, 1910, 3420), 250: (750, 1650, 2590, 4500),
+    315: (1050, 2200, 3420, 6000), 400: (1420, 2840, 4500, 8060), 500: (1780, 3800, 6000, 10600),
+    630: (2200, 5100, 8060, 14140), 800: (3060, 7000, 10600, 19000), 1000: (4000, 9500, 14140, 24000),
+    1250: (5000, 13000, 19000, 35000),
+}
+
+
+def gg_gates(rating):
+    if rating in GG_GATES:
+        return GG_GATES[rating]
+    # Intermediate ratings (8, 12, 35, 224, 300, 355, 425 A): geometric interpolation.
+    keys = sorted(GG_GATES)
+    lo = max(k for k in keys if k < rating)
+    hi = min(k for k in keys if k > rating)
+    f = math.log(rating / lo) / math.log(hi / lo)
+    return tuple(math.exp(math.log(a) + f * math.log(b / a)) for a, b in zip(GG_GATES[lo], GG_GATES[hi]))
+
+
+def gg_conventional(rating):
+    """(Inf, If, conventional time s) of IEC 60269-1 table 2."""
+    if rating <= 4:
+        k = (1.5, 2.1)
+    elif rating < 16:
+        k = (1.5, 1.9)
+    else:
+        k = (1.25, 1.6)
+    t = 3600 if rating <= 63 else 7200 if rating <= 160 else 10800 if rating <= 400 else 14400
+    return k[0] * rating, k[1] * rating, t
+
+
+FUSE_TIMES = [0.004, 0.01, 0.1, 1, 5, 10, 100, 1000]
+
+
+def gg_curves(rating, fast=1.0):
+    """Lower (shortest pre-arcing) and upper (longest operating) edge in A; `fast` < 1 shifts the
+    short-time gates down for gS fuses that also protect semiconductors."""
+    imin10, imax5, imin01, imax01 = gg_gates(rating)
+    inf, if_, tc = gg_conventional(rating)
+    imin01 *= fast
+    imax01 *= fast
+    imin10 *= math.sqrt(fast)
+    imax5 *= math.sqrt(fast)
+    times = FUSE_TIMES + [tc, 2 * tc if 2 * tc < LONG else LONG / 2, LONG]
+    lower = through([(0.1, imin01), (10, imin10), (tc, inf), (2 * tc, inf * 0.99), (LONG, inf * 0.97)],
+                    times)
+    upper = through([(0.1, imax01), (5, imax5), (tc, if_), (2 * tc, if_ * 0.99), (LONG, if_ * 0.97)],
+                    times)
+    return lower, upper
+
+
+# ---- gPV fuses, IEC 60269-6: Inf 1.13 In, If 1.45 In in 1 h ------------------------------------
+def gpv_curves(rating):
+    times = FUSE_TIMES + [3600, 7200, LONG]
+    r = rating
+    lower = through([(0.1, 4.5 * r), (10, 2.0 * r), (3600, 1.13 * r), (7200, 1.13 * r), (LONG, 1.1 * r)],
+                    times)
+    upper = through([(0.1, 9.0 * r), (5, 4.0 * r), (3600, 1.45 * r), (7200, 1.45 * r), (LONG, 1.4 * r)],
+                    times)
+    return lower, upper
+
+
+# ---- High-voltage back-up fuse-links (IEC 60282-1), nominal pre-arcing curve ±10 % -------------
+HV_NOMINAL = [(0.01, 25.0), (0.1, 11.0), (1, 5.5), (10, 3.3), (100, 2.4), (1000, 2.05), (10000, 1.9),
+              (LONG, 1.85)]
+
+
+def hv_curves(rating):
+    lower = [(t, 0.9 * m * rating) for t, m in HV_NOMINAL]
+    upper = [(t, 1.1 * m * rating) for t, m in HV_NOMINAL]
+    return lower, upper
+
+
+# ---- aM fuses (partial range), IEC 60269-1 gates in multiples of In ----------------------------
+AM_TIMES = [0.004, 0.01, 0.1, 0.5, 5, 60, 1000, 3600, LONG]
+AM_LOWER = through([(0.1, 11.0), (0.5, 8.0), (60, 4.0), (3600, 3.9), (LONG, 3.8)], AM_TIMES)
+AM_UPPER = through([(0.1, 19.0), (0.5, 12.5), (60, 6.3), (3600, 6.0), (LONG, 5.8)], AM_TIMES)
+
+# ---- Breaker thermal releases in multiples of In -------------------------------------------------
+BREAKER_TIMES = [0.001, 0.01, 0.1, 1, 10, 60, 100, 1000, 3600, 7200, LONG]
+# IEC 60898-1 table 7: 1.13 In no trip and 1.45 In trip within 1 h (2 h above 63 A);
+# 2.55 In: trip after 1 s at the earliest and within 60 s (the limit of In <= 32 A).
+MCB_LOWER = through([(1, 2.55), (3600, 1.13), (7200, 1.13), (LONG, 1.10)], BREAKER_TIMES)
+MCB_UPPER = through([(60, 2.55), (3600, 1.45), (7200, 1.45), (LONG, 1.40)], BREAKER_TIMES)
+# IEC 60947-2 table 6 (moulded-case breakers): 1.05 In no trip, 1.30 In trip within 1 h / 2 h;
+# typical thermal release at 6 In between 4 s and 15 s.
+MCCB_LOWER = through([(4, 6.0), (3600, 1.05), (7200, 1.05), (LONG, 1.03)], BREAKER_TIMES)
+MCCB_UPPER = through([(15, 6.0), (3600, 1.30), (7200, 1.30), (LONG, 1.25)], BREAKER_TIMES)
+# K characteristic (IEC 60947-2 motor and transformer circuits): 1.05 In no trip, 1.2 In trip.
+K_LOWER = through([(1, 3.0), (3600, 1.05), (7200, 1.05), (LONG, 1.03)], BREAKER_TIMES)
+K_UPPER = through([(10, 6.0), (120, 1.5), (3600, 1.2), (7200, 1.2), (LONG, 1.15)], BREAKER_TIMES)
+# IEC 60947-4-1 table 3, trip class 10: 1.05 Ie no trip in 2 h, 1.2 Ie trip in 2 h, 1.5 Ie within
+# 4 min, 7.2 Ie between 4 s and 10 s. Trip classes 20 and 30 stretch the time (by the engine).
+RELAY_TIMES = [0.01, 0.1, 1, 4, 10, 100, 240, 1000, 3600, 7200, LONG]
+RELAY_LOWER = through([(4, 7.2), (7200, 1.05), (LONG, 1.03)], RELAY_TIMES)
+RELAY_UPPER = through([(10, 7.2), (240, 1.5), (7200, 1.2), (LONG, 1.15)], RELAY_TIMES)
+
+
+def widen(curve, factor):
+    return [(t, m * factor) for t, m in curve]
+
+
+for c in (AM_LOWER, AM_UPPER, MCB_LOWER, MCB_UPPER, MCCB_LOWER, MCCB_UPPER, K_LOWER, K_UPPER,
+          RELAY_LOWER, RELAY_UPPER):
+    check_curve(c)
