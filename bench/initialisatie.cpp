@@ -14,7 +14,8 @@
 #include "model/modules.h"
 
 namespace {
-// The data folder beside the benchmark (the build copies it there); AMPORA_DATA_DIR overrides it.
+// The program folder: the build copies the data folders beside the benchmark; AMPORA_DATA_DIR (the
+// source tree's data folder) overrides it.
 QString data_map() {
   const QByteArray omgeving = qgetenv("AMPORA_DATA_DIR");
   if (!omgeving.isEmpty()) return QString::fromLocal8Bit(omgeving);
@@ -31,7 +32,7 @@ QTemporaryDir& instellingen_map() {
 
 void BM_initialiseer_variabelen(benchmark::State& state) {
   instellingen_map();
-  dataalg_map = data_map() + QStringLiteral("/DataAlg");
+  programmamap = data_map();
   const QString naam = geef_kabeldef_naam();
   initialiseer_variabelen(naam, -1);  // first touch of the tables and the settings outside the measurement
   for (auto _ : state) {
@@ -44,7 +45,7 @@ BENCHMARK(BM_initialiseer_variabelen)->Unit(benchmark::kMillisecond);
 // Reading the defaults file alone (its lines already in memory is not the case: it opens the file).
 void BM_lees_kabeldef_algemeen(benchmark::State& state) {
   instellingen_map();
-  dataalg_map = data_map() + QStringLiteral("/DataAlg");
+  programmamap = data_map();
   const QString naam = geef_kabeldef_naam();
   for (auto _ : state) {
     KabeldefLezer f;

@@ -14,6 +14,7 @@
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "model/predicaten.h"
+#include "model/referentie_hulp.h"
 #include "model/setters.h"
 
 QString dataalg_map;
@@ -116,9 +117,7 @@ void zet_afscherming_als_nodig(lijst2& kabel, const lijst5& veiligheid) {
 }
 }  // namespace
 
-QString geef_dataalg_map() {
-  return dataalg_map.isEmpty() ? programmamap + QStringLiteral("/DataAlg") : dataalg_map;
-}
+QString geef_dataalg_map() { return dataalg_map.isEmpty() ? referentie_dataalg_map() : dataalg_map; }
 
 QString geef_kabeldef_naam() { return geef_dataalg_map() + QStringLiteral("/kabel.def"); }
 

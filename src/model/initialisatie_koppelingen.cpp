@@ -2,35 +2,98 @@
 
 #include <cmath>
 
+#include "common/voortgang.h"
+#include "model/doorsnede_stappen.h"
 #include "model/kabeldef.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
+#include "model/obsoleet.h"
+#include "model/reeksen.h"
+#include "model/veiligheid_opzoeken.h"
+#include "model/veiligheidstypen.h"
 
-// Stand-ins, each to be replaced by a call of its owner's routine once that is in the tree.
+void init_toon_voortgang(const QString& nl, const QString& en, const QString& de, int stappen, double fractie) {
+  toon_splash(nl, en, de, stappen, fractie);
+}
+void init_stap_voortgang() { stap_splash(); }
+void init_sluit_voortgang() { sluit_splash(); }
 
-void init_toon_voortgang(const QString&, const QString&, const QString&, int, double) {}  // toon_splash
-void init_stap_voortgang() {}             // stap_splash
-void init_sluit_voortgang() {}            // sluit_splash
+// Stand-in: the project description record is not in the tree yet.
+void init_wis_projektinfo() {}
 
-void init_wis_projektinfo() {}  // projektinfo: omschrijving "noname", texts empty, print choices off
-
-void init_laad_reeksen() {}          // laad_zekeringen_range, laad_trafozekeringen_range, laad_automaten_range
-void init_laad_veiligheidtypen() {}  // laad_obsolete_veiligheidtypen, laad_veiligheidtypen
-void init_laad_kabeltypen() {}       // laad_obsolete_kabeltypen, laad_kabeltypen
-bool init_laad_doorsnede_stappen() { return true; }  // the step files
-void init_vul_doorsnede_systemen() {}                // sizes, names and current tables per size system
-void init_vul_doorsneden_tabel(int) {}               // vul_doorsneden_tabel
-
-void init_laad_default_spanning() {}  // laad_default_spanning
-
-void init_laad_trafo_data(double, double, int, int, std::array<double, 5>& waarden) {
-  waarden = {};  // laad_trafo_data
+void init_laad_reeksen() {
+  laad_zekeringen_range();
+  laad_trafozekeringen_range();
+  laad_automaten_range(false);
 }
 
-void init_kabeltype_serienr_naar_volgnr(lijst2&) {}         // kabeltype_serienr_naar_volgnr(0, 0, "", k, true)
-void init_veiligheidtype_serienr_naar_volgnr(lijst5&) {}    // veiligheidtype_serienr_naar_volgnr(0, 0, "", v, true)
-int init_kabelmaxbedrijfstemp(int) { return 90; }          // kabeltypen.kabelmaxbedrijfstemp[volgnr]
+void init_laad_veiligheidtypen() {
+  laad_obsolete_veiligheidtypen();
+  laad_veiligheidtypen();
+}
 
-void init_zet_standaard_belastingcyclus(lijst2&, int) {}  // zet_standaard_belastingcyclus
+void init_laad_kabeltypen() {
+  laad_obsolete_kabeltypen();
+  laad_kabeltypen();
+}
 
+namespace {
+// Stand-in for the size sets of the four size systems until the conductor-size tables are in the
+// tree: the conductor cross-sections in mm² of sequence numbers 1..31 (SWG 1..19).
+std::array<stappentabel, aantal_doorsnede_systemen> doorsnede_waarden() {
+  const double mm2[31] = {0.25, 0.34, 0.5, 0.75, 1.0, 1.5, 2.5, 4,    6,    10,   16,
+                          25,   35,   50,  70,   95,  120, 150, 185,  240,  300,  400,
+                          500,  630,  800, 1000, 1200, 1400, 1600, 2000, 2500};
+  const double awg[31] = {0.318,   0.811,   1.318,   2.075,   3.325,   5.272,   8.302,   17.155,
+                          27.273,  34.253,  43.204,  55.851,  70.12,   88.535,  111.932, 141.262,
+                          167.53,  201.112, 234.991, 268.547, 334.918, 404.073, 470.881, 504.683,
+                          537.566, 606.446, 672.454, 841.905, 1011.676, 1179.958, 1349.577};
+  const double swg[19] = {0.657, 1.17, 2.08, 3.24, 5.48, 8.3,  13.0, 18.7, 27.3, 32.2,
+                          38.6,  45.6, 53.2, 61.4, 70.1, 81.1, 94.6, 109.0, 127.0};
+  const double japan[31] = {0.2, 0.5, 0.75, 1.0, 1.25, 2.0, 3.5, 5.5,  8.0,  14,   22,
+                            30,  38,  50,   60,  80,   100, 125, 150,  185,  240,  300,
+                            400, 500, 630,  800, 1000, 1200, 1400, 1600, 2000};
+  std::array<stappentabel, aantal_doorsnede_systemen> w{};
+  for (int i = 1; i <= 31; ++i) {
+    w[0][i] = mm2[i - 1];
+    w[1][i] = awg[i - 1];
+    w[2][i] = i <= 19 ? swg[i - 1] : 0.0;
+    w[3][i] = japan[i - 1];
+  }
+  return w;
+}
+}  // namespace
+
+bool init_laad_doorsnede_stappen() {
+  static const auto waarden = doorsnede_waarden();
+  return laad_alle_doorsnede_stappen(waarden);
+}
+// Stand-ins until the conductor-size tables are in the tree: the size sets with the current tables
+// derived from ingebouwde_stroomtabellen_mm2(), and the active copy of one system.
+void init_vul_doorsnede_systemen() {}
+void init_vul_doorsneden_tabel(int) {}
+
+// Stand-in until the registry-kept defaults are in the tree: laad_default_spanning.
+void init_laad_default_spanning() {}
+
+// Stand-in until the transformer data reader is in the tree: laad_trafo_data.
+void init_laad_trafo_data(double, double, int, int, std::array<double, 5>& waarden) { waarden = {}; }
+
+void init_kabeltype_serienr_naar_volgnr(lijst2& kabel) { kabeltype_serienr_naar_volgnr(0, 0, QString(), kabel, true); }
+
+void init_veiligheidtype_serienr_naar_volgnr(lijst5& veiligheid) {
+  veiligheidtype_serienr_naar_volgnr(0, 0, QString(), veiligheid, true);
+}
+
+int init_kabelmaxbedrijfstemp(int volgnr) {
+  return is_geldig_kabeltype_volgnr(volgnr) ? kabeltypen.kabelmaxbedrijfstemp[volgnr] : 0;
+}
+
+// Stand-in until the soil and cyclic-load factors are in the tree: zet_standaard_belastingcyclus.
+void init_zet_standaard_belastingcyclus(lijst2&, int) {}
+
+// Stand-ins until the record predicates are in the tree (zet_fo_ingangsharmonischen, is_stelsel_TN,
+// is_stelsel_TT, is_circuit_freqomv_primair) and the calculation helpers (is_vrijwel_nul).
 void init_zet_fo_ingangsharmonischen(lijst516& f) {
   f.fo_ingangsharmonischen = f.fo_ingangsharmonischen_default;
   if (f.fo_ingangsfilteraanwezig) f.fo_ingangsharmonischen = f.fo_ingangsharmonischen_metfilter;
@@ -39,7 +102,6 @@ void init_zet_fo_ingangsharmonischen(lijst516& f) {
   f.fo_uitgangsharmonischen =
       f.fo_uitgangsfilteraanwezig ? f.fo_uitgangsharmonischen_metfilter : f.fo_uitgangsharmonischen_default;
 }
-
 bool init_is_stelsel_TN(const lijst1& c) { return c.stelsel == 1; }
 bool init_is_stelsel_TT(const lijst1& c) { return c.stelsel == 2; }
 bool init_is_circuit_freqomv_primair(const lijst5& v) {
@@ -47,5 +109,53 @@ bool init_is_circuit_freqomv_primair(const lijst5& v) {
 }
 bool init_is_vrijwel_nul(double waarde) { return std::fabs(waarde) < 0.0001; }
 
-void init_zet_user_veiligheid(int, const UserVeiligheidDefault&) {}  // veiligheidstypen entries 1..8
-void init_zet_user_kabel(int, const UserKabelDefault&) {}  // kabeltypen entries 1..8, zet_kabeltype_eigenschappen(nr, 1333)
+void init_zet_user_veiligheid(int nr, const UserVeiligheidDefault& d) {
+  lijst7& v = veiligheidstypen;
+  for (int t = 0; t < 6; ++t) v.omschr[nr][t] = d.omschr[t].left(veiligheidtype_omschr_lengte);
+  for (int p = 1; p <= max_user_punten; ++p) {
+    v.user_punt_stroom[nr][p] = d.user_punt_stroom[p];
+    v.user_punt_tijd[nr][p] = d.user_punt_tijd[p];
+  }
+  v.user_soort[nr] = d.user_soort;
+}
+
+void init_zet_user_kabel(int nr, const UserKabelDefault& d) {
+  lijst11& k = kabeltypen;
+  for (int t = 0; t < 6; ++t) {
+    k.omschr[nr][t] = d.omschr[t];
+    k.isolatie_materiaal[nr][t] = d.isolatie_materiaal[t];
+    k.mantelmateriaal[nr][t] = d.mantelmateriaal[t];
+  }
+  k.isnietuser[nr] = 0;
+  k.toepassing[nr] = 0;
+  k.kern_materiaal[nr] = d.kern_materiaal;
+  auto kopieer = [](const KabeldefLijst& van, per_kabeldoorsnede& naar, int aantal) {
+    for (int i = 1; i <= aantal && i <= max_kabeldoorsneden; ++i) naar[i] = van[i];
+  };
+  kopieer(d.kern_doorsnede, k.kern_doorsnede[nr], d.doorsneden_max);
+  k.doorsneden_max[nr] = d.doorsneden_max;
+  k.isolatie_extra[nr] = d.isolatie_extra;
+  k.bron_warmtegeleidingscoefficient[nr] = d.bron_warmtegeleidingscoefficient;
+  k.warmtegeleidingscoefficient[nr] = d.warmtegeleidingscoefficient;
+  k.warmtegeleiding_relatievedikte[nr] = d.warmtegeleiding_relatievedikte;
+  k.aarde_aanwezig[nr] = d.aarde_aanwezig;
+  k.aarde_materiaal[nr] = d.aarde_materiaal;
+  kopieer(d.aarde_doorsnede, k.aarde_doorsnede[nr], d.aarde_aantal);
+  k.nul_aanwezig[nr] = d.nul_aanwezig;
+  k.nul_materiaal[nr] = d.nul_materiaal;
+  kopieer(d.nul_doorsnede, k.nul_doorsnede[nr], d.nul_aantal);
+  k.enkeladerig[nr] = d.enkeladerig;
+  k.afscherming_aanwezig[nr] = d.afscherming_aanwezig;
+  k.afscherming_materiaal[nr] = d.afscherming_materiaal;
+  kopieer(d.afscherming_doorsnede, k.afscherming_doorsnede[nr], d.afscherming_aantal);
+  k.armering_aanwezig[nr] = d.armering_aanwezig;
+  k.armering_materiaal[nr] = d.armering_materiaal;
+  kopieer(d.armering_doorsnede, k.armering_doorsnede[nr], d.armering_aantal);
+  k.functiebehoud[nr] = d.functiebehoud;
+  k.kabelmaxbedrijfstemp[nr] = d.kabelmaxbedrijfstemp;
+  k.tan_d[nr] = d.tan_d;
+  kopieer(d.buitendiameter, k.buitendiameter[nr], max_kabeldoorsneden);
+  kopieer(d.gewicht, k.gewicht[nr], max_kabeldoorsneden);
+  kopieer(d.prijs, k.prijs[nr], max_kabeldoorsneden);
+  zet_kabeltype_eigenschappen(nr, 1333);
+}

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "common/instellingen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/ingebouwde_tabellen.h"
 #include "model/initialisatie.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "model/veiligheidstypen.h"
 #include "model/parameters.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
@@ -15,17 +22,38 @@ namespace {
 std::vector<int> stappen;
 void onthoud_stap(int stap) { stappen.push_back(stap); }
 
+// The catalogues as the other tests of this program find them: this suite loads the real ones.
+struct BewaardeCatalogi {
+  lijst11 kabels = kabeltypen;
+  int aantal_kabels = aantal_kabeltypen;
+  lijst7 veiligheden = veiligheidstypen;
+  int aantal_veiligheden = aantal_veiligheidtypen;
+  ~BewaardeCatalogi() {
+    kabeltypen = kabels;
+    aantal_kabeltypen = aantal_kabels;
+    veiligheidstypen = veiligheden;
+    aantal_veiligheidtypen = aantal_veiligheden;
+  }
+};
+std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
+
 class Initialisatie : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
+  static void TearDownTestSuite() { bewaarde_catalogi.reset(); }
   void SetUp() override {
+    oude_programmamap = programmamap;
+    programmamap = test_data_map();
     stappen.clear();
     initialisatie_stap_melder = onthoud_stap;
   }
   void TearDown() override {
+    programmamap = oude_programmamap;
     initialisatie_stap_melder = nullptr;
     land_index = 0;
   }
   static QString kabeldef() { return test_data_map() + QStringLiteral("/DataAlg/kabel.def"); }
+  QString oude_programmamap;
 };
 
 TEST_F(Initialisatie, StepsRunInTheirFixedOrder) {
@@ -42,6 +70,44 @@ TEST_F(Initialisatie, MissingDefaultsFileEndsTheProgramWithCode3AndRunsNothingAf
   EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("Error 887 while file open")));
   EXPECT_EQ(stappen, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10, 30}));
   EXPECT_EQ(gids_actief, 0);
+}
+
+// A program folder whose data folder lacks one file.
+class ZonderBestand {
+ public:
+  explicit ZonderBestand(const QString& weg) {
+    const QDir bron(test_data_map() + QStringLiteral("/DataAlg"));
+    QDir().mkpath(map.path() + QStringLiteral("/DataAlg"));
+    for (const QString& f : bron.entryList(QDir::Files))
+      if (f != weg) QFile::copy(bron.filePath(f), map.path() + QStringLiteral("/DataAlg/") + f);
+    programmamap = map.path();
+  }
+  QString kabeldef() const { return map.path() + QStringLiteral("/DataAlg/kabel.def"); }
+  QTemporaryDir map;
+};
+
+TEST_F(Initialisatie, MissingCatalogueIsReportedAndTheInitialisationGoesOn) {
+  ZonderBestand data(QStringLiteral("List_cabletypes.dat"));
+  gids_actief = 0;
+  initialiseer_variabelen(data.kabeldef(), -1);
+  EXPECT_TRUE(test_platform().stops.empty());
+  ASSERT_FALSE(test_presenter().meldingen.empty());
+  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("List_cabletypes.dat")) ||
+              test_presenter().meldingen[0].args.tekst[1][1].contains(QStringLiteral("List_cabletypes.dat")));
+  EXPECT_EQ(stappen.back(), 30);
+  EXPECT_EQ(gids_actief, 1) << "the steps after the defaults file ran";
+}
+
+TEST_F(Initialisatie, MissingStepFileStopsAfterTheSizeTablesAndLeavesTheGroupingTables) {
+  ZonderBestand data(QStringLiteral("Crosssection_mm2_EarthNeutral_half.dat"));
+  gids_actief = 0;
+  factor_naast_elkaar_tabel_a[2][0] = 0.123;
+  initialiseer_variabelen(data.kabeldef(), -1);
+  EXPECT_TRUE(test_platform().stops.empty());
+  EXPECT_FALSE(test_presenter().meldingen.empty());
+  EXPECT_EQ(stappen, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10, 12, 14, 16, 18, 20, 22, 30}));
+  EXPECT_EQ(gids_actief, 0);
+  EXPECT_DOUBLE_EQ(factor_naast_elkaar_tabel_a[2][0], 0.123);
 }
 
 TEST_F(Initialisatie, NewCalculationGivesTheFactoryStateOfWhatTheFileDoesNotHold) {

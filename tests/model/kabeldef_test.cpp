@@ -2,6 +2,8 @@
 // registry setting changed.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QTemporaryDir>
 
 #include "common/instellingen.h"
@@ -11,7 +13,9 @@
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/kabeldef.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "model/veiligheidstypen.h"
 #include "model/parameters.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
@@ -24,15 +28,37 @@ const char* const registerwaarden[] = {"prijs_kg_cu", "prijs_kg_al", "prijs_kg_p
 QString reg(const char* naam) { return lees_registry_string(registersleutel, QString::fromLatin1(naam)); }
 void zet_reg(const char* naam, const QString& w) { schrijf_registry_string(registersleutel, QString::fromLatin1(naam), w); }
 
+// The catalogues as the other tests of this program find them: this suite loads the real ones.
+struct BewaardeCatalogi {
+  lijst11 kabels = kabeltypen;
+  int aantal_kabels = aantal_kabeltypen;
+  lijst7 veiligheden = veiligheidstypen;
+  int aantal_veiligheden = aantal_veiligheidtypen;
+  ~BewaardeCatalogi() {
+    kabeltypen = kabels;
+    aantal_kabeltypen = aantal_kabels;
+    veiligheidstypen = veiligheden;
+    aantal_veiligheidtypen = aantal_veiligheden;
+  }
+};
+std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
+
 class KabeldefBestand : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
+  static void TearDownTestSuite() { bewaarde_catalogi.reset(); }
   void SetUp() override {
+    oude_programmamap = programmamap;
+    programmamap = test_data_map();
     for (const char* n : registerwaarden) zet_reg(n, QString());
     TekstBestand f;
     ASSERT_TRUE(f.open_lezen(geautoriseerd()));
     while (!f.eof()) regels.push_back(f.lees_regel());
   }
-  void TearDown() override { taal_index = 1; }
+  void TearDown() override {
+    programmamap = oude_programmamap;
+    taal_index = 1;
+  }
 
   static QString geautoriseerd() { return test_data_map() + QStringLiteral("/DataAlg/kabel.def"); }
 
@@ -57,6 +83,7 @@ class KabeldefBestand : public ::testing::Test {
 
   QTemporaryDir map;
   std::vector<QString> regels;
+  QString oude_programmamap;
 };
 
 TEST_F(KabeldefBestand, AuthoredFileReadsWithoutAnyMessageIntoEveryModule) {

@@ -824,10 +824,10 @@ def construction(i, name, kern, isolatie, wgc, mantel, cores, enkel, maxtemp, ta
     numbers("Neutral sizes [mm2]", SIZES)
     value("Single-core (0/1)", enkel)
     value("Screen present (0/1)", 0)
-    value("Screen material", "-")
+    value("Screen material (used when a screen is present)", "CU")
     numbers("Screen sizes [mm2]", [0])
     value("Armour present (0/1)", 0)
-    value("Armour material", "-")
+    value("Armour material (used when an armour is present)", "ST")
     numbers("Armour sizes [mm2]", [0])
     for taal in ("Dutch", "English", "German", "French", "Spanish", "sixth language"):
         value("Sheath material, %s" % taal, mantel)
