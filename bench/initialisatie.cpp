@@ -1,6 +1,8 @@
 // The start-up initialisation as every New and every Load runs it: reference data, the defaults file
 // with its registry reconciliations, the built-in tables and the start values of every module.
 // Target: under 150 ms on a 2-core machine.
+#include "model/initialisatie.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <filesystem>
 
 #include "common/instellingen.h"
-#include "model/initialisatie.h"
 #include "model/kabeldef.h"
 #include "model/kabeldef_lezer.h"
 #include "model/modules.h"

@@ -45,7 +45,7 @@ extern GroeperingTabel factor_naast_elkaar_tabel_b;
 extern GroeperingTabel factor_naast_elkaar_tabel_c;
 
 // The blocks in the order of the start-up initialisation.
-void vul_ingebouwde_tabellen_eerste_blok();   // reference temperatures, Milliken sizes, arrangement factors
-void vul_ingebouwde_tabellen_tweede_blok();   // doorsnede_max_systeem3
+void vul_ingebouwde_tabellen_eerste_blok();  // reference temperatures, Milliken sizes, arrangement factors
+void vul_ingebouwde_tabellen_tweede_blok();  // doorsnede_max_systeem3
 void vul_groeperingstabellen_b_en_c();
 void vul_groeperingstabel_a();

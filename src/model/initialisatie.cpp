@@ -41,8 +41,8 @@ void stap(int nr) {
 // on with the next step, so the program never stops halfway through with half a data model.
 void meld_uitzondering(int nr, const std::exception& e) {
   const QString w = QString::fromLocal8Bit(e.what());
-  toon_melding(melding_fout, QString(), QStringLiteral("Fout bij het initialiseren (stap %1): ").arg(nr) + w, QString(),
-               QStringLiteral("Error while initialising (step %1): ").arg(nr) + w, QString(),
+  toon_melding(melding_fout, QString(), QStringLiteral("Fout bij het initialiseren (stap %1): ").arg(nr) + w,
+               QString(), QStringLiteral("Error while initialising (step %1): ").arg(nr) + w, QString(),
                QStringLiteral("Fehler beim Initialisieren (Schritt %1): ").arg(nr) + w, QString());
 }
 
@@ -60,7 +60,8 @@ class Voortgang {
  public:
   explicit Voortgang(double fractie) : zichtbaar_(fractie >= 0) {
     if (zichtbaar_)
-      init_toon_voortgang(QStringLiteral("Initialiseren variabelen"), QStringLiteral("Initializing variables"),
+      init_toon_voortgang(QStringLiteral("Initialiseren variabelen"),
+                          QStringLiteral("Initializing variables"),
                           QStringLiteral("Initialisieren Variablen"), voortgang_stappen, fractie);
   }
   void stap() {
@@ -113,13 +114,18 @@ void wis_teksten(std::array<QString, N>& cellen) {
 }
 
 void zet_afscherming_als_nodig(lijst2& kabel, const lijst5& veiligheid) {
-  if (kabel.legwijze == legwijze_D_grond || init_is_circuit_freqomv_primair(veiligheid)) zet_afscherming_default(kabel);
+  if (kabel.legwijze == legwijze_D_grond || init_is_circuit_freqomv_primair(veiligheid))
+    zet_afscherming_default(kabel);
 }
 }  // namespace
 
-QString geef_dataalg_map() { return dataalg_map.isEmpty() ? referentie_dataalg_map() : dataalg_map; }
+QString geef_dataalg_map() {
+  return dataalg_map.isEmpty() ? referentie_dataalg_map() : dataalg_map;
+}
 
-QString geef_kabeldef_naam() { return geef_dataalg_map() + QStringLiteral("/kabel.def"); }
+QString geef_kabeldef_naam() {
+  return geef_dataalg_map() + QStringLiteral("/kabel.def");
+}
 
 void zet_startwaarden_zonder_kabeldef() {
   projectvlag_a = false;
@@ -154,7 +160,8 @@ void zet_afscherming_defaults() {
     zet_afscherming_als_nodig(stamkabel_blok41_kabels[i], stamkabel_blok41_veiligheden[i]);
   }
   zet_afscherming_als_nodig(verdeelnet_voeding_kabel, verdeelnet_voeding_veiligheid);
-  for (int i = 1; i <= verdeelnet_max; ++i) zet_afscherming_als_nodig(verdeelnet_kabels[i], verdeelnet_veiligheden[i]);
+  for (int i = 1; i <= verdeelnet_max; ++i)
+    zet_afscherming_als_nodig(verdeelnet_kabels[i], verdeelnet_veiligheden[i]);
   zet_afscherming_als_nodig(pv_blok80_kabel, pv_blok80_veiligheid);
   zet_afscherming_als_nodig(pv_blok81_kabel, pv_blok81_veiligheid);
 }
@@ -227,7 +234,9 @@ bool lees_kabeldef(const QString& naam, Voortgang& v) {
 }
 }  // namespace
 
-bool initialiseer_tabellen_en_startwaarden() { return tabellen_en_startwaarden(nullptr); }
+bool initialiseer_tabellen_en_startwaarden() {
+  return tabellen_en_startwaarden(nullptr);
+}
 
 void initialiseer_variabelen(const QString& kabeldef_naam, double fractie) {
   Voortgang v(fractie);

@@ -12,11 +12,16 @@
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 
-void init_toon_voortgang(const QString& nl, const QString& en, const QString& de, int stappen, double fractie) {
+void init_toon_voortgang(const QString& nl, const QString& en, const QString& de, int stappen,
+                         double fractie) {
   toon_splash(nl, en, de, stappen, fractie);
 }
-void init_stap_voortgang() { stap_splash(); }
-void init_sluit_voortgang() { sluit_splash(); }
+void init_stap_voortgang() {
+  stap_splash();
+}
+void init_sluit_voortgang() {
+  sluit_splash();
+}
 
 // Stand-in: the project description record is not in the tree yet.
 void init_wis_projektinfo() {}
@@ -41,17 +46,17 @@ namespace {
 // Stand-in for the size sets of the four size systems until the conductor-size tables are in the
 // tree: the conductor cross-sections in mm² of sequence numbers 1..31 (SWG 1..19).
 std::array<stappentabel, aantal_doorsnede_systemen> doorsnede_waarden() {
-  const double mm2[31] = {0.25, 0.34, 0.5, 0.75, 1.0, 1.5, 2.5, 4,    6,    10,   16,
-                          25,   35,   50,  70,   95,  120, 150, 185,  240,  300,  400,
+  const double mm2[31] = {0.25, 0.34, 0.5, 0.75, 1.0,  1.5,  2.5,  4,    6,   10,  16,
+                          25,   35,   50,  70,   95,   120,  150,  185,  240, 300, 400,
                           500,  630,  800, 1000, 1200, 1400, 1600, 2000, 2500};
-  const double awg[31] = {0.318,   0.811,   1.318,   2.075,   3.325,   5.272,   8.302,   17.155,
-                          27.273,  34.253,  43.204,  55.851,  70.12,   88.535,  111.932, 141.262,
-                          167.53,  201.112, 234.991, 268.547, 334.918, 404.073, 470.881, 504.683,
+  const double awg[31] = {0.318,   0.811,   1.318,   2.075,   3.325,    5.272,    8.302,   17.155,
+                          27.273,  34.253,  43.204,  55.851,  70.12,    88.535,   111.932, 141.262,
+                          167.53,  201.112, 234.991, 268.547, 334.918,  404.073,  470.881, 504.683,
                           537.566, 606.446, 672.454, 841.905, 1011.676, 1179.958, 1349.577};
-  const double swg[19] = {0.657, 1.17, 2.08, 3.24, 5.48, 8.3,  13.0, 18.7, 27.3, 32.2,
+  const double swg[19] = {0.657, 1.17, 2.08, 3.24, 5.48, 8.3,  13.0, 18.7,  27.3, 32.2,
                           38.6,  45.6, 53.2, 61.4, 70.1, 81.1, 94.6, 109.0, 127.0};
-  const double japan[31] = {0.2, 0.5, 0.75, 1.0, 1.25, 2.0, 3.5, 5.5,  8.0,  14,   22,
-                            30,  38,  50,   60,  80,   100, 125, 150,  185,  240,  300,
+  const double japan[31] = {0.2, 0.5, 0.75, 1.0, 1.25, 2.0,  3.5,  5.5,  8.0, 14,  22,
+                            30,  38,  50,   60,  80,   100,  125,  150,  185, 240, 300,
                             400, 500, 630,  800, 1000, 1200, 1400, 1600, 2000};
   std::array<stappentabel, aantal_doorsnede_systemen> w{};
   for (int i = 1; i <= 31; ++i) {
@@ -76,10 +81,13 @@ void init_vul_doorsneden_tabel(int) {}
 // Stand-in until the registry-kept defaults are in the tree: laad_default_spanning.
 void init_laad_default_spanning() {}
 
-// Stand-in until the transformer data reader is in the tree: laad_trafo_data.
-void init_laad_trafo_data(double, double, int, int, std::array<double, 5>& waarden) { waarden = {}; }
+// Stand-in until the transformer data reader is in the tree: laad_trafo_data. The values stay as they
+// came in (the rating of the defaults file and the previous data).
+void init_laad_trafo_data(double, double, int, int, std::array<double, 5>&) {}
 
-void init_kabeltype_serienr_naar_volgnr(lijst2& kabel) { kabeltype_serienr_naar_volgnr(0, 0, QString(), kabel, true); }
+void init_kabeltype_serienr_naar_volgnr(lijst2& kabel) {
+  kabeltype_serienr_naar_volgnr(0, 0, QString(), kabel, true);
+}
 
 void init_veiligheidtype_serienr_naar_volgnr(lijst5& veiligheid) {
   veiligheidtype_serienr_naar_volgnr(0, 0, QString(), veiligheid, true);
@@ -102,12 +110,18 @@ void init_zet_fo_ingangsharmonischen(lijst516& f) {
   f.fo_uitgangsharmonischen =
       f.fo_uitgangsfilteraanwezig ? f.fo_uitgangsharmonischen_metfilter : f.fo_uitgangsharmonischen_default;
 }
-bool init_is_stelsel_TN(const lijst1& c) { return c.stelsel == 1; }
-bool init_is_stelsel_TT(const lijst1& c) { return c.stelsel == 2; }
+bool init_is_stelsel_TN(const lijst1& c) {
+  return c.stelsel == 1;
+}
+bool init_is_stelsel_TT(const lijst1& c) {
+  return c.stelsel == 2;
+}
 bool init_is_circuit_freqomv_primair(const lijst5& v) {
   return v.circuit == 40 || v.circuit == 41 || v.circuit == 43 || v.circuit == 45;
 }
-bool init_is_vrijwel_nul(double waarde) { return std::fabs(waarde) < 0.0001; }
+bool init_is_vrijwel_nul(double waarde) {
+  return std::fabs(waarde) < 0.0001;
+}
 
 void init_zet_user_veiligheid(int nr, const UserVeiligheidDefault& d) {
   lijst7& v = veiligheidstypen;

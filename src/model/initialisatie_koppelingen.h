@@ -11,8 +11,8 @@
 #include "model/lijst5.h"
 
 // --- Progress window --------------------------------------------------------------------------
-void init_toon_voortgang(const QString& titel_nl, const QString& titel_en, const QString& titel_de, int stappen,
-                         double fractie);
+void init_toon_voortgang(const QString& titel_nl, const QString& titel_en, const QString& titel_de,
+                         int stappen, double fractie);
 void init_stap_voortgang();
 void init_sluit_voortgang();
 
@@ -20,10 +20,10 @@ void init_sluit_voortgang();
 void init_wis_projektinfo();
 
 // --- Reference data files: a missing file is reported by its loader and the table stays ----------
-void init_laad_reeksen();             // fuse, transformer-fuse and breaker series (not extended)
-void init_laad_veiligheidtypen();     // obsolete list first, then the catalogue
-void init_laad_kabeltypen();          // obsolete list first, then the catalogue
-bool init_laad_doorsnede_stappen();   // false when a step file could not be opened
+void init_laad_reeksen();            // fuse, transformer-fuse and breaker series (not extended)
+void init_laad_veiligheidtypen();    // obsolete list first, then the catalogue
+void init_laad_kabeltypen();         // obsolete list first, then the catalogue
+bool init_laad_doorsnede_stappen();  // false when a step file could not be opened
 // The size sets of the four size systems with their current tables; the mm2 current tables given.
 void init_vul_doorsnede_systemen();
 void init_vul_doorsneden_tabel(int is_awg);
@@ -32,7 +32,7 @@ void init_vul_doorsneden_tabel(int is_awg);
 void init_laad_default_spanning();
 
 // --- Transformer data: the line for the required power, n sizes higher. The five values: rating
-// [kVA], load loss [W], no-load loss [W], uk [%], fifth value. -----------------------------------
+// [kVA] (also read on entry), load loss [W], no-load loss [W], uk [%], fifth value. ---------------
 void init_laad_trafo_data(double hoogspanning_v, double vermogen_kva, int stappen, int soort,
                           std::array<double, 5>& waarden);
 

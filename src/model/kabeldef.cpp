@@ -24,13 +24,17 @@ constexpr int materiaal_lengte = 20;
 void toon_versiemelding(const QString& naam, const QString& gelezen) {
   const QString q = QStringLiteral("\"") + naam + QStringLiteral("\",   (") + gelezen;
   const QString slot = versietekst + QStringLiteral(" in Ampora(x).exe), ");
-  toon_melding(melding_fout, QString(),
-               QStringLiteral("Verkeerde versie van het definitie bestand ") + q + QStringLiteral(" in Kabel.def versus ") + slot,
-               QStringLiteral("  of u heb op een ander account aangemeld in (administrator/UAC)!"),
-               QStringLiteral("Wrong version of the defintionfile ") + q + QStringLiteral(" in Kabel.def in stead of ") + slot,
-               QStringLiteral("  or you changed in the  account level (administrator/UAC)!"),
-               QStringLiteral("Falscher Version von der Definitiondatei ") + q + QStringLiteral(" Kabel.def statt ") + slot,
-               QStringLiteral("  oder Sie haben sich auf ein anderes Account angemeldet (administrator/UAC)!"));
+  toon_melding(
+      melding_fout, QString(),
+      QStringLiteral("Verkeerde versie van het definitie bestand ") + q +
+          QStringLiteral(" in Kabel.def versus ") + slot,
+      QStringLiteral("  of u heb op een ander account aangemeld in (administrator/UAC)!"),
+      QStringLiteral("Wrong version of the defintionfile ") + q +
+          QStringLiteral(" in Kabel.def in stead of ") + slot,
+      QStringLiteral("  or you changed in the  account level (administrator/UAC)!"),
+      QStringLiteral("Falscher Version von der Definitiondatei ") + q + QStringLiteral(" Kabel.def statt ") +
+          slot,
+      QStringLiteral("  oder Sie haben sich auf ein anderes Account angemeldet (administrator/UAC)!"));
 }
 
 void lees_afgekapt(KabeldefLezer& f, QString& doel, int lengte) {

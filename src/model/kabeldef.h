@@ -26,17 +26,17 @@ constexpr int aantal_user_typen = 8;
 constexpr int aantal_user_punten = 20;  // two curves of ten points
 
 struct UserVeiligheidDefault {
-  std::array<QString, 6> omschr{};                              // languages 0..5
+  std::array<QString, 6> omschr{};                                // languages 0..5
   std::array<double, aantal_user_punten + 1> user_punt_stroom{};  // [1..20] multiples of In
   std::array<double, aantal_user_punten + 1> user_punt_tijd{};    // [1..20] [s]
-  int user_soort{};                                             // 0 fuse, otherwise breaker
+  int user_soort{};                                               // 0 fuse, otherwise breaker
 };
 
 struct UserKabelDefault {
   std::array<QString, 6> omschr{};  // at most 45 characters
   QString kern_materiaal{};         // at most 16 characters
   KabeldefLijst kern_doorsnede{};
-  int doorsneden_max{};  // sizes read for the conductor
+  int doorsneden_max{};                         // sizes read for the conductor
   std::array<QString, 6> isolatie_materiaal{};  // at most 20 characters
   int isolatie_extra{};
   int bron_warmtegeleidingscoefficient{};

@@ -107,7 +107,9 @@ const QString* KabeldefLezer::volgende_regel() {
   return &regels_[pos_++];
 }
 
-void KabeldefLezer::sla_regel_over() { volgende_regel(); }
+void KabeldefLezer::sla_regel_over() {
+  volgende_regel();
+}
 
 bool KabeldefLezer::waarde_deel(QString& waarde, bool& voorbij_einde) {
   const QString* r = volgende_regel();

@@ -83,10 +83,10 @@ void lees_extrakabels(KabeldefLezer& f) {
     for (int j = 1; j <= 3; ++j) v.extrakabel[j] = bron[j];
   };
   for (lijst5* v : {&enkel_veiligheid_serie, &voorbeveiliging, &voorbeveiliging_serie, &trafo_hs_veiligheid,
-                    &trafo_hs_veiligheid_serie, &trafo_veiligheid, &trafo_veiligheid_serie, &trafo_reserve_veiligheid,
-                    &trafo_reserve_veiligheid_2, &verdeelnet_voeding_veiligheid, &verdeelnet_voeding_veiligheid_serie,
-                    &pv_blok80_veiligheid, &pv_blok80_veiligheid_serie, &pv_blok81_veiligheid,
-                    &pv_blok81_veiligheid_serie})
+                    &trafo_hs_veiligheid_serie, &trafo_veiligheid, &trafo_veiligheid_serie,
+                    &trafo_reserve_veiligheid, &trafo_reserve_veiligheid_2, &verdeelnet_voeding_veiligheid,
+                    &verdeelnet_voeding_veiligheid_serie, &pv_blok80_veiligheid, &pv_blok80_veiligheid_serie,
+                    &pv_blok81_veiligheid, &pv_blok81_veiligheid_serie})
     zet(*v);
   for (int g = 1; g <= aantal_generatoren_max; ++g) {
     zet(generator_veiligheden[g]);
@@ -162,17 +162,38 @@ void lees_rekenparameters(KabeldefLezer& f) {
   f.lees(r.veld_48);
   f.lees(r.veld_49);
   r.veld_50 = 0;
-  bool* schakelaars[] = {&r.generatoren_niet_meetellen, &r.trafobeveiliging_tonen, &r.veld_53, &r.veld_54,
-                         &r.veld_55, &r.veld_56, &r.veld_57, &r.veld_58, &r.veld_59, &r.veld_60, &r.veld_61,
-                         &r.veld_62, &r.veld_63, &r.veld_64, &r.veld_65, &r.veld_66, &r.veld_67, &r.veld_68,
-                         &r.veld_69, &r.veld_70, &r.veld_71, &r.veld_72, &r.veld_73, &r.veld_74};
+  bool* schakelaars[] = {&r.generatoren_niet_meetellen,
+                         &r.trafobeveiliging_tonen,
+                         &r.veld_53,
+                         &r.veld_54,
+                         &r.veld_55,
+                         &r.veld_56,
+                         &r.veld_57,
+                         &r.veld_58,
+                         &r.veld_59,
+                         &r.veld_60,
+                         &r.veld_61,
+                         &r.veld_62,
+                         &r.veld_63,
+                         &r.veld_64,
+                         &r.veld_65,
+                         &r.veld_66,
+                         &r.veld_67,
+                         &r.veld_68,
+                         &r.veld_69,
+                         &r.veld_70,
+                         &r.veld_71,
+                         &r.veld_72,
+                         &r.veld_73,
+                         &r.veld_74};
   for (int i = 0; i < 24; ++i) *schakelaars[i] = (i == 1 || i == 14 || i == 22 || i == 23);
 
   if (r.aantal_generatoren >= 1) {
     r.veld_38 = cosphi_met_generatoren;
     trafo_circuit.cosphi = cosphi_met_generatoren;
   }
-  std::array<double, 5> trafo{r.trafo_grootte_kva, 0, 0, 0, 0};
+  std::array<double, 5> trafo{r.trafo_grootte_kva, r.trafo_kortsluitverlies, r.trafo_nullastverlies,
+                              r.trafo_uk_procent, r.veld_13};
   init_laad_trafo_data(trafo_hs_circuit.Unet, trafo_circuit.kW * trafo_vermogensfactor, r.trafo_stappen_hoger,
                        r.trafo_soort, trafo);
   r.trafo_grootte_kva = trafo[0];
@@ -355,8 +376,8 @@ void lees_ventilatie(KabeldefLezer& f) {
   for (double* d : {&k.diepte, &k.lengte, &k.hoogte}) f.lees(*d);
   for (int* i : {&k.kasttemp, &k.schakelruimtetemp, &k.buitentemp}) f.lees(*i);
   f.lees_alleen_j(k.luchtdirectvanbuiten);
-  for (int* i : {&k.aantal_computer, &k.aantal_ACsupply, &k.amp_ACsupply, &k.spanning_ACsupply, &k.aantal_DCsupply,
-                 &k.amp_DCsupply, &k.spanning_DCsupply})
+  for (int* i : {&k.aantal_computer, &k.aantal_ACsupply, &k.amp_ACsupply, &k.spanning_ACsupply,
+                 &k.aantal_DCsupply, &k.amp_DCsupply, &k.spanning_DCsupply})
     f.lees(*i);
   for (double* d : {&k.kWas_FO1, &k.kWas_FO2, &k.kWas_FO3, &k.kWas_FO4}) f.lees(*d);
   f.lees(k.signaallamp);
@@ -364,7 +385,8 @@ void lees_ventilatie(KabeldefLezer& f) {
   for (int* i : {&k.aantal_hulprelais, &k.aantal_stuurstroomautomaten_1f, &k.aantal_stuurstroomautomaten_3f,
                  &k.apartberekend, &k.gelijktijdig})
     f.lees(*i);
-  for (bool* b : {&k.voorkant, &k.achterkant, &k.linkerkant, &k.rechterkant, &k.bovenkant, &k.onderkant}) f.lees(*b);
+  for (bool* b : {&k.voorkant, &k.achterkant, &k.linkerkant, &k.rechterkant, &k.bovenkant, &k.onderkant})
+    f.lees(*b);
   f.lees(k.materiaal);
   f.lees(k.hoogtebovenzee);
   f.lees(k.interneflow);
@@ -385,7 +407,8 @@ void lees_ventilatie(KabeldefLezer& f) {
   for (int n = 0; n < 15; ++n) f.sla_waarde_over();
 
   f.sla_regel_over();
-  for (int* i : {&verversdebiet.ventilatievoud, &verversdebiet.hoogte, &verversdebiet.breedte, &verversdebiet.lengte})
+  for (int* i :
+       {&verversdebiet.ventilatievoud, &verversdebiet.hoogte, &verversdebiet.breedte, &verversdebiet.lengte})
     f.lees(*i);
 }
 
@@ -394,7 +417,8 @@ void lees_verlichting_en_sil(KabeldefLezer& f) {
   f.sla_regel_over();
   v.omschrijving.clear();
   v.omschrijving_armatuur.clear();
-  for (int* i : {&v.lengte, &v.breedte, &v.hoogtevloerplafond, &v.hoogtewerkvlak, &v.ophangafstand, &v.gewenstelux})
+  for (int* i :
+       {&v.lengte, &v.breedte, &v.hoogtevloerplafond, &v.hoogtewerkvlak, &v.ophangafstand, &v.gewenstelux})
     f.lees(*i);
   f.lees(v.lampvermogen);
   f.lees(v.LichtstroomperWatt);
@@ -408,8 +432,9 @@ void lees_verlichting_en_sil(KabeldefLezer& f) {
   f.sla_regel_over();
   for (int* i : {&s.c, &s.f, &s.p, &s.w}) f.lees(*i);
   check_index_0_tot_5(taal_index);
-  QString* namen[] = {&s.component1, &s.component11, &s.component2, &s.component21, &s.component3, &s.component31,
-                      &s.component4, &s.component41, &s.component5, &s.component51, &s.component6, &s.component61,
+  QString* namen[] = {&s.component1, &s.component11, &s.component2, &s.component21,
+                      &s.component3, &s.component31, &s.component4, &s.component41,
+                      &s.component5, &s.component51, &s.component6, &s.component61,
                       &s.component7, &s.component71, &s.component8, &s.component81};
   for (int taal = 0; taal <= 5; ++taal)
     for (QString* naam : namen) {
@@ -418,8 +443,8 @@ void lees_verlichting_en_sil(KabeldefLezer& f) {
       else
         f.sla_regel_over();
     }
-  for (double* d : {&s.fk1, &s.fk11, &s.fk2, &s.fk21, &s.fk3, &s.fk31, &s.fk4, &s.fk41, &s.fk5, &s.fk51, &s.fk6,
-                    &s.fk61, &s.fk7, &s.fk71, &s.fk8, &s.fk81})
+  for (double* d : {&s.fk1, &s.fk11, &s.fk2, &s.fk21, &s.fk3, &s.fk31, &s.fk4, &s.fk41, &s.fk5, &s.fk51,
+                    &s.fk6, &s.fk61, &s.fk7, &s.fk71, &s.fk8, &s.fk81})
     f.lees(*d);
   f.lees(s.simpel);
   f.lees(s.redundant);
@@ -435,8 +460,8 @@ void lees_verlichtingsparameters_en_pv(KabeldefLezer& f) {
   f.lees(d);
   l.veld_2 = d * 1000;
   f.lees(l.veld_3);
-  for (double* p : {&l.veld_4, &l.veld_5, &l.veld_6, &l.veld_7, &l.veld_9, &l.veld_8, &l.veld_10, &l.veld_11,
-                    &l.veld_12})
+  for (double* p :
+       {&l.veld_4, &l.veld_5, &l.veld_6, &l.veld_7, &l.veld_9, &l.veld_8, &l.veld_10, &l.veld_11, &l.veld_12})
     f.lees(*p);
 
   ProjectblokF& p = projectblok_f;

@@ -41,7 +41,8 @@ void lees_aanvraagformulier(KabeldefLezer& f, lijst205& a) {
   f.lees(a.trilling);
   f.lees(a.dieren);
   f.lees(a.buigstraal);
-  for (auto* kleuren : {&a.kleur3fasen, &a.kleur1fase, &a.kleurnul, &a.kleuraarde, &a.kleurschakel, &a.kleurmantel})
+  for (auto* kleuren :
+       {&a.kleur3fasen, &a.kleur1fase, &a.kleurnul, &a.kleuraarde, &a.kleurschakel, &a.kleurmantel})
     for (int t = 0; t < 3; ++t) f.lees((*kleuren)[t]);
   a.materiaalarmering = QStringLiteral("-");
   a.materiaalmantel = QStringLiteral("-");

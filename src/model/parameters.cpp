@@ -13,7 +13,9 @@ ProjectblokD projectblok_d;
 ProjectblokE projectblok_e;
 ProjectblokF projectblok_f;
 
-void zet_projectblok_a_start() { projectblok_a = ProjectblokA{}; }
+void zet_projectblok_a_start() {
+  projectblok_a = ProjectblokA{};
+}
 
 void zet_projectblokken_cde_start() {
   ProjectblokC c{};

@@ -67,7 +67,7 @@ struct Rekenparameters {
   double veld_47{};
   double veld_48{};
   double veld_49{};
-  double veld_50{};  // only cleared
+  double veld_50{};                   // only cleared
   bool generatoren_niet_meetellen{};  // 51: the generators add nothing to the short-circuit heating run
   bool trafobeveiliging_tonen{};      // 52: the time-current graph shows the transformer protection
   bool veld_53{}, veld_54{}, veld_55{}, veld_56{}, veld_57{}, veld_58{}, veld_59{}, veld_60{}, veld_61{},
@@ -77,24 +77,24 @@ struct Rekenparameters {
 
 // Cabinet ventilation (kastventilatie): all fields are kept in the project file but the result.
 struct Kastventilatie {
-  double diepte{};  // cabinet depth [m]
-  double lengte{};  // cabinet length (front width) [m]
-  double hoogte{};  // cabinet height [m]
-  int kasttemp{};            // highest air temperature inside [°C]
-  int schakelruimtetemp{};   // highest temperature of the switch room [°C]
-  int buitentemp{};          // highest outside temperature [°C]
+  double diepte{};              // cabinet depth [m]
+  double lengte{};              // cabinet length (front width) [m]
+  double hoogte{};              // cabinet height [m]
+  int kasttemp{};               // highest air temperature inside [°C]
+  int schakelruimtetemp{};      // highest temperature of the switch room [°C]
+  int buitentemp{};             // highest outside temperature [°C]
   bool luchtdirectvanbuiten{};  // cooling air drawn from outside the building
   int aantal_computer{};
   int aantal_ACsupply{};
   int amp_ACsupply{};       // [A]
   int spanning_ACsupply{};  // [V]
   int aantal_DCsupply{};
-  int amp_DCsupply{};       // [A]
-  int spanning_DCsupply{};  // [V]
-  int aantal_contactor3w{};   // motor starters up to 7.5 kW
-  int aantal_contactor6w{};   // up to 30 kW
-  int aantal_contactor10w{};  // up to 90 kW
-  int aantal_contactor16w{};  // up to 160 kW
+  int amp_DCsupply{};                                          // [A]
+  int spanning_DCsupply{};                                     // [V]
+  int aantal_contactor3w{};                                    // motor starters up to 7.5 kW
+  int aantal_contactor6w{};                                    // up to 30 kW
+  int aantal_contactor10w{};                                   // up to 90 kW
+  int aantal_contactor16w{};                                   // up to 160 kW
   int aantal_FO1{}, aantal_FO2{}, aantal_FO3{}, aantal_FO4{};  // frequency converters per group
   double kWas_FO1{}, kWas_FO2{}, kWas_FO3{}, kWas_FO4{};       // shaft power per converter [kW]
   bool signaallamp{};
@@ -116,12 +116,12 @@ struct Kastventilatie {
 
 // Transformer-room ventilation (trafoventilatie).
 struct Trafoventilatie {
-  int transformersize{};  // [kVA]
-  int trafo_type{};       // 1 oil-filled, 2 cast resin
-  int voltage{};          // [kV]
-  double glasopp{};       // glass area on the sunny side [m2]
-  double muuropp{};       // wall area on the sunny side [m2]
-  double platdak{};       // flat roof [m2]
+  int transformersize{};     // [kVA]
+  int trafo_type{};          // 1 oil-filled, 2 cast resin
+  int voltage{};             // [kV]
+  double glasopp{};          // glass area on the sunny side [m2]
+  double muuropp{};          // wall area on the sunny side [m2]
+  double platdak{};          // flat roof [m2]
   double extrawarmtebron{};  // further heat source [kW]; not in the project file
   int afstandroosters{};     // height between inlet and outlet grille [cm]
   int roosterrendement{};    // free passage of the grilles [%]
@@ -149,16 +149,16 @@ struct VerlichtingParameters {
 // One location of the arc-flash calculation: [1] at the protective device, [2] at the cable end.
 // Per-configuration fields [0..3].
 struct vlamboog_locatie {
-  int werkafstand{};          // working distance [cm]
-  double afschakeltijd{};     // arc duration [s]
-  double kortsluitstroom{};   // bolted-fault current [A]
-  std::array<int, 4> gap{};   // electrode gap [mm]
-  std::array<double, 4> energie_NFPA{};  // incident energy, NFPA 70E annex D [J/cm2]
-  std::array<double, 4> energie_IEEE{};  // incident energy, IEEE 1584 [J/cm2]
-  std::array<int, 4> risico{};           // hazard category 0..5
+  int werkafstand{};                       // working distance [cm]
+  double afschakeltijd{};                  // arc duration [s]
+  double kortsluitstroom{};                // bolted-fault current [A]
+  std::array<int, 4> gap{};                // electrode gap [mm]
+  std::array<double, 4> energie_NFPA{};    // incident energy, NFPA 70E annex D [J/cm2]
+  std::array<double, 4> energie_IEEE{};    // incident energy, IEEE 1584 [J/cm2]
+  std::array<int, 4> risico{};             // hazard category 0..5
   std::array<double, 4> vlamboogstroom{};  // arcing current [A]
   std::array<int, 4> veiligeafstand{};     // arc-flash boundary [cm]
-  bool printen{};  // element 1 only: print with the report
+  bool printen{};                          // element 1 only: print with the report
 };
 
 // Project blocks: values without use beyond the project file.

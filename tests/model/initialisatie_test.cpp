@@ -1,26 +1,29 @@
-#include <gtest/gtest.h>
+#include "model/initialisatie.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 #include "common/instellingen.h"
+#include "common/voortgang.h"
 #include "model/gedeelde_waarden.h"
 #include "model/ingebouwde_tabellen.h"
-#include "model/initialisatie.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
-#include "model/veiligheidstypen.h"
 #include "model/parameters.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 
 namespace {
 std::vector<int> stappen;
-void onthoud_stap(int stap) { stappen.push_back(stap); }
+void onthoud_stap(int stap) {
+  stappen.push_back(stap);
+}
 
 // The catalogues as the other tests of this program find them: this suite loads the real ones.
 struct BewaardeCatalogi {
@@ -67,7 +70,8 @@ TEST_F(Initialisatie, MissingDefaultsFileEndsTheProgramWithCode3AndRunsNothingAf
   initialiseer_variabelen(test_data_map() + QStringLiteral("/DataAlg/bestaat_niet.def"), -1);
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("Error 887 while file open")));
+  EXPECT_TRUE(
+      test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("Error 887 while file open")));
   EXPECT_EQ(stappen, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10, 30}));
   EXPECT_EQ(gids_actief, 0);
 }
@@ -92,8 +96,9 @@ TEST_F(Initialisatie, MissingCatalogueIsReportedAndTheInitialisationGoesOn) {
   initialiseer_variabelen(data.kabeldef(), -1);
   EXPECT_TRUE(test_platform().stops.empty());
   ASSERT_FALSE(test_presenter().meldingen.empty());
-  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("List_cabletypes.dat")) ||
-              test_presenter().meldingen[0].args.tekst[1][1].contains(QStringLiteral("List_cabletypes.dat")));
+  EXPECT_TRUE(
+      test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("List_cabletypes.dat")) ||
+      test_presenter().meldingen[0].args.tekst[1][1].contains(QStringLiteral("List_cabletypes.dat")));
   EXPECT_EQ(stappen.back(), 30);
   EXPECT_EQ(gids_actief, 1) << "the steps after the defaults file ran";
 }
@@ -167,9 +172,18 @@ TEST_F(Initialisatie, CablesInTheGroundAndOfAConverterInThePanelGetTheDefaultScr
   EXPECT_EQ(stamkabel_blok41_kabels[8].afgeschermd, afscherming_HD603);
 }
 
-TEST_F(Initialisatie, ProgressWindowOnlyWithAFraction) {
-  // Without a fraction nothing waits: the half second on the last step belongs to the window.
+TEST_F(Initialisatie, ProgressWindowFillsItsTenStepsStaysHalfASecondAndCloses) {
+  initialiseer_variabelen(kabeldef(), 0.5);
+  EXPECT_EQ(splash_stap, 11) << "the step of the opening and ten more";
+  EXPECT_EQ(splash_venster.stapbalk_breedte, splash_venster.achtergrond_breedte);
+  EXPECT_FALSE(splash_open);
+  EXPECT_EQ(test_platform().geslapen_ms, 500);
+
+  // Without a fraction there is no window and nothing waits.
+  test_platform().geslapen_ms = 0;
+  splash_stap = 0;
   initialiseer_variabelen(kabeldef(), -1);
-  EXPECT_EQ(test_platform().pompen, 0);
+  EXPECT_EQ(splash_stap, 0);
+  EXPECT_EQ(test_platform().geslapen_ms, 0);
 }
 }  // namespace

@@ -1,8 +1,9 @@
+#include "model/kabeldef_lezer.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include "model/kabeldef_lezer.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -17,9 +18,9 @@ KabeldefLezer lezer(std::vector<QString> regels) {
 }
 
 TEST(KabeldefLezer, FlagIsTheCharacterRightAfterTheLabelColumn) {
-  const std::pair<const char*, bool> gevallen[] = {{"J", true},   {"j", true},   {"Y", true},  {"y", true},
-                                                   {"Ja", true},  {"yes", true}, {"N", false}, {"0", false},
-                                                   {"1", false},  {" J", false}, {"", false}};
+  const std::pair<const char*, bool> gevallen[] = {{"J", true},  {"j", true},   {"Y", true},  {"y", true},
+                                                   {"Ja", true}, {"yes", true}, {"N", false}, {"0", false},
+                                                   {"1", false}, {" J", false}, {"", false}};
   for (auto [waarde, verwacht] : gevallen) {
     KabeldefLezer f = lezer({regel(QString::fromLatin1(waarde))});
     bool b = !verwacht;
@@ -36,8 +37,9 @@ TEST(KabeldefLezer, FlagIsTheCharacterRightAfterTheLabelColumn) {
 }
 
 TEST(KabeldefLezer, NumbersIntegersAndTextsFollowTheFileConventions) {
-  KabeldefLezer f = lezer({regel(QStringLiteral("0.0183")), regel(QStringLiteral("  -2  rest of the line")),
-                           regel(QStringLiteral("1E6")), regel(QStringLiteral("42")), regel(QStringLiteral("blank "))});
+  KabeldefLezer f =
+      lezer({regel(QStringLiteral("0.0183")), regel(QStringLiteral("  -2  rest of the line")),
+             regel(QStringLiteral("1E6")), regel(QStringLiteral("42")), regel(QStringLiteral("blank "))});
   double a = 0, b = 0, c = 0;
   int i = 0;
   QString t;
@@ -57,8 +59,8 @@ TEST(KabeldefLezer, NumbersIntegersAndTextsFollowTheFileConventions) {
 TEST(KabeldefLezer, BadValueKeepsItsTargetAndDoesNotShiftTheNextLines) {
   // A 79-character label, an integer written as a real, an empty number and text where a number
   // stands: each spoils only its own value.
-  KabeldefLezer f = lezer({regel(QStringLiteral("5"), 79).left(79), regel(QStringLiteral("12.5")), regel(QString()),
-                           regel(QStringLiteral("abc")), regel(QStringLiteral("7"))});
+  KabeldefLezer f = lezer({regel(QStringLiteral("5"), 79).left(79), regel(QStringLiteral("12.5")),
+                           regel(QString()), regel(QStringLiteral("abc")), regel(QStringLiteral("7"))});
   int kort = 11, geen_geheel = 12, leeg = 13;
   double tekst = 14;
   int goed = 0;
@@ -120,8 +122,8 @@ TEST(KabeldefLezer, RowOf31RunsOnOverNumberLinesButNotIntoTheNextLabel) {
   QStringList eerste, tweede;
   for (int n = 1; n <= 20; ++n) eerste << QString::number(n);
   for (int n = 21; n <= 31; ++n) tweede << QString::number(n);
-  KabeldefLezer f = lezer({regel(eerste.join(QLatin1Char(' '))), tweede.join(QLatin1Char(' ')), regel(QStringLiteral("1 2 3")),
-                           regel(QStringLiteral("8"))});
+  KabeldefLezer f = lezer({regel(eerste.join(QLatin1Char(' '))), tweede.join(QLatin1Char(' ')),
+                           regel(QStringLiteral("1 2 3")), regel(QStringLiteral("8"))});
   KabeldefLijst rij{};
   f.lees_rij(rij);
   EXPECT_DOUBLE_EQ(rij[31], 31.0);
@@ -136,16 +138,17 @@ TEST(KabeldefLezer, RowOf31RunsOnOverNumberLinesButNotIntoTheNextLabel) {
 
 TEST(KabeldefLezer, MissingEndLineIsReportedOnceAndReadingPicksUpAfterTheSectionEnd) {
   // Section 1 here has two values; the second is missing in the file.
-  KabeldefLezer f = lezer({regel(QStringLiteral("1")), QStringLiteral("---- end"), regel(QStringLiteral("blank")),
-                           QStringLiteral("---- next section"), regel(QStringLiteral("3"))});
+  KabeldefLezer f =
+      lezer({regel(QStringLiteral("1")), QStringLiteral("---- end"), regel(QStringLiteral("blank")),
+             QStringLiteral("---- next section"), regel(QStringLiteral("3"))});
   f.begin_sectie(1);
   int a = 0, b = 0;
   f.lees(a);
   f.lees(b);
   EXPECT_FALSE(f.check_einde_sectie(1));
   ASSERT_EQ(test_presenter().eenvoudig.size(), 1u);
-  EXPECT_EQ(test_presenter().eenvoudig[0],
-            QStringLiteral("error in def file, end of general parameters. (") + regel(QString(), 0) + QStringLiteral(")"));
+  EXPECT_EQ(test_presenter().eenvoudig[0], QStringLiteral("error in def file, end of general parameters. (") +
+                                               regel(QString(), 0) + QStringLiteral(")"));
   f.sla_regel_over();
   int volgende = 0;
   f.lees(volgende);

@@ -1,10 +1,11 @@
 // The defaults file as the program reads it: the authored file, and copies of it with one fault or one
 // registry setting changed.
+#include "model/kabeldef.h"
+
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <QTemporaryDir>
+#include <memory>
 
 #include "common/instellingen.h"
 #include "common/register.h"
@@ -12,21 +13,33 @@
 #include "common/woorden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
-#include "model/kabeldef.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
-#include "model/veiligheidstypen.h"
 #include "model/parameters.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 
 namespace {
-const char* const registerwaarden[] = {"prijs_kg_cu", "prijs_kg_al", "prijs_kg_p", "prijsmontageuur", "prijskorting",
-                                       "kwh_tarief", "kapitalisatie_kabelprijs", "kapitalisatie_uurprijs",
-                                       "kapitalisatie_energie", "country", "gradenCF", "kabel_parallel_max"};
+const char* const registerwaarden[] = {"prijs_kg_cu",
+                                       "prijs_kg_al",
+                                       "prijs_kg_p",
+                                       "prijsmontageuur",
+                                       "prijskorting",
+                                       "kwh_tarief",
+                                       "kapitalisatie_kabelprijs",
+                                       "kapitalisatie_uurprijs",
+                                       "kapitalisatie_energie",
+                                       "country",
+                                       "gradenCF",
+                                       "kabel_parallel_max"};
 
-QString reg(const char* naam) { return lees_registry_string(registersleutel, QString::fromLatin1(naam)); }
-void zet_reg(const char* naam, const QString& w) { schrijf_registry_string(registersleutel, QString::fromLatin1(naam), w); }
+QString reg(const char* naam) {
+  return lees_registry_string(registersleutel, QString::fromLatin1(naam));
+}
+void zet_reg(const char* naam, const QString& w) {
+  schrijf_registry_string(registersleutel, QString::fromLatin1(naam), w);
+}
 
 // The catalogues as the other tests of this program find them: this suite loads the real ones.
 struct BewaardeCatalogi {
@@ -158,7 +171,8 @@ TEST_F(KabeldefBestand, VersionMismatchShowsTheMessageEndsTheProgramAndReadsNoth
   EXPECT_TRUE(m.args.tekst[1][0].startsWith(QStringLiteral("Wrong version of the defintionfile \"")));
   EXPECT_TRUE(m.args.tekst[1][0].endsWith(QStringLiteral(" in Kabel.def in stead of ") + versietekst +
                                           QStringLiteral(" in Ampora(x).exe), ")));
-  EXPECT_EQ(m.args.tekst[0][1], QStringLiteral("  of u heb op een ander account aangemeld in (administrator/UAC)!"));
+  EXPECT_EQ(m.args.tekst[0][1],
+            QStringLiteral("  of u heb op een ander account aangemeld in (administrator/UAC)!"));
   EXPECT_EQ(taal_index, 1);
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
   EXPECT_FALSE(hints_aan);
@@ -209,8 +223,8 @@ TEST_F(KabeldefBestand, RegistryPricesWinFromOneThousandthAndOtherwiseTakeTheFil
 }
 
 TEST_F(KabeldefBestand, CountryUnitsAndParallelCountComeFromTheRegistry) {
-  const std::pair<const char*, bool> graden[] = {{"", true}, {"true", true}, {"TrUe", true}, {"FALSE", false},
-                                                 {"nee", false}};
+  const std::pair<const char*, bool> graden[] = {
+      {"", true}, {"true", true}, {"TrUe", true}, {"FALSE", false}, {"nee", false}};
   for (auto [tekst, metrisch] : graden) {
     zet_reg("gradenCF", QString::fromLatin1(tekst));
     lees();
@@ -224,7 +238,8 @@ TEST_F(KabeldefBestand, CountryUnitsAndParallelCountComeFromTheRegistry) {
   EXPECT_EQ(kabel_parallel_max, 6);
   EXPECT_EQ(land_index, 2);
   EXPECT_EQ(verdeelnet_kabels[17].brandklassen.land, 2);
-  EXPECT_EQ(verdeelnet_kabels[17].afgeschermd, afscherming_HD603) << "ground cables abroad get the HD 603 screen";
+  EXPECT_EQ(verdeelnet_kabels[17].afgeschermd, afscherming_HD603)
+      << "ground cables abroad get the HD 603 screen";
 }
 
 TEST_F(KabeldefBestand, CyclicLoadChoiceFollowsBothFlags) {
@@ -244,7 +259,8 @@ TEST_F(KabeldefBestand, CyclicLoadChoiceFollowsBothFlags) {
 
 TEST_F(KabeldefBestand, DutchFireDefaultsSilLanguageBlockAndSingleCoreCode) {
   zet(zoek(QStringLiteral("een_aderig:")), QStringLiteral("1"));
-  zet(zoek(QStringLiteral("een_aderig:"), 0, zoek(QStringLiteral("---- Section 3, Cable 2"))), QStringLiteral("2"));
+  zet(zoek(QStringLiteral("een_aderig:"), 0, zoek(QStringLiteral("---- Section 3, Cable 2"))),
+      QStringLiteral("2"));
   taal_index = 0;
   lees();
   EXPECT_EQ(enkel_kabel.brandklassen.Bouwklasse, 9);
