@@ -25,6 +25,20 @@ bool is_eindregel(const QString& regel) {
   return regel.size() == kabeldef_labelbreedte + eindwaarde.size() && regel.endsWith(eindwaarde);
 }
 
+// A line of nothing but numbers (the continuation of a row of 31).
+bool is_getallenregel(const QString& regel) {
+  bool iets = false;
+  for (qsizetype p = 0; p < regel.size();) {
+    const QString woord = eerste_woord(regel, p);
+    if (woord.isEmpty()) break;
+    double d = 0.0;
+    if (!kabeldef_getal(woord, d)) return false;
+    iets = true;
+    p = regel.indexOf(woord, p) + woord.size();
+  }
+  return iets;
+}
+
 QString sectie_einde_tekst(int sectie) {
   switch (sectie) {
     case 1:
@@ -226,11 +240,8 @@ void KabeldefLezer::lees_rij(KabeldefLijst& doel) {
     if (n >= kabeldef_lijst_max) return;
     // The row runs on over the next line only when that line holds nothing but numbers; a labelled
     // line belongs to the next value and is left for it.
-    if (eof()) break;
-    const QString& volgende = regels_[pos_];
-    double d = 0.0;
-    if (!kabeldef_getal(eerste_woord(volgende), d)) break;
-    w = volgende;
+    if (eof() || !is_getallenregel(regels_[pos_])) break;
+    w = regels_[pos_];
     ++pos_;
   }
   noteer_fout(QStringLiteral("fewer than 31 numbers in a row"), pos_, w);

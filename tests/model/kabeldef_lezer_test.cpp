@@ -123,7 +123,9 @@ TEST(KabeldefLezer, RowOf31RunsOnOverNumberLinesButNotIntoTheNextLabel) {
   for (int n = 1; n <= 20; ++n) eerste << QString::number(n);
   for (int n = 21; n <= 31; ++n) tweede << QString::number(n);
   KabeldefLezer f = lezer({regel(eerste.join(QLatin1Char(' '))), tweede.join(QLatin1Char(' ')),
-                           regel(QStringLiteral("1 2 3")), regel(QStringLiteral("8"))});
+                           regel(QStringLiteral("1 2 3")),
+                           QStringLiteral("3 phases, a label that begins with a number").leftJustified(80) +
+                               QStringLiteral("8")});
   KabeldefLijst rij{};
   f.lees_rij(rij);
   EXPECT_DOUBLE_EQ(rij[31], 31.0);
