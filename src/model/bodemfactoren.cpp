@@ -1,0 +1,117 @@
+#include "model/bodemfactoren.h"
+
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/melding.h"
+#include "common/wiskunde.h"
+#include "model/bereikcontrole.h"
+#include "model/referentie_hulp.h"
+
+namespace {
+// Fit of the factors for direct burial of IEC 60364-5-52 Table B.52.16 (reference 2.5 K·m/W).
+constexpr double grond_a = 1.50007525039905;
+constexpr double grond_b = 0.546383271503737;
+// The range of factors the fit may give; outside it the resistivity is brought to the range's end.
+constexpr double factor_laagste = 0.1;
+constexpr double factor_hoogste = 4.0;
+
+double grondfactor(double rho_kmw) {
+  return grond_a - grond_b * std::log(rho_kmw);
+}
+
+QString getal(double waarde) {
+  return formatteer_waarde(waarde, false, false, 0, 0);
+}
+}  // namespace
+
+double bereken_factor_grondweerstand(int modulenummer, int deelnummer, const QString& naam, double& rho_kmw) {
+  const QString onderwerp = referentie_locatie(modulenummer, deelnummer, naam);
+  if (!(rho_kmw >= 0.01)) {
+    toon_melding(
+        melding_fout, onderwerp,
+        QStringLiteral("Voor de warmteweerstand van de grond is een waarde 0 ingevoerd. De "
+                       "warmteweerstand wordt op 0,1 ingesteld."),
+        QString(),
+        QStringLiteral("The heat resistance factor of the soil has been specified with a too low value. "
+                       "The heat resistance is set to 0.1."),
+        QString(),
+        QStringLiteral("Der Wärmewiderstand des Bodens wurde auf 0 eingestellt. Der Wärmewiderstand wird "
+                       "auf 0,1 gesetzt."),
+        QString());
+    rho_kmw = 0.1;
+  }
+  // The resistivities at which the fit reaches the ends of its factor range.
+  const double rho_laagste = std::exp((grond_a - factor_hoogste) / grond_b);
+  const double rho_hoogste = std::exp((grond_a - factor_laagste) / grond_b);
+  if (rho_kmw >= rho_laagste && rho_kmw <= rho_hoogste) return grondfactor(rho_kmw);
+
+  const double was = rho_kmw;
+  rho_kmw = std::isfinite(rho_kmw) && rho_kmw < rho_laagste ? rho_laagste : rho_hoogste;
+  const double f = grondfactor(rho_kmw);
+  toon_melding(melding_fout, onderwerp,
+               QStringLiteral("De warmteweerstand van de grond (") + getal(was) +
+                   QStringLiteral(" K·m/W) valt buiten het bereik van de berekening."),
+               QStringLiteral("De warmteweerstand wordt op ") + getal(rho_kmw) +
+                   QStringLiteral(" K·m/W ingesteld, de factor op ") + getal(f) + QLatin1Char('.'),
+               QStringLiteral("The heat resistance of the soil (") + getal(was) +
+                   QStringLiteral(" K·m/W) lies outside the range of the calculation."),
+               QStringLiteral("The heat resistance is set to ") + getal(rho_kmw) +
+                   QStringLiteral(" K·m/W, the factor to ") + getal(f) + QLatin1Char('.'),
+               QStringLiteral("Der Wärmewiderstand des Bodens (") + getal(was) +
+                   QStringLiteral(" K·m/W) liegt außerhalb des Berechnungsbereichs."),
+               QStringLiteral("Der Wärmewiderstand wird auf ") + getal(rho_kmw) +
+                   QStringLiteral(" K·m/W gesetzt, der Faktor auf ") + getal(f) + QLatin1Char('.'));
+  return f;
+}
+
+double bereken_factor_grondweerstand_in_buis(int, int, const QString&, double rho_kmw) {
+  int fout = 0;
+  const double ln = ln_veilig(rho_kmw, fout);
+  return 1.16568105786194 - 0.177390790661046 * ln;
+}
+
+double bereken_factor_gronddiepte(int, int, const QString&, double diepte_m) {
+  if (!(diepte_m >= 0.0001)) diepte_m = 0.6;
+  int fout = 0;
+  return 0.946917321701793 - 0.0874696313792849 * ln_veilig(diepte_m, fout);
+}
+
+void bereken_factor_grondcyclus(const lijst2& kabel, double& factor, bool toon) {
+  factor = 1;
+  if (kabel.grond_intermittend_keuze != 2) {
+    const QString keuze = QString::number(kabel.grond_intermittend_keuze);
+    const QString fout = QStringLiteral("Programma fout 8970987");
+    toon_melding(melding_fout, QString(), fout, QStringLiteral("keuze is ") + keuze, fout,
+                 QStringLiteral("choice is ") + keuze, fout, QStringLiteral("Wahl ist ") + keuze);
+    return;
+  }
+  double som = 0;
+  for (int uur = 1; uur <= 24; ++uur) som += kabel.grond_intermittend_array[uur];
+  const double m0 = som / 2400;  // mean load as a fraction of the full load
+  const double m = std::min(1.0, std::max(0.5, m0));
+  factor = m > 0.92 ? m : 0.56 * m + 0.44;
+  if (!toon) return;
+  toon_melding(
+      melding_info, QString(),
+      QStringLiteral("De factor voor intermitterend bedrijf voor de kabel in de grond wordt ingesteld op ") +
+          getal(factor) + QStringLiteral(". (belastingsfactor is ") + getal(m0) + QStringLiteral(")."),
+      QString(),
+      QStringLiteral(
+          "The factor for intermittent operation of the cable laid in the ground will be set to ") +
+          getal(factor) + QStringLiteral(". (Load factor is ") + getal(m0) + QStringLiteral(")."),
+      QString(),
+      QStringLiteral("Der Faktor für intermittierenden Betrieb des Kabels im Boden ist auf ") +
+          getal(factor) + QStringLiteral(" eingestellt. (Belastungsfaktor ist ") + getal(m0) +
+          QStringLiteral(")."),
+      QString());
+}
+
+void zet_standaard_belastingcyclus(lijst2& kabel, int piek_procent) {
+  const int a = piek_procent;
+  const int q = static_cast<int>(rond_af_even(a / 4.0));
+  const int h = static_cast<int>(rond_af_even(a / 2.0));
+  // Hours 1..24: night, morning peak, midday, afternoon peak, evening.
+  const int dag[24] = {q, q, q, q, h, a, a, a, a, h, q, q, h, q, q, h, a, a, a, a, h, q, q, q};
+  for (int uur = 1; uur <= 24; ++uur) kabel.grond_intermittend_array[uur] = dag[uur - 1];
+}
