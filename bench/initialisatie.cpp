@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "common/instellingen.h"
+#include "common/register.h"
 #include "model/kabeldef.h"
 #include "model/kabeldef_lezer.h"
 #include "model/modules.h"
@@ -24,10 +25,18 @@ QString data_map() {
   return QString::fromStdString(exe.parent_path().string());
 }
 
-// Settings go to a private folder, never to the user's own.
+// Settings go to a private folder, never to the user's own, holding the mains defaults that the
+// first-run dialog stores.
 QTemporaryDir& instellingen_map() {
   static QTemporaryDir d;
-  qputenv("XDG_CONFIG_HOME", d.path().toUtf8());
+  static bool gezet = false;
+  if (!gezet) {
+    gezet = true;
+    qputenv("XDG_CONFIG_HOME", d.path().toUtf8());
+    for (auto [naam, waarde] :
+         {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"}})
+      schrijf_registry_string(registersleutel, QString::fromLatin1(naam), QString::fromLatin1(waarde));
+  }
   return d;
 }
 

@@ -8,9 +8,9 @@ int doorsnede_max_mm2 = 0;
 int doorsnede_max_awg = 0;
 int doorsnede_max_swg = 0;
 int doorsnede_max_systeem3 = 0;
-std::array<double, stroomtabel_rijen + 1> doorsnedetabel_mm2_21{};
-std::array<double, stroomtabel_rijen + 1> doorsnedetabel_mm2_22{};
-std::array<double, stroomtabel_rijen + 1> doorsnedetabel_mm2_23{};
+std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_21{};
+std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_22{};
+std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_23{};
 std::array<std::array<double, 6>, naast_elkaar_max + 1> factor_naast_elkaar_tabel_a{};
 GroeperingTabel factor_naast_elkaar_tabel_b{};
 GroeperingTabel factor_naast_elkaar_tabel_c{};
@@ -20,7 +20,7 @@ namespace {
 // tables 3 and 4; columns 1..6 of tables 3 and 4 are those of tables 1 and 2.
 // 1.5 .. 300 mm2: IEC 60364-5-52 B.52.3 (two loaded), B.52.5 (three loaded), B.52.12 (E, F), rounded
 // to whole amperes; D is the cable direct in the ground.
-constexpr int stroomwaarden[stroomtabel_rijen][16] = {
+constexpr int stroomwaarden[max_doorsneden][16] = {
     {6, 6, 8, 7, 7, 10, 8, 6, 6, 8, 7, 7, 10, 7, 9, 8},                                          // 0.25 mm2
     {8, 7, 10, 9, 9, 12, 9, 7, 8, 9, 8, 8, 12, 8, 10, 9},                                        // 0.34 mm2
     {10, 9, 12, 11, 11, 15, 12, 9, 10, 12, 10, 10, 16, 11, 13, 12},                              // 0.5 mm2
@@ -59,9 +59,9 @@ constexpr int stroomwaarden[stroomtabel_rijen][16] = {
      2633},  // 2500 mm2
 };
 
-std::array<Stroomtabel, 5> maak_stroomtabellen() {
-  std::array<Stroomtabel, 5> t{};
-  for (int r = 1; r <= stroomtabel_rijen; ++r) {
+std::array<stroomtabel, 5> maak_stroomtabellen() {
+  std::array<stroomtabel, 5> t{};
+  for (int r = 1; r <= max_doorsneden; ++r) {
     const int* w = stroomwaarden[r - 1];
     for (int k = 1; k <= stroomtabel_kolommen; ++k) {
       t[1][r][k] = w[k - 1];
@@ -153,8 +153,8 @@ void zet_rijen_21_tot_23(GroeperingTabel& t, int k, int s, double stap) {
 }
 }  // namespace
 
-const std::array<Stroomtabel, 5>& ingebouwde_stroomtabellen_mm2() {
-  static const std::array<Stroomtabel, 5> tabellen = maak_stroomtabellen();
+const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2() {
+  static const std::array<stroomtabel, 5> tabellen = maak_stroomtabellen();
   return tabellen;
 }
 
@@ -164,14 +164,27 @@ void vul_ingebouwde_tabellen_eerste_blok() {
   doorsnede_max_mm2 = 21;  // 300 mm2
   doorsnede_max_awg = 21;  // 500 kcmil
   doorsnede_max_swg = 19;  // 7/0
+  zet_doorsnede_maten(systeem_mm2);
+  const auto& t = ingebouwde_stroomtabellen_mm2();
+  doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
+  mm2.stroomtabel_1 = t[1];
+  mm2.stroomtabel_2 = t[2];
+  mm2.stroomtabel_3 = t[3];
+  mm2.stroomtabel_4 = t[4];
   for (int r = 1; r <= 12; ++r) zet_opstelling(r, opstellingen[0]);
   for (const Opstelling& o : opstellingen) zet_opstelling(o.rij, o);
-  for (int r = 25; r <= stroomtabel_rijen; ++r) zet_opstelling(r, opstellingen[std::size(opstellingen) - 1]);
+  for (int r = 25; r <= max_doorsneden; ++r) zet_opstelling(r, opstellingen[std::size(opstellingen) - 1]);
+  for (int systeem : {systeem_awg, systeem_swg}) {
+    zet_doorsnede_maten(systeem);
+    leid_stroomtabellen_af(systeem);
+  }
 }
 
 void vul_ingebouwde_tabellen_tweede_blok() {
-  doorsnede_max_systeem3 = 22;
-}  // 300 mm2
+  doorsnede_max_systeem3 = 22;  // 300 mm2
+  zet_doorsnede_maten(systeem_japan);
+  leid_stroomtabellen_af(systeem_japan);
+}
 
 void vul_groeperingstabellen_b_en_c() {
   GroeperingTabel& b = factor_naast_elkaar_tabel_b;

@@ -179,10 +179,7 @@ bool tabellen_en_startwaarden(Voortgang* v) {
   stap_voortgang();
   voer_uit(18, vul_ingebouwde_tabellen_eerste_blok);
   stap_voortgang();
-  voer_uit(20, [] {
-    vul_ingebouwde_tabellen_tweede_blok();
-    init_vul_doorsnede_systemen();
-  });
+  voer_uit(20, vul_ingebouwde_tabellen_tweede_blok);
   stap_voortgang();
   bool stappen_ok = true;
   voer_uit(22, [&stappen_ok] { stappen_ok = init_laad_doorsnede_stappen(); });

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "common/voortgang.h"
+#include "model/bodemfactoren.h"
 #include "model/doorsnede_stappen.h"
+#include "model/doorsneden.h"
 #include "model/kabeldef.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/obsoleet.h"
+#include "model/predicaten.h"
 #include "model/reeksen.h"
+#include "model/registerdefaults.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 
@@ -42,44 +46,19 @@ void init_laad_kabeltypen() {
   laad_kabeltypen();
 }
 
-namespace {
-// Stand-in for the size sets of the four size systems until the conductor-size tables are in the
-// tree: the conductor cross-sections in mm² of sequence numbers 1..31 (SWG 1..19).
-std::array<stappentabel, aantal_doorsnede_systemen> doorsnede_waarden() {
-  const double mm2[31] = {0.25, 0.34, 0.5, 0.75, 1.0,  1.5,  2.5,  4,    6,   10,  16,
-                          25,   35,   50,  70,   95,   120,  150,  185,  240, 300, 400,
-                          500,  630,  800, 1000, 1200, 1400, 1600, 2000, 2500};
-  const double awg[31] = {0.318,   0.811,   1.318,   2.075,   3.325,    5.272,    8.302,   17.155,
-                          27.273,  34.253,  43.204,  55.851,  70.12,    88.535,   111.932, 141.262,
-                          167.53,  201.112, 234.991, 268.547, 334.918,  404.073,  470.881, 504.683,
-                          537.566, 606.446, 672.454, 841.905, 1011.676, 1179.958, 1349.577};
-  const double swg[19] = {0.657, 1.17, 2.08, 3.24, 5.48, 8.3,  13.0, 18.7,  27.3, 32.2,
-                          38.6,  45.6, 53.2, 61.4, 70.1, 81.1, 94.6, 109.0, 127.0};
-  const double japan[31] = {0.2, 0.5, 0.75, 1.0, 1.25, 2.0,  3.5,  5.5,  8.0, 14,  22,
-                            30,  38,  50,   60,  80,   100,  125,  150,  185, 240, 300,
-                            400, 500, 630,  800, 1000, 1200, 1400, 1600, 2000};
-  std::array<stappentabel, aantal_doorsnede_systemen> w{};
-  for (int i = 1; i <= 31; ++i) {
-    w[0][i] = mm2[i - 1];
-    w[1][i] = awg[i - 1];
-    w[2][i] = i <= 19 ? swg[i - 1] : 0.0;
-    w[3][i] = japan[i - 1];
-  }
-  return w;
-}
-}  // namespace
-
 bool init_laad_doorsnede_stappen() {
-  static const auto waarden = doorsnede_waarden();
+  std::array<stappentabel, aantal_doorsnede_systemen> waarden{};
+  for (int s = 0; s < aantal_doorsnede_systemen; ++s) waarden[s] = doorsnede_systemen[s].waarden;
   return laad_alle_doorsnede_stappen(waarden);
 }
-// Stand-ins until the conductor-size tables are in the tree: the size sets with the current tables
-// derived from ingebouwde_stroomtabellen_mm2(), and the active copy of one system.
-void init_vul_doorsnede_systemen() {}
-void init_vul_doorsneden_tabel(int) {}
 
-// Stand-in until the registry-kept defaults are in the tree: laad_default_spanning.
-void init_laad_default_spanning() {}
+void init_vul_doorsneden_tabel(int is_awg) {
+  vul_doorsneden_tabel(is_awg);
+}
+
+void init_laad_default_spanning() {
+  laad_default_spanning();
+}
 
 // Stand-in until the transformer data reader is in the tree: laad_trafo_data. The values stay as they
 // came in (the rating of the defaults file and the previous data).

@@ -24,8 +24,6 @@ void init_laad_reeksen();            // fuse, transformer-fuse and breaker serie
 void init_laad_veiligheidtypen();    // obsolete list first, then the catalogue
 void init_laad_kabeltypen();         // obsolete list first, then the catalogue
 bool init_laad_doorsnede_stappen();  // false when a step file could not be opened
-// The size sets of the four size systems with their current tables; the mm2 current tables given.
-void init_vul_doorsnede_systemen();
 void init_vul_doorsneden_tabel(int is_awg);
 
 // --- Registry defaults of the mains supply (asks for them when missing) -----------------------

@@ -14,7 +14,12 @@ class IngebouwdeTabellen : public ::testing::Test {
     vul_groeperingstabellen_b_en_c();
     vul_groeperingstabel_a();
   }
-  static const Stroomtabel& tabel(int k) { return ingebouwde_stroomtabellen_mm2()[k]; }
+  static const stroomtabel& tabel(int k) {
+    const doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
+    const stroomtabel* t[] = {nullptr, &mm2.stroomtabel_1, &mm2.stroomtabel_2, &mm2.stroomtabel_3,
+                              &mm2.stroomtabel_4};
+    return *t[k];
+  }
 };
 
 constexpr int rij_1_5 = 6;  // size sequence number of 1.5 mm2
@@ -78,7 +83,7 @@ TEST_F(IngebouwdeTabellen, FreeAirColumnsAndArrangementFactorsFollowB52_12) {
 }
 
 TEST_F(IngebouwdeTabellen, SingleCoreTablesDifferFromMultiCoreOnlyInTheFreeAirColumn) {
-  for (int r = 1; r <= stroomtabel_rijen; ++r)
+  for (int r = 1; r <= max_doorsneden; ++r)
     for (int k = 1; k <= 6; ++k) {
       EXPECT_EQ(tabel(3)[r][k], tabel(1)[r][k]);
       EXPECT_EQ(tabel(4)[r][k], tabel(2)[r][k]);

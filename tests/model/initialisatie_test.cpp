@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/instellingen.h"
+#include "common/register.h"
 #include "common/voortgang.h"
 #include "model/gedeelde_waarden.h"
 #include "model/ingebouwde_tabellen.h"
@@ -47,6 +48,10 @@ class Initialisatie : public ::testing::Test {
   void SetUp() override {
     oude_programmamap = programmamap;
     programmamap = test_data_map();
+    // The mains defaults that the first-run dialog stores.
+    for (auto [naam, waarde] :
+         {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"}})
+      schrijf_registry_string(registersleutel, QString::fromLatin1(naam), QString::fromLatin1(waarde));
     stappen.clear();
     initialisatie_stap_melder = onthoud_stap;
   }

@@ -63,6 +63,10 @@ class KabeldefBestand : public ::testing::Test {
   void SetUp() override {
     oude_programmamap = programmamap;
     programmamap = test_data_map();
+    // The mains defaults that the first-run dialog stores.
+    for (auto [naam, waarde] :
+         {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"}})
+      schrijf_registry_string(registersleutel, QString::fromLatin1(naam), QString::fromLatin1(waarde));
     for (const char* n : registerwaarden) zet_reg(n, QString());
     TekstBestand f;
     ASSERT_TRUE(f.open_lezen(geautoriseerd()));
