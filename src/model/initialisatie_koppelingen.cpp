@@ -1,8 +1,8 @@
 #include "model/initialisatie_koppelingen.h"
 
-#include <cmath>
-
 #include "common/voortgang.h"
+#include "helpers/omrekeningen.h"
+#include "helpers/transformatoren.h"
 #include "model/bodemfactoren.h"
 #include "model/doorsnede_stappen.h"
 #include "model/doorsneden.h"
@@ -15,6 +15,7 @@
 #include "model/registerdefaults.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
+#include "projectfile/projectgegevens.h"
 
 void init_toon_voortgang(const QString& nl, const QString& en, const QString& de, int stappen,
                          double fractie) {
@@ -27,8 +28,16 @@ void init_sluit_voortgang() {
   sluit_splash();
 }
 
-// Stand-in: the project description record is not in the tree yet.
-void init_wis_projektinfo() {}
+void init_wis_projektinfo() {
+  projektinfo.omschrijving = QStringLiteral("noname");
+  projektinfo.projektnaam.clear();
+  projektinfo.projektnummer.clear();
+  projektinfo.engineer.clear();
+  projektinfo.checked_by.clear();
+  projektinfo.datum.clear();
+  projektinfo.print_toelichting1 = false;
+  projektinfo.print_omschrijvingen = false;
+}
 
 void init_laad_reeksen() {
   laad_zekeringen_range();
@@ -60,9 +69,13 @@ void init_laad_default_spanning() {
   laad_default_spanning();
 }
 
-// Stand-in until the transformer data reader is in the tree: laad_trafo_data. The values stay as they
-// came in (the rating of the defaults file and the previous data).
-void init_laad_trafo_data(double, double, int, int, std::array<double, 5>&) {}
+void init_laad_trafo_data(double hoogspanning_v, double vermogen_kva, int stappen, int soort,
+                          std::array<double, 5>& w) {
+  int getal6 = 0, getal7 = 0, getal8 = 0, getal9 = 0;
+  bool te_groot = false;
+  laad_trafo_data(0, 0, QString(), hoogspanning_v, vermogen_kva, stappen, w[0], w[1], w[2], w[3], w[4], soort,
+                  getal6, getal7, getal8, getal9, false, te_groot);
+}
 
 void init_kabeltype_serienr_naar_volgnr(lijst2& kabel) {
   kabeltype_serienr_naar_volgnr(0, 0, QString(), kabel, true);

@@ -16,6 +16,7 @@
 #include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "model/parameters.h"
+#include "projectfile/projectgegevens.h"
 #include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
@@ -132,6 +133,7 @@ TEST_F(Initialisatie, NewCalculationGivesTheFactoryStateOfWhatTheFileDoesNotHold
   trafo_gekoppeld_stamkabel[9] = true;
   huidig_scherm = 1;
   enkel_kabel.lengte = 123;
+  projektinfo.engineer = QStringLiteral("J. Jansen");
   // ... and New brings back the factory state.
   initialiseer_variabelen(kabeldef(), -1);
   EXPECT_DOUBLE_EQ(stamkabels[3].sub_kw[12], 0.0);
@@ -150,6 +152,8 @@ TEST_F(Initialisatie, NewCalculationGivesTheFactoryStateOfWhatTheFileDoesNotHold
   EXPECT_EQ(huidig_scherm, 0);
   EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 50.0);
   EXPECT_EQ(bestand_naam, QStringLiteral("noname"));
+  EXPECT_EQ(projektinfo.omschrijving, QStringLiteral("noname"));
+  EXPECT_TRUE(projektinfo.engineer.isEmpty());
 }
 
 TEST_F(Initialisatie, CablesInTheGroundAndOfAConverterInThePanelGetTheDefaultScreen) {

@@ -117,6 +117,10 @@ TEST_F(KabeldefBestand, AuthoredFileReadsWithoutAnyMessageIntoEveryModule) {
   EXPECT_DOUBLE_EQ(rekenparameters.netvermogen_max, 500e6);
   EXPECT_TRUE(rekenparameters.trafobeveiliging_tonen);
   EXPECT_FALSE(rekenparameters.generatoren_niet_meetellen);
+  // The transformer of the module's power (630 kVA x 0.9) from the transformer data.
+  EXPECT_DOUBLE_EQ(rekenparameters.trafo_grootte_kva, 630.0);
+  EXPECT_GT(rekenparameters.trafo_uk_procent, 3.9);
+  EXPECT_GT(rekenparameters.trafo_kortsluitverlies, rekenparameters.trafo_nullastverlies);
   // The file's conductor constants replace the start values.
   EXPECT_DOUBLE_EQ(rho_cu, 0.017241);
   EXPECT_DOUBLE_EQ(alpha_al, 0.00403);
