@@ -89,30 +89,24 @@ int init_kabelmaxbedrijfstemp(int volgnr) {
   return is_geldig_kabeltype_volgnr(volgnr) ? kabeltypen.kabelmaxbedrijfstemp[volgnr] : 0;
 }
 
-// Stand-in until the soil and cyclic-load factors are in the tree: zet_standaard_belastingcyclus.
-void init_zet_standaard_belastingcyclus(lijst2&, int) {}
+void init_zet_standaard_belastingcyclus(lijst2& kabel, int piek_procent) {
+  zet_standaard_belastingcyclus(kabel, piek_procent);
+}
 
-// Stand-ins until the record predicates are in the tree (zet_fo_ingangsharmonischen, is_stelsel_TN,
-// is_stelsel_TT, is_circuit_freqomv_primair) and the calculation helpers (is_vrijwel_nul).
 void init_zet_fo_ingangsharmonischen(lijst516& f) {
-  f.fo_ingangsharmonischen = f.fo_ingangsharmonischen_default;
-  if (f.fo_ingangsfilteraanwezig) f.fo_ingangsharmonischen = f.fo_ingangsharmonischen_metfilter;
-  if (f.fo_ingangsactieffilteraanwezig) f.fo_ingangsharmonischen = f.fo_ingangsharmonischen_metactieffilter;
-  if (f.fo_ingang12diodes) f.fo_ingangsharmonischen = f.fo_ingangsharmonischen_12pulsig;
-  f.fo_uitgangsharmonischen =
-      f.fo_uitgangsfilteraanwezig ? f.fo_uitgangsharmonischen_metfilter : f.fo_uitgangsharmonischen_default;
+  zet_fo_ingangsharmonischen(f);
 }
 bool init_is_stelsel_TN(const lijst1& c) {
-  return c.stelsel == 1;
+  return is_stelsel_TN(c);
 }
 bool init_is_stelsel_TT(const lijst1& c) {
-  return c.stelsel == 2;
+  return is_stelsel_TT(c);
 }
 bool init_is_circuit_freqomv_primair(const lijst5& v) {
-  return v.circuit == 40 || v.circuit == 41 || v.circuit == 43 || v.circuit == 45;
+  return is_circuit_freqomv_primair(v);
 }
 bool init_is_vrijwel_nul(double waarde) {
-  return std::fabs(waarde) < 0.0001;
+  return is_vrijwel_nul(waarde);
 }
 
 void init_zet_user_veiligheid(int nr, const UserVeiligheidDefault& d) {

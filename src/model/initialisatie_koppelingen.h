@@ -1,8 +1,7 @@
 #pragma once
 // The services of other parts of the program that the start-up initialisation and the defaults-file
-// readers call. Each one forwards to its owner's routine; the ones whose owner is not in the tree yet
-// stand in with the least that keeps the initialisation whole (noted at each), so that they can be
-// wired one by one without touching the readers.
+// readers call, each forwarding to its owner's routine with the arguments these readers use (module 0,
+// part 0, no location text, messages on), so that the readers depend on one small seam.
 #include <QString>
 #include <array>
 

@@ -141,6 +141,7 @@ TEST_F(KabeldefBestand, AuthoredFileReadsWithoutAnyMessageIntoEveryModule) {
   EXPECT_EQ(trafo_veiligheid.veiligheidtype_serienr, 2410);
   EXPECT_EQ(reserve_segment_veiligheden_2[2000].veiligheidtype_serienr, 136);
   EXPECT_EQ(enkel_veiligheid.freqomv.fo_ingangsharmonischen, 35);
+  EXPECT_EQ(verdeelnet_kabels[9].grond_intermittend_array[7], 100) << "the standard day of a 100 % peak";
   EXPECT_DOUBLE_EQ(enkel_veiligheid.softst.ss_aanloopstroom, 3.5);
   EXPECT_DOUBLE_EQ(enkel_veiligheid.stepup.overzet, 1.0) << "step-up part reset after the record";
   // The extra supply cables went into every device record of the list.
