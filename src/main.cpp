@@ -5,6 +5,7 @@
 #include "common/instellingen.h"
 #include "common/opstart.h"
 #include "common/versie.h"
+#include "model/initialisatie.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_presenter.h"
 
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   check_versie_ouderdom(registersleutel);
   const QString titel = QStringLiteral("AMPORA®");
   if (is_normale_start() && !check_tweede_instantie(titel)) return 0;
+
+  dataalg_map = programmamap + QStringLiteral("/DataAlg");
+  initialiseer_variabelen(geef_kabeldef_naam(), 0.5);
 
   // Stands in for the main window until it is built.
   QMainWindow venster;

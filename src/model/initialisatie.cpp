@@ -120,7 +120,7 @@ void zet_afscherming_als_nodig(lijst2& kabel, const lijst5& veiligheid) {
 }  // namespace
 
 QString geef_dataalg_map() {
-  return dataalg_map.isEmpty() ? referentie_dataalg_map() : dataalg_map;
+  return referentie_dataalg_map();
 }
 
 QString geef_kabeldef_naam() {
