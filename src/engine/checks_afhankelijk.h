@@ -1,0 +1,44 @@
+#pragma once
+// TEMPORARY: routines of other parts of the program that the input check and the checks after sizing
+// call and that are not in the tree yet. Declarations only, with their owners' names and signatures;
+// each line goes as soon as the owner's header is in, and the checks include that header instead.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+// --- Option texts and the message caption ----------------------------------------------------------
+QString geef_locatie_omschrijving(int modulenummer, int deelnummer, const QString& naam);
+QString geef_legwijze_tekst(int legwijze, int vorm, bool spatie);
+QString geef_groepering_tekst(int configuratie);
+QString geef_tegen_elkaar_tekst(lijst2 kabel);
+bool check_kabeltype_volgnr(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel);
+
+// --- Calculation helpers ---------------------------------------------------------------------------
+double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel, const QString& materiaal,
+                        bool bij_kortsluitgrens);
+bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr);
+bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr,
+                                         lijst1& circuit);
+double bereken_aanloopstroom(int aanroep_nr, const lijst5& veiligheid, const lijst1& circuit);
+bool check_dubbele_route_functiebehoud(int module, int deel, const QString& naam, bool dubbele_route,
+                                       bool functiebehoud, bool uitzetten);
+double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,
+                              const lijst1& circuit);
+double bereken_tijdconstante(int module, int deel, const QString& naam, const lijst1& circuit,
+                             const lijst2& kabel);
+
+// --- Device characteristic -------------------------------------------------------------------------
+double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam, lijst5 veiligheid,
+                                         double t, int voorbelasting_niveau, bool voorbelasting, bool omvormer,
+                                         lijst1 circuit, double factor, bool factor_aan, const QString& betreft_nl,
+                                         const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
+                                         int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
+                                         bool& afbreken);
+
+// --- Follow-up notices and the cable dialogs ---------------------------------------------------------
+void meld_verhoogde_belasting_combinaties(int modulenummer, int deelnummer, const QString& onderdeelnaam,
+                                          const lijst2& kabel);
+void check_max_bedrijfstemp_tov_omgeving(int modulenummer, int deelnummer, const QString& onderdeelnaam,
+                                         lijst2& kabel);
