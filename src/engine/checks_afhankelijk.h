@@ -16,8 +16,8 @@ QString geef_tegen_elkaar_tekst(lijst2 kabel);
 bool check_kabeltype_volgnr(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel);
 
 // --- Calculation helpers ---------------------------------------------------------------------------
-double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel, const QString& materiaal,
-                        bool bij_kortsluitgrens);
+double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel,
+                        const QString& materiaal, bool bij_kortsluitgrens);
 bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr);
 bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr,
                                          lijst1& circuit);
@@ -30,9 +30,10 @@ double bereken_tijdconstante(int module, int deel, const QString& naam, const li
                              const lijst2& kabel);
 
 // --- Device characteristic -------------------------------------------------------------------------
-double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam, lijst5 veiligheid,
-                                         double t, int voorbelasting_niveau, bool voorbelasting, bool omvormer,
-                                         lijst1 circuit, double factor, bool factor_aan, const QString& betreft_nl,
+double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
+                                         lijst5 veiligheid, double t, int voorbelasting_niveau,
+                                         bool voorbelasting, bool omvormer, lijst1 circuit, double factor,
+                                         bool factor_aan, const QString& betreft_nl,
                                          const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
                                          int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
                                          bool& afbreken);

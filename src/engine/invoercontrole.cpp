@@ -118,7 +118,8 @@ QString type_isolatie(const lijst2& kabel) {
 }
 
 QString veiligheidtype_omschrijving(int volgnr) {
-  if (!is_geldig_veiligheidtype_volgnr(volgnr) || taal_index < 0 || taal_index > 6) return QStringLiteral("?");
+  if (!is_geldig_veiligheidtype_volgnr(volgnr) || taal_index < 0 || taal_index > 6)
+    return QStringLiteral("?");
   return veiligheidstypen.omschr[volgnr][taal_index];
 }
 
@@ -130,12 +131,11 @@ bool tel_getoonde_tips(int& teller) {
   return teller == 8;
 }
 
-bool check_invoer(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit, lijst2& kabel,
-                  lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie, bool trafo_gekoppeld,
-                  bool volledig) {
-  Controle c{modulenummer, deelnummer, onderdeelnaam, circuit,         kabel,
-             kabel_route2, veiligheid, veiligheid_serie, trafo_gekoppeld, volledig,
-             QString()};
+bool check_invoer(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit,
+                  lijst2& kabel, lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie,
+                  bool trafo_gekoppeld, bool volledig) {
+  Controle c{modulenummer, deelnummer,       onderdeelnaam,   circuit,  kabel,    kabel_route2,
+             veiligheid,   veiligheid_serie, trafo_gekoppeld, volledig, QString()};
   if (!controleer_voeding_en_belasting(c)) return false;
   if (!controleer_geleiders_en_grond(c)) return false;
   controleer_legging(c);

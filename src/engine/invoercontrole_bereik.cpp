@@ -21,9 +21,12 @@ void magnetische_instelling(const Controle& c, lijst5& v) {
     return;
   const QString g = formatteer_waarde(1000.1), o = veiligheidtype_omschrijving(v.veiligheidtype_volgnr),
                 m = formatteer_waarde(v.magnetische_instelling);
-  fout(c, "De overstroominstelling I>> moet liggen tussen 1,0 en " + g + " xIn A en wordt nu hersteld naar een algemene waarde.",
+  fout(c,
+       "De overstroominstelling I>> moet liggen tussen 1,0 en " + g +
+           " xIn A en wordt nu hersteld naar een algemene waarde.",
        "(type is " + o + ", instelling I>> = " + m + "xIn)",
-       "The overcurrent setting I>> must be between 1.0 to " + g + " xIn A and will now be corrected to a general value.",
+       "The overcurrent setting I>> must be between 1.0 to " + g +
+           " xIn A and will now be corrected to a general value.",
        "(type is " + o + ", setting I>> = " + m + "xIn)",
        "Die Überstromeinstellung I>> muss zwischen 1,0 und " + g +
            " xIn A liegen und wird jetzt auf einen allgemeinen Wert korrigiert.",
@@ -36,21 +39,30 @@ void paneeltemperatuur(const Controle& c) {
   if (v.temp_panel == 99) return;
   const QString t = QString::number(v.temp_panel);
   if (v.temp_panel < -51 || v.temp_panel > 201) {
-    fout(c, "De temperatuur in de schakelkast (" + t + " °C) moet liggen tussen -50 en 200 °C, en wordt nu hersteld naar een algemene waarde.",
+    fout(c,
+         "De temperatuur in de schakelkast (" + t +
+             " °C) moet liggen tussen -50 en 200 °C, en wordt nu hersteld naar een algemene waarde.",
          QString(),
-         "The temperature in the panel (" + t + " °C) must be between -50 to 200 °C, and will now be corrected to a general value.",
+         "The temperature in the panel (" + t +
+             " °C) must be between -50 to 200 °C, and will now be corrected to a general value.",
          QString(),
-         "Die Temperatur im Schaltschrank (" + t + " °C) muss zwischen -50 und 200 °C liegen und wird jetzt auf einen allgemeinen Wert korrigiert.",
+         "Die Temperatur im Schaltschrank (" + t +
+             " °C) muss zwischen -50 und 200 °C liegen und wird jetzt auf einen allgemeinen Wert korrigiert.",
          QString());
     v.temp_panel = 99;
   } else if (v.temp_panel < -20 || v.temp_panel > 90) {
-    const int antwoord = toon(
-        c, {.soort = melding_vraag,
-            .nl1 = "De temperatuur in de schakelkast (" + t + " °C) ligt meestal tussen -20 en 90 °C. Zal Ampora de temperatuur nu herstellen naar een algemene waarde?",
-            .en1 = "The temperature in the panel (" + t + " °C) is mostly between -20 to 90 °C. Shall Ampora correct the temperature now to a general value.",
-            .de1 = "Die Temperatur im Schaltschrank (" + t + " °C) liegt meistens zwischen -20 und 90 °C. Soll Ampora die Temperatur jetzt auf einen allgemeinen Wert korrigieren?",
-            .knoppen = {"Ja", "Nee"},
-            .focus = 2});
+    const int antwoord = toon(c, {.soort = melding_vraag,
+                                  .nl1 = "De temperatuur in de schakelkast (" + t +
+                                         " °C) ligt meestal tussen -20 en 90 °C. Zal Ampora de temperatuur "
+                                         "nu herstellen naar een algemene waarde?",
+                                  .en1 = "The temperature in the panel (" + t +
+                                         " °C) is mostly between -20 to 90 °C. Shall Ampora correct the "
+                                         "temperature now to a general value.",
+                                  .de1 = "Die Temperatur im Schaltschrank (" + t +
+                                         " °C) liegt meistens zwischen -20 und 90 °C. Soll Ampora die "
+                                         "Temperatur jetzt auf einen allgemeinen Wert korrigieren?",
+                                  .knoppen = {"Ja", "Nee"},
+                                  .focus = 2});
     if (antwoord == melding_knop1) v.temp_panel = 99;
   }
 }
@@ -62,11 +74,15 @@ void extra_kabels(const Controle& c) {
     lijst514& extra = c.veiligheid.extrakabel[n];
     const QString nr = QString::number(n);
     if (extra.lengte < 0 || extra.lengte > 10000) {
-      fout(c, "De lengte van de extra kabel " + nr + " moet liggen tussen 0 en 10000 meter, en wordt nu op nul gezet.",
+      fout(c,
+           "De lengte van de extra kabel " + nr +
+               " moet liggen tussen 0 en 10000 meter, en wordt nu op nul gezet.",
            QString(),
-           "The length of the extra cable " + nr + " must be between 0 to 10000 meter, and will now be corrected to zero.",
+           "The length of the extra cable " + nr +
+               " must be between 0 to 10000 meter, and will now be corrected to zero.",
            QString(),
-           "Die Länge des Zusatzkabels " + nr + " muss zwischen 0 und 10000 Meter liegen und wird jetzt auf null gesetzt.",
+           "Die Länge des Zusatzkabels " + nr +
+               " muss zwischen 0 und 10000 Meter liegen und wird jetzt auf null gesetzt.",
            QString());
       extra.lengte = 0;
     }
@@ -74,18 +90,18 @@ void extra_kabels(const Controle& c) {
     // Only the first cable's message names the count it had.
     const QString oud = QString::number(extra.parallel);
     fout(c,
-         n == 1 ? "Het aantal parallel voor de extra kabel nr. 1 is " + oud + ", maar moet liggen tussen 1 en " + max_tekst +
-                      " en wordt nu op één gezet."
-                : "Het aantal parallel voor de extra kabel nr. " + nr + " moet liggen tussen 1 en " + max_tekst +
-                      " en wordt nu op één gezet.",
+         n == 1 ? "Het aantal parallel voor de extra kabel nr. 1 is " + oud +
+                      ", maar moet liggen tussen 1 en " + max_tekst + " en wordt nu op één gezet."
+                : "Het aantal parallel voor de extra kabel nr. " + nr + " moet liggen tussen 1 en " +
+                      max_tekst + " en wordt nu op één gezet.",
          QString(),
-         n == 1 ? "The number of parallel for the extra cable nr. 1 is " + oud + ", but must be between 1 to " + max_tekst +
-                      " and will now be corrected to one."
-                : "The number of parallel for the extra cable nr. " + nr + ", must be between 1 to " + max_tekst +
-                      " and will now be corrected to one.",
+         n == 1 ? "The number of parallel for the extra cable nr. 1 is " + oud +
+                      ", but must be between 1 to " + max_tekst + " and will now be corrected to one."
+                : "The number of parallel for the extra cable nr. " + nr + ", must be between 1 to " +
+                      max_tekst + " and will now be corrected to one.",
          QString(),
-         n == 1 ? "Die Anzahl parallel für das Zusatzkabel Nr. 1 ist " + oud + ", muss aber zwischen 1 und " + max_tekst +
-                      " liegen und wird jetzt auf eins gesetzt."
+         n == 1 ? "Die Anzahl parallel für das Zusatzkabel Nr. 1 ist " + oud + ", muss aber zwischen 1 und " +
+                      max_tekst + " liegen und wird jetzt auf eins gesetzt."
                 : "Die Anzahl parallel für das Zusatzkabel Nr. " + nr + " muss zwischen 1 und " + max_tekst +
                       " liegen und wird jetzt auf eins gesetzt.",
          QString());
@@ -99,21 +115,25 @@ void controleer_bereiken(Controle& c) {
   if (c.modulenummer == module_enkele_kabel) magnetische_instelling(c, voorbeveiliging);
   if (!(c.modulenummer == module_netwerk && v.magnetische_instelling < 1e-6)) magnetische_instelling(c, v);
   paneeltemperatuur(c);
-  if (is_aardlek_instelbaar(c.modulenummer, c.deelnummer, c.onderdeelnaam, v, true) || is_circuit_freqomv_primair(v))
+  if (is_aardlek_instelbaar(c.modulenummer, c.deelnummer, c.onderdeelnaam, v, true) ||
+      is_circuit_freqomv_primair(v))
     v.aardlek = true;
   if (kabel_parallel_max <= 0 || kabel_parallel_max > 100) {
     kabel_parallel_max = 10;
-    fout(c, "De variabele die het maximale aantal parallelle kabels bewaakt is verstoord, mogelijk doordat een oude berekening geladen is.",
+    fout(c,
+         "De variabele die het maximale aantal parallelle kabels bewaakt is verstoord, mogelijk doordat een "
+         "oude berekening geladen is.",
          "Wordt nu hersteld naar 10.",
-         "The variable to monitor the maximum number of cables in parallel is disrupted, possibly because an old calculation has been loaded.",
+         "The variable to monitor the maximum number of cables in parallel is disrupted, possibly because an "
+         "old calculation has been loaded.",
          "Will now be restored to 10.",
-         "Die Variable zur Überwachung der maximalen Anzahl paralleler Kabel ist gestört, möglicherweise weil eine alte Berechnung geladen wurde.",
+         "Die Variable zur Überwachung der maximalen Anzahl paralleler Kabel ist gestört, möglicherweise "
+         "weil eine alte Berechnung geladen wurde.",
          "Wird jetzt auf 10 zurückgesetzt.");
   }
-  const bool zonder_extra = c.modulenummer == module_netwerk ||
-                            (c.modulenummer == module_stamkabel && c.deelnummer == 42) ||
-                            (c.modulenummer == module_trafo && (c.deelnummer == 31 || c.deelnummer == 33)) ||
-                            !c.volledig;
+  const bool zonder_extra =
+      c.modulenummer == module_netwerk || (c.modulenummer == module_stamkabel && c.deelnummer == 42) ||
+      (c.modulenummer == module_trafo && (c.deelnummer == 31 || c.deelnummer == 33)) || !c.volledig;
   if (!zonder_extra) extra_kabels(c);
 }
 

@@ -67,13 +67,14 @@ bool om_en_om(int& vlag);
 
 // Guarded catalogue look-ups: a type number outside 1..2000 reads nothing.
 bool kabeltype_geldig(const lijst2& kabel);
-int type_maxbedrijfstemp(const lijst2& kabel);  // kabelmaxbedrijfstemp, 0 for an unusable type
-int type_toepassing(const lijst2& kabel);       // application code, 0 for an unusable type
-QString type_isolatie(const lijst2& kabel);     // insulation name in the current language
+int type_maxbedrijfstemp(const lijst2& kabel);    // kabelmaxbedrijfstemp, 0 for an unusable type
+int type_toepassing(const lijst2& kabel);         // application code, 0 for an unusable type
+QString type_isolatie(const lijst2& kabel);       // insulation name in the current language
 QString veiligheidtype_omschrijving(int volgnr);  // description in the current language, "?" outside
 
 // The groups of the input check, in their order; false stops the calculation.
 bool controleer_voeding_en_belasting(Controle& c);
+void controleer_aanraakveiligheid(const Controle& c);  // part of the above
 bool controleer_geleiders_en_grond(Controle& c);
 void controleer_grondkabel(const Controle& c);  // part of the above, for laying method 6
 void controleer_legging(Controle& c);
@@ -85,7 +86,7 @@ void controleer_bereiken(Controle& c);
 void controleer_stepup_en_ups(Controle& c);
 
 // Application codes of the cable-type catalogue, as their letters.
-constexpr int toepassing_rail = 'N';         // busbar trunking
-constexpr int toepassing_bovenlijn = 'Y';    // free single core or overhead line on posts
+constexpr int toepassing_rail = 'N';       // busbar trunking
+constexpr int toepassing_bovenlijn = 'Y';  // free single core or overhead line on posts
 constexpr int toepassing_Z = 'Z';
 constexpr int toepassing_liggend = '_';

@@ -26,19 +26,19 @@ void stroomvoerende_aders(const Controle& c) {
   const QString de = "Sie haben mehr Leiter eingestellt als " + n +
                      ". Das bedeutet, dass das Kabel ein mehradriges Steuerkabel ist. Stimmt das?";
   if (!kabel.een_aderig && om_en_om(getoond_melding_037))
-    toon(c, {.nl1 = nl,
-             .en1 = en,
-             .de1 = de,
-             .knoppen = {Knop("klopt", "Correct", "Stimmt"), "niet meer tonen"}},
-         &getoond_melding_037);
+    toon(
+        c,
+        {.nl1 = nl, .en1 = en, .de1 = de, .knoppen = {Knop("klopt", "Correct", "Stimmt"), "niet meer tonen"}},
+        &getoond_melding_037);
   if (kabel.een_aderig && om_en_om(getoond_melding_038))
-    toon(c, {.nl1 = nl,
-             .nl2 = "Dit hoort niet gebruikt te worden bij enkeladerige kabels.",
-             .en1 = en,
-             .en2 = "This should not be used for single core cables.",
-             .de1 = de,
-             .de2 = "Das sollte bei einadrigen Kabeln nicht verwendet werden.",
-             .knoppen = {"Oh", "niet meer tonen"}},
+    toon(c,
+         {.nl1 = nl,
+          .nl2 = "Dit hoort niet gebruikt te worden bij enkeladerige kabels.",
+          .en1 = en,
+          .en2 = "This should not be used for single core cables.",
+          .de1 = de,
+          .de2 = "Das sollte bei einadrigen Kabeln nicht verwendet werden.",
+          .knoppen = {"Oh", "niet meer tonen"}},
          &getoond_melding_038);
 }
 
@@ -50,7 +50,8 @@ void functiebehoud(const Controle& c) {
          {.met_onderwerp = false,
           .nl1 = "Opmerking: u heeft functiebehoud uitgezet, maar het kabeltype is nog steeds van het type "
                  "functiebehoud!",
-          .en1 = "Remark: You unselected for functional preservation, aber the cable type is still of type functional "
+          .en1 = "Remark: You unselected for functional preservation, aber the cable type is still of type "
+                 "functional "
                  "preservation!",
           .de1 = "Hinweis: Sie haben Funktionserhalt abgewählt, der Kabeltyp ist aber immer noch ein Typ mit "
                  "Funktionserhalt!",
@@ -97,15 +98,21 @@ void magnetische_instelling(const Controle& c) {
   const QString a = formatteer_waarde(ia), m = formatteer_waarde(v.magnetische_instelling);
   toon(c,
        {.met_onderwerp = false,
-        .nl1 = "Let op de instelling Im of I>> van de automaat. Die staat mogelijk te laag ten opzichte van de "
-               "aanloopstroom van de motor.",
-        .nl2 = "(De aanloopstroom van de motor is " + a + " A en de instelling van de automaat is " + m + "x).",
-        .en1 = "Attention to the setting Im or I>> on the circuit breaker. It may be set too low versus the motor "
+        .nl1 =
+            "Let op de instelling Im of I>> van de automaat. Die staat mogelijk te laag ten opzichte van de "
+            "aanloopstroom van de motor.",
+        .nl2 =
+            "(De aanloopstroom van de motor is " + a + " A en de instelling van de automaat is " + m + "x).",
+        .en1 = "Attention to the setting Im or I>> on the circuit breaker. It may be set too low versus the "
+               "motor "
                "starting current.",
-        .en2 = "(The motor starting current is " + a + " A and the setting on the circuit breaker is " + m + "x).",
-        .de1 = "Achten Sie auf die Einstellung Im oder I>> des Schutzschalters. Sie ist möglicherweise zu niedrig "
+        .en2 = "(The motor starting current is " + a + " A and the setting on the circuit breaker is " + m +
+               "x).",
+        .de1 = "Achten Sie auf die Einstellung Im oder I>> des Schutzschalters. Sie ist möglicherweise zu "
+               "niedrig "
                "gegenüber dem Anlaufstrom des Motors.",
-        .de2 = "(Der Anlaufstrom des Motors ist " + a + " A und die Einstellung des Schutzschalters ist " + m + "x).",
+        .de2 = "(Der Anlaufstrom des Motors ist " + a + " A und die Einstellung des Schutzschalters ist " +
+               m + "x).",
         .knoppen = {"OK", "niet meer tonen"},
         .focus = 2},
        &getoond_melding_153);
@@ -118,26 +125,31 @@ void bedrijfstemperatuur(const Controle& c) {
   if (kabel.temp_core_maxbedrijfstemp <= type_t) return;
   static const char* const voor[6] = {"Ingesteld is ", "Adjusted is ", "Ausgewählt ist ",
                                       "Ajusté est ",   "Ajustado es ", "Il set è "};
-  static const char* const type_zin[6] = {"behorende bij het kabeltype ",  "corresponding to cable type ",
-                                          "entsprechend dem Kabeltyp ",    "appartenant au type de câble ",
-                                          "que pertenece al cable tipo ",  "appartenenti al tipo di cavo "};
+  static const char* const type_zin[6] = {"behorende bij het kabeltype ", "corresponding to cable type ",
+                                          "entsprechend dem Kabeltyp ",   "appartenant au type de câble ",
+                                          "que pertenece al cable tipo ", "appartenenti al tipo di cavo "};
   const int taal = (taal_index >= 0 && taal_index <= 5) ? taal_index : 1;
   QString regel2 = QString::fromUtf8(voor[taal]) + formatteer_geheel_getal(kabel.temp_core_maxbedrijfstemp) +
-                   " °C versus " + formatteer_geheel_getal(type_t) + " °C " + QString::fromUtf8(type_zin[taal]);
+                   " °C versus " + formatteer_geheel_getal(type_t) + " °C " +
+                   QString::fromUtf8(type_zin[taal]);
   if (taal == 1)
-    regel2 += " (The cable ages faster, but is anyway an option in case less operational hours. About increase of "
-              "more then 30° the isolation breaks).";
+    regel2 +=
+        " (The cable ages faster, but is anyway an option in case less operational hours. About increase of "
+        "more then 30° the isolation breaks).";
   const QString type_knop = formatteer_geheel_getal(type_t) + " °C";
   const int antwoord = toon(
       c,
       {.soort = melding_waarschuwing,
-       .nl1 = "Let op: de ingestelde hogere bedrijfstemperatuur van de kabel wijkt af van de temperatuur die normaal is "
+       .nl1 = "Let op: de ingestelde hogere bedrijfstemperatuur van de kabel wijkt af van de temperatuur die "
+              "normaal is "
               "voor het gekozen kabeltype.",
        .nl2 = regel2,
-       .en1 = "Notice that the adjusted higer operating temperature of the cable differs from the temperature of which "
+       .en1 = "Notice that the adjusted higer operating temperature of the cable differs from the "
+              "temperature of which "
               "is normal for the selected cable type.",
        .en2 = regel2,
-       .de1 = "Beachten Sie: Die eingestellte höhere Betriebstemperatur des Kabels weicht von der Temperatur ab, die für "
+       .de1 = "Beachten Sie: Die eingestellte höhere Betriebstemperatur des Kabels weicht von der Temperatur "
+              "ab, die für "
               "den gewählten Kabeltyp normal ist.",
        .de2 = regel2,
        .knoppen = {Knop("Klopt", "True", "Stimmt"), "Niet meer tonen", Knop(type_knop, type_knop, type_knop)},
@@ -152,18 +164,21 @@ bool harmonischen_omvormer(const Controle& c) {
       c.kabel.harmonischen >= c.veiligheid.freqomv.fo_harmonische_minimum)
     return true;
   const bool netwerk = c.modulenummer == module_netwerk;
-  const int antwoord =
-      toon(c,
-           {.soort = melding_waarschuwing,
-            .nl1 = "U heeft een frequentieomvormer naast de motor toegepast. Het aandeel hogere harmonischen in de kabel "
-                   "naar de frequentieomvormer is echter vrij laag ingesteld. Een algemene waarde is 10%.",
-            .en1 = "You have applied a frequency converter next to the motor. However, the portion of higher harmonics "
-                   "in the cable to the frequency converter is set rather low. A general value is 10%.",
-            .de1 = "Sie haben einen Frequenzumrichter neben dem Motor eingesetzt. Der Anteil höherer Harmonischer im "
-                   "Kabel zum Frequenzumrichter ist jedoch recht niedrig eingestellt. Ein allgemeiner Wert ist 10%.",
-            .knoppen = {"OK", "niet meer tonen", netwerk ? Knop("stoppen") : Knop()},
-            .focus = 2},
-           &getoond_melding_028);
+  const int antwoord = toon(
+      c,
+      {.soort = melding_waarschuwing,
+       .nl1 = "U heeft een frequentieomvormer naast de motor toegepast. Het aandeel hogere harmonischen in "
+              "de kabel "
+              "naar de frequentieomvormer is echter vrij laag ingesteld. Een algemene waarde is 10%.",
+       .en1 = "You have applied a frequency converter next to the motor. However, the portion of higher "
+              "harmonics "
+              "in the cable to the frequency converter is set rather low. A general value is 10%.",
+       .de1 =
+           "Sie haben einen Frequenzumrichter neben dem Motor eingesetzt. Der Anteil höherer Harmonischer im "
+           "Kabel zum Frequenzumrichter ist jedoch recht niedrig eingestellt. Ein allgemeiner Wert ist 10%.",
+       .knoppen = {"OK", "niet meer tonen", netwerk ? Knop("stoppen") : Knop()},
+       .focus = 2},
+      &getoond_melding_028);
   if (!netwerk || antwoord != melding_knop3) return true;
   locatie_gezet = 1;
   locatie_teksten[1] = c.onderdeelnaam;
@@ -176,20 +191,24 @@ bool controleer_aders_en_kabeltype(Controle& c) {
   stroomvoerende_aders(c);
   functiebehoud(c);
   typegrenzen(kabel);
-  advies(c, getoond_melding_031, is_kabeltype_toepassing_N(kabel),
-         {.met_onderwerp = false,
-          .nl1 = "Let op: een railkoker kan meerdere rails per fase hebben. Gebruik in dat geval meer parallel.",
-          .nl2 = "(dus 7 rails van 1500mm² te behandelen als 1 'geleider' van 1500mm² met een PE van 1500mm² en "
-                 "parallel is 2).",
-          .en1 = "Note that a busbar can hold more bars per phase. In that case use more in parallel.",
-          .en2 = "(thus 7 bars of 1500mm² to be handled as 1 'conductor' of 1500mm² with a PE of 1500mm² and parallel "
-                 "is 2).",
-          .de1 = "Beachten Sie: Eine Stromschiene kann mehrere Schienen pro Phase haben. Verwenden Sie in diesem Fall "
-                 "mehr parallel.",
-          .de2 = "(also 7 Schienen von 1500mm² zu behandeln als 1 'Leiter' von 1500mm² mit einem PE von 1500mm² und "
-                 "parallel ist 2).",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  advies(
+      c, getoond_melding_031, is_kabeltype_toepassing_N(kabel),
+      {.met_onderwerp = false,
+       .nl1 = "Let op: een railkoker kan meerdere rails per fase hebben. Gebruik in dat geval meer parallel.",
+       .nl2 = "(dus 7 rails van 1500mm² te behandelen als 1 'geleider' van 1500mm² met een PE van 1500mm² en "
+              "parallel is 2).",
+       .en1 = "Note that a busbar can hold more bars per phase. In that case use more in parallel.",
+       .en2 = "(thus 7 bars of 1500mm² to be handled as 1 'conductor' of 1500mm² with a PE of 1500mm² and "
+              "parallel "
+              "is 2).",
+       .de1 = "Beachten Sie: Eine Stromschiene kann mehrere Schienen pro Phase haben. Verwenden Sie in "
+              "diesem Fall "
+              "mehr parallel.",
+       .de2 = "(also 7 Schienen von 1500mm² zu behandeln als 1 'Leiter' von 1500mm² mit einem PE von 1500mm² "
+              "und "
+              "parallel ist 2).",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
   magnetische_instelling(c);
   bedrijfstemperatuur(c);
   if (!harmonischen_omvormer(c)) return false;

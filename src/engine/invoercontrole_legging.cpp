@@ -42,31 +42,35 @@ void legwijze(Controle& c) {
   if (c.kabel.legwijze < 1 || c.kabel.legwijze > 7) {
     c.kabel.legwijze = 1;
     const QString t = geef_legwijze_tekst(1, 2, false);
-    routefout(c, 1, "De legwijze van de kabel is niet goed ingesteld en wordt daarom op '" + t + "' gezet.",
-              "The way of laying of the cable is not properly set and is therefore set to '" + t + "'.",
-              "Die Verlegeart des Kabels ist nicht richtig eingestellt und wird deshalb auf '" + t + "' gesetzt.",
-              help_legwijze);
+    routefout(
+        c, 1, "De legwijze van de kabel is niet goed ingesteld en wordt daarom op '" + t + "' gezet.",
+        "The way of laying of the cable is not properly set and is therefore set to '" + t + "'.",
+        "Die Verlegeart des Kabels ist nicht richtig eingestellt und wird deshalb auf '" + t + "' gesetzt.",
+        help_legwijze);
   }
   lijst2& r2 = c.kabel_route2;
   if (c.kabel.dubbele_legwijze && (r2.legwijze < 1 || r2.legwijze > 7)) {
     const QString t = geef_legwijze_tekst(r2.legwijze, 2, false);
     routefout(c, 2, "De legwijze van de kabel (" + t + ") is niet goed ingesteld en wordt daarom op 1 gezet.",
               "The way of laying of the cable (" + t + ") is not properly set and is therefore set to 1.",
-              "Die Verlegeart des Kabels (" + t + ") ist nicht richtig eingestellt und wird deshalb auf 1 gesetzt.");
+              "Die Verlegeart des Kabels (" + t +
+                  ") ist nicht richtig eingestellt und wird deshalb auf 1 gesetzt.");
     r2.legwijze = 1;
   }
 }
 
 void naast_elkaar(Controle& c, lijst2& kabel, int route) {
   if (kabel.naast_elkaar >= 1 && kabel.naast_elkaar <= 23) return;
-  routefout(c, route,
-            "Het aantal kabels naast elkaar moet liggen tussen 1 en '≥100', en wordt nu hersteld naar een algemene "
-            "waarde.",
-            "The number of the cable together must be between 1 to '≥100', and will now be corrected to a general "
-            "value.",
-            "Die Anzahl der Kabel nebeneinander muss zwischen 1 und '≥100' liegen und wird jetzt auf einen allgemeinen "
-            "Wert korrigiert.",
-            help_afstand);
+  routefout(
+      c, route,
+      "Het aantal kabels naast elkaar moet liggen tussen 1 en '≥100', en wordt nu hersteld naar een algemene "
+      "waarde.",
+      "The number of the cable together must be between 1 to '≥100', and will now be corrected to a general "
+      "value.",
+      "Die Anzahl der Kabel nebeneinander muss zwischen 1 und '≥100' liegen und wird jetzt auf einen "
+      "allgemeinen "
+      "Wert korrigiert.",
+      help_afstand);
   kabel.naast_elkaar = 3;
 }
 
@@ -78,47 +82,59 @@ void afstand_route1(Controle& c) {
   const QString oud = geef_tegen_elkaar_tekst(kabel);
   kabel.onderlinge_afstand = kabel.onderlinge_afstand < 0 ? 0 : hoogste;
   const QString nieuw = geef_tegen_elkaar_tekst(kabel);
-  routefout(c, 1, "Aantal kabels gebundeld (" + oud + ") is niet goed ingesteld en wordt daarom op " + nieuw + " gezet.",
-            "Number of cables bunched (" + oud + ") is not set correctly, and thus will be set to " + nieuw + ".",
-            "Anzahl Kabel gebündelt (" + oud + ") ist nicht richtig eingestellt und wird deshalb auf " + nieuw +
-                " gesetzt.",
-            help_afstand);
+  routefout(
+      c, 1,
+      "Aantal kabels gebundeld (" + oud + ") is niet goed ingesteld en wordt daarom op " + nieuw + " gezet.",
+      "Number of cables bunched (" + oud + ") is not set correctly, and thus will be set to " + nieuw + ".",
+      "Anzahl Kabel gebündelt (" + oud + ") ist nicht richtig eingestellt und wird deshalb auf " + nieuw +
+          " gesetzt.",
+      help_afstand);
 }
 }  // namespace
 
 void controleer_legging(Controle& c) {
   lijst2& kabel = c.kabel;
   lijst2& r2 = c.kabel_route2;
-  advies(c, getoond_melding_106, kabel.eris_zon == 1 && kabel.manteleigenschappen.mantelkleur == 4,
-         {.nl1 = "Let op: u heeft ingesteld dat de kabel beïnvloed wordt door de zwarte kleur in de zon, maar ook dat "
-                 "de kabel zoninstraling krijgt. Dit is dubbel en daarom onjuist.",
-          .en1 = "To attention that you have set that the cable is influenced by the black color in the sun, but also "
-                 "that the cable receives irradiation. This is double and therefore incorrect.",
-          .de1 = "Beachten Sie: Sie haben eingestellt, dass das Kabel durch die schwarze Farbe in der Sonne beeinflusst "
-                 "wird, aber auch, dass das Kabel Sonneneinstrahlung erhält. Das ist doppelt und deshalb falsch.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  advies(
+      c, getoond_melding_106, kabel.eris_zon == 1 && kabel.manteleigenschappen.mantelkleur == 4,
+      {.nl1 = "Let op: u heeft ingesteld dat de kabel beïnvloed wordt door de zwarte kleur in de zon, maar "
+              "ook dat "
+              "de kabel zoninstraling krijgt. Dit is dubbel en daarom onjuist.",
+       .en1 = "To attention that you have set that the cable is influenced by the black color in the sun, "
+              "but also "
+              "that the cable receives irradiation. This is double and therefore incorrect.",
+       .de1 =
+           "Beachten Sie: Sie haben eingestellt, dass das Kabel durch die schwarze Farbe in der Sonne "
+           "beeinflusst "
+           "wird, aber auch, dass das Kabel Sonneneinstrahlung erhält. Das ist doppelt und deshalb falsch.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
   if (getoond_melding_056 == 0 && kabel.configuratie == 6 && kabel.onderlinge_afstand == 1) {
-    const int antwoord =
-        toon(c,
-             {.nl1 = "U heeft gekozen voor de kabelconfiguratie op haspel, met een afstand tussen de kabels van 1D. Dit "
-                     "moeten waarschijnlijk kabels tegen elkaar zijn.",
-              .en1 = "You have opted for the cable configuration on drum, with a distance between cables 1D. This will "
-                     "probably have to be cables against each other.",
-              .de1 = "Sie haben die Kabelanordnung auf Trommel gewählt, mit einem Abstand zwischen den Kabeln von 1D. "
-                     "Das müssen wahrscheinlich Kabel aneinander sein.",
-              .knoppen = {"ja", "nee", "niet meer tonen"},
-              .focus = 3},
-             &getoond_melding_056);
+    const int antwoord = toon(c,
+                              {.nl1 = "U heeft gekozen voor de kabelconfiguratie op haspel, met een afstand "
+                                      "tussen de kabels van 1D. Dit "
+                                      "moeten waarschijnlijk kabels tegen elkaar zijn.",
+                               .en1 = "You have opted for the cable configuration on drum, with a distance "
+                                      "between cables 1D. This will "
+                                      "probably have to be cables against each other.",
+                               .de1 = "Sie haben die Kabelanordnung auf Trommel gewählt, mit einem Abstand "
+                                      "zwischen den Kabeln von 1D. "
+                                      "Das müssen wahrscheinlich Kabel aneinander sein.",
+                               .knoppen = {"ja", "nee", "niet meer tonen"},
+                               .focus = 3},
+                              &getoond_melding_056);
     if (antwoord == melding_knop1) kabel.onderlinge_afstand = 0;
   }
   advies(c, getoond_tip_027, kabel.vertikaalgelegd && kabel.configuratie == 1 && kabel.naast_elkaar >= 2,
          {.soort = melding_tip,
-          .nl1 = "U heeft ingesteld dat de kabels gebundeld liggen (veld configuratie). Dan maakt het echter niet uit "
+          .nl1 = "U heeft ingesteld dat de kabels gebundeld liggen (veld configuratie). Dan maakt het echter "
+                 "niet uit "
                  "of de kabels verticaal of horizontaal gelegd zijn.",
-          .en1 = "You have set the cables being laid bundled (field configuration). But it does not matter then whether "
+          .en1 = "You have set the cables being laid bundled (field configuration). But it does not matter "
+                 "then whether "
                  "the cables are installed vertically or horizontally.",
-          .de1 = "Sie haben eingestellt, dass die Kabel gebündelt verlegt sind (Feld Anordnung). Dann spielt es jedoch "
+          .de1 = "Sie haben eingestellt, dass die Kabel gebündelt verlegt sind (Feld Anordnung). Dann spielt "
+                 "es jedoch "
                  "keine Rolle, ob die Kabel senkrecht oder waagerecht verlegt sind.",
           .knoppen = {"OK", "niet meer tonen"},
           .focus = 2});
@@ -135,40 +151,51 @@ void controleer_legging(Controle& c) {
   if (kabel.dubbele_legwijze && r2.legwijze != 6 && (r2.onderlinge_afstand < 0 || r2.onderlinge_afstand > 2))
     r2.onderlinge_afstand = 2;
 
-  advies(c, getoond_melding_047,
-         kabel.supergeleidend.is_supergeleidend && (kabel.dubbele_legwijze || is_kabel_functiebehoud(kabel)),
-         {.nl1 = "Het is niet de bedoeling supergeleiding te kiezen samen met een dubbele legwijze of functiebehoud "
-                 "enz.",
-          .en1 = "It is not the intention to choose super conductivity together with a double laying method or "
-                 "functional preservation etc.",
-          .de1 = "Es ist nicht beabsichtigt, Supraleitung zusammen mit einer doppelten Verlegeart oder Funktionserhalt "
-                 "usw. zu wählen.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
-  if (check_dubbele_route_functiebehoud(1, 0, QString(), kabel.dubbele_legwijze, is_kabel_functiebehoud(kabel), true))
+  advies(
+      c, getoond_melding_047,
+      kabel.supergeleidend.is_supergeleidend && (kabel.dubbele_legwijze || is_kabel_functiebehoud(kabel)),
+      {.nl1 = "Het is niet de bedoeling supergeleiding te kiezen samen met een dubbele legwijze of "
+              "functiebehoud "
+              "enz.",
+       .en1 = "It is not the intention to choose super conductivity together with a double laying method or "
+              "functional preservation etc.",
+       .de1 = "Es ist nicht beabsichtigt, Supraleitung zusammen mit einer doppelten Verlegeart oder "
+              "Funktionserhalt "
+              "usw. zu wählen.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
+  if (check_dubbele_route_functiebehoud(1, 0, QString(), kabel.dubbele_legwijze,
+                                        is_kabel_functiebehoud(kabel), true))
     kabel.dubbele_legwijze = false;
   if (getoond_melding_042 == 0 && kabel.dubbele_legwijze) {
     const QString som = formatteer_waarde(kabel.lengte) + " + " + formatteer_waarde(r2.lengte) + " = " +
                         formatteer_waarde(kabel.lengte + r2.lengte) + " m).";
     toon(c,
-         {.nl1 = "Let op: de tweede kabelroute heeft ook een lengte waarover het spanningsverlies berekend wordt.",
+         {.nl1 = "Let op: de tweede kabelroute heeft ook een lengte waarover het spanningsverlies berekend "
+                 "wordt.",
           .nl2 = "(Opmerking: de totale kabellengte is " + som,
-          .en1 = "Notice that the second cable route also has a length on which the voltage loss is calculated.",
+          .en1 =
+              "Notice that the second cable route also has a length on which the voltage loss is calculated.",
           .en2 = "(Note: The total cable length is " + som,
-          .de1 = "Beachten Sie: Die zweite Kabeltrasse hat auch eine Länge, über die der Spannungsfall berechnet wird.",
+          .de1 = "Beachten Sie: Die zweite Kabeltrasse hat auch eine Länge, über die der Spannungsfall "
+                 "berechnet wird.",
           .de2 = "(Hinweis: Die gesamte Kabellänge ist " + som,
           .knoppen = {"OK", "niet meer tonen"},
           .focus = 2},
          &getoond_melding_042);
   }
-  advies(c, getoond_tip_072, kabel.parallel >= 2 && kabel.naast_elkaar_ivmparallmeetellen >= 1,
-         {.nl1 = "Let op: er worden meerdere kabels parallel berekend, en daardoor geldt nu ook de factor voor de "
-                 "onderlinge afstand tussen de kabels.",
-          .en1 = "Attention to the fact that multiple cables are calculated in parallel and so the factor for mutual "
-                 "distance between cables is now also applicable.",
-          .de1 = "Beachten Sie: Es werden mehrere Kabel parallel berechnet, und deshalb gilt jetzt auch der Faktor für "
-                 "den gegenseitigen Abstand zwischen den Kabeln.",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = help_afstand});
+  advies(
+      c, getoond_tip_072, kabel.parallel >= 2 && kabel.naast_elkaar_ivmparallmeetellen >= 1,
+      {.nl1 =
+           "Let op: er worden meerdere kabels parallel berekend, en daardoor geldt nu ook de factor voor de "
+           "onderlinge afstand tussen de kabels.",
+       .en1 = "Attention to the fact that multiple cables are calculated in parallel and so the factor for "
+              "mutual "
+              "distance between cables is now also applicable.",
+       .de1 = "Beachten Sie: Es werden mehrere Kabel parallel berechnet, und deshalb gilt jetzt auch der "
+              "Faktor für "
+              "den gegenseitigen Abstand zwischen den Kabeln.",
+       .knoppen = {"OK", "niet meer tonen", "open help"},
+       .focus = 2,
+       .help = help_afstand});
 }

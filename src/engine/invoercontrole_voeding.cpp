@@ -34,8 +34,8 @@ void bereikfout(const Controle& c, const QString& nl, const QString& en, const Q
 }
 
 void taal_en_land(const Controle& c) {
-  const bool verkeerd = ((is_land_nl() || is_land_be()) && !is_taal_nl()) || (is_land_en() && !is_taal_en()) ||
-                        ((is_land_de() || is_land_at()) && !is_taal_de());
+  const bool verkeerd = ((is_land_nl() || is_land_be()) && !is_taal_nl()) ||
+                        (is_land_en() && !is_taal_en()) || ((is_land_de() || is_land_at()) && !is_taal_de());
   const QString taal = geef_taalnaam(taal_index);
   const QString land = geef_landnaam(land_index, taal_index, true);
   advies(c, getoond_melding_108, verkeerd,
@@ -47,7 +47,8 @@ void taal_en_land(const Controle& c) {
           .en1 = "Make sure the language (" + taal + ") and country (" + land + ") are set correctly.",
           .en2 = "You can set the language and the country for this calculation at 'View', and set fixed at "
                  "'Settings'.",
-          .de1 = "Prüfen Sie, ob die Sprache (" + taal + ") und das Land (" + land + ") richtig eingestellt sind.",
+          .de1 = "Prüfen Sie, ob die Sprache (" + taal + ") und das Land (" + land +
+                 ") richtig eingestellt sind.",
           .de2 = "Sprache und Land dieser Berechnung stellen Sie unter 'Ansicht' ein, dauerhaft unter "
                  "'Einstellungen'.",
           .knoppen = {"OK", "niet meer tonen"},
@@ -59,17 +60,18 @@ void norm_tegen_spanning(const Controle& c) {
   if (!is_norm_beperkt(c.kabel) || !((k.acdc_is_ac && k.Unet > 1000) || (!k.acdc_is_ac && k.Unet > 1500)))
     return;
   const QString n = geef_norm_naam(c.kabel);
-  toon(c, {.soort = melding_waarschuwing,
-           .met_onderwerp = false,
-           .nl1 = "U heeft ingesteld dat de berekening beperkt moet blijven tot de " + n +
-                  ".\rDe spanning ligt echter boven het toepassingsgebied van de " + n + ".",
-           .nl2 = "\rDe beperking tot de " + n + " wordt daarom nu uitgezet.",
-           .en1 = "You have set that calculation should be limited to the " + n +
-                  ".\rHowever, the voltage is higher than the scope of the " + n + ".",
-           .en2 = "\rThe restriction to the " + n + " is therefore now turned off.",
-           .de1 = "Sie haben eingestellt, dass die Berechnung auf die " + n +
-                  " beschränkt sein soll.\rDie Spannung liegt jedoch über dem Anwendungsbereich der " + n + ".",
-           .de2 = "\rDie Beschränkung auf die " + n + " wird deshalb jetzt ausgeschaltet."});
+  toon(c,
+       {.soort = melding_waarschuwing,
+        .met_onderwerp = false,
+        .nl1 = "U heeft ingesteld dat de berekening beperkt moet blijven tot de " + n +
+               ".\rDe spanning ligt echter boven het toepassingsgebied van de " + n + ".",
+        .nl2 = "\rDe beperking tot de " + n + " wordt daarom nu uitgezet.",
+        .en1 = "You have set that calculation should be limited to the " + n +
+               ".\rHowever, the voltage is higher than the scope of the " + n + ".",
+        .en2 = "\rThe restriction to the " + n + " is therefore now turned off.",
+        .de1 = "Sie haben eingestellt, dass die Berechnung auf die " + n +
+               " beschränkt sein soll.\rDie Spannung liegt jedoch über dem Anwendungsbereich der " + n + ".",
+        .de2 = "\rDie Beschränkung auf die " + n + " wird deshalb jetzt ausgeschaltet."});
   zet_norm_voor_land(c.kabel, -1);
 }
 
@@ -77,20 +79,22 @@ void norm_tegen_spanning(const Controle& c) {
 bool voedingssterkte(const Controle& c) {
   lijst1& k = c.circuit;
   if (c.modulenummer == module_trafo ||
-      (c.modulenummer == module_netwerk && k.keuze_kortsluitvermogen_voeding == 4) || k.doeGeenKortsluitberekening)
+      (c.modulenummer == module_netwerk && k.keuze_kortsluitvermogen_voeding == 4) ||
+      k.doeGeenKortsluitberekening)
     return true;
-  const bool goed = check_kortsluitvermogen_trafomodule(c.modulenummer, c.deelnummer, c.onderdeelnaam, 82342, k);
+  const bool goed =
+      check_kortsluitvermogen_trafomodule(c.modulenummer, c.deelnummer, c.onderdeelnaam, 82342, k);
   if (goed || c.modulenummer != module_netwerk || c.deelnummer == 50) return true;
-  const int antwoord =
-      toon(c, {.soort = melding_vraag,
-               .met_onderwerp = false,
-               .nl1 = "Kan het zijn dat bij een voedende kabel 'geen kortsluitberekening' aan had moeten staan?",
-               .en1 = "Could it be that a feeding power cable has the not doing the short circuit calculation "
-                      "activated?",
-               .de1 = "Kann es sein, dass bei einem einspeisenden Kabel 'keine Kurzschlussberechnung' hätte "
-                      "eingeschaltet sein sollen?",
-               .knoppen = {"doorgaan", "Stop"},
-               .focus = 2});
+  const int antwoord = toon(
+      c, {.soort = melding_vraag,
+          .met_onderwerp = false,
+          .nl1 = "Kan het zijn dat bij een voedende kabel 'geen kortsluitberekening' aan had moeten staan?",
+          .en1 = "Could it be that a feeding power cable has the not doing the short circuit calculation "
+                 "activated?",
+          .de1 = "Kann es sein, dass bei einem einspeisenden Kabel 'keine Kurzschlussberechnung' hätte "
+                 "eingeschaltet sein sollen?",
+          .knoppen = {"doorgaan", "Stop"},
+          .focus = 2});
   return antwoord != melding_knop2;
 }
 
@@ -98,16 +102,19 @@ bool voedingssterkte(const Controle& c) {
 void kortsluitwaarden(const Controle& c) {
   lijst1& k = c.circuit;
   if (k.keuze_kortsluitvermogen_voeding != 1 || c.deelnummer == 42) return;
-  auto fout = [&](const QString& nl1, const QString& nl2, const QString& en1, const QString& en2, const QString& de1,
-                  const QString& de2) {
+  auto fout = [&](const QString& nl1, const QString& nl2, const QString& en1, const QString& en2,
+                  const QString& de1, const QString& de2) {
     zet_taakbalk_foutstatus();
     toon(c, {.soort = melding_fout, .nl1 = nl1, .nl2 = nl2, .en1 = en1, .en2 = en2, .de1 = de1, .de2 = de2});
   };
   auto max_fout = [&](const QString& nl2, const QString& en2, const QString& de2) {
-    const QString max = fw(k.kortsluitvermogen_voeding_max), umax = fw(k.kortsluitvermogen_voeding_max_onbegrensd);
+    const QString max = fw(k.kortsluitvermogen_voeding_max),
+                  umax = fw(k.kortsluitvermogen_voeding_max_onbegrensd);
     fout("Programmafout. De maximale kortsluitstroom van het net is " + max + " kA tegenover " + umax +
              " kA (onbegrensd)",
-         nl2, "Program error. Maximum short circuit current mains is " + max + " kA versus " + umax + " kA (unlimited)",
+         nl2,
+         "Program error. Maximum short circuit current mains is " + max + " kA versus " + umax +
+             " kA (unlimited)",
          en2,
          "Programmfehler. Der maximale Kurzschlussstrom des Netzes ist " + max + " kA gegenüber " + umax +
              " kA (unbegrenzt)",
@@ -115,14 +122,16 @@ void kortsluitwaarden(const Controle& c) {
     k.kortsluitvermogen_voeding_max_onbegrensd = k.kortsluitvermogen_voeding_max;
   };
   auto min_fout = [&](const QString& nummer) {
-    const QString min = fw(k.kortsluitvermogen_voeding_min), umin = fw(k.kortsluitvermogen_voeding_min_onbegrensd);
-    fout("Programmafout" + nummer + ". De minimale kortsluitstroom van het net is " + min + " kA tegenover " + umin +
-             " kA",
-         "Het programma corrigeert de waarden nu.",
-         "Program error" + nummer + ". Minimum short circuit current mains is " + min + " kA versus " + umin + " kA",
-         "Program corrects the value's now.",
-         "Programmfehler" + nummer + ". Der minimale Kurzschlussstrom des Netzes ist " + min + " kA gegenüber " +
+    const QString min = fw(k.kortsluitvermogen_voeding_min),
+                  umin = fw(k.kortsluitvermogen_voeding_min_onbegrensd);
+    fout("Programmafout" + nummer + ". De minimale kortsluitstroom van het net is " + min + " kA tegenover " +
              umin + " kA",
+         "Het programma corrigeert de waarden nu.",
+         "Program error" + nummer + ". Minimum short circuit current mains is " + min + " kA versus " + umin +
+             " kA",
+         "Program corrects the value's now.",
+         "Programmfehler" + nummer + ". Der minimale Kurzschlussstrom des Netzes ist " + min +
+             " kA gegenüber " + umin + " kA",
          "Das Programm korrigiert die Werte jetzt.");
     k.kortsluitvermogen_voeding_min_onbegrensd = k.kortsluitvermogen_voeding_min;
   };
@@ -145,7 +154,8 @@ void kortsluitwaarden(const Controle& c) {
 void kortsluitvermogen_laag(const Controle& c) {
   lijst1& k = c.circuit;
   const double max_a = 1000 * k.kortsluitvermogen_voeding_max;
-  const bool laag = (15 * k.nom_stroom > max_a && c.kabel.lengte < 40) || (17 * k.nom_stroom > max_a && c.kabel.lengte >= 40);
+  const bool laag = (15 * k.nom_stroom > max_a && c.kabel.lengte < 40) ||
+                    (17 * k.nom_stroom > max_a && c.kabel.lengte >= 40);
   if (getoond_melding_163 != 0 || k.keuze_kortsluitvermogen_voeding != 1 || !laag || c.deelnummer == 42 ||
       c.deelnummer == 51 || c.deelnummer == 32)
     return;
@@ -154,16 +164,21 @@ void kortsluitvermogen_laag(const Controle& c) {
        {.soort = melding_waarschuwing,
         .nl1 = "De opgegeven maximale kortsluitstroom van de voeding (" + max +
                " kA) is mogelijk te laag, of niet juist opgevraagd, voor de ontwerpstroom (" + ib + " A).",
-        .nl2 = "(de kortsluitlengte kan hierdoor mogelijk niet berekend worden). Als u het niet weet, kunt u de keuze "
+        .nl2 = "(de kortsluitlengte kan hierdoor mogelijk niet berekend worden). Als u het niet weet, kunt u "
+               "de keuze "
                "'Keuze kortsluitvermogen' op spanningsdaling zetten en dan 20% opgeven.",
         .en1 = "The maximum short-circuit power supply you specified of (" + max +
                " kA) may be too low, or not requested correctly, for the design current (" + ib + " A).",
-        .en2 = "(the short circuit length may not be calculated because of this). If you don't know9, you can set the "
+        .en2 = "(the short circuit length may not be calculated because of this). If you don't know9, you "
+               "can set the "
                "choice 'Choice shortcircuit power on' to voltage drop and then specify 20%.",
         .de1 = "Der angegebene maximale Kurzschlussstrom der Einspeisung (" + max +
-               " kA) ist möglicherweise zu niedrig oder nicht richtig abgefragt für den Bemessungsstrom (" + ib + " A).",
-        .de2 = "(die Kurzschlusslänge kann deshalb möglicherweise nicht berechnet werden). Wenn Sie es nicht wissen, "
-               "können Sie die Wahl 'Wahl Kurzschlussleistung' auf Spannungsfall stellen und dann 20% angeben.",
+               " kA) ist möglicherweise zu niedrig oder nicht richtig abgefragt für den Bemessungsstrom (" +
+               ib + " A).",
+        .de2 =
+            "(die Kurzschlusslänge kann deshalb möglicherweise nicht berechnet werden). Wenn Sie es nicht "
+            "wissen, "
+            "können Sie die Wahl 'Wahl Kurzschlussleistung' auf Spannungsfall stellen und dann 20% angeben.",
         .knoppen = {"OK", "niet meer tonen"}},
        &getoond_melding_163);
   k.kortsluitvermogen_voeding_max_onbegrensd = k.kortsluitvermogen_voeding_max;
@@ -177,9 +192,10 @@ void belasting(const Controle& c) {
     const double grens_kw = k.Unet > 100000 ? 10000000.0 : 450000.0;
     if (k.kW < 0.00009 || k.kW > grens_kw) {
       const QString g = fw(grens_kw);
-      bereikfout(c, "Het ingevoerde vermogen moet liggen tussen 0,00009 en " + g + " kW" + algemene_waarde_nl,
-                 "The entered power must be between 0.00009 to " + g + " kW" + algemene_waarde_en,
-                 "Die eingegebene Leistung muss zwischen 0,00009 und " + g + " kW liegen" + algemene_waarde_de);
+      bereikfout(
+          c, "Het ingevoerde vermogen moet liggen tussen 0,00009 en " + g + " kW" + algemene_waarde_nl,
+          "The entered power must be between 0.00009 to " + g + " kW" + algemene_waarde_en,
+          "Die eingegebene Leistung muss zwischen 0,00009 und " + g + " kW liegen" + algemene_waarde_de);
       k.kW = 10;
     }
     if (k.nom_stroom < nom_stroom_min || k.nom_stroom > nom_stroom_max) {
@@ -190,8 +206,8 @@ void belasting(const Controle& c) {
                      (netwerk ? QStringLiteral(".") : algemene_waarde_nl),
                  "The design current " + ib + " A, but must be between " + van + " to " + tot + " A" +
                      (netwerk ? QStringLiteral(".") : algemene_waarde_en),
-                 "Der Bemessungsstrom ist " + ib + " A, muss aber zwischen " + van + " und " + tot + " A liegen" +
-                     (netwerk ? QStringLiteral(".") : algemene_waarde_de));
+                 "Der Bemessungsstrom ist " + ib + " A, muss aber zwischen " + van + " und " + tot +
+                     " A liegen" + (netwerk ? QStringLiteral(".") : algemene_waarde_de));
       k.nom_stroom = 10;
     }
   }
@@ -220,15 +236,20 @@ void belasting(const Controle& c) {
 void driefase_met_dc(const Controle& c) {
   lijst1& k = c.circuit;
   if (!k.fasen_is_3 || k.acdc_is_ac) return;
-  const int antwoord =
-      toon(c, {.soort = melding_fout,
-               .nl1 = "Er zijn tegelijk een driefasesysteem en gelijkspanning ingesteld. De gelijkspanning wordt nu op "
-                      "wisselspanning gezet.",
-               .en1 = "Three phase system and DC voltage are set simultaneously. DC voltage is now set to alternating "
-                      "current.",
-               .de1 = "Drehstromsystem und Gleichspannung sind gleichzeitig eingestellt. Die Gleichspannung wird jetzt "
-                      "auf Wechselspannung gesetzt.",
-               .knoppen = {Knop("zet op 3xAC", "set to 3xAC", "setz auf 3xAC"), Knop("zet op DC", "set to DC", "setz auf DC")}});
+  const int antwoord = toon(
+      c,
+      {.soort = melding_fout,
+       .nl1 =
+           "Er zijn tegelijk een driefasesysteem en gelijkspanning ingesteld. De gelijkspanning wordt nu op "
+           "wisselspanning gezet.",
+       .en1 =
+           "Three phase system and DC voltage are set simultaneously. DC voltage is now set to alternating "
+           "current.",
+       .de1 =
+           "Drehstromsystem und Gleichspannung sind gleichzeitig eingestellt. Die Gleichspannung wird jetzt "
+           "auf Wechselspannung gesetzt.",
+       .knoppen = {Knop("zet op 3xAC", "set to 3xAC", "setz auf 3xAC"),
+                   Knop("zet op DC", "set to DC", "setz auf DC")}});
   // Through the setters, so that the voltage goes with the kind of supply.
   k.fasen_is_3_vorig = true;
   if (antwoord == melding_knop1)
@@ -237,99 +258,11 @@ void driefase_met_dc(const Controle& c) {
     k.fasen_is_3 = false;
 }
 
-// Steps 15 to 20: motor and final circuit, touch safety.
-void aanraakveiligheid(const Controle& c) {
-  lijst1& k = c.circuit;
-  lijst5& v = c.veiligheid;
-  const QString help_eindgroep = QStringLiteral("kabelu1.CbB_is_eindgroep");
-  advies(c, getoond_melding_159, is_circuit_motor(v) && k.aanraak_veilig != 1 && v.is_eindgroep == 0 && k.kW < 18,
-         {.nl1 = "U heeft ingesteld dat het geen eindgroep is, maar het is wel een motor.",
-          .en1 = "You have set that it is not an end group, but a motor is.",
-          .de1 = "Sie haben eingestellt, dass es kein Endstromkreis ist, es ist aber ein Motor.",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = help_eindgroep});
-  // Code 2 is the final circuit with equipment installed loose (the 63 A limit), 1 the fixed one (32 A).
-  if (is_circuit_motor(v) && k.aanraak_veilig != 1 && v.is_eindgroep == 2 && getoond_tip_061 == 0) {
-    const int antwoord = toon(
-        c,
-        {.nl1 = "U heeft bij 'eindgroep' ingesteld dat het aangesloten toestel los opgesteld is. Een motor is echter "
-                "meestal vast gemonteerd.",
-         .nl2 = "Zal het programma vaste opstelling kiezen?   (betreft >32 A en <=63 A)",
-         .en1 = "You have set for 'terminal group' that the connected device is installed loose. However, a motor is "
-                "usually fixed mounted.",
-         .en2 = "Will the program choose fixed setup?   (concerns >32 A and <=63 A)",
-         .de1 = "Sie haben bei 'Endstromkreis' eingestellt, dass das angeschlossene Gerät lose aufgestellt ist. Ein "
-                "Motor ist jedoch meistens fest montiert.",
-         .de2 = "Soll das Programm feste Aufstellung wählen?   (betrifft >32 A und <=63 A)",
-         .knoppen = {"Ja", "Nee", "niet meer tonen"}},
-        &getoond_tip_061);
-    if (antwoord == melding_knop1) v.is_eindgroep = 1;
-  }
-  advies(c, getoond_tip_017, !is_land_be() && k.aanraak_veilig == 1 && k.kW >= 30,
-         {.soort = melding_tip,
-          .nl1 = "U heeft aanraakveilig ingesteld, maar voor distributie is dat niet nodig en het kan leiden tot een "
-                 "dikkere kabel dan nodig.",
-          .en1 = "You have set for touch-safe, but for distribution this is not necessary and may lead to a thicker "
-                 "cable than necessary.",
-          .de1 = "Sie haben berührungssicher eingestellt, für die Verteilung ist das aber nicht nötig und kann zu einem "
-                 "dickeren Kabel als nötig führen.",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = help_eindgroep});
-  if (getoond_melding_039 == 0 && k.aanraak_veilig != 1 && is_land_be()) {
-    const int antwoord = toon(
-        c,
-        {.soort = melding_vraag,
-         .nl1 = "U heeft aanraakveiligheid op niet vereist gezet, maar die is in principe vereist volgens het AREI "
-                "afd. 4.2.3.4. b. b2",
-         .nl2 = " Zal Ampora instellen op:\r   A) Aanraakveilig,\r   B) 5 sec toestaan bij een TN-stelsel, "
-                "respectievelijk 1 sec bij een TT-stelsel?",
-         .en1 = "You have set touch safety to not required, but that is basically required by the AREI afd. 4.2.3.4. "
-                "b. b2",
-         .en2 = " Will Ampora set to:\r   A) Touch safe,\r   B) Allow 5 sec for TN system, respectively 1 sec in TT "
-                "system?",
-         .de1 = "Sie haben Berührungssicherheit auf nicht erforderlich gesetzt, sie ist aber nach dem AREI Abt. "
-                "4.2.3.4. b. b2 grundsätzlich erforderlich",
-         .de2 = " Soll Ampora einstellen auf:\r   A) Berührungssicher,\r   B) 5 Sek. beim TN-System bzw. 1 Sek. "
-                "beim TT-System zulassen?",
-         .knoppen = {Knop("A) Aanraakveilig", "A) Touch safe", "A) Berührungssicher"),
-                     Knop("B) 5 resp. 1 sec", "B) 5 resp. 1 sec", "B) 5 bzw. 1 Sek."), "niet meer tonen"},
-         .focus = 3},
-        &getoond_melding_039);
-    if (antwoord == melding_knop1) k.aanraak_veilig = 1;
-    if (antwoord == melding_knop2) k.aanraak_veilig = 2;
-  }
-  if (k.aanraak_veilig == 1 && k.doeGeenKortsluitberekening && getoond_melding_024 == 0) {
-    const bool netwerk = c.modulenummer == module_netwerk;
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "U heeft aanraakveilig ingesteld, maar ook dat de kortsluitstroom niet berekend hoeft te worden.",
-             .nl2 = netwerk ? QString() : QStringLiteral("Aanraakveilig wordt op standaard gezet!"),
-             .en1 = "You did set for touch safe, but however also that you set that a short circcuit current not "
-                    "needs to be calculated.",
-             .en2 = netwerk ? QString() : QStringLiteral("Touch safe will be set to standard!"),
-             .de1 = "Sie haben berührungssicher eingestellt, aber auch, dass der Kurzschlussstrom nicht berechnet "
-                    "werden muss.",
-             .de2 = netwerk ? QString() : QStringLiteral("Berührungssicher wird auf Standard gesetzt!")});
-    k.aanraak_veilig = 2;
-  }
-  if (k.aanraak_veilig == 1 && k.kortsluitingmaglangerduren) {
-    toon(c, {.soort = melding_fout,
-             .nl1 = "U heeft aanraakveilig ingesteld, maar ook dat een kortsluiting langer mag blijven staan.",
-             .nl2 = "Aanraakveilig wordt op standaard gezet!",
-             .en1 = "You have set for touch safe, but however also that you set that a short circuit situation may "
-                    "stand longer.",
-             .en2 = "Touch safe will set to standard!",
-             .de1 = "Sie haben berührungssicher eingestellt, aber auch, dass ein Kurzschluss länger bestehen darf.",
-             .de2 = "Berührungssicher wird auf Standard gesetzt!"});
-    k.aanraak_veilig = 2;
-  }
-}
-
 // Step 22: a circuit fed from the transformer module runs at that transformer's voltage; false stops.
 bool trafospanning(const Controle& c) {
   const lijst1& k = c.circuit;
-  if (!c.trafo_gekoppeld || c.veiligheid.stepup.kVA >= 1 || !k.acdc_is_ac || !trafo_circuit.acdc_is_ac) return true;
+  if (!c.trafo_gekoppeld || c.veiligheid.stepup.kVA >= 1 || !k.acdc_is_ac || !trafo_circuit.acdc_is_ac)
+    return true;
   const int u = k.fasen_is_3 ? k.Unet : fase_naar_lijnspanning(k.Unet);
   const int ut = trafo_circuit.fasen_is_3 ? trafo_circuit.Unet : fase_naar_lijnspanning(trafo_circuit.Unet);
   if (std::abs(u - ut) <= 3 || k.Unet < 51) return true;
@@ -356,18 +289,20 @@ void norm_tegen_land(const Controle& c) {
       {&lijst2::is_AREI, is_land_be, 11, "AREI", "België", "Belgium", "Belgien"},
       {&lijst2::is_OVE8101, is_land_at, 22, "OVE E 8101", "Oostenrijk", "Austria", "Österreich"},
       {&lijst2::is_VDE0100, is_land_de, 2, "VDE 0100", "Duitsland", "Germany", "Deutschland"},
-      {&lijst2::is_BS7671, is_land_en, 1, "BS 7671", "het Verenigd Koninkrijk", "the UK", "das Vereinigte Königreich"},
+      {&lijst2::is_BS7671, is_land_en, 1, "BS 7671", "het Verenigd Koninkrijk", "the UK",
+       "das Vereinigte Königreich"},
   };
   for (const Regel& r : regels) {
     if (!(c.kabel.*r.vlag) || r.in_land()) continue;
     const QString norm = QString::fromUtf8(r.norm);
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "U heeft beperkt tot de " + norm + " ingesteld, maar het land staat niet op " +
-                    QString::fromUtf8(r.nl) + ". Dit wordt nu gecorrigeerd.",
-             .en1 = "You have set limited to the " + norm + ", but the country is not set to " + QString::fromUtf8(r.en) +
-                    ". This is now being corrected.",
-             .de1 = "Sie haben die Beschränkung auf die " + norm + " eingestellt, das Land ist aber nicht auf " +
-                    QString::fromUtf8(r.de) + " gesetzt. Dies wird jetzt korrigiert."});
+    toon(c,
+         {.soort = melding_waarschuwing,
+          .nl1 = "U heeft beperkt tot de " + norm + " ingesteld, maar het land staat niet op " +
+                 QString::fromUtf8(r.nl) + ". Dit wordt nu gecorrigeerd.",
+          .en1 = "You have set limited to the " + norm + ", but the country is not set to " +
+                 QString::fromUtf8(r.en) + ". This is now being corrected.",
+          .de1 = "Sie haben die Beschränkung auf die " + norm + " eingestellt, das Land ist aber nicht auf " +
+                 QString::fromUtf8(r.de) + " gesetzt. Dies wird jetzt korrigiert."});
     land_index = r.land;
   }
 }
@@ -379,10 +314,12 @@ bool controleer_voeding_en_belasting(Controle& c) {
   taal_en_land(c);
   norm_tegen_spanning(c);
   if (k.freq < 1) {
-    toon(c, {.soort = melding_fout,
-             .nl1 = "Fout in de frequentie, 50 Hz wordt aangehouden. (was " + formatteer_geheel_getal(k.freq) + " Hz)",
-             .en1 = "Frequency error, 50 Hz will be taken. (was " + formatteer_geheel_getal(k.freq) + " Hz)",
-             .de1 = "Frequenzfehler, 50 Hz wird angenommen. (war " + formatteer_geheel_getal(k.freq) + " Hz)"});
+    toon(c,
+         {.soort = melding_fout,
+          .nl1 = "Fout in de frequentie, 50 Hz wordt aangehouden. (was " + formatteer_geheel_getal(k.freq) +
+                 " Hz)",
+          .en1 = "Frequency error, 50 Hz will be taken. (was " + formatteer_geheel_getal(k.freq) + " Hz)",
+          .de1 = "Frequenzfehler, 50 Hz wird angenommen. (war " + formatteer_geheel_getal(k.freq) + " Hz)"});
     k.freq = 50;
   }
   if (!voedingssterkte(c)) return false;
@@ -397,41 +334,45 @@ bool controleer_voeding_en_belasting(Controle& c) {
   driefase_met_dc(c);
   if (k.asymmetrie < 0 || k.asymmetrie > 100) {
     const QString a = formatteer_geheel_getal(k.asymmetrie);
-    toon(c, {.soort = melding_fout,
-             .nl1 = "U heeft een verkeerde waarde ingesteld voor de asymmetrische belasting. (" + a + ")",
-             .en1 = "You have set  wrong value for asymmetric load. (" + a + ")",
-             .de1 = "Sie haben einen falschen Wert für die unsymmetrische Belastung eingestellt. (" + a + ")"});
+    toon(c,
+         {.soort = melding_fout,
+          .nl1 = "U heeft een verkeerde waarde ingesteld voor de asymmetrische belasting. (" + a + ")",
+          .en1 = "You have set  wrong value for asymmetric load. (" + a + ")",
+          .de1 = "Sie haben einen falschen Wert für die unsymmetrische Belastung eingestellt. (" + a + ")"});
     return false;
   }
-  aanraakveiligheid(c);
+  controleer_aanraakveiligheid(c);
 
   if (k.doeGeenKortsluitberekening && getoond_tip_018 < 8 && c.modulenummer != module_pv &&
       tel_getoonde_tips(getoond_tip_018)) {
     // A counted tip: "niet meer tonen" leaves the counter at 8, which keeps it away.
-    const int antwoord = toon(c, {.soort = melding_tip,
-                                  .nl1 = "Denk eraan dat u de berekening van de kortsluitlengte heeft uitgezet.",
-                                  .en1 = "Remember that you have set the short cicuit length calculation off.",
-                                  .de1 = "Denken Sie daran, dass Sie die Berechnung der Kurzschlusslänge ausgeschaltet "
-                                         "haben.",
-                                  .knoppen = {"OK", "niet meer tonen"},
-                                  .focus = 2});
+    const int antwoord =
+        toon(c, {.soort = melding_tip,
+                 .nl1 = "Denk eraan dat u de berekening van de kortsluitlengte heeft uitgezet.",
+                 .en1 = "Remember that you have set the short cicuit length calculation off.",
+                 .de1 = "Denken Sie daran, dass Sie die Berechnung der Kurzschlusslänge ausgeschaltet "
+                        "haben.",
+                 .knoppen = {"OK", "niet meer tonen"},
+                 .focus = 2});
     if (antwoord == melding_knop1) getoond_tip_018 = 0;
   }
   if (!trafospanning(c)) return false;
 
-  advies(c, getoond_tip_019,
-         k.keuze_kortsluitvermogen_voeding == 0 && c.modulenummer == module_enkele_kabel &&
-             ((kabel.lengte > 40 && k.nom_stroom > 99) || (kabel.lengte > 20 && k.nom_stroom > 199)),
-         {.soort = melding_tip,
-          .nl1 = "Bij een wat grotere stroom is het raadzaam de kortsluitsterkte van de netvoeding op "
-                 "kortsluitvermogen in te stellen in plaats van op spanningsdaling.",
-          .en1 = "With a somewhat larger current, it is advisable to set the short-circuit strength of the mains power "
-                 "supply on short-circuit power rather than on voltage drop.",
-          .de1 = "Bei einem etwas größeren Strom ist es ratsam, die Kurzschlussstärke der Netzeinspeisung auf "
-                 "Kurzschlussleistung statt auf Spannungsfall einzustellen.",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = QStringLiteral("Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding")});
+  advies(
+      c, getoond_tip_019,
+      k.keuze_kortsluitvermogen_voeding == 0 && c.modulenummer == module_enkele_kabel &&
+          ((kabel.lengte > 40 && k.nom_stroom > 99) || (kabel.lengte > 20 && k.nom_stroom > 199)),
+      {.soort = melding_tip,
+       .nl1 = "Bij een wat grotere stroom is het raadzaam de kortsluitsterkte van de netvoeding op "
+              "kortsluitvermogen in te stellen in plaats van op spanningsdaling.",
+       .en1 = "With a somewhat larger current, it is advisable to set the short-circuit strength of the "
+              "mains power "
+              "supply on short-circuit power rather than on voltage drop.",
+       .de1 = "Bei einem etwas größeren Strom ist es ratsam, die Kurzschlussstärke der Netzeinspeisung auf "
+              "Kurzschlussleistung statt auf Spannungsfall einzustellen.",
+       .knoppen = {"OK", "niet meer tonen", "open help"},
+       .focus = 2,
+       .help = QStringLiteral("Edit_voedingskracht_al.CbB_keuze_kortsluitvermogen_voeding")});
   if (kabel.doorsnedemin_gekozen < 1) kabel.doorsnedemin_gekozen = 1;
   norm_tegen_land(c);
 

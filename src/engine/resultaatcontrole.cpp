@@ -50,8 +50,8 @@ bool te_klein_als_beschermingsgeleider(const Controle& c, int vast_nr, const QSt
 
 QString maatregel(const lijst2& kabel, int vast_nr) {
   const QString e = QStringLiteral(" ") + eenheid_doorsnede;
-  return formatteer_waarde(doorsneden[vast_nr]) + e + " versus " + formatteer_waarde(doorsneden[kabel.doorsnedenr]) +
-         e + ".";
+  return formatteer_waarde(doorsneden[vast_nr]) + e + " versus " +
+         formatteer_waarde(doorsneden[kabel.doorsnedenr]) + e + ".";
 }
 
 void vaste_doorsneden(const Controle& c) {
@@ -73,80 +73,95 @@ void vaste_doorsneden(const Controle& c) {
                    .knoppen = {"OK", "niet meer tonen"}};
   };
   if (getoond_melding_077 == 0 && kabel.afgeschermd == 40 &&
-      te_klein_als_beschermingsgeleider(c, kabel.afgeschermdvastedoorsnedenr, kabeltypen.afscherming_materiaal[n]))
+      te_klein_als_beschermingsgeleider(c, kabel.afgeschermdvastedoorsnedenr,
+                                        kabeltypen.afscherming_materiaal[n]))
     toon(c,
-         bericht("U heeft een te kleine doorsnede opgegeven voor de afscherming dan volgens " + norm + " nodig is.",
+         bericht("U heeft een te kleine doorsnede opgegeven voor de afscherming dan volgens " + norm +
+                     " nodig is.",
                  "You set a too small cross section for the cable screen in the cable.",
-                 "Sie haben für die Abschirmung einen kleineren Querschnitt angegeben, als nach " + norm + " nötig ist.",
+                 "Sie haben für die Abschirmung einen kleineren Querschnitt angegeben, als nach " + norm +
+                     " nötig ist.",
                  kabel.afgeschermdvastedoorsnedenr),
          &getoond_melding_077);
   if (getoond_melding_076 == 0 && kabel.aarde == 5 &&
       te_klein_als_beschermingsgeleider(c, kabel.aardevastedoorsnedenr, kabeltypen.aarde_materiaal[n]))
     toon(c,
-         bericht("U heeft een te kleine doorsnede opgegeven voor de beschermingsgeleider dan volgens " + norm +
-                     " nodig is.",
+         bericht("U heeft een te kleine doorsnede opgegeven voor de beschermingsgeleider dan volgens " +
+                     norm + " nodig is.",
                  "You set a too small cross section for the protective earth conductor in the cable.",
-                 "Sie haben für den Schutzleiter einen kleineren Querschnitt angegeben, als nach " + norm + " nötig ist.",
+                 "Sie haben für den Schutzleiter einen kleineren Querschnitt angegeben, als nach " + norm +
+                     " nötig ist.",
                  kabel.aardevastedoorsnedenr),
          &getoond_melding_076);
   const int nul_nr = kabel.nulvastedoorsnedenr;
   if (getoond_melding_078 == 0 && kabel.nul == 5 && is_maat(nul_nr) && nul_nr < kabel.doorsnedenr &&
       (doorsneden[kabel.doorsnedenr] <= gelijkwaardig(c, 16, kabeltypen.nul_materiaal[n]) ||
        kabel.harmonischen > 14.999))
-    toon(c,
-         bericht(QStringLiteral("Let op: volgens de normen heeft u een te kleine doorsnede opgegeven voor de nulgeleider "
-                                "in de kabel.") +
-                     (land_index == 0 ? QStringLiteral(" (zie NEN 1010:2015 524.2.1)") : QString()),
-                 "Remind that accoring the norms you set a too small cross section for the neutral conductor in the "
-                 "cable.",
-                 "Denken Sie daran: Nach den Normen haben Sie für den Neutralleiter im Kabel einen zu kleinen "
-                 "Querschnitt angegeben.",
-                 nul_nr),
-         &getoond_melding_078);
+    toon(
+        c,
+        bericht(QStringLiteral(
+                    "Let op: volgens de normen heeft u een te kleine doorsnede opgegeven voor de nulgeleider "
+                    "in de kabel.") +
+                    (land_index == 0 ? QStringLiteral(" (zie NEN 1010:2015 524.2.1)") : QString()),
+                "Remind that accoring the norms you set a too small cross section for the neutral conductor "
+                "in the "
+                "cable.",
+                "Denken Sie daran: Nach den Normen haben Sie für den Neutralleiter im Kabel einen zu kleinen "
+                "Querschnitt angegeben.",
+                nul_nr),
+        &getoond_melding_078);
 }
 
 void grond(const Controle& c) {
   const lijst2& kabel = c.kabel;
   const bool in_grond = kabel.legwijze == 6 || (kabel.dubbele_legwijze && c.kabel_route2.legwijze == 6);
-  if (getoond_melding_015 == 0 && in_grond && kabel.doorsnedenr >= 10 && !kabel.corrigerenvoorhogebedrijfstemp &&
-      kabel.grond_intermittend_keuze == 0 && kabel.kbl_buitenkanttemp >= buitenkanttemp_grens &&
-      kabel.grondkabeldiepte > 0.001) {
-    const QString t = eenheden_metrisch ? formatteer_waarde(kabel.kbl_adertemp) + " °C"
-                                        : formatteer_waarde(celsius_naar_fahrenheit(kabel.kbl_adertemp)) + " °F";
+  if (getoond_melding_015 == 0 && in_grond && kabel.doorsnedenr >= 10 &&
+      !kabel.corrigerenvoorhogebedrijfstemp && kabel.grond_intermittend_keuze == 0 &&
+      kabel.kbl_buitenkanttemp >= buitenkanttemp_grens && kabel.grondkabeldiepte > 0.001) {
+    const QString t = eenheden_metrisch
+                          ? formatteer_waarde(kabel.kbl_adertemp) + " °C"
+                          : formatteer_waarde(celsius_naar_fahrenheit(kabel.kbl_adertemp)) + " °F";
     toon(c,
          {.soort = kabel.kbl_adertemp > 76.0 ? melding_waarschuwing : melding_info,
           .nl1 = "De bedrijfstemperatuur van de kabel is vrij hoog, namelijk " + t +
                  ". Let op uitdroging van de grond en de invloed op nabijgelegen delen.",
-          .nl2 = "\rZo nodig kunt u [corrigeren voor hoge bedrijfstemperatuur] aanvinken of de maximaal toegestane "
+          .nl2 = "\rZo nodig kunt u [corrigeren voor hoge bedrijfstemperatuur] aanvinken of de maximaal "
+                 "toegestane "
                  "geleidertemperatuur aanpassen.",
           .en1 = "The service temperature of the cable is quit high, namely " + t +
                  ".Notice the dehydration of the soil, and the influence on near by laying parts.",
-          .en2 = "\rIf necessary you may check [correct for high operating temp] or adjust the maximum allowed "
-                 "conductor temperature.",
+          .en2 =
+              "\rIf necessary you may check [correct for high operating temp] or adjust the maximum allowed "
+              "conductor temperature.",
           .de1 = "Die Betriebstemperatur des Kabels ist recht hoch, nämlich " + t +
                  ". Achten Sie auf die Austrocknung des Bodens und den Einfluss auf nahe gelegene Teile.",
-          .de2 = "\rGegebenenfalls können Sie [für hohe Betriebstemperatur korrigieren] ankreuzen oder die maximal "
+          .de2 = "\rGegebenenfalls können Sie [für hohe Betriebstemperatur korrigieren] ankreuzen oder die "
+                 "maximal "
                  "zulässige Leitertemperatur anpassen.",
           .knoppen = {"OK", "Niet meer tonen"}},
          &getoond_melding_015);
   }
-  advies(c, getoond_melding_140, kabel.grond_intermittend_keuze >= 1 && kabel.kontinuebelasting_enmaximaal >= 1,
-         {.soort = melding_waarschuwing,
-          .nl1 = "U heeft ingesteld dat de belasting van de kabel in de grond intermitterend (cyclisch) is, maar "
-                 "tegelijk dat de belasting continu en maximaal is. Dat is tegenstrijdig.",
-          .en1 = "You have set that the load in the cable in the ground is intermittent (cyclic), but at the same time "
-                 "that the load is continuous and maximum. That's a contradiction.",
-          .de1 = "Sie haben eingestellt, dass die Belastung des Kabels im Boden intermittierend (zyklisch) ist, "
-                 "gleichzeitig aber, dass die Belastung dauernd und maximal ist. Das ist ein Widerspruch.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  advies(
+      c, getoond_melding_140, kabel.grond_intermittend_keuze >= 1 && kabel.kontinuebelasting_enmaximaal >= 1,
+      {.soort = melding_waarschuwing,
+       .nl1 =
+           "U heeft ingesteld dat de belasting van de kabel in de grond intermitterend (cyclisch) is, maar "
+           "tegelijk dat de belasting continu en maximaal is. Dat is tegenstrijdig.",
+       .en1 = "You have set that the load in the cable in the ground is intermittent (cyclic), but at the "
+              "same time "
+              "that the load is continuous and maximum. That's a contradiction.",
+       .de1 = "Sie haben eingestellt, dass die Belastung des Kabels im Boden intermittierend (zyklisch) ist, "
+              "gleichzeitig aber, dass die Belastung dauernd und maximal ist. Das ist ein Widerspruch.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
 }
 }  // namespace
 
-void check_resultaat(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit, lijst2& kabel,
-                     lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie, bool& berekening_gestopt) {
-  Controle c{modulenummer, deelnummer, onderdeelnaam, circuit, kabel, kabel_route2, veiligheid, veiligheid_serie,
-             false,        true,       QString()};
+void check_resultaat(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit,
+                     lijst2& kabel, lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie,
+                     bool& berekening_gestopt) {
+  Controle c{modulenummer, deelnummer,       onderdeelnaam, circuit, kabel,    kabel_route2,
+             veiligheid,   veiligheid_serie, false,         true,    QString()};
   vaste_doorsneden(c);
   grond(c);
   if (!controleer_schip(c)) {

@@ -12,5 +12,6 @@
 // Shows its messages and changes no record. Sets berekening_gestopt (and the taskbar error state) when
 // the voltage drop exceeds the limit of the standard the cable is restricted to, or when the cable's
 // outer diameter, which the ship and short-time factors need, cannot be determined.
-void check_resultaat(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit, lijst2& kabel,
-                     lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie, bool& berekening_gestopt);
+void check_resultaat(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit,
+                     lijst2& kabel, lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie,
+                     bool& berekening_gestopt);

@@ -39,7 +39,9 @@ TEST_F(Geleiders, ExtraInsulationNoticesLeave2499VAlone) {
     int volt;
     bool extra;
     const char* tekst;
-  } gevallen[] = {{2499, false, nullptr}, {2499, true, nullptr}, {2500, false, "did not opt for the check for extra isolation"},
+  } gevallen[] = {{2499, false, nullptr},
+                  {2499, true, nullptr},
+                  {2500, false, "did not opt for the check for extra isolation"},
                   {2498, true, "also opted for extra isolation"}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.volt);
@@ -50,7 +52,9 @@ TEST_F(Geleiders, ExtraInsulationNoticesLeave2499VAlone) {
     invoer();
     const int getoond = aantal("extra isolation");
     EXPECT_EQ(getoond, g.tekst ? 1 : 0) << alle_regels().toStdString();
-    if (g.tekst) EXPECT_EQ(aantal(QString::fromUtf8(g.tekst)), 1);
+    if (g.tekst) {
+      EXPECT_EQ(aantal(QString::fromUtf8(g.tekst)), 1);
+    }
   }
 }
 
@@ -112,7 +116,8 @@ TEST_F(Geleiders, FreeSingleCoreOnPostsCannotBeScreened) {
   invoer();
   EXPECT_EQ(kabel.afgeschermd, 0);
   ASSERT_EQ(aantal("free single core cable on a electricity post"), 1);
-  EXPECT_EQ(melding("free single core")->regel(1), "This cable thus cannot be screened, and thus will be set to unscreened now.");
+  EXPECT_EQ(melding("free single core")->regel(1),
+            "This cable thus cannot be screened, and thus will be set to unscreened now.");
 }
 
 TEST_F(Geleiders, DamagedCableTypeIsRepairedBeforeTheCatalogueIsRead) {

@@ -142,7 +142,8 @@ TEST_F(Legging, NetworkCableToAConverterCanStopOnLowHarmonics) {
   kabel.harmonischen = 3;
   locatie_gezet = 0;
   antwoord(melding_knop3);  // stoppen
-  EXPECT_FALSE(check_invoer(5, 52, QStringLiteral("row 7"), circuit, kabel, route2, veiligheid, serie, false, true));
+  EXPECT_FALSE(
+      check_invoer(5, 52, QStringLiteral("row 7"), circuit, kabel, route2, veiligheid, serie, false, true));
   EXPECT_EQ(locatie_gezet, 1);
   EXPECT_EQ(locatie_teksten[1], "row 7");
 

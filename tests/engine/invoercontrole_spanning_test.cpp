@@ -184,7 +184,8 @@ TEST_F(Spanning, InstantaneousBelowTheMagneticSettingBecomesTwiceIt) {
   veiligheid.instantaneous_instelling = 5;
   invoer();
   EXPECT_EQ(veiligheid.instantaneous_instelling, 20);
-  EXPECT_TRUE(melding("The adjusted value for instantaneous (5x)")->regel(0).contains("(type C curve breaker)"));
+  EXPECT_TRUE(
+      melding("The adjusted value for instantaneous (5x)")->regel(0).contains("(type C curve breaker)"));
 
   veiligheid.instantaneous_instelling = 5;
   invoer(8, 80);
@@ -231,7 +232,8 @@ TEST_F(Spanning, DelayedMagneticReleaseNoticeIsKeptPerModuleAndPart) {
   invoer();
   EXPECT_EQ(getoond_melding_109, 1);
   invoer(4, 41);
-  EXPECT_EQ(aantal("time delayed so that there is no more full selectivity"), 2) << "the trunk cable has its own flag";
+  EXPECT_EQ(aantal("time delayed so that there is no more full selectivity"), 2)
+      << "the trunk cable has its own flag";
   invoer(4, 43);
   EXPECT_EQ(aantal("time delayed"), 2) << "a part without a flag gets none";
 }

@@ -146,9 +146,7 @@ class Controles : public ::testing::Test {
   }
 
   // Size number of a cross-section in mm².
-  static int nr(double mm2) {
-    return zoek_doorsnede_stap(lijst2{}, mm2);
-  }
+  static int nr(double mm2) { return zoek_doorsnede_stap(lijst2{}, mm2); }
 
   bool invoer(int modulenummer = 1, int deelnummer = 0, bool volledig = true) {
     return check_invoer(modulenummer, deelnummer, QString(), circuit, kabel, route2, veiligheid, serie, false,
@@ -162,9 +160,7 @@ class Controles : public ::testing::Test {
     return gestopt;
   }
 
-  static const std::vector<OpgenomenMelding>& meldingen() {
-    return test_presenter().meldingen;
-  }
+  static const std::vector<OpgenomenMelding>& meldingen() { return test_presenter().meldingen; }
   // The English first lines of every message shown, for a readable failure.
   static QString alle_regels() {
     QString s;
@@ -173,9 +169,10 @@ class Controles : public ::testing::Test {
   }
   // How many messages were shown whose English line 1 or 2 contains the text.
   static int aantal(const QString& stuk) {
-    return static_cast<int>(std::count_if(meldingen().begin(), meldingen().end(), [&](const OpgenomenMelding& m) {
-      return m.args.tekst[1][0].contains(stuk) || m.args.tekst[1][1].contains(stuk);
-    }));
+    return static_cast<int>(
+        std::count_if(meldingen().begin(), meldingen().end(), [&](const OpgenomenMelding& m) {
+          return m.args.tekst[1][0].contains(stuk) || m.args.tekst[1][1].contains(stuk);
+        }));
   }
   // The last message whose English line 1 contains the text.
   static const OpgenomenMelding* melding(const QString& stuk) {
@@ -183,12 +180,8 @@ class Controles : public ::testing::Test {
       if (it->args.tekst[1][0].contains(stuk) || it->args.tekst[1][1].contains(stuk)) return &*it;
     return nullptr;
   }
-  static void antwoord(int a) {
-    test_presenter().antwoord(a);
-  }
-  static void wis_meldingen() {
-    test_presenter().meldingen.clear();
-  }
+  static void antwoord(int a) { test_presenter().antwoord(a); }
+  static void wis_meldingen() { test_presenter().meldingen.clear(); }
 
  private:
   per_kabeltype<int> bewaard_serienr_{};

@@ -29,7 +29,8 @@ STANDIN QString geef_legwijze_tekst(int legwijze, int, bool) {
 }
 
 STANDIN QString geef_groepering_tekst(int configuratie) {
-  return configuratie >= 1 && configuratie <= 6 ? QStringLiteral("%1) arrangement").arg(configuratie) : QString();
+  return configuratie >= 1 && configuratie <= 6 ? QStringLiteral("%1) arrangement").arg(configuratie)
+                                                : QString();
 }
 
 STANDIN QString geef_tegen_elkaar_tekst(lijst2 kabel) {
@@ -41,8 +42,9 @@ STANDIN QString geef_tegen_elkaar_tekst(lijst2 kabel) {
 
 STANDIN bool check_kabeltype_volgnr(int, int, const QString&, lijst2& kabel) {
   if (kabel.kabeltype_volgnr >= 1 && kabel.kabeltype_volgnr <= 2000) return true;
-  toon_melding(melding_fout, QString(), QString(), QString(), QStringLiteral("Kabeltype number out of range."),
-               QStringLiteral("Default will be taken."), QString(), QString());
+  toon_melding(melding_fout, QString(), QString(), QString(),
+               QStringLiteral("Kabeltype number out of range."), QStringLiteral("Default will be taken."),
+               QString(), QString());
   kabel.kabeltype_volgnr = kabel.kabeltype_volgnr_default;
   return false;
 }
@@ -70,13 +72,14 @@ STANDIN double bereken_aanloopstroom(int, const lijst5&, const lijst1& circuit) 
   return circuit.nom_stroom * factor;
 }
 
-STANDIN bool check_dubbele_route_functiebehoud(int, int, const QString&, bool dubbele_route, bool functiebehoud,
-                                               bool) {
+STANDIN bool check_dubbele_route_functiebehoud(int, int, const QString&, bool dubbele_route,
+                                               bool functiebehoud, bool) {
   if (!dubbele_route || !functiebehoud) return false;
-  toon_melding(melding_fout, QString(), QString(), QString(),
-               QStringLiteral("It is not possible to choose for cables with functional preservation simultaneously "
-                              "with a double cable route."),
-               QString(), QString(), QString());
+  toon_melding(
+      melding_fout, QString(), QString(), QString(),
+      QStringLiteral("It is not possible to choose for cables with functional preservation simultaneously "
+                     "with a double cable route."),
+      QString(), QString(), QString());
   return true;
 }
 
@@ -84,14 +87,14 @@ STANDIN double bereken_buitendiameter(int, int, const QString&, const lijst2&, c
   return standin_buitendiameter_mm;
 }
 
-STANDIN double bereken_tijdconstante(int modulenummer, int deelnummer, const QString& naam, const lijst1& circuit,
-                                     const lijst2& kabel) {
+STANDIN double bereken_tijdconstante(int modulenummer, int deelnummer, const QString& naam,
+                                     const lijst1& circuit, const lijst2& kabel) {
   return 0.245 * std::pow(bereken_buitendiameter(modulenummer, deelnummer, naam, kabel, circuit), 1.35);
 }
 
-STANDIN double bereken_afschakeltijd_beveiliging(int, int, const QString&, lijst5, double, int, bool, bool, lijst1,
-                                                 double, bool, const QString&, const QString&, const QString&, int,
-                                                 int, bool, bool, bool, bool&) {
+STANDIN double bereken_afschakeltijd_beveiliging(int, int, const QString&, lijst5, double, int, bool, bool,
+                                                 lijst1, double, bool, const QString&, const QString&,
+                                                 const QString&, int, int, bool, bool, bool, bool&) {
   return standin_afschakelstroom_a;
 }
 

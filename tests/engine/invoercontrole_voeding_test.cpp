@@ -147,7 +147,8 @@ TEST_F(Invoer, ShortCircuitPowerProgramErrorsRepairTheUnlimitedValues) {
   circuit.kortsluitvermogen_voeding_min_onbegrensd = 6;
   invoer();
   EXPECT_EQ(circuit.kortsluitvermogen_voeding_max_onbegrensd, 10);
-  EXPECT_EQ(circuit.kortsluitvermogen_voeding_min_onbegrensd, 5) << "module 1 also repairs a larger unlimited value";
+  EXPECT_EQ(circuit.kortsluitvermogen_voeding_min_onbegrensd, 5)
+      << "module 1 also repairs a larger unlimited value";
   EXPECT_EQ(aantal("Maximum short circuit current mains is"), 1) << alle_regels().toStdString();
   EXPECT_EQ(aantal("Program error 35452."), 1);
   EXPECT_EQ(geef_taakbalk_status(), TaakbalkStatus::fout);
