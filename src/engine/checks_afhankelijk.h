@@ -38,8 +38,6 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
                                          int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
                                          bool& afbreken);
 
-// --- Follow-up notices and the cable dialogs ---------------------------------------------------------
-void meld_verhoogde_belasting_combinaties(int modulenummer, int deelnummer, const QString& onderdeelnaam,
-                                          const lijst2& kabel);
+// --- Cable dialogs ---------------------------------------------------------------------------------
 void check_max_bedrijfstemp_tov_omgeving(int modulenummer, int deelnummer, const QString& onderdeelnaam,
                                          lijst2& kabel);

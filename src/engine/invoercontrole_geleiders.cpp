@@ -6,6 +6,7 @@
 #include "common/getallen.h"
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
+#include "engine/vervolgvragen_levensduur.h"
 #include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"

@@ -1,9 +1,9 @@
 // Input check: the protective device's settings, DC, earthing, value ranges and extra cables.
 #include "invoercontrole_test_opbouw.h"
 
-using Beveiliging = Controles;
+using InvoerBeveiliging = ControleOpbouw;
 
-TEST_F(Beveiliging, FinalCircuitTipShowsAtEveryOtherRunWithinItsCurrentLimit) {
+TEST_F(InvoerBeveiliging, FinalCircuitTipShowsAtEveryOtherRunWithinItsCurrentLimit) {
   veiligheid.is_eindgroep = 1;
   circuit.nom_stroom = 31.9;
   for (int i = 0; i < 3; ++i) invoer();
@@ -23,7 +23,7 @@ TEST_F(Beveiliging, FinalCircuitTipShowsAtEveryOtherRunWithinItsCurrentLimit) {
   }
 }
 
-TEST_F(Beveiliging, FinalCircuitTipNeverForBelgiumMotorsTrunkAndPv) {
+TEST_F(InvoerBeveiliging, FinalCircuitTipNeverForBelgiumMotorsTrunkAndPv) {
   veiligheid.is_eindgroep = 1;
   circuit.nom_stroom = 10;
   land_index = 11;
@@ -39,7 +39,7 @@ TEST_F(Beveiliging, FinalCircuitTipNeverForBelgiumMotorsTrunkAndPv) {
   EXPECT_EQ(aantal("the cable concerns a terminal group"), 0);
 }
 
-TEST_F(Beveiliging, FinalCircuitTipThirdButtonClearsTheSetting) {
+TEST_F(InvoerBeveiliging, FinalCircuitTipThirdButtonClearsTheSetting) {
   veiligheid.is_eindgroep = 1;
   circuit.nom_stroom = 10;
   getoond_tip_035 = 1;  // earth-leakage tip
@@ -49,7 +49,7 @@ TEST_F(Beveiliging, FinalCircuitTipThirdButtonClearsTheSetting) {
   EXPECT_EQ(melding("terminal group")->knop(2), "no end terminal");
 }
 
-TEST_F(Beveiliging, EarthLeakageTipAtTheEighthOccasionThenEightMore) {
+TEST_F(InvoerBeveiliging, EarthLeakageTipAtTheEighthOccasionThenEightMore) {
   veiligheid.is_eindgroep = 1;
   circuit.nom_stroom = 10;
   getoond_tip_033 = 1;
@@ -61,7 +61,7 @@ TEST_F(Beveiliging, EarthLeakageTipAtTheEighthOccasionThenEightMore) {
   EXPECT_EQ(aantal("earth fault protection"), 2);
 }
 
-TEST_F(Beveiliging, FuseWithTheThermalSettingOnIsSetToOneAfterTheNote) {
+TEST_F(InvoerBeveiliging, FuseWithTheThermalSettingOnIsSetToOneAfterTheNote) {
   veiligheid.th_bev = 2;
   circuit.nom_stroom = 20;  // no small feeder
   invoer();
@@ -69,7 +69,7 @@ TEST_F(Beveiliging, FuseWithTheThermalSettingOnIsSetToOneAfterTheNote) {
   EXPECT_EQ(aantal("selected a fuse as the protection"), 1);
 }
 
-TEST_F(Beveiliging, MotorTipOnlyInTheFullCheckAndItSkipsTheSmallFeederTips) {
+TEST_F(InvoerBeveiliging, MotorTipOnlyInTheFullCheckAndItSkipsTheSmallFeederTips) {
   veiligheid.circuit = 10;
   veiligheid.is_eindgroep = 1;
   veiligheid.veiligheidtype_volgnr = automaat;
@@ -86,7 +86,7 @@ TEST_F(Beveiliging, MotorTipOnlyInTheFullCheckAndItSkipsTheSmallFeederTips) {
   EXPECT_EQ(aantal("A small offgoing feeder"), 0);
 }
 
-TEST_F(Beveiliging, SmallFeederWithAnAdjustableThermalReleaseCanBeSwitchedOff) {
+TEST_F(InvoerBeveiliging, SmallFeederWithAnAdjustableThermalReleaseCanBeSwitchedOff) {
   veiligheid.veiligheidtype_volgnr = automaat;
   veiligheid.th_bev = 1;
   circuit.nom_stroom = 10;
@@ -96,7 +96,7 @@ TEST_F(Beveiliging, SmallFeederWithAnAdjustableThermalReleaseCanBeSwitchedOff) {
   EXPECT_EQ(veiligheid.th_bev, 0);
 }
 
-TEST_F(Beveiliging, MiniatureBreakerNameWarnsAtHighVoltage) {
+TEST_F(InvoerBeveiliging, MiniatureBreakerNameWarnsAtHighVoltage) {
   veiligheid.veiligheidtype_volgnr = automaat;  // "C curve breaker"
   getoond_melding_007 = getoond_melding_130 = 1;
   circuit.Unet = 2499;
@@ -110,7 +110,7 @@ TEST_F(Beveiliging, MiniatureBreakerNameWarnsAtHighVoltage) {
   EXPECT_EQ(aantal("not suitable for high voltage"), 1);
 }
 
-TEST_F(Beveiliging, DcTipsComeAtEveryFourthRunAndTheHighVoltageErrorEveryRun) {
+TEST_F(InvoerBeveiliging, DcTipsComeAtEveryFourthRunAndTheHighVoltageErrorEveryRun) {
   circuit.acdc_is_ac = false;
   circuit.fasen_is_3 = false;
   circuit.Unet = 3000;
@@ -128,7 +128,7 @@ TEST_F(Beveiliging, DcTipsComeAtEveryFourthRunAndTheHighVoltageErrorEveryRun) {
   EXPECT_EQ(getoond_melding_171, 1);
 }
 
-TEST_F(Beveiliging, DcHelpButtonOpensTheTopicAndAsksAgain) {
+TEST_F(InvoerBeveiliging, DcHelpButtonOpensTheTopicAndAsksAgain) {
   circuit.acdc_is_ac = false;
   circuit.fasen_is_3 = false;
   circuit.Unet = 220;
@@ -140,7 +140,7 @@ TEST_F(Beveiliging, DcHelpButtonOpensTheTopicAndAsksAgain) {
   EXPECT_EQ(geopende_help()[0], "Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
 }
 
-TEST_F(Beveiliging, StepUpPrimaryVoltageMustMatchTheTransformer) {
+TEST_F(InvoerBeveiliging, StepUpPrimaryVoltageMustMatchTheTransformer) {
   veiligheid.stepup.kVA = 100;
   getoond_melding_032 = 1;
   trafo_circuit.Unet = 400;
@@ -161,7 +161,7 @@ TEST_F(Beveiliging, StepUpPrimaryVoltageMustMatchTheTransformer) {
   EXPECT_EQ(veiligheid.stepup.overzet, 1.0) << "without a step-up the ratio is 1";
 }
 
-TEST_F(Beveiliging, MedicalRoomInTnNeedsEarthLeakage) {
+TEST_F(InvoerBeveiliging, MedicalRoomInTnNeedsEarthLeakage) {
   circuit.medisch = true;
   invoer();
   EXPECT_EQ(aantal("In medical room"), 1);
@@ -170,7 +170,7 @@ TEST_F(Beveiliging, MedicalRoomInTnNeedsEarthLeakage) {
   EXPECT_EQ(aantal("In medical room"), 1) << "not in IT";
 }
 
-TEST_F(Beveiliging, MagneticSettingRangeOfTheDeviceAndTheUpstreamDevice) {
+TEST_F(InvoerBeveiliging, MagneticSettingRangeOfTheDeviceAndTheUpstreamDevice) {
   veiligheid.veiligheidtype_volgnr = automaat;
   voorbeveiliging.veiligheidtype_volgnr = automaat;
   const struct {
@@ -191,7 +191,7 @@ TEST_F(Beveiliging, MagneticSettingRangeOfTheDeviceAndTheUpstreamDevice) {
   EXPECT_EQ(veiligheid.magnetische_instelling, 0) << "a network device without a setting";
 }
 
-TEST_F(Beveiliging, PanelTemperatureAsksOrCorrects) {
+TEST_F(InvoerBeveiliging, PanelTemperatureAsksOrCorrects) {
   getoond_tip_032 = 1;  // not temperature compensated
   veiligheid.temp_panel = 95;
   antwoord(melding_knop2);
@@ -213,7 +213,7 @@ TEST_F(Beveiliging, PanelTemperatureAsksOrCorrects) {
   EXPECT_EQ(aantal("must be between -50 to 200"), 2);
 }
 
-TEST_F(Beveiliging, LargestParallelCountIsRestored) {
+TEST_F(InvoerBeveiliging, LargestParallelCountIsRestored) {
   for (int n : {0, 101}) {
     kabel_parallel_max = n;
     invoer();
@@ -227,7 +227,7 @@ TEST_F(Beveiliging, LargestParallelCountIsRestored) {
   EXPECT_EQ(aantal("maximum number of cables in parallel is disrupted"), 2);
 }
 
-TEST_F(Beveiliging, ExtraCablesLengthAndParallelCount) {
+TEST_F(InvoerBeveiliging, ExtraCablesLengthAndParallelCount) {
   auto& extra = veiligheid.extrakabel;
   extra[1].lengte = 1;
   extra[1].parallel = 0;
@@ -250,7 +250,7 @@ TEST_F(Beveiliging, ExtraCablesLengthAndParallelCount) {
   EXPECT_EQ(extra[3].parallel, 0) << "not in the panel wiring, nor for the HV cable";
 }
 
-TEST_F(Beveiliging, StepUpRatioAndUpsChoice) {
+TEST_F(InvoerBeveiliging, StepUpRatioAndUpsChoice) {
   veiligheid.stepup.kVA = 100;
   getoond_melding_032 = 1;
   veiligheid.stepup.overzet = 0.0099;

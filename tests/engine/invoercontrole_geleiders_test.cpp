@@ -1,9 +1,9 @@
 // Input check: conductors, screens, insulation, soil and temperatures.
 #include "invoercontrole_test_opbouw.h"
 
-using Geleiders = Controles;
+using InvoerGeleiders = ControleOpbouw;
 
-TEST_F(Geleiders, SinglePhaseNeutralIsFullSizeAndAReducedOneCanBeCorrected) {
+TEST_F(InvoerGeleiders, SinglePhaseNeutralIsFullSizeAndAReducedOneCanBeCorrected) {
   circuit.fasen_is_3 = false;
   circuit.Unet = 230;
   kabel.stroomvoerendeaders = 2;
@@ -20,7 +20,7 @@ TEST_F(Geleiders, SinglePhaseNeutralIsFullSizeAndAReducedOneCanBeCorrected) {
   EXPECT_EQ(melding("thinner neutral conductor")->knop(1), "correct");
 }
 
-TEST_F(Geleiders, SingleCoreSettingFollowsTheCableType) {
+TEST_F(InvoerGeleiders, SingleCoreSettingFollowsTheCableType) {
   kabeltypen.enkeladerig[type_lv] = 1;
   invoer();
   EXPECT_TRUE(kabel.een_aderig);
@@ -34,7 +34,7 @@ TEST_F(Geleiders, SingleCoreSettingFollowsTheCableType) {
   EXPECT_EQ(aantal("does not correspond"), 0);
 }
 
-TEST_F(Geleiders, ExtraInsulationNoticesLeave2499VAlone) {
+TEST_F(InvoerGeleiders, ExtraInsulationNoticesLeave2499VAlone) {
   const struct {
     int volt;
     bool extra;
@@ -58,7 +58,7 @@ TEST_F(Geleiders, ExtraInsulationNoticesLeave2499VAlone) {
   }
 }
 
-TEST_F(Geleiders, SoilResistivityAndDepthRanges) {
+TEST_F(InvoerGeleiders, SoilResistivityAndDepthRanges) {
   kabel.legwijze = 6;
   kabel.grondweerstand_d = 0.05;
   invoer();
@@ -84,7 +84,7 @@ TEST_F(Geleiders, SoilResistivityAndDepthRanges) {
   EXPECT_EQ(kabel.grondkabeldiepte, 0.6);
 }
 
-TEST_F(Geleiders, AirFlowSettingIsSwitchedOffForAGroundCable) {
+TEST_F(InvoerGeleiders, AirFlowSettingIsSwitchedOffForAGroundCable) {
   kabel.legwijze = 6;
   kabel.aantalbanen_ernaastonder_welgeenluchtstroom = -1;
   invoer();
@@ -95,7 +95,7 @@ TEST_F(Geleiders, AirFlowSettingIsSwitchedOffForAGroundCable) {
   EXPECT_EQ(kabel.aantalbanen_ernaastonder_welgeenluchtstroom, 1) << "only in the ground";
 }
 
-TEST_F(Geleiders, ScreenedSingleCoreTipShowsEveryRunUntilSwitchedOff) {
+TEST_F(InvoerGeleiders, ScreenedSingleCoreTipShowsEveryRunUntilSwitchedOff) {
   kabel.een_aderig = true;
   kabel.afgeschermd = 1;
   kabel.aarde = 0;
@@ -109,7 +109,7 @@ TEST_F(Geleiders, ScreenedSingleCoreTipShowsEveryRunUntilSwitchedOff) {
   EXPECT_EQ(getoond_tip_023, 1);
 }
 
-TEST_F(Geleiders, FreeSingleCoreOnPostsCannotBeScreened) {
+TEST_F(InvoerGeleiders, FreeSingleCoreOnPostsCannotBeScreened) {
   kabel.kabeltype_volgnr = type_lucht;
   kabel.legwijze = 7;
   kabel.afgeschermd = 2;
@@ -120,19 +120,22 @@ TEST_F(Geleiders, FreeSingleCoreOnPostsCannotBeScreened) {
             "This cable thus cannot be screened, and thus will be set to unscreened now.");
 }
 
-TEST_F(Geleiders, DamagedCableTypeIsRepairedBeforeTheCatalogueIsRead) {
+TEST_F(InvoerGeleiders, DamagedCableTypeIsRepairedBeforeTheCatalogueIsRead) {
   kabel.kabeltype_volgnr = 5000;
   EXPECT_TRUE(invoer());
   EXPECT_EQ(kabel.kabeltype_volgnr, type_lv);
   EXPECT_EQ(aantal("Kabeltype number out of range."), 1);
 }
 
-TEST_F(Geleiders, HeavierLoadCombinationsAreCheckedOncePerRun) {
+TEST_F(InvoerGeleiders, HeavierLoadCombinationsAreCheckedInEveryLayingMethod) {
+  kabel.schip_intermittend = true;
+  kabel.isboegschroef = true;
+  kabel.temp_amb = 45;
   invoer();
-  EXPECT_EQ(standin_verhoogde_belasting_aanroepen, 1);
+  EXPECT_EQ(aantal("intermittent operation and at the same time to be used for a short time machine"), 1);
 }
 
-TEST_F(Geleiders, HigherOperatingTemperatureInTheGroundWarnsOfDryingOut) {
+TEST_F(InvoerGeleiders, HigherOperatingTemperatureInTheGroundWarnsOfDryingOut) {
   kabel.legwijze = 6;
   kabel.temp_amb = 20;
   kabel.temp_core_maxbedrijfstemp = 80;

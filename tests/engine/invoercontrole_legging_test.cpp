@@ -2,9 +2,9 @@
 #include "invoercontrole_test_opbouw.h"
 #include "model/bereikcontrole.h"
 
-using Legging = Controles;
+using InvoerLegging = ControleOpbouw;
 
-TEST_F(Legging, UnknownLayingMethodBecomesA1BeforeItsMessage) {
+TEST_F(InvoerLegging, UnknownLayingMethodBecomesA1BeforeItsMessage) {
   kabel.legwijze = 0;
   invoer();
   EXPECT_EQ(kabel.legwijze, 1);
@@ -13,7 +13,7 @@ TEST_F(Legging, UnknownLayingMethodBecomesA1BeforeItsMessage) {
   EXPECT_TRUE(melding("The way of laying")->regel(1).isEmpty()) << "no route label without a second route";
 }
 
-TEST_F(Legging, SecondRouteArrangementIsRepairedWithItsRouteLabel) {
+TEST_F(InvoerLegging, SecondRouteArrangementIsRepairedWithItsRouteLabel) {
   kabel.dubbele_legwijze = true;
   getoond_melding_042 = 1;
   route2.configuratie = 9;
@@ -24,7 +24,7 @@ TEST_F(Legging, SecondRouteArrangementIsRepairedWithItsRouteLabel) {
   EXPECT_EQ(melding("Configuration not properly set")->regel(1), "(second route)");
 }
 
-TEST_F(Legging, SpacingIsClampedToItsRangeInAirAndInTheGround) {
+TEST_F(InvoerLegging, SpacingIsClampedToItsRangeInAirAndInTheGround) {
   kabel.dubbele_legwijze = true;
   getoond_melding_042 = 1;
   kabel.onderlinge_afstand = 7;
@@ -52,7 +52,7 @@ TEST_F(Legging, SpacingIsClampedToItsRangeInAirAndInTheGround) {
   EXPECT_EQ(aantal("Number of cables bunched"), 0);
 }
 
-TEST_F(Legging, CablesSideBySideOutOfRangeOpenHelpThenThree) {
+TEST_F(InvoerLegging, CablesSideBySideOutOfRangeOpenHelpThenThree) {
   kabel.naast_elkaar = 24;
   antwoord(melding_knop2);  // open help
   invoer();
@@ -62,7 +62,7 @@ TEST_F(Legging, CablesSideBySideOutOfRangeOpenHelpThenThree) {
   EXPECT_EQ(geopende_help()[0], "kabelu1.CbB_onderlinge_afstand");
 }
 
-TEST_F(Legging, DrumWithOneDiameterCanBeSetTouching) {
+TEST_F(InvoerLegging, DrumWithOneDiameterCanBeSetTouching) {
   kabel.configuratie = 6;
   kabel.onderlinge_afstand = 1;
   antwoord(melding_knop1);
@@ -70,7 +70,7 @@ TEST_F(Legging, DrumWithOneDiameterCanBeSetTouching) {
   EXPECT_EQ(kabel.onderlinge_afstand, 0);
 }
 
-TEST_F(Legging, AlternatingNoticesShowAtEveryOtherRun) {
+TEST_F(InvoerLegging, AlternatingNoticesShowAtEveryOtherRun) {
   kabel.stroomvoerendeaders = 5;
   for (int i = 0; i < 3; ++i) invoer();
   EXPECT_EQ(aantal("multi-core control cable"), 2) << "runs 1 and 3";
@@ -82,7 +82,7 @@ TEST_F(Legging, AlternatingNoticesShowAtEveryOtherRun) {
   EXPECT_EQ(getoond_melding_037, 1);
 }
 
-TEST_F(Legging, UserConstructionIsSizedInMm2WithinItsOwnSizes) {
+TEST_F(InvoerLegging, UserConstructionIsSizedInMm2WithinItsOwnSizes) {
   kabel.kabeltype_volgnr = type_user;
   kabel.is_awg = 1;
   kabel.doorsnedemax_gekozen = 20;
@@ -91,7 +91,7 @@ TEST_F(Legging, UserConstructionIsSizedInMm2WithinItsOwnSizes) {
   EXPECT_EQ(kabel.doorsnedemax_gekozen, 12);
 }
 
-TEST_F(Legging, SuperconductingCableInFreeAirWithoutCircuitIntegrity) {
+TEST_F(InvoerLegging, SuperconductingCableInFreeAirWithoutCircuitIntegrity) {
   kabel.supergeleidend.is_supergeleidend = true;
   kabel.is_fb = 60;
   getoond_melding_047 = 1;
@@ -102,14 +102,14 @@ TEST_F(Legging, SuperconductingCableInFreeAirWithoutCircuitIntegrity) {
   EXPECT_EQ(aantal("Super conducting and functional preservation"), 1);
 }
 
-TEST_F(Legging, SecondRouteIsDroppedWithCircuitIntegrity) {
+TEST_F(InvoerLegging, SecondRouteIsDroppedWithCircuitIntegrity) {
   kabel.dubbele_legwijze = true;
   kabel.is_fb = 90;
   invoer();
   EXPECT_FALSE(kabel.dubbele_legwijze);
 }
 
-TEST_F(Legging, OperatingTemperatureAboveTheTypeCanBeRestored) {
+TEST_F(InvoerLegging, OperatingTemperatureAboveTheTypeCanBeRestored) {
   kabel.temp_core_maxbedrijfstemp = 90;
   getoond_melding_068 = 1;  // the earlier lifespan notice
   antwoord(melding_knop3);
@@ -122,7 +122,7 @@ TEST_F(Legging, OperatingTemperatureAboveTheTypeCanBeRestored) {
   EXPECT_TRUE(m->regel(1).startsWith("Adjusted is 90 °C versus 70 °C corresponding to cable type"));
 }
 
-TEST_F(Legging, MagneticSettingBelowTheMotorStartingCurrent) {
+TEST_F(InvoerLegging, MagneticSettingBelowTheMotorStartingCurrent) {
   veiligheid.circuit = 10;
   veiligheid.is_eindgroep = 1;
   circuit.aanloopstroom = 7.2;
@@ -135,7 +135,7 @@ TEST_F(Legging, MagneticSettingBelowTheMotorStartingCurrent) {
   EXPECT_EQ(aantal("Attention to the setting Im or I>>"), 0);
 }
 
-TEST_F(Legging, NetworkCableToAConverterCanStopOnLowHarmonics) {
+TEST_F(InvoerLegging, NetworkCableToAConverterCanStopOnLowHarmonics) {
   veiligheid.circuit = 42;
   getoond_melding_159 = 1;  // a motor that is no final circuit
   veiligheid.freqomv.fo_harmonische_minimum = 10;

@@ -2,9 +2,9 @@
 // device checks.
 #include "invoercontrole_test_opbouw.h"
 
-using Spanning = Controles;
+using InvoerSpanning = ControleOpbouw;
 
-TEST_F(Spanning, NoPermittedVoltageDropStopsAtOnce) {
+TEST_F(InvoerSpanning, NoPermittedVoltageDropStopsAtOnce) {
   kabel.dumax = 0;
   kabel.lengte = 150000;
   EXPECT_FALSE(invoer());
@@ -19,7 +19,7 @@ TEST_F(Spanning, NoPermittedVoltageDropStopsAtOnce) {
   EXPECT_EQ(aantal("allowed voltage loss of the cable must be between 0.005 to 99 %"), 1);
 }
 
-TEST_F(Spanning, AmbientTemperatureGoesToTheNearerEndOfItsRange) {
+TEST_F(InvoerSpanning, AmbientTemperatureGoesToTheNearerEndOfItsRange) {
   kabel.temp_amb = 66;  // the type takes 70 °C
   invoer();
   EXPECT_EQ(kabel.temp_amb, 65);
@@ -34,7 +34,7 @@ TEST_F(Spanning, AmbientTemperatureGoesToTheNearerEndOfItsRange) {
   EXPECT_TRUE(melding("ambient temperature of the cable must be")->regel(1).contains("minimum value"));
 }
 
-TEST_F(Spanning, LengthRangeAndTheLowVoltageTipOnlyInTheFullCheck) {
+TEST_F(InvoerSpanning, LengthRangeAndTheLowVoltageTipOnlyInTheFullCheck) {
   kabel.lengte = 0.005;
   invoer();
   EXPECT_EQ(kabel.lengte, 1.0);
@@ -51,7 +51,7 @@ TEST_F(Spanning, LengthRangeAndTheLowVoltageTipOnlyInTheFullCheck) {
   EXPECT_EQ(aantal("relative low voltage"), 0);
 }
 
-TEST_F(Spanning, LowVoltageForTheLengthTipComesEveryRunUntilSwitchedOff) {
+TEST_F(InvoerSpanning, LowVoltageForTheLengthTipComesEveryRunUntilSwitchedOff) {
   circuit.fasen_is_3 = false;
   circuit.Unet = 230;
   kabel.stroomvoerendeaders = 2;
@@ -67,7 +67,7 @@ TEST_F(Spanning, LowVoltageForTheLengthTipComesEveryRunUntilSwitchedOff) {
   EXPECT_EQ(aantal("relative low voltage"), 3);
 }
 
-TEST_F(Spanning, HighVoltageOffersACableTypeForHigherVoltageAndTakesItsChoices) {
+TEST_F(InvoerSpanning, HighVoltageOffersACableTypeForHigherVoltageAndTakesItsChoices) {
   circuit.Unet = 3000;
   getoond_melding_130 = 1;  // the insulation notice
   antwoord(melding_knop1);
@@ -85,7 +85,7 @@ TEST_F(Spanning, HighVoltageOffersACableTypeForHigherVoltageAndTakesItsChoices) 
   EXPECT_TRUE(kabel.isolatie_extra);
 }
 
-TEST_F(Spanning, HigherVoltageTypeInTheGroundGetsAScreenAsProtectiveConductor) {
+TEST_F(InvoerSpanning, HigherVoltageTypeInTheGroundGetsAScreenAsProtectiveConductor) {
   circuit.Unet = 3000;
   kabel.legwijze = 6;
   getoond_melding_130 = 1;
@@ -96,7 +96,7 @@ TEST_F(Spanning, HigherVoltageTypeInTheGroundGetsAScreenAsProtectiveConductor) {
   EXPECT_EQ(kabel.aarde, 0);
 }
 
-TEST_F(Spanning, HighVoltageQuestionOnlyForTheCircuitItself) {
+TEST_F(InvoerSpanning, HighVoltageQuestionOnlyForTheCircuitItself) {
   circuit.Unet = 3000;
   getoond_melding_130 = 1;
   invoer(1, 17, false);
@@ -108,7 +108,7 @@ TEST_F(Spanning, HighVoltageQuestionOnlyForTheCircuitItself) {
   EXPECT_EQ(kabel.kabeltype_volgnr, type_lv);
 }
 
-TEST_F(Spanning, TypeForHigherVoltageAtLowVoltageCanGoBack) {
+TEST_F(InvoerSpanning, TypeForHigherVoltageAtLowVoltageCanGoBack) {
   kabel.kabeltype_serienr = 200;
   kabel.kabeltype_volgnr = type_mv;
   kabel.een_aderig = true;
@@ -122,14 +122,14 @@ TEST_F(Spanning, TypeForHigherVoltageAtLowVoltageCanGoBack) {
   EXPECT_TRUE(kabel.een_aderig) << "nothing else is taken from the type";
 }
 
-TEST_F(Spanning, UnusableCableTypeWithoutUsableDefaultStops) {
+TEST_F(InvoerSpanning, UnusableCableTypeWithoutUsableDefaultStops) {
   kabel.kabeltype_volgnr = 0;
   kabel.kabeltype_volgnr_default = 0;
   EXPECT_FALSE(invoer());
   EXPECT_EQ(aantal("No usable cable type is set"), 1);
 }
 
-TEST_F(Spanning, EarthElectrodeResistanceOnlyLimitedInTT) {
+TEST_F(InvoerSpanning, EarthElectrodeResistanceOnlyLimitedInTT) {
   kabel.aardverspreidingsweerstand = 500;
   invoer();
   EXPECT_EQ(kabel.aardverspreidingsweerstand, 500);
@@ -143,7 +143,7 @@ TEST_F(Spanning, EarthElectrodeResistanceOnlyLimitedInTT) {
   EXPECT_EQ(aantal("The total grounding resistance is set to"), 2);
 }
 
-TEST_F(Spanning, SilentRangesAndTheSplitProtectiveConductor) {
+TEST_F(InvoerSpanning, SilentRangesAndTheSplitProtectiveConductor) {
   kabel.temp_amb = -300;
   kabel.stroomvoerendeaders = -2;
   kabel.harmonischen = 120;
@@ -157,12 +157,12 @@ TEST_F(Spanning, SilentRangesAndTheSplitProtectiveConductor) {
   EXPECT_EQ(aantal("by 3 devided earth core"), 1);
 }
 
-TEST_F(Spanning, UnknownDeviceCharacteristicStops) {
+TEST_F(InvoerSpanning, UnknownDeviceCharacteristicStops) {
   veiligheid.veiligheidtype_volgnr = 0;
   EXPECT_FALSE(invoer());
 }
 
-TEST_F(Spanning, SupplyCodes56And57SkipTheDeviceChecksButNotTheStepUpRatio) {
+TEST_F(InvoerSpanning, SupplyCodes56And57SkipTheDeviceChecksButNotTheStepUpRatio) {
   for (int code : {56, 57}) {
     veiligheid.circuit = code;
     veiligheid.veiligheidtype_volgnr = 0;  // would stop the device checks
@@ -177,7 +177,7 @@ TEST_F(Spanning, SupplyCodes56And57SkipTheDeviceChecksButNotTheStepUpRatio) {
   }
 }
 
-TEST_F(Spanning, InstantaneousBelowTheMagneticSettingBecomesTwiceIt) {
+TEST_F(InvoerSpanning, InstantaneousBelowTheMagneticSettingBecomesTwiceIt) {
   veiligheid.veiligheidtype_volgnr = automaat;
   veiligheid.instantaneous = 1;
   veiligheid.magnetische_instelling = 10;
@@ -192,7 +192,7 @@ TEST_F(Spanning, InstantaneousBelowTheMagneticSettingBecomesTwiceIt) {
   EXPECT_EQ(veiligheid.instantaneous_instelling, 5) << "not in the PV module";
 }
 
-TEST_F(Spanning, InverseTimeDeviceGetsATimeShiftAndAKnownCurve) {
+TEST_F(InvoerSpanning, InverseTimeDeviceGetsATimeShiftAndAKnownCurve) {
   veiligheid.veiligheidtype_volgnr = inverse;
   veiligheid.th_bev = 1;
   circuit.nom_stroom = 20;  // no small feeder
@@ -208,7 +208,7 @@ TEST_F(Spanning, InverseTimeDeviceGetsATimeShiftAndAKnownCurve) {
   EXPECT_TRUE(meldingen().empty()) << alle_regels().toStdString();
 }
 
-TEST_F(Spanning, DcSupplyDeviceTooWeakForTheDevice) {
+TEST_F(InvoerSpanning, DcSupplyDeviceTooWeakForTheDevice) {
   circuit.keuze_kortsluitvermogen_voeding = 3;
   circuit.DCvoeding.stroom_nom = 10;
   circuit.DCvoeding.stroom_short = 5;
@@ -225,7 +225,7 @@ TEST_F(Spanning, DcSupplyDeviceTooWeakForTheDevice) {
   EXPECT_EQ(aantal("too short in time"), 1);
 }
 
-TEST_F(Spanning, DelayedMagneticReleaseNoticeIsKeptPerModuleAndPart) {
+TEST_F(InvoerSpanning, DelayedMagneticReleaseNoticeIsKeptPerModuleAndPart) {
   veiligheid.selektiviteit = 2;
   veiligheid.magnvertraagd = true;
   antwoord(melding_knop2);

@@ -24,7 +24,6 @@
 // Knobs of the temporary stand-ins (invoercontrole_tijdelijk_test.cpp).
 extern double standin_buitendiameter_mm;
 extern double standin_afschakelstroom_a;
-extern int standin_verhoogde_belasting_aanroepen;
 
 // Help topics opened during a test.
 inline std::vector<QString>& geopende_help() {
@@ -32,7 +31,7 @@ inline std::vector<QString>& geopende_help() {
   return h;
 }
 
-class Controles : public ::testing::Test {
+class ControleOpbouw : public ::testing::Test {
  protected:
   // Catalogue entries of the tests, far above the shipped catalogue.
   static constexpr int type_lv = 1990;     // low-voltage cable, serial 100
@@ -88,7 +87,6 @@ class Controles : public ::testing::Test {
     trafo_circuit = lijst1{};
     standin_buitendiameter_mm = 20.0;
     standin_afschakelstroom_a = 100.0;
-    standin_verhoogde_belasting_aanroepen = 0;
     geopende_help().clear();
     open_help_tijdelijk = [](const QString& tag) { geopende_help().push_back(tag); };
 

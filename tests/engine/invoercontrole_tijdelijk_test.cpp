@@ -8,7 +8,6 @@
 
 double standin_buitendiameter_mm = 20.0;
 double standin_afschakelstroom_a = 100.0;
-int standin_verhoogde_belasting_aanroepen = 0;
 
 #define STANDIN __attribute__((weak))
 
@@ -96,10 +95,6 @@ STANDIN double bereken_afschakeltijd_beveiliging(int, int, const QString&, lijst
                                                  lijst1, double, bool, const QString&, const QString&,
                                                  const QString&, int, int, bool, bool, bool, bool&) {
   return standin_afschakelstroom_a;
-}
-
-STANDIN void meld_verhoogde_belasting_combinaties(int, int, const QString&, const lijst2&) {
-  ++standin_verhoogde_belasting_aanroepen;
 }
 
 STANDIN void check_max_bedrijfstemp_tov_omgeving(int, int, const QString&, lijst2&) {}

@@ -3,16 +3,16 @@
 #include "invoercontrole_test_opbouw.h"
 #include "model/bereikcontrole.h"
 
-using Invoer = Controles;
+using InvoerVoeding = ControleOpbouw;
 
-TEST_F(Invoer, SoundCircuitPassesWithoutAnyMessage) {
+TEST_F(InvoerVoeding, SoundCircuitPassesWithoutAnyMessage) {
   EXPECT_TRUE(invoer());
   EXPECT_TRUE(meldingen().empty()) << alle_regels().toStdString();
   EXPECT_TRUE(resultaat_stopt() == false);
   EXPECT_TRUE(meldingen().empty()) << alle_regels().toStdString();
 }
 
-TEST_F(Invoer, LanguageNoticeForBelgiumOnlyWithoutDutchUntilSwitchedOff) {
+TEST_F(InvoerVoeding, LanguageNoticeForBelgiumOnlyWithoutDutchUntilSwitchedOff) {
   land_index = 11;
   taal_index = 0;
   circuit.aanraak_veilig = 1;  // the Belgian touch-safety question stays away
@@ -29,7 +29,7 @@ TEST_F(Invoer, LanguageNoticeForBelgiumOnlyWithoutDutchUntilSwitchedOff) {
   EXPECT_EQ(aantal("Make sure the language"), 1);
 }
 
-TEST_F(Invoer, StandardRestrictionIsDroppedAboveItsScope) {
+TEST_F(InvoerVoeding, StandardRestrictionIsDroppedAboveItsScope) {
   struct Geval {
     bool ac;
     int volt;
@@ -48,7 +48,7 @@ TEST_F(Invoer, StandardRestrictionIsDroppedAboveItsScope) {
   }
 }
 
-TEST_F(Invoer, FrequencyZeroBecomes50AndOutOfRangeTakesTheStoredMainsFrequency) {
+TEST_F(InvoerVoeding, FrequencyZeroBecomes50AndOutOfRangeTakesTheStoredMainsFrequency) {
   circuit.freq = 0;
   invoer();
   EXPECT_EQ(circuit.freq, 50);
@@ -59,7 +59,7 @@ TEST_F(Invoer, FrequencyZeroBecomes50AndOutOfRangeTakesTheStoredMainsFrequency) 
   EXPECT_EQ(circuit.freq, 60) << "the registry value Hz";
 }
 
-TEST_F(Invoer, StoredFrequencyThatIsNotMainsIsNotTaken) {
+TEST_F(InvoerVoeding, StoredFrequencyThatIsNotMainsIsNotTaken) {
   for (const char* opgeslagen : {"50/60", "0", "", "400"}) {
     schrijf_registry_string(registersleutel, QStringLiteral("Hz"), QString::fromLatin1(opgeslagen));
     circuit.freq = 30000;
@@ -69,7 +69,7 @@ TEST_F(Invoer, StoredFrequencyThatIsNotMainsIsNotTaken) {
   EXPECT_EQ(aantal("The frequency must be between 1 Hz to 20 kHz"), 4);
 }
 
-TEST_F(Invoer, AsymmetryOutOfRangeStopsBeforeTheLaterChecks) {
+TEST_F(InvoerVoeding, AsymmetryOutOfRangeStopsBeforeTheLaterChecks) {
   circuit.asymmetrie = 101;
   kabel.dumax = 0;  // would stop with its own message further on
   EXPECT_FALSE(invoer());
@@ -78,7 +78,7 @@ TEST_F(Invoer, AsymmetryOutOfRangeStopsBeforeTheLaterChecks) {
   EXPECT_EQ(meldingen().size(), 1u);
 }
 
-TEST_F(Invoer, ThreePhaseDcGoesToThreePhaseAcThroughTheVoltageSetter) {
+TEST_F(InvoerVoeding, ThreePhaseDcGoesToThreePhaseAcThroughTheVoltageSetter) {
   circuit.acdc_is_ac = false;
   circuit.fasen_is_3 = true;
   circuit.Unet = 350;
@@ -91,7 +91,7 @@ TEST_F(Invoer, ThreePhaseDcGoesToThreePhaseAcThroughTheVoltageSetter) {
   EXPECT_EQ(melding("Three phase system")->knop(0), "set to 3xAC");
 }
 
-TEST_F(Invoer, ThreePhaseDcKeptAsDcLosesItsPhases) {
+TEST_F(InvoerVoeding, ThreePhaseDcKeptAsDcLosesItsPhases) {
   circuit.acdc_is_ac = false;
   circuit.fasen_is_3 = true;
   circuit.Unet = 350;
@@ -103,7 +103,7 @@ TEST_F(Invoer, ThreePhaseDcKeptAsDcLosesItsPhases) {
   EXPECT_TRUE(circuit.fasen_is_3_vorig) << "back to AC returns to three phases";
 }
 
-TEST_F(Invoer, PowerAndCurrentRangesOnlyInTheFullCheck) {
+TEST_F(InvoerVoeding, PowerAndCurrentRangesOnlyInTheFullCheck) {
   getoond_tip_019 = 1;  // the supply-strength tip for large currents
   circuit.kW = 0;
   circuit.nom_stroom = 7000;
@@ -123,7 +123,7 @@ TEST_F(Invoer, PowerAndCurrentRangesOnlyInTheFullCheck) {
   EXPECT_EQ(circuit.nom_stroom, 5);
 }
 
-TEST_F(Invoer, InrushAndStartingTimeTakeTheirGeneralValues) {
+TEST_F(InvoerVoeding, InrushAndStartingTimeTakeTheirGeneralValues) {
   veiligheid.circuit = 54;  // design lighting
   circuit.aanloopstroom = 0.5;
   circuit.aanlooptijd = 700;
@@ -139,7 +139,7 @@ TEST_F(Invoer, InrushAndStartingTimeTakeTheirGeneralValues) {
   EXPECT_EQ(aantal("starting time must be"), 0);
 }
 
-TEST_F(Invoer, ShortCircuitPowerProgramErrorsRepairTheUnlimitedValues) {
+TEST_F(InvoerVoeding, ShortCircuitPowerProgramErrorsRepairTheUnlimitedValues) {
   circuit.keuze_kortsluitvermogen_voeding = 1;
   circuit.kortsluitvermogen_voeding_max = 10;
   circuit.kortsluitvermogen_voeding_max_onbegrensd = 8;
@@ -154,7 +154,7 @@ TEST_F(Invoer, ShortCircuitPowerProgramErrorsRepairTheUnlimitedValues) {
   EXPECT_EQ(geef_taakbalk_status(), TaakbalkStatus::fout);
 }
 
-TEST_F(Invoer, LowShortCircuitPowerWarnsAndCopiesTheMaximum) {
+TEST_F(InvoerVoeding, LowShortCircuitPowerWarnsAndCopiesTheMaximum) {
   circuit.keuze_kortsluitvermogen_voeding = 1;
   circuit.kortsluitvermogen_voeding_max = circuit.kortsluitvermogen_voeding_max_onbegrensd = 0.2;
   circuit.kortsluitvermogen_voeding_min = circuit.kortsluitvermogen_voeding_min_onbegrensd = 0.1;
@@ -165,7 +165,7 @@ TEST_F(Invoer, LowShortCircuitPowerWarnsAndCopiesTheMaximum) {
   EXPECT_EQ(aantal("may be too low"), 1);
 }
 
-TEST_F(Invoer, MotorSetAsLooseFinalCircuitCanBeSetFixed) {
+TEST_F(InvoerVoeding, MotorSetAsLooseFinalCircuitCanBeSetFixed) {
   veiligheid.circuit = 10;
   veiligheid.is_eindgroep = 2;
   antwoord(melding_knop1);
@@ -173,7 +173,7 @@ TEST_F(Invoer, MotorSetAsLooseFinalCircuitCanBeSetFixed) {
   EXPECT_EQ(veiligheid.is_eindgroep, 1);
 }
 
-TEST_F(Invoer, MotorNotFinalCircuitNoticeOpensHelpAndAsksAgain) {
+TEST_F(InvoerVoeding, MotorNotFinalCircuitNoticeOpensHelpAndAsksAgain) {
   veiligheid.circuit = 10;
   veiligheid.is_eindgroep = 0;
   antwoord(melding_knop3);
@@ -185,7 +185,7 @@ TEST_F(Invoer, MotorNotFinalCircuitNoticeOpensHelpAndAsksAgain) {
   EXPECT_EQ(getoond_melding_159, 1);
 }
 
-TEST_F(Invoer, BelgianTouchSafetyQuestionSetsTheChoice) {
+TEST_F(InvoerVoeding, BelgianTouchSafetyQuestionSetsTheChoice) {
   land_index = 11;
   taal_index = 0;
   const std::pair<int, int> gevallen[] = {{melding_knop1, 1}, {melding_knop2, 2}};
@@ -202,7 +202,7 @@ TEST_F(Invoer, BelgianTouchSafetyQuestionSetsTheChoice) {
   EXPECT_EQ(circuit.aanraak_veilig, 0);
 }
 
-TEST_F(Invoer, TouchSafeGoesToStandardWithoutShortCircuitCalculationOrWithALongerShortCircuit) {
+TEST_F(InvoerVoeding, TouchSafeGoesToStandardWithoutShortCircuitCalculationOrWithALongerShortCircuit) {
   circuit.aanraak_veilig = 1;
   circuit.doeGeenKortsluitberekening = true;
   invoer();
@@ -216,7 +216,7 @@ TEST_F(Invoer, TouchSafeGoesToStandardWithoutShortCircuitCalculationOrWithALonge
   EXPECT_EQ(aantal("short circuit situation may stand longer"), 1);
 }
 
-TEST_F(Invoer, ShortCircuitCalculationOffTipShowsAtEveryEighthRun) {
+TEST_F(InvoerVoeding, ShortCircuitCalculationOffTipShowsAtEveryEighthRun) {
   circuit.doeGeenKortsluitberekening = true;
   auto tips = [] { return aantal("short cicuit length calculation off"); };
   for (int i = 0; i < 7; ++i) invoer();
@@ -232,14 +232,14 @@ TEST_F(Invoer, ShortCircuitCalculationOffTipShowsAtEveryEighthRun) {
   EXPECT_EQ(tips(), 2) << "niet meer tonen keeps the counter at 8";
 }
 
-TEST_F(Invoer, CountedTipNeverShowsWithTipsSwitchedOff) {
+TEST_F(InvoerVoeding, CountedTipNeverShowsWithTipsSwitchedOff) {
   schrijf_registry_string(registersleutel, QStringLiteral("getoond_tips"), QStringLiteral("3"));
   circuit.doeGeenKortsluitberekening = true;
   for (int i = 0; i < 20; ++i) invoer();
   EXPECT_EQ(aantal("short cicuit length calculation off"), 0);
 }
 
-TEST_F(Invoer, StandardRestrictionMovesTheCountry) {
+TEST_F(InvoerVoeding, StandardRestrictionMovesTheCountry) {
   kabel.is_NEN1010 = true;
   land_index = 2;
   invoer();
@@ -247,7 +247,7 @@ TEST_F(Invoer, StandardRestrictionMovesTheCountry) {
   EXPECT_EQ(aantal("limited to the NEN 1010, but the country is not set to the Netherlands"), 1);
 }
 
-TEST_F(Invoer, DamagedCodesAndFixedSizesAreRepairedBeforeUse) {
+TEST_F(InvoerVoeding, DamagedCodesAndFixedSizesAreRepairedBeforeUse) {
   kabel.afgeschermd = 60;
   kabel.aarde = 7;
   kabel.nul = -1;
@@ -265,7 +265,7 @@ TEST_F(Invoer, DamagedCodesAndFixedSizesAreRepairedBeforeUse) {
   EXPECT_EQ(kabel.aardevastedoorsnedenr, 11);
 }
 
-TEST_F(Invoer, TransformerLinkWithAnotherVoltageStops) {
+TEST_F(InvoerVoeding, TransformerLinkWithAnotherVoltageStops) {
   trafo_circuit.Unet = 690;
   trafo_circuit.fasen_is_3 = true;
   trafo_circuit.acdc_is_ac = true;

@@ -2,9 +2,9 @@
 #include "common/taakbalk.h"
 #include "invoercontrole_test_opbouw.h"
 
-using Resultaat = Controles;
+using ResultaatControle = ControleOpbouw;
 
-TEST_F(Resultaat, FixedScreenAgainstThePhaseConductorByEarthingSystem) {
+TEST_F(ResultaatControle, FixedScreenAgainstThePhaseConductorByEarthingSystem) {
   const struct {
     double fase, scherm;
     int stelsel;
@@ -25,7 +25,7 @@ TEST_F(Resultaat, FixedScreenAgainstThePhaseConductorByEarthingSystem) {
   }
 }
 
-TEST_F(Resultaat, ScreenMessageNamesBothSizesAndTheDutchStandard) {
+TEST_F(ResultaatControle, ScreenMessageNamesBothSizesAndTheDutchStandard) {
   kabel.afgeschermd = 40;
   kabel.doorsnedenr = nr(10);
   kabel.afgeschermdvastedoorsnedenr = nr(6);
@@ -37,7 +37,7 @@ TEST_F(Resultaat, ScreenMessageNamesBothSizesAndTheDutchStandard) {
   EXPECT_EQ(meldingen()[0].regel(1).toStdString(), "6,0 mm² versus 10,0 mm².");
 }
 
-TEST_F(Resultaat, ProtectiveConductorIsJudgedByItsOwnMaterialNotTheScreens) {
+TEST_F(ResultaatControle, ProtectiveConductorIsJudgedByItsOwnMaterialNotTheScreens) {
   kabeltypen.afscherming_materiaal[type_lv] = QStringLiteral("AL");
   kabel.aarde = 5;
   kabel.doorsnedenr = nr(25);
@@ -50,7 +50,7 @@ TEST_F(Resultaat, ProtectiveConductorIsJudgedByItsOwnMaterialNotTheScreens) {
   EXPECT_EQ(aantal("protective earth conductor"), 1) << "aluminium needs 16 x 143 / 94 mm²";
 }
 
-TEST_F(Resultaat, ReducedNeutralWithThirdHarmonics) {
+TEST_F(ResultaatControle, ReducedNeutralWithThirdHarmonics) {
   kabel.nul = 5;
   kabel.doorsnedenr = nr(95);
   kabel.nulvastedoorsnedenr = nr(50);
@@ -62,7 +62,7 @@ TEST_F(Resultaat, ReducedNeutralWithThirdHarmonics) {
   EXPECT_EQ(aantal("too small cross section for the neutral conductor"), 1);
 }
 
-TEST_F(Resultaat, DamagedSizeNumbersAreNotLookedUp) {
+TEST_F(ResultaatControle, DamagedSizeNumbersAreNotLookedUp) {
   kabel.afgeschermd = 40;
   kabel.afgeschermdvastedoorsnedenr = -3;
   kabel.aarde = 5;
@@ -72,7 +72,7 @@ TEST_F(Resultaat, DamagedSizeNumbersAreNotLookedUp) {
   EXPECT_TRUE(meldingen().empty()) << alle_regels().toStdString();
 }
 
-TEST_F(Resultaat, HotGroundCableWarnsFromTheSurfaceLimitOn) {
+TEST_F(ResultaatControle, HotGroundCableWarnsFromTheSurfaceLimitOn) {
   kabel.legwijze = 6;
   kabel.doorsnedenr = nr(10);
   kabel.kbl_buitenkanttemp = 49.9;
@@ -94,7 +94,7 @@ TEST_F(Resultaat, HotGroundCableWarnsFromTheSurfaceLimitOn) {
   EXPECT_TRUE(melding("service temperature")->regel(0).contains("°F"));
 }
 
-TEST_F(Resultaat, ShipLoadTimeAndTimeConstant) {
+TEST_F(ResultaatControle, ShipLoadTimeAndTimeConstant) {
   kabel.schip_intermittend = true;
   kabel.temp_amb = 45;
   kabel.kbl_adertemp = 80;
@@ -111,7 +111,7 @@ TEST_F(Resultaat, ShipLoadTimeAndTimeConstant) {
   EXPECT_TRUE(melding("3x the time constant")->regel(1).contains("estimated as 20 mm"));
 }
 
-TEST_F(Resultaat, UnknownCableThicknessEndsAShortTimeServiceCalculation) {
+TEST_F(ResultaatControle, UnknownCableThicknessEndsAShortTimeServiceCalculation) {
   kabel.isboegschroef = true;
   standin_buitendiameter_mm = 0;
   EXPECT_TRUE(resultaat_stopt());
@@ -119,7 +119,7 @@ TEST_F(Resultaat, UnknownCableThicknessEndsAShortTimeServiceCalculation) {
   EXPECT_EQ(geef_taakbalk_status(), TaakbalkStatus::fout);
 }
 
-TEST_F(Resultaat, VoltageDropOverTheStandardsLimitEndsTheCalculation) {
+TEST_F(ResultaatControle, VoltageDropOverTheStandardsLimitEndsTheCalculation) {
   kabel.is_IEC60364 = true;
   kabel.du_over_kabel = 4.99;
   EXPECT_FALSE(resultaat_stopt());
@@ -137,7 +137,7 @@ TEST_F(Resultaat, VoltageDropOverTheStandardsLimitEndsTheCalculation) {
   EXPECT_FALSE(resultaat_stopt()) << "without a chosen standard no drop ends it";
 }
 
-TEST_F(Resultaat, VoltageDropBreakdownNamesEachPart) {
+TEST_F(ResultaatControle, VoltageDropBreakdownNamesEachPart) {
   kabel.is_IEC60364 = true;
   veiligheid.UPS.soort = 1;
   veiligheid.extrakabel[1].lengte = 20;
@@ -151,7 +151,7 @@ TEST_F(Resultaat, VoltageDropBreakdownNamesEachPart) {
       "the extra mains power cables).");
 }
 
-TEST_F(Resultaat, FourParallelCablesUnderNfC15100OnlyWithAChosenStandard) {
+TEST_F(ResultaatControle, FourParallelCablesUnderNfC15100OnlyWithAChosenStandard) {
   kabel.parallel = 5;
   land_index = 3;
   resultaat_stopt();
@@ -161,7 +161,7 @@ TEST_F(Resultaat, FourParallelCablesUnderNfC15100OnlyWithAChosenStandard) {
   EXPECT_EQ(aantal("More than 4 cables"), 1);
 }
 
-TEST_F(Resultaat, DeviceMuchLargerThanTheDesignCurrent) {
+TEST_F(ResultaatControle, DeviceMuchLargerThanTheDesignCurrent) {
   kabel.kbl_adertemp = 50;
   const struct {
     double zekering, ib;
@@ -183,7 +183,7 @@ TEST_F(Resultaat, DeviceMuchLargerThanTheDesignCurrent) {
   EXPECT_TRUE(meldingen().empty()) << "an adjustable thermal release follows the design current";
 }
 
-TEST_F(Resultaat, HighMagneticSettingBehindASoftStarter) {
+TEST_F(ResultaatControle, HighMagneticSettingBehindASoftStarter) {
   veiligheid.circuit = 30;
   veiligheid.magnetische_instelling = 10;
   kabel.lengte = 60;
