@@ -19,13 +19,13 @@ QString vergelijkbaar(const QString& knop) {
 constexpr int antwoord_van_knop[3] = {melding_knop1, melding_knop2, melding_knop3};
 
 // The answer of the first button with this caption, 0 when there is none.
-int antwoord_van(const Bericht& b, const char* knop) {
+int antwoord_van(const Controlebericht& b, const char* knop) {
   for (int k = 0; k < 3; ++k)
     if (vergelijkbaar(b.knoppen[k].nl) == QLatin1String(knop)) return antwoord_van_knop[k];
   return 0;
 }
 
-MeldingArgs maak_args(const Controle& c, const Bericht& b) {
+MeldingArgs maak_args(const Controleblok& c, const Controlebericht& b) {
   MeldingArgs a;
   a.soort = b.soort;
   if (b.met_onderwerp) a.onderwerp = c.onderwerp();
@@ -33,7 +33,7 @@ MeldingArgs maak_args(const Controle& c, const Bericht& b) {
   a.tekst[1] = {b.en1, b.en2};
   a.tekst[2] = {b.de1, b.de2};
   for (int k = 0; k < 3; ++k) {
-    const Knop& knop = b.knoppen[k];
+    const Meldingknop& knop = b.knoppen[k];
     a.knop[0][k] = knop.nl;
     a.knop[1][k] = knop.en.isEmpty() ? knop.nl : knop.en;
     a.knop[2][k] = knop.de.isEmpty() ? knop.nl : knop.de;
@@ -43,11 +43,11 @@ MeldingArgs maak_args(const Controle& c, const Bericht& b) {
 }
 }  // namespace
 
-QString Controle::onderwerp() const {
+QString Controleblok::onderwerp() const {
   return geef_locatie_omschrijving(modulenummer, deelnummer, onderdeelnaam);
 }
 
-void Controle::geef_route_omschrijving(int route) {
+void Controleblok::geef_route_omschrijving(int route) {
   if (taal_index < 0 || taal_index > 2) return;
   if (route == 1 && !kabel.dubbele_legwijze) {
     route_label.clear();
@@ -62,7 +62,7 @@ void open_controlehelp(const QString& onderwerp) {
   if (open_help_tijdelijk) open_help_tijdelijk(onderwerp);
 }
 
-int toon(const Controle& c, const Bericht& b, int* vlag) {
+int toon_bericht(const Controleblok& c, const Controlebericht& b, int* vlag) {
   const MeldingArgs args = maak_args(c, b);
   const int help_antwoord = b.help.isEmpty() ? 0 : antwoord_van(b, "OPEN HELP");
   int antwoord = toon_melding(args);
@@ -74,8 +74,8 @@ int toon(const Controle& c, const Bericht& b, int* vlag) {
   return antwoord;
 }
 
-void advies(const Controle& c, int& vlag, bool geval, const Bericht& b) {
-  if (vlag == 0 && geval) toon(c, b, &vlag);
+void toon_advies(const Controleblok& c, int& vlag, bool geval, const Controlebericht& b) {
+  if (vlag == 0 && geval) toon_bericht(c, b, &vlag);
 }
 
 bool om_en_om(int& vlag) {
@@ -134,8 +134,8 @@ bool tel_getoonde_tips(int& teller) {
 bool check_invoer(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit,
                   lijst2& kabel, lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie,
                   bool trafo_gekoppeld, bool volledig) {
-  Controle c{modulenummer, deelnummer,       onderdeelnaam,   circuit,  kabel,    kabel_route2,
-             veiligheid,   veiligheid_serie, trafo_gekoppeld, volledig, QString()};
+  Controleblok c{modulenummer, deelnummer,       onderdeelnaam,   circuit,  kabel,    kabel_route2,
+                 veiligheid,   veiligheid_serie, trafo_gekoppeld, volledig, QString()};
   if (!controleer_voeding_en_belasting(c)) return false;
   if (!controleer_geleiders_en_grond(c)) return false;
   controleer_legging(c);

@@ -6,54 +6,55 @@
 #include "model/modules.h"
 #include "model/predicaten.h"
 
-void controleer_aanraakveiligheid(const Controle& c) {
+void controleer_aanraakveiligheid(const Controleblok& c) {
   lijst1& k = c.circuit;
   lijst5& v = c.veiligheid;
   const QString help_eindgroep = QStringLiteral("kabelu1.CbB_is_eindgroep");
-  advies(c, getoond_melding_159,
-         is_circuit_motor(v) && k.aanraak_veilig != 1 && v.is_eindgroep == 0 && k.kW < 18,
-         {.nl1 = "U heeft ingesteld dat het geen eindgroep is, maar het is wel een motor.",
-          .en1 = "You have set that it is not an end group, but a motor is.",
-          .de1 = "Sie haben eingestellt, dass es kein Endstromkreis ist, es ist aber ein Motor.",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = help_eindgroep});
+  toon_advies(c, getoond_melding_159,
+              is_circuit_motor(v) && k.aanraak_veilig != 1 && v.is_eindgroep == 0 && k.kW < 18,
+              {.nl1 = "U heeft ingesteld dat het geen eindgroep is, maar het is wel een motor.",
+               .en1 = "You have set that it is not an end group, but a motor is.",
+               .de1 = "Sie haben eingestellt, dass es kein Endstromkreis ist, es ist aber ein Motor.",
+               .knoppen = {"OK", "niet meer tonen", "open help"},
+               .focus = 2,
+               .help = help_eindgroep});
   // Code 2 is the final circuit with equipment installed loose (the 63 A limit), 1 the fixed one (32 A).
   if (is_circuit_motor(v) && k.aanraak_veilig != 1 && v.is_eindgroep == 2 && getoond_tip_061 == 0) {
-    const int antwoord =
-        toon(c,
-             {.nl1 = "U heeft bij 'eindgroep' ingesteld dat het aangesloten toestel los opgesteld is. Een "
-                     "motor is echter "
-                     "meestal vast gemonteerd.",
-              .nl2 = "Zal het programma vaste opstelling kiezen?   (betreft >32 A en <=63 A)",
-              .en1 = "You have set for 'terminal group' that the connected device is installed loose. "
-                     "However, a motor is "
-                     "usually fixed mounted.",
-              .en2 = "Will the program choose fixed setup?   (concerns >32 A and <=63 A)",
-              .de1 = "Sie haben bei 'Endstromkreis' eingestellt, dass das angeschlossene Gerät lose "
-                     "aufgestellt ist. Ein "
-                     "Motor ist jedoch meistens fest montiert.",
-              .de2 = "Soll das Programm feste Aufstellung wählen?   (betrifft >32 A und <=63 A)",
-              .knoppen = {"Ja", "Nee", "niet meer tonen"}},
-             &getoond_tip_061);
+    const int antwoord = toon_bericht(
+        c,
+        {.nl1 = "U heeft bij 'eindgroep' ingesteld dat het aangesloten toestel los opgesteld is. Een "
+                "motor is echter "
+                "meestal vast gemonteerd.",
+         .nl2 = "Zal het programma vaste opstelling kiezen?   (betreft >32 A en <=63 A)",
+         .en1 = "You have set for 'terminal group' that the connected device is installed loose. "
+                "However, a motor is "
+                "usually fixed mounted.",
+         .en2 = "Will the program choose fixed setup?   (concerns >32 A and <=63 A)",
+         .de1 = "Sie haben bei 'Endstromkreis' eingestellt, dass das angeschlossene Gerät lose "
+                "aufgestellt ist. Ein "
+                "Motor ist jedoch meistens fest montiert.",
+         .de2 = "Soll das Programm feste Aufstellung wählen?   (betrifft >32 A und <=63 A)",
+         .knoppen = {"Ja", "Nee", "niet meer tonen"}},
+        &getoond_tip_061);
     if (antwoord == melding_knop1) v.is_eindgroep = 1;
   }
-  advies(c, getoond_tip_017, !is_land_be() && k.aanraak_veilig == 1 && k.kW >= 30,
-         {.soort = melding_tip,
-          .nl1 = "U heeft aanraakveilig ingesteld, maar voor distributie is dat niet nodig en het kan leiden "
-                 "tot een "
-                 "dikkere kabel dan nodig.",
-          .en1 = "You have set for touch-safe, but for distribution this is not necessary and may lead to a "
-                 "thicker "
-                 "cable than necessary.",
-          .de1 = "Sie haben berührungssicher eingestellt, für die Verteilung ist das aber nicht nötig und "
-                 "kann zu einem "
-                 "dickeren Kabel als nötig führen.",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = help_eindgroep});
+  toon_advies(
+      c, getoond_tip_017, !is_land_be() && k.aanraak_veilig == 1 && k.kW >= 30,
+      {.soort = melding_tip,
+       .nl1 = "U heeft aanraakveilig ingesteld, maar voor distributie is dat niet nodig en het kan leiden "
+              "tot een "
+              "dikkere kabel dan nodig.",
+       .en1 = "You have set for touch-safe, but for distribution this is not necessary and may lead to a "
+              "thicker "
+              "cable than necessary.",
+       .de1 = "Sie haben berührungssicher eingestellt, für die Verteilung ist das aber nicht nötig und "
+              "kann zu einem "
+              "dickeren Kabel als nötig führen.",
+       .knoppen = {"OK", "niet meer tonen", "open help"},
+       .focus = 2,
+       .help = help_eindgroep});
   if (getoond_melding_039 == 0 && k.aanraak_veilig != 1 && is_land_be()) {
-    const int antwoord = toon(
+    const int antwoord = toon_bericht(
         c,
         {.soort = melding_vraag,
          .nl1 = "U heeft aanraakveiligheid op niet vereist gezet, maar die is in principe vereist volgens "
@@ -73,8 +74,9 @@ void controleer_aanraakveiligheid(const Controle& c) {
          .de2 =
              " Soll Ampora einstellen auf:\r   A) Berührungssicher,\r   B) 5 Sek. beim TN-System bzw. 1 Sek. "
              "beim TT-System zulassen?",
-         .knoppen = {Knop("A) Aanraakveilig", "A) Touch safe", "A) Berührungssicher"),
-                     Knop("B) 5 resp. 1 sec", "B) 5 resp. 1 sec", "B) 5 bzw. 1 Sek."), "niet meer tonen"},
+         .knoppen = {Meldingknop("A) Aanraakveilig", "A) Touch safe", "A) Berührungssicher"),
+                     Meldingknop("B) 5 resp. 1 sec", "B) 5 resp. 1 sec", "B) 5 bzw. 1 Sek."),
+                     "niet meer tonen"},
          .focus = 3},
         &getoond_melding_039);
     if (antwoord == melding_knop1) k.aanraak_veilig = 1;
@@ -82,7 +84,7 @@ void controleer_aanraakveiligheid(const Controle& c) {
   }
   if (k.aanraak_veilig == 1 && k.doeGeenKortsluitberekening && getoond_melding_024 == 0) {
     const bool netwerk = c.modulenummer == module_netwerk;
-    toon(
+    toon_bericht(
         c,
         {.soort = melding_waarschuwing,
          .nl1 = "U heeft aanraakveilig ingesteld, maar ook dat de kortsluitstroom niet berekend hoeft te "
@@ -98,17 +100,18 @@ void controleer_aanraakveiligheid(const Controle& c) {
     k.aanraak_veilig = 2;
   }
   if (k.aanraak_veilig == 1 && k.kortsluitingmaglangerduren) {
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "U heeft aanraakveilig ingesteld, maar ook dat een kortsluiting langer mag blijven staan.",
-          .nl2 = "Aanraakveilig wordt op standaard gezet!",
-          .en1 =
-              "You have set for touch safe, but however also that you set that a short circuit situation may "
-              "stand longer.",
-          .en2 = "Touch safe will set to standard!",
-          .de1 =
-              "Sie haben berührungssicher eingestellt, aber auch, dass ein Kurzschluss länger bestehen darf.",
-          .de2 = "Berührungssicher wird auf Standard gesetzt!"});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "U heeft aanraakveilig ingesteld, maar ook dat een kortsluiting langer mag blijven staan.",
+         .nl2 = "Aanraakveilig wordt op standaard gezet!",
+         .en1 =
+             "You have set for touch safe, but however also that you set that a short circuit situation may "
+             "stand longer.",
+         .en2 = "Touch safe will set to standard!",
+         .de1 =
+             "Sie haben berührungssicher eingestellt, aber auch, dass ein Kurzschluss länger bestehen darf.",
+         .de2 = "Berührungssicher wird auf Standard gesetzt!"});
     k.aanraak_veilig = 2;
   }
 }

@@ -9,13 +9,14 @@
 #include "model/veiligheid_opzoeken.h"
 
 namespace {
-void fout(const Controle& c, const QString& nl1, const QString& nl2, const QString& en1, const QString& en2,
-          const QString& de1, const QString& de2) {
-  toon(c, {.soort = melding_fout, .nl1 = nl1, .nl2 = nl2, .en1 = en1, .en2 = en2, .de1 = de1, .de2 = de2});
+void fout(const Controleblok& c, const QString& nl1, const QString& nl2, const QString& en1,
+          const QString& en2, const QString& de1, const QString& de2) {
+  toon_bericht(
+      c, {.soort = melding_fout, .nl1 = nl1, .nl2 = nl2, .en1 = en1, .en2 = en2, .de1 = de1, .de2 = de2});
 }
 
 // The magnetic setting I>> of a device with an adjustable release lies within 1 to 1000 x In.
-void magnetische_instelling(const Controle& c, lijst5& v) {
+void magnetische_instelling(const Controleblok& c, lijst5& v) {
   if ((v.magnetische_instelling >= 1.0 && v.magnetische_instelling <= 1000.1) ||
       !is_magnetisch_98(c.modulenummer, c.deelnummer, c.onderdeelnaam, v))
     return;
@@ -34,7 +35,7 @@ void magnetische_instelling(const Controle& c, lijst5& v) {
   v.magnetische_instelling = 10.0;
 }
 
-void paneeltemperatuur(const Controle& c) {
+void paneeltemperatuur(const Controleblok& c) {
   lijst5& v = c.veiligheid;
   if (v.temp_panel == 99) return;
   const QString t = QString::number(v.temp_panel);
@@ -51,23 +52,24 @@ void paneeltemperatuur(const Controle& c) {
          QString());
     v.temp_panel = 99;
   } else if (v.temp_panel < -20 || v.temp_panel > 90) {
-    const int antwoord = toon(c, {.soort = melding_vraag,
-                                  .nl1 = "De temperatuur in de schakelkast (" + t +
-                                         " °C) ligt meestal tussen -20 en 90 °C. Zal Ampora de temperatuur "
-                                         "nu herstellen naar een algemene waarde?",
-                                  .en1 = "The temperature in the panel (" + t +
-                                         " °C) is mostly between -20 to 90 °C. Shall Ampora correct the "
-                                         "temperature now to a general value.",
-                                  .de1 = "Die Temperatur im Schaltschrank (" + t +
-                                         " °C) liegt meistens zwischen -20 und 90 °C. Soll Ampora die "
-                                         "Temperatur jetzt auf einen allgemeinen Wert korrigieren?",
-                                  .knoppen = {"Ja", "Nee"},
-                                  .focus = 2});
+    const int antwoord =
+        toon_bericht(c, {.soort = melding_vraag,
+                         .nl1 = "De temperatuur in de schakelkast (" + t +
+                                " °C) ligt meestal tussen -20 en 90 °C. Zal Ampora de temperatuur "
+                                "nu herstellen naar een algemene waarde?",
+                         .en1 = "The temperature in the panel (" + t +
+                                " °C) is mostly between -20 to 90 °C. Shall Ampora correct the "
+                                "temperature now to a general value.",
+                         .de1 = "Die Temperatur im Schaltschrank (" + t +
+                                " °C) liegt meistens zwischen -20 und 90 °C. Soll Ampora die "
+                                "Temperatur jetzt auf einen allgemeinen Wert korrigieren?",
+                         .knoppen = {"Ja", "Nee"},
+                         .focus = 2});
     if (antwoord == melding_knop1) v.temp_panel = 99;
   }
 }
 
-void extra_kabels(const Controle& c) {
+void extra_kabels(const Controleblok& c) {
   const int max = kabel_parallel_max;
   const QString max_tekst = formatteer_geheel_getal(max);
   for (int n = 1; n <= 3; ++n) {
@@ -110,7 +112,7 @@ void extra_kabels(const Controle& c) {
 }
 }  // namespace
 
-void controleer_bereiken(Controle& c) {
+void controleer_bereiken(Controleblok& c) {
   lijst5& v = c.veiligheid;
   if (c.modulenummer == module_enkele_kabel) magnetische_instelling(c, voorbeveiliging);
   if (!(c.modulenummer == module_netwerk && v.magnetische_instelling < 1e-6)) magnetische_instelling(c, v);
@@ -137,17 +139,18 @@ void controleer_bereiken(Controle& c) {
   if (!zonder_extra) extra_kabels(c);
 }
 
-void controleer_stepup_en_ups(Controle& c) {
+void controleer_stepup_en_ups(Controleblok& c) {
   lijst5& v = c.veiligheid;
   if (v.stepup.overzet < 0.00999) {
     const QString r = formatteer_waarde(v.stepup.overzet);
-    toon(c, {.soort = melding_fout,
-             .nl1 = "De overzetverhouding van de step-up transformator staat op " + r +
-                    ", en dat is niet mogelijk.\r(Minimum is 0,01, en wordt nu op 1,0 gezet).",
-             .en1 = "The ratio of the stepup transform is set to" + r +
-                    ", and that's not possible.\r(Minimum is 0.01, and will now be set to 1.0).",
-             .de1 = "Das Übersetzungsverhältnis des Step-up-Transformators ist auf " + r +
-                    " gesetzt, und das ist nicht möglich.\r(Minimum ist 0,01, wird jetzt auf 1,0 gesetzt)."});
+    toon_bericht(
+        c, {.soort = melding_fout,
+            .nl1 = "De overzetverhouding van de step-up transformator staat op " + r +
+                   ", en dat is niet mogelijk.\r(Minimum is 0,01, en wordt nu op 1,0 gezet).",
+            .en1 = "The ratio of the stepup transform is set to" + r +
+                   ", and that's not possible.\r(Minimum is 0.01, and will now be set to 1.0).",
+            .de1 = "Das Übersetzungsverhältnis des Step-up-Transformators ist auf " + r +
+                   " gesetzt, und das ist nicht möglich.\r(Minimum ist 0,01, wird jetzt auf 1,0 gesetzt)."});
     v.stepup.overzet = 1.0;
   }
   if (v.UPS.Ik < 0.001) wis_ups_keuze(v);

@@ -16,7 +16,7 @@
 #include "model/veiligheidstypen.h"
 
 namespace {
-void dc_voedingsapparaat(const Controle& c) {
+void dc_voedingsapparaat(const Controleblok& c) {
   const lijst1& k = c.circuit;
   const lijst5& v = c.veiligheid;
   if (k.keuze_kortsluitvermogen_voeding != 3 || !c.volledig) return;
@@ -31,56 +31,58 @@ void dc_voedingsapparaat(const Controle& c) {
     if (y > bron_a) {
       const QString ts = formatteer_waarde(dc.time_short), i = formatteer_waarde(bron_a),
                     ys = formatteer_waarde(y), tm = formatteer_waarde(v.tijd_magn_vanaf);
-      toon(c,
-           {.soort = melding_waarschuwing,
-            .met_onderwerp = false,
-            .nl1 = "Let op: gedurende " + ts +
-                   " sec kan de voedingsbron niet genoeg stroom leveren om de beveiliging te "
-                   "laten aanspreken",
-            .nl2 = "(" + i + " A van de voeding, gedurende " + ts + " sec, tegenover de " + ys +
-                   " A waarbij de beveiliging een kortsluitstroom vanaf " + tm + " sec zou afschakelen).",
-            .en1 =
-                "To attention that for " + ts +
-                " sec the power supply device cannot supply enough current to trigger the protection device",
-            .en2 = "(" + i + " A of the power supply, during " + ts + " sec, versus the " + ys +
-                   " A at which the protection device would switch off a short-circuit current from of " +
-                   tm + " sec).",
-            .de1 = "Beachten Sie: Während " + ts +
-                   " s kann das Netzgerät nicht genug Strom liefern, um die Schutzeinrichtung auszulösen",
-            .de2 = "(" + i + " A des Netzgeräts während " + ts + " s, gegenüber den " + ys +
-                   " A, bei denen die Schutzeinrichtung einen Kurzschlussstrom ab " + tm +
-                   " s abschalten würde).",
-            .knoppen = {"OK", "niet meer tonen"},
-            .focus = 2},
-           &getoond_melding_174);
+      toon_bericht(
+          c,
+          {.soort = melding_waarschuwing,
+           .met_onderwerp = false,
+           .nl1 = "Let op: gedurende " + ts +
+                  " sec kan de voedingsbron niet genoeg stroom leveren om de beveiliging te "
+                  "laten aanspreken",
+           .nl2 = "(" + i + " A van de voeding, gedurende " + ts + " sec, tegenover de " + ys +
+                  " A waarbij de beveiliging een kortsluitstroom vanaf " + tm + " sec zou afschakelen).",
+           .en1 =
+               "To attention that for " + ts +
+               " sec the power supply device cannot supply enough current to trigger the protection device",
+           .en2 = "(" + i + " A of the power supply, during " + ts + " sec, versus the " + ys +
+                  " A at which the protection device would switch off a short-circuit current from of " + tm +
+                  " sec).",
+           .de1 = "Beachten Sie: Während " + ts +
+                  " s kann das Netzgerät nicht genug Strom liefern, um die Schutzeinrichtung auszulösen",
+           .de2 = "(" + i + " A des Netzgeräts während " + ts + " s, gegenüber den " + ys +
+                  " A, bei denen die Schutzeinrichtung einen Kurzschlussstrom ab " + tm +
+                  " s abschalten würde).",
+           .knoppen = {"OK", "niet meer tonen"},
+           .focus = 2},
+          &getoond_melding_174);
     }
   }
   if (getoond_melding_175 == 0 && v.tijd_magn_vanaf > dc.time_veryshort) {
     const QString ms = formatteer_waarde(dc.time_veryshort * 1000.0),
                   r = formatteer_waarde(v.tijd_magn_vanaf);
     const bool automaat = is_veiligheid_automaat(v);
-    toon(c,
-         {.soort = melding_waarschuwing,
-          .met_onderwerp = false,
-          .nl1 = "Let op: de kortsluitstroom die de voedingsbron gedurende " + ms +
-                 " msec kan leveren, duurt te kort om de beveiliging nog te laten reageren.",
-          .nl2 = automaat ? "(Ampora gaat uit van een reactietijd van: " + r +
-                                ". Deze tijd kunt in stellen in het hoofdmenu)."
-                          : QString(),
-          .en1 = "To note that the short circuit current that power supply device can deliver during " + ms +
-                 " msec is too short in time for the protection device to respond at all.",
-          .en2 = automaat ? "(Ampora assumes a response time of: " + r +
-                                ". You can set this time in the main menu)."
-                          : QString(),
-          .de1 = "Beachten Sie: Der Kurzschlussstrom, den das Netzgerät während " + ms +
-                 " ms liefern kann, ist zeitlich zu kurz, als dass die Schutzeinrichtung überhaupt "
-                 "ansprechen könnte.",
-          .de2 = automaat ? "(Ampora geht von einer Reaktionszeit von: " + r +
-                                " aus. Sie können diese Zeit einstellen im Hauptmenu)."
-                          : QString(),
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2},
-         &getoond_melding_175);
+    toon_bericht(
+        c,
+        {.soort = melding_waarschuwing,
+         .met_onderwerp = false,
+         .nl1 = "Let op: de kortsluitstroom die de voedingsbron gedurende " + ms +
+                " msec kan leveren, duurt te kort om de beveiliging nog te laten reageren.",
+         .nl2 = automaat ? "(Ampora gaat uit van een reactietijd van: " + r +
+                               ". Deze tijd kunt in stellen in het hoofdmenu)."
+                         : QString(),
+         .en1 = "To note that the short circuit current that power supply device can deliver during " + ms +
+                " msec is too short in time for the protection device to respond at all.",
+         .en2 = automaat ? "(Ampora assumes a response time of: " + r +
+                               ". You can set this time in the main menu)."
+                         : QString(),
+         .de1 = "Beachten Sie: Der Kurzschlussstrom, den das Netzgerät während " + ms +
+                " ms liefern kann, ist zeitlich zu kurz, als dass die Schutzeinrichtung überhaupt "
+                "ansprechen könnte.",
+         .de2 = automaat ? "(Ampora geht von einer Reaktionszeit von: " + r +
+                               " aus. Sie können diese Zeit einstellen im Hauptmenu)."
+                         : QString(),
+         .knoppen = {"OK", "niet meer tonen"},
+         .focus = 2},
+        &getoond_melding_175);
   }
 }
 
@@ -106,23 +108,24 @@ int* vertraagd_vlag(int modulenummer, int deelnummer) {
   }
 }
 
-void releases(const Controle& c) {
+void releases(const Controleblok& c) {
   lijst5& v = c.veiligheid;
   int* vlag = vertraagd_vlag(c.modulenummer, c.deelnummer);
   if (vlag && v.selektiviteit == 2 && v.magnvertraagd)
-    advies(c, *vlag, true,
-           {.nl1 = "Let op: u heeft de beveiliging vertraagd ingesteld, waardoor er geen volledige "
-                   "selectiviteit meer "
-                   "is.",
-            .en1 = "Please note that you have set the protection device to time delayed so that there is no "
-                   "more full "
-                   "selectivity.",
-            .de1 = "Beachten Sie: Sie haben die Schutzeinrichtung verzögert eingestellt, sodass keine volle "
-                   "Selektivität mehr besteht.",
-            .knoppen = {"OK", "niet meer tonen", "open help"},
-            .focus = 2,
-            .help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_magnvertraagd")});
-  advies(
+    toon_advies(
+        c, *vlag, true,
+        {.nl1 = "Let op: u heeft de beveiliging vertraagd ingesteld, waardoor er geen volledige "
+                "selectiviteit meer "
+                "is.",
+         .en1 = "Please note that you have set the protection device to time delayed so that there is no "
+                "more full "
+                "selectivity.",
+         .de1 = "Beachten Sie: Sie haben die Schutzeinrichtung verzögert eingestellt, sodass keine volle "
+                "Selektivität mehr besteht.",
+         .knoppen = {"OK", "niet meer tonen", "open help"},
+         .focus = 2,
+         .help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_magnvertraagd")});
+  toon_advies(
       c, getoond_tip_031, v.limiterend >= 2 && is_veiligheid_automaat(v) && c.modulenummer != module_pv,
       {.soort = melding_tip,
        .nl1 = "U heeft ingesteld dat de automaat begrenzend is of een begrenzend type gekozen.  Ampora "
@@ -150,38 +153,40 @@ void releases(const Controle& c) {
     const QString i = QString::number(v.instantaneous_instelling),
                   m = formatteer_waarde(v.magnetische_instelling),
                   o = veiligheidtype_omschrijving(v.veiligheidtype_volgnr);
-    toon(c, {.soort = melding_fout,
-             .nl1 = "De ingestelde waarde voor instantaneous (" + i + "x) van de beveiliging (type " + o +
-                    ") is kleiner dan de magnetische instelling (" + m + "x).",
-             .nl2 = "De grensinstelling wordt op 2x de magnetische waarde gezet.",
-             .en1 = "The adjusted value for instantaneous (" + i + "x) in the protection device (type " + o +
-                    ") is fewer then the magnetic setting (" + m + "x).",
-             .en2 = "The limit setting will be set to 2x the magnetic value.",
-             .de1 = "Der eingestellte Wert für Instantaneous (" + i + "x) der Schutzeinrichtung (Typ " + o +
-                    ") ist kleiner als die magnetische Einstellung (" + m + "x).",
-             .de2 = "Die Grenzeinstellung wird auf das 2-fache des magnetischen Werts gesetzt."});
+    toon_bericht(
+        c, {.soort = melding_fout,
+            .nl1 = "De ingestelde waarde voor instantaneous (" + i + "x) van de beveiliging (type " + o +
+                   ") is kleiner dan de magnetische instelling (" + m + "x).",
+            .nl2 = "De grensinstelling wordt op 2x de magnetische waarde gezet.",
+            .en1 = "The adjusted value for instantaneous (" + i + "x) in the protection device (type " + o +
+                   ") is fewer then the magnetic setting (" + m + "x).",
+            .en2 = "The limit setting will be set to 2x the magnetic value.",
+            .de1 = "Der eingestellte Wert für Instantaneous (" + i + "x) der Schutzeinrichtung (Typ " + o +
+                   ") ist kleiner als die magnetische Einstellung (" + m + "x).",
+            .de2 = "Die Grenzeinstellung wird auf das 2-fache des magnetischen Werts gesetzt."});
     v.instantaneous_instelling = std::nearbyint(2 * v.magnetische_instelling);
   }
   if (!is_soort_10(v)) return;
   if (v.Tr_timeshift < 0.0001) {
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "De tijdverschuiving staat op 0. Standaard wordt 1 als vermenigvuldiger aangenomen.",
-          .en1 = "The time shift is set to 0. Default shall be supposed 1 as a multiplier.",
-          .de1 =
-              "Die Zeitverschiebung ist auf 0 gesetzt. Standardmäßig wird 1 als Multiplikator angenommen."});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "De tijdverschuiving staat op 0. Standaard wordt 1 als vermenigvuldiger aangenomen.",
+         .en1 = "The time shift is set to 0. Default shall be supposed 1 as a multiplier.",
+         .de1 =
+             "Die Zeitverschiebung ist auf 0 gesetzt. Standardmäßig wird 1 als Multiplikator angenommen."});
     v.Tr_timeshift = 1.0;
   }
   if (v.inversetimetype < 1 || v.inversetimetype > 24) {
-    toon(c, {.soort = melding_fout,
-             .nl1 = "Verkeerde keuze voor de inverse karakteristiek. Aangenomen wordt normal inverse",
-             .en1 = "Wrong choice for the inverse characteristic. Assumed is normal inverse",
-             .de1 = "Falsche Wahl der inversen Kennlinie. Angenommen wird Normal Inverse"});
+    toon_bericht(c, {.soort = melding_fout,
+                     .nl1 = "Verkeerde keuze voor de inverse karakteristiek. Aangenomen wordt normal inverse",
+                     .en1 = "Wrong choice for the inverse characteristic. Assumed is normal inverse",
+                     .de1 = "Falsche Wahl der inversen Kennlinie. Angenommen wird Normal Inverse"});
     v.inversetimetype = 1;
   }
 }
 
-void eindgroep(const Controle& c) {
+void eindgroep(const Controleblok& c) {
   const lijst1& k = c.circuit;
   lijst5& v = c.veiligheid;
   const bool geval =
@@ -193,26 +198,26 @@ void eindgroep(const Controle& c) {
                               ? QString()
                               : in_taal(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
                                         QStringLiteral("kein Endkreis"));
-    const int antwoord =
-        toon(c,
-             {.soort = melding_tip,
-              .nl1 = "Info: u heeft ingesteld dat de kabel een eindgroep betreft.",
-              .nl2 = "Maar als uw kabel distributie betreft, kunt u beter geen eindgroep instellen, zodat de "
-                     "kortsluitlengte groter wordt!",
-              .en1 = "Info: You have set that the cable concerns a terminal group.",
-              .en2 = "But in case your cable concerns distribution, then you better set for no terminal "
-                     "group to have "
-                     "the short circuit length increased!",
-              .de1 = "Info: Sie haben eingestellt, dass das Kabel einen Endstromkreis betrifft.",
-              .de2 = "Falls Ihr Kabel aber die Verteilung betrifft, stellen Sie besser keinen Endstromkreis "
-                     "ein, damit "
-                     "die Kurzschlusslänge größer wird!",
-              .knoppen = {"bedankt", "Niet meer tonen", Knop(derde, derde, derde)},
-              .focus = 2},
-             &getoond_tip_033);
+    const int antwoord = toon_bericht(
+        c,
+        {.soort = melding_tip,
+         .nl1 = "Info: u heeft ingesteld dat de kabel een eindgroep betreft.",
+         .nl2 = "Maar als uw kabel distributie betreft, kunt u beter geen eindgroep instellen, zodat de "
+                "kortsluitlengte groter wordt!",
+         .en1 = "Info: You have set that the cable concerns a terminal group.",
+         .en2 = "But in case your cable concerns distribution, then you better set for no terminal "
+                "group to have "
+                "the short circuit length increased!",
+         .de1 = "Info: Sie haben eingestellt, dass das Kabel einen Endstromkreis betrifft.",
+         .de2 = "Falls Ihr Kabel aber die Verteilung betrifft, stellen Sie besser keinen Endstromkreis "
+                "ein, damit "
+                "die Kurzschlusslänge größer wird!",
+         .knoppen = {"bedankt", "Niet meer tonen", Meldingknop(derde, derde, derde)},
+         .focus = 2},
+        &getoond_tip_033);
     if (antwoord == melding_knop3 && !derde.isEmpty()) v.is_eindgroep = 0;
   }
-  advies(
+  toon_advies(
       c, getoond_tip_034, c.modulenummer == module_stamkabel && c.deelnummer == 41 && v.is_eindgroep >= 1,
       {.soort = melding_tip,
        .nl1 =
@@ -226,7 +231,7 @@ void eindgroep(const Controle& c) {
               "Endstromkreis eingestellt. Das ist für ein Stammkabel nicht üblich/nötig.",
        .knoppen = {"OK", "Niet meer tonen"},
        .focus = 2});
-  advies(
+  toon_advies(
       c, getoond_melding_032,
       is_stepup_aanwezig(v) && !is_stelsel_IT(k) && c.modulenummer != module_trafo &&
           c.modulenummer != module_pv,
@@ -242,21 +247,21 @@ void eindgroep(const Controle& c) {
   if (getoond_tip_035 < 8 && !is_aardlek_instelbaar(c.modulenummer, c.deelnummer, c.onderdeelnaam, v, true) &&
       k.nom_stroom <= 20.00001 && v.is_eindgroep >= 1 && !is_circuit_motor(v) &&
       c.modulenummer != module_trafo && c.modulenummer != module_pv && tel_getoonde_tips(getoond_tip_035)) {
-    const int antwoord =
-        toon(c, {.soort = melding_tip,
-                 .nl1 = "Denk eraan aardlekbeveiliging toe te passen bij eindgroepen van 20 A of minder "
-                        "in een huishoudelijke omgeving.",
-                 .en1 = "Remind to apply earth fault protection for terminal groups 20A or less, when "
-                        "used in household environment situations.",
-                 .de1 = "Denken Sie daran, bei Endstromkreisen von 20 A oder weniger im Haushaltsbereich "
-                        "einen Fehlerstromschutz vorzusehen.",
-                 .knoppen = {"Ok", "Niet meer tonen"}});
+    const int antwoord = toon_bericht(
+        c, {.soort = melding_tip,
+            .nl1 = "Denk eraan aardlekbeveiliging toe te passen bij eindgroepen van 20 A of minder "
+                   "in een huishoudelijke omgeving.",
+            .en1 = "Remind to apply earth fault protection for terminal groups 20A or less, when "
+                   "used in household environment situations.",
+            .de1 = "Denken Sie daran, bei Endstromkreisen von 20 A oder weniger im Haushaltsbereich "
+                   "einen Fehlerstromschutz vorzusehen.",
+            .knoppen = {"Ok", "Niet meer tonen"}});
     if (antwoord == melding_knop1) getoond_tip_035 = 0;
   }
 }
 }  // namespace
 
-bool controleer_beveiliging(Controle& c) {
+bool controleer_beveiliging(Controleblok& c) {
   lijst5& v = c.veiligheid;
   if (!check_veiligheid_karakteristiek(c.modulenummer, c.deelnummer, c.onderdeelnaam, v, 3534547, 0))
     return false;
@@ -265,7 +270,7 @@ bool controleer_beveiliging(Controle& c) {
 
   const int type = v.veiligheidtype_volgnr;
   if (is_geldig_veiligheidtype_volgnr(type))
-    advies(
+    toon_advies(
         c, getoond_tip_032,
         v.temp_panel != veiligheidstypen.calibratietemp_veiligheid[type] && v.temp_panel != 99 &&
             v.temp_panel_gecompenseerd == 0,
@@ -287,7 +292,7 @@ bool controleer_beveiliging(Controle& c) {
          .focus = 2});
   const bool automaat = is_veiligheid_automaat(v);
   if (v.fuse_plus_automatisch_verhoogd && automaat && v.fuse_plus >= 2)
-    toon(
+    toon_bericht(
         c,
         {.nl1 = "De vorige beveiliging was een zekering en werd vanwege de beperkte maten verdubbeld. Is die "
                 "verdubbeling voor deze automaat nog juist?",

@@ -24,24 +24,25 @@ bool boven_type_temperatuur(const lijst2& kabel) {
   return kabeltype_geldig(kabel) && kabel.temp_core_maxbedrijfstemp > type_maxbedrijfstemp(kabel);
 }
 
-void scherm_en_nul(const Controle& c) {
+void scherm_en_nul(const Controleblok& c) {
   lijst1& k = c.circuit;
   lijst2& kabel = c.kabel;
   const QString u = formatteer_geheel_getal(k.Unet);
-  advies(c, getoond_tip_020, k.kW > 199 && kabel.aarde == 0 && kabel.afgeschermd == 2,
-         {.soort = melding_tip,
-          .nl1 = "Zorg dat de afscherming op dun staat en dat een PE-geleider minstens de helft van de "
-                 "fasegeleider "
-                 "moet zijn",
-          .en1 = "Ensure that the shielding is set to thin and that a PE conductor should be at least half "
-                 "the phase "
-                 "conductor",
-          .de1 = "Achten Sie darauf, dass die Abschirmung auf dünn steht und dass ein PE-Leiter mindestens "
-                 "die Hälfte "
-                 "des Phasenleiters sein sollte",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
-  advies(
+  toon_advies(
+      c, getoond_tip_020, k.kW > 199 && kabel.aarde == 0 && kabel.afgeschermd == 2,
+      {.soort = melding_tip,
+       .nl1 = "Zorg dat de afscherming op dun staat en dat een PE-geleider minstens de helft van de "
+              "fasegeleider "
+              "moet zijn",
+       .en1 = "Ensure that the shielding is set to thin and that a PE conductor should be at least half "
+              "the phase "
+              "conductor",
+       .de1 = "Achten Sie darauf, dass die Abschirmung auf dünn steht und dass ein PE-Leiter mindestens "
+              "die Hälfte "
+              "des Phasenleiters sein sollte",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
+  toon_advies(
       c, getoond_tip_082, kabel.afgeschermd == 0 && kabel.gearmeerd == 1,
       {.met_onderwerp = false,
        .nl1 = "Ter informatie: de ingestelde kabel heeft een stalen wapening, maar geen koperband onder de "
@@ -64,7 +65,7 @@ void scherm_en_nul(const Controle& c) {
        .knoppen = {"OK", "niet meer tonen", "open help"},
        .focus = 2,
        .help = QStringLiteral("Edit_kabelgegevens_al.CbB_gearmeerd")});
-  advies(
+  toon_advies(
       c, getoond_tip_021,
       kabel.een_aderig && k.Unet > 2999 && kabel.afgeschermd >= 1 && kabel.afgeschermd <= 29,
       {.soort = melding_tip,
@@ -84,44 +85,46 @@ void scherm_en_nul(const Controle& c) {
        .knoppen = {"OK", "niet meer tonen", "open help"},
        .focus = 2,
        .help = QStringLiteral("kabelu1.CbB_afscherming")});
-  advies(c, getoond_tip_022,
-         !kabel.een_aderig && is_kabel_afgeschermd(kabel) && k.Unet > 2999 &&
-             !(c.modulenummer == module_trafo && c.deelnummer == 31),
-         {.soort = melding_tip,
-          .nl1 = "U heeft een hogere spanning ingesteld (" + u +
-                 " V), maar deze kabeltypen worden soms geleverd met een dunnere doorsnede van de "
-                 "afscherming/wapening, en dat heeft u niet ingesteld.",
-          .nl2 = geen_vaste_nl,
-          .en1 = "You have set a higher voltage (" + u +
-                 " V), but these cable types are sometimes furnished with a thinner cross section of the "
-                 "screen/armour, and you didn't set thus.",
-          .en2 = geen_vaste_en,
-          .de1 = "Sie haben eine höhere Spannung eingestellt (" + u +
-                 " V), diese Kabeltypen werden aber manchmal mit einem dünneren Querschnitt der "
-                 "Abschirmung/Bewehrung geliefert, und das haben Sie nicht eingestellt.",
-          .de2 = geen_vaste_de,
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  toon_advies(
+      c, getoond_tip_022,
+      !kabel.een_aderig && is_kabel_afgeschermd(kabel) && k.Unet > 2999 &&
+          !(c.modulenummer == module_trafo && c.deelnummer == 31),
+      {.soort = melding_tip,
+       .nl1 = "U heeft een hogere spanning ingesteld (" + u +
+              " V), maar deze kabeltypen worden soms geleverd met een dunnere doorsnede van de "
+              "afscherming/wapening, en dat heeft u niet ingesteld.",
+       .nl2 = geen_vaste_nl,
+       .en1 = "You have set a higher voltage (" + u +
+              " V), but these cable types are sometimes furnished with a thinner cross section of the "
+              "screen/armour, and you didn't set thus.",
+       .en2 = geen_vaste_en,
+       .de1 = "Sie haben eine höhere Spannung eingestellt (" + u +
+              " V), diese Kabeltypen werden aber manchmal mit einem dünneren Querschnitt der "
+              "Abschirmung/Bewehrung geliefert, und das haben Sie nicht eingestellt.",
+       .de2 = geen_vaste_de,
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
   if (type_toepassing(kabel) == toepassing_bovenlijn && is_kabel_afgeschermd(kabel)) {
     const bool netwerk = c.modulenummer == module_netwerk;
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 =
-              "Opmerking: het gekozen kabeltype is een vrije enkeladerige kabel aan een elektriciteitsmast.",
-          .nl2 = "Deze kabel kan dus niet afgeschermd zijn" +
-                 (netwerk ? QString() : QStringLiteral(", en wordt daarom nu op onafgeschermd gezet")) + ".",
-          .en1 = "Remark: The type of cable you chosed is a free single core cable on a electricity post.",
-          .en2 = "This cable thus cannot be screened" +
-                 (netwerk ? QString() : QStringLiteral(", and thus will be set to unscreened now")) + ".",
-          .de1 = "Hinweis: Der gewählte Kabeltyp ist ein freies einadriges Kabel an einem Strommast.",
-          .de2 = "Dieses Kabel kann also nicht abgeschirmt sein" +
-                 (netwerk ? QString()
-                          : QStringLiteral(" und wird deshalb jetzt auf nicht abgeschirmt gesetzt")) +
-                 "."});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 =
+             "Opmerking: het gekozen kabeltype is een vrije enkeladerige kabel aan een elektriciteitsmast.",
+         .nl2 = "Deze kabel kan dus niet afgeschermd zijn" +
+                (netwerk ? QString() : QStringLiteral(", en wordt daarom nu op onafgeschermd gezet")) + ".",
+         .en1 = "Remark: The type of cable you chosed is a free single core cable on a electricity post.",
+         .en2 = "This cable thus cannot be screened" +
+                (netwerk ? QString() : QStringLiteral(", and thus will be set to unscreened now")) + ".",
+         .de1 = "Hinweis: Der gewählte Kabeltyp ist ein freies einadriges Kabel an einem Strommast.",
+         .de2 =
+             "Dieses Kabel kann also nicht abgeschirmt sein" +
+             (netwerk ? QString() : QStringLiteral(" und wird deshalb jetzt auf nicht abgeschirmt gesetzt")) +
+             "."});
     kabel.afgeschermd = 0;
   }
   if (kabel.is_BS7671 && kabel.nul == 3) {
-    toon(
+    toon_bericht(
         c,
         {.soort = melding_waarschuwing,
          .met_onderwerp = false,
@@ -145,7 +148,7 @@ void scherm_en_nul(const Controle& c) {
   }
   if (!k.fasen_is_3 && kabel.nul == 0) kabel.nul = 1;
   if (getoond_melding_118 == 0 && (!k.acdc_is_ac || !k.fasen_is_3) && kabel.nul > 1) {
-    const int antwoord = toon(
+    const int antwoord = toon_bericht(
         c,
         {.nl1 =
              "U heeft een dunnere nulgeleider ingesteld dan de fasegeleider, wat vrij ongebruikelijk is voor "
@@ -155,16 +158,16 @@ void scherm_en_nul(const Controle& c) {
          .de1 = "Sie haben einen dünneren Neutralleiter als den Phasenleiter eingestellt, was für ein "
                 "einphasiges "
                 "Kabel eher ungewöhnlich ist.",
-         .knoppen = {"OK", Knop("corrigeren", "correct", "korrigieren"), "niet meer tonen"}},
+         .knoppen = {"OK", Meldingknop("corrigeren", "correct", "korrigieren"), "niet meer tonen"}},
         &getoond_melding_118);
     if (antwoord == melding_knop2) kabel.nul = 1;
   }
 }
 
-void enkeladerig(const Controle& c) {
+void enkeladerig(const Controleblok& c) {
   lijst1& k = c.circuit;
   lijst2& kabel = c.kabel;
-  advies(
+  toon_advies(
       c, getoond_melding_036, kabel.een_aderig && kabel.naast_elkaar == 1 && kabel.legwijze == 7,
       {.soort = melding_tip,
        .nl1 = "Let op: ook als er geen andere kabels naast deze kabel liggen, geldt in dit geval toch de "
@@ -178,7 +181,7 @@ void enkeladerig(const Controle& c) {
               "die Einstellung des gegenseitigen Abstands für einadrige Kabel!",
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
-  advies(
+  toon_advies(
       c, getoond_melding_141, kabel.een_aderig && kabel.legwijze == 4,
       {.soort = melding_tip,
        .nl1 = "Let op: voor enkeladerige kabel mag in plaats van legwijze B2 de legwijze B1 gekozen worden. "
@@ -196,16 +199,17 @@ void enkeladerig(const Controle& c) {
     const int type_enkel = kabeltypen.enkeladerig[kabel.kabeltype_volgnr];
     if ((type_enkel == 0 && kabel.een_aderig) || (type_enkel == 1 && !kabel.een_aderig)) {
       const bool aan = type_enkel == 1;
-      toon(c, {.soort = melding_waarschuwing,
-               .nl1 = "Uw instelling voor enkeladerige kabel komt niet overeen met het kabeltype.",
-               .nl2 = aan ? "De instelling enkeladerig wordt nu aangezet"
-                          : "De instelling enkeladerig wordt teruggezet.",
-               .en1 = "Your setting for single core cable does not correspond with the type of cable.",
-               .en2 = aan ? "The setting for single core will now be set"
-                          : "The setting for single core will be reset.",
-               .de1 = "Ihre Einstellung für einadriges Kabel entspricht nicht dem Kabeltyp.",
-               .de2 = aan ? "Die Einstellung einadrig wird jetzt eingeschaltet"
-                          : "Die Einstellung einadrig wird zurückgesetzt."});
+      toon_bericht(c,
+                   {.soort = melding_waarschuwing,
+                    .nl1 = "Uw instelling voor enkeladerige kabel komt niet overeen met het kabeltype.",
+                    .nl2 = aan ? "De instelling enkeladerig wordt nu aangezet"
+                               : "De instelling enkeladerig wordt teruggezet.",
+                    .en1 = "Your setting for single core cable does not correspond with the type of cable.",
+                    .en2 = aan ? "The setting for single core will now be set"
+                               : "The setting for single core will be reset.",
+                    .de1 = "Ihre Einstellung für einadriges Kabel entspricht nicht dem Kabeltyp.",
+                    .de2 = aan ? "Die Einstellung einadrig wird jetzt eingeschaltet"
+                               : "Die Einstellung einadrig wird zurückgesetzt."});
       kabel.een_aderig = aan;
     }
   }
@@ -213,25 +217,26 @@ void enkeladerig(const Controle& c) {
   if (kabel.een_aderig && is_kabel_afgeschermd(kabel) && (getoond_tip_023 == 0 || getoond_tip_023 >= 2) &&
       k.Unet < 2999) {
     if (getoond_tip_039 == 0)
-      toon(c,
-           {.soort = melding_tip,
-            .met_onderwerp = false,
-            .nl1 = "Let op: de doorsnede van de afscherming van een enkeladerige kabel kan afwijken van wat "
-                   "gebruikelijk "
-                   "is bij meeraderige kabels.",
-            .nl2 = geen_vaste_nl,
-            .en1 = "Note that the cross-sectional area of the shielding of a single-core cable may differ "
-                   "from what is "
-                   "usual for multicore cables.",
-            .en2 = geen_vaste_en,
-            .de1 = "Beachten Sie: Der Querschnitt der Abschirmung eines einadrigen Kabels kann von dem "
-                   "abweichen, was "
-                   "bei mehradrigen Kabeln üblich ist.",
-            .de2 = geen_vaste_de,
-            .knoppen = {"OK", "niet meer tonen", "open help"},
-            .focus = 2,
-            .help = QStringLiteral("kabelu1.CbB_een_aderig")},
-           &getoond_tip_023);
+      toon_bericht(
+          c,
+          {.soort = melding_tip,
+           .met_onderwerp = false,
+           .nl1 = "Let op: de doorsnede van de afscherming van een enkeladerige kabel kan afwijken van wat "
+                  "gebruikelijk "
+                  "is bij meeraderige kabels.",
+           .nl2 = geen_vaste_nl,
+           .en1 = "Note that the cross-sectional area of the shielding of a single-core cable may differ "
+                  "from what is "
+                  "usual for multicore cables.",
+           .en2 = geen_vaste_en,
+           .de1 = "Beachten Sie: Der Querschnitt der Abschirmung eines einadrigen Kabels kann von dem "
+                  "abweichen, was "
+                  "bei mehradrigen Kabeln üblich ist.",
+           .de2 = geen_vaste_de,
+           .knoppen = {"OK", "niet meer tonen", "open help"},
+           .focus = 2,
+           .help = QStringLiteral("kabelu1.CbB_een_aderig")},
+          &getoond_tip_023);
     switch (getoond_tip_023) {
       case 0:
         getoond_tip_023 = 2;
@@ -250,10 +255,10 @@ void enkeladerig(const Controle& c) {
   }
 }
 
-void hoogspanning(const Controle& c) {
+void hoogspanning(const Controleblok& c) {
   lijst1& k = c.circuit;
   lijst2& kabel = c.kabel;
-  advies(
+  toon_advies(
       c, getoond_tip_024, kabel.afgeschermd >= 1 && kabel.lengte >= 59.999 && k.nom_stroom >= 80,
       {.soort = melding_tip,
        .nl1 =
@@ -270,7 +275,7 @@ void hoogspanning(const Controle& c) {
        .knoppen = {"Ok", "Niet meer tonen"},
        .focus = 2});
   const QString v = formatteer_geheel_getal(k.Unet) + (k.acdc_is_ac ? " VAC" : " VDC");
-  advies(
+  toon_advies(
       c, getoond_melding_131,
       k.Unet > 2999 && kabel.afgeschermd >= 1 && kabel.MS_afgeschermd_nietcrossbonding,
       {.soort = melding_waarschuwing,
@@ -294,7 +299,7 @@ void hoogspanning(const Controle& c) {
   const int t = type_toepassing(kabel);
   const bool kabel_voor_spanning =
       t != toepassing_rail && t != toepassing_bovenlijn && t != toepassing_Z && t != toepassing_liggend;
-  advies(
+  toon_advies(
       c, getoond_melding_130, k.Unet > 2499 && !kabel.isolatie_extra && kabel_voor_spanning,
       {.soort = melding_waarschuwing,
        .nl1 = "U heeft een hoge spanning (" + v +
@@ -309,7 +314,7 @@ void hoogspanning(const Controle& c) {
               "Fall ist.",
        .knoppen = {"OK", "niet meer tonen", "open help"},
        .help = QStringLiteral("kabelu1.CB_isolatie_extra")});
-  advies(
+  toon_advies(
       c, getoond_melding_133, k.Unet < 2499 && kabel.isolatie_extra,
       {.soort = melding_waarschuwing,
        .nl1 = "U heeft een lage spanning (" + v +
@@ -325,28 +330,29 @@ void hoogspanning(const Controle& c) {
        .help = QStringLiteral("kabelu1.CB_isolatie_extra")});
 }
 
-void temperatuur_en_levensduur(const Controle& c) {
+void temperatuur_en_levensduur(const Controleblok& c) {
   lijst2& kabel = c.kabel;
-  advies(c, getoond_melding_069, kabel.korterelevensduur >= 1,
-         {.nl1 = "U heeft gekozen voor een kortere levensduur van de kabel. Denk eraan dat de "
-                 "bedrijfstemperatuur van "
-                 "de kabel onverwacht hoog kan zijn.",
-          .nl2 = "(Opmerking: de berekende bedrijfstemperatuur van de kabel ziet u in de hint van het veld "
-                 "omgevingstemperatuur en in de grafiek).",
-          .en1 = "You have opted for a shorter cable life. Please remember that the operating temperature of "
-                 "the cable "
-                 "can be unexpectedly high.",
-          .en2 = "(Note: The cable's calculated operating temperature can be seen in the hint of the ambient "
-                 "temperature field and in the graph).",
-          .de1 = "Sie haben eine kürzere Lebensdauer des Kabels gewählt. Denken Sie daran, dass die "
-                 "Betriebstemperatur "
-                 "des Kabels unerwartet hoch sein kann.",
-          .de2 = "(Hinweis: Die berechnete Betriebstemperatur des Kabels sehen Sie im Hinweis des Felds "
-                 "Umgebungstemperatur und in der Grafik).",
-          .knoppen = {"OK", "niet meer tonen", "open help"},
-          .focus = 2,
-          .help = QStringLiteral("kabelu1.CB_korterelevensduur")});
-  advies(
+  toon_advies(
+      c, getoond_melding_069, kabel.korterelevensduur >= 1,
+      {.nl1 = "U heeft gekozen voor een kortere levensduur van de kabel. Denk eraan dat de "
+              "bedrijfstemperatuur van "
+              "de kabel onverwacht hoog kan zijn.",
+       .nl2 = "(Opmerking: de berekende bedrijfstemperatuur van de kabel ziet u in de hint van het veld "
+              "omgevingstemperatuur en in de grafiek).",
+       .en1 = "You have opted for a shorter cable life. Please remember that the operating temperature of "
+              "the cable "
+              "can be unexpectedly high.",
+       .en2 = "(Note: The cable's calculated operating temperature can be seen in the hint of the ambient "
+              "temperature field and in the graph).",
+       .de1 = "Sie haben eine kürzere Lebensdauer des Kabels gewählt. Denken Sie daran, dass die "
+              "Betriebstemperatur "
+              "des Kabels unerwartet hoch sein kann.",
+       .de2 = "(Hinweis: Die berechnete Betriebstemperatur des Kabels sehen Sie im Hinweis des Felds "
+              "Umgebungstemperatur und in der Grafik).",
+       .knoppen = {"OK", "niet meer tonen", "open help"},
+       .focus = 2,
+       .help = QStringLiteral("kabelu1.CB_korterelevensduur")});
+  toon_advies(
       c, getoond_melding_068, boven_type_temperatuur(kabel),
       {.nl1 = "U heeft een hogere maximale bedrijfstemperatuur voor de kabel ingesteld. Dit verkort de "
               "levensduur!",
@@ -359,7 +365,7 @@ void temperatuur_en_levensduur(const Controle& c) {
        .de2 = "(nur für den Fall, dass Sie es übersehen haben).",
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
-  advies(
+  toon_advies(
       c, getoond_melding_138, kabel.kontinuebelasting_enmaximaal >= 1 && boven_type_temperatuur(kabel),
       {.soort = melding_waarschuwing,
        .nl1 =
@@ -376,7 +382,7 @@ void temperatuur_en_levensduur(const Controle& c) {
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
   if (getoond_melding_104 == 0)
-    advies(
+    toon_advies(
         c, getoond_melding_105, kabel.manteleigenschappen.manteluitvoering == 2,
         {.nl1 = "Let op: u heeft ingesteld dat het materiaal van de mantel een hogere stroombelastbaarheid "
                 "geeft.",
@@ -392,7 +398,7 @@ void temperatuur_en_levensduur(const Controle& c) {
 }
 }  // namespace
 
-bool controleer_geleiders_en_grond(Controle& c) {
+bool controleer_geleiders_en_grond(Controleblok& c) {
   // The first check that reads the catalogue: an unusable type number is repaired here, with its message.
   if (!kabeltype_geldig(c.kabel))
     check_kabeltype_volgnr(c.modulenummer, c.deelnummer, c.onderdeelnaam, c.kabel);

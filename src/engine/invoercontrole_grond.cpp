@@ -6,27 +6,28 @@
 #include "engine/invoercontrole_intern.h"
 #include "model/meldingvlaggen.h"
 
-void controleer_grondkabel(const Controle& c) {
+void controleer_grondkabel(const Controleblok& c) {
   lijst2& kabel = c.kabel;
   const double diepte_cm = std::nearbyint(kabel.grondkabeldiepte * 100);
   if (kabel.grondwaterwizard.printen && diepte_cm != kabel.grondwaterwizard.diepte_kabels) {
     const QString d = QString::number(kabel.grondkabeldiepte),
                   w = QString::number(kabel.grondwaterwizard.diepte_kabels);
-    toon(c,
-         {.soort = melding_waarschuwing,
-          .nl1 =
-              "Let op: de diepte van de kabels wordt anders in de berekening meegenomen dan ingesteld in het "
-              "formulier van de grondopbouw.",
-          .nl2 = "(De berekening wordt namelijk gemaakt met  " + d + " m tegenover " + w + " cm).",
-          .en1 = "Please note that the depth of the cables is included in the calculation differently than "
-                 "set in "
-                 "the ground cross-section settings form.",
-          .en2 = "(Namely, the calculation will be made with  " + d + " m versus " + w + " cm).",
-          .de1 = "Beachten Sie: Die Tiefe der Kabel geht anders in die Berechnung ein als im Formular des "
-                 "Bodenaufbaus eingestellt.",
-          .de2 = "(Die Berechnung erfolgt nämlich mit  " + d + " m gegenüber " + w + " cm)."});
+    toon_bericht(
+        c,
+        {.soort = melding_waarschuwing,
+         .nl1 =
+             "Let op: de diepte van de kabels wordt anders in de berekening meegenomen dan ingesteld in het "
+             "formulier van de grondopbouw.",
+         .nl2 = "(De berekening wordt namelijk gemaakt met  " + d + " m tegenover " + w + " cm).",
+         .en1 = "Please note that the depth of the cables is included in the calculation differently than "
+                "set in "
+                "the ground cross-section settings form.",
+         .en2 = "(Namely, the calculation will be made with  " + d + " m versus " + w + " cm).",
+         .de1 = "Beachten Sie: Die Tiefe der Kabel geht anders in die Berechnung ein als im Formular des "
+                "Bodenaufbaus eingestellt.",
+         .de2 = "(Die Berechnung erfolgt nämlich mit  " + d + " m gegenüber " + w + " cm)."});
   }
-  advies(
+  toon_advies(
       c, getoond_melding_063, kabel.meerderebuizenindegrond && !kabel.grondkabel_is_in_buis,
       {.nl1 =
            "Opvallend is dat u heeft aangegeven dat er buizen met kabels in de buurt liggen, maar dat de te "
@@ -40,76 +41,81 @@ void controleer_grondkabel(const Controle& c) {
        .knoppen = {"OK", "niet meer tonen"}});
   // The limit is 0.001 although the text names 0.1: low resistivities from the groundwater wizard pass.
   if (kabel.grondweerstand_d < 0.001 || kabel.grondweerstand_d > 30) {
-    toon(c,
-         {.soort = melding_waarschuwing,
-          .nl1 =
-              "De warmteweerstand van de grond is onjuist. Die moet liggen tussen 0,1 en 30. De waarde wordt "
-              "aangepast naar 2,5 K.m/W.",
-          .en1 = "The thermal resistance of the ground is incorrect. It should be between 0.1 and 30. The "
-                 "value is "
-                 "adjusted to 2,5 K.m/W.",
-          .de1 = "Der Wärmewiderstand des Bodens ist falsch. Er sollte zwischen 0,1 und 30 liegen. Der Wert "
-                 "wird auf "
-                 "2,5 K.m/W angepasst."});
+    toon_bericht(
+        c,
+        {.soort = melding_waarschuwing,
+         .nl1 =
+             "De warmteweerstand van de grond is onjuist. Die moet liggen tussen 0,1 en 30. De waarde wordt "
+             "aangepast naar 2,5 K.m/W.",
+         .en1 = "The thermal resistance of the ground is incorrect. It should be between 0.1 and 30. The "
+                "value is "
+                "adjusted to 2,5 K.m/W.",
+         .de1 = "Der Wärmewiderstand des Bodens ist falsch. Er sollte zwischen 0,1 und 30 liegen. Der Wert "
+                "wird auf "
+                "2,5 K.m/W angepasst."});
     kabel.grondweerstand_d = 2.5;
   }
   if (kabel.grondkabeldiepte < -0.001 || kabel.grondkabeldiepte > 30) {
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "De diepte in de grond is onjuist. Die moet liggen tussen 0,1 en 30 m. De waarde wordt "
-                    "aangepast "
-                    "naar 0,6 m.",
-             .en1 = "The depth in the ground is incorrect. It should be between 0.1 and 30 m. The value is "
-                    "adjusted to "
-                    "0.6 m.",
-             .de1 = "Die Tiefe im Boden ist falsch. Sie sollte zwischen 0,1 und 30 m liegen. Der Wert wird "
-                    "auf 0,6 m "
-                    "angepasst."});
+    toon_bericht(
+        c, {.soort = melding_waarschuwing,
+            .nl1 = "De diepte in de grond is onjuist. Die moet liggen tussen 0,1 en 30 m. De waarde wordt "
+                   "aangepast "
+                   "naar 0,6 m.",
+            .en1 = "The depth in the ground is incorrect. It should be between 0.1 and 30 m. The value is "
+                   "adjusted to "
+                   "0.6 m.",
+            .de1 = "Die Tiefe im Boden ist falsch. Sie sollte zwischen 0,1 und 30 m liegen. Der Wert wird "
+                   "auf 0,6 m "
+                   "angepasst."});
     kabel.grondkabeldiepte = 0.6;
   }
-  advies(c, getoond_tip_025, kabel.naast_elkaar >= 2,
-         {.soort = melding_tip,
-          .nl1 = "Let op: er zijn twee instellingen voor de kabelafstand in de grond. Naast de afstand "
-                 "tussen de kabels "
-                 "kunt u ook aanvinken dat er kabelbuizen in de buurt liggen.",
-          .en1 = "Note that there are two settings for cable spacing in the ground. Besides the distance "
-                 "between the "
-                 "cables, you can also check that there are cable tubes nearby.",
-          .de1 = "Beachten Sie: Es gibt zwei Einstellungen für den Kabelabstand im Boden. Neben dem Abstand "
-                 "zwischen den "
-                 "Kabeln können Sie auch ankreuzen, dass Kabelrohre in der Nähe liegen.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  toon_advies(
+      c, getoond_tip_025, kabel.naast_elkaar >= 2,
+      {.soort = melding_tip,
+       .nl1 = "Let op: er zijn twee instellingen voor de kabelafstand in de grond. Naast de afstand "
+              "tussen de kabels "
+              "kunt u ook aanvinken dat er kabelbuizen in de buurt liggen.",
+       .en1 = "Note that there are two settings for cable spacing in the ground. Besides the distance "
+              "between the "
+              "cables, you can also check that there are cable tubes nearby.",
+       .de1 = "Beachten Sie: Es gibt zwei Einstellungen für den Kabelabstand im Boden. Neben dem Abstand "
+              "zwischen den "
+              "Kabeln können Sie auch ankreuzen, dass Kabelrohre in der Nähe liegen.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
   const double d = kabel.grondkabeldiepte;
   const QString cm = formatteer_geheel_getal(static_cast<int>(std::nearbyint(d * 100)));
-  advies(c, getoond_melding_064, d < 0.27 && !(d >= -0.001 && d <= 0.001) && kabel.grondweerstand_d <= 3.001,
-         {.nl1 = "U heeft een vrij kleine diepte van de kabel ingesteld (" + cm +
-                 " cm), waardoor de grond in de zomer dreigt uit te drogen.",
-          .nl2 = "Overweeg een slechtere warmtegeleiding van de grond te kiezen.",
-          .en1 = "You have set a rather small depth of the cable (" + cm +
-                 " cm), which threatens to dry out the ground in summer.",
-          .en2 = "Consider to choose a poorer ground heat conduction.",
-          .de1 = "Sie haben eine recht geringe Tiefe des Kabels eingestellt (" + cm +
-                 " cm), wodurch der Boden im Sommer auszutrocknen droht.",
-          .de2 = "Erwägen Sie, eine schlechtere Wärmeleitfähigkeit des Bodens zu wählen.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  toon_advies(c, getoond_melding_064,
+              d < 0.27 && !(d >= -0.001 && d <= 0.001) && kabel.grondweerstand_d <= 3.001,
+              {.nl1 = "U heeft een vrij kleine diepte van de kabel ingesteld (" + cm +
+                      " cm), waardoor de grond in de zomer dreigt uit te drogen.",
+               .nl2 = "Overweeg een slechtere warmtegeleiding van de grond te kiezen.",
+               .en1 = "You have set a rather small depth of the cable (" + cm +
+                      " cm), which threatens to dry out the ground in summer.",
+               .en2 = "Consider to choose a poorer ground heat conduction.",
+               .de1 = "Sie haben eine recht geringe Tiefe des Kabels eingestellt (" + cm +
+                      " cm), wodurch der Boden im Sommer auszutrocknen droht.",
+               .de2 = "Erwägen Sie, eine schlechtere Wärmeleitfähigkeit des Bodens zu wählen.",
+               .knoppen = {"OK", "niet meer tonen"},
+               .focus = 2});
   if (kabel.aantalbanen_ernaastonder_welgeenluchtstroom != 0) {
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "U heeft nog ingesteld dat er wel of geen luchtstroom tussen kabelbanen is, terwijl de "
-                    "kabel in de "
-                    "grond ligt. Deze instelling wordt nu uitgezet",
-             .en1 = "You still have the set that there is or is not an airflow between cableways in the "
-                    "ground. This "
-                    "setting is now turned off",
-             .de1 = "Sie haben noch eingestellt, dass zwischen Kabelbahnen ein Luftstrom besteht oder nicht, "
-                    "obwohl das "
-                    "Kabel im Boden liegt. Diese Einstellung wird jetzt ausgeschaltet"});
+    toon_bericht(
+        c, {.soort = melding_waarschuwing,
+            .nl1 = "U heeft nog ingesteld dat er wel of geen luchtstroom tussen kabelbanen is, terwijl de "
+                   "kabel in de "
+                   "grond ligt. Deze instelling wordt nu uitgezet",
+            .en1 = "You still have the set that there is or is not an airflow between cableways in the "
+                   "ground. This "
+                   "setting is now turned off",
+            .de1 = "Sie haben noch eingestellt, dass zwischen Kabelbahnen ein Luftstrom besteht oder nicht, "
+                   "obwohl das "
+                   "Kabel im Boden liegt. Diese Einstellung wird jetzt ausgeschaltet"});
     kabel.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
   }
   const QString controleer_nl = QStringLiteral("Controleer de berekende bedrijfstemperatuur!");
   const QString controleer_en = QStringLiteral("Please check the calculated operating temperature!");
   const QString controleer_de = QStringLiteral("Prüfen Sie die berechnete Betriebstemperatur!");
-  advies(
+  toon_advies(
       c, getoond_tip_026,
       kabeltype_geldig(kabel) && kabel.temp_core_maxbedrijfstemp > type_maxbedrijfstemp(kabel),
       {.soort = melding_tip,
@@ -134,7 +140,7 @@ void controleer_grondkabel(const Controle& c) {
            controleer_de,
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
-  advies(
+  toon_advies(
       c, getoond_melding_070, kabel.korterelevensduur >= 1,
       {.soort = melding_waarschuwing,
        .nl1 =
@@ -156,7 +162,7 @@ void controleer_grondkabel(const Controle& c) {
               controleer_de,
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
-  advies(
+  toon_advies(
       c, getoond_melding_073, kabel.korterelevensduur >= 1 && kabel.corrigerenvoorhogebedrijfstemp,
       {.soort = melding_waarschuwing,
        .nl1 = "U heeft ingesteld dat de kabel in de grond ligt en berekend wordt voor een kortere "

@@ -19,9 +19,9 @@ const QString help_dc = QStringLiteral("general.dc-energytranport");
 
 // Four-step notice: shown when the flag is 0, then 0 -> 2 -> 3 -> 4 -> 0 over the following occasions;
 // 1 ("niet meer tonen") ends it.
-void om_de_vier(const Controle& c, int& vlag, const Bericht& b) {
+void om_de_vier(const Controleblok& c, int& vlag, const Controlebericht& b) {
   if (vlag == 1) return;
-  if (vlag == 0) toon(c, b, &vlag);
+  if (vlag == 0) toon_bericht(c, b, &vlag);
   switch (vlag) {
     case 0:
       vlag = 2;
@@ -39,13 +39,13 @@ void om_de_vier(const Controle& c, int& vlag, const Bericht& b) {
   }
 }
 
-void thermische_instelling(const Controle& c) {
+void thermische_instelling(const Controleblok& c) {
   const lijst1& k = c.circuit;
   lijst5& v = c.veiligheid;
   const bool netwerk = c.modulenummer == module_netwerk;
   if (getoond_melding_103 == 0 && v.th_bev >= 1 && !is_circuit_freqomv_in_verdeler(v) &&
       !is_circuit_freqomv_naast_motor(v) && is_veiligheid_zekering(v) && c.modulenummer != module_pv) {
-    toon(
+    toon_bericht(
         c,
         {.nl1 = "Let op: u heeft een zekering als beveiliging gekozen, die dus niet instelbaar is, terwijl "
                 "thermisch op "
@@ -61,23 +61,24 @@ void thermische_instelling(const Controle& c) {
     v.th_bev = 1;
   }
   if (getoond_melding_033 == 0 && v.th_bev <= 0 && is_circuit_freqomv_primair(v)) {
-    toon(c,
-         {.soort = melding_waarschuwing,
-          .nl1 = "Omdat een frequentieomvormer altijd thermisch instelbaar is, wordt de instelling "
-                 "'Therm.inst.' op "
-                 "aanwezig gezet.",
-          .en1 = "Because a frequency converter is always thermal adjustable, the setting 'Therm.adjust' "
-                 "will be set to "
-                 "present.",
-          .de1 = "Da ein Frequenzumrichter immer thermisch einstellbar ist, wird die Einstellung "
-                 "'Therm.einst.' auf "
-                 "vorhanden gesetzt.",
-          .knoppen = {"Ok", "Niet meer tonen"}},
-         &getoond_melding_033);
+    toon_bericht(
+        c,
+        {.soort = melding_waarschuwing,
+         .nl1 = "Omdat een frequentieomvormer altijd thermisch instelbaar is, wordt de instelling "
+                "'Therm.inst.' op "
+                "aanwezig gezet.",
+         .en1 = "Because a frequency converter is always thermal adjustable, the setting 'Therm.adjust' "
+                "will be set to "
+                "present.",
+         .de1 = "Da ein Frequenzumrichter immer thermisch einstellbar ist, wird die Einstellung "
+                "'Therm.einst.' auf "
+                "vorhanden gesetzt.",
+         .knoppen = {"Ok", "Niet meer tonen"}},
+        &getoond_melding_033);
     v.th_bev = 1;
   }
   if (getoond_melding_030 == 0 && is_soort_10(v) && v.th_bev != 1) {
-    const int antwoord = toon(
+    const int antwoord = toon_bericht(
         c,
         {.soort = melding_waarschuwing,
          .nl1 = "Een beveiligingstype met een inverse-time karakteristiek wordt normaal berekend op de "
@@ -133,7 +134,7 @@ void thermische_instelling(const Controle& c) {
                           "breaker)",
                           "Thermisch Einstellbar einschalten?  (Sie können auch einen einstellbaren Typ "
                           "Schutzschalter wählen)");
-    const int antwoord = toon(
+    const int antwoord = toon_bericht(
         c,
         {.soort = melding_tip,
          .nl1 = "Een opmerking voor de zekerheid: een motor wordt normaal beveiligd door een thermisch "
@@ -148,7 +149,8 @@ void thermische_instelling(const Controle& c) {
              "Ein Hinweis zur Sicherheit: Ein Motor wird normalerweise durch einen thermisch einstellbaren "
              "Auslöser geschützt, ob als zusätzliches Teil oder nicht.",
          .de2 = vraag,
-         .knoppen = {netwerk ? Knop("OK") : Knop("Ja"), netwerk ? Knop() : Knop("Nee"), "Niet meer tonen"},
+         .knoppen = {netwerk ? Meldingknop("OK") : Meldingknop("Ja"),
+                     netwerk ? Meldingknop() : Meldingknop("Nee"), "Niet meer tonen"},
          .focus = 3},
         &getoond_tip_036);
     if (antwoord == melding_knop1) v.th_bev = 1;
@@ -156,17 +158,17 @@ void thermische_instelling(const Controle& c) {
   }
   if (!getoond && getoond_tip_037 == 0 && v.th_bev >= 1 && klein && type_thermisch &&
       !is_circuit_freqomv_primair(v) && !is_soort_20(v) && c.modulenummer != module_trafo) {
-    toon(c,
-         {.soort = melding_tip,
-          .nl1 = klein_nl,
-          .nl2 = "\rLet op de nu gekozen beveiliging op dit punt.",
-          .en1 = klein_en,
-          .en2 = "\rPlease pay attention to the currently chosen protection upon this point.",
-          .de1 = klein_de,
-          .de2 = "\rAchten Sie in diesem Punkt auf die jetzt gewählte Schutzeinrichtung.",
-          .knoppen = {"Ok", "Niet meer tonen"},
-          .focus = 2},
-         &getoond_tip_037);
+    toon_bericht(c,
+                 {.soort = melding_tip,
+                  .nl1 = klein_nl,
+                  .nl2 = "\rLet op de nu gekozen beveiliging op dit punt.",
+                  .en1 = klein_en,
+                  .en2 = "\rPlease pay attention to the currently chosen protection upon this point.",
+                  .de1 = klein_de,
+                  .de2 = "\rAchten Sie in diesem Punkt auf die jetzt gewählte Schutzeinrichtung.",
+                  .knoppen = {"Ok", "Niet meer tonen"},
+                  .focus = 2},
+                 &getoond_tip_037);
     getoond = true;
   }
   if (!getoond && getoond_tip_038 == 0 && klein && !type_thermisch && v.th_bev >= 1 &&
@@ -176,17 +178,18 @@ void thermische_instelling(const Controle& c) {
                                                    "De-activate thermic release is adjustable",
                                                    "Thermisch einstellbar abschalten?");
     const int antwoord =
-        toon(c,
-             {.soort = melding_tip,
-              .nl1 = klein_nl,
-              .nl2 = vraag,
-              .en1 = klein_en,
-              .en2 = vraag,
-              .de1 = klein_de,
-              .de2 = vraag,
-              .knoppen = {netwerk ? Knop() : Knop("Ja"), netwerk ? Knop() : Knop("Nee"), "Niet meer tonen"},
-              .focus = 3},
-             &getoond_tip_038);
+        toon_bericht(c,
+                     {.soort = melding_tip,
+                      .nl1 = klein_nl,
+                      .nl2 = vraag,
+                      .en1 = klein_en,
+                      .en2 = vraag,
+                      .de1 = klein_de,
+                      .de2 = vraag,
+                      .knoppen = {netwerk ? Meldingknop() : Meldingknop("Ja"),
+                                  netwerk ? Meldingknop() : Meldingknop("Nee"), "Niet meer tonen"},
+                      .focus = 3},
+                     &getoond_tip_038);
     if (antwoord == melding_knop1) v.th_bev = 0;
   }
   const int type = v.veiligheidtype_volgnr;
@@ -203,10 +206,10 @@ bool is_installatieautomaat(const lijst5& v) {
   return false;
 }
 
-void soort_en_dc(const Controle& c) {
+void soort_en_dc(const Controleblok& c) {
   const lijst1& k = c.circuit;
   const lijst5& v = c.veiligheid;
-  advies(
+  toon_advies(
       c, getoond_melding_162, k.Unet > 2499 && is_veiligheid_automaat(v) && is_installatieautomaat(v),
       {.soort = melding_waarschuwing,
        .nl1 = "Let op: het door u gekozen type automaat is niet geschikt voor hoogspanning!",
@@ -214,7 +217,7 @@ void soort_en_dc(const Controle& c) {
        .de1 = "Beachten Sie: Der von Ihnen gewählte Typ Schutzschalter ist für Hochspannung nicht geeignet!",
        .knoppen = {"OK", "Niet meer tonen"}});
   const int type = v.veiligheidtype_volgnr;
-  advies(
+  toon_advies(
       c, getoond_melding_090,
       is_geldig_veiligheidtype_volgnr(type) && veiligheidstypen.magnetisch[type] != 0 && is_soort_20(v),
       {.soort = melding_waarschuwing,
@@ -246,17 +249,17 @@ void soort_en_dc(const Controle& c) {
               .knoppen = {"Ok", "Niet meer tonen", "open help"},
               .focus = 2,
               .help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt")});
-  advies(c, getoond_melding_171, k.Unet > 2499,
-         {.soort = melding_fout,
-          .nl1 = "U heeft de spanning als DC ingesteld, bij een hoge spanning.",
-          .nl2 = "Een AC-hoogspanningskabel die voor DC gebruikt wordt, raakt beschadigd.",
-          .en1 = "You have set the voltage to be DC, at a high voltage.",
-          .en2 = "A high voltage AC cable on DC use will damage the cable.",
-          .de1 = "Sie haben die Spannung als DC eingestellt, bei einer hohen Spannung.",
-          .de2 = "Ein Hochspannungs-AC-Kabel im DC-Betrieb wird beschädigt.",
-          .knoppen = {"Ok", "open help", "niet meer tonen"},
-          .focus = 3,
-          .help = help_dc});
+  toon_advies(c, getoond_melding_171, k.Unet > 2499,
+              {.soort = melding_fout,
+               .nl1 = "U heeft de spanning als DC ingesteld, bij een hoge spanning.",
+               .nl2 = "Een AC-hoogspanningskabel die voor DC gebruikt wordt, raakt beschadigd.",
+               .en1 = "You have set the voltage to be DC, at a high voltage.",
+               .en2 = "A high voltage AC cable on DC use will damage the cable.",
+               .de1 = "Sie haben die Spannung als DC eingestellt, bei einer hohen Spannung.",
+               .de2 = "Ein Hochspannungs-AC-Kabel im DC-Betrieb wird beschädigt.",
+               .knoppen = {"Ok", "open help", "niet meer tonen"},
+               .focus = 3,
+               .help = help_dc});
   om_de_vier(
       c, getoond_tip_040,
       {.soort = melding_tip,
@@ -276,7 +279,7 @@ void soort_en_dc(const Controle& c) {
        .help = help_dc});
 }
 
-void stepup_spanning(const Controle& c) {
+void stepup_spanning(const Controleblok& c) {
   const lijst1& k = c.circuit;
   lijst5& v = c.veiligheid;
   if (!is_stepup_aanwezig(v)) {
@@ -294,17 +297,18 @@ void stepup_spanning(const Controle& c) {
   const QString d = k.fasen_is_3 ? QStringLiteral(".") : in_taal(" (1-fase).", " (1-phase).", " (1-Phase).");
   const QString waarden =
       a + formatteer_waarde(ut) + " V" + b + " versus " + cc + formatteer_waarde(ur) + " V" + d;
-  toon(c, {.soort = melding_waarschuwing,
-           .nl1 = "Controleer de primaire spanning van de step-up transformator, namelijk " + waarden,
-           .nl2 = "(Door de instellingen in het formulier van de step-up transformator te controleren).",
-           .en1 = "Please check the primary voltage of the stepup transformer, namely " + waarden,
-           .en2 = "(By checking the settings in the form of the setup transformer).",
-           .de1 = "Prüfen Sie die Primärspannung des Step-up-Transformators, nämlich " + waarden,
-           .de2 = "(Durch Prüfen der Einstellungen im Formular des Step-up-Transformators)."});
+  toon_bericht(c,
+               {.soort = melding_waarschuwing,
+                .nl1 = "Controleer de primaire spanning van de step-up transformator, namelijk " + waarden,
+                .nl2 = "(Door de instellingen in het formulier van de step-up transformator te controleren).",
+                .en1 = "Please check the primary voltage of the stepup transformer, namely " + waarden,
+                .en2 = "(By checking the settings in the form of the setup transformer).",
+                .de1 = "Prüfen Sie die Primärspannung des Step-up-Transformators, nämlich " + waarden,
+                .de2 = "(Durch Prüfen der Einstellungen im Formular des Step-up-Transformators)."});
 }
 }  // namespace
 
-void controleer_thermisch_en_dc(Controle& c) {
+void controleer_thermisch_en_dc(Controleblok& c) {
   thermische_instelling(c);
   soort_en_dc(c);
   stepup_spanning(c);
@@ -312,12 +316,13 @@ void controleer_thermisch_en_dc(Controle& c) {
   // Only tested: this warning has no "niet meer tonen".
   if (getoond_melding_009 == 0 && k.medisch && (is_stelsel_TN(k) || is_stelsel_TT(k)) &&
       !c.veiligheid.aardlek)
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "In een medische ruimte moet in combinatie met een TN- of TT-stelsel een aardlekdetectie "
-                    "toegepast "
-                    "worden.",
-             .en1 = "In medical room in combination with a TN or TT system, an earthfault detection shall be "
-                    "applied.",
-             .de1 = "In einem medizinischen Raum muss in Kombination mit einem TN- oder TT-System eine "
-                    "Fehlerstromerkennung angewendet werden."});
+    toon_bericht(
+        c, {.soort = melding_waarschuwing,
+            .nl1 = "In een medische ruimte moet in combinatie met een TN- of TT-stelsel een aardlekdetectie "
+                   "toegepast "
+                   "worden.",
+            .en1 = "In medical room in combination with a TN or TT system, an earthfault detection shall be "
+                   "applied.",
+            .de1 = "In einem medizinischen Raum muss in Kombination mit einem TN- oder TT-System eine "
+                   "Fehlerstromerkennung angewendet werden."});
 }

@@ -10,7 +10,7 @@
 #include "model/lijst5.h"
 
 // The circuit block under test and the state of one run of a check.
-struct Controle {
+struct Controleblok {
   int modulenummer;
   int deelnummer;
   QString onderdeelnaam;
@@ -32,29 +32,29 @@ struct Controle {
 // A caption of one button in Dutch, English and German. A standard Dutch caption ("OK", "niet meer
 // tonen", "open help", "Ja", ...) needs no other languages: the dialog translates it; any other caption
 // is shown as given in a language that has none of its own.
-struct Knop {
+struct Meldingknop {
   QString nl{}, en{}, de{};
-  Knop() = default;
-  Knop(const char* tekst) : nl(QString::fromUtf8(tekst)) {}
-  Knop(const QString& tekst) : nl(tekst) {}
-  Knop(const QString& n, const QString& e, const QString& d) : nl(n), en(e), de(d) {}
+  Meldingknop() = default;
+  Meldingknop(const char* tekst) : nl(QString::fromUtf8(tekst)) {}
+  Meldingknop(const QString& tekst) : nl(tekst) {}
+  Meldingknop(const QString& n, const QString& e, const QString& d) : nl(n), en(e), de(d) {}
 };
 
 // One message of a check. Line breaks inside a line are "\r".
-struct Bericht {
+struct Controlebericht {
   int soort = melding_info;
   bool met_onderwerp = true;  // the location caption as the subject line
   QString nl1{}, nl2{}, en1{}, en2{}, de1{}, de2{};
-  std::array<Knop, 3> knoppen{};
+  std::array<Meldingknop, 3> knoppen{};
   int focus = 1;
   QString help{};  // help topic opened by the "open help" button, after which the message comes again
 };
 
 // Shows the message until an answer other than "open help" comes, and returns it (1, 7 or 2). With
 // a flag, the "niet meer tonen" button sets it to 1.
-int toon(const Controle& c, const Bericht& b, int* vlag = nullptr);
+int toon_bericht(const Controleblok& c, const Controlebericht& b, int* vlag = nullptr);
 // The message of a plain one-time notice: shown when the flag is 0 and the case holds.
-void advies(const Controle& c, int& vlag, bool geval, const Bericht& b);
+void toon_advies(const Controleblok& c, int& vlag, bool geval, const Controlebericht& b);
 // Opens the help on a topic as F1 does.
 void open_controlehelp(const QString& onderwerp);
 
@@ -73,17 +73,17 @@ QString type_isolatie(const lijst2& kabel);       // insulation name in the curr
 QString veiligheidtype_omschrijving(int volgnr);  // description in the current language, "?" outside
 
 // The groups of the input check, in their order; false stops the calculation.
-bool controleer_voeding_en_belasting(Controle& c);
-void controleer_aanraakveiligheid(const Controle& c);  // part of the above
-bool controleer_geleiders_en_grond(Controle& c);
-void controleer_grondkabel(const Controle& c);  // part of the above, for laying method 6
-void controleer_legging(Controle& c);
-bool controleer_aders_en_kabeltype(Controle& c);
-bool controleer_spanning_en_lengte(Controle& c);
-bool controleer_beveiliging(Controle& c);
-void controleer_thermisch_en_dc(Controle& c);  // the end of the above
-void controleer_bereiken(Controle& c);
-void controleer_stepup_en_ups(Controle& c);
+bool controleer_voeding_en_belasting(Controleblok& c);
+void controleer_aanraakveiligheid(const Controleblok& c);  // part of the above
+bool controleer_geleiders_en_grond(Controleblok& c);
+void controleer_grondkabel(const Controleblok& c);  // part of the above, for laying method 6
+void controleer_legging(Controleblok& c);
+bool controleer_aders_en_kabeltype(Controleblok& c);
+bool controleer_spanning_en_lengte(Controleblok& c);
+bool controleer_beveiliging(Controleblok& c);
+void controleer_thermisch_en_dc(Controleblok& c);  // the end of the above
+void controleer_bereiken(Controleblok& c);
+void controleer_stepup_en_ups(Controleblok& c);
 
 // Application codes of the cable-type catalogue, as their letters.
 constexpr int toepassing_rail = 'N';       // busbar trunking

@@ -14,7 +14,7 @@
 #include "model/predicaten.h"
 
 namespace {
-void stroomvoerende_aders(const Controle& c) {
+void stroomvoerende_aders(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   const bool veel = c.circuit.fasen_is_3 ? kabel.stroomvoerendeaders > 3 : kabel.stroomvoerendeaders > 2;
   if (!veel || c.modulenummer == module_stamkabel) return;
@@ -26,45 +26,48 @@ void stroomvoerende_aders(const Controle& c) {
   const QString de = "Sie haben mehr Leiter eingestellt als " + n +
                      ". Das bedeutet, dass das Kabel ein mehradriges Steuerkabel ist. Stimmt das?";
   if (!kabel.een_aderig && om_en_om(getoond_melding_037))
-    toon(
-        c,
-        {.nl1 = nl, .en1 = en, .de1 = de, .knoppen = {Knop("klopt", "Correct", "Stimmt"), "niet meer tonen"}},
-        &getoond_melding_037);
+    toon_bericht(c,
+                 {.nl1 = nl,
+                  .en1 = en,
+                  .de1 = de,
+                  .knoppen = {Meldingknop("klopt", "Correct", "Stimmt"), "niet meer tonen"}},
+                 &getoond_melding_037);
   if (kabel.een_aderig && om_en_om(getoond_melding_038))
-    toon(c,
-         {.nl1 = nl,
-          .nl2 = "Dit hoort niet gebruikt te worden bij enkeladerige kabels.",
-          .en1 = en,
-          .en2 = "This should not be used for single core cables.",
-          .de1 = de,
-          .de2 = "Das sollte bei einadrigen Kabeln nicht verwendet werden.",
-          .knoppen = {"Oh", "niet meer tonen"}},
-         &getoond_melding_038);
+    toon_bericht(c,
+                 {.nl1 = nl,
+                  .nl2 = "Dit hoort niet gebruikt te worden bij enkeladerige kabels.",
+                  .en1 = en,
+                  .en2 = "This should not be used for single core cables.",
+                  .de1 = de,
+                  .de2 = "Das sollte bei einadrigen Kabeln nicht verwendet werden.",
+                  .knoppen = {"Oh", "niet meer tonen"}},
+                 &getoond_melding_038);
 }
 
-void functiebehoud(const Controle& c) {
+void functiebehoud(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   const int type_fb = kabeltype_geldig(kabel) ? kabeltypen.functiebehoud[kabel.kabeltype_volgnr] : 0;
   if (!is_kabel_functiebehoud(kabel) && type_fb >= 30 && type_fb != 99 && om_en_om(getoond_melding_035))
-    toon(c,
-         {.met_onderwerp = false,
-          .nl1 = "Opmerking: u heeft functiebehoud uitgezet, maar het kabeltype is nog steeds van het type "
-                 "functiebehoud!",
-          .en1 = "Remark: You unselected for functional preservation, aber the cable type is still of type "
-                 "functional "
-                 "preservation!",
-          .de1 = "Hinweis: Sie haben Funktionserhalt abgewählt, der Kabeltyp ist aber immer noch ein Typ mit "
-                 "Funktionserhalt!",
-          .knoppen = {"bedankt", "niet meer tonen"}},
-         &getoond_melding_035);
+    toon_bericht(
+        c,
+        {.met_onderwerp = false,
+         .nl1 = "Opmerking: u heeft functiebehoud uitgezet, maar het kabeltype is nog steeds van het type "
+                "functiebehoud!",
+         .en1 = "Remark: You unselected for functional preservation, aber the cable type is still of type "
+                "functional "
+                "preservation!",
+         .de1 = "Hinweis: Sie haben Funktionserhalt abgewählt, der Kabeltyp ist aber immer noch ein Typ mit "
+                "Funktionserhalt!",
+         .knoppen = {"bedankt", "niet meer tonen"}},
+        &getoond_melding_035);
   if (getoond_tip_028 == 0 && kabel.brandklassen.brandklasse_volgnr < 12 && is_kabel_functiebehoud(kabel)) {
-    toon(c, {.soort = melding_tip,
-             .met_onderwerp = false,
-             .nl1 = "info: kabels met functiebehoud vallen niet onder de CPR.",
-             .en1 = "info: Cable with functional preservation are not held in the CPR.",
-             .de1 = "Info: Kabel mit Funktionserhalt fallen nicht unter die CPR.",
-             .knoppen = {"OK", "niet meer tonen"},
-             .focus = 2});
+    toon_bericht(c, {.soort = melding_tip,
+                     .met_onderwerp = false,
+                     .nl1 = "info: kabels met functiebehoud vallen niet onder de CPR.",
+                     .en1 = "info: Cable with functional preservation are not held in the CPR.",
+                     .de1 = "Info: Kabel mit Funktionserhalt fallen nicht unter die CPR.",
+                     .knoppen = {"OK", "niet meer tonen"},
+                     .focus = 2});
     getoond_tip_028 = 1;  // once, whatever the answer
   }
 }
@@ -88,7 +91,7 @@ void typegrenzen(lijst2& kabel) {
   }
 }
 
-void magnetische_instelling(const Controle& c) {
+void magnetische_instelling(const Controleblok& c) {
   const lijst1& k = c.circuit;
   const lijst5& v = c.veiligheid;
   // Without a design current there is no ratio to judge.
@@ -96,29 +99,30 @@ void magnetische_instelling(const Controle& c) {
   const double ia = bereken_aanloopstroom(4063, v, k);
   if (ia / k.nom_stroom <= v.magnetische_instelling) return;
   const QString a = formatteer_waarde(ia), m = formatteer_waarde(v.magnetische_instelling);
-  toon(c,
-       {.met_onderwerp = false,
-        .nl1 =
-            "Let op de instelling Im of I>> van de automaat. Die staat mogelijk te laag ten opzichte van de "
-            "aanloopstroom van de motor.",
-        .nl2 =
-            "(De aanloopstroom van de motor is " + a + " A en de instelling van de automaat is " + m + "x).",
-        .en1 = "Attention to the setting Im or I>> on the circuit breaker. It may be set too low versus the "
-               "motor "
-               "starting current.",
-        .en2 = "(The motor starting current is " + a + " A and the setting on the circuit breaker is " + m +
-               "x).",
-        .de1 = "Achten Sie auf die Einstellung Im oder I>> des Schutzschalters. Sie ist möglicherweise zu "
-               "niedrig "
-               "gegenüber dem Anlaufstrom des Motors.",
-        .de2 = "(Der Anlaufstrom des Motors ist " + a + " A und die Einstellung des Schutzschalters ist " +
-               m + "x).",
-        .knoppen = {"OK", "niet meer tonen"},
-        .focus = 2},
-       &getoond_melding_153);
+  toon_bericht(
+      c,
+      {.met_onderwerp = false,
+       .nl1 =
+           "Let op de instelling Im of I>> van de automaat. Die staat mogelijk te laag ten opzichte van de "
+           "aanloopstroom van de motor.",
+       .nl2 =
+           "(De aanloopstroom van de motor is " + a + " A en de instelling van de automaat is " + m + "x).",
+       .en1 = "Attention to the setting Im or I>> on the circuit breaker. It may be set too low versus the "
+              "motor "
+              "starting current.",
+       .en2 = "(The motor starting current is " + a + " A and the setting on the circuit breaker is " + m +
+              "x).",
+       .de1 = "Achten Sie auf die Einstellung Im oder I>> des Schutzschalters. Sie ist möglicherweise zu "
+              "niedrig "
+              "gegenüber dem Anlaufstrom des Motors.",
+       .de2 = "(Der Anlaufstrom des Motors ist " + a + " A und die Einstellung des Schutzschalters ist " + m +
+              "x).",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2},
+      &getoond_melding_153);
 }
 
-void bedrijfstemperatuur(const Controle& c) {
+void bedrijfstemperatuur(const Controleblok& c) {
   lijst2& kabel = c.kabel;
   if (getoond_melding_025 != 0 || !kabeltype_geldig(kabel)) return;
   const int type_t = type_maxbedrijfstemp(kabel);
@@ -137,7 +141,7 @@ void bedrijfstemperatuur(const Controle& c) {
         " (The cable ages faster, but is anyway an option in case less operational hours. About increase of "
         "more then 30° the isolation breaks).";
   const QString type_knop = formatteer_geheel_getal(type_t) + " °C";
-  const int antwoord = toon(
+  const int antwoord = toon_bericht(
       c,
       {.soort = melding_waarschuwing,
        .nl1 = "Let op: de ingestelde hogere bedrijfstemperatuur van de kabel wijkt af van de temperatuur die "
@@ -152,19 +156,20 @@ void bedrijfstemperatuur(const Controle& c) {
               "ab, die für "
               "den gewählten Kabeltyp normal ist.",
        .de2 = regel2,
-       .knoppen = {Knop("Klopt", "True", "Stimmt"), "Niet meer tonen", Knop(type_knop, type_knop, type_knop)},
+       .knoppen = {Meldingknop("Klopt", "True", "Stimmt"), "Niet meer tonen",
+                   Meldingknop(type_knop, type_knop, type_knop)},
        .focus = 2},
       &getoond_melding_025);
   if (antwoord == melding_knop3) kabel.temp_core_maxbedrijfstemp = type_t;
 }
 
 // False when the user stops in the network module.
-bool harmonischen_omvormer(const Controle& c) {
+bool harmonischen_omvormer(const Controleblok& c) {
   if (getoond_melding_028 != 0 || !is_circuit_freqomv_naast_motor(c.veiligheid) ||
       c.kabel.harmonischen >= c.veiligheid.freqomv.fo_harmonische_minimum)
     return true;
   const bool netwerk = c.modulenummer == module_netwerk;
-  const int antwoord = toon(
+  const int antwoord = toon_bericht(
       c,
       {.soort = melding_waarschuwing,
        .nl1 = "U heeft een frequentieomvormer naast de motor toegepast. Het aandeel hogere harmonischen in "
@@ -176,7 +181,7 @@ bool harmonischen_omvormer(const Controle& c) {
        .de1 =
            "Sie haben einen Frequenzumrichter neben dem Motor eingesetzt. Der Anteil höherer Harmonischer im "
            "Kabel zum Frequenzumrichter ist jedoch recht niedrig eingestellt. Ein allgemeiner Wert ist 10%.",
-       .knoppen = {"OK", "niet meer tonen", netwerk ? Knop("stoppen") : Knop()},
+       .knoppen = {"OK", "niet meer tonen", netwerk ? Meldingknop("stoppen") : Meldingknop()},
        .focus = 2},
       &getoond_melding_028);
   if (!netwerk || antwoord != melding_knop3) return true;
@@ -186,12 +191,12 @@ bool harmonischen_omvormer(const Controle& c) {
 }
 }  // namespace
 
-bool controleer_aders_en_kabeltype(Controle& c) {
+bool controleer_aders_en_kabeltype(Controleblok& c) {
   lijst2& kabel = c.kabel;
   stroomvoerende_aders(c);
   functiebehoud(c);
   typegrenzen(kabel);
-  advies(
+  toon_advies(
       c, getoond_melding_031, is_kabeltype_toepassing_N(kabel),
       {.met_onderwerp = false,
        .nl1 = "Let op: een railkoker kan meerdere rails per fase hebben. Gebruik in dat geval meer parallel.",
@@ -215,13 +220,14 @@ bool controleer_aders_en_kabeltype(Controle& c) {
   if (kabel.supergeleidend.is_supergeleidend && is_kabel_functiebehoud(kabel)) {
     kabel.is_fb = 0;
     const bool netwerk = c.modulenummer == module_netwerk;
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "Supergeleiding en functiebehoud mogen niet samen voorkomen.",
-             .nl2 = netwerk ? QString() : QStringLiteral("Functiebehoud wordt nu afgezet."),
-             .en1 = "Super conducting and functional preservation shall not prevail together.",
-             .en2 = netwerk ? QString() : QStringLiteral("Functional preservation is now checked off."),
-             .de1 = "Supraleitung und Funktionserhalt dürfen nicht zusammen vorkommen.",
-             .de2 = netwerk ? QString() : QStringLiteral("Funktionserhalt wird jetzt abgeschaltet.")});
+    toon_bericht(c,
+                 {.soort = melding_waarschuwing,
+                  .nl1 = "Supergeleiding en functiebehoud mogen niet samen voorkomen.",
+                  .nl2 = netwerk ? QString() : QStringLiteral("Functiebehoud wordt nu afgezet."),
+                  .en1 = "Super conducting and functional preservation shall not prevail together.",
+                  .en2 = netwerk ? QString() : QStringLiteral("Functional preservation is now checked off."),
+                  .de1 = "Supraleitung und Funktionserhalt dürfen nicht zusammen vorkommen.",
+                  .de2 = netwerk ? QString() : QStringLiteral("Funktionserhalt wird jetzt abgeschaltet.")});
   }
   return true;
 }

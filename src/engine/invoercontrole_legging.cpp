@@ -13,22 +13,22 @@ const QString help_legwijze = QStringLiteral("kabelu1.CbB_kabel_legwijze");
 const QString help_afstand = QStringLiteral("kabelu1.CbB_onderlinge_afstand");
 
 // Error with the route label as line 2; with a help topic the buttons are OK and "open help".
-void routefout(Controle& c, int route, const QString& nl, const QString& en, const QString& de,
+void routefout(Controleblok& c, int route, const QString& nl, const QString& en, const QString& de,
                const QString& help = QString()) {
   c.geef_route_omschrijving(route);
-  Bericht b{.soort = melding_fout,
-            .nl1 = nl,
-            .nl2 = c.route_label,
-            .en1 = en,
-            .en2 = c.route_label,
-            .de1 = de,
-            .de2 = c.route_label,
-            .help = help};
+  Controlebericht b{.soort = melding_fout,
+                    .nl1 = nl,
+                    .nl2 = c.route_label,
+                    .en1 = en,
+                    .en2 = c.route_label,
+                    .de1 = de,
+                    .de2 = c.route_label,
+                    .help = help};
   if (!help.isEmpty()) b.knoppen = {"OK", "open help"};
-  toon(c, b);
+  toon_bericht(c, b);
 }
 
-void configuratie(Controle& c, lijst2& kabel, int route) {
+void configuratie(Controleblok& c, lijst2& kabel, int route) {
   if (kabel.configuratie >= 1 && kabel.configuratie <= 6) return;
   const QString t = geef_groepering_tekst(kabel.configuratie);
   routefout(c, route, "Configuratie niet goed ingesteld (" + t + ") en wordt daarom op 3 gezet.",
@@ -38,7 +38,7 @@ void configuratie(Controle& c, lijst2& kabel, int route) {
   kabel.configuratie = 3;
 }
 
-void legwijze(Controle& c) {
+void legwijze(Controleblok& c) {
   if (c.kabel.legwijze < 1 || c.kabel.legwijze > 7) {
     c.kabel.legwijze = 1;
     const QString t = geef_legwijze_tekst(1, 2, false);
@@ -59,7 +59,7 @@ void legwijze(Controle& c) {
   }
 }
 
-void naast_elkaar(Controle& c, lijst2& kabel, int route) {
+void naast_elkaar(Controleblok& c, lijst2& kabel, int route) {
   if (kabel.naast_elkaar >= 1 && kabel.naast_elkaar <= 23) return;
   routefout(
       c, route,
@@ -75,7 +75,7 @@ void naast_elkaar(Controle& c, lijst2& kabel, int route) {
 }
 
 // Spacing of route 1: clamped to 0..2 in air, 0..5 in the ground, with a message naming both values.
-void afstand_route1(Controle& c) {
+void afstand_route1(Controleblok& c) {
   lijst2& kabel = c.kabel;
   const int hoogste = kabel.legwijze == 6 ? 5 : 2;
   if (kabel.onderlinge_afstand >= 0 && kabel.onderlinge_afstand <= hoogste) return;
@@ -92,10 +92,10 @@ void afstand_route1(Controle& c) {
 }
 }  // namespace
 
-void controleer_legging(Controle& c) {
+void controleer_legging(Controleblok& c) {
   lijst2& kabel = c.kabel;
   lijst2& r2 = c.kabel_route2;
-  advies(
+  toon_advies(
       c, getoond_melding_106, kabel.eris_zon == 1 && kabel.manteleigenschappen.mantelkleur == 4,
       {.nl1 = "Let op: u heeft ingesteld dat de kabel beïnvloed wordt door de zwarte kleur in de zon, maar "
               "ook dat "
@@ -110,34 +110,36 @@ void controleer_legging(Controle& c) {
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
   if (getoond_melding_056 == 0 && kabel.configuratie == 6 && kabel.onderlinge_afstand == 1) {
-    const int antwoord = toon(c,
-                              {.nl1 = "U heeft gekozen voor de kabelconfiguratie op haspel, met een afstand "
-                                      "tussen de kabels van 1D. Dit "
-                                      "moeten waarschijnlijk kabels tegen elkaar zijn.",
-                               .en1 = "You have opted for the cable configuration on drum, with a distance "
-                                      "between cables 1D. This will "
-                                      "probably have to be cables against each other.",
-                               .de1 = "Sie haben die Kabelanordnung auf Trommel gewählt, mit einem Abstand "
-                                      "zwischen den Kabeln von 1D. "
-                                      "Das müssen wahrscheinlich Kabel aneinander sein.",
-                               .knoppen = {"ja", "nee", "niet meer tonen"},
-                               .focus = 3},
-                              &getoond_melding_056);
+    const int antwoord =
+        toon_bericht(c,
+                     {.nl1 = "U heeft gekozen voor de kabelconfiguratie op haspel, met een afstand "
+                             "tussen de kabels van 1D. Dit "
+                             "moeten waarschijnlijk kabels tegen elkaar zijn.",
+                      .en1 = "You have opted for the cable configuration on drum, with a distance "
+                             "between cables 1D. This will "
+                             "probably have to be cables against each other.",
+                      .de1 = "Sie haben die Kabelanordnung auf Trommel gewählt, mit einem Abstand "
+                             "zwischen den Kabeln von 1D. "
+                             "Das müssen wahrscheinlich Kabel aneinander sein.",
+                      .knoppen = {"ja", "nee", "niet meer tonen"},
+                      .focus = 3},
+                     &getoond_melding_056);
     if (antwoord == melding_knop1) kabel.onderlinge_afstand = 0;
   }
-  advies(c, getoond_tip_027, kabel.vertikaalgelegd && kabel.configuratie == 1 && kabel.naast_elkaar >= 2,
-         {.soort = melding_tip,
-          .nl1 = "U heeft ingesteld dat de kabels gebundeld liggen (veld configuratie). Dan maakt het echter "
-                 "niet uit "
-                 "of de kabels verticaal of horizontaal gelegd zijn.",
-          .en1 = "You have set the cables being laid bundled (field configuration). But it does not matter "
-                 "then whether "
-                 "the cables are installed vertically or horizontally.",
-          .de1 = "Sie haben eingestellt, dass die Kabel gebündelt verlegt sind (Feld Anordnung). Dann spielt "
-                 "es jedoch "
-                 "keine Rolle, ob die Kabel senkrecht oder waagerecht verlegt sind.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  toon_advies(
+      c, getoond_tip_027, kabel.vertikaalgelegd && kabel.configuratie == 1 && kabel.naast_elkaar >= 2,
+      {.soort = melding_tip,
+       .nl1 = "U heeft ingesteld dat de kabels gebundeld liggen (veld configuratie). Dan maakt het echter "
+              "niet uit "
+              "of de kabels verticaal of horizontaal gelegd zijn.",
+       .en1 = "You have set the cables being laid bundled (field configuration). But it does not matter "
+              "then whether "
+              "the cables are installed vertically or horizontally.",
+       .de1 = "Sie haben eingestellt, dass die Kabel gebündelt verlegt sind (Feld Anordnung). Dann spielt "
+              "es jedoch "
+              "keine Rolle, ob die Kabel senkrecht oder waagerecht verlegt sind.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
 
   configuratie(c, kabel, 1);
   if (kabel.dubbele_legwijze) configuratie(c, r2, 2);
@@ -151,7 +153,7 @@ void controleer_legging(Controle& c) {
   if (kabel.dubbele_legwijze && r2.legwijze != 6 && (r2.onderlinge_afstand < 0 || r2.onderlinge_afstand > 2))
     r2.onderlinge_afstand = 2;
 
-  advies(
+  toon_advies(
       c, getoond_melding_047,
       kabel.supergeleidend.is_supergeleidend && (kabel.dubbele_legwijze || is_kabel_functiebehoud(kabel)),
       {.nl1 = "Het is niet de bedoeling supergeleiding te kiezen samen met een dubbele legwijze of "
@@ -170,21 +172,22 @@ void controleer_legging(Controle& c) {
   if (getoond_melding_042 == 0 && kabel.dubbele_legwijze) {
     const QString som = formatteer_waarde(kabel.lengte) + " + " + formatteer_waarde(r2.lengte) + " = " +
                         formatteer_waarde(kabel.lengte + r2.lengte) + " m).";
-    toon(c,
-         {.nl1 = "Let op: de tweede kabelroute heeft ook een lengte waarover het spanningsverlies berekend "
-                 "wordt.",
-          .nl2 = "(Opmerking: de totale kabellengte is " + som,
-          .en1 =
-              "Notice that the second cable route also has a length on which the voltage loss is calculated.",
-          .en2 = "(Note: The total cable length is " + som,
-          .de1 = "Beachten Sie: Die zweite Kabeltrasse hat auch eine Länge, über die der Spannungsfall "
-                 "berechnet wird.",
-          .de2 = "(Hinweis: Die gesamte Kabellänge ist " + som,
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2},
-         &getoond_melding_042);
+    toon_bericht(
+        c,
+        {.nl1 = "Let op: de tweede kabelroute heeft ook een lengte waarover het spanningsverlies berekend "
+                "wordt.",
+         .nl2 = "(Opmerking: de totale kabellengte is " + som,
+         .en1 =
+             "Notice that the second cable route also has a length on which the voltage loss is calculated.",
+         .en2 = "(Note: The total cable length is " + som,
+         .de1 = "Beachten Sie: Die zweite Kabeltrasse hat auch eine Länge, über die der Spannungsfall "
+                "berechnet wird.",
+         .de2 = "(Hinweis: Die gesamte Kabellänge ist " + som,
+         .knoppen = {"OK", "niet meer tonen"},
+         .focus = 2},
+        &getoond_melding_042);
   }
-  advies(
+  toon_advies(
       c, getoond_tip_072, kabel.parallel >= 2 && kabel.naast_elkaar_ivmparallmeetellen >= 1,
       {.nl1 =
            "Let op: er worden meerdere kabels parallel berekend, en daardoor geldt nu ook de factor voor de "

@@ -20,49 +20,50 @@ int* laagspanningstip_vlag(int modulenummer) {
   return (modulenummer >= 1 && modulenummer <= 8) ? &getoond_tip_029 : nullptr;
 }
 
-void omgevingstemperatuur(const Controle& c) {
+void omgevingstemperatuur(const Controleblok& c) {
   lijst2& kabel = c.kabel;
   if (!kabeltype_geldig(kabel)) return;
   const int a = type_maxbedrijfstemp(kabel) - 5;
   if (kabel.temp_amb >= -20 && kabel.temp_amb <= a) return;
   const bool te_hoog = kabel.temp_amb > a;
   const QString as = formatteer_geheel_getal(a), iso = type_isolatie(kabel);
-  toon(c,
-       {.soort = melding_fout,
-        .nl1 = "De omgevingstemperatuur van de kabel moet liggen tussen -20 en " + as +
-               " °C (of 5° onder de maximumtemperatuur die de door u gekozen  -" + iso + "-  kabel aankan).",
-        .nl2 = QStringLiteral("\rDe omgevingstemperatuur wordt nu gecorrigeerd naar de ") +
-               (te_hoog ? "maximale" : "minimale") + " waarde.",
-        .en1 = "The ambient temperature of the cable must be from -20 to " + as +
-               " °C (or 5° below the maximum temperature which the by you selected  -" + iso +
-               "-  cable can handle).",
-        .en2 = QStringLiteral("\rThe ambient temperature will now be corrected to the ") +
-               (te_hoog ? "maximum" : "minimum") + " value.",
-        .de1 = "Die Umgebungstemperatur des Kabels muss zwischen -20 und " + as +
-               " °C liegen (oder 5° unter der Höchsttemperatur, die das von Ihnen gewählte  -" + iso +
-               "-  Kabel verträgt).",
-        .de2 = QStringLiteral("\rDie Umgebungstemperatur wird jetzt auf den ") +
-               (te_hoog ? "Maximum" : "Minimum") + "wert korrigiert."});
+  toon_bericht(c, {.soort = melding_fout,
+                   .nl1 = "De omgevingstemperatuur van de kabel moet liggen tussen -20 en " + as +
+                          " °C (of 5° onder de maximumtemperatuur die de door u gekozen  -" + iso +
+                          "-  kabel aankan).",
+                   .nl2 = QStringLiteral("\rDe omgevingstemperatuur wordt nu gecorrigeerd naar de ") +
+                          (te_hoog ? "maximale" : "minimale") + " waarde.",
+                   .en1 = "The ambient temperature of the cable must be from -20 to " + as +
+                          " °C (or 5° below the maximum temperature which the by you selected  -" + iso +
+                          "-  cable can handle).",
+                   .en2 = QStringLiteral("\rThe ambient temperature will now be corrected to the ") +
+                          (te_hoog ? "maximum" : "minimum") + " value.",
+                   .de1 = "Die Umgebungstemperatur des Kabels muss zwischen -20 und " + as +
+                          " °C liegen (oder 5° unter der Höchsttemperatur, die das von Ihnen gewählte  -" +
+                          iso + "-  Kabel verträgt).",
+                   .de2 = QStringLiteral("\rDie Umgebungstemperatur wird jetzt auf den ") +
+                          (te_hoog ? "Maximum" : "Minimum") + "wert korrigiert."});
   kabel.temp_amb = te_hoog ? a : -20;
 }
 
-void nul_en_harmonischen(const Controle& c) {
+void nul_en_harmonischen(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   if (!c.circuit.acdc_is_ac || !c.circuit.fasen_is_3) return;
-  advies(c, getoond_melding_022, kabel.nul >= 2 && kabel.harmonischen >= 15 && kabel.harmonischen <= 32,
-         {.soort = melding_waarschuwing,
-          .nl1 = "U heeft meer dan 15% hogere harmonische opgegeven en dus moet er een volledige nul "
-                 "aanwezig zijn, "
-                 "echter u heeft een gereduceerde ingesteld. (NEN1010:2015 523.6.3)",
-          .en1 = "The Harmonics part is greater then 15% so a full neutral conductor should be present but "
-                 "you have "
-                 "set to reduced.",
-          .de1 = "Der Anteil der Harmonischen ist größer als 15%, daher sollte ein voller Neutralleiter "
-                 "vorhanden sein, "
-                 "Sie haben aber einen reduzierten eingestellt.",
-          .knoppen = {"OK", "Niet meer tonen"},
-          .focus = 2});
-  advies(
+  toon_advies(
+      c, getoond_melding_022, kabel.nul >= 2 && kabel.harmonischen >= 15 && kabel.harmonischen <= 32,
+      {.soort = melding_waarschuwing,
+       .nl1 = "U heeft meer dan 15% hogere harmonische opgegeven en dus moet er een volledige nul "
+              "aanwezig zijn, "
+              "echter u heeft een gereduceerde ingesteld. (NEN1010:2015 523.6.3)",
+       .en1 = "The Harmonics part is greater then 15% so a full neutral conductor should be present but "
+              "you have "
+              "set to reduced.",
+       .de1 = "Der Anteil der Harmonischen ist größer als 15%, daher sollte ein voller Neutralleiter "
+              "vorhanden sein, "
+              "Sie haben aber einen reduzierten eingestellt.",
+       .knoppen = {"OK", "Niet meer tonen"},
+       .focus = 2});
+  toon_advies(
       c, getoond_melding_023, kabel.nul >= 1 && kabel.harmonischen >= 33,
       {.soort = melding_waarschuwing,
        .nl1 =
@@ -100,7 +101,7 @@ void neem_type_over(lijst2& kabel) {
 }
 
 // The advice on a cable type for higher (true) or lower voltage, with the offer to pick one.
-void spanningsklasse(const Controle& c, bool hoger) {
+void spanningsklasse(const Controleblok& c, bool hoger) {
   lijst2& kabel = c.kabel;
   const lijst1& k = c.circuit;
   if (!kabeltype_geldig(kabel)) return;
@@ -114,7 +115,7 @@ void spanningsklasse(const Controle& c, bool hoger) {
   if (vlag != 0 || !geval) return;
   const QString u = QString::number(k.Unet);
   const bool alleen_advies = c.modulenummer == module_netwerk && (c.deelnummer == 51 || c.deelnummer == 52);
-  Bericht b{
+  Controlebericht b{
       .soort = hoger ? melding_vraag : melding_waarschuwing,
       .nl1 =
           hoger
@@ -141,7 +142,7 @@ void spanningsklasse(const Controle& c, bool hoger) {
                     u + "V)",
       .focus = 3};
   if (alleen_advies) {
-    b.knoppen = {"OK", Knop(), "Niet meer tonen"};
+    b.knoppen = {"OK", Meldingknop(), "Niet meer tonen"};
   } else {
     const char* soort_nl = hoger ? "hogere" : "lagere";
     const char* soort_en = hoger ? "higher" : "lower";
@@ -157,7 +158,7 @@ void spanningsklasse(const Controle& c, bool hoger) {
                         "aus der Kabelliste wählen?");
     b.knoppen = {"Ja", "Nee", "Niet meer tonen"};
   }
-  const int antwoord = toon(c, b, &vlag);
+  const int antwoord = toon_bericht(c, b, &vlag);
   if (alleen_advies || antwoord != melding_knop1) return;
   kabel.kabeltype_serienr = hoger ? 200 : 100;
   kabeltype_serienr_naar_volgnr(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel, true);
@@ -168,7 +169,7 @@ void spanningsklasse(const Controle& c, bool hoger) {
     kabel.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
 }
 
-void lengte_en_spanning(const Controle& c) {
+void lengte_en_spanning(const Controleblok& c) {
   lijst2& kabel = c.kabel;
   const lijst1& k = c.circuit;
   const bool stamkabel_42 = c.modulenummer == module_stamkabel && c.deelnummer == 42;
@@ -176,35 +177,36 @@ void lengte_en_spanning(const Controle& c) {
   if (tipvlag && kabel.lengte > 0.01 && k.Unet / kabel.lengte < 1.05 && k.nom_stroom > 10.0 &&
       !stamkabel_42 && c.volledig) {
     const QString u = formatteer_geheel_getal(k.Unet), l = formatteer_waarde(kabel.lengte);
-    advies(c, *tipvlag, true,
-           {.soort = melding_tip,
-            .nl1 = "Info: u heeft een installatie opgegeven met een relatief lage spanning (" + u +
-                   " V) in verhouding tot de kabellengte " + l + " m.",
-            .nl2 = "Kies liever een hogere spanning om minder verliezen in de kabel te krijgen.",
-            .en1 = "Info: You specified an installation with a relative low voltage (" + u +
-                   " V) related to the cable length " + l + " m.",
-            .en2 = "Better to choose a higher voltage to achieve less losses in the cable.",
-            .de1 = "Info: Sie haben eine Anlage mit einer relativ niedrigen Spannung (" + u +
-                   " V) im Verhältnis zur Kabellänge " + l + " m angegeben.",
-            .de2 = "Wählen Sie besser eine höhere Spannung, um weniger Verluste im Kabel zu erreichen.",
-            .knoppen = {"Ok", "Niet meer tonen"},
-            .focus = 2});
+    toon_advies(c, *tipvlag, true,
+                {.soort = melding_tip,
+                 .nl1 = "Info: u heeft een installatie opgegeven met een relatief lage spanning (" + u +
+                        " V) in verhouding tot de kabellengte " + l + " m.",
+                 .nl2 = "Kies liever een hogere spanning om minder verliezen in de kabel te krijgen.",
+                 .en1 = "Info: You specified an installation with a relative low voltage (" + u +
+                        " V) related to the cable length " + l + " m.",
+                 .en2 = "Better to choose a higher voltage to achieve less losses in the cable.",
+                 .de1 = "Info: Sie haben eine Anlage mit einer relativ niedrigen Spannung (" + u +
+                        " V) im Verhältnis zur Kabellänge " + l + " m angegeben.",
+                 .de2 = "Wählen Sie besser eine höhere Spannung, um weniger Verluste im Kabel zu erreichen.",
+                 .knoppen = {"Ok", "Niet meer tonen"},
+                 .focus = 2});
   }
   if ((kabel.lengte < 0.01 || kabel.lengte > 99999.0) && !stamkabel_42 && c.volledig) {
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "De lengte moet liggen tussen 0,1 tot 99999 meter en wordt nu hersteld naar een algemene "
-                 "waarde.",
-          .en1 =
-              "The length must be between 0.1 to 99999 metres and will now be corrected to a general value.",
-          .de1 =
-              "Die Länge muss zwischen 0,1 und 99999 Meter liegen und wird jetzt auf einen allgemeinen Wert "
-              "korrigiert."});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "De lengte moet liggen tussen 0,1 tot 99999 meter en wordt nu hersteld naar een algemene "
+                "waarde.",
+         .en1 =
+             "The length must be between 0.1 to 99999 metres and will now be corrected to a general value.",
+         .de1 =
+             "Die Länge muss zwischen 0,1 und 99999 Meter liegen und wird jetzt auf einen allgemeinen Wert "
+             "korrigiert."});
     kabel.lengte = kabel.lengte < 0.01 ? 1.0 : 20.0;
   }
 }
 
-void stille_bereiken(const Controle& c) {
+void stille_bereiken(const Controleblok& c) {
   lijst2& kabel = c.kabel;
   auto temperatuur_onmogelijk = [](int t) { return t < -273 || t > 999; };
   if (temperatuur_onmogelijk(kabel.temp_amb)) kabel.temp_amb = 20;
@@ -215,23 +217,23 @@ void stille_bereiken(const Controle& c) {
 }
 }  // namespace
 
-bool controleer_spanning_en_lengte(Controle& c) {
+bool controleer_spanning_en_lengte(Controleblok& c) {
   lijst2& kabel = c.kabel;
   const lijst1& k = c.circuit;
   if (kabel.dumax < 0.01) {
-    toon(c, {.soort = melding_fout,
-             .nl1 = "U heeft het maximaal toegestane spanningsverlies op nul gezet.",
-             .nl2 = "Dit moet een bepaalde waarde zijn",
-             .en1 = "You have set the maximum allowed voltage loss to zero.",
-             .en2 = "This should be a certain value",
-             .de1 = "Sie haben den maximal zulässigen Spannungsfall auf null gesetzt.",
-             .de2 = "Dies sollte ein bestimmter Wert sein"});
+    toon_bericht(c, {.soort = melding_fout,
+                     .nl1 = "U heeft het maximaal toegestane spanningsverlies op nul gezet.",
+                     .nl2 = "Dit moet een bepaalde waarde zijn",
+                     .en1 = "You have set the maximum allowed voltage loss to zero.",
+                     .en2 = "This should be a certain value",
+                     .de1 = "Sie haben den maximal zulässigen Spannungsfall auf null gesetzt.",
+                     .de2 = "Dies sollte ein bestimmter Wert sein"});
     return false;
   }
   check_max_bedrijfstemp_tov_omgeving(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel);
   omgevingstemperatuur(c);
   const int kleur = kabel.manteleigenschappen.mantelkleur;
-  advies(
+  toon_advies(
       c, getoond_melding_126, (kleur == 2 || kleur == 4 || kleur == 6) && kabel.temp_amb > 40,
       {.soort = melding_waarschuwing,
        .nl1 = "U heeft de omgevingstemperatuur vrij hoog ingesteld en ook dat de kabel zwart is en daardoor "
@@ -248,22 +250,22 @@ bool controleer_spanning_en_lengte(Controle& c) {
   vraag_afscherming_bij_EX(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel);
   if (kabel.aarde == 4 && kabel.een_aderig) {
     const bool netwerk = c.modulenummer == module_netwerk;
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "Een kabel met een door 3 gedeelde aardegeleider kan niet enkeladerig zijn.",
-          .nl2 = netwerk ? QString()
-                         : QStringLiteral(
-                               "De door 3 gedeelde aarde geleider wordt op enkele geleider ingesteld."),
-          .en1 = "A cable with by 3 devided earth core, cannot be single core.",
-          .en2 =
-              netwerk ? QString() : QStringLiteral("The by 3 devided earth core will now be set to single."),
-          .de1 = "Ein Kabel mit gedritteltem Erdleiter kann nicht einadrig sein.",
-          .de2 = netwerk ? QString()
-                         : QStringLiteral("Der gedrittelte Erdleiter wird auf einen Leiter eingestellt.")});
+    toon_bericht(
+        c, {.soort = melding_fout,
+            .nl1 = "Een kabel met een door 3 gedeelde aardegeleider kan niet enkeladerig zijn.",
+            .nl2 = netwerk ? QString()
+                           : QStringLiteral(
+                                 "De door 3 gedeelde aarde geleider wordt op enkele geleider ingesteld."),
+            .en1 = "A cable with by 3 devided earth core, cannot be single core.",
+            .en2 = netwerk ? QString()
+                           : QStringLiteral("The by 3 devided earth core will now be set to single."),
+            .de1 = "Ein Kabel mit gedritteltem Erdleiter kann nicht einadrig sein.",
+            .de2 = netwerk ? QString()
+                           : QStringLiteral("Der gedrittelte Erdleiter wird auf einen Leiter eingestellt.")});
     kabel.aarde = 1;
   }
   nul_en_harmonischen(c);
-  advies(
+  toon_advies(
       c, getoond_melding_006, k.Unet < 51 && k.nom_stroom > 21.0 && kabel.dumax < 4.1,
       {.soort = k.Unet < 30 ? melding_waarschuwing : melding_info,
        .nl1 = "U heeft een vrij lage spanning ingevoerd. Bij een vrij grote stroom en/of grote kabellengte "
@@ -284,41 +286,42 @@ bool controleer_spanning_en_lengte(Controle& c) {
   check_kabeltype_volgnr(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel);
   if (!kabeltype_geldig(kabel)) {
     // Not even the record's default type is in the catalogue: nothing can be sized.
-    toon(c, {.soort = melding_fout,
-             .nl1 = "Er is geen bruikbaar kabeltype ingesteld; de berekening wordt gestopt.",
-             .en1 = "No usable cable type is set; the calculation stops.",
-             .de1 = "Es ist kein brauchbarer Kabeltyp eingestellt; die Berechnung wird gestoppt."});
+    toon_bericht(c, {.soort = melding_fout,
+                     .nl1 = "Er is geen bruikbaar kabeltype ingesteld; de berekening wordt gestopt.",
+                     .en1 = "No usable cable type is set; the calculation stops.",
+                     .de1 = "Es ist kein brauchbarer Kabeltyp eingestellt; die Berechnung wird gestoppt."});
     return false;
   }
   if (type_toepassing(kabel) == toepassing_bovenlijn && kabel.legwijze != 7)
-    toon(c, {.soort = melding_waarschuwing,
-             .nl1 = "U heeft een kabel gekozen voor in de lucht aan masten: bovenleidingen.",
-             .nl2 = "De legwijze van de kabel past echter niet bij dit kabeltype.",
-             .en1 = "You chosed a cable for in the air on posts: overhead lines.",
-             .en2 = "The type of cable raceway is however not in accordance with this cable type.",
-             .de1 = "Sie haben ein Kabel für in der Luft an Masten gewählt: Freileitungen.",
-             .de2 = "Die Verlegeart des Kabels passt jedoch nicht zu diesem Kabeltyp."});
+    toon_bericht(c, {.soort = melding_waarschuwing,
+                     .nl1 = "U heeft een kabel gekozen voor in de lucht aan masten: bovenleidingen.",
+                     .nl2 = "De legwijze van de kabel past echter niet bij dit kabeltype.",
+                     .en1 = "You chosed a cable for in the air on posts: overhead lines.",
+                     .en2 = "The type of cable raceway is however not in accordance with this cable type.",
+                     .de1 = "Sie haben ein Kabel für in der Luft an Masten gewählt: Freileitungen.",
+                     .de2 = "Die Verlegeart des Kabels passt jedoch nicht zu diesem Kabeltyp."});
   spanningsklasse(c, false);
   lengte_en_spanning(c);
   if (kabel.dumax < 0.005 || kabel.dumax > 99.0) {
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "Het toegestane spanningsverlies van de kabel moet liggen tussen 0,005 en 99 %, en wordt nu "
-                 "hersteld "
-                 "naar een algemene waarde.",
-          .en1 = "The allowed voltage loss of the cable must be between 0.005 to 99 %, and will now be "
-                 "corrected to "
-                 "a general value.",
-          .de1 =
-              "Der zulässige Spannungsfall des Kabels muss zwischen 0,005 und 99 % liegen und wird jetzt auf "
-              "einen allgemeinen Wert korrigiert."});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "Het toegestane spanningsverlies van de kabel moet liggen tussen 0,005 en 99 %, en wordt nu "
+                "hersteld "
+                "naar een algemene waarde.",
+         .en1 = "The allowed voltage loss of the cable must be between 0.005 to 99 %, and will now be "
+                "corrected to "
+                "a general value.",
+         .de1 =
+             "Der zulässige Spannungsfall des Kabels muss zwischen 0,005 und 99 % liegen und wird jetzt auf "
+             "einen allgemeinen Wert korrigiert."});
     kabel.dumax = 3.0;
   }
   stille_bereiken(c);
   if (kabel.aardverspreidingsweerstand < 0.001 ||
       (is_stelsel_TT(k) && kabel.aardverspreidingsweerstand > 200.0001)) {
     const QString r = formatteer_waarde(kabel.aardverspreidingsweerstand);
-    toon(
+    toon_bericht(
         c,
         {.soort = melding_fout,
          .nl1 = "De totale aardverspreidingsweerstand is ingesteld op " + r +
@@ -332,14 +335,15 @@ bool controleer_spanning_en_lengte(Controle& c) {
   }
   if (kabel.harmonischen < 0 || kabel.harmonischen > 99) {
     const QString h = formatteer_waarde(kabel.harmonischen);
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "Het aandeel hogere harmonischen is ingesteld op " + h +
-                 " %, maar moet liggen tussen 0 en 99 %, en wordt nu op nul gezet.",
-          .en1 = "The number of higher harmonics is set to " + h +
-                 " %, but  must be between 0 to 99 %, and will now be corrected to zero.",
-          .de1 = "Der Anteil höherer Harmonischer ist auf " + h +
-                 " % eingestellt, muss aber zwischen 0 und 99 % liegen und wird jetzt auf null korrigiert."});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "Het aandeel hogere harmonischen is ingesteld op " + h +
+                " %, maar moet liggen tussen 0 en 99 %, en wordt nu op nul gezet.",
+         .en1 = "The number of higher harmonics is set to " + h +
+                " %, but  must be between 0 to 99 %, and will now be corrected to zero.",
+         .de1 = "Der Anteil höherer Harmonischer ist auf " + h +
+                " % eingestellt, muss aber zwischen 0 und 99 % liegen und wird jetzt auf null korrigiert."});
     kabel.harmonischen = 0;
   }
   return true;

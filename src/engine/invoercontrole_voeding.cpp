@@ -29,54 +29,56 @@ const QString algemene_waarde_en = QStringLiteral(", and will now be corrected t
 const QString algemene_waarde_de = QStringLiteral(" und wird jetzt auf einen allgemeinen Wert korrigiert.");
 
 // A range error with the single button OK, corrected by the caller.
-void bereikfout(const Controle& c, const QString& nl, const QString& en, const QString& de) {
-  toon(c, {.soort = melding_fout, .nl1 = nl, .en1 = en, .de1 = de});
+void bereikfout(const Controleblok& c, const QString& nl, const QString& en, const QString& de) {
+  toon_bericht(c, {.soort = melding_fout, .nl1 = nl, .en1 = en, .de1 = de});
 }
 
-void taal_en_land(const Controle& c) {
+void taal_en_land(const Controleblok& c) {
   const bool verkeerd = ((is_land_nl() || is_land_be()) && !is_taal_nl()) ||
                         (is_land_en() && !is_taal_en()) || ((is_land_de() || is_land_at()) && !is_taal_de());
   const QString taal = geef_taalnaam(taal_index);
   const QString land = geef_landnaam(land_index, taal_index, true);
-  advies(c, getoond_melding_108, verkeerd,
-         {.soort = melding_waarschuwing,
-          .met_onderwerp = false,
-          .nl1 = "Controleer of de taal (" + taal + ") en het land (" + land + ") juist zijn ingesteld.",
-          .nl2 = "U kunt taal en land voor deze berekening instellen bij 'Beeld', en vast instellen bij "
-                 "'Instellingen'.",
-          .en1 = "Make sure the language (" + taal + ") and country (" + land + ") are set correctly.",
-          .en2 = "You can set the language and the country for this calculation at 'View', and set fixed at "
-                 "'Settings'.",
-          .de1 = "Prüfen Sie, ob die Sprache (" + taal + ") und das Land (" + land +
-                 ") richtig eingestellt sind.",
-          .de2 = "Sprache und Land dieser Berechnung stellen Sie unter 'Ansicht' ein, dauerhaft unter "
-                 "'Einstellungen'.",
-          .knoppen = {"OK", "niet meer tonen"},
-          .focus = 2});
+  toon_advies(
+      c, getoond_melding_108, verkeerd,
+      {.soort = melding_waarschuwing,
+       .met_onderwerp = false,
+       .nl1 = "Controleer of de taal (" + taal + ") en het land (" + land + ") juist zijn ingesteld.",
+       .nl2 = "U kunt taal en land voor deze berekening instellen bij 'Beeld', en vast instellen bij "
+              "'Instellingen'.",
+       .en1 = "Make sure the language (" + taal + ") and country (" + land + ") are set correctly.",
+       .en2 = "You can set the language and the country for this calculation at 'View', and set fixed at "
+              "'Settings'.",
+       .de1 =
+           "Prüfen Sie, ob die Sprache (" + taal + ") und das Land (" + land + ") richtig eingestellt sind.",
+       .de2 = "Sprache und Land dieser Berechnung stellen Sie unter 'Ansicht' ein, dauerhaft unter "
+              "'Einstellungen'.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
 }
 
-void norm_tegen_spanning(const Controle& c) {
+void norm_tegen_spanning(const Controleblok& c) {
   const lijst1& k = c.circuit;
   if (!is_norm_beperkt(c.kabel) || !((k.acdc_is_ac && k.Unet > 1000) || (!k.acdc_is_ac && k.Unet > 1500)))
     return;
   const QString n = geef_norm_naam(c.kabel);
-  toon(c,
-       {.soort = melding_waarschuwing,
-        .met_onderwerp = false,
-        .nl1 = "U heeft ingesteld dat de berekening beperkt moet blijven tot de " + n +
-               ".\rDe spanning ligt echter boven het toepassingsgebied van de " + n + ".",
-        .nl2 = "\rDe beperking tot de " + n + " wordt daarom nu uitgezet.",
-        .en1 = "You have set that calculation should be limited to the " + n +
-               ".\rHowever, the voltage is higher than the scope of the " + n + ".",
-        .en2 = "\rThe restriction to the " + n + " is therefore now turned off.",
-        .de1 = "Sie haben eingestellt, dass die Berechnung auf die " + n +
-               " beschränkt sein soll.\rDie Spannung liegt jedoch über dem Anwendungsbereich der " + n + ".",
-        .de2 = "\rDie Beschränkung auf die " + n + " wird deshalb jetzt ausgeschaltet."});
+  toon_bericht(
+      c,
+      {.soort = melding_waarschuwing,
+       .met_onderwerp = false,
+       .nl1 = "U heeft ingesteld dat de berekening beperkt moet blijven tot de " + n +
+              ".\rDe spanning ligt echter boven het toepassingsgebied van de " + n + ".",
+       .nl2 = "\rDe beperking tot de " + n + " wordt daarom nu uitgezet.",
+       .en1 = "You have set that calculation should be limited to the " + n +
+              ".\rHowever, the voltage is higher than the scope of the " + n + ".",
+       .en2 = "\rThe restriction to the " + n + " is therefore now turned off.",
+       .de1 = "Sie haben eingestellt, dass die Berechnung auf die " + n +
+              " beschränkt sein soll.\rDie Spannung liegt jedoch über dem Anwendungsbereich der " + n + ".",
+       .de2 = "\rDie Beschränkung auf die " + n + " wird deshalb jetzt ausgeschaltet."});
   zet_norm_voor_land(c.kabel, -1);
 }
 
 // Step 4: the supply strength against the transformer module; false on Stop.
-bool voedingssterkte(const Controle& c) {
+bool voedingssterkte(const Controleblok& c) {
   lijst1& k = c.circuit;
   if (c.modulenummer == module_trafo ||
       (c.modulenummer == module_netwerk && k.keuze_kortsluitvermogen_voeding == 4) ||
@@ -85,7 +87,7 @@ bool voedingssterkte(const Controle& c) {
   const bool goed =
       check_kortsluitvermogen_trafomodule(c.modulenummer, c.deelnummer, c.onderdeelnaam, 82342, k);
   if (goed || c.modulenummer != module_netwerk || c.deelnummer == 50) return true;
-  const int antwoord = toon(
+  const int antwoord = toon_bericht(
       c, {.soort = melding_vraag,
           .met_onderwerp = false,
           .nl1 = "Kan het zijn dat bij een voedende kabel 'geen kortsluitberekening' aan had moeten staan?",
@@ -99,13 +101,14 @@ bool voedingssterkte(const Controle& c) {
 }
 
 // Step 5: the unlimited short-circuit values follow the given ones; each repair is a program error.
-void kortsluitwaarden(const Controle& c) {
+void kortsluitwaarden(const Controleblok& c) {
   lijst1& k = c.circuit;
   if (k.keuze_kortsluitvermogen_voeding != 1 || c.deelnummer == 42) return;
   auto fout = [&](const QString& nl1, const QString& nl2, const QString& en1, const QString& en2,
                   const QString& de1, const QString& de2) {
     zet_taakbalk_foutstatus();
-    toon(c, {.soort = melding_fout, .nl1 = nl1, .nl2 = nl2, .en1 = en1, .en2 = en2, .de1 = de1, .de2 = de2});
+    toon_bericht(
+        c, {.soort = melding_fout, .nl1 = nl1, .nl2 = nl2, .en1 = en1, .en2 = en2, .de1 = de1, .de2 = de2});
   };
   auto max_fout = [&](const QString& nl2, const QString& en2, const QString& de2) {
     const QString max = fw(k.kortsluitvermogen_voeding_max),
@@ -151,7 +154,7 @@ void kortsluitwaarden(const Controle& c) {
     min_fout(QStringLiteral(" 35452"));
 }
 
-void kortsluitvermogen_laag(const Controle& c) {
+void kortsluitvermogen_laag(const Controleblok& c) {
   lijst1& k = c.circuit;
   const double max_a = 1000 * k.kortsluitvermogen_voeding_max;
   const bool laag = (15 * k.nom_stroom > max_a && c.kabel.lengte < 40) ||
@@ -160,32 +163,33 @@ void kortsluitvermogen_laag(const Controle& c) {
       c.deelnummer == 51 || c.deelnummer == 32)
     return;
   const QString max = fw(k.kortsluitvermogen_voeding_max), ib = fw(k.nom_stroom);
-  toon(c,
-       {.soort = melding_waarschuwing,
-        .nl1 = "De opgegeven maximale kortsluitstroom van de voeding (" + max +
-               " kA) is mogelijk te laag, of niet juist opgevraagd, voor de ontwerpstroom (" + ib + " A).",
-        .nl2 = "(de kortsluitlengte kan hierdoor mogelijk niet berekend worden). Als u het niet weet, kunt u "
-               "de keuze "
-               "'Keuze kortsluitvermogen' op spanningsdaling zetten en dan 20% opgeven.",
-        .en1 = "The maximum short-circuit power supply you specified of (" + max +
-               " kA) may be too low, or not requested correctly, for the design current (" + ib + " A).",
-        .en2 = "(the short circuit length may not be calculated because of this). If you don't know9, you "
-               "can set the "
-               "choice 'Choice shortcircuit power on' to voltage drop and then specify 20%.",
-        .de1 = "Der angegebene maximale Kurzschlussstrom der Einspeisung (" + max +
-               " kA) ist möglicherweise zu niedrig oder nicht richtig abgefragt für den Bemessungsstrom (" +
-               ib + " A).",
-        .de2 =
-            "(die Kurzschlusslänge kann deshalb möglicherweise nicht berechnet werden). Wenn Sie es nicht "
-            "wissen, "
-            "können Sie die Wahl 'Wahl Kurzschlussleistung' auf Spannungsfall stellen und dann 20% angeben.",
-        .knoppen = {"OK", "niet meer tonen"}},
-       &getoond_melding_163);
+  toon_bericht(
+      c,
+      {.soort = melding_waarschuwing,
+       .nl1 = "De opgegeven maximale kortsluitstroom van de voeding (" + max +
+              " kA) is mogelijk te laag, of niet juist opgevraagd, voor de ontwerpstroom (" + ib + " A).",
+       .nl2 = "(de kortsluitlengte kan hierdoor mogelijk niet berekend worden). Als u het niet weet, kunt u "
+              "de keuze "
+              "'Keuze kortsluitvermogen' op spanningsdaling zetten en dan 20% opgeven.",
+       .en1 = "The maximum short-circuit power supply you specified of (" + max +
+              " kA) may be too low, or not requested correctly, for the design current (" + ib + " A).",
+       .en2 = "(the short circuit length may not be calculated because of this). If you don't know9, you "
+              "can set the "
+              "choice 'Choice shortcircuit power on' to voltage drop and then specify 20%.",
+       .de1 = "Der angegebene maximale Kurzschlussstrom der Einspeisung (" + max +
+              " kA) ist möglicherweise zu niedrig oder nicht richtig abgefragt für den Bemessungsstrom (" +
+              ib + " A).",
+       .de2 =
+           "(die Kurzschlusslänge kann deshalb möglicherweise nicht berechnet werden). Wenn Sie es nicht "
+           "wissen, "
+           "können Sie die Wahl 'Wahl Kurzschlussleistung' auf Spannungsfall stellen und dann 20% angeben.",
+       .knoppen = {"OK", "niet meer tonen"}},
+      &getoond_melding_163);
   k.kortsluitvermogen_voeding_max_onbegrensd = k.kortsluitvermogen_voeding_max;
 }
 
 // Steps 8 to 12: the load values within their ranges.
-void belasting(const Controle& c) {
+void belasting(const Controleblok& c) {
   lijst1& k = c.circuit;
   const bool stamkabel_42 = c.modulenummer == module_stamkabel && c.deelnummer == 42;
   if (c.volledig && !stamkabel_42) {
@@ -233,10 +237,10 @@ void belasting(const Controle& c) {
   }
 }
 
-void driefase_met_dc(const Controle& c) {
+void driefase_met_dc(const Controleblok& c) {
   lijst1& k = c.circuit;
   if (!k.fasen_is_3 || k.acdc_is_ac) return;
-  const int antwoord = toon(
+  const int antwoord = toon_bericht(
       c,
       {.soort = melding_fout,
        .nl1 =
@@ -248,8 +252,8 @@ void driefase_met_dc(const Controle& c) {
        .de1 =
            "Drehstromsystem und Gleichspannung sind gleichzeitig eingestellt. Die Gleichspannung wird jetzt "
            "auf Wechselspannung gesetzt.",
-       .knoppen = {Knop("zet op 3xAC", "set to 3xAC", "setz auf 3xAC"),
-                   Knop("zet op DC", "set to DC", "setz auf DC")}});
+       .knoppen = {Meldingknop("zet op 3xAC", "set to 3xAC", "setz auf 3xAC"),
+                   Meldingknop("zet op DC", "set to DC", "setz auf DC")}});
   // Through the setters, so that the voltage goes with the kind of supply.
   k.fasen_is_3_vorig = true;
   if (antwoord == melding_knop1)
@@ -259,7 +263,7 @@ void driefase_met_dc(const Controle& c) {
 }
 
 // Step 22: a circuit fed from the transformer module runs at that transformer's voltage; false stops.
-bool trafospanning(const Controle& c) {
+bool trafospanning(const Controleblok& c) {
   const lijst1& k = c.circuit;
   if (!c.trafo_gekoppeld || c.veiligheid.stepup.kVA >= 1 || !k.acdc_is_ac || !trafo_circuit.acdc_is_ac)
     return true;
@@ -267,17 +271,17 @@ bool trafospanning(const Controle& c) {
   const int ut = trafo_circuit.fasen_is_3 ? trafo_circuit.Unet : fase_naar_lijnspanning(trafo_circuit.Unet);
   if (std::abs(u - ut) <= 3 || k.Unet < 51) return true;
   const QString us = formatteer_geheel_getal(u), uts = formatteer_geheel_getal(ut);
-  toon(c, {.soort = melding_waarschuwing,
-           .nl1 = "Controleer de transformatorspanning en de overige spanningen. " + us +
-                  " V tegenover transformatorspanning: " + uts + " V,",
-           .en1 = "Please check the transformer voltage and the other voltages. " + us +
-                  " V versus transformer voltage: " + uts + " V,",
-           .de1 = "Prüfen Sie bitte die Transformatorspannung und die übrigen Spannungen. " + us +
-                  " V gegenüber Transformatorspannung: " + uts + " V,"});
+  toon_bericht(c, {.soort = melding_waarschuwing,
+                   .nl1 = "Controleer de transformatorspanning en de overige spanningen. " + us +
+                          " V tegenover transformatorspanning: " + uts + " V,",
+                   .en1 = "Please check the transformer voltage and the other voltages. " + us +
+                          " V versus transformer voltage: " + uts + " V,",
+                   .de1 = "Prüfen Sie bitte die Transformatorspannung und die übrigen Spannungen. " + us +
+                          " V gegenüber Transformatorspannung: " + uts + " V,"});
   return false;
 }
 
-void norm_tegen_land(const Controle& c) {
+void norm_tegen_land(const Controleblok& c) {
   struct Regel {
     bool lijst2::*vlag;
     bool (*in_land)();
@@ -295,31 +299,32 @@ void norm_tegen_land(const Controle& c) {
   for (const Regel& r : regels) {
     if (!(c.kabel.*r.vlag) || r.in_land()) continue;
     const QString norm = QString::fromUtf8(r.norm);
-    toon(c,
-         {.soort = melding_waarschuwing,
-          .nl1 = "U heeft beperkt tot de " + norm + " ingesteld, maar het land staat niet op " +
-                 QString::fromUtf8(r.nl) + ". Dit wordt nu gecorrigeerd.",
-          .en1 = "You have set limited to the " + norm + ", but the country is not set to " +
-                 QString::fromUtf8(r.en) + ". This is now being corrected.",
-          .de1 = "Sie haben die Beschränkung auf die " + norm + " eingestellt, das Land ist aber nicht auf " +
-                 QString::fromUtf8(r.de) + " gesetzt. Dies wird jetzt korrigiert."});
+    toon_bericht(c, {.soort = melding_waarschuwing,
+                     .nl1 = "U heeft beperkt tot de " + norm + " ingesteld, maar het land staat niet op " +
+                            QString::fromUtf8(r.nl) + ". Dit wordt nu gecorrigeerd.",
+                     .en1 = "You have set limited to the " + norm + ", but the country is not set to " +
+                            QString::fromUtf8(r.en) + ". This is now being corrected.",
+                     .de1 = "Sie haben die Beschränkung auf die " + norm +
+                            " eingestellt, das Land ist aber nicht auf " + QString::fromUtf8(r.de) +
+                            " gesetzt. Dies wird jetzt korrigiert."});
     land_index = r.land;
   }
 }
 }  // namespace
 
-bool controleer_voeding_en_belasting(Controle& c) {
+bool controleer_voeding_en_belasting(Controleblok& c) {
   lijst1& k = c.circuit;
   lijst2& kabel = c.kabel;
   taal_en_land(c);
   norm_tegen_spanning(c);
   if (k.freq < 1) {
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "Fout in de frequentie, 50 Hz wordt aangehouden. (was " + formatteer_geheel_getal(k.freq) +
-                 " Hz)",
-          .en1 = "Frequency error, 50 Hz will be taken. (was " + formatteer_geheel_getal(k.freq) + " Hz)",
-          .de1 = "Frequenzfehler, 50 Hz wird angenommen. (war " + formatteer_geheel_getal(k.freq) + " Hz)"});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "Fout in de frequentie, 50 Hz wordt aangehouden. (was " + formatteer_geheel_getal(k.freq) +
+                " Hz)",
+         .en1 = "Frequency error, 50 Hz will be taken. (was " + formatteer_geheel_getal(k.freq) + " Hz)",
+         .de1 = "Frequenzfehler, 50 Hz wird angenommen. (war " + formatteer_geheel_getal(k.freq) + " Hz)"});
     k.freq = 50;
   }
   if (!voedingssterkte(c)) return false;
@@ -334,11 +339,12 @@ bool controleer_voeding_en_belasting(Controle& c) {
   driefase_met_dc(c);
   if (k.asymmetrie < 0 || k.asymmetrie > 100) {
     const QString a = formatteer_geheel_getal(k.asymmetrie);
-    toon(c,
-         {.soort = melding_fout,
-          .nl1 = "U heeft een verkeerde waarde ingesteld voor de asymmetrische belasting. (" + a + ")",
-          .en1 = "You have set  wrong value for asymmetric load. (" + a + ")",
-          .de1 = "Sie haben einen falschen Wert für die unsymmetrische Belastung eingestellt. (" + a + ")"});
+    toon_bericht(
+        c,
+        {.soort = melding_fout,
+         .nl1 = "U heeft een verkeerde waarde ingesteld voor de asymmetrische belasting. (" + a + ")",
+         .en1 = "You have set  wrong value for asymmetric load. (" + a + ")",
+         .de1 = "Sie haben einen falschen Wert für die unsymmetrische Belastung eingestellt. (" + a + ")"});
     return false;
   }
   controleer_aanraakveiligheid(c);
@@ -346,19 +352,19 @@ bool controleer_voeding_en_belasting(Controle& c) {
   if (k.doeGeenKortsluitberekening && getoond_tip_018 < 8 && c.modulenummer != module_pv &&
       tel_getoonde_tips(getoond_tip_018)) {
     // A counted tip: "niet meer tonen" leaves the counter at 8, which keeps it away.
-    const int antwoord =
-        toon(c, {.soort = melding_tip,
-                 .nl1 = "Denk eraan dat u de berekening van de kortsluitlengte heeft uitgezet.",
-                 .en1 = "Remember that you have set the short cicuit length calculation off.",
-                 .de1 = "Denken Sie daran, dass Sie die Berechnung der Kurzschlusslänge ausgeschaltet "
-                        "haben.",
-                 .knoppen = {"OK", "niet meer tonen"},
-                 .focus = 2});
+    const int antwoord = toon_bericht(
+        c, {.soort = melding_tip,
+            .nl1 = "Denk eraan dat u de berekening van de kortsluitlengte heeft uitgezet.",
+            .en1 = "Remember that you have set the short cicuit length calculation off.",
+            .de1 = "Denken Sie daran, dass Sie die Berechnung der Kurzschlusslänge ausgeschaltet "
+                   "haben.",
+            .knoppen = {"OK", "niet meer tonen"},
+            .focus = 2});
     if (antwoord == melding_knop1) getoond_tip_018 = 0;
   }
   if (!trafospanning(c)) return false;
 
-  advies(
+  toon_advies(
       c, getoond_tip_019,
       k.keuze_kortsluitvermogen_voeding == 0 && c.modulenummer == module_enkele_kabel &&
           ((kabel.lengte > 40 && k.nom_stroom > 99) || (kabel.lengte > 20 && k.nom_stroom > 199)),

@@ -21,11 +21,11 @@ QString fw(double waarde) {
 }
 }  // namespace
 
-bool controleer_schip(const Controle& c) {
+bool controleer_schip(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   const bool maat_geldig = kabel.doorsnedenr >= 1 && kabel.doorsnedenr <= hoogste_doorsnedenr();
   if (kabel.schip_intermittend) {
-    advies(
+    toon_advies(
         c, getoond_melding_048, kabel.temp_amb < 45,
         {.nl1 = "Let op: op schepen wordt voor de omgevingstemperatuur meestal 45 °C aangenomen en de "
                 "betreffende "
@@ -39,22 +39,23 @@ bool controleer_schip(const Controle& c) {
          .knoppen = {"OK", "niet meer tonen"},
          .focus = 2});
     const QString ts = formatteer_geheel_getal(kabel.schip_intermittend_ts);
-    advies(c, getoond_melding_049, kabel.schip_intermittend_ts > 60,
-           {.soort = melding_waarschuwing,
-            .nl1 = "Om meer stroom door de kabel te mogen voeren omdat die intermitterend bedreven wordt, "
-                   "mag de tijd dat "
-                   "er stroom loopt maximaal een uur zijn.",
-            .nl2 = "(De bedrijfstijd staat nu op  " + ts + " minuten).",
-            .en1 = "To have more current through the cable because it is operated intermittent, the time of "
-                   "flowing "
-                   "current should be maximum one hour.",
-            .en2 = "(The operating time is now set to  " + ts + " minutes).",
-            .de1 = "Um mehr Strom durch das Kabel führen zu dürfen, weil es intermittierend betrieben wird, "
-                   "darf die "
-                   "Zeit mit Stromfluss höchstens eine Stunde betragen.",
-            .de2 = "(Die Betriebszeit ist jetzt auf  " + ts + " Minuten eingestellt).",
-            .knoppen = {"OK", "niet meer tonen"},
-            .focus = 2});
+    toon_advies(
+        c, getoond_melding_049, kabel.schip_intermittend_ts > 60,
+        {.soort = melding_waarschuwing,
+         .nl1 = "Om meer stroom door de kabel te mogen voeren omdat die intermitterend bedreven wordt, "
+                "mag de tijd dat "
+                "er stroom loopt maximaal een uur zijn.",
+         .nl2 = "(De bedrijfstijd staat nu op  " + ts + " minuten).",
+         .en1 = "To have more current through the cable because it is operated intermittent, the time of "
+                "flowing "
+                "current should be maximum one hour.",
+         .en2 = "(The operating time is now set to  " + ts + " minutes).",
+         .de1 = "Um mehr Strom durch das Kabel führen zu dürfen, weil es intermittierend betrieben wird, "
+                "darf die "
+                "Zeit mit Stromfluss höchstens eine Stunde betragen.",
+         .de2 = "(Die Betriebszeit ist jetzt auf  " + ts + " Minuten eingestellt).",
+         .knoppen = {"OK", "niet meer tonen"},
+         .focus = 2});
     const double tau = bereken_tijdconstante(c.modulenummer, c.deelnummer, c.onderdeelnaam, c.circuit, kabel);
     if (tau > 0.001 && 3 * tau - 0.001 > kabel.schip_intermittend_tp) {
       const QString tp = formatteer_geheel_getal(kabel.schip_intermittend_tp), t = fw(tau);
@@ -62,34 +63,35 @@ bool controleer_schip(const Controle& c) {
                         eenheid_doorsnede + ".";
       const QString d =
           fw(bereken_buitendiameter(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel, c.circuit));
-      toon(c,
-           {.soort = melding_fout,
-            .nl1 = "U heeft ingesteld dat er sprake is van intermitterend kabelbedrijf op schepen. De tijd "
-                   "zonder "
-                   "belasting (" +
-                   tp + " min.) moet echter langer zijn dan 3x de tijdconstante (3x " + t +
-                   " min.), en dat is nu niet het geval bij een doorsnede van " + s,
-            .nl2 = "\r(Let op: de berekende tijdconstante hangt af van de dikte van de kabel, en die dikte "
-                   "is geschat "
-                   "op " +
-                   d + " mm).",
-            .en1 = "You have set that intermitting cable operation on ships is at hand. But, the time of no "
-                   "load (" +
-                   tp + " min.) must be longer than 3x the time constant (3x " + t +
-                   " min.), and that is now not the case for a cross section of " + s,
-            .en2 = "\r(Note that the calculated time constant depends on the thickness of the cable, where "
-                   "as this "
-                   "thickness is estimated as " +
-                   d + " mm).",
-            .de1 = "Sie haben eingestellt, dass intermittierender Kabelbetrieb auf Schiffen vorliegt. Die "
-                   "Zeit ohne "
-                   "Last (" +
-                   tp + " min.) muss jedoch länger sein als das 3-fache der Zeitkonstante (3x " + t +
-                   " min.), und das ist jetzt bei einem Querschnitt von " + s.chopped(1) + " nicht der Fall.",
-            .de2 = "\r(Beachten Sie, dass die berechnete Zeitkonstante von der Dicke des Kabels abhängt; "
-                   "diese Dicke "
-                   "wird auf " +
-                   d + " mm geschätzt)."});
+      toon_bericht(
+          c,
+          {.soort = melding_fout,
+           .nl1 = "U heeft ingesteld dat er sprake is van intermitterend kabelbedrijf op schepen. De tijd "
+                  "zonder "
+                  "belasting (" +
+                  tp + " min.) moet echter langer zijn dan 3x de tijdconstante (3x " + t +
+                  " min.), en dat is nu niet het geval bij een doorsnede van " + s,
+           .nl2 = "\r(Let op: de berekende tijdconstante hangt af van de dikte van de kabel, en die dikte "
+                  "is geschat "
+                  "op " +
+                  d + " mm).",
+           .en1 = "You have set that intermitting cable operation on ships is at hand. But, the time of no "
+                  "load (" +
+                  tp + " min.) must be longer than 3x the time constant (3x " + t +
+                  " min.), and that is now not the case for a cross section of " + s,
+           .en2 = "\r(Note that the calculated time constant depends on the thickness of the cable, where "
+                  "as this "
+                  "thickness is estimated as " +
+                  d + " mm).",
+           .de1 = "Sie haben eingestellt, dass intermittierender Kabelbetrieb auf Schiffen vorliegt. Die "
+                  "Zeit ohne "
+                  "Last (" +
+                  tp + " min.) muss jedoch länger sein als das 3-fache der Zeitkonstante (3x " + t +
+                  " min.), und das ist jetzt bei einem Querschnitt von " + s.chopped(1) + " nicht der Fall.",
+           .de2 = "\r(Beachten Sie, dass die berechnete Zeitkonstante von der Dicke des Kabels abhängt; "
+                  "diese Dicke "
+                  "wird auf " +
+                  d + " mm geschätzt)."});
     }
   }
   // The ship and short-time factors of the sizing rest on the outer diameter; without it they are void.
@@ -99,7 +101,7 @@ bool controleer_schip(const Controle& c) {
     return true;
   const bool schip = kabel.schip_intermittend;
   zet_taakbalk_foutstatus();
-  toon(
+  toon_bericht(
       c,
       {.soort = melding_fout,
        .nl1 =
@@ -127,7 +129,7 @@ bool controleer_schip(const Controle& c) {
   return false;
 }
 
-bool controleer_spanningsverlies_norm(const Controle& c) {
+bool controleer_spanningsverlies_norm(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   const lijst5& v = c.veiligheid;
   if (!is_norm_beperkt(kabel)) return true;
@@ -149,31 +151,32 @@ bool controleer_spanningsverlies_norm(const Controle& c) {
     };
     const QString norm = geef_norm_naam(kabel), g = fw(grens), d = fw(totaal);
     zet_taakbalk_foutstatus();
-    toon(c, {.soort = melding_fout,
-             .nl1 = "U heeft ingesteld dat aan de " + norm +
-                    " voldaan moet worden, maar het spanningsverlies is te groot, namelijk groter dan " + g +
-                    "%" + (verlichting ? " (verlichting)." : "."),
-             .nl2 = "(berekend is " + d + "%" +
-                    delen(". Waarvan ", "over de kabel", "over de step-up", "over de UPS",
-                          "over de extra voedingskabels") +
-                    ").",
-             .en1 = "You have set that the " + norm +
-                    " must be met, but the voltage drop is too large, i.e., greater than " + g + "%" +
-                    (verlichting ? " (lighting)." : "."),
-             .en2 = "(calculated is " + d + "%" +
-                    delen(". Of which ", "over the cable", "over the stepup", "over the UPS",
-                          "over the extra mains power cables") +
-                    ").",
-             .de1 = "Sie haben eingestellt, dass die " + norm +
-                    " eingehalten werden muss, aber der Spannungsfall ist zu groß, d. h. größer als " + g +
-                    "%" + (verlichting ? " (Beleuchtung)." : "."),
-             .de2 = "(berechnet ist " + d + "%" +
-                    delen(". Davon ", "über das Kabel", "über den Step-up", "über die USV",
-                          "über die zusätzlichen Netzzuleitungen") +
-                    ")."});
+    toon_bericht(
+        c, {.soort = melding_fout,
+            .nl1 = "U heeft ingesteld dat aan de " + norm +
+                   " voldaan moet worden, maar het spanningsverlies is te groot, namelijk groter dan " + g +
+                   "%" + (verlichting ? " (verlichting)." : "."),
+            .nl2 = "(berekend is " + d + "%" +
+                   delen(". Waarvan ", "over de kabel", "over de step-up", "over de UPS",
+                         "over de extra voedingskabels") +
+                   ").",
+            .en1 = "You have set that the " + norm +
+                   " must be met, but the voltage drop is too large, i.e., greater than " + g + "%" +
+                   (verlichting ? " (lighting)." : "."),
+            .en2 = "(calculated is " + d + "%" +
+                   delen(". Of which ", "over the cable", "over the stepup", "over the UPS",
+                         "over the extra mains power cables") +
+                   ").",
+            .de1 = "Sie haben eingestellt, dass die " + norm +
+                   " eingehalten werden muss, aber der Spannungsfall ist zu groß, d. h. größer als " + g +
+                   "%" + (verlichting ? " (Beleuchtung)." : "."),
+            .de2 = "(berechnet ist " + d + "%" +
+                   delen(". Davon ", "über das Kabel", "über den Step-up", "über die USV",
+                         "über die zusätzlichen Netzzuleitungen") +
+                   ")."});
     return false;
   }
-  advies(
+  toon_advies(
       c, getoond_melding_158, (kabel.is_NFC15100 || is_land_fr()) && kabel.parallel > 4,
       {.soort = melding_waarschuwing,
        .nl1 = "Er zijn meer dan 4 kabels parallel berekend en dat is volgens UTE C 15-100 art. B.6.2 niet "
@@ -187,14 +190,14 @@ bool controleer_spanningsverlies_norm(const Controle& c) {
   return true;
 }
 
-void advies_beveiliging(const Controle& c) {
+void advies_beveiliging(const Controleblok& c) {
   const lijst1& k = c.circuit;
   const lijst2& kabel = c.kabel;
   const lijst5& v = c.veiligheid;
   const double in = v.zekering, ib = k.nom_stroom;
   const QString help_thermisch = QStringLiteral("kabelu1.CbB_thermisch_instelbaar");
   const QString temp = fw(kabel.kbl_adertemp);
-  advies(
+  toon_advies(
       c, getoond_melding_101,
       ((in > 9.01 && in > 1.6 * ib) || (in <= 9.01 && in > 1.99 * ib)) &&
           kabel.temp_amb + 25 > kabel.kbl_adertemp && v.th_bev == 0,
@@ -220,7 +223,7 @@ void advies_beveiliging(const Controle& c) {
        .focus = 2,
        .help = help_thermisch});
   const double i2 = v.I2_div_145;
-  advies(
+  toon_advies(
       c, getoond_melding_102,
       ((in > 9.1 && i2 > 1.285 * ib) || (in <= 9.1 && i2 > 2.239 * ib)) && v.th_bev == 0 &&
           kabel.temp_amb + 15 > kabel.kbl_adertemp,
@@ -260,7 +263,7 @@ void advies_beveiliging(const Controle& c) {
                         : in_taal(QStringLiteral("aanloopvoorziening"), QStringLiteral("starting device"),
                                   QStringLiteral("Anlaufeinrichtung"));
   const QString m = fw(v.magnetische_instelling), f = fw(bereken_aanloopstroom(9020, v, k) / ib);
-  toon(
+  toon_bericht(
       c,
       {.nl1 = "Denk eraan dat u een (motor)automaat heeft gekozen met een grote overstroominstelling (" + m +
               " x In), terwijl er een " + a + " is die de aanloopstroom beperkt (" + f + " x In).",

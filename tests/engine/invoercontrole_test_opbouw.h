@@ -22,7 +22,6 @@
 #include "scripted_presenter.h"
 
 // Knobs of the temporary stand-ins (invoercontrole_tijdelijk_test.cpp).
-extern double standin_buitendiameter_mm;
 extern double standin_afschakelstroom_a;
 
 // Help topics opened during a test.
@@ -85,7 +84,6 @@ class ControleOpbouw : public ::testing::Test {
     buitenkanttemp_grens = 50;
     voorbeveiliging = lijst5{};
     trafo_circuit = lijst1{};
-    standin_buitendiameter_mm = 20.0;
     standin_afschakelstroom_a = 100.0;
     geopende_help().clear();
     open_help_tijdelijk = [](const QString& tag) { geopende_help().push_back(tag); };
@@ -205,6 +203,7 @@ class ControleOpbouw : public ::testing::Test {
   }
   static void leeg_kabeltype(int n) {
     zet_kabeltype(n, 0, 0, QString());
+    kabeltypen.buitendiameter[n] = {};
     kabeltypen.kabelmaxbedrijfstemp[n] = 0;
   }
   static void zet_veiligheidtype(int n, int soort, const char* omschr) {

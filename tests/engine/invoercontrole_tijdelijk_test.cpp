@@ -6,7 +6,6 @@
 #include "engine/checks_afhankelijk.h"
 #include "invoercontrole_test_opbouw.h"
 
-double standin_buitendiameter_mm = 20.0;
 double standin_afschakelstroom_a = 100.0;
 
 #define STANDIN __attribute__((weak))
@@ -82,8 +81,13 @@ STANDIN bool check_dubbele_route_functiebehoud(int, int, const QString&, bool du
   return true;
 }
 
-STANDIN double bereken_buitendiameter(int, int, const QString&, const lijst2&, const lijst1&) {
-  return standin_buitendiameter_mm;
+// User constructions keep their diameter per size; catalogue types get a rough estimate.
+STANDIN double bereken_buitendiameter(int, int, const QString&, const lijst2& kabel, const lijst1&) {
+  const int n = kabel.doorsnedenr;
+  if (n < 1 || n > max_kabeldoorsneden) return 0;
+  if (kabel.kabeltype_volgnr >= 1 && kabel.kabeltype_volgnr <= aantal_user_kabeltypen)
+    return kabeltypen.buitendiameter[kabel.kabeltype_volgnr][n];
+  return 2 * std::sqrt(3 * doorsneden[n] * 1.69 / 3.14159265358979) * 1.3;
 }
 
 STANDIN double bereken_tijdconstante(int modulenummer, int deelnummer, const QString& naam,

@@ -95,6 +95,8 @@ TEST_F(ResultaatControle, HotGroundCableWarnsFromTheSurfaceLimitOn) {
 }
 
 TEST_F(ResultaatControle, ShipLoadTimeAndTimeConstant) {
+  kabel.kabeltype_volgnr = type_user;
+  kabeltypen.buitendiameter[type_user][kabel.doorsnedenr] = 20;
   kabel.schip_intermittend = true;
   kabel.temp_amb = 45;
   kabel.kbl_adertemp = 80;
@@ -113,7 +115,8 @@ TEST_F(ResultaatControle, ShipLoadTimeAndTimeConstant) {
 
 TEST_F(ResultaatControle, UnknownCableThicknessEndsAShortTimeServiceCalculation) {
   kabel.isboegschroef = true;
-  standin_buitendiameter_mm = 0;
+  kabel.kabeltype_volgnr = type_user;
+  kabeltypen.buitendiameter[type_user][kabel.doorsnedenr] = 0;  // the construction gives none
   EXPECT_TRUE(resultaat_stopt());
   EXPECT_EQ(aantal("The influence of short operation was not calculated"), 1);
   EXPECT_EQ(geef_taakbalk_status(), TaakbalkStatus::fout);
