@@ -192,7 +192,7 @@ bool is_afscherming_aluminium(const lijst2& kabel) {
 void check_afscherming_uitgezet(const lijst2& kabel) {
   if (getoond_melding_afscherming_uit != 0 || !is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr)) return;
   const int scherm = kabeltypen.afscherming_aanwezig[kabel.kabeltype_volgnr];
-  if (scherm < 1 || scherm == 99 || enkel_kabel.afgeschermd != afscherming_geen) return;
+  if (scherm < 1 || scherm == 99 || kabel.afgeschermd != afscherming_geen) return;
   const int antwoord = toon_melding(
       melding_waarschuwing, QString(),
       QStringLiteral(

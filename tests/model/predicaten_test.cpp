@@ -347,7 +347,10 @@ TEST_F(Kabeltype, ScreenSwitchedOffOnAScreenedTypeIsNoticedUntilNotWanted) {
   kabeltypen.afscherming_aanwezig[proeftype] = 99;  // not applicable
   check_afscherming_uitgezet(van_type());
   kabeltypen.afscherming_aanwezig[proeftype] = 1;
-  enkel_kabel.afgeschermd = afscherming_HD604;
-  check_afscherming_uitgezet(van_type());
+  // The record passed decides, not the single-cable module's cable (a dialog passes its working copy).
+  lijst2 afgeschermd = van_type();
+  afgeschermd.afgeschermd = afscherming_HD604;
+  enkel_kabel.afgeschermd = afscherming_geen;
+  check_afscherming_uitgezet(afgeschermd);
   EXPECT_EQ(test_presenter().meldingen.size(), 2u);
 }

@@ -1,0 +1,27 @@
+#pragma once
+// Physical figures of a sized cable estimated from its conductor sizes and materials: weight per
+// metre, outer diameter, permitted pulling force, the area left effective by the skin effect, and the
+// life-cycle (CO2) figures.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+
+// Weight [kg/m] of the whole circuit, all parallel cables; metal only unless `met_isolatie`. A user
+// construction gives its own weight per cable times the parallel count.
+double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
+                            const lijst2& kabel, bool met_isolatie);
+// Outer diameter [mm] of one cable.
+double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,
+                              const lijst1& circuit);
+// Permitted pulling force (shown in "kg").
+double bereken_trekkracht(int module, int deel, const QString& naam, const lijst1& circuit,
+                          const lijst2& kabel, int aanroep_nr);
+// Fills kabel.LCA_CO2 of route 1; nothing when the size number is out of range.
+void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
+                     const lijst2& kabel_route2);
+// kg CO2 of a loss [kW] over the operating life at the circuit's load.
+double geef_energieverlies_co2(const lijst1& circuit, double verlies_kW);
+// Conductor area [mm2] that carries current under the skin effect at temperature [°C].
+double bereken_effectieve_doorsnede(double doorsnede_mm2, double temperatuur, const lijst1& circuit,
+                                    const lijst2& kabel);

@@ -1,0 +1,205 @@
+#include "helpers/materialen.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/wiskunde.h"
+#include "common/woorden.h"
+#include "helpers/tijdelijk_model.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/landregels.h"
+#include "model/predicaten.h"
+
+namespace {
+bool is_type(int volgnr) {
+  return volgnr >= 1 && volgnr <= max_kabeltypen;
+}
+
+QString kern_metaal(int volgnr) {
+  return is_type(volgnr) ? maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]) : QString();
+}
+
+// IEC 60364-5-54 Table A.1: beta [°C], volumetric heat capacity Qc [J/(°C·mm³)], resistivity at 20 °C
+// [ohm·mm]. Any other metal takes the steel row.
+struct KConstanten {
+  double beta;
+  double Qc;
+  double rho20;
+};
+
+KConstanten k_constanten(const QString& materiaal) {
+  if (materiaal == QLatin1String("CU") || materiaal == QLatin1String("CU GRAFEEN"))
+    return {234.5, 0.00345, 0.000017241};
+  if (materiaal == QLatin1String("AL")) return {228, 0.0025, 0.000028264};
+  return {202, 0.0038, 0.000138};
+}
+
+struct Correctie {
+  double tot_mm2;  // applies to sizes up to this bound
+  double koper;    // stranded copper
+  double aluminium;
+  double flexibel;  // flexible copper, class 5 or 6
+};
+
+// Factors that bring the resistance of the resistivity formula to the per-size values of IEC 60228.
+constexpr std::array<Correctie, 27> correcties = {
+    {{0.5001, 0.98361, 1, 1.066},      {0.75, 1.0041, 1, 1.066},          {1.001, 0.98907, 1, 1.066},
+     {1.5001, 0.9918, 1, 1.09},        {2.5001, 1.0123, 1, 1.09},         {4.001, 1.00765, 1, 1.082},
+     {6.001, 1.00984, 1, 1.082},       {10.001, 1, 1.088, 1.044},         {16.001, 1.00546, 1.08, 1.058},
+     {25.001, 0.99317, 1.06, 1.066},   {35.001, 1.00219, 1.073, 1.06},    {50.001, 1.05738, 1.133, 1.055},
+     {70.001, 1.02514, 1.096, 1.04},   {95.001, 1.00191, 1.074, 1.069},   {120.001, 1.00328, 1.073, 1.056},
+     {150.001, 1.01639, 1.092, 1.057}, {185.001, 1.00183, 1.072, 1.072},  {240.001, 0.98885, 1.06, 1.05},
+     {300.001, 0.98525, 1.06, 1.051},  {400.001, 1.02732, 1.1, 1.062},    {500.001, 1, 1.069, 1.049},
+     {630.001, 0.97426, 1.044, 0.988}, {800.001, 0.96612, 1.037, 0.966},  {1000.001, 0.96175, 1.028, 0.962},
+     {1200.001, 0.99016, 1.047, 0.99}, {1600.001, 0.98798, 1.052, 0.988}, {1e300, 0.98361, 1.053, 0.984}}};
+
+const Correctie& correctie_voor(double doorsnede_mm2) {
+  for (const Correctie& c : correcties) {
+    if (doorsnede_mm2 <= c.tot_mm2) return c;
+  }
+  return correcties.back();
+}
+}  // namespace
+
+double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel,
+                        const QString& materiaal, bool bij_kortsluitgrens) {
+  const KConstanten m = k_constanten(maak_hoofdletters(materiaal));
+  double begin = kabel.kbl_adertemp;
+  if (kabel.korterelevensduur == 1) begin *= 1.333;
+  const int v = kabel.kabeltype_volgnr;
+  double eind = 0;
+  if (is_type(v)) {
+    eind = bij_kortsluitgrens ? kabeltypen.kabelmaxkortsltemp[v] : kabeltypen.kabelmaxbedrijfstemp[v];
+  }
+  if (eind - begin < 0.5) begin = eind - 0.1;
+  int fout = 0;
+  const double c = ln_veilig((m.beta + eind) / (m.beta + begin), fout);
+  const double k = std::sqrt(std::max(0.0, m.Qc * (m.beta + 20) / m.rho20 * c));
+  if (fout != 0 || k < 0.1) {
+    toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+                 QStringLiteral("Fout bij berekenen van de k factor"), QString(),
+                 QStringLiteral("Error while calculating the k factor"), QString(),
+                 QStringLiteral("Fehler während berechnen vom K Faktor"), QString());
+  }
+  return k;
+}
+
+double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
+  if (!weerstand_corrigeren_iec60228 || rol > 2 || kabel.is_awg != 0) return weerstand;
+  const Correctie& c = correctie_voor(doorsnede_mm2);
+  if (is_kern_koper(kabel.kabeltype_volgnr)) {
+    weerstand *= c.koper;
+  } else if (is_kern_aluminium(kabel)) {
+    weerstand *= c.aluminium;
+  }
+  return weerstand;
+}
+
+double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsnede_mm2, int rol,
+                                             double& weerstand) {
+  if (is_flexibel_klasse_5_of_6(kabel.flexibel) && weerstand_corrigeren_iec60228 &&
+      is_kern_koper(kabel.kabeltype_volgnr) && rol != 3 && kabel.is_awg == 0) {
+    weerstand *= correctie_voor(doorsnede_mm2).flexibel;
+  }
+  return weerstand;
+}
+
+double corrigeer_weerstand_vertind(const lijst2& kabel, double, int, double& weerstand) {
+  if (kabel.vertind == 1 && is_kern_koper(kabel.kabeltype_volgnr) && !is_norm_beperkt(kabel)) {
+    weerstand *= 1.01;
+  }
+  return weerstand;
+}
+
+double geef_brandtemperatuur(const lijst2& kabel) {
+  // Rises 430 K in 30 minutes and 880 K in 90 minutes.
+  const double t = kabel.is_fb;
+  return rond_af_even(kabel.temp_amb + 16.6111111111111 * t - 0.0759259259259259 * t * t);
+}
+
+double geef_soortelijke_warmte_kern(int kabeltype_volgnr) {
+  if (is_kern_koper(kabeltype_volgnr)) return 385;
+  const QString k = kern_metaal(kabeltype_volgnr);
+  if (k == QLatin1String("AL")) return 887;
+  if (k == QLatin1String("NI")) return 440;
+  if (k == QLatin1String("ST")) return 444;
+  if (k == QLatin1String("SN")) return 440;
+  return 385;
+}
+
+double geef_soortelijke_massa_kern(int kabeltype_volgnr) {
+  if (is_kern_koper(kabeltype_volgnr)) return 8960;
+  const QString k = kern_metaal(kabeltype_volgnr);
+  if (k == QLatin1String("AL")) return 2755;
+  if (k == QLatin1String("NI")) return 8600;
+  if (k == QLatin1String("ST")) return 7800;
+  if (k == QLatin1String("PB")) return 11300;
+  if (k == QLatin1String("SN")) return 7300;
+  if (k == QLatin1String("ZN")) return 7000;
+  return 8960;
+}
+
+int toon_info_kortsluitduur() {
+  struct Teksten {
+    const char* caption;
+    const char* koptekst;
+    std::array<const char*, 5> regels;
+    const char* sluiten;
+  };
+  static const std::array<Teksten, 3> teksten = {{
+      {"    info kortsluitduur",
+       "Info: Er zijn diverse instellingen die leiden tot een langere tijd dat een kortsluiting mag staan, "
+       "dus niet "
+       "aanraakveilig. Ter info een overzicht:",
+       {"a) In het berekeningsblad een selectievakje dat een kortsluiting langere tijd mag staan.",
+        "b) In het berekeningsblad een selectievakje dat de installatie niet aanraakveilig behoeft te zijn.",
+        "c) In het berekeningsblad een selectievakje dat de kabel niet een eindgroep betreft.",
+        "d) In het instellingen formulier voor de veiligheid een invoerveld dat aangeeft hoelang een "
+        "kortsluiting "
+        "mag staan. (waarbij a) voorrang heeft)",
+        "e) In het formulier met het stroomstelsel of vreemde delen potentiaal vereffend zijn (TT en IT)"},
+       "&Sluiten"},
+      {"    info short circuit delay",
+       "Info: There are several settings which are allowed to lead to a larger delay a short circuit may "
+       "exist, and "
+       "thus not touch safe. For information a overview:",
+       {"a) In the calculation a checkbox that a short circuit may last during a longer time.",
+        "b) In the calculation a checkbox that the installation need not to be touch safe. ",
+        "c) In the calculation a checkbox that the cable not concerns to a terminal group.",
+        "d) In the settings form of the protection an edit field how long a short circuit situation may "
+        "last.  (but "
+        "a) has precedence)",
+        "e) In the form with the earthing system whether extraneous conductive parts are potential equalized "
+        "(TT and "
+        "IT)"},
+       "&Close"},
+      {"    info Kurzschlussdauer",
+       "Info: Es gibt mehrere Einstellungen die von Einfluss sind auf die Dauerzeit das einen Kurzschluss "
+       "dauern darf, "
+       "also nicht Berührungssicher. Zur Info eine Übersicht:",
+       {"a) Im Berechnungsblatt ein Ankreuzfeld das einen Kurzschluss langere Zeit dauern darf.",
+        "b) Im Berechnungsblatt ein Ankreuzfeld das die Anlage nicht Berührungssicher sein bedürft.",
+        "c) Im Berechnungsblatt ein Ankreuzfeld das das Kabel nicht einen Endkreis betrifft.",
+        "d) Im Einstellungenformular von der Schutzeinrichtung ein Eingabefeld wie lange einen Kurzschluss "
+        "stehen "
+        "darf.  (wobei a) Vorrang hat)",
+        "e) Im Formular mit dem Stromnetz, ob leitfähige Fremdteile potentialausgeglichen sind (TT and IT)"},
+       "&Schließen"},
+  }};
+  tijdelijk_Tinfotekst_al_form& form = tijdelijk_infotekst_al_form;
+  if (taal_index >= 0 && taal_index <= 2) {
+    const Teksten& t = teksten[taal_index];
+    form.caption = QString::fromUtf8(t.caption);
+    form.L_koptekst = QString::fromUtf8(t.koptekst);
+    for (int i = 1; i <= 5; ++i) form.L_r[i] = QString::fromUtf8(t.regels[i - 1]);
+    form.L_r[6].clear();
+    form.B_close = QString::fromUtf8(t.sluiten);
+  }
+  for (int i = 1; i <= 5; ++i) form.L_streepje_visible[i] = true;
+  form.L_streepje_visible[6] = false;
+  return form.ShowModal();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Material figures of conductors: the adiabatic k factor, the resistance corrections to IEC 60228,
+// the fire temperature after a fire duration, specific heat and density of the conductor metal, and
+// the overview of the settings that let a short circuit last longer.
+#include <QString>
+
+#include "model/lijst2.h"
+
+// k [A·√s/mm²] of the named conductor material between the cable's conductor temperature and the
+// type's maximum short-circuit (or operating) temperature, IEC 60364-5-54 Annex A. A failed logarithm
+// or k below 0.1 is reported; k is returned as computed.
+double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel,
+                        const QString& materiaal, bool bij_kortsluitgrens);
+
+// Each multiplies `weerstand` in place where it applies and returns the new value; `rol` is the
+// conductor role of the impedance calculation (0 phase, 1 earth, 2 neutral, 3 screen, ...).
+double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);
+double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsnede_mm2, int rol,
+                                             double& weerstand);
+double corrigeer_weerstand_vertind(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);
+
+// Fire temperature [°C, whole] after the cable's required fire duration is_fb.
+double geef_brandtemperatuur(const lijst2& kabel);
+double geef_soortelijke_warmte_kern(int kabeltype_volgnr);  // J/(kg·K)
+double geef_soortelijke_massa_kern(int kabeltype_volgnr);   // kg/m³
+
+// Shows the information dialog; returns its modal result.
+int toon_info_kortsluitduur();

@@ -1,0 +1,161 @@
+#include "helpers/materialen.h"
+
+#include <gtest/gtest.h>
+
+#include "common/instellingen.h"
+#include "helpers/tijdelijk_model.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "scripted_presenter.h"
+#include "testgegevens.h"
+
+namespace {
+class Materialen : public ::testing::Test {
+ protected:
+  void SetUp() override { zet_testgegevens(); }
+  const std::vector<OpgenomenMelding>& meldingen() { return test_presenter().meldingen; }
+};
+
+struct KFactor {
+  const char* materiaal;
+  double begin;
+  int eind;
+  double k;
+};
+class KFactorTest : public Materialen, public ::testing::WithParamInterface<KFactor> {};
+
+// IEC 60364-5-54 Table 43A: conductors of PVC (70 -> 160 °C) and XLPE (90 -> 250 °C) cables.
+TEST_P(KFactorTest, MatchesTheStandardsTable) {
+  const KFactor& p = GetParam();
+  lijst2 k = testkabel();
+  k.kbl_adertemp = p.begin;
+  kabeltypen.kabelmaxkortsltemp[type_a] = p.eind;
+  EXPECT_NEAR(bereken_k_factor(1, 0, QString(), k, QString::fromUtf8(p.materiaal), true), p.k, 0.6)
+      << p.materiaal;
+  EXPECT_TRUE(meldingen().empty());
+}
+INSTANTIATE_TEST_SUITE_P(Iec60364, KFactorTest,
+                         ::testing::Values(KFactor{"CU", 70, 160, 115}, KFactor{"CU", 90, 250, 143},
+                                           KFactor{"cu grafeen", 70, 160, 115}, KFactor{"AL", 70, 160, 76},
+                                           KFactor{"AL", 90, 250, 94}));
+
+TEST_F(Materialen, AConductorAtItsLimitGetsTheFactorOfATenthKelvin) {
+  lijst2 k = testkabel();
+  k.kbl_adertemp = 250;
+  EXPECT_NEAR(bereken_k_factor(1, 0, QString(), k, "CU", true), 3.24, 0.005);
+  EXPECT_TRUE(meldingen().empty());
+}
+
+TEST_F(Materialen, AShorterLifeStartsAThirdHotter) {
+  lijst2 k = testkabel();
+  k.kbl_adertemp = 70;
+  k.korterelevensduur = 1;
+  lijst2 heet = testkabel();
+  heet.kbl_adertemp = 70 * 1.333;
+  EXPECT_DOUBLE_EQ(bereken_k_factor(1, 0, QString(), k, "CU", false),
+                   bereken_k_factor(1, 0, QString(), heet, "CU", false));
+}
+
+TEST_F(Materialen, AnImpossibleLogarithmIsReported) {
+  lijst2 k = testkabel();
+  k.kbl_adertemp = -300;
+  EXPECT_DOUBLE_EQ(bereken_k_factor(1, 0, QString(), k, "CU", true), 0.0);
+  ASSERT_EQ(meldingen().size(), 1u);
+  EXPECT_EQ(meldingen()[0].regel(0), "Error while calculating the k factor");
+}
+
+struct Correctie {
+  const char* kern;
+  double S;
+  double factor;
+};
+class Iec60228Test : public Materialen, public ::testing::WithParamInterface<Correctie> {};
+
+TEST_P(Iec60228Test, StrandedFactorBySize) {
+  kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(GetParam().kern);
+  double R = 2.0;
+  EXPECT_DOUBLE_EQ(corrigeer_weerstand_iec60228(testkabel(), GetParam().S, 0, R), 2.0 * GetParam().factor);
+  EXPECT_DOUBLE_EQ(R, 2.0 * GetParam().factor);
+}
+INSTANTIATE_TEST_SUITE_P(Grenzen, Iec60228Test,
+                         ::testing::Values(Correctie{"CU", 0.75, 1.0041}, Correctie{"CU", 0.7501, 0.98907},
+                                           Correctie{"CU", 10, 1}, Correctie{"AL", 10, 1.088},
+                                           Correctie{"AL", 6, 1}, Correctie{"CU", 450, 1},
+                                           Correctie{"CU", 2000, 0.98361}, Correctie{"AL", 2000, 1.053},
+                                           Correctie{"NI", 10, 1}));
+
+TEST_F(Materialen, TheCorrectionsApplyByRoleSystemAndSetting) {
+  lijst2 k = testkabel();
+  k.flexibel = 5;
+  double R = 1;
+  corrigeer_weerstand_iec60228(k, 1.5, 2, R);
+  corrigeer_weerstand_iec60228_flexibel(k, 1.5, 2, R);
+  EXPECT_DOUBLE_EQ(R, 0.9918 * 1.09) << "a flexible conductor takes both";
+  R = 1;
+  corrigeer_weerstand_iec60228(k, 1.5, 3, R);
+  corrigeer_weerstand_iec60228_flexibel(k, 1.5, 3, R);
+  EXPECT_DOUBLE_EQ(R, 1.0) << "the screen takes neither";
+  R = 1;
+  corrigeer_weerstand_iec60228_flexibel(k, 1.5, 4, R);
+  EXPECT_DOUBLE_EQ(R, 1.09);
+
+  k.vertind = 1;
+  k.is_awg = 1;
+  R = 1;
+  corrigeer_weerstand_iec60228(k, 1.5, 0, R);
+  corrigeer_weerstand_iec60228_flexibel(k, 1.5, 0, R);
+  corrigeer_weerstand_vertind(k, 1.5, 0, R);
+  EXPECT_DOUBLE_EQ(R, 1.01) << "AWG sizes are only corrected for tinning";
+  weerstand_corrigeren_iec60228 = false;
+  k.is_awg = 0;
+  R = 1;
+  corrigeer_weerstand_iec60228(k, 1.5, 0, R);
+  corrigeer_weerstand_vertind(k, 1.5, 0, R);
+  EXPECT_DOUBLE_EQ(R, 1.01);
+  k.is_NEN1010 = true;
+  R = 1;
+  corrigeer_weerstand_vertind(k, 1.5, 0, R);
+  EXPECT_DOUBLE_EQ(R, 1.0) << "a chosen standard leaves tinned copper alone";
+}
+
+TEST_F(Materialen, FireTemperatureAfterTheFireDuration) {
+  lijst2 k = testkabel();
+  k.temp_amb = 20;
+  EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), 20);
+  k.is_fb = 30;
+  EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), 450);
+  k.is_fb = 90;
+  EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), 900);
+}
+
+TEST_F(Materialen, SpecificHeatAndDensityOfTheConductorMetal) {
+  struct Rij {
+    const char* kern;
+    double warmte;
+    double massa;
+  };
+  for (const Rij& r : {Rij{"cu", 385, 8960}, Rij{"AL", 887, 2755}, Rij{"ZN", 385, 7000}, Rij{"ST", 444, 7800},
+                       Rij{"PB", 385, 11300}, Rij{"XX", 385, 8960}}) {
+    kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(r.kern);
+    EXPECT_DOUBLE_EQ(geef_soortelijke_warmte_kern(type_a), r.warmte) << r.kern;
+    EXPECT_DOUBLE_EQ(geef_soortelijke_massa_kern(type_a), r.massa) << r.kern;
+  }
+}
+
+TEST_F(Materialen, TheShortCircuitDurationOverviewFillsTheInformationForm) {
+  tijdelijk_Tinfotekst_al_form& f = tijdelijk_infotekst_al_form;
+  f.aantal_getoond = 0;
+  f.L_r[6] = QStringLiteral("old");
+  EXPECT_EQ(toon_info_kortsluitduur(), 1);
+  EXPECT_EQ(f.caption, "    info short circuit delay");
+  EXPECT_EQ(f.L_r[1], "a) In the calculation a checkbox that a short circuit may last during a longer time.");
+  EXPECT_TRUE(f.L_r[6].isEmpty());
+  EXPECT_EQ(f.B_close, "&Close");
+  EXPECT_TRUE(f.L_streepje_visible[5]);
+  EXPECT_FALSE(f.L_streepje_visible[6]);
+  taal_index = 3;
+  toon_info_kortsluitduur();
+  EXPECT_EQ(f.caption, "    info short circuit delay") << "other languages keep the texts on the form";
+  EXPECT_EQ(f.aantal_getoond, 2);
+}
+}  // namespace
