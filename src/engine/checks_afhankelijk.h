@@ -15,20 +15,6 @@ QString geef_groepering_tekst(int configuratie);
 QString geef_tegen_elkaar_tekst(lijst2 kabel);
 bool check_kabeltype_volgnr(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel);
 
-// --- Calculation helpers ---------------------------------------------------------------------------
-double bereken_k_factor(int module, int deel, const QString& naam, const lijst2& kabel,
-                        const QString& materiaal, bool bij_kortsluitgrens);
-bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr);
-bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr,
-                                         lijst1& circuit);
-double bereken_aanloopstroom(int aanroep_nr, const lijst5& veiligheid, const lijst1& circuit);
-bool check_dubbele_route_functiebehoud(int module, int deel, const QString& naam, bool dubbele_route,
-                                       bool functiebehoud, bool uitzetten);
-double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,
-                              const lijst1& circuit);
-double bereken_tijdconstante(int module, int deel, const QString& naam, const lijst1& circuit,
-                             const lijst2& kabel);
-
 // --- Device characteristic -------------------------------------------------------------------------
 double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
                                          lijst5 veiligheid, double t, int voorbelasting_niveau,

@@ -5,6 +5,7 @@
 #include "common/instellingen.h"
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
+#include "helpers/motorstart.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
 #include "model/kabeltype_eigenschappen.h"

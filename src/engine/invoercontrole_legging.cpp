@@ -4,6 +4,7 @@
 #include "common/getallen.h"
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
+#include "helpers/plausibiliteit.h"
 #include "model/meldingvlaggen.h"
 #include "model/predicaten.h"
 

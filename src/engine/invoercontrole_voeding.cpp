@@ -11,6 +11,8 @@
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole.h"
 #include "engine/invoercontrole_intern.h"
+#include "helpers/omrekeningen.h"
+#include "helpers/plausibiliteit.h"
 #include "model/bereikcontrole.h"
 #include "model/gedeelde_waarden.h"
 #include "model/landregels.h"

@@ -9,6 +9,7 @@
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
 #include "engine/resultaatcontrole_intern.h"
+#include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"

@@ -139,6 +139,7 @@ TEST_F(InvoerLegging, NetworkCableToAConverterCanStopOnLowHarmonics) {
   veiligheid.circuit = 42;
   getoond_melding_159 = 1;  // a motor that is no final circuit
   veiligheid.freqomv.fo_harmonische_minimum = 10;
+  veiligheid.freqomv.fo_arbeidsfactor = 0.9;  // the power factor the converter gives the circuit
   kabel.harmonischen = 3;
   locatie_gezet = 0;
   antwoord(melding_knop3);  // stoppen

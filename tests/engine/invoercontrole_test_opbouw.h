@@ -80,6 +80,7 @@ class ControleOpbouw : public ::testing::Test {
     nom_stroom_min = 0.01;
     nom_stroom_max = 6000;
     kabel_parallel_max = 10;
+    max_kortsluitvermogen_trafomodule = 200;
     stepup_grens = 0.01;
     buitenkanttemp_grens = 50;
     voorbeveiliging = lijst5{};
@@ -97,6 +98,7 @@ class ControleOpbouw : public ::testing::Test {
     circuit.cosphi = 0.85;
     circuit.aanraak_veilig = 2;
     circuit.stelsel = 1;
+    circuit.kortsluitvermogen_voeding_default = 10;
 
     kabel.kabeltype_serienr = kabel.kabeltype_serienr_default = 100;
     kabel.kabeltype_volgnr = kabel.kabeltype_volgnr_default = type_lv;

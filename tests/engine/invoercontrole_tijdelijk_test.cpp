@@ -47,54 +47,6 @@ STANDIN bool check_kabeltype_volgnr(int, int, const QString&, lijst2& kabel) {
   return false;
 }
 
-// k after IEC 60949 with the material constants alone (90 °C to 250 °C).
-STANDIN double bereken_k_factor(int, int, const QString&, const lijst2&, const QString& materiaal, bool) {
-  const QString m = materiaal.toUpper();
-  if (m == QLatin1String("AL")) return 94;
-  if (m == QLatin1String("ST")) return 52;
-  return 143;
-}
-
-STANDIN bool check_arbeidsfaktor(int, int, double& cosphi, int) {
-  if (cosphi >= 0.01 && cosphi <= 1) return true;
-  cosphi = 0.85;
-  return false;
-}
-
-STANDIN bool check_kortsluitvermogen_trafomodule(int, int, const QString&, int, lijst1&) {
-  return true;
-}
-
-STANDIN double bereken_aanloopstroom(int, const lijst5&, const lijst1& circuit) {
-  const double factor = circuit.aanloopstroom > 0 ? circuit.aanloopstroom : 6.0;
-  return circuit.nom_stroom * factor;
-}
-
-STANDIN bool check_dubbele_route_functiebehoud(int, int, const QString&, bool dubbele_route,
-                                               bool functiebehoud, bool) {
-  if (!dubbele_route || !functiebehoud) return false;
-  toon_melding(
-      melding_fout, QString(), QString(), QString(),
-      QStringLiteral("It is not possible to choose for cables with functional preservation simultaneously "
-                     "with a double cable route."),
-      QString(), QString(), QString());
-  return true;
-}
-
-// User constructions keep their diameter per size; catalogue types get a rough estimate.
-STANDIN double bereken_buitendiameter(int, int, const QString&, const lijst2& kabel, const lijst1&) {
-  const int n = kabel.doorsnedenr;
-  if (n < 1 || n > max_kabeldoorsneden) return 0;
-  if (kabel.kabeltype_volgnr >= 1 && kabel.kabeltype_volgnr <= aantal_user_kabeltypen)
-    return kabeltypen.buitendiameter[kabel.kabeltype_volgnr][n];
-  return 2 * std::sqrt(3 * doorsneden[n] * 1.69 / 3.14159265358979) * 1.3;
-}
-
-STANDIN double bereken_tijdconstante(int modulenummer, int deelnummer, const QString& naam,
-                                     const lijst1& circuit, const lijst2& kabel) {
-  return 0.245 * std::pow(bereken_buitendiameter(modulenummer, deelnummer, naam, kabel, circuit), 1.35);
-}
-
 STANDIN double bereken_afschakeltijd_beveiliging(int, int, const QString&, lijst5, double, int, bool, bool,
                                                  lijst1, double, bool, const QString&, const QString&,
                                                  const QString&, int, int, bool, bool, bool, bool&) {
