@@ -79,7 +79,7 @@ void norm_tegen_spanning(const Controleblok& c) {
   zet_norm_voor_land(c.kabel, -1);
 }
 
-// Step 4: the supply strength against the transformer module; false on Stop.
+// The supply strength against the transformer module; false on Stop.
 bool voedingssterkte(const Controleblok& c) {
   lijst1& k = c.circuit;
   if (c.modulenummer == module_trafo ||
@@ -102,7 +102,7 @@ bool voedingssterkte(const Controleblok& c) {
   return antwoord != melding_knop2;
 }
 
-// Step 5: the unlimited short-circuit values follow the given ones; each repair is a program error.
+// The unlimited short-circuit values follow the given ones; each repair is a program error.
 void kortsluitwaarden(const Controleblok& c) {
   lijst1& k = c.circuit;
   if (k.keuze_kortsluitvermogen_voeding != 1 || c.deelnummer == 42) return;
@@ -190,7 +190,7 @@ void kortsluitvermogen_laag(const Controleblok& c) {
   k.kortsluitvermogen_voeding_max_onbegrensd = k.kortsluitvermogen_voeding_max;
 }
 
-// Steps 8 to 12: the load values within their ranges.
+// The load values within their ranges.
 void belasting(const Controleblok& c) {
   lijst1& k = c.circuit;
   const bool stamkabel_42 = c.modulenummer == module_stamkabel && c.deelnummer == 42;
@@ -264,7 +264,7 @@ void driefase_met_dc(const Controleblok& c) {
     k.fasen_is_3 = false;
 }
 
-// Step 22: a circuit fed from the transformer module runs at that transformer's voltage; false stops.
+// A circuit fed from the transformer module runs at that transformer's voltage; false stops.
 bool trafospanning(const Controleblok& c) {
   const lijst1& k = c.circuit;
   if (!c.trafo_gekoppeld || c.veiligheid.stepup.kVA >= 1 || !k.acdc_is_ac || !trafo_circuit.acdc_is_ac)
