@@ -1,5 +1,7 @@
 #include "referentie_hulp.h"
 
+#include "model/initialisatie.h"
+
 #include <cmath>
 
 #include "common/instellingen.h"
@@ -7,7 +9,7 @@
 #include "common/tekstbestand.h"
 
 QString referentie_dataalg_map() {
-  return programmamap + QStringLiteral("/DataAlg");
+  return dataalg_map.isEmpty() ? programmamap + QStringLiteral("/DataAlg") : dataalg_map;
 }
 
 QString referentie_protectiontypes_map() {

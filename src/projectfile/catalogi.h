@@ -7,9 +7,4 @@
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 
-#if __has_include("model/parameters.h")
 #include "model/parameters.h"
-#else
-#define AMPORA_PARAMETERS_TIJDELIJK 1
-#include "projectfile/parameters_tijdelijk.h"
-#endif

@@ -1,10 +1,17 @@
 #pragma once
-// TEMPORARY: the parameter blocks of the project as the defaults-file reader declares them, used only
-// while model/parameters.h is not in the tree (the project file then keeps them in its own store).
-// Delete this file once that header is in.
+// Parameter blocks of the project: the calculation parameters, the inputs of the tools (cabinet and
+// transformer-room ventilation, air change, lighting, arc flash) and the project blocks that are only
+// given defaults and kept in the project file. The defaults file fills them at every New and Load;
+// the project file writes and reads them.
+//
+// Many fields have no role beyond being carried from the defaults file into the project file and back.
+// Those are named veld_N, where N is the field's place in the record's layout (an array counts as one
+// field); fields with a role carry its name and their place in a comment. Keep the declared order: the
+// places are the numbers the older project-file readers use.
 #include <array>
 #include <cstdint>
 
+// Generators of the transformer module [1..6].
 constexpr int rekenparameters_generatoren = 6;
 
 // Calculation parameters (rekenparameters), 74 fields in layout order.
@@ -200,15 +207,19 @@ struct ProjectblokF {
   double veld_17{};
 };
 
-inline Rekenparameters rekenparameters;
-inline Kastventilatie kastventilatie;
-inline Trafoventilatie trafoventilatie;
-inline Verversdebiet verversdebiet;
-inline VerlichtingParameters verlichting_parameters;
-inline std::array<vlamboog_locatie, 3> vlamboog_gegevens;  // [1..2]
-inline ProjectblokA projectblok_a;
-inline ProjectblokB projectblok_b;
-inline ProjectblokC projectblok_c;
-inline ProjectblokD projectblok_d;
-inline ProjectblokE projectblok_e;
-inline ProjectblokF projectblok_f;
+extern Rekenparameters rekenparameters;
+extern Kastventilatie kastventilatie;
+extern Trafoventilatie trafoventilatie;
+extern Verversdebiet verversdebiet;
+extern VerlichtingParameters verlichting_parameters;
+extern std::array<vlamboog_locatie, 3> vlamboog_gegevens;  // [1..2]
+extern ProjectblokA projectblok_a;
+extern ProjectblokB projectblok_b;
+extern ProjectblokC projectblok_c;
+extern ProjectblokD projectblok_d;
+extern ProjectblokE projectblok_e;
+extern ProjectblokF projectblok_f;
+
+// The start values of a new calculation of the blocks a, c, d and e (the defaults file has none).
+void zet_projectblok_a_start();
+void zet_projectblokken_cde_start();
