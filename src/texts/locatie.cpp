@@ -115,12 +115,12 @@ constexpr CodeTekst module_teksten[] = {
 constexpr Teksten6 enkel_gekoppeld = {u"Enkele kabelmodule", u"Single cable module", u"Einziger Kabelmodul"};
 constexpr Teksten6 voorvoegsel = {u"Afkomstig van: ", u"Descended from: ", u"Quelle: "};
 
-// Texts of the trunk rows of modules 2 (DC trunk) and 4 (trunk cable).
+// Texts of the trunk rows of modules 2 (DC trunk, base 20) and 4 (trunk cable, base 40).
 struct StamTeksten {
-  Teksten6 segment;   // part (base + 11) and up, with the segment number
-  Teksten6 stam;      // part base + 1, with the trunk number
-  Teksten6 aftak;     // part base + 2
-  Teksten6 aftak_nr;  // parts base + 3 .. base + 10, with the branch number
+  Teksten6 segment;   // parts 10 base + 11 and up (211, 411), with the segment number
+  Teksten6 stam;      // part base + 1 (21, 41), with the trunk number
+  Teksten6 aftak;     // part base + 2 (22, 42)
+  Teksten6 aftak_nr;  // parts base + 3 .. 10 base + 10 (23..210, 43..410), with the branch number
 };
 
 constexpr StamTeksten stam_dc = {
