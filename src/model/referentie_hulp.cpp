@@ -16,10 +16,6 @@ QString referentie_protectiontypes_map() {
   return programmamap + QStringLiteral("/Protectiontypes");
 }
 
-QString referentie_locatie(int, int, const QString&) {
-  return QString();
-}
-
 int lees_geheel(const QString& tekst, bool* ok) {
   qsizetype i = 0;
   const qsizetype n = tekst.size();
