@@ -5,6 +5,9 @@
 #include "common/instellingen.h"
 #include "common/opstart.h"
 #include "common/versie.h"
+#include "common/register.h"
+#include "model/initialisatie.h"
+#include "model/registerdefaults.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_presenter.h"
 
@@ -21,6 +24,13 @@ int main(int argc, char** argv) {
   check_versie_ouderdom(registersleutel);
   const QString titel = QStringLiteral("AMPORA®");
   if (is_normale_start() && !check_tweede_instantie(titel)) return 0;
+
+  // First start: the mains defaults are asked before the first calculation is set up, not reported missing.
+  if (lees_registry_string(registersleutel, QStringLiteral("Voltage_LS")).isEmpty())
+    do_opvragen_default_spanning_en_zet_in_registry(QString(), QString(), QString());
+
+  dataalg_map = programmamap + QStringLiteral("/DataAlg");
+  initialiseer_variabelen(geef_kabeldef_naam(), 0.5);
 
   // Stands in for the main window until it is built.
   QMainWindow venster;

@@ -10,6 +10,8 @@
 #include "platform.h"
 #include "register.h"
 #include "taakbalk.h"
+#include "printen.h"
+#include "helpers/motoren.h"
 #include "tekstbestand.h"
 #include "tijdelijke_map.h"
 #include "versie.h"
@@ -195,6 +197,8 @@ void installatie_instellen(const QString& sleutel) {
 
   // The private folder for temporary files is made now and removed when the program ends.
   geef_tijdelijke_map();
+  logo_melding_uit = 0;
+  vul_motortabellen();
 }
 
 bool bestaat_mutex(const QString& naam) {

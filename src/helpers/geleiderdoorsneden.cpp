@@ -5,6 +5,7 @@
 #include "common/melding.h"
 #include "common/woorden.h"
 #include "helpers/tijdelijk_model.h"
+#include "texts/locatie.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
@@ -22,7 +23,7 @@ bool is_type(int volgnr) {
 
 void meld(int module, int deel, const QString& naam, const QString& nl, const QString& en,
           const QString& de) {
-  toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam), nl, QString(), en,
+  toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam), nl, QString(), en,
                QString(), de, QString());
 }
 

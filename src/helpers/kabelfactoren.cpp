@@ -13,6 +13,7 @@
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/initialisatie.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -154,7 +155,7 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
     return 0;
   }
   double factor = 1.0;
-  if (!lees_motor_rendementsfactor(circuit.freq, tijdelijk_geef_dataalg_map(), 880, factor)) return 0;
+  if (!lees_motor_rendementsfactor(circuit.freq, geef_dataalg_map(), 880, factor)) return 0;
   const double cosphi =
       circuit.motor_heeft_standaard_cos ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm) : circuit.cosphi;
   int fout = 0;

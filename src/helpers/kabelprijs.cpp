@@ -10,6 +10,7 @@
 #include "common/woorden.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/initialisatie.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -119,7 +120,7 @@ void laad_montagetijden(int module, int deel, const QString& naam, const lijst1&
   const double S = doorsneden[kabel.doorsnedenr];
 
   TekstBestand f;
-  if (!open_tekstbestand_lezen(f, tijdelijk_geef_dataalg_map() + QStringLiteral("/Cable_mountingtime.dat"),
+  if (!open_tekstbestand_lezen(f, geef_dataalg_map() + QStringLiteral("/Cable_mountingtime.dat"),
                                false, 882)) {
     mislukt = true;
     return;

@@ -9,6 +9,7 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "helpers/tijdelijk_model.h"
+#include "texts/locatie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
@@ -80,7 +81,7 @@ double bereken_k_factor(int module, int deel, const QString& naam, const lijst2&
   const double c = ln_veilig((m.beta + eind) / (m.beta + begin), fout);
   const double k = std::sqrt(std::max(0.0, m.Qc * (m.beta + 20) / m.rho20 * c));
   if (fout != 0 || k < 0.1) {
-    toon_melding(melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam),
                  QStringLiteral("Fout bij berekenen van de k factor"), QString(),
                  QStringLiteral("Error while calculating the k factor"), QString(),
                  QStringLiteral("Fehler während berechnen vom K Faktor"), QString());

@@ -8,6 +8,8 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "helpers/tijdelijk_model.h"
+#include "texts/circuitteksten.h"
+#include "texts/locatie.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 
@@ -32,7 +34,7 @@ bool is_bruikbare_cosphi(double cosphi) {
 
 void meld_stootfaktor_te_klein(int module, int deel) {
   toon_melding(
-      melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, QString()),
+      melding_fout, geef_locatie_omschrijving(module, deel, QString()),
       QStringLiteral("De berekende stootfaktor is ≤1."),
       QStringLiteral("De waarde moet groter zijn en wordt derhalve nu op een waarde van 1,4 gezet."),
       QStringLiteral("The calculated peak factor is ≤1."),
@@ -50,7 +52,7 @@ double stootfaktor(double rx) {
 
 bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr) {
   const QString p = arbeidsfaktor_voorvoegsel(aanroep_nr);
-  const QString onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, QString());
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, QString());
   if (!is_bruikbare_cosphi(cosphi)) {
     const QString v = formatteer_waarde(cosphi);
     if (cosphi > 1.0) {
@@ -174,12 +176,12 @@ double geef_rx_default_trafo(int S) {
 
 void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X, lijst1& circuit,
                            int aanroep_nr) {
-  const QString onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, QString());
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, QString());
   const QString n = QString::number(aanroep_nr);
   double r = circuit.RX;
   if (!is_vrijwel_nul(r) && circuit.RX_is_standaard) {
     QString m;
-    tijdelijk_geef_modulenaam(module, m);
+    geef_modulenaam(module, m);
     toon_melding(
         melding_waarschuwing, onderwerp,
         QStringLiteral("Programma fout 92944/") + n + QStringLiteral(", in de R/X berekening. (") + m +
@@ -239,7 +241,7 @@ double bereken_stootfaktor(int module, int deel, const QString& naam, double R, 
     const QString n = QString::number(aanroep_nr);
     MeldingArgs a;
     a.soort = melding_fout;
-    a.onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, naam);
+    a.onderwerp = geef_locatie_omschrijving(module, deel, naam);
     a.tekst[0] = {
         QStringLiteral("Fout nr. ") + n + QStringLiteral(". Delen door nul fout bij berekenen stootfaktor."),
         QStringLiteral("De faktor wordt derhalve nu op een waarde van 1,4 gezet.")};

@@ -9,6 +9,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "helpers/tijdelijk_model.h"
+#include "texts/locatie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
@@ -56,7 +57,7 @@ void meld_sterkte(const QString& onderwerp, const QString& n, const QString& paa
 
 bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr,
                                          lijst1& circuit) {
-  const QString onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, naam);
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
   if (module == module_trafo) {
     toon_melding(
         melding_fout, onderwerp,
@@ -164,7 +165,7 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
   double T_max = std::max(catalogus_max, kabel.temp_core_maxbedrijfstemp);
   T_max = rond_af_even(T_max * geef_levensduur_factor(1, kabel));
   T_max = rond_af_even(T_max * geef_levensduur_factor(2, kabel));
-  const QString onderwerp = tijdelijk_geef_locatie_omschrijving(module, deel, naam);
+  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
   const QString T = algemeen_getal(kabel.kbl_adertemp);
 
   if (kabel.kbl_adertemp < -30) {
@@ -229,7 +230,7 @@ bool check_dubbele_route_functiebehoud(int module, int deel, const QString& naam
                                        bool functiebehoud, bool uitzetten) {
   if (!(dubbele_route && functiebehoud)) return false;
   toon_melding(
-      melding_fout, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+      melding_fout, geef_locatie_omschrijving(module, deel, naam),
       QStringLiteral("Het is niet mogelijk tegelijk voor kabels met functiebehoud te kiezen tegelijk met een "
                      "dubbele kabelroute."),
       uitzetten ? QStringLiteral("De keuze voor dubbele kabelroute wordt uitgezet.") : QString(),

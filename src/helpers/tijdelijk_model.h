@@ -1,23 +1,11 @@
 #pragma once
 // TEMPORARY stand-ins for what the calculation helpers need and the program does not hold yet: the
-// location caption and module name of the messages, the data folder setting, the help context and
-// the general information dialog.
+// help context and the general information dialog.
 //
 // Every name is the real one with the prefix "tijdelijk_" and the same arguments, so that the switch
 // is a rename once the real ones exist; the stand-ins hold only what the helpers use.
 #include <QString>
 #include <array>
-
-// --- Texts ---------------------------------------------------------------------------------------------
-// The caption of a message's subject line; empty meanwhile.
-QString tijdelijk_geef_locatie_omschrijving(int module, int deel, const QString& naam);
-// The module name; meanwhile the fallback " -error<n>-" of an unknown module.
-void tijdelijk_geef_modulenaam(int module, QString& tekst);
-
-// --- Data folder ---------------------------------------------------------------------------------------
-// Empty: the folder of the reference data loaders.
-extern QString tijdelijk_dataalg_map;
-QString tijdelijk_geef_dataalg_map();
 
 // --- Help context and the information dialog --------------------------------------------------------------
 struct tijdelijk_lijstinfoHelp {

@@ -11,6 +11,8 @@
 #include "common/tekstbestand.h"
 #include "common/wiskunde.h"
 #include "helpers/tijdelijk_model.h"
+#include "model/initialisatie.h"
+#include "texts/locatie.h"
 #include "model/modules.h"
 #include "model/stepup_ups.h"
 
@@ -64,7 +66,7 @@ void meld_te_groot(int module, int deel, const QString& naam, double nodig, doub
   if (soort != 2) A.clear();
   const QString regel2 = QStringLiteral("\r") + A;
   toon_melding(
-      melding_info, tijdelijk_geef_locatie_omschrijving(module, deel, naam),
+      melding_info, geef_locatie_omschrijving(module, deel, naam),
       QStringLiteral("Benodigde ") + W +
           QStringLiteral("transformatorgrootte te groot om te berekenen: Nodig is ") + R + achter +
           QStringLiteral(" kVA, maar slechts ") + L + QStringLiteral(" kVA is in de database beschikbaar."),
@@ -87,7 +89,7 @@ void laad_trafo_data(int module, int deel, const QString& naam, double hoogspann
   te_groot = false;
   // Step-up transformers above 4000 kVA exist only oil-filled.
   const bool olie = soort == 1 || (stepup && kVA > 4000.0001);
-  const QString bestand = tijdelijk_geef_dataalg_map() + (olie ? QStringLiteral("/Trafo_oilfilled.dat")
+  const QString bestand = geef_dataalg_map() + (olie ? QStringLiteral("/Trafo_oilfilled.dat")
                                                                : QStringLiteral("/Trafo_castresin.dat"));
   TekstBestand f;
   if (!open_tekstbestand_lezen(f, bestand, true, 881)) {

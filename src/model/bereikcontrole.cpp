@@ -41,7 +41,7 @@ bool check_code(int modulenummer, int deelnummer, const QString& naam, int& code
   if (meld) {
     const QString k = nr(aanroepnr);
     const QString c = nr(code);
-    meld_fout(referentie_locatie(modulenummer, deelnummer, naam),
+    meld_fout(geef_locatie_omschrijving(modulenummer, deelnummer, naam),
               QStringLiteral("Fout ") + k + QString::fromUtf8(b.nl) + c, QString(),
               QStringLiteral("Error ") + k + QString::fromUtf8(b.en) + c, QString(),
               QStringLiteral("Fehler  ") + k + QString::fromUtf8(b.de) + c, QString());
@@ -54,7 +54,7 @@ bool check_code(int modulenummer, int deelnummer, const QString& naam, int& code
 void check_ophogen(int modulenummer, int deelnummer, const QString& naam, int& volgnr, int stap, int maximum,
                    const QString& naam_nl, const QString& naam_en, const QString& naam_de, bool& opgehoogd,
                    bool& begrensd) {
-  const QString onderwerp = referentie_locatie(modulenummer, deelnummer, naam);
+  const QString onderwerp = geef_locatie_omschrijving(modulenummer, deelnummer, naam);
   if (volgnr + stap > maximum) {
     meld_fout(onderwerp, QStringLiteral("De ") + naam_nl + QStringLiteral(" kon niet meer worden opgehoogd"),
               QString(),
@@ -134,7 +134,7 @@ bool check_vaste_doorsnede(int modulenummer, int deelnummer, const QString& naam
   *volgnr = vervangend_volgnr;
   const QString maat = doorsnede_namen[vervangend_volgnr] + QLatin1Char(' ') + eenheid_doorsnede;
   meld_fout(
-      referentie_locatie(modulenummer, deelnummer, naam),
+      geef_locatie_omschrijving(modulenummer, deelnummer, naam),
       QStringLiteral("Doorsnede volgnummer van de door u vast ingestelde doorsnede is buiten bereik."),
       QStringLiteral("Ingestelde doorsnede wordt nu ingesteld op ") + maat + QLatin1Char('.'),
       QStringLiteral("Ccross section number of the fixed netto cross section is out of range."),
@@ -156,7 +156,7 @@ void check_maximum_waarde(int modulenummer, int deelnummer, const QString& naam,
   if ((waarde > hoogste || waarde < 0) && !bijzonder) {
     const QString h = nr(hoogste);
     meld_fout(
-        referentie_locatie(modulenummer, deelnummer, naam),
+        geef_locatie_omschrijving(modulenummer, deelnummer, naam),
         QStringLiteral("Maximum toegestane waarde is: +") + h + QStringLiteral(", de minimum waarde is 0."),
         QStringLiteral("(een waarde van 106, 110 of 116 kan ook, zie tevens in de help"),
         QStringLiteral("Maximum allowed setting is: +") + h + QStringLiteral(", the minimum setting is 0."),
@@ -176,7 +176,7 @@ bool check_doorsnede_volgnr(int modulenummer, int deelnummer, const QString& naa
       nr(foutnr) + QLatin1Char('/') + nr(aanroepnr_1) + QLatin1Char('/') + nr(aanroepnr_2);
   const QString was = nr(volgnr);
   meld_fout(
-      referentie_locatie(modulenummer, deelnummer, naam),
+      geef_locatie_omschrijving(modulenummer, deelnummer, naam),
       QStringLiteral("Fout nr ") + nummers + QStringLiteral(", doorsnede volgnummer is buiten bereik"),
       QStringLiteral("Doorsnede nr was: ") + was + QStringLiteral(" en wordt nu op 0,25 mm² ingesteld."),
       QStringLiteral("Error nr ") + nummers + QStringLiteral(", cross section number out of range"),

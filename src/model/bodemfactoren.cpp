@@ -26,7 +26,7 @@ QString getal(double waarde) {
 }  // namespace
 
 double bereken_factor_grondweerstand(int modulenummer, int deelnummer, const QString& naam, double& rho_kmw) {
-  const QString onderwerp = referentie_locatie(modulenummer, deelnummer, naam);
+  const QString onderwerp = geef_locatie_omschrijving(modulenummer, deelnummer, naam);
   if (!(rho_kmw >= 0.01)) {
     toon_melding(
         melding_fout, onderwerp,

@@ -445,7 +445,7 @@ void kabeltype_serienr_naar_volgnr(int module, int deel, const QString& tekst, l
   }
   if (melden) {
     const QString nr = QString::number(kabel.kabeltype_serienr);
-    toon_melding(melding_fout, referentie_locatie(module, deel, tekst),
+    toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, tekst),
                  QStringLiteral("Programma fout bij omzetten kabeltype serienummer (nr. ") + nr +
                      QStringLiteral(") naar volgnummer. Een default nummer wordt aangenomen."),
                  QStringLiteral("(welicht heeft u een oude berekening ingeladen)"),

@@ -216,7 +216,7 @@ struct lijst5 {
   int temp_panel_gecompenseerd{};  // Panel temperature for which the device is compensated [°C]
   bool automaten_tegen_elkaar{};   // Breakers mounted against each other (derating)
   bool automaten_extendedrange{};  // Use the extended breaker rating series
-  int is_eindgroep{};              // Final circuit: 0 no, 1 for loose equipment, 2 for fixed equipment
+  int is_eindgroep{};              // Final circuit: 0 no, 1 fixed equipment only, 2 socket-outlets or loose equipment
   // Deviating maximum short-circuit time set by the user [s]
   double afwijkende_max_kortsluittijd_doorgebruikeringesteld{};
   double aanraak_veilig_spanning_berekend{};        // Result: touch voltage [V]

@@ -112,7 +112,7 @@ std::array<QString, 3> suggestie(const QString& t) {
 }
 
 void waarschuw(int module, int deel, const std::array<QString, 6>& r) {
-  toon_melding(melding_waarschuwing, referentie_locatie(module, deel, QString()), r[0], r[1], r[2], r[3],
+  toon_melding(melding_waarschuwing, geef_locatie_omschrijving(module, deel, QString()), r[0], r[1], r[2], r[3],
                r[4], r[5]);
 }
 

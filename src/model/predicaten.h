@@ -97,8 +97,8 @@ bool is_stelsel_IT(const lijst1& circuit);
 // --- Disconnection times --------------------------------------------------------------------------
 // Final-circuit kinds (field is_eindgroep of the device record).
 constexpr int eindgroep_niet = 0;
-constexpr int eindgroep_los = 1;   // socket-outlets, equipment connected loose
-constexpr int eindgroep_vast = 2;  // fixed equipment only
+constexpr int eindgroep_vast = 1;  // fixed equipment only
+constexpr int eindgroep_los = 2;   // socket-outlets, equipment connected loose
 
 // Whether the circuit may take 5 s (TN, IT with earthed parts) or 1 s (also TT) to disconnect a
 // fault instead of the short times for final circuits of IEC 60364-4-41 Table 41.1.

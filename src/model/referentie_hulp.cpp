@@ -1,5 +1,7 @@
 #include "referentie_hulp.h"
 
+#include "model/initialisatie.h"
+
 #include <cmath>
 
 #include "common/instellingen.h"
@@ -7,15 +9,11 @@
 #include "common/tekstbestand.h"
 
 QString referentie_dataalg_map() {
-  return programmamap + QStringLiteral("/DataAlg");
+  return dataalg_map.isEmpty() ? programmamap + QStringLiteral("/DataAlg") : dataalg_map;
 }
 
 QString referentie_protectiontypes_map() {
   return programmamap + QStringLiteral("/Protectiontypes");
-}
-
-QString referentie_locatie(int, int, const QString&) {
-  return QString();
 }
 
 int lees_geheel(const QString& tekst, bool* ok) {

@@ -10,9 +10,7 @@ class TekstBestand;
 QString referentie_dataalg_map();
 QString referentie_protectiontypes_map();
 
-// Subject line of a message about a module and part. Stands in for the location caption of the
-// calculation helpers until that lands; empty meanwhile.
-QString referentie_locatie(int module, int deel, const QString& tekst);
+#include "texts/locatie.h"
 
 // The standard integer conversion: leading blanks and a sign, then digits and nothing after them.
 // `ok` is false for anything else; the value is then that of the leading digits, or 0.

@@ -38,9 +38,14 @@ void fout(const QString& nl, const QString& en, const QString& de) {
   toon_melding(melding_fout, QString(), nl, QString(), en, QString(), de, QString());
 }
 
-void vul_keuzeveld(Keuzeveld& box, std::initializer_list<const char*> items, const QString& tekst) {
+// An empty or unusable stored value shows the usual choice, so that confirming the query without typing
+// gives a working value instead of asking again for ever.
+void vul_keuzeveld(Keuzeveld& box, std::initializer_list<const char*> items, const QString& huidig,
+                   const char* gewoon) {
   box.wis();
   for (const char* item : items) box.voeg_toe(QString::fromLatin1(item));
+  bool ok = false;
+  const QString tekst = (huidig.toInt(&ok) > 0 && ok) ? huidig : QString::fromLatin1(gewoon);
   box.text = tekst;
   box.itemindex = static_cast<int>(box.items.indexOf(tekst));
 }
@@ -205,10 +210,10 @@ void laad_default_spanning() {
 void do_opvragen_default_spanning_en_zet_in_registry(const QString& middenspanning,
                                                      const QString& laagspanning, const QString& frequentie) {
   WaardeopvragenVenster& v = tovuwaardeopvragen_form;
-  vul_keuzeveld(v.CbB_edit1, {"10000", "12000", "15000", "20000"}, middenspanning);
-  vul_keuzeveld(v.CbB_edit2, {"110", "380", "400", "420"}, laagspanning);
-  vul_keuzeveld(v.CbB_edit3, {"50", "60"}, frequentie);
-  vul_keuzeveld(v.CbB_edit4, {"AC", "DC"}, QString());
+  vul_keuzeveld(v.CbB_edit1, {"10000", "12000", "15000", "20000"}, middenspanning, "10000");
+  vul_keuzeveld(v.CbB_edit2, {"110", "380", "400", "420"}, laagspanning, "400");
+  vul_keuzeveld(v.CbB_edit3, {"50", "60"}, frequentie, "50");
+  vul_keuzeveld(v.CbB_edit4, {"AC", "DC"}, QString(), "AC");
   v.CbB_edit4.zet_itemindex(0);
   const WaardeopvragenArgs vraag = netwaarden_vraag();
 

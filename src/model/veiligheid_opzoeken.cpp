@@ -178,7 +178,7 @@ void veiligheidtype_serienr_naar_volgnr(int module, int deel, const QString& tek
   if (melden) {
     const QString nr = QString::number(v.veiligheidtype_serienr);
     toon_melding(
-        melding_fout, referentie_locatie(module, deel, tekst),
+        melding_fout, geef_locatie_omschrijving(module, deel, tekst),
         QStringLiteral("Programma fout bij omzetten veiligheidstype serienummer (nr. ") + nr +
             QStringLiteral(") naar volgnummer. Een default nummer wordt aangenomen."),
         QStringLiteral("(welicht heeft u een oude berekening ingeladen)"),
@@ -205,7 +205,7 @@ bool check_veiligheid_karakteristiek(int module, int deel, const QString& tekst,
   QString nr = QString::number(aanroep_nr);
   if (aanroep_nr_2 > 0) nr += QStringLiteral("/") + QString::number(aanroep_nr_2);
   const QString volgnr = QString::number(v.veiligheidtype_volgnr) + QStringLiteral(".");
-  toon_melding(melding_info, referentie_locatie(module, deel, tekst),
+  toon_melding(melding_info, geef_locatie_omschrijving(module, deel, tekst),
                QStringLiteral("Programma fout nr ") + nr +
                    QStringLiteral(", onbekende veiligheid karakteristiek nr ") + volgnr,
                QStringLiteral("Default type wordt aangenomen"),

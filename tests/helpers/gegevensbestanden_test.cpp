@@ -1,6 +1,7 @@
 // The helpers read the data files the program ships, not only the small fixtures.
 #include <gtest/gtest.h>
 
+#include "model/initialisatie.h"
 #include "helpers/kabelprijs.h"
 #include "helpers/motoren.h"
 #include "helpers/tijdelijk_model.h"
@@ -15,7 +16,7 @@ class Gegevensbestanden : public ::testing::Test {
  protected:
   void SetUp() override {
     zet_testgegevens();
-    tijdelijk_dataalg_map = test_data_map() + QStringLiteral("/DataAlg");
+    dataalg_map = test_data_map() + QStringLiteral("/DataAlg");
   }
   void TearDown() override {
     EXPECT_TRUE(test_presenter().meldingen.empty());
@@ -28,7 +29,7 @@ TEST_F(Gegevensbestanden, StandardMotorPowers) {
     double kW = 4.1;
     double factor = 0;
     bool fout = false;
-    zoek_standaard_motorvermogen(kW, factor, frequentie, true, tijdelijk_dataalg_map, fout);
+    zoek_standaard_motorvermogen(kW, factor, frequentie, true, dataalg_map, fout);
     EXPECT_FALSE(fout);
     EXPECT_GT(kW, 4.1) << frequentie;
     EXPECT_LT(kW, 8) << frequentie;

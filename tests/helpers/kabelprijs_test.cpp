@@ -1,3 +1,4 @@
+#include "model/initialisatie.h"
 #include "helpers/kabelprijs.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +197,7 @@ TEST_F(Montagetijd, FileProblemsFail) {
   lijst2 k = kabel();
   lijst2 r2;
   bool mislukt = false;
-  tijdelijk_dataalg_map = QStringLiteral("/nonexistent");
+  dataalg_map = QStringLiteral("/nonexistent");
   laad_montagetijden(1, 0, QString(), c, k, r2, lijst5(), 9, mislukt);
   EXPECT_TRUE(mislukt);
   EXPECT_TRUE(test_platform().stops.empty()) << "a missing mounting-time file does not end the program";
@@ -206,12 +207,12 @@ TEST_F(Montagetijd, FileProblemsFail) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n");
   f.close();
-  tijdelijk_dataalg_map = map.path();
+  dataalg_map = map.path();
   mislukt = false;
   laad_montagetijden(1, 0, QString(), c, k, r2, lijst5(), 9, mislukt);
   EXPECT_TRUE(mislukt) << "no rows after the header";
 
-  tijdelijk_dataalg_map = fixture_map();
+  dataalg_map = fixture_map();
   k.doorsnedenr = 0;
   mislukt = false;
   laad_montagetijden(1, 0, QString(), c, k, r2, lijst5(), 9, mislukt);

@@ -1,3 +1,4 @@
+#include "model/initialisatie.h"
 #include "testgegevens.h"
 
 #include "common/instellingen.h"
@@ -67,7 +68,7 @@ void zet_testgegevens() {
   zet_kabeltype(type_a, TestType());
   zet_kabeltype(type_b, TestType());
   veiligheidstypen.soort.fill(0);
-  tijdelijk_dataalg_map = fixture_map();
+  dataalg_map = fixture_map();
   tijdelijk_helpinfo = tijdelijk_lijstinfoHelp();
   tijdelijk_help_getoond = 0;
   weerstand_corrigeren_iec60228 = true;

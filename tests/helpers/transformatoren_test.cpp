@@ -1,3 +1,4 @@
+#include "model/initialisatie.h"
 #include "helpers/transformatoren.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ TEST_F(Transformatoren, LargeStepUpTransformersAreOilFilled) {
 }
 
 TEST_F(Transformatoren, AMissingFileEndsTheProgram) {
-  tijdelijk_dataalg_map = QStringLiteral("/nonexistent");
+  dataalg_map = QStringLiteral("/nonexistent");
   const Trafo t = zoek(10000, 250, 0, 1);
   ASSERT_EQ(test_platform().stops.size(), 1u);
   EXPECT_EQ(test_platform().stops[0], 3);

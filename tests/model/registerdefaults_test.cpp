@@ -83,7 +83,7 @@ TEST_F(Register, AnUnusableMediumVoltageIsReportedAndAskedFor) {
                              "lower than 1 V resp. 1 Hz as standard however."));
     ASSERT_EQ(test_presenter().waardevragen.size(), 1u);
     const WaardeopvragenVenster& v = test_presenter().waardevragen[0];
-    EXPECT_TRUE(v.CbB_edit1.text.isEmpty()) << "the first row opens empty";
+    EXPECT_EQ(v.CbB_edit1.text, QStringLiteral("10000")) << "an unusable value shows the usual choice";
     EXPECT_EQ(v.CbB_edit2.text, QStringLiteral("400"));
     EXPECT_EQ(v.CbB_edit1.items, (QStringList{"10000", "12000", "15000", "20000"}));
     EXPECT_EQ(v.CbB_edit4.itemindex, 0);
@@ -98,6 +98,16 @@ TEST_F(Register, AnUnusableMediumVoltageIsReportedAndAskedFor) {
     EXPECT_EQ(stamkabel_blok41_circuits[7].freq, 60);
     EXPECT_FALSE(enkel_circuit.acdc_is_ac);
   }
+}
+
+TEST_F(Register, AnEmptyRegistryConfirmedWithoutTypingGivesTheUsualMainsAndAsksOnce) {
+  test_presenter().antwoord_waarde(WaardeAntwoord{});
+  laad_default_spanning();
+  EXPECT_EQ(test_presenter().waardevragen.size(), 1u);
+  EXPECT_EQ(lees("Voltage_MS"), QStringLiteral("10000"));
+  EXPECT_EQ(lees("Voltage_LS"), QStringLiteral("400"));
+  EXPECT_EQ(lees("Hz"), QStringLiteral("50"));
+  EXPECT_EQ(lees("ACDC"), QStringLiteral("AC"));
 }
 
 TEST_F(Register, AFrequencyOfZeroIsReportedAndTheQueryComesBackWithTheTypedValues) {

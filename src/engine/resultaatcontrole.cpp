@@ -1,0 +1,179 @@
+#include "engine/resultaatcontrole.h"
+
+#include "common/getallen.h"
+#include "common/instellingen.h"
+#include "common/taakbalk.h"
+#include "common/taal.h"
+#include "common/wiskunde.h"
+#include "common/woorden.h"
+#include "engine/checks_afhankelijk.h"
+#include "engine/invoercontrole_intern.h"
+#include "engine/resultaatcontrole_intern.h"
+#include "helpers/materialen.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/predicaten.h"
+
+namespace {
+bool is_maat(int nr) {
+  return nr >= 1 && nr <= hoogste_doorsnedenr();
+}
+
+QString materiaal_of(const QString& materiaal, const QString& anders) {
+  const QString m = materiaal.trimmed();
+  return (m.isEmpty() || m == QLatin1String("-")) ? anders : m;
+}
+
+// Cross-section of a conductor of material `materiaal` equivalent to `a_mm2` of the phase conductor:
+// a_mm2 x k1 / k2 (IEC 60364-5-54 Table 54.2), k1 of the phase conductor's material.
+double gelijkwaardig(const Controleblok& c, double a_mm2, const QString& materiaal) {
+  const lijst2& kabel = c.kabel;
+  const QString kern = materiaal_of(kabeltypen.kern_materiaal[kabel.kabeltype_volgnr], QStringLiteral("CU"));
+  const QString ander = materiaal_of(materiaal, kern);
+  if (maak_hoofdletters(ander) == maak_hoofdletters(kern)) return a_mm2;
+  const double k1 = bereken_k_factor(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel, kern, false);
+  const double k2 = bereken_k_factor(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel, ander, false);
+  return (k1 >= 0.1 && k2 >= 0.1) ? a_mm2 * k1 / k2 : a_mm2;
+}
+
+// One fixed size (screen or protective conductor) against the phase size S: below the equivalent of
+// S up to 16 mm², of 16 mm² up to 35 mm², and of S/2 above (the latter two only in a TN system).
+bool te_klein_als_beschermingsgeleider(const Controleblok& c, int vast_nr, const QString& materiaal) {
+  const lijst2& kabel = c.kabel;
+  if (!is_maat(vast_nr) || vast_nr >= kabel.doorsnedenr) return false;
+  const double s = doorsneden[kabel.doorsnedenr], vast = doorsneden[vast_nr];
+  const double a16 = gelijkwaardig(c, 16, materiaal), a35 = gelijkwaardig(c, 35, materiaal);
+  const bool tn = is_stelsel_TN(c.circuit);
+  return s <= a16 || (s <= a35 && vast < a16 && tn) || (s > a35 && vast < s / 2 - 0.001 && tn);
+}
+
+QString maatregel(const lijst2& kabel, int vast_nr) {
+  const QString e = QStringLiteral(" ") + eenheid_doorsnede;
+  return formatteer_waarde(doorsneden[vast_nr]) + e + " versus " +
+         formatteer_waarde(doorsneden[kabel.doorsnedenr]) + e + ".";
+}
+
+void vaste_doorsneden(const Controleblok& c) {
+  const lijst2& kabel = c.kabel;
+  if (!kabeltype_geldig(kabel) || !is_maat(kabel.doorsnedenr)) return;
+  const int n = kabel.kabeltype_volgnr;
+  const QString norm = is_land_nl()   ? QStringLiteral("NEN 1010:2020, 524.2.1")
+                       : is_land_be() ? QStringLiteral("AREI art 70")
+                                      : QStringLiteral("IEC");
+  const auto bericht = [&](const QString& nl, const QString& en, const QString& de, int vast_nr) {
+    const QString l = maatregel(kabel, vast_nr);
+    return Controlebericht{.soort = melding_waarschuwing,
+                           .nl1 = nl,
+                           .nl2 = l,
+                           .en1 = en,
+                           .en2 = l,
+                           .de1 = de,
+                           .de2 = l,
+                           .knoppen = {"OK", "niet meer tonen"}};
+  };
+  if (getoond_melding_077 == 0 && kabel.afgeschermd == 40 &&
+      te_klein_als_beschermingsgeleider(c, kabel.afgeschermdvastedoorsnedenr,
+                                        kabeltypen.afscherming_materiaal[n]))
+    toon_bericht(c,
+                 bericht("U heeft een te kleine doorsnede opgegeven voor de afscherming dan volgens " + norm +
+                             " nodig is.",
+                         "You set a too small cross section for the cable screen in the cable.",
+                         "Sie haben für die Abschirmung einen kleineren Querschnitt angegeben, als nach " +
+                             norm + " nötig ist.",
+                         kabel.afgeschermdvastedoorsnedenr),
+                 &getoond_melding_077);
+  if (getoond_melding_076 == 0 && kabel.aarde == 5 &&
+      te_klein_als_beschermingsgeleider(c, kabel.aardevastedoorsnedenr, kabeltypen.aarde_materiaal[n]))
+    toon_bericht(
+        c,
+        bericht("U heeft een te kleine doorsnede opgegeven voor de beschermingsgeleider dan volgens " + norm +
+                    " nodig is.",
+                "You set a too small cross section for the protective earth conductor in the cable.",
+                "Sie haben für den Schutzleiter einen kleineren Querschnitt angegeben, als nach " + norm +
+                    " nötig ist.",
+                kabel.aardevastedoorsnedenr),
+        &getoond_melding_076);
+  const int nul_nr = kabel.nulvastedoorsnedenr;
+  if (getoond_melding_078 == 0 && kabel.nul == 5 && is_maat(nul_nr) && nul_nr < kabel.doorsnedenr &&
+      (doorsneden[kabel.doorsnedenr] <= gelijkwaardig(c, 16, kabeltypen.nul_materiaal[n]) ||
+       kabel.harmonischen > 14.999))
+    toon_bericht(
+        c,
+        bericht(QStringLiteral(
+                    "Let op: volgens de normen heeft u een te kleine doorsnede opgegeven voor de nulgeleider "
+                    "in de kabel.") +
+                    (land_index == 0 ? QStringLiteral(" (zie NEN 1010:2015 524.2.1)") : QString()),
+                "Remind that accoring the norms you set a too small cross section for the neutral conductor "
+                "in the "
+                "cable.",
+                "Denken Sie daran: Nach den Normen haben Sie für den Neutralleiter im Kabel einen zu kleinen "
+                "Querschnitt angegeben.",
+                nul_nr),
+        &getoond_melding_078);
+}
+
+void grond(const Controleblok& c) {
+  const lijst2& kabel = c.kabel;
+  const bool in_grond = kabel.legwijze == 6 || (kabel.dubbele_legwijze && c.kabel_route2.legwijze == 6);
+  if (getoond_melding_015 == 0 && in_grond && kabel.doorsnedenr >= 10 &&
+      !kabel.corrigerenvoorhogebedrijfstemp && kabel.grond_intermittend_keuze == 0 &&
+      kabel.kbl_buitenkanttemp >= buitenkanttemp_grens && kabel.grondkabeldiepte > 0.001) {
+    const QString t = eenheden_metrisch
+                          ? formatteer_waarde(kabel.kbl_adertemp) + " °C"
+                          : formatteer_waarde(celsius_naar_fahrenheit(kabel.kbl_adertemp)) + " °F";
+    toon_bericht(
+        c,
+        {.soort = kabel.kbl_adertemp > 76.0 ? melding_waarschuwing : melding_info,
+         .nl1 = "De bedrijfstemperatuur van de kabel is vrij hoog, namelijk " + t +
+                ". Let op uitdroging van de grond en de invloed op nabijgelegen delen.",
+         .nl2 = "\rZo nodig kunt u [corrigeren voor hoge bedrijfstemperatuur] aanvinken of de maximaal "
+                "toegestane "
+                "geleidertemperatuur aanpassen.",
+         .en1 = "The service temperature of the cable is quit high, namely " + t +
+                ".Notice the dehydration of the soil, and the influence on near by laying parts.",
+         .en2 =
+             "\rIf necessary you may check [correct for high operating temp] or adjust the maximum allowed "
+             "conductor temperature.",
+         .de1 = "Die Betriebstemperatur des Kabels ist recht hoch, nämlich " + t +
+                ". Achten Sie auf die Austrocknung des Bodens und den Einfluss auf nahe gelegene Teile.",
+         .de2 = "\rGegebenenfalls können Sie [für hohe Betriebstemperatur korrigieren] ankreuzen oder die "
+                "maximal "
+                "zulässige Leitertemperatur anpassen.",
+         .knoppen = {"OK", "Niet meer tonen"}},
+        &getoond_melding_015);
+  }
+  toon_advies(
+      c, getoond_melding_140, kabel.grond_intermittend_keuze >= 1 && kabel.kontinuebelasting_enmaximaal >= 1,
+      {.soort = melding_waarschuwing,
+       .nl1 =
+           "U heeft ingesteld dat de belasting van de kabel in de grond intermitterend (cyclisch) is, maar "
+           "tegelijk dat de belasting continu en maximaal is. Dat is tegenstrijdig.",
+       .en1 = "You have set that the load in the cable in the ground is intermittent (cyclic), but at the "
+              "same time "
+              "that the load is continuous and maximum. That's a contradiction.",
+       .de1 = "Sie haben eingestellt, dass die Belastung des Kabels im Boden intermittierend (zyklisch) ist, "
+              "gleichzeitig aber, dass die Belastung dauernd und maximal ist. Das ist ein Widerspruch.",
+       .knoppen = {"OK", "niet meer tonen"},
+       .focus = 2});
+}
+}  // namespace
+
+void check_resultaat(int modulenummer, int deelnummer, const QString& onderdeelnaam, lijst1& circuit,
+                     lijst2& kabel, lijst2& kabel_route2, lijst5& veiligheid, lijst5& veiligheid_serie,
+                     bool& berekening_gestopt) {
+  Controleblok c{modulenummer, deelnummer,       onderdeelnaam, circuit, kabel,    kabel_route2,
+                 veiligheid,   veiligheid_serie, false,         true,    QString()};
+  vaste_doorsneden(c);
+  grond(c);
+  if (!controleer_schip(c)) {
+    berekening_gestopt = true;
+    return;
+  }
+  if (!controleer_spanningsverlies_norm(c)) {
+    berekening_gestopt = true;
+    return;
+  }
+  advies_beveiliging(c);
+}

@@ -1,0 +1,222 @@
+#include "model/ingebouwde_tabellen.h"
+
+#include <algorithm>
+
+int naast_elkaar_param_a = 0;
+int naast_elkaar_param_b = 0;
+int doorsnede_max_mm2 = 0;
+int doorsnede_max_awg = 0;
+int doorsnede_max_swg = 0;
+int doorsnede_max_systeem3 = 0;
+std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_21{};
+std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_22{};
+std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_23{};
+std::array<std::array<double, 6>, naast_elkaar_max + 1> factor_naast_elkaar_tabel_a{};
+GroeperingTabel factor_naast_elkaar_tabel_b{};
+GroeperingTabel factor_naast_elkaar_tabel_c{};
+
+namespace {
+// Per size 0.25 .. 2500 mm2: table 1 columns A1 A2 B1 B2 C D E, table 2 the same, then column 7 (F) of
+// tables 3 and 4; columns 1..6 of tables 3 and 4 are those of tables 1 and 2.
+// 1.5 .. 300 mm2: IEC 60364-5-52 B.52.3 (two loaded), B.52.5 (three loaded), B.52.12 (E, F), rounded
+// to whole amperes; D is the cable direct in the ground.
+constexpr int stroomwaarden[max_doorsneden][16] = {
+    {6, 6, 8, 7, 7, 10, 8, 6, 6, 8, 7, 7, 10, 7, 9, 8},                                          // 0.25 mm2
+    {8, 7, 10, 9, 9, 12, 9, 7, 8, 9, 8, 8, 12, 8, 10, 9},                                        // 0.34 mm2
+    {10, 9, 12, 11, 11, 15, 12, 9, 10, 12, 10, 10, 16, 11, 13, 12},                              // 0.5 mm2
+    {12, 12, 16, 14, 14, 18, 16, 11, 12, 15, 13, 13, 18, 14, 17, 15},                            // 0.75 mm2
+    {15, 14, 19, 17, 17, 22, 19, 13, 14, 18, 16, 16, 23, 17, 21, 18},                            // 1.0 mm2
+    {19, 19, 23, 22, 24, 27, 26, 17, 17, 20, 20, 22, 23, 23, 30, 24},                            // 1.5 mm2
+    {26, 25, 31, 30, 33, 35, 36, 23, 22, 28, 26, 30, 30, 32, 40, 33},                            // 2.5 mm2
+    {35, 33, 42, 40, 45, 46, 49, 31, 30, 37, 35, 40, 39, 42, 52, 44},                            // 4 mm2
+    {45, 42, 54, 51, 58, 58, 63, 40, 38, 48, 44, 52, 49, 54, 66, 57},                            // 6 mm2
+    {61, 57, 75, 69, 80, 77, 86, 54, 51, 66, 60, 71, 65, 75, 91, 79},                            // 10 mm2
+    {81, 76, 100, 91, 107, 100, 115, 73, 68, 88, 80, 96, 84, 100, 122, 107},                     // 16 mm2
+    {106, 99, 133, 119, 138, 129, 149, 95, 89, 117, 105, 119, 107, 127, 161, 135},               // 25 mm2
+    {131, 121, 164, 146, 171, 155, 185, 117, 109, 144, 128, 147, 129, 158, 200, 169},            // 35 mm2
+    {158, 145, 198, 175, 209, 183, 225, 141, 130, 175, 154, 179, 153, 192, 242, 207},            // 50 mm2
+    {200, 183, 253, 221, 269, 225, 289, 179, 164, 222, 194, 229, 188, 246, 310, 268},            // 70 mm2
+    {241, 220, 306, 265, 328, 270, 352, 216, 197, 269, 233, 278, 226, 298, 377, 328},            // 95 mm2
+    {278, 253, 354, 305, 382, 306, 410, 249, 227, 312, 268, 322, 257, 346, 437, 383},            // 120 mm2
+    {318, 290, 393, 334, 441, 343, 473, 285, 259, 342, 300, 371, 287, 399, 504, 444},            // 150 mm2
+    {362, 329, 449, 384, 506, 387, 542, 324, 295, 384, 340, 424, 324, 456, 575, 510},            // 185 mm2
+    {424, 386, 528, 459, 599, 448, 641, 380, 346, 450, 398, 500, 375, 538, 679, 607},            // 240 mm2
+    {486, 442, 603, 532, 693, 502, 741, 436, 395, 515, 455, 573, 424, 618, 783, 703},            // 300 mm2
+    {580, 525, 720, 623, 834, 591, 890, 520, 470, 612, 539, 687, 497, 742, 940, 823},            // 400 mm2
+    {665, 601, 825, 713, 963, 669, 1028, 597, 537, 700, 615, 791, 563, 855, 1083, 946},          // 500 mm2
+    {766, 692, 949, 819, 1119, 760, 1193, 688, 628, 803, 705, 914, 640, 989, 1254, 1088},        // 630 mm2
+    {887, 799, 1098, 946, 1306, 867, 1392, 798, 718, 926, 812, 1062, 730, 1151, 1462, 1278},     // 800 mm2
+    {1017, 915, 1257, 1083, 1509, 981, 1607, 914, 817, 1059, 927, 1222, 827, 1325, 1685, 1472},  // 1000 mm2
+    {1137, 1022, 1405, 1208, 1699, 1085, 1807, 1022, 912, 1181, 1032, 1370, 915, 1488, 1893,
+     1653},  // 1200 mm2
+    {1250, 1122, 1543, 1326, 1877, 1181, 1996, 1123, 1001, 1295, 1131, 1510, 996, 1640, 2088,
+     1823},  // 1400 mm2
+    {1356, 1216, 1674, 1437, 2047, 1272, 2175, 1220, 1085, 1402, 1224, 1642, 1073, 1785, 2273,
+     1984},  // 1600 mm2
+    {1555, 1392, 1917, 1644, 2365, 1439, 2512, 1399, 1242, 1602, 1397, 1889, 1214, 2056, 2621,
+     2286},  // 2000 mm2
+    {1783, 1594, 2196, 1881, 2733, 1627, 2900, 1604, 1421, 1831, 1595, 2174, 1375, 2368, 3022,
+     2633},  // 2500 mm2
+};
+
+std::array<stroomtabel, 5> maak_stroomtabellen() {
+  std::array<stroomtabel, 5> t{};
+  for (int r = 1; r <= max_doorsneden; ++r) {
+    const int* w = stroomwaarden[r - 1];
+    for (int k = 1; k <= stroomtabel_kolommen; ++k) {
+      t[1][r][k] = w[k - 1];
+      t[2][r][k] = w[k + 6];
+    }
+    t[3][r] = t[1][r];
+    t[4][r] = t[2][r];
+    t[3][r][7] = w[14];
+    t[4][r][7] = w[15];
+  }
+  return t;
+}
+
+// Single-core XLPE copper, three loaded conductors in free air (IEC 60364-5-52 B.52.12), 25 .. 630 mm2:
+// trefoil, flat touching, flat spaced horizontal, flat spaced vertical. Smaller sizes take the 25 mm2
+// row, larger ones the 630 mm2 row.
+struct Opstelling {
+  int rij;
+  int drie_hoek, plat_tegen, horizontaal, verticaal;
+};
+constexpr Opstelling opstellingen[] = {
+    {12, 135, 141, 182, 161},    {13, 169, 176, 226, 201},   {14, 207, 216, 275, 246},
+    {15, 268, 279, 353, 318},    {16, 328, 342, 430, 389},   {17, 383, 400, 500, 454},
+    {18, 444, 464, 577, 527},    {19, 510, 533, 661, 605},   {20, 607, 634, 781, 719},
+    {21, 703, 736, 902, 833},    {22, 823, 868, 1085, 1008}, {23, 946, 998, 1253, 1169},
+    {24, 1088, 1151, 1454, 1362}};
+
+void zet_opstelling(int rij, const Opstelling& o) {
+  doorsnedetabel_mm2_21[rij] = static_cast<double>(o.plat_tegen) / o.drie_hoek;
+  doorsnedetabel_mm2_22[rij] = static_cast<double>(o.horizontaal) / o.drie_hoek;
+  doorsnedetabel_mm2_23[rij] = static_cast<double>(o.verticaal) / o.drie_hoek;
+}
+
+// Cables direct in the ground (IEC 60364-5-52 B.52.18), rows 1..20; spacing codes 0 touching, 1 one
+// cable diameter, 2 0.125 m, 3 0.25 m, 4 0.5 m. Rows 21..23 (21, 40 and 100 cables or more) are
+// the program's own continuation.
+struct GrondRij {
+  int van, tot;
+  double f[5];
+};
+constexpr GrondRij grond[] = {{1, 1, {1, 1, 1, 1, 1}},
+                              {2, 2, {0.75, 0.79, 0.84, 0.87, 0.9}},
+                              {3, 3, {0.64, 0.68, 0.75, 0.8, 0.86}},
+                              {4, 4, {0.57, 0.62, 0.69, 0.75, 0.82}},
+                              {5, 5, {0.52, 0.57, 0.65, 0.72, 0.8}},
+                              {6, 6, {0.48, 0.53, 0.62, 0.69, 0.78}},
+                              {7, 7, {0.45, 0.51, 0.59, 0.67, 0.76}},
+                              {8, 8, {0.43, 0.48, 0.57, 0.65, 0.75}},
+                              {9, 11, {0.41, 0.46, 0.55, 0.63, 0.74}},
+                              {12, 15, {0.36, 0.42, 0.51, 0.59, 0.71}},
+                              {16, 19, {0.32, 0.38, 0.47, 0.56, 0.68}},
+                              {20, 20, {0.29, 0.35, 0.44, 0.53, 0.66}},
+                              {21, 21, {0.25, 0.3, 0.38, 0.45, 0.6}},
+                              {22, 22, {0.2, 0.25, 0.32, 0.4, 0.53}},
+                              {23, 23, {0.15, 0.22, 0.28, 0.37, 0.48}}};
+
+// Groups in air, rows 1..9 of the configurations 1 bunched, 2 single layer on wall or floor, 3 single
+// layer under a ceiling, 4 perforated tray, 5 ladder or cleats, 6 cables on a drum. Spacing code 0
+// (touching) of configurations 1..5 is IEC 60364-5-52 B.52.17, where row 9 also stands for 10 to 20
+// cables of configurations 2..5 (no further reduction); spacing code 1 and configuration 6 are the
+// program's own values.
+constexpr double lucht_s0[7][10] = {{},
+                                    {0, 1, 0.8, 0.7, 0.65, 0.6, 0.57, 0.54, 0.52, 0.5},
+                                    {0, 1, 0.85, 0.79, 0.75, 0.73, 0.72, 0.72, 0.71, 0.7},
+                                    {0, 0.95, 0.81, 0.72, 0.68, 0.66, 0.64, 0.63, 0.62, 0.61},
+                                    {0, 1, 0.88, 0.82, 0.77, 0.75, 0.73, 0.73, 0.72, 0.72},
+                                    {0, 1, 0.87, 0.82, 0.8, 0.8, 0.79, 0.79, 0.78, 0.78},
+                                    {0, 0.85, 0.65, 0.45, 0.35, 0.3, 0.3, 0.3, 0.3, 0.29}};
+constexpr double lucht_s1[7][10] = {{},
+                                    {0, 1, 1, 0.93, 0.9, 0.86, 0.85, 0.85, 0.85, 0.85},
+                                    {0, 1, 1, 0.93, 0.9, 0.86, 0.85, 0.85, 0.85, 0.85},
+                                    {0, 0.95, 1, 0.93, 0.9, 0.86, 0.85, 0.85, 0.85, 0.85},
+                                    {0, 1, 1, 0.98, 0.95, 0.91, 0.9, 0.9, 0.9, 0.9},
+                                    {0, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+                                    {0, 0.95, 0.9, 0.83, 0.81, 0.77, 0.76, 0.76, 0.76, 0.76}};
+
+// Bunched cables (configuration 1, touching) beyond 9: IEC 60364-5-52 B.52.17 gives 0.45 for 12, 0.41
+// for 16 and 0.38 for 20 circuits; a count between two columns takes the larger group's factor.
+double gebundeld_meer_dan_9(int n) {
+  if (n <= 12) return 0.45;
+  if (n <= 16) return 0.41;
+  return 0.38;
+}
+
+// Rows 21..23 (21, 40 and 100 cables or more) step down from row 20, in the same floating point
+// steps every time.
+void zet_rijen_21_tot_23(GroeperingTabel& t, int k, int s, double stap) {
+  for (int r = 21; r <= naast_elkaar_max; ++r) t[k][r][s] = t[k][r - 1][s] - stap;
+}
+}  // namespace
+
+const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2() {
+  static const std::array<stroomtabel, 5> tabellen = maak_stroomtabellen();
+  return tabellen;
+}
+
+void vul_ingebouwde_tabellen_eerste_blok() {
+  naast_elkaar_param_a = 30;
+  naast_elkaar_param_b = 20;
+  doorsnede_max_mm2 = 21;  // 300 mm2
+  doorsnede_max_awg = 21;  // 500 kcmil
+  doorsnede_max_swg = 19;  // 7/0
+  zet_doorsnede_maten(systeem_mm2);
+  const auto& t = ingebouwde_stroomtabellen_mm2();
+  doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
+  mm2.stroomtabel_1 = t[1];
+  mm2.stroomtabel_2 = t[2];
+  mm2.stroomtabel_3 = t[3];
+  mm2.stroomtabel_4 = t[4];
+  for (int r = 1; r <= 12; ++r) zet_opstelling(r, opstellingen[0]);
+  for (const Opstelling& o : opstellingen) zet_opstelling(o.rij, o);
+  for (int r = 25; r <= max_doorsneden; ++r) zet_opstelling(r, opstellingen[std::size(opstellingen) - 1]);
+  for (int systeem : {systeem_awg, systeem_swg}) {
+    zet_doorsnede_maten(systeem);
+    leid_stroomtabellen_af(systeem);
+  }
+}
+
+void vul_ingebouwde_tabellen_tweede_blok() {
+  doorsnede_max_systeem3 = 22;  // 300 mm2
+  zet_doorsnede_maten(systeem_japan);
+  leid_stroomtabellen_af(systeem_japan);
+}
+
+void vul_groeperingstabellen_b_en_c() {
+  GroeperingTabel& b = factor_naast_elkaar_tabel_b;
+  for (int k = 1; k <= 6; ++k) {
+    for (int r = 1; r <= 20; ++r) {
+      const int bron = std::min(r, 9);
+      b[k][r][0] = lucht_s0[k][bron];
+      b[k][r][1] = lucht_s1[k][bron];
+    }
+    for (int r = 1; r <= naast_elkaar_max; ++r) b[k][r][2] = 1.0;
+  }
+  for (int r = 10; r <= 20; ++r) b[1][r][0] = gebundeld_meer_dan_9(r);
+  // Cables on a drum, touching: one step of 0.01 per cable beyond 8.
+  for (int r = 9; r <= 20; ++r) b[6][r][0] = b[6][r - 1][0] - 0.01;
+  for (int k = 1; k <= 6; ++k) {
+    zet_rijen_21_tot_23(b, k, 0, k == 1 ? 0.07 : 0.03);
+    zet_rijen_21_tot_23(b, k, 1, 0.03);
+  }
+
+  GroeperingTabel& c = factor_naast_elkaar_tabel_c;
+  c = b;
+  // Single-core cables on perforated trays and ladders, touching (IEC 60364-5-52 B.52.21, one tray).
+  for (int r = 1; r <= naast_elkaar_max; ++r) {
+    c[4][r][0] = r == 1 ? 0.98 : (r == 2 ? 0.91 : 0.87);
+    c[5][r][0] = r == 1 ? 1.0 : (r == 2 ? 0.97 : 0.96);
+  }
+}
+
+void vul_groeperingstabel_a() {
+  for (const GrondRij& g : grond)
+    for (int r = g.van; r <= g.tot; ++r) {
+      for (int s = 0; s < 5; ++s) factor_naast_elkaar_tabel_a[r][s] = g.f[s];
+      factor_naast_elkaar_tabel_a[r][5] = 1.0;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Reference data built into the program: the current-carrying capacities of copper conductors in the
+// mm2 size system, the factors of single-core arrangements, the grouping factors for cables in air
+// and in the ground, two reference temperatures and the sizes from which the Milliken choice is
+// offered. The start-up initialisation fills the globals; everything else only reads them.
+#include <array>
+
+#include "model/doorsneden.h"
+
+// Reference ambient temperatures of the current tables [°C] (IEC 60364-5-52): in air, in the ground.
+extern int naast_elkaar_param_a;
+extern int naast_elkaar_param_b;
+
+// Size sequence numbers from which the cable-data dialog offers Milliken compensation.
+extern int doorsnede_max_mm2;
+extern int doorsnede_max_awg;
+extern int doorsnede_max_swg;
+extern int doorsnede_max_systeem3;
+
+// The four current tables of the mm2 system, [1..4], [1..31][1..7] in A: row the size sequence number,
+// column the laying method (A1, A2, B1, B2, C, D in the ground, E or F in free air). XLPE/EPR copper at 90 °C
+// (IEC 60364-5-52 B.52.3, B.52.5, B.52.12) with the program's own extension below 1.5 and above 300 mm2.
+//   1 two loaded conductors, multi-core, column 7 method E
+//   2 three loaded conductors, multi-core, column 7 method E
+//   3 two loaded conductors, single-core, column 7 method F touching
+//   4 three loaded conductors, single-core, column 7 method F trefoil
+const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2();
+
+// Single-core arrangement factors [1..31] against trefoil: flat touching, flat spaced horizontal, flat
+// spaced vertical (IEC 60364-5-52 B.52.12).
+extern std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_21;
+extern std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_22;
+extern std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_23;
+
+// Grouping factors. Cables in the ground: [cables side by side 1..23][spacing code 0..5].
+constexpr int naast_elkaar_max = 23;
+extern std::array<std::array<double, 6>, naast_elkaar_max + 1> factor_naast_elkaar_tabel_a;
+// Not in the ground: [configuration 1..6][cables side by side 1..23][spacing code 0..2], table b for
+// multi-core and table c for single-core cables.
+using GroeperingTabel = std::array<std::array<std::array<double, 3>, naast_elkaar_max + 1>, 7>;
+extern GroeperingTabel factor_naast_elkaar_tabel_b;
+extern GroeperingTabel factor_naast_elkaar_tabel_c;
+
+// The blocks in the order of the start-up initialisation.
+void vul_ingebouwde_tabellen_eerste_blok();  // reference temperatures, Milliken sizes, arrangement factors
+void vul_ingebouwde_tabellen_tweede_blok();  // doorsnede_max_systeem3
+void vul_groeperingstabellen_b_en_c();
+void vul_groeperingstabel_a();

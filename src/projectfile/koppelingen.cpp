@@ -1,0 +1,3 @@
+#include "projectfile/koppelingen.h"
+
+ProjectbestandKoppelingen projectbestand_koppelingen;

@@ -1,0 +1,304 @@
+// Opening a project file: the format dispatch, the trial and the real read, and the steps after loading.
+#include <QFile>
+
+#include "common/bezig.h"
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/notities.h"
+#include "common/opstart.h"
+#include "common/platform.h"
+#include "common/register.h"
+#include "common/shell.h"
+#include "common/taal.h"
+#include "common/tekstbestand.h"
+#include "common/voortgang.h"
+#include "model/gedeelde_waarden.h"
+#include "model/modules.h"
+#include "model/registerdefaults.h"
+#include "model/undo.h"
+#include "projectfile/catalogi.h"
+#include "projectfile/conversies.h"
+#include "projectfile/formaten.h"
+#include "projectfile/koppelingen.h"
+#include "projectfile/projectbestand.h"
+#include "projectfile/projectgegevens.h"
+#include "projectfile/projectindeling.h"
+
+namespace {
+
+const QLatin1String notitie_scheiding("-#-#-#-#-#-#-#-#-#-");
+
+// Fills a notes pad from the lines up to the separator or the end of the file.
+void lees_notitieblok(RegelLezer& l, int pad) {
+  QStringList regels;
+  QStringView r;
+  while (l.probeer_regel(r) && r != notitie_scheiding) regels.append(ontsleutel_tekst(r));
+  zet_notitieregels(pad, regels);
+}
+
+void melding_einde(const char* nr) {
+  const QString n = QString::fromLatin1(nr);
+  toon_melding(
+      melding_fout, QString(),
+      QStringLiteral("Tenzij u een backup heeft ingeladen, anders is er het eind van het bestand niet in "
+                     "orde, fout ") +
+          n,
+      QString(), QStringLiteral("Unless you loaded a bakcu, else the end of file is not correct, error ") + n,
+      QString(),
+      QStringLiteral("Es sei denn, Sie haben ein Backup geladen, sonst ist das Ende der Datei nicht in "
+                     "Ordnung, Fehler ") +
+          n,
+      QString());
+}
+
+// The notes pads after the data. A backup copy holds none: the reader says so and leaves them empty.
+void lees_notities(VeldLezer& v) {
+  if (v.proef()) return;
+  RegelLezer& l = v.lezer();
+  QStringView eerste;
+  l.probeer_regel(eerste);
+  const bool alleen_een = eerste == QLatin1String("MEMO");
+  if (eerste != QLatin1String("MEMO1") && !alleen_een) melding_einde("31443");
+  lees_notitieblok(l, 1);
+  if (alleen_een) {
+    zet_notitieregels(2, {});  // the second pad belongs to this project too, even when the file has none
+    return;
+  }
+  QStringView kop;
+  l.probeer_regel(kop);
+  if (kop != QLatin1String("MEMO2")) melding_einde("31440");
+  lees_notitieblok(l, 2);
+}
+
+void toon_inladen_venster(double voortgang) {
+  toon_splash(QStringLiteral("Inladen berekeningsbestand"), QStringLiteral("Loading file"),
+              QStringLiteral("Einladen Berechnungsdatei"), 11, voortgang);
+  wacht_ms(1000);
+}
+
+void stap_bij(Mijlpaal m) {
+  switch (m) {
+    case Mijlpaal::na_kop:
+    case Mijlpaal::na_pv:
+    case Mijlpaal::na_stamkabels:
+    case Mijlpaal::voor_netwerktabel:
+    case Mijlpaal::na_kolombreedten:
+    case Mijlpaal::na_ventilatie:
+    case Mijlpaal::na_rekenmachine:
+      stap_splash();
+      break;
+    default:
+      break;
+  }
+}
+
+// Network-table repairs for files written by earlier builds: shield codes 2..5 in column 18 became
+// 20..50, and column 26 of a named row holds "0".
+void herstel_netwerktabel(const QString& versietekst) {
+  if (is_geschreven_voor(versietekst, QStringLiteral("7.6.0-40")))
+    for (int r = 1; r <= netwerk_rijen; ++r) {
+      bool ok = false;
+      const int w = netwerk_cel(18, r).toInt(&ok);
+      if (ok && w >= 2 && w <= 5) netwerk_cel(18, r) = QString::number(w * 10);
+    }
+  if (is_geschreven_voor(versietekst, QStringLiteral("7.6.1-0")))
+    for (int r = 1; r <= netwerk_rijen; ++r)
+      if (netwerk_cel(0, r).size() > 1) netwerk_cel(26, r) = QStringLiteral("0");
+}
+
+void do_na_inladen(const QString& map, const QString& naam, double voortgang, bool omgezet, int nummer,
+                   const QString& versietekst) {
+  notities_gewijzigd = false;
+  wis_alle_historie();
+  gids_actief = 0;
+  const bool met_meldingen = is_normale_start();
+  if (land_bestand != land_index) {
+    if (met_meldingen) {
+      const QString nu = geef_landnaam(land_index, taal_index, false);
+      const QString bestand = geef_landnaam(land_bestand, taal_index, false);
+      toon_melding(
+          melding_waarschuwing, QString(),
+          QStringLiteral("Het land van de ingeladen berekening is anders dan het actueel ingestelde land (") +
+              nu + QStringLiteral(")."),
+          QStringLiteral("Het land wordt voor deze berekening nu gewijzigd naar ") + bestand +
+              QLatin1Char('.'),
+          QStringLiteral("The country of the loaded calculation is different from the currently set "
+                         "country (") +
+              nu + QStringLiteral(")."),
+          QStringLiteral("The country is now changed for this calculation to ") + bestand + QLatin1Char('.'),
+          QStringLiteral("Das Land der geladenen Berechnung unterscheidet sich vom aktuell festgelegten "
+                         "Land (") +
+              nu + QStringLiteral(")."),
+          QStringLiteral("Für diese Berechnung wird das Land jetzt geändert in ") + bestand +
+              QLatin1Char('.'));
+    }
+    land_index = land_bestand;
+  }
+  // A language of its own, or changed user types: the screen texts are applied again.
+  const bool andere_taal = taal_berekening != taal_index;
+  if (andere_taal && met_meldingen)
+    toon_melding(
+        melding_waarschuwing, QString(),
+        QStringLiteral("De taal van de ingeladen berekening is anders dan de actuele programmataal. De "
+                       "programmataal wordt voor dit moment gewijzigd naar de taal van de berekening."),
+        QString(),
+        QStringLiteral("The language of the loaded calculation differs from the current program language. "
+                       "The program language will be changed for this moment."),
+        QString(),
+        QStringLiteral("Die Sprache der eingeladene Berechnung ist anders dann die aktuelle Programmsprache. "
+                       "Die Programmsprache wird deshalb geändert zu der neuen Sprache für diesem Moment."),
+        QString());
+  if (andere_taal || usertypen_gewijzigd) {
+    taal_index = taal_berekening;
+    stap_splash();
+    sluit_splash();
+    zet_schermteksten_taal(voortgang);
+  }
+  const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
+  zet_in_recente_bestanden(registersleutel, map, naam, QStringLiteral("amx"));
+  if (projectbestand_koppelingen.vul_lastfiles_menu)
+    projectbestand_koppelingen.vul_lastfiles_menu(registersleutel, 20);
+  zet_in_windows_recent(pad);
+  vraag_tips_weer_tonen();
+  const int taal = std::clamp(taal_index, 0, 5);
+  for (int c = 1; c <= 8; ++c)
+    if (kabeltypen.isolatie_materiaal[c][taal].size() >= 2) zet_kabeltype_eigenschappen(c, 4333);
+  if (omgezet) {
+    const QString n = QString::number(nummer);
+    toon_melding(melding_info, QString(), QStringLiteral("Ingeladen van versie nr. ") + n + QLatin1Char('.'),
+                 QStringLiteral("Graag alle instellingen even nalopen!"),
+                 QStringLiteral("Loaded form version nr. ") + n + QLatin1Char('.'),
+                 QStringLiteral("Please verify all adjustments!"),
+                 QStringLiteral("Eingeladen von Version Nr. ") + n + QLatin1Char('.'),
+                 QStringLiteral("Bitte alle Einstellungen mal nachziehen!"));
+  }
+  stap_splash();
+  do_converteer_na_inladen(omgezet, nummer, versietekst);
+  herstel_netwerktabel(versietekst);
+  sluit_splash();
+}
+
+// Reads the file with `lezer`: first as a trial, then, when clean, for real. False after a damaged file.
+bool lees_in_twee_gangen(const QString& inhoud, const QString& pad, Formaatlezer lezer, double voortgang,
+                         const std::function<void()>& zet_standaardwaarden) {
+  {
+    RegelLezer l(inhoud);
+    l.regel();
+    VeldLezer v(l, true);
+    Doelen d(true);
+    lezer(v, d);
+    if (v.fout()) {
+      toon_leesfout(l.leesfout(), pad);
+      return false;
+    }
+  }
+  if (zet_standaardwaarden) zet_standaardwaarden();
+  toon_inladen_venster(voortgang);
+  RegelLezer l(inhoud);
+  l.regel();
+  VeldLezer v(l, false);
+  v.bij_mijlpaal = stap_bij;
+  Doelen d(false);
+  stap_splash();
+  lezer(v, d);
+  stap_splash();
+  if (!v.fout()) return true;
+  toon_leesfout(l.leesfout(), pad);  // cannot happen after a clean trial
+  return false;
+}
+
+}  // namespace
+
+void laad_versie_761(VeldLezer& v, Doelen& d) {
+  indeling_project_761(v, d);
+  if (!v.fout()) lees_notities(v);
+}
+
+bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double voortgang,
+                                const std::function<void()>& zet_standaardwaarden) {
+  platform().zet_wachtcursor(true);
+  wis_gemelde_veiligheidtypen();
+  wis_gemelde_kabeltypen();
+  land_bestand = land_index;
+  const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
+  bewaar_in_historie(undo_pagina_enkel);
+  BezigSlot slot;
+
+  QFile bestand(pad);
+  if (!bestand.open(QIODevice::ReadOnly)) {
+    TekstBestand f;  // shows the standard message of a file that cannot be opened
+    open_tekstbestand_lezen(f, pad, false, 9945);
+    return false;
+  }
+  // A project of every module in full stays far below this; a larger file is not a project file.
+  constexpr qint64 grootste_bestand = qint64(512) << 20;
+  if (bestand.size() > grootste_bestand) {
+    LeesFout te_groot;
+    te_groot.soort = LeesFoutSoort::onleesbaar;
+    te_groot.regel = 1;
+    te_groot.gelezen = QString::number(bestand.size()) + QStringLiteral(" bytes");
+    toon_leesfout(te_groot, pad);
+    return false;
+  }
+  const QString inhoud = decodeer_ansi(bestand.readAll());
+  bestand.close();
+
+  QStringView eerste;
+  RegelLezer kop(inhoud);
+  kop.probeer_regel(eerste);
+  bool is_getal = false;
+  const int nummer = eerste.trimmed().toInt(&is_getal);
+  const Projectformaat* formaat = is_getal ? zoek_projectformaat(nummer) : nullptr;
+
+  if (formaat && formaat->nummer == projectbestand_formaat) {
+    if (!lees_in_twee_gangen(inhoud, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+    do_na_inladen(map, naam, voortgang, false, formaat->nummer, bestand_versietekst);
+    return true;
+  }
+
+  const QString gelezen = eerste.toString();
+  const QString v = QString::number(projectbestand_formaat);
+  if (formaat && !formaat->lezer) {
+    // Formats whose reader is not in the program yet: say so and change nothing.
+    const QString n = QString::number(formaat->nummer);
+    toon_melding(melding_waarschuwing, QString(),
+                 QStringLiteral("Berekeningsbestanden van formaat ") + n +
+                     QStringLiteral(" kunnen nog niet worden ingeladen; er is niets gewijzigd."),
+                 pad,
+                 QStringLiteral("Calculation files of format ") + n +
+                     QStringLiteral(" cannot be loaded yet; nothing has been changed."),
+                 pad,
+                 QStringLiteral("Berechnungsdateien im Format ") + n +
+                     QStringLiteral(" können noch nicht geladen werden; es wurde nichts geändert."),
+                 pad);
+    return false;
+  }
+  toon_melding(melding_info, QString(),
+               QStringLiteral("Verkeerde versie (") + gelezen + QStringLiteral(" in plaats van ") + v +
+                   QStringLiteral(") van het bestand: "),
+               pad,
+               QStringLiteral("Wrong version (") + gelezen + QStringLiteral(" in stead of ") + v +
+                   QStringLiteral(") of the file: "),
+               pad,
+               QStringLiteral("Falscher version (") + gelezen + QStringLiteral(" statt ") + v +
+                   QStringLiteral(") von die Datei: "),
+               pad);
+  if (!formaat) {
+    toon_melding(melding_fout, QString(), QStringLiteral("geen oude versie module gevonden."),
+                 QStringLiteral("Converteren is niet mogelijk"), QStringLiteral("Wrong version number.,"),
+                 QStringLiteral("Converting not possible."), QStringLiteral("Kein alte Version gefunden."),
+                 QString());
+    return false;
+  }
+  if (toon_melding(melding_info, QString(),
+                   QStringLiteral("Programma probeert te converteren van een vorige versie.."), QString(),
+                   QStringLiteral("Program tries to convert from previous versions.."), QString(),
+                   QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren.."),
+                   QString(), QString(), QStringLiteral("&Stop")) == melding_knop2)
+    return false;
+  if (!lees_in_twee_gangen(inhoud, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+  do_na_inladen(map, naam, voortgang, true, formaat->nummer_na_laden,
+                formaat->met_versietekst ? bestand_versietekst : QString());
+  if (formaat->nummer == 566) verschuif_veiligheidtype_volgnr(5, 6);
+  return true;
+}

@@ -1,0 +1,133 @@
+// Writing a project file.
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/bezig.h"
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/platform.h"
+#include "common/shell.h"
+#include "common/tekstbestand.h"
+#include "common/voortgang.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "projectfile/projectbestand.h"
+#include "projectfile/projectgegevens.h"
+#include "projectfile/projectindeling.h"
+
+namespace {
+
+const char* const notitie_scheiding = "-#-#-#-#-#-#-#-#-#-";
+
+// A notes line that equals the separator is written with its first character as a reference, so that
+// it cannot end the pad when read.
+void schrijf_notitieregel(RegelSchrijver& s, const QString& regel) {
+  if (regel == QLatin1String(notitie_scheiding))
+    s.regel("&#45;#-#-#-#-#-#-#-#-#-");
+  else
+    s.tekst(regel);
+}
+
+void schrijf_notities(RegelSchrijver& s) {
+  s.regel("MEMO1");
+  for (const QString& r : geef_notitieregels(1)) schrijf_notitieregel(s, r);
+  s.regel(notitie_scheiding);
+  s.regel("MEMO2");
+  for (const QString& r : geef_notitieregels(2)) schrijf_notitieregel(s, r);
+  s.regel(notitie_scheiding);
+}
+
+// About 1.3 MB for the tables and the fixed sections, 13 kB per circuit block.
+qsizetype geschatte_grootte() {
+  qsizetype blokken = 12;
+  for (int t = 0; t <= stamkabel_max; ++t)
+    if (stamkabels[t].sub_kw[0] > 0.0001) blokken += 2;
+  for (int r = 1; r <= verdeelnet_max; ++r)
+    if (!verdeelnet_namen[r].isEmpty()) ++blokken;
+  return qsizetype(1400000) + blokken * 14000;
+}
+
+void meld_schrijffout(const QString& naam, const QString& fout) {
+  toon_melding(melding_fout, QString(), fout, QStringLiteral("Fout tijdens bestand schrijven: ") + naam, fout,
+               QStringLiteral("Error while file write: ") + naam, fout,
+               QStringLiteral("Kontrolle, während des Schreibens der Datei: ") + naam);
+}
+
+}  // namespace
+
+QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal) {
+  RegelSchrijver s(geschatte_grootte());
+  s.geheel(projectbestand_formaat);
+  VeldSchrijver v(s);
+  v.bij_mijlpaal = bij_mijlpaal;
+  Doelen d;
+  indeling_project_761(v, d);
+  if (!stil) schrijf_notities(s);
+  s.regel("end_of_all_memos");
+  return s.neem_inhoud();
+}
+
+bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden) {
+  // The new file is written beside the old one and renamed over it only when complete and on disk.
+  QSaveFile f(bestandsnaam);
+  if (!f.open(QIODevice::WriteOnly)) {
+    if (melden) meld_schrijffout(bestandsnaam, f.errorString());
+    return false;
+  }
+  if (f.write(inhoud) != inhoud.size() || !f.commit()) {
+    const QString fout = f.errorString();
+    f.cancelWriting();
+    if (melden) meld_schrijffout(bestandsnaam, fout);
+    return false;
+  }
+  return true;
+}
+
+bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, bool stil) {
+  BezigSlot slot;
+  const bool op_gebruikersdraad = is_gebruikersdraad();
+  if (!stil) {
+    const QString vorige = pad + QStringLiteral(".amx");
+    if (is_bestand_leesbaar(vorige))
+      kopieer_bestand(vorige, pad + QStringLiteral(".bak"), true, false, false, true);
+    if (getoond_tip_001 == 0 &&
+        toon_melding(
+            melding_tip, QString(),
+            QStringLiteral("Indien u een bestaande berekeningsbestand overschrijft, wordt er een "
+                           "backup-bestaand gemaakt met de toevoeging .BAK"),
+            QString(),
+            QStringLiteral("If you overwrite an existing calculation file, a backup file will be created "
+                           "with the extension .BAK"),
+            QString(),
+            QStringLiteral("Wenn Sie eine bestehende Berechnungsdatei überschreiben, wird eine Backup-datei "
+                           "mit dem Extension .BAK erstellt"),
+            QString(), QString(), QStringLiteral("niet meer tonen")) == melding_knop2)
+      getoond_tip_001 = 1;
+    toon_splash(QStringLiteral("Bewaren"), QStringLiteral("Saving"), QStringLiteral("Speichern"), 9, -1);
+    platform().zet_wachtcursor(true);
+  }
+  static constexpr Mijlpaal stappen[] = {Mijlpaal::na_kop,
+                                         Mijlpaal::na_generatoren,
+                                         Mijlpaal::na_pv,
+                                         Mijlpaal::na_rekenparameters,
+                                         Mijlpaal::na_stamkabels,
+                                         Mijlpaal::na_kolombreedten,
+                                         Mijlpaal::na_userbeveiligingen,
+                                         Mijlpaal::na_rekenmachine};
+  std::function<void(Mijlpaal)> bij_mijlpaal;
+  if (!stil)
+    bij_mijlpaal = [](Mijlpaal m) {
+      if (std::find(std::begin(stappen), std::end(stappen), m) != std::end(stappen)) stap_splash();
+    };
+  const QByteArray inhoud = maak_projectinhoud(stil, bij_mijlpaal);
+  // A silent save off the user-interface thread shows nothing; it only reports its result.
+  const bool gelukt = schrijf_projectbestand(pad + extensie, inhoud, !stil || op_gebruikersdraad);
+  if (!stil) {
+    stap_splash();
+    wacht_ms(1000);
+    sluit_splash();
+    // Only a save that wrote the notes pads makes them saved.
+    if (gelukt) notities_gewijzigd = false;
+  }
+  return gelukt;
+}

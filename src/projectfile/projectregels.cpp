@@ -1,0 +1,357 @@
+#include "projectfile/projectregels.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "common/melding.h"
+
+namespace {
+
+// Characters of Windows-1252 at 0x80..0x9F; 0 where the code page has none.
+constexpr char16_t cp1252_hoog[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The code-page byte of a character, or -1 when it must be written as a reference.
+int codepagina_byte(char32_t c) {
+  if (c < 32 || c == 127) return -1;
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (cp1252_hoog[i] != 0 && cp1252_hoog[i] == c) return 0x80 + i;
+  return -1;
+}
+
+void voeg_verwijzing_toe(QByteArray& uit, char32_t c) {
+  char buf[16];
+  auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(c));
+  (void)ec;
+  uit.append("&#", 2);
+  uit.append(buf, eind - buf);
+  uit.append(';');
+}
+
+void versleutel_in(QByteArray& uit, const QString& tekst, std::string_view extra) {
+  const char16_t* d = reinterpret_cast<const char16_t*>(tekst.constData());
+  const qsizetype n = tekst.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    char32_t c = d[i];
+    if (c >= 32 && c < 127 && c != '&' && (extra.empty() || extra.find(static_cast<char>(c)) == extra.npos)) {
+      uit.append(static_cast<char>(c));
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
+      voeg_verwijzing_toe(uit, QChar::surrogateToUcs4(static_cast<char16_t>(c), d[i + 1]));
+      ++i;
+      continue;
+    }
+    const bool extra_teken = c < 127 && extra.find(static_cast<char>(c)) != extra.npos;
+    const bool begint_verwijzing = c == '&' && i + 1 < n && d[i + 1] == u'#';
+    const int b = codepagina_byte(c);
+    if (b < 0 || extra_teken || begint_verwijzing)
+      voeg_verwijzing_toe(uit, c);
+    else
+      uit.append(static_cast<char>(b));
+  }
+}
+
+// The number token of a line: leading blanks and control characters skipped, then up to the next
+// blank or control character; at most `max` characters (longer is no number).
+bool neem_token(QStringView regel, int max, char* buf, int& lengte) {
+  qsizetype i = 0;
+  while (i < regel.size() && regel[i].unicode() <= 32) ++i;
+  lengte = 0;
+  while (i < regel.size() && regel[i].unicode() > 32) {
+    const char16_t c = regel[i].unicode();
+    if (c > 127 || lengte >= max) return false;
+    buf[lengte++] = static_cast<char>(c);
+    ++i;
+  }
+  return lengte > 0;
+}
+
+QString knip(QStringView regel) {
+  return regel.size() > 60 ? regel.left(60).toString() + QStringLiteral("...") : regel.toString();
+}
+
+}  // namespace
+
+// ---- writing ----------------------------------------------------------------------------------
+
+RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
+  inhoud_.reserve(verwachte_grootte);
+}
+
+void RegelSchrijver::einde_regel() {
+  inhoud_.append("\r\n", 2);
+  ++regels_;
+}
+
+void RegelSchrijver::regel(std::string_view ascii) {
+  inhoud_.append(ascii.data(), static_cast<qsizetype>(ascii.size()));
+  einde_regel();
+}
+
+void RegelSchrijver::geheel(qint64 waarde) {
+  char buf[24];
+  auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, waarde);
+  (void)ec;
+  inhoud_.append(buf, eind - buf);
+  einde_regel();
+}
+
+void RegelSchrijver::reeel(double waarde) {
+  char buf[23];
+  formatteer_projectreal(waarde, buf);
+  inhoud_.append(buf, 23);
+  einde_regel();
+}
+
+void RegelSchrijver::boolean(bool waarde) {
+  if (waarde)
+    inhoud_.append("TRUE", 4);
+  else
+    inhoud_.append("FALSE", 5);
+  einde_regel();
+}
+
+void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
+  versleutel_in(inhoud_, waarde, extra);
+  einde_regel();
+}
+
+void formatteer_projectreal(double waarde, char uit[23]) {
+  if (std::isnan(waarde)) waarde = 0.0;
+  if (std::isinf(waarde))
+    waarde = waarde > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+  if (waarde == 0.0) waarde = 0.0;  // no "-0"
+  char buf[40];
+  auto [eind, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
+  (void)ec;
+  // buf: d.dddddddddddddde+XX (two or three exponent digits)
+  uit[0] = waarde < 0 ? '-' : ' ';
+  for (int i = 0; i < 16; ++i) uit[1 + i] = buf[i];
+  uit[17] = 'E';
+  uit[18] = buf[17];
+  const char* cijfers = buf + 18;
+  const int aantal = static_cast<int>(eind - cijfers);
+  for (int i = 0; i < 4; ++i) {
+    const int bron = i - (4 - aantal);
+    uit[19 + i] = bron >= 0 ? cijfers[bron] : '0';
+  }
+}
+
+QString formatteer_projectreal(double waarde) {
+  char buf[23];
+  formatteer_projectreal(waarde, buf);
+  return QString::fromLatin1(buf, 23);
+}
+
+QByteArray versleutel_tekst(const QString& tekst, std::string_view extra) {
+  QByteArray uit;
+  uit.reserve(tekst.size());
+  versleutel_in(uit, tekst, extra);
+  return uit;
+}
+
+QString ontsleutel_tekst(QStringView regel) {
+  if (!regel.contains(QLatin1String("&#"))) return regel.toString();
+  QString uit;
+  uit.reserve(regel.size());
+  qsizetype i = 0;
+  while (i < regel.size()) {
+    if (regel[i] == u'&' && i + 2 < regel.size() && regel[i + 1] == u'#') {
+      qsizetype j = i + 2;
+      char32_t c = 0;
+      while (j < regel.size() && j - i - 2 < 7 && regel[j].isDigit() && regel[j].unicode() < 128) {
+        c = c * 10 + (regel[j].unicode() - '0');
+        ++j;
+      }
+      const bool geldig =
+          j > i + 2 && j < regel.size() && regel[j] == u';' && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+      if (geldig) {
+        if (QChar::requiresSurrogates(c)) {
+          uit.append(QChar(QChar::highSurrogate(c)));
+          uit.append(QChar(QChar::lowSurrogate(c)));
+        } else {
+          uit.append(QChar(static_cast<char16_t>(c)));
+        }
+        i = j + 1;
+        continue;
+      }
+    }
+    uit.append(regel[i]);
+    ++i;
+  }
+  return uit;
+}
+
+// ---- reading ----------------------------------------------------------------------------------
+
+bool lees_geheel_getal(QStringView tekst, qint64& waarde) {
+  char buf[33];
+  int n = 0;
+  if (!neem_token(tekst, 32, buf, n)) return false;
+  const char* begin = buf;
+  if (*begin == '+') ++begin;
+  auto [p, ec] = std::from_chars(begin, buf + n, waarde);
+  return ec == std::errc() && p == buf + n && begin != buf + n;
+}
+
+bool lees_reeel_getal(QStringView tekst, double& waarde) {
+  char buf[65];
+  int n = 0;
+  if (!neem_token(tekst, 64, buf, n)) return false;
+  const char* begin = buf;
+  if (*begin == '+') ++begin;
+  if (begin == buf + n || *begin == '+') return false;
+  auto [p, ec] = std::from_chars(begin, buf + n, waarde, std::chars_format::general);
+  return ec == std::errc() && p == buf + n && std::isfinite(waarde);
+}
+
+RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
+
+void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht, int nummer) {
+  if (fout()) return;
+  fout_.soort = soort;
+  fout_.regel = soort == LeesFoutSoort::einde_bestand ? regelnummer_ + 1 : regelnummer_;
+  fout_.gelezen = knip(gelezen);
+  fout_.verwacht = verwacht;
+  fout_.foutnummer = nummer;
+}
+
+bool RegelLezer::probeer_regel(QStringView& regel) {
+  if (fout() || eof()) return false;
+  const QChar* d = inhoud_.constData();
+  const qsizetype n = inhoud_.size();
+  qsizetype i = pos_;
+  while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
+  regel = QStringView(d + pos_, i - pos_);
+  if (i < n && d[i] == u'\r') ++i;
+  if (i < n && d[i] == u'\n') ++i;
+  pos_ = i;
+  ++regelnummer_;
+  return true;
+}
+
+QStringView RegelLezer::regel() {
+  QStringView r;
+  if (probeer_regel(r)) return r;
+  zet_fout(LeesFoutSoort::einde_bestand, {});
+  return {};
+}
+
+qint64 RegelLezer::geheel() {
+  const QStringView r = regel();
+  if (fout()) return 0;
+  qint64 w = 0;
+  if (!lees_geheel_getal(r, w)) {
+    zet_fout(LeesFoutSoort::geen_geheel_getal, r);
+    return 0;
+  }
+  return w;
+}
+
+double RegelLezer::reeel() {
+  const QStringView r = regel();
+  if (fout()) return 0.0;
+  double w = 0.0;
+  if (!lees_reeel_getal(r, w)) {
+    zet_fout(LeesFoutSoort::geen_getal, r);
+    return 0.0;
+  }
+  return w;
+}
+
+bool RegelLezer::boolean() {
+  const QStringView r = regel();
+  return !fout() && r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+QString RegelLezer::tekst() {
+  const QStringView r = regel();
+  if (fout()) return QString();
+  return ontsleutel_tekst(r);
+}
+
+void RegelLezer::sla_over(int aantal) {
+  for (int i = 0; i < aantal && !fout(); ++i) regel();
+}
+
+void RegelLezer::verwacht(std::string_view verwachte, int foutnummer) {
+  const QStringView r = regel();
+  if (fout()) return;
+  const QLatin1StringView v(verwachte.data(), static_cast<qsizetype>(verwachte.size()));
+  if (r != v) zet_fout(LeesFoutSoort::verkeerde_regel, r, QString(v), foutnummer);
+}
+
+void RegelLezer::buiten_bereik(qint64 waarde, qint64 laagste, qint64 hoogste) {
+  zet_fout(LeesFoutSoort::buiten_bereik, QString::number(waarde),
+           QString::number(laagste) + QStringLiteral("..") + QString::number(hoogste));
+}
+
+void RegelLezer::onleesbaar(QStringView regel) {
+  zet_fout(LeesFoutSoort::onleesbaar, regel);
+}
+
+void toon_leesfout(const LeesFout& f, const QString& pad) {
+  const QString n = QString::number(f.regel);
+  const QString g = QStringLiteral("\"") + f.gelezen + QStringLiteral("\"");
+  const QString v = QStringLiteral("\"") + f.verwacht + QStringLiteral("\"");
+  const QString nr = f.foutnummer ? QString::number(f.foutnummer) : QString();
+  QString nl, en, de;
+  switch (f.soort) {
+    case LeesFoutSoort::einde_bestand:
+      nl =
+          QStringLiteral("Het bestand houdt op voor regel ") + n + QStringLiteral("; er ontbreken gegevens.");
+      en = QStringLiteral("The file ends before line ") + n + QStringLiteral("; data are missing.");
+      de = QStringLiteral("Die Datei endet vor Zeile ") + n + QStringLiteral("; es fehlen Daten.");
+      break;
+    case LeesFoutSoort::geen_geheel_getal:
+      nl = QStringLiteral("Regel ") + n + QStringLiteral(": geen geheel getal: ") + g;
+      en = QStringLiteral("Line ") + n + QStringLiteral(": not a whole number: ") + g;
+      de = QStringLiteral("Zeile ") + n + QStringLiteral(": keine ganze Zahl: ") + g;
+      break;
+    case LeesFoutSoort::geen_getal:
+      nl = QStringLiteral("Regel ") + n + QStringLiteral(": geen getal: ") + g;
+      en = QStringLiteral("Line ") + n + QStringLiteral(": not a number: ") + g;
+      de = QStringLiteral("Zeile ") + n + QStringLiteral(": keine Zahl: ") + g;
+      break;
+    case LeesFoutSoort::verkeerde_regel:
+      nl = QStringLiteral("Regel ") + n + QStringLiteral(": ") + g + QStringLiteral(" gevonden waar ") + v +
+           QStringLiteral(" hoort");
+      en = QStringLiteral("Line ") + n + QStringLiteral(": found ") + g + QStringLiteral(" where ") + v +
+           QStringLiteral(" belongs");
+      de = QStringLiteral("Zeile ") + n + QStringLiteral(": ") + g + QStringLiteral(" gefunden, wo ") + v +
+           QStringLiteral(" hingehört");
+      if (!nr.isEmpty()) {
+        nl += QStringLiteral(" (fout ") + nr + QLatin1Char(')');
+        en += QStringLiteral(" (error ") + nr + QLatin1Char(')');
+        de += QStringLiteral(" (Fehler ") + nr + QLatin1Char(')');
+      }
+      nl += QLatin1Char('.');
+      en += QLatin1Char('.');
+      de += QLatin1Char('.');
+      break;
+    case LeesFoutSoort::buiten_bereik:
+      nl = QStringLiteral("Regel ") + n + QStringLiteral(": de waarde ") + f.gelezen +
+           QStringLiteral(" ligt buiten ") + f.verwacht + QLatin1Char('.');
+      en = QStringLiteral("Line ") + n + QStringLiteral(": the value ") + f.gelezen +
+           QStringLiteral(" lies outside ") + f.verwacht + QLatin1Char('.');
+      de = QStringLiteral("Zeile ") + n + QStringLiteral(": der Wert ") + f.gelezen +
+           QStringLiteral(" liegt außerhalb ") + f.verwacht + QLatin1Char('.');
+      break;
+    case LeesFoutSoort::onleesbaar:
+    case LeesFoutSoort::geen:
+      nl = QStringLiteral("Regel ") + n + QStringLiteral(": onleesbaar: ") + g;
+      en = QStringLiteral("Line ") + n + QStringLiteral(": unreadable: ") + g;
+      de = QStringLiteral("Zeile ") + n + QStringLiteral(": unlesbar: ") + g;
+      break;
+  }
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Het berekeningsbestand is beschadigd en is niet ingeladen: ") + pad, nl,
+               QStringLiteral("The calculation file is damaged and has not been loaded: ") + pad, en,
+               QStringLiteral("Die Berechnungsdatei ist beschädigt und wurde nicht geladen: ") + pad, de);
+}

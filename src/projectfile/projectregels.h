@@ -1,0 +1,112 @@
+#pragma once
+// The value lines of project files: one value per line in the program's code page with CR LF.
+// Integers in plain decimal, reals in the fixed 23-character form (" 2.30000000000000E+0002"),
+// Booleans "TRUE"/"FALSE", texts on one line. A text holding a character the code page lacks, a
+// control character (a line break would shift every following line) or the sequence "&#" is written
+// with numeric references ("&#8364;"), which the reader turns back; every other text is written as it
+// stands, so files stay readable by programs that know nothing of the references.
+//
+// RegelSchrijver builds a file in memory; RegelLezer walks one line by line with the line number,
+// refuses a value that does not parse or a file that ends too early, and keeps the first refusal.
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <string_view>
+
+// ---- writing ----------------------------------------------------------------------------------
+
+class RegelSchrijver {
+ public:
+  explicit RegelSchrijver(qsizetype verwachte_grootte = 1 << 20);
+
+  void regel(std::string_view ascii);  // a fixed line such as a section header
+  void geheel(qint64 waarde);
+  void reeel(double waarde);
+  void boolean(bool waarde);
+  // A text value; `extra` lists further characters to write as references (used by lines that
+  // hold several values).
+  void tekst(const QString& waarde, std::string_view extra = {});
+
+  int regels() const { return regels_; }
+  const QByteArray& inhoud() const { return inhoud_; }
+  QByteArray neem_inhoud() { return std::move(inhoud_); }
+
+ private:
+  void einde_regel();
+  QByteArray inhoud_;
+  int regels_ = 0;
+};
+
+// " 2.30000000000000E+0002": blank or "-", 15 significant digits, four exponent digits. A value that
+// is not finite is written as 0 (NaN) or as the largest finite value of its sign.
+void formatteer_projectreal(double waarde, char uit[23]);
+QString formatteer_projectreal(double waarde);
+
+// The text of a text line: references back to their characters; anything else unchanged.
+QString ontsleutel_tekst(QStringView regel);
+// The line for a text (without the line end), as RegelSchrijver::tekst writes it.
+QByteArray versleutel_tekst(const QString& tekst, std::string_view extra = {});
+
+// ---- reading ----------------------------------------------------------------------------------
+
+enum class LeesFoutSoort {
+  geen,
+  einde_bestand,
+  geen_geheel_getal,
+  geen_getal,
+  verkeerde_regel,
+  buiten_bereik,
+  onleesbaar
+};
+
+struct LeesFout {
+  LeesFoutSoort soort = LeesFoutSoort::geen;
+  int regel = 0;       // number of the refused line (1 = the format line)
+  QString gelezen;     // the line as found, cut to 60 characters
+  QString verwacht;    // the expected line, or the permitted range
+  int foutnummer = 0;  // the number the message quotes, 0 for none
+};
+
+class RegelLezer {
+ public:
+  // `inhoud` is the decoded file; line ends CR LF or LF.
+  explicit RegelLezer(QString inhoud);
+
+  bool eof() const { return pos_ >= inhoud_.size(); }
+  int regelnummer() const { return regelnummer_; }  // lines consumed so far
+  bool fout() const { return fout_.soort != LeesFoutSoort::geen; }
+  const LeesFout& leesfout() const { return fout_; }
+
+  // The next line. At the end of the file: an empty view and the error "file ends too early".
+  // After an error every read returns at once with an empty or zero value.
+  QStringView regel();
+  // The next line without an error at the end: false when the file has ended.
+  bool probeer_regel(QStringView& regel);
+
+  qint64 geheel();  // a whole number; blanks around it and anything after a blank are ignored
+  double reeel();   // any decimal number text ("0", "12", " 2.3E+0002"), point as separator
+  bool boolean();   // exactly "TRUE" in any case; every other line is false
+  QString tekst();  // a text line with its references turned back
+  void sla_over(int aantal);
+  // Reads one line that must equal `regel`; otherwise an error quoting `foutnummer`.
+  void verwacht(std::string_view regel, int foutnummer = 0);
+
+  // Refuses the line just read with a value outside [laagste, hoogste].
+  void buiten_bereik(qint64 waarde, qint64 laagste, qint64 hoogste);
+  // Refuses the line just read as unreadable.
+  void onleesbaar(QStringView regel);
+
+ private:
+  void zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int nummer = 0);
+  QString inhoud_;
+  qsizetype pos_ = 0;
+  int regelnummer_ = 0;
+  LeesFout fout_;
+};
+
+// Parses a number token as the reader does (false when the text is not a number).
+bool lees_geheel_getal(QStringView tekst, qint64& waarde);
+bool lees_reeel_getal(QStringView tekst, double& waarde);
+
+// Shows the message for a refused project file: the path, then the line and the reason.
+void toon_leesfout(const LeesFout& fout, const QString& pad);

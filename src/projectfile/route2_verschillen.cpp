@@ -1,0 +1,120 @@
+#include "projectfile/route2_verschillen.h"
+
+#include <charconv>
+#include <climits>
+#include <unordered_set>
+
+#include "projectfile/circuitblok.h"
+
+namespace {
+
+std::vector<VeldVerwijzing> velden_route1(lijst2& k) {
+  VeldVerzamelaar z;
+  z.velden.reserve(330);
+  indeling_kabel_route1(z, k);
+  return std::move(z.velden);
+}
+
+std::unordered_set<const void*> velden_route2(lijst2& k) {
+  VeldVerzamelaar z;
+  z.velden.reserve(160);
+  indeling_kabel_route2(z, k, k);
+  std::unordered_set<const void*> uit;
+  for (const VeldVerwijzing& v : z.velden) uit.insert(v.adres);
+  return uit;
+}
+
+bool gelijk(const VeldVerwijzing& a, const VeldVerwijzing& b) {
+  switch (a.soort) {
+    case VeldVerwijzing::geheel:
+      return *static_cast<int*>(a.adres) == *static_cast<int*>(b.adres);
+    case VeldVerwijzing::reeel:
+      return *static_cast<double*>(a.adres) == *static_cast<double*>(b.adres);
+    case VeldVerwijzing::boolean:
+      return *static_cast<bool*>(a.adres) == *static_cast<bool*>(b.adres);
+    case VeldVerwijzing::tekst:
+      return *static_cast<QString*>(a.adres) == *static_cast<QString*>(b.adres);
+  }
+  return true;
+}
+
+void voeg_waarde_toe(QByteArray& uit, const VeldVerwijzing& v) {
+  char buf[40];
+  switch (v.soort) {
+    case VeldVerwijzing::geheel: {
+      auto r = std::to_chars(buf, buf + sizeof buf, *static_cast<int*>(v.adres));
+      uit.append(buf, r.ptr - buf);
+      break;
+    }
+    case VeldVerwijzing::reeel: {
+      // Shortest text that reads back to the same value.
+      auto r = std::to_chars(buf, buf + sizeof buf, *static_cast<double*>(v.adres));
+      uit.append(buf, r.ptr - buf);
+      break;
+    }
+    case VeldVerwijzing::boolean:
+      uit.append(*static_cast<bool*>(v.adres) ? "TRUE" : "FALSE");
+      break;
+    case VeldVerwijzing::tekst:
+      uit.append(versleutel_tekst(*static_cast<QString*>(v.adres), "|"));
+      break;
+  }
+}
+
+bool lees_waarde(QStringView tekst, const VeldVerwijzing& v) {
+  switch (v.soort) {
+    case VeldVerwijzing::geheel: {
+      qint64 w = 0;
+      if (!lees_geheel_getal(tekst, w) || w < INT_MIN || w > INT_MAX) return false;
+      *static_cast<int*>(v.adres) = static_cast<int>(w);
+      return true;
+    }
+    case VeldVerwijzing::reeel:
+      return lees_reeel_getal(tekst, *static_cast<double*>(v.adres));
+    case VeldVerwijzing::boolean:
+      if (tekst == QLatin1String("TRUE"))
+        *static_cast<bool*>(v.adres) = true;
+      else if (tekst == QLatin1String("FALSE"))
+        *static_cast<bool*>(v.adres) = false;
+      else
+        return false;
+      return true;
+    case VeldVerwijzing::tekst:
+      *static_cast<QString*>(v.adres) = ontsleutel_tekst(tekst);
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void schrijf_route2_verschillen(RegelSchrijver& f, lijst2& route2, lijst2& route1) {
+  const std::vector<VeldVerwijzing> eigen = velden_route1(route2);
+  const std::vector<VeldVerwijzing> van_route1 = velden_route1(route1);
+  const std::unordered_set<const void*> in_sectie = velden_route2(route2);
+  QByteArray regel;
+  for (size_t i = 0; i < eigen.size(); ++i) {
+    if (in_sectie.count(eigen[i].adres) || gelijk(eigen[i], van_route1[i])) continue;
+    if (!regel.isEmpty()) regel.append('|');
+    regel.append(QByteArray::number(static_cast<qulonglong>(i)));
+    regel.append('=');
+    voeg_waarde_toe(regel, eigen[i]);
+  }
+  if (regel.isEmpty()) regel = "0";
+  f.regel(std::string_view(regel.constData(), static_cast<size_t>(regel.size())));
+}
+
+void lees_route2_verschillen(RegelLezer& f, lijst2& route2) {
+  const QStringView regel = f.regel();
+  if (f.fout() || regel == QLatin1String("0") || regel.isEmpty()) return;
+  const std::vector<VeldVerwijzing> velden = velden_route1(route2);
+  for (QStringView item : regel.tokenize(u'|')) {
+    const qsizetype is = item.indexOf(u'=');
+    qint64 nr = -1;
+    if (is < 0 || !lees_geheel_getal(item.left(is), nr) || nr < 0 ||
+        nr >= static_cast<qint64>(velden.size()) || !lees_waarde(item.mid(is + 1), velden[nr])) {
+      f.onleesbaar(regel);
+      return;
+    }
+  }
+}

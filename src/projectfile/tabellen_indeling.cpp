@@ -1,0 +1,110 @@
+// The trunk-cable data and the network tables of the project file.
+#include <algorithm>
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/instellingen.h"
+#include "model/modules.h"
+#include "projectfile/projectgegevens.h"
+#include "projectfile/projectindeling.h"
+
+// A trunk cable stores elements 0..n of its branch arrays and sub_restartL123 up to n + 1 (at most 55),
+// so the file holds at most 54 branches.
+constexpr int stamkabel_max_aftakkingen = 54;
+
+template <class V>
+void indeling_stamkabels(V& v, Doelen& d) {
+  v.geheel_bereik(d(stamkabel_nr), 0, stamkabel_max);
+  for (int t = 0; t <= stamkabel_max && !v.fout(); ++t) {
+    lijst41& s = d.kladblok(stamkabels[t]);
+    int n = std::clamp(s.aantal_aftakkingen, 0, stamkabel_max_aftakkingen);
+    v.geheel_bereik(n, 0, stamkabel_max_aftakkingen);
+    if constexpr (!V::schrijven) s.aantal_aftakkingen = n;
+    v.reeel(s.sub_kw[0]);
+    if (!(s.sub_kw[0] > 0.0001) || v.fout()) continue;
+    auto reeksen = [&](stamkabel_reeks& r) {
+      for (int j = 0; j <= n; ++j) v.reeel(r[j]);
+    };
+    auto getallen = [&](stamkabel_getallen& r) {
+      for (int j = 0; j <= n; ++j) v.geheel(r[j]);
+    };
+    v.reeel(s.werkelijkebelasting);
+    v.reeel(s.gelijktijdigheid);
+    reeksen(s.main_kw);
+    reeksen(s.main_stroom);
+    reeksen(s.main_lengte);
+    reeksen(s.sub_kw);
+    for (int j = 1; j <= n + 1; ++j) v.boolean(s.sub_restartL123[j]);
+    v.reeel(s.sub_cos_ingestelde_waarde);
+    getallen(s.sub_circuit);
+    reeksen(s.sub_stroom);
+    reeksen(s.sub_zekering);
+    getallen(s.sub_fuse_plus);
+    reeksen(s.sub_lengte);
+    for (int j = 0; j <= n + 1; ++j) v.tekst(s.sub_omschr[j]);
+    getallen(s.sub_stamkabelnr_aftakking);
+    v.reeel(s.main_zekering);
+    getallen(s.main_doorsnedenr[1]);
+    getallen(s.sub_doorsnedenr);
+    getallen(s.main_parallel[1]);
+    getallen(s.sub_parallel);
+    v.geheel(s.mag_kleiner_aantal);
+    v.boolean(s.mag_kleiner_check);
+    v.boolean(s.met_ondersteunende_aarde);
+    v.geheel(s.fase_nul_spanning);
+    v.boolean(s.grootsteplus1);
+    v.geheel(s.ring);
+    v.geheel(s.nummerfirstpole);
+    v.boolean(s.subs_met_beveiliging);
+    v.boolean(s.subs_met_beveiliging_is_wijzigbaar);
+  }
+}
+
+namespace {
+// Columns whose texts hold decimal numbers: they take the decimal separator of the language.
+bool is_getalkolom(int kolom) {
+  return kolom == 4 || kolom == 8 || kolom >= 24;
+}
+}  // namespace
+
+template <class V>
+void indeling_netwerktabel(V& v, Doelen& d) {
+  NetwerkTabel& tabel = d.kladblok(netwerk_tabel);
+  for (int r = 1; r <= netwerk_rijen && !v.fout(); ++r) {
+    for (int c = 0; c < netwerk_kolommen; ++c) {
+      QString& cel = tabel.cel[r][c];
+      v.tekst(cel);
+      if constexpr (V::lezen)
+        if (is_getalkolom(c) && !cel.isEmpty()) cel = zet_decimaalteken(cel);
+    }
+  }
+  v.mijlpaal(Mijlpaal::na_netwerktabel);
+  // Widths in logical units, so that a screen with another scaling shows the same table.
+  const double factor = schermfactor > 0.01 ? schermfactor : 1.0;
+  for (int c = 0; c < netwerk_kolommen; ++c) {
+    double w = std::clamp(tabel.kolombreedte[c], 0, 100000) / factor;
+    v.reeel(w);
+    if constexpr (V::lezen) {
+      if (w < 0) w = 5;
+      const double pixels = std::nearbyint(w * factor);
+      if (pixels > 100000) {
+        v.lezer().buiten_bereik(static_cast<qint64>(std::min(pixels, 1e15)), 0, 100000);
+        return;
+      }
+      tabel.kolombreedte[c] = static_cast<int>(pixels);
+    }
+  }
+  v.mijlpaal(Mijlpaal::na_kolombreedten);
+}
+
+template <class V>
+void indeling_netwerk_namen_tabellen(V& v, Doelen& d) {
+  for (int r = 1; r <= verdeelnet_max; ++r) v.tekst(d.kladblok(verdeelnet_namen, 11)[r]);
+  for (QString& cel : d.kladblok(verdeelnet_tabel_a)) v.tekst(cel);
+  for (QString& cel : d.kladblok(verdeelnet_tabel_b)) v.tekst(cel);
+  for (QString& cel : d.kladblok(verdeelnet_tabel_c)) v.tekst(cel);
+}
+
+AMPORA_INDELING_VOOR_BEIDE(indeling_stamkabels)
+AMPORA_INDELING_VOOR_BEIDE(indeling_netwerktabel)
+AMPORA_INDELING_VOOR_BEIDE(indeling_netwerk_namen_tabellen)

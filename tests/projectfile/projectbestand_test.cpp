@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "common/notities.h"
+#include "common/register.h"
+#include "project_hulp.h"
+#include "projectfile/formaten.h"
+#include "scripted_presenter.h"
+#include "test_platform.h"
+
+namespace {
+
+class Projectbestand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    getoond_tip_001 = 1;
+    land_index = 0;
+    schermfactor = 1.0;
+    pad = map.filePath(QStringLiteral("project"));
+  }
+  QString amx() const { return pad + QStringLiteral(".amx"); }
+  bool laad(const std::function<void()>& standaard = {}) {
+    return do_laad_berekeningsbestand(map.path(), QStringLiteral("project"), -1, standaard);
+  }
+  // The stored state of the whole project, as the writer sees it.
+  static QByteArray toestand() { return maak_projectinhoud(false); }
+
+  QTemporaryDir map;
+  QString pad;
+};
+
+// Line index (0-based) of the n-th line equal to `regel`, counted from the end when n < 0.
+int regel_van(const QList<QByteArray>& regels, const QByteArray& regel, int n) {
+  int gevonden = 0;
+  if (n < 0) {
+    for (int i = int(regels.size()) - 1; i >= 0; --i)
+      if (regels[i] == regel && ++gevonden == -n) return i;
+  } else {
+    for (int i = 0; i < regels.size(); ++i)
+      if (regels[i] == regel && ++gevonden == n) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(Projectbestand, AProjectWithVariedValuesEverywhereReadsBackIdentically) {
+  maak_gevuld_project(1);
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  const QByteArray a = lees_bytes(amx());
+  EXPECT_TRUE(a.startsWith("761\r\n7.6.1-"));
+  EXPECT_TRUE(a.endsWith("second pad\r\n-#-#-#-#-#-#-#-#-#-\r\nend_of_all_memos\r\n"));
+
+  // Everything the file holds is scrambled after the check and before the read: only the file can
+  // bring the values back.
+  bool standaard_gezet = false;
+  ASSERT_TRUE(laad([&] {
+    standaard_gezet = true;
+    vul_project(2);
+    zet_notitieregels(1, {});
+  }));
+  EXPECT_TRUE(standaard_gezet);
+  EXPECT_TRUE(toestand() == a) << eerste_verschil(a, toestand());
+  EXPECT_EQ(notitieblok1.regels().value(1), QStringLiteral("-#-#-#-#-#-#-#-#-#-"));
+  EXPECT_EQ(bestand_versietekst, versietekst);
+  EXPECT_FALSE(notities_gewijzigd);
+  for (const auto& m : test_presenter().meldingen)
+    if (m.args.soort != melding_vraag)
+      ADD_FAILURE() << m.regel(0).toStdString();  // tips may be offered again
+}
+
+TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
+  maak_gevuld_project(3);
+  const QByteArray goed = maak_projectinhoud(false);
+  const QList<QByteArray> regels = goed.split('\n');
+  auto met = [&](int index, const QByteArray& tekst) {
+    QList<QByteArray> r = regels;
+    r[index] = tekst + '\r';
+    return r.join('\n');
+  };
+  auto tot = [&](int index) {  // the file cut before line index
+    return regels.mid(0, index).join('\n') + '\n';
+  };
+  const int laatste_blok = regel_van(regels, "end_of_do_load_basis_amx_circuit_\r", -1);
+  const int stamkabel_nr_regel = laatste_blok + 1 + 55;
+  const int einde_data = regel_van(regels, "end_of_all_data\r", -1);  // a text may read the same
+  struct Geval {
+    const char* wat;
+    QByteArray inhoud;
+    int regel;  // 1-based line of the message
+  };
+  const Geval gevallen[] = {
+      {"cut inside the first block", tot(50), 51},
+      {"cut inside the network tables", tot(einde_data - 300000), einde_data - 300000 + 1},
+      {"cut before the end marker", tot(einde_data), einde_data + 1},
+      {"a real with a comma", met(17, "12,5"), 18},             // R/X of the first circuit
+      {"text where a whole number belongs", met(19, "x"), 20},  // its voltage
+      {"trunk cable number out of range", met(stamkabel_nr_regel, "2001"), stamkabel_nr_regel + 1},
+      {"too many branches", met(stamkabel_nr_regel + 1, "55"), stamkabel_nr_regel + 2},
+      {"block end marker changed", met(laatste_blok, "end_of_do_load_basis"), laatste_blok + 1},
+      {"end-of-data line changed", met(einde_data, "end_of_all"), einde_data + 1},
+  };
+  const QByteArray voor = toestand();
+  for (const Geval& g : gevallen) {
+    test_presenter().wis();
+    schrijf_bytes(amx(), g.inhoud);
+    bool standaard_gezet = false;
+    EXPECT_FALSE(laad([&] { standaard_gezet = true; })) << g.wat;
+    EXPECT_FALSE(standaard_gezet) << g.wat;
+    ASSERT_EQ(test_presenter().meldingen.size(), 1u) << g.wat;
+    const auto& m = test_presenter().meldingen[0];
+    EXPECT_EQ(m.args.soort, melding_fout);
+    EXPECT_TRUE(m.args.tekst[1][0].startsWith(QStringLiteral("The calculation file is damaged")));
+    EXPECT_TRUE(m.args.tekst[1][1].contains(QString::number(g.regel)))
+        << g.wat << ": " << m.args.tekst[1][1].toStdString();
+    EXPECT_FALSE(bezig_vlag.bezet());
+  }
+  EXPECT_EQ(toestand(), voor);
+}
+
+TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
+  maak_gevuld_project(4);
+  const QByteArray voor = toestand();
+  struct Geval {
+    QByteArray regel1;
+    QString eerste_tekst;  // English first line of the last message
+    size_t meldingen;
+  };
+  const Geval gevallen[] = {
+      {"760",
+       QStringLiteral("Calculation files of format 760 cannot be loaded yet; nothing has been changed."), 1},
+      {"40", QStringLiteral("Calculation files of format 40 cannot be loaded yet; nothing has been changed."),
+       1},
+      {"999", QStringLiteral("Wrong version number.,"), 2},
+      {"abc", QStringLiteral("Wrong version number.,"), 2},
+      {"", QStringLiteral("Wrong version number.,"), 2},
+  };
+  for (const Geval& g : gevallen) {
+    test_presenter().wis();
+    schrijf_bytes(amx(), g.regel1 + "\r\nrest\r\n");
+    EXPECT_FALSE(laad()) << g.regel1.constData();
+    ASSERT_EQ(test_presenter().meldingen.size(), g.meldingen) << g.regel1.constData();
+    EXPECT_EQ(test_presenter().meldingen.back().regel(0), g.eerste_tekst);
+  }
+  test_presenter().wis();
+  EXPECT_FALSE(do_laad_berekeningsbestand(map.path(), QStringLiteral("missing"), -1));
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[0][0].contains(QStringLiteral("fout 9945")));
+  EXPECT_EQ(toestand(), voor);
+  EXPECT_EQ(projectformaten().size(), 77u);
+}
+
+TEST_F(Projectbestand, SavingKeepsThePreviousFileAsBakAndASilentSaveWritesNoNotes) {
+  maak_gevuld_project(5);
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  EXPECT_FALSE(QFile::exists(pad + QStringLiteral(".bak")));  // a new project has nothing to keep
+  const QByteArray eerste = lees_bytes(amx());
+  zet_notitieregels(2, {QStringLiteral("changed")});
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  EXPECT_EQ(lees_bytes(pad + QStringLiteral(".bak")), eerste);
+  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 2);  // no temporary file left behind
+
+  zet_notitieregels(1, {QStringLiteral("after the save")});
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".bk"), true));
+  EXPECT_EQ(lees_bytes(pad + QStringLiteral(".bak")), eerste);  // the silent save leaves .bak alone
+  const QByteArray stil = lees_bytes(pad + QStringLiteral(".bk"));
+  EXPECT_TRUE(stil.endsWith("end_of_all_data\r\nend_of_all_memos\r\n"));
+  EXPECT_TRUE(notities_gewijzigd);  // the notes were not saved by the backup
+
+  // A backup opened as a project: the missing notes are reported and the pads stay empty.
+  test_presenter().wis();
+  schrijf_bytes(amx(), stil);
+  ASSERT_TRUE(laad());
+  std::vector<QString> fouten;
+  for (const auto& m : test_presenter().meldingen)
+    if (m.args.soort == melding_fout) fouten.push_back(m.regel(0));
+  ASSERT_EQ(fouten.size(), 2u);
+  EXPECT_TRUE(fouten[0].endsWith(QStringLiteral("error 31443")));
+  EXPECT_TRUE(fouten[1].endsWith(QStringLiteral("error 31440")));
+  EXPECT_TRUE(notitieblok1.regels().isEmpty());
+  EXPECT_TRUE(notitieblok2.regels().isEmpty());
+}
+
+TEST_F(Projectbestand, AFailedWriteReportsItLeavesWhatWasThereAndKeepsTheNotesUnsaved) {
+  maak_gevuld_project(6);
+  // A folder where the file should go cannot be replaced by it.
+  ASSERT_TRUE(QDir(map.path()).mkdir(QStringLiteral("project.amx")));
+  test_presenter().wis();
+  EXPECT_FALSE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  EXPECT_TRUE(QFileInfo(amx()).isDir());
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).startsWith(QStringLiteral("Error while file write: ")));
+  EXPECT_TRUE(notities_gewijzigd);
+  EXPECT_FALSE(bezig_vlag.bezet());
+  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 0);
+}
+
+TEST_F(Projectbestand, TheBakTipIsShownUntilTheUserSaysNotAgain) {
+  getoond_tip_001 = 0;
+  test_presenter().antwoord(melding_knop2);
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_tip);
+  EXPECT_EQ(getoond_tip_001, 1);
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  EXPECT_EQ(test_presenter().meldingen.size(), 1u);
+}
+
+TEST_F(Projectbestand, CountsOutsideWhatTheFileCanHoldAreWrittenAtTheirLimitSoTheFileReadsBack) {
+  maak_gevuld_project(8);
+  stamkabel_nr = 5000;
+  stamkabels[3].aantal_aftakkingen = 70;
+  kabel_parallel_max = -1;
+  aantal_doorsneden = 0;
+  netwerk_tabel.kolombreedte[2] = -4;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  ASSERT_TRUE(laad());
+  EXPECT_EQ(stamkabel_nr, 2000);
+  EXPECT_EQ(stamkabels[3].aantal_aftakkingen, 54);
+  EXPECT_EQ(kabel_parallel_max, 0);
+  EXPECT_EQ(aantal_doorsneden, 0);
+  EXPECT_EQ(netwerk_tabel.kolombreedte[2], 0);
+}
+
+TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
+  maak_gevuld_project(9);
+  fo_kabeldeel = 2;
+  prijs_kg_cu = 0;
+  schrijf_registry_string(registersleutel, QStringLiteral("prijs_kg_cu"), QStringLiteral("7.5"));
+  kabeltypen.omschr[1][0] = QString(50, QLatin1Char('x'));
+  rekenmachine_toestand.L_info5 = QStringLiteral("2π");
+  rekenmachine_toestand.L_info6 = QStringLiteral("2p ");
+  rekenmachine_toestand.L_inforesult5 = QStringLiteral("2p");
+  rho_cu = 0.0175;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  EXPECT_TRUE(lees_bytes(amx()).contains("\r\n2p\r\n"));
+
+  for (double nu : {0.0175, 0.0172}) {
+    rho_cu = nu;
+    test_presenter().wis();
+    ASSERT_TRUE(laad());
+    EXPECT_EQ(fo_kabeldeel, 1);
+    EXPECT_EQ(prijs_kg_cu, 7.5);
+    EXPECT_EQ(kabeltypen.omschr[1][0], QString(45, QLatin1Char('x')));
+    EXPECT_EQ(rekenmachine_toestand.L_info5, QStringLiteral("2π"));
+    EXPECT_EQ(rekenmachine_toestand.L_info6, QStringLiteral("2p "));
+    EXPECT_EQ(rekenmachine_toestand.L_inforesult5, QStringLiteral("2p"));
+    EXPECT_EQ(rho_cu, 0.0175);
+    int weerstand = 0;
+    for (const auto& m : test_presenter().meldingen)
+      if (m.regel(0).startsWith(QStringLiteral("Note that the imported calculation file"))) {
+        ++weerstand;
+        EXPECT_TRUE(m.regel(1).startsWith(QStringLiteral("\rSet is Cu: ρ=0.0175 α=")));
+      }
+    EXPECT_EQ(weerstand, nu == 0.0175 ? 0 : 1);
+  }
+}
