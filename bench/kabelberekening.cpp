@@ -12,7 +12,20 @@
 #include "common/register.h"
 #include "engine/ontwerpstroom.h"
 #include "model/initialisatie.h"
+#include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "model/registerdefaults.h"
+
+// TEMPORARY: routines the input check calls that are not in the program yet (help key, cable-dialog
+// check, device characteristic). Weak, so the real ones take over as soon as they are linked in.
+__attribute__((weak)) void check_helptoets(int) {}
+__attribute__((weak)) void check_max_bedrijfstemp_tov_omgeving(int, int, const QString&, lijst2&) {}
+__attribute__((weak)) double bereken_afschakeltijd_beveiliging(int, int, const QString&, lijst5, double, int,
+                                                               bool, bool, lijst1, double, bool,
+                                                               const QString&, const QString&, const QString&,
+                                                               int, int, bool, bool, bool, bool&) {
+  return 0;
+}
 
 namespace {
 struct Beginstand {
@@ -34,6 +47,9 @@ const Beginstand& laad_eenmaal() {
     schrijf_registry_string(registersleutel, "Hz", "50");
     schrijf_registry_string(registersleutel, "ACDC", "AC");
     initialiseer_variabelen(programmamap + "/DataAlg/kabel.def", -1);
+    zet_meldingen_uit(false);
+    zet_tips_uit(false);
+    getoond_tip_018 = 9;  // the every-eighth-time tip on switched-off short-circuit sizing
     lijst1& c = enkel_circuit;
     c.Unet = 400;
     c.freq = 50;

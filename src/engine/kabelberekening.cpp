@@ -12,11 +12,12 @@
 #include "common/wiskunde.h"
 #include "engine/belastbaarheid.h"
 #include "engine/impedantie.h"
+#include "engine/invoercontrole.h"
 #include "engine/rekenmeldingen.h"
+#include "engine/resultaatcontrole.h"
 #include "engine/selectie.h"
 #include "engine/spanningsval.h"
 #include "engine/thermisch.h"
-#include "engine/tijdelijk.h"
 #include "helpers/motoren.h"
 #include "helpers/motorstart.h"
 #include "helpers/omrekeningen.h"
@@ -408,8 +409,8 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
     if (afbreken) zet_taakbalk_foutstatus();
   };
 
-  if (!check_invoer_tijdelijk(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie,
-                              trafo_gekoppeld, true)) {
+  if (!check_invoer(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie, trafo_gekoppeld,
+                    true)) {
     afbreken = true;
     return einde();
   }
@@ -445,8 +446,7 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
 
   advies(rs);
   if (!afbreken) {
-    check_resultaat_tijdelijk(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie,
-                              afbreken);
+    check_resultaat(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie, afbreken);
   }
   einde();
 }

@@ -128,8 +128,9 @@ TEST_F(Kabelberekening, EvenCountForStarDeltaStaysWithinTheMaximumParallelCount)
                      enkel_veiligheid, enkel_veiligheid_serie, false, afbreken);
   ASSERT_FALSE(afbreken);
   EXPECT_EQ(enkel_kabel.parallel, 3);
-  ASSERT_FALSE(test_presenter().meldingen.empty());
-  EXPECT_TRUE(test_presenter().meldingen.back().regel(0).contains("odd"));
+  bool oneven = false;
+  for (const auto& m : test_presenter().meldingen) oneven = oneven || m.regel(0).contains("odd");
+  EXPECT_TRUE(oneven);
 
   SetUp();
   zet();

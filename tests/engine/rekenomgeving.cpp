@@ -10,6 +10,7 @@
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "model/registerdefaults.h"
 #include "test_omgeving.h"
 
 namespace {
@@ -50,6 +51,9 @@ void Rekenomgeving::SetUp() {
   stroomtabel_actief_4 = beginstand.t4;
   aantal_doorsneden = beginstand.aantal;
   kabel_parallel_max = beginstand.parallel_max;
+  // Only the sizing's own notices: those of the input check and the checks after sizing stay silent.
+  zet_meldingen_uit(false);
+  zet_tips_uit(false);
   getoond_melding_019 = getoond_melding_066 = getoond_melding_086 = getoond_melding_135 = 0;
   getoond_tip_041 = 0;
   taal_index = 1;
