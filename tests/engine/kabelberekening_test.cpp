@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "common/getallen.h"
 #include "common/instellingen.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
@@ -217,6 +218,20 @@ TEST_F(Kabelberekening, SecondRouteDropsAreThoseOfThisCalculationNotAddedToTheLa
   EXPECT_GT(eerste, 0);
   bereken();
   EXPECT_DOUBLE_EQ(enkel_kabel_route2.du_over_kabel_tijdens_kortsluiting, eerste);
+}
+
+TEST_F(Kabelberekening, WithstandFigureFromTheAdiabaticFactorOfTheConductor) {
+  zet_driefase(30, 0.85, 50);
+  zet_beveiliging(63, 100.8);
+  enkel_circuit.kortsluitstroom_max_onbegrensd = 5000;
+  bereken();
+  ASSERT_FALSE(afbreken);
+  // IEC 60364-5-54 A.1, copper from the operating 61 °C to 250 °C: k = 226 sqrt(ln(484.5 / 295.5)) = 158.9;
+  // k² S² with the protective conductor at the phase size (10 mm²).
+  const double k = 226 * std::sqrt(std::log((234.5 + 250) / (234.5 + 61)));
+  EXPECT_EQ(enkel_kabel.k_kabelfaktor, "159");
+  EXPECT_EQ(enkel_kabel.K2S2, formatteer_waarde(k * k * 100, true));
+  EXPECT_EQ(enkel_kabel.kA1sec, "5.0");
 }
 
 TEST_F(Kabelberekening, BelgianDomesticTableWarnsAboveTheRatingOfTheSize) {
