@@ -26,12 +26,6 @@ bool is_voedingsmodule(int modulenummer) {
   return modulenummer == 1 || modulenummer == 3 || modulenummer == 4 || modulenummer == 5;
 }
 
-bool is_kern_koper(int volgnr) {
-  if (!is_geldig_kabeltype_volgnr(volgnr)) return false;
-  const QString m = kabeltypen.kern_materiaal[volgnr].trimmed().toUpper();
-  return m == QLatin1String("CU") || m == QLatin1String("CU GRAFEEN");
-}
-
 // Internal impedance of the device with its rating multiplied for a device further up the supply.
 double impedantie_voorgeschakeld(int modulenummer, int deelnummer, const QString& naam, const lijst1& circuit,
                                  const lijst5& veiligheid, double factor) {
