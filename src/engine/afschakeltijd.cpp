@@ -27,12 +27,12 @@ double geef_tabel_afschakeltijd(char tabel, bool ac, int U) {
   switch (tabel) {
     case 'A': {
       // Permitted time by prospective touch voltage (curve of IEC 60364-4-41 / IEC 61200-413).
-      static constexpr Band a_ac[] = {{52, 5},     {55, 3.5},  {65, 2},   {75, 1},   {100, 0.72}, {125, 0.45},
-                                      {200, 0.36}, {220, 0.28}, {250, 0.2}, {300, 0.17}, {350, 0.13}, {400, 0.0999},
-                                      {500, 0.08}, {600, 0.05}};
-      static constexpr Band a_dc[] = {{125, 5},    {130, 3.5}, {140, 2},    {160, 1},     {175, 0.5},
-                                      {220, 0.36}, {250, 0.2}, {300, 0.17}, {350, 0.13}, {400, 0.0999},
-                                      {500, 0.08}, {600, 0.05}};
+      static constexpr Band a_ac[] = {{52, 5},     {55, 3.5},     {65, 2},     {75, 1},    {100, 0.72},
+                                      {125, 0.45}, {200, 0.36},   {220, 0.28}, {250, 0.2}, {300, 0.17},
+                                      {350, 0.13}, {400, 0.0999}, {500, 0.08}, {600, 0.05}};
+      static constexpr Band a_dc[] = {{125, 5},    {130, 3.5},    {140, 2},    {160, 1},
+                                      {175, 0.5},  {220, 0.36},   {250, 0.2},  {300, 0.17},
+                                      {350, 0.13}, {400, 0.0999}, {500, 0.08}, {600, 0.05}};
       return ac ? zoek(a_ac, 14, 0.02, U) : zoek(a_dc, 12, 0.02, U);
     }
     case 'B': {
@@ -42,13 +42,17 @@ double geef_tabel_afschakeltijd(char tabel, bool ac, int U) {
       return ac ? zoek(b_ac, 4, 0.04, U) : zoek(b_dc, 3, 0.1, U);
     }
     case 'C': {
-      static constexpr Band c_ac[] = {{50, 5}, {72, 1}, {87, 0.5}, {207, 0.2}, {340, 0.1}, {465, 0.05}, {520, 0.03}, {543, 0.02}};
-      static constexpr Band c_dc[] = {{120, 5}, {155, 1}, {187, 0.5}, {276, 0.2}, {340, 0.1}, {465, 0.05}, {520, 0.03}, {543, 0.02}};
+      static constexpr Band c_ac[] = {{50, 5},    {72, 1},     {87, 0.5},   {207, 0.2},
+                                      {340, 0.1}, {465, 0.05}, {520, 0.03}, {543, 0.02}};
+      static constexpr Band c_dc[] = {{120, 5},   {155, 1},    {187, 0.5},  {276, 0.2},
+                                      {340, 0.1}, {465, 0.05}, {520, 0.03}, {543, 0.02}};
       return zoek(ac ? c_ac : c_dc, 8, 0.01, U);
     }
     case 'D': {
-      static constexpr Band d_ac[] = {{25, 5}, {43, 1}, {50, 0.5}, {109, 0.2}, {170, 0.1}, {227, 0.05}, {253, 0.03}, {263, 0.02}};
-      static constexpr Band d_dc[] = {{60, 5}, {89, 1}, {105, 0.5}, {147, 0.2}, {175, 0.1}, {227, 0.05}, {253, 0.03}, {263, 0.02}};
+      static constexpr Band d_ac[] = {{25, 5},    {43, 1},     {50, 0.5},   {109, 0.2},
+                                      {170, 0.1}, {227, 0.05}, {253, 0.03}, {263, 0.02}};
+      static constexpr Band d_dc[] = {{60, 5},    {89, 1},     {105, 0.5},  {147, 0.2},
+                                      {175, 0.1}, {227, 0.05}, {253, 0.03}, {263, 0.02}};
       return zoek(ac ? d_ac : d_dc, 8, 0.01, U);
     }
     default:
@@ -62,15 +66,17 @@ void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
   const lijst1& c = *s.circuit;
   auto R_van = [&](int rol, int par, double lengte, double temp, const lijst2& rec, int index, int cs) {
     double R = 0.0, X = 0.0, Xc = 0.0, Pd = 0.0;
-    bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, index, par, lengte, temp, R, X, Xc, Pd, rec, c,
-                            cs, *s.afbreken);
+    bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, index, par, lengte, temp, R, X, Xc, Pd,
+                            rec, c, cs, *s.afbreken);
     return R;
   };
   double R_p = R_van(rol_fase, k, kabel.lengte, T, kabel, i, 97690);
   double R_r = R_p;
-  if (is_kabel_afgeschermd(kabel)) R_r = std::max(R_r, R_van(rol_scherm, k, kabel.lengte, T, kabel, i, 97691));
+  if (is_kabel_afgeschermd(kabel))
+    R_r = std::max(R_r, R_van(rol_scherm, k, kabel.lengte, T, kabel, i, 97691));
   if (kabel.nul > 0) R_r = std::max(R_r, R_van(rol_nul, kabel.parallel, kabel.lengte, T, kabel, i, 97692));
-  if (kabel.aarde > 0) R_r = std::max(R_r, R_van(rol_aarde, kabel.parallel, kabel.lengte, T, kabel, i, 97693));
+  if (kabel.aarde > 0)
+    R_r = std::max(R_r, R_van(rol_aarde, kabel.parallel, kabel.lengte, T, kabel, i, 97693));
   if (is_stelsel_TT(c)) R_r += kabel.aardverspreidingsweerstand;
   R_r += kabel.extraAardedraadweerstand_R;
 
@@ -84,7 +90,8 @@ void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
     const double R_e = R_van(rol_fase, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87700) / z;
     R_p += R_e;
     double w = R_e;
-    if (x.nul >= 2) w = std::max(w, R_van(rol_nul, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
+    if (x.nul >= 2)
+      w = std::max(w, R_van(rol_nul, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
     if (x.afscherming >= 1)
       w = std::max(w, R_van(rol_scherm, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
     R_r += w;
@@ -141,13 +148,22 @@ double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int i, int k, double T
         t = geef_tabel_afschakeltijd(is_stelsel_TN(c) || geaard ? 'A' : 'B', c.acdc_is_ac, U_t);
         break;
       }
-      case 1: t = geef_tabel_afschakeltijd('C', c.acdc_is_ac, U_t); break;
-      case 2: t = geef_tabel_afschakeltijd('D', c.acdc_is_ac, U_t); break;
-      case 3: t = geef_tabel_afschakeltijd('E', c.acdc_is_ac, U_t); break;
-      default: break;
+      case 1:
+        t = geef_tabel_afschakeltijd('C', c.acdc_is_ac, U_t);
+        break;
+      case 2:
+        t = geef_tabel_afschakeltijd('D', c.acdc_is_ac, U_t);
+        break;
+      case 3:
+        t = geef_tabel_afschakeltijd('E', c.acdc_is_ac, U_t);
+        break;
+      default:
+        break;
     }
   }
-  if (is_stelsel_TT(c) && t > 1.0 && !(c.kortsluitingmaglangerduren && c.kortsluitingmaglangerduren_tijd >= 1)) t = 1.0;
+  if (is_stelsel_TT(c) && t > 1.0 &&
+      !(c.kortsluitingmaglangerduren && c.kortsluitingmaglangerduren_tijd >= 1))
+    t = 1.0;
   t = std::max(t, v.tijd_magn_vanaf);
   const double afwijkend = v.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
   if (afwijkend > 0.000001 && !c.kortsluitingmaglangerduren && afwijkend > t) t = afwijkend;

@@ -52,7 +52,8 @@ QString woord(const lijst5& v) {
 bool zoek_zekeringgrootte_in_bestand(const lijst5& v, double x, double& gevonden) {
   gevonden = 0.0;
   KarakteristiekBestand f;
-  if (!open_karakteristiek_bestand(f, veiligheidstypen.filename_l[v.veiligheidtype_volgnr], 950)) return false;
+  if (!open_karakteristiek_bestand(f, veiligheidstypen.filename_l[v.veiligheidtype_volgnr], 950))
+    return false;
   const int parallel = v.fuse_parallel_ivm_met_fuse_out_of_range;
   for (int r = 0; r < f.aantal_regels(); ++r) {
     const double b = std::trunc(f.regel(r)[0]);
@@ -69,14 +70,15 @@ bool zoek_zekeringgrootte_in_bestand(const lijst5& v, double x, double& gevonden
 void meld_benodigde_grootte_niet_beschikbaar(int modulenummer, int deelnummer, const QString& naam,
                                              const lijst5& veiligheid) {
   const QString w = woord(veiligheid);
-  fout(onderwerp(modulenummer, deelnummer, naam), QStringLiteral("Benodigde grootte van de ") + w + QStringLiteral(" is er niet"),
-       QString(), QStringLiteral("Needed size of the ") + w + QStringLiteral(" is not available"), QString(),
+  fout(onderwerp(modulenummer, deelnummer, naam),
+       QStringLiteral("Benodigde grootte van de ") + w + QStringLiteral(" is er niet"), QString(),
+       QStringLiteral("Needed size of the ") + w + QStringLiteral(" is not available"), QString(),
        QStringLiteral("Benötigte Größe der ") + w + QStringLiteral(" ist nicht vorhanden"), QString());
 }
 
 int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const QString& naam, int volgnr,
-                                       double x, lijst2& kabel, lijst5& veiligheid, bool melden, int aanroep_nr,
-                                       bool& afbreken) {
+                                       double x, lijst2& kabel, lijst5& veiligheid, bool melden,
+                                       int aanroep_nr, bool& afbreken) {
   lijst5 v = veiligheid;
   v.veiligheidtype_volgnr = volgnr;
   const int soort = geef_veiligheid_soort(v);
@@ -107,12 +109,16 @@ int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const Q
       if (taal == 1) t = woord(v) + QStringLiteral(" error (not in range).");
       if (taal == 2) t = woord(v) + QStringLiteral(" falsch (nicht in Bereich).");
       zet_kriterium(kabel, t);
-      fout(s, QStringLiteral("Error 6992,") + cs + QStringLiteral(", bij bepalen grootte zekering, type niet beschikbaar."),
-           QStringLiteral("Type is: ") + type + QStringLiteral("."),
-           QStringLiteral("Error 6992,") + cs + QStringLiteral(", while fuse calculation, type not available"),
-           QStringLiteral("Type is: ") + type + QStringLiteral("."),
-           QStringLiteral("Fehler 6992,") + cs + QStringLiteral(", bei der Berechnung der Schmelzsicherung, Typ nicht vorhanden"),
-           QStringLiteral("Typ ist: ") + type + QStringLiteral("."));
+      fout(
+          s,
+          QStringLiteral("Error 6992,") + cs +
+              QStringLiteral(", bij bepalen grootte zekering, type niet beschikbaar."),
+          QStringLiteral("Type is: ") + type + QStringLiteral("."),
+          QStringLiteral("Error 6992,") + cs + QStringLiteral(", while fuse calculation, type not available"),
+          QStringLiteral("Type is: ") + type + QStringLiteral("."),
+          QStringLiteral("Fehler 6992,") + cs +
+              QStringLiteral(", bei der Berechnung der Schmelzsicherung, Typ nicht vorhanden"),
+          QStringLiteral("Typ ist: ") + type + QStringLiteral("."));
       afbreken = true;
       return p;
     }
@@ -124,38 +130,50 @@ int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const Q
     if (b < reeks - e) buiten = 6993;
   }
   if (buiten == 0) return p;
-  zet_kriterium(kabel, woord(v) + (buiten == 6990 || buiten == 6994 ? QStringLiteral("...") : QStringLiteral(".")));
+  zet_kriterium(kabel,
+                woord(v) + (buiten == 6990 || buiten == 6994 ? QStringLiteral("...") : QStringLiteral(".")));
   if (melden) {
-    const QString tweede = QStringLiteral("Benodigde grootte is: >=") + xt + QStringLiteral(" A.\rType is: ") + type +
-                           QStringLiteral(".");
-    const QString second = QStringLiteral("Needed size is: >=") + xt + QStringLiteral(" A.\rType is: ") + type +
-                           QStringLiteral(".");
-    const QString zweite = QStringLiteral("Benötigte Größe ist: >=") + xt + QStringLiteral(" A.\rTyp ist: ") + type +
-                           QStringLiteral(".");
+    const QString tweede = QStringLiteral("Benodigde grootte is: >=") + xt +
+                           QStringLiteral(" A.\rType is: ") + type + QStringLiteral(".");
+    const QString second = QStringLiteral("Needed size is: >=") + xt + QStringLiteral(" A.\rType is: ") +
+                           type + QStringLiteral(".");
+    const QString zweite = QStringLiteral("Benötigte Größe ist: >=") + xt + QStringLiteral(" A.\rTyp ist: ") +
+                           type + QStringLiteral(".");
     const QString nr = QString::number(buiten) + QStringLiteral(",") + cs;
     switch (buiten) {
       case 6990:
       case 6994:
-        fout(s, QStringLiteral("Fout ") + nr + QStringLiteral(", bij bepalen grootte zekering, buiten bereik."), tweede,
-             QStringLiteral("Error ") + nr + QStringLiteral(", at calculation of fuse, out of range."), second,
-             QStringLiteral("Fehler ") + nr + QStringLiteral(", bei der Berechnung der Schmelzsicherung, außerhalb des Bereichs"),
+        fout(s,
+             QStringLiteral("Fout ") + nr + QStringLiteral(", bij bepalen grootte zekering, buiten bereik."),
+             tweede,
+             QStringLiteral("Error ") + nr + QStringLiteral(", at calculation of fuse, out of range."),
+             second,
+             QStringLiteral("Fehler ") + nr +
+                 QStringLiteral(", bei der Berechnung der Schmelzsicherung, außerhalb des Bereichs"),
              zweite);
         break;
       case 6991:
-        fout(s, QStringLiteral("Fout ") + nr + QStringLiteral(", bij bepalen grootte automaat, buiten bereik."), tweede,
-             QStringLiteral("Error ") + nr + QStringLiteral(", at calculation of circuit breaker, out of range."), second,
-             QStringLiteral("Fehler ") + nr + QStringLiteral(", bei der Berechnung des Schutzschalters, außerhalb des Bereichs"),
+        fout(s,
+             QStringLiteral("Fout ") + nr + QStringLiteral(", bij bepalen grootte automaat, buiten bereik."),
+             tweede,
+             QStringLiteral("Error ") + nr +
+                 QStringLiteral(", at calculation of circuit breaker, out of range."),
+             second,
+             QStringLiteral("Fehler ") + nr +
+                 QStringLiteral(", bei der Berechnung des Schutzschalters, außerhalb des Bereichs"),
              zweite);
         break;
       default: {
         const QString bt = formatteer_waarde(b);
-        fout(s, QStringLiteral("Fout ") + nr + QStringLiteral(", bij bepalen grootte zekering, buiten bereik."),
+        fout(s,
+             QStringLiteral("Fout ") + nr + QStringLiteral(", bij bepalen grootte zekering, buiten bereik."),
              QStringLiteral("Benodigde grootte is: >=") + xt + QStringLiteral(" A, beschikbaar is: ") + bt +
                  QStringLiteral(" A.\rType is: ") + type + QStringLiteral("."),
              QStringLiteral("Error ") + nr + QStringLiteral(", at calculation of fuse, out of range."),
              QStringLiteral("Needed size is: >=") + xt + QStringLiteral(" A, available is: ") + bt +
                  QStringLiteral(" A.\rType is: ") + type + QStringLiteral("."),
-             QStringLiteral("Fehler ") + nr + QStringLiteral(", bei der Berechnung Schmelzsicherung, außerhalb des Bereichs"),
+             QStringLiteral("Fehler ") + nr +
+                 QStringLiteral(", bei der Berechnung Schmelzsicherung, außerhalb des Bereichs"),
              QStringLiteral("Benötigte Größe ist: >=") + xt + QStringLiteral(" A,  vorhanden ist: ") + bt +
                  QStringLiteral(" A.\rTyp ist: ") + type + QStringLiteral("."));
         break;
@@ -185,8 +203,8 @@ void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naa
   for (;;) {
     x = geef_range_waarde(k, v) * v.fuse_parallel_ivm_met_fuse_out_of_range;
     if (!zoek_zekeringgrootte_in_bestand(v, x, b)) {
-      toon_melding(melding_fout, QString(), QStringLiteral("Openen van smeltveiligheid gegevens lukt niet."), QString(),
-                   QStringLiteral("Open of fuse data not succesfull"), QString(),
+      toon_melding(melding_fout, QString(), QStringLiteral("Openen van smeltveiligheid gegevens lukt niet."),
+                   QString(), QStringLiteral("Open of fuse data not succesfull"), QString(),
                    QStringLiteral("Öffnen von Schmelzsicherungdaten nicht gelungen"), QString());
       break;
     }
@@ -197,8 +215,8 @@ void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naa
   }
   if (b >= 0.001) {
     afbreken = false;
-    k = zoek_standaard_beveiligingsgrootte(modulenummer, deelnummer, naam, v.veiligheidtype_volgnr, b, kabel, v,
-                                           !is_soort_1(v), 17311, afbreken);
+    k = zoek_standaard_beveiligingsgrootte(modulenummer, deelnummer, naam, v.veiligheidtype_volgnr, b, kabel,
+                                           v, !is_soort_1(v), 17311, afbreken);
     v.zekering = b;
     return;
   }
@@ -208,13 +226,16 @@ void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naa
   const QString type = type_tekst(v);
   const QString cs = QString::number(aanroep_nr);
   fout(s,
-       QStringLiteral("Veiligheid buiten bereik. De grootte is ") + ft + QStringLiteral(", maar de benodigde grootte is: ") +
-           xt + QStringLiteral(" A, Type= ") + type + QStringLiteral("."),
+       QStringLiteral("Veiligheid buiten bereik. De grootte is ") + ft +
+           QStringLiteral(", maar de benodigde grootte is: ") + xt + QStringLiteral(" A, Type= ") + type +
+           QStringLiteral("."),
        QStringLiteral("Four nr. ") + cs,
-       QStringLiteral("wrong protection out of range. The size is ") + ft + QStringLiteral(", but the needed size is: ") + xt +
-           QStringLiteral(" A, Type= ") + type + QStringLiteral("."),
+       QStringLiteral("wrong protection out of range. The size is ") + ft +
+           QStringLiteral(", but the needed size is: ") + xt + QStringLiteral(" A, Type= ") + type +
+           QStringLiteral("."),
        QStringLiteral("Error nr. ") + cs,
        QStringLiteral("Schutzeinrichtung außerhalb des Bereichs. Die Größe ist ") + ft +
-           QStringLiteral(", aber die gesuchte Größe ist: ") + xt + QStringLiteral(" A, Type= ") + type + QStringLiteral("."),
+           QStringLiteral(", aber die gesuchte Größe ist: ") + xt + QStringLiteral(" A, Type= ") + type +
+           QStringLiteral("."),
        QStringLiteral("Fehlernr. ") + cs);
 }

@@ -27,7 +27,8 @@ struct Punt {
 // the curve ends before t (no message) or when the points are unusable (message, abort).
 enum class CurveUitkomst { ok, voorbij_einde, fout };
 
-CurveUitkomst lees_curve(const std::vector<Punt>& punten, double t, const KarakteristiekAanroep& a, double& I) {
+CurveUitkomst lees_curve(const std::vector<Punt>& punten, double t, const KarakteristiekAanroep& a,
+                         double& I) {
   if (punten.empty()) return CurveUitkomst::voorbij_einde;
   if (punten.front().t > t) {
     I = punten.front().I;
@@ -37,7 +38,8 @@ CurveUitkomst lees_curve(const std::vector<Punt>& punten, double t, const Karakt
     if (punten[j].t + 0.0001 >= t) {
       int fout = 0;
       double fout_tijd = 0.0;
-      I = interpoleer_karakteristiek(punten[j - 1].t, punten[j - 1].I, punten[j].t, punten[j].I, t, fout, fout_tijd);
+      I = interpoleer_karakteristiek(punten[j - 1].t, punten[j - 1].I, punten[j].t, punten[j].I, t, fout,
+                                     fout_tijd);
       if (fout != 0) {
         meld_punten_fout(a, fout, fout_tijd);
         return CurveUitkomst::fout;
@@ -115,12 +117,12 @@ double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, co
   return f;
 }
 
-double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam, lijst5 v, double t,
-                                         int voorbelasting_niveau, bool voorbelasting, bool omvormer, lijst1 circuit,
-                                         double factor, bool factor_aan, const QString& betreft_nl,
-                                         const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
-                                         int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
-                                         bool& afbreken) {
+double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam, lijst5 v,
+                                         double t, int voorbelasting_niveau, bool voorbelasting,
+                                         bool omvormer, lijst1 circuit, double factor, bool factor_aan,
+                                         const QString& betreft_nl, const QString& betreft_en,
+                                         const QString& betreft_de, int aanroep_nr, int aanroep_nr_2,
+                                         bool linkerkant, bool rechterkant, bool stil, bool& afbreken) {
   // A device type outside the catalogue gives no current: stop rather than return one that looks safe.
   if (!check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, v, 33365, 0)) {
     afbreken = true;
@@ -141,9 +143,12 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
   a.aanroep_nr = aanroep_nr;
   a.aanroep_nr_2 = aanroep_nr_2;
   a.rechterkant = rechterkant;
-  if (!betreft_nl.isEmpty()) a.betreft[0] = QStringLiteral("  (betreft de ") + betreft_nl + QStringLiteral(")");
-  if (!betreft_en.isEmpty()) a.betreft[1] = QStringLiteral("  (concerns the ") + betreft_en + QStringLiteral(")");
-  if (!betreft_de.isEmpty()) a.betreft[2] = QStringLiteral("  (bezüglich die ") + betreft_de + QStringLiteral(")");
+  if (!betreft_nl.isEmpty())
+    a.betreft[0] = QStringLiteral("  (betreft de ") + betreft_nl + QStringLiteral(")");
+  if (!betreft_en.isEmpty())
+    a.betreft[1] = QStringLiteral("  (concerns the ") + betreft_en + QStringLiteral(")");
+  if (!betreft_de.isEmpty())
+    a.betreft[2] = QStringLiteral("  (bezüglich die ") + betreft_de + QStringLiteral(")");
   check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, v, 9324, aanroep_nr);
   const int taal = std::clamp(taal_index, 0, 6);
   a.type = veiligheidstypen.omschr[v.veiligheidtype_volgnr][static_cast<size_t>(taal)];
@@ -179,10 +184,13 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
         double M = 0.0;
         const CurveUitkomst u_ = lees_curve(punten, t, a, M);
         if (u_ == CurveUitkomst::voorbij_einde) meld_userpunten_te_kort(a);
-        if (u_ != CurveUitkomst::ok) afbreken = true;
-        else I = In * M;
+        if (u_ != CurveUitkomst::ok)
+          afbreken = true;
+        else
+          I = In * M;
       }
-    } else if (soort < soort_automaat_karakteristiek && soort != soort_zekering && soort != soort_zekering_2) {
+    } else if (soort < soort_automaat_karakteristiek && soort != soort_zekering &&
+               soort != soort_zekering_2) {
       meld_programmafout_98098();
       afbreken = true;
     } else if (soort == soort_zekering || soort == soort_trafozekering || soort == soort_zekering_2) {
@@ -195,8 +203,10 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
         double M = 0.0;
         const CurveUitkomst u_ = lees_curve(punten_per_regel(f, 0, tf), t, a, M);
         if (u_ == CurveUitkomst::voorbij_einde) meld_buiten_bereik(a, 3);
-        if (u_ != CurveUitkomst::ok) afbreken = true;
-        else I = In * M;
+        if (u_ != CurveUitkomst::ok)
+          afbreken = true;
+        else
+          I = In * M;
       } else {
         int r = 0;
         while (r < f.aantal_regels() && std::fabs(f.regel(r)[0] - In) >= 0.1) ++r;
@@ -221,12 +231,13 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
   }
 
   if (!afbreken && !speciaal) {
-    if (voorbelasting_niveau >= 1 && voorbelasting && t > 14.999 && soort != soort_16 && soort != soort_kortvertraagd) {
+    if (voorbelasting_niveau >= 1 && voorbelasting && t > 14.999 && soort != soort_16 &&
+        soort != soort_kortvertraagd) {
       double Ibm = std::max(Ib * check_veiligheid_index(v, false), 0.01);
       if (primair) Ibm /= u;
-      const double M = bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, 1, false,
-                                                         false, circuit, 1.0, primair, QString(), QString(), QString(),
-                                                         77311, 2, true, false, false, afbreken);
+      const double M = bereken_afschakeltijd_beveiliging(
+          modulenummer, deelnummer, naam, v, conventionele_tijd, 1, false, false, circuit, 1.0, primair,
+          QString(), QString(), QString(), 77311, 2, true, false, false, afbreken);
       bool te_veel = false;
       const int n = std::max(1, check_max_parallel_veiligheid(v, 1001, te_veel));
       I = std::max(0.0, I - (M - Ibm) / n);
@@ -235,7 +246,8 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
     if (rechterkant && omvormer && (code == 40 || code == 41 || code == 43 || code == 45)) {
       double limiet = Ib_bev * v.freqomv.fo_kortsl_begrenzing;
       if (code == 45)
-        limiet = std::max(circuit.aantal_motoren_achter_de_fo * v.freqomv.fo_aanloopstroom, v.freqomv.fo_kortsl_begrenzing) *
+        limiet = std::max(circuit.aantal_motoren_achter_de_fo * v.freqomv.fo_aanloopstroom,
+                          v.freqomv.fo_kortsl_begrenzing) *
                  Ib_bev;
       if (limiet > 0.0) I = std::min(I, limiet);
     }
@@ -244,7 +256,8 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
       const double k = v.userinstelling_correctie_automaat_DC_voor_therm;
       I *= k < 0.001 ? dc_factor_3 : k;
     }
-    if (t > v.tijd_thermisch_vanaf && is_ac_buiten_frequentie(circuit) && automaat && !v.automaat_is_n50Hz_geschikt) {
+    if (t > v.tijd_thermisch_vanaf && is_ac_buiten_frequentie(circuit) && automaat &&
+        !v.automaat_is_n50Hz_geschikt) {
       const double k = v.userinstelling_correctie_automaat_n50Hz_voor_therm;
       int fout = 0;
       I *= k < 0.001 ? 1.05522955452736 - 0.0149846857103063 * ln_veilig(circuit.freq, fout) : k;

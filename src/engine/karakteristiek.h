@@ -15,9 +15,10 @@
 // is taken off; with factor_aan the result is multiplied by factor. The betreft texts name what the
 // calculation concerns in the messages; stil suppresses the message on a fuse rating its file lacks.
 // 0 with afbreken set when the characteristic cannot give a current.
-double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam, lijst5 veiligheid,
-                                         double t, int voorbelasting_niveau, bool voorbelasting, bool omvormer,
-                                         lijst1 circuit, double factor, bool factor_aan, const QString& betreft_nl,
+double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
+                                         lijst5 veiligheid, double t, int voorbelasting_niveau,
+                                         bool voorbelasting, bool omvormer, lijst1 circuit, double factor,
+                                         bool factor_aan, const QString& betreft_nl,
                                          const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
                                          int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
                                          bool& afbreken);

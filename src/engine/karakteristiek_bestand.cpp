@@ -32,7 +32,8 @@ bool lees_getallen(const QString& regel, std::vector<double>& getallen) {
 
 }  // namespace
 
-bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& bestandsnaam, int aanroep_nr) {
+bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& bestandsnaam,
+                                 int aanroep_nr) {
   bestand = KarakteristiekBestand{};
   QString naam = bestandsnaam.trimmed();
   naam.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -40,12 +41,14 @@ bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& 
   bestand.pad = pad;
   if (naam.isEmpty() || !is_veilige_karakteristieknaam(naam)) {
     // A name that would leave the folder is refused before any file is touched.
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Ongeldige naam van een karakteristiekbestand (") + bestandsnaam + QStringLiteral(")"),
-                 QString(), QStringLiteral("Invalid name of a characteristic file (") + bestandsnaam + QStringLiteral(")"),
-                 QString(),
-                 QStringLiteral("Ungültiger Name einer Kennliniendatei (") + bestandsnaam + QStringLiteral(")"),
-                 QString());
+    toon_melding(
+        melding_fout, QString(),
+        QStringLiteral("Ongeldige naam van een karakteristiekbestand (") + bestandsnaam + QStringLiteral(")"),
+        QString(),
+        QStringLiteral("Invalid name of a characteristic file (") + bestandsnaam + QStringLiteral(")"),
+        QString(),
+        QStringLiteral("Ungültiger Name einer Kennliniendatei (") + bestandsnaam + QStringLiteral(")"),
+        QString());
     return false;
   }
   auto& bestanden = gelezen_bestanden();

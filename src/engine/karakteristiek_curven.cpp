@@ -18,8 +18,8 @@ double plus_min(bool rechts, double procent) {
 
 // Log-log interpolation in a file of one point a line (the first point as read, the others times tf).
 // 0: fine, 1: the curve ends before t, 2: unusable points (reported).
-int lees_punten(const KarakteristiekBestand& f, int eerste, double t, double tf, const KarakteristiekAanroep& a,
-                double& M) {
+int lees_punten(const KarakteristiekBestand& f, int eerste, double t, double tf,
+                const KarakteristiekAanroep& a, double& M) {
   double t_vorig = 0.0, M_vorig = 0.0;
   bool eerste_punt = true;
   for (int r = eerste; r < f.aantal_regels(); ++r) {
@@ -49,7 +49,8 @@ int lees_punten(const KarakteristiekBestand& f, int eerste, double t, double tf,
 
 }  // namespace
 
-bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M, bool& meld_ieee, bool& meld_ansi) {
+bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M, bool& meld_ieee,
+                            bool& meld_ansi) {
   // IEC 60255-151: t = TMS·K / (M^α − 1); C = K / (10^α − 1) makes Tr the trip time at ten times the setting.
   struct Iec {
     double K, alfa, C;
@@ -60,9 +61,9 @@ bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M,
     double A, B, p;
   };
   static constexpr Abp ieee[] = {{0.0515, 0.114, 0.02}, {19.61, 0.491, 2.0}, {28.2, 0.1217, 2.0}};
-  static constexpr Abp ansi[] = {{6.407, 0.025, 2.0},   {2.855, 0.0712, 2.0}, {0.0086, 0.0185, 0.02},
+  static constexpr Abp ansi[] = {{6.407, 0.025, 2.0},     {2.855, 0.0712, 2.0}, {0.0086, 0.0185, 0.02},
                                  {0.00172, 0.0037, 0.02}, {1.281, 0.005, 2.0},  {64.07, 0.25, 2.0},
-                                 {28.55, 0.712, 2.0},    {0.086, 0.185, 0.02}};
+                                 {28.55, 0.712, 2.0},     {0.086, 0.185, 0.02}};
   if (curve >= 1 && curve <= 4) {
     const Iec& c = iec[curve - 1];
     M = std::pow(c.K / c.C * Tr / t + 1.0, 1.0 / c.alfa);
@@ -91,10 +92,17 @@ bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M,
     return true;
   }
   switch (curve) {
-    case 16: M = std::pow(100.0 / t * Tr, 1.0 / k); return true;
-    case 17: M = (Tr / t + 0.339) / 0.236; return true;
-    case 18: M = std::pow(10.0, (5.8 - t / Tr) / 1.35); return true;
-    default: break;
+    case 16:
+      M = std::pow(100.0 / t * Tr, 1.0 / k);
+      return true;
+    case 17:
+      M = (Tr / t + 0.339) / 0.236;
+      return true;
+    case 18:
+      M = std::pow(10.0, (5.8 - t / Tr) / 1.35);
+      return true;
+    default:
+      break;
   }
   // I^n·t = K: the current at time t is (K/t)^(1/n).
   static constexpr double n_macht[] = {0.5, 1.0, 2.0, 3.0, 4.0};
@@ -105,8 +113,8 @@ bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M,
   return false;
 }
 
-double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const lijst1& circuit, int soort, double t,
-                               double tf, bool rechts, bool& afbreken) {
+double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const lijst1& circuit, int soort,
+                               double t, double tf, bool rechts, bool& afbreken) {
   const int volgnr = v.veiligheidtype_volgnr;
   const double In = v.zekering;
   const double magnetisch_type = veiligheidstypen.magnetisch[volgnr];
@@ -149,11 +157,16 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
     v.magnetische_instelling = v.dt_i1;
     int fout = 0;
     double ft = 0.0;
-    if (t > v.dt_t4) M = v.dt_i4;
-    else if (t > v.dt_t3) M = interpoleer_karakteristiek(v.dt_t3, v.dt_i2, v.dt_t4, v.dt_i4, t, fout, ft);
-    else if (t > v.dt_t2) M = v.dt_i2;
-    else if (t > v.dt_t1) M = interpoleer_karakteristiek(v.dt_t1, v.dt_i1, v.dt_t2, v.dt_i2, t, fout, ft);
-    else M = v.dt_i1;
+    if (t > v.dt_t4)
+      M = v.dt_i4;
+    else if (t > v.dt_t3)
+      M = interpoleer_karakteristiek(v.dt_t3, v.dt_i2, v.dt_t4, v.dt_i4, t, fout, ft);
+    else if (t > v.dt_t2)
+      M = v.dt_i2;
+    else if (t > v.dt_t1)
+      M = interpoleer_karakteristiek(v.dt_t1, v.dt_i1, v.dt_t2, v.dt_i2, t, fout, ft);
+    else
+      M = v.dt_i1;
     if (fout != 0) {
       meld_punten_fout(a, fout, ft);
       afbreken = true;
@@ -166,7 +179,8 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
       M = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
     } else {
       bool meld_ieee = false, meld_ansi = false;
-      if (!inverse_curve_veelvoud(v.inversetimetype, t, v.Tr_timeshift, v.inverse_k_waarde, M, meld_ieee, meld_ansi)) {
+      if (!inverse_curve_veelvoud(v.inversetimetype, t, v.Tr_timeshift, v.inverse_k_waarde, M, meld_ieee,
+                                  meld_ansi)) {
         // A curve without a formula gives no current.
         meld_programmafout_98098();
         afbreken = true;
@@ -193,7 +207,8 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
     const double t_magn = v.tijd_magn_vanaf;
     if (automaat && magnetisch_type >= 2 && magnetisch_type <= 98 && soort != soort_16 && t >= t_magn)
       C = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
-    if (t >= t_magn && v.instantaneous == 0 && (v.magnetische_instelling == 1000.0 || soort == soort_16)) C = 1000.0;
+    if (t >= t_magn && v.instantaneous == 0 && (v.magnetische_instelling == 1000.0 || soort == soort_16))
+      C = 1000.0;
     if (automaat && v.instantaneous >= 1 && (t_magn > t || v.magnetische_instelling == 1000.0))
       C = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
     if ((!circuit.acdc_is_ac || circuit.freq < 17) && !v.automaat_is_DC_geschikt) {
@@ -203,7 +218,8 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
     if (circuit.acdc_is_ac && (circuit.freq < frequentie_min || circuit.freq > frequentie_max) &&
         !v.automaat_is_n50Hz_geschikt) {
       const double k = v.userinstelling_correctie_automaat_n50Hz_voor_magn;
-      C *= k >= 0.001 ? k : 0.602456916482586 * std::pow(static_cast<double>(circuit.freq), 0.136661703464957);
+      C *=
+          k >= 0.001 ? k : 0.602456916482586 * std::pow(static_cast<double>(circuit.freq), 0.136661703464957);
     }
   }
 

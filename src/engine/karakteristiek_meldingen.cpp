@@ -20,8 +20,8 @@ QString grootte(const KarakteristiekAanroep& a) {
   return formatteer_waarde(a.zekering);
 }
 
-void fout(const QString& subject, const QString& nl1, const QString& nl2, const QString& en1, const QString& en2,
-          const QString& de1, const QString& de2) {
+void fout(const QString& subject, const QString& nl1, const QString& nl2, const QString& en1,
+          const QString& en2, const QString& de1, const QString& de2) {
   zet_taakbalk_foutstatus();
   toon_melding(melding_fout, subject, nl1, nl2, en1, en2, de1, de2);
 }
@@ -30,43 +30,49 @@ void fout(const QString& subject, const QString& nl1, const QString& nl2, const 
 
 void meld_beide_kanten(const KarakteristiekAanroep& a) {
   fout(onderwerp(a),
-       QStringLiteral("programma fout, aanroep van berekening beveiliging tegelijk boven en onderkant bandbreedte."),
+       QStringLiteral(
+           "programma fout, aanroep van berekening beveiliging tegelijk boven en onderkant bandbreedte."),
        QString(),
-       QStringLiteral("program error, request of calculation protection device upper en lower site simultanous."),
-       QString(), QStringLiteral("Programmfehler, Anfrage Berechnung Schutz zugleich oben und unten Seite."), QString());
+       QStringLiteral(
+           "program error, request of calculation protection device upper en lower site simultanous."),
+       QString(), QStringLiteral("Programmfehler, Anfrage Berechnung Schutz zugleich oben und unten Seite."),
+       QString());
 }
 
 void meld_zekering_nul(const KarakteristiekAanroep& a) {
   const QString r = grootte(a);
-  fout(onderwerp(a),
-       (a.rechterkant ? QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen rechterkant grafiek.")
-                      : QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen linkerkant grafiek.")) +
-           a.betreft[0],
-       QStringLiteral("Grootte = ") + r + QStringLiteral(" A,  Type = ") + a.type + QStringLiteral("\r(Fout nr. ") + nm(a) +
-           QStringLiteral(")"),
-       (a.rechterkant ? QStringLiteral("Error protection size is zero while calculating rightside of characteristic.")
-                      : QStringLiteral("Error protection size is zero while calculating leftside of characteristic.")) +
-           a.betreft[1],
-       QStringLiteral("Size = ") + r + QStringLiteral(" A,  Type = ") + a.type + QStringLiteral("\r(Error nr. ") + nm(a) +
-           QStringLiteral(")"),
-       (a.rechterkant ? QStringLiteral("Fehler Schutzgröße ist Null, während rechte Seite Charakteristik berechnen.")
-                      : QStringLiteral("Fehler Schutzgröße ist Null, während linke Seite Charakteristik berechnen.")) +
-           a.betreft[2],
-       QStringLiteral("Größe = ") + r + QStringLiteral(" A,  Typ = ") + a.type + QStringLiteral("\r(Fehler Nr. ") + nm(a) +
-           QStringLiteral(")"));
+  fout(
+      onderwerp(a),
+      (a.rechterkant ? QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen rechterkant grafiek.")
+                     : QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen linkerkant grafiek.")) +
+          a.betreft[0],
+      QStringLiteral("Grootte = ") + r + QStringLiteral(" A,  Type = ") + a.type +
+          QStringLiteral("\r(Fout nr. ") + nm(a) + QStringLiteral(")"),
+      (a.rechterkant
+           ? QStringLiteral("Error protection size is zero while calculating rightside of characteristic.")
+           : QStringLiteral("Error protection size is zero while calculating leftside of characteristic.")) +
+          a.betreft[1],
+      QStringLiteral("Size = ") + r + QStringLiteral(" A,  Type = ") + a.type +
+          QStringLiteral("\r(Error nr. ") + nm(a) + QStringLiteral(")"),
+      (a.rechterkant
+           ? QStringLiteral("Fehler Schutzgröße ist Null, während rechte Seite Charakteristik berechnen.")
+           : QStringLiteral("Fehler Schutzgröße ist Null, während linke Seite Charakteristik berechnen.")) +
+          a.betreft[2],
+      QStringLiteral("Größe = ") + r + QStringLiteral(" A,  Typ = ") + a.type +
+          QStringLiteral("\r(Fehler Nr. ") + nm(a) + QStringLiteral(")"));
 }
 
 void meld_verkeerd_nummer(const KarakteristiekAanroep& a) {
   const QString r = grootte(a);
   fout(onderwerp(a), QStringLiteral("Verkeerde nummer veiligheid.") + a.betreft[0],
-       QStringLiteral("Grootte = ") + r + QStringLiteral(" A,  Type = ") + a.type + QStringLiteral("\r(Fout nr. ") + nm(a) +
-           QStringLiteral(")"),
+       QStringLiteral("Grootte = ") + r + QStringLiteral(" A,  Type = ") + a.type +
+           QStringLiteral("\r(Fout nr. ") + nm(a) + QStringLiteral(")"),
        QStringLiteral("Wrong protection number.") + a.betreft[1],
-       QStringLiteral("Size = ") + r + QStringLiteral(" A,  Type = ") + a.type + QStringLiteral("\r(Error nr. ") + nm(a) +
-           QStringLiteral(")"),
+       QStringLiteral("Size = ") + r + QStringLiteral(" A,  Type = ") + a.type +
+           QStringLiteral("\r(Error nr. ") + nm(a) + QStringLiteral(")"),
        QStringLiteral("Falsche Nummer Schutzeinrichtung.") + a.betreft[2],
-       QStringLiteral("Größe = ") + r + QStringLiteral(" A,  Typ = ") + a.type + QStringLiteral("\r(Fehler Nr. ") + nm(a) +
-           QStringLiteral(")"));
+       QStringLiteral("Größe = ") + r + QStringLiteral(" A,  Typ = ") + a.type +
+           QStringLiteral("\r(Fehler Nr. ") + nm(a) + QStringLiteral(")"));
 }
 
 void meld_userpunten_te_kort(const KarakteristiekAanroep& a) {
@@ -112,30 +118,36 @@ void meld_buiten_bereik(const KarakteristiekAanroep& a, int variant) {
 }
 
 void meld_ieee_deling_nul() {
-  fout(QString(), QStringLiteral("fout delen door 0 in de berekening inverse IEEE karakteristiek."), QString(),
-       QStringLiteral("error devide by 0 in the calculation inverse IEEE characteristic."), QString(),
-       QStringLiteral("Fehler teilen durch Null in der Berechnung von IEEE inverse Charakteristik."), QString());
+  fout(QString(), QStringLiteral("fout delen door 0 in de berekening inverse IEEE karakteristiek."),
+       QString(), QStringLiteral("error devide by 0 in the calculation inverse IEEE characteristic."),
+       QString(),
+       QStringLiteral("Fehler teilen durch Null in der Berechnung von IEEE inverse Charakteristik."),
+       QString());
 }
 
 void meld_ansi_deling_nul() {
-  fout(QString(), QStringLiteral("Fout delen door 0 in de berekening inverse ANSI karakteristiek."), QString(),
-       QStringLiteral("Error devide by 0 in the calculation inverse ANSI characteristic."), QString(),
-       QStringLiteral("Fehler teilen durch Null in der Berechnung von ANSI inverse Chrakteristiken."), QString());
+  fout(QString(), QStringLiteral("Fout delen door 0 in de berekening inverse ANSI karakteristiek."),
+       QString(), QStringLiteral("Error devide by 0 in the calculation inverse ANSI characteristic."),
+       QString(),
+       QStringLiteral("Fehler teilen durch Null in der Berechnung von ANSI inverse Chrakteristiken."),
+       QString());
 }
 
 void meld_programmafout_98098() {
-  fout(QString(), QStringLiteral("Programma fout 98098"), QString(), QStringLiteral("Program error 98098"), QString(),
-       QStringLiteral("Programmfehler 98098"), QString());
+  fout(QString(), QStringLiteral("Programma fout 98098"), QString(), QStringLiteral("Program error 98098"),
+       QString(), QStringLiteral("Programmfehler 98098"), QString());
 }
 
 void meld_limiterend_te_laag(const KarakteristiekAanroep& a, double instelling, double C) {
   const QString s = formatteer_waarde(instelling);
   const QString c = formatteer_waarde(C);
   fout(onderwerp(a),
-       QStringLiteral("De instelling voor limiterend (") + s + QStringLiteral("x) is lager dan de maximale afschakelwaarde (") +
-           c + QStringLiteral("x) van het beveiligingstoestel."),
+       QStringLiteral("De instelling voor limiterend (") + s +
+           QStringLiteral("x) is lager dan de maximale afschakelwaarde (") + c +
+           QStringLiteral("x) van het beveiligingstoestel."),
        QStringLiteral("Graag de instellingen voor limiterend aanpassen."),
-       QStringLiteral("The setting for limiting (") + s + QStringLiteral("x) is lower than the maximum shut-off value (") + c +
+       QStringLiteral("The setting for limiting (") + s +
+           QStringLiteral("x) is lower than the maximum shut-off value (") + c +
            QStringLiteral("x) of the protection device."),
        QStringLiteral("Please adjust the settings for limiting."),
        QStringLiteral("Die Einstellung für die Limitierend (") + s +
@@ -147,9 +159,10 @@ void meld_limiterend_te_laag(const KarakteristiekAanroep& a, double instelling, 
 void meld_punten_fout(const KarakteristiekAanroep& a, int fout_nr, double tijd) {
   const QString t = formatteer_real(tijd);
   const bool r = a.rechterkant;
-  const QString kant_nl = r ? QStringLiteral("(rechter kant van de karakteristiekbandbreedte)")
-                            : (fout_nr == 13 ? QStringLiteral("(linkerer kant van de karakteristiekbandbreedte)")
-                                             : QStringLiteral("(linker kant van de karakteristiekbandbreedte)"));
+  const QString kant_nl =
+      r ? QStringLiteral("(rechter kant van de karakteristiekbandbreedte)")
+        : (fout_nr == 13 ? QStringLiteral("(linkerer kant van de karakteristiekbandbreedte)")
+                         : QStringLiteral("(linker kant van de karakteristiekbandbreedte)"));
   QString kant_en;
   if (r) {
     kant_en = fout_nr == 11 ? QStringLiteral("(right site of the charistic bandwidth)")
@@ -159,8 +172,8 @@ void meld_punten_fout(const KarakteristiekAanroep& a, int fout_nr, double tijd) 
               : fout_nr == 12 ? QStringLiteral("(leftt site of the charisticbandwidth)")
                               : QStringLiteral("(left site of the charisticbandwidth)");
   }
-  const QString kant_de =
-      r ? QStringLiteral("(rechte Seite der Charakteristikbandbreite)") : QStringLiteral("(linke Seite der Charakteristikbandbreite)");
+  const QString kant_de = r ? QStringLiteral("(rechte Seite der Charakteristikbandbreite)")
+                            : QStringLiteral("(linke Seite der Charakteristikbandbreite)");
   if (fout_nr == 11) {
     fout(onderwerp(a), QStringLiteral("De karakteristiek heeft een onjuiste tijdwaarde bij T=") + t, kant_nl,
          QStringLiteral("The characteritic has a false timevalue at T=") + t, kant_en,
@@ -168,27 +181,27 @@ void meld_punten_fout(const KarakteristiekAanroep& a, int fout_nr, double tijd) 
     return;
   }
   if (fout_nr == 12) {
-    fout(onderwerp(a), QStringLiteral("De karakteristiek heeft gelijke punten op de tijdslijn bij T=") + t, kant_nl,
-         QStringLiteral("The characteritic has equal points on the time line at T=") + t, kant_en,
+    fout(onderwerp(a), QStringLiteral("De karakteristiek heeft gelijke punten op de tijdslijn bij T=") + t,
+         kant_nl, QStringLiteral("The characteritic has equal points on the time line at T=") + t, kant_en,
          QStringLiteral("Die Charakteristik hat gleiche Punkten an der Zeitlinie bei T=") + t, kant_de);
     return;
   }
   const QString g = grootte(a);
   QString nl2, en2, de2;
   if (r) {
-    nl2 = QStringLiteral("Grootte= ") + g + QStringLiteral(" A,  Type= ") + a.type + QStringLiteral(", (fout nr. ") + nm(a) +
-          QStringLiteral(").") + a.betreft[0];
-    en2 = QStringLiteral("Size= ") + g + QStringLiteral(" A,  Type= ") + a.type + QStringLiteral(", (error nr. ") + nm(a) +
-          QStringLiteral(").") + a.betreft[1];
-    de2 = QStringLiteral("Größe= ") + g + QStringLiteral(" A,  Typ= ") + a.type + QStringLiteral(", (Feher Nr. ") + nm(a) +
-          QStringLiteral(").") + a.betreft[2];
+    nl2 = QStringLiteral("Grootte= ") + g + QStringLiteral(" A,  Type= ") + a.type +
+          QStringLiteral(", (fout nr. ") + nm(a) + QStringLiteral(").") + a.betreft[0];
+    en2 = QStringLiteral("Size= ") + g + QStringLiteral(" A,  Type= ") + a.type +
+          QStringLiteral(", (error nr. ") + nm(a) + QStringLiteral(").") + a.betreft[1];
+    de2 = QStringLiteral("Größe= ") + g + QStringLiteral(" A,  Typ= ") + a.type +
+          QStringLiteral(", (Feher Nr. ") + nm(a) + QStringLiteral(").") + a.betreft[2];
   } else {
-    nl2 = QStringLiteral("Grootte= ") + g + QStringLiteral(" A,  Type= ") + a.type + QStringLiteral("\r(fout nr. ") + nm(a) +
-          QStringLiteral(")");
-    en2 = QStringLiteral("Size= ") + g + QStringLiteral(" A,  Type= ") + a.type + QStringLiteral("\r(error nr. ") + nm(a) +
-          QStringLiteral(")");
-    de2 = QStringLiteral("Größe= ") + g + QStringLiteral(" A,  Typ= ") + a.type + QStringLiteral("\r(Fehler Nr. ") + nm(a) +
-          QStringLiteral(")");
+    nl2 = QStringLiteral("Grootte= ") + g + QStringLiteral(" A,  Type= ") + a.type +
+          QStringLiteral("\r(fout nr. ") + nm(a) + QStringLiteral(")");
+    en2 = QStringLiteral("Size= ") + g + QStringLiteral(" A,  Type= ") + a.type +
+          QStringLiteral("\r(error nr. ") + nm(a) + QStringLiteral(")");
+    de2 = QStringLiteral("Größe= ") + g + QStringLiteral(" A,  Typ= ") + a.type +
+          QStringLiteral("\r(Fehler Nr. ") + nm(a) + QStringLiteral(")");
   }
   fout(onderwerp(a), QStringLiteral("Afnemende tijd bij T=") + t + QStringLiteral("\r") + kant_nl, nl2,
        QStringLiteral("Decreasing time at T=") + t + QStringLiteral("\r") + kant_en, en2,

@@ -11,8 +11,9 @@
 // Ik: minimum fault current compared with the trip current Ia [A]; t [s], T1 and T2 [°C]: the end
 // values of the failed selection.
 void meld_kortsluitlengte_advies(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel,
-                                 const lijst2& kabel2, const lijst5& veiligheid, const lijst1& circuit, double Ik,
-                                 double Ia, double t, double T1, double T2);
+                                 const lijst2& kabel2, const lijst5& veiligheid, const lijst1& circuit,
+                                 double Ik, double Ia, double t, double T1, double T2);
 
 // The note on a large extra earth wire resistance (above 0.00001 ohm).
-void meld_extra_aarddraad_weerstand(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel);
+void meld_extra_aarddraad_weerstand(int modulenummer, int deelnummer, const QString& naam,
+                                    const lijst2& kabel);

@@ -28,17 +28,17 @@ bool is_brandsplitsing(const lijst2& k) {
   return k.is_fb != 0 && k.fb_kortsluitlengtehandhaventijdensbrand && k.fb_deel != 0 && k.lengte > 1;
 }
 
-void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, double T, const lijst2& kabel, int cs,
-                double& R, double& X) {
+void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, double T, const lijst2& kabel,
+                int cs, double& R, double& X) {
   double Xc = 0.0, Pd = 0.0;
-  bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, i, par, lengte, T, R, X, Xc, Pd, kabel, *s.circuit,
-                          cs, *s.afbreken);
+  bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, i, par, lengte, T, R, X, Xc, Pd, kabel,
+                          *s.circuit, cs, *s.afbreken);
 }
 
 // Conductor a (role, parallel count) and b of one path over the whole route: route 1 plus route 2, or
 // the part in a fire at the fire temperature plus the rest. With zelfde_b, b takes a's values.
-bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, bool zelfde_b, const Aanroepen& cs,
-                 int i, int k, double T1, double T2, Lus& l) {
+bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, bool zelfde_b,
+                 const Aanroepen& cs, int i, int k, double T1, double T2, Lus& l) {
   const lijst2& kabel = *s.kabel;
   l = Lus{};
   auto voeg_toe = [&](const lijst2& rec, double lengte, double T, int ca, int cb, int pa, int pb) {
@@ -66,7 +66,8 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
   }
   voeg_toe(kabel, kabel.lengte, T1, cs.r1a, cs.r1b, par_a, par_b);
   if (*s.afbreken) return false;
-  if (kabel.dubbele_legwijze && s.kabel2) voeg_toe(*s.kabel2, s.kabel2->lengte, T2, cs.r2a, cs.r2b, par_a, par_b);
+  if (kabel.dubbele_legwijze && s.kabel2)
+    voeg_toe(*s.kabel2, s.kabel2->lengte, T2, cs.r2a, cs.r2b, par_a, par_b);
   return !*s.afbreken;
 }
 
@@ -80,7 +81,8 @@ void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_b, double& X_b) {
     R_b += s.kabel->extraAardedraadweerstand_R;
     X_b += s.kabel->extraAardedraadweerstand_R / 6.0;
   }
-  if (is_stelsel_TT(c) && !aardlek && !is_circuit_freqomv_primair(v)) R_b += s.kabel->aardverspreidingsweerstand;
+  if (is_stelsel_TT(c) && !aardlek && !is_circuit_freqomv_primair(v))
+    R_b += s.kabel->aardverspreidingsweerstand;
 }
 
 double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i, int k, double T1, double T2,
@@ -121,8 +123,9 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if ((is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) && !uitgesloten) {
         const int scherm_was = kabel.afgeschermd;
         if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
-        const bool ok = bereken_lus(s, rol_scherm, k, rol_fase, k, false,
-                                    {97657, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l);
+        const bool ok =
+            bereken_lus(s, rol_scherm, k, rol_fase, k, false,
+                        {97657, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l);
         kabel.afgeschermd = scherm_was;
         if (!ok) return 0.0;
         ++n;
@@ -130,7 +133,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         houd_slechtste(Rx, Xx);
       }
       if (afbreken) return 0.0;
-      if (is_kabel_gearmeerd(kabel) && !is_kabel_gearmeerd_2(kabel) && !is_kabel_afgeschermd(kabel) && !uitgesloten) {
+      if (is_kabel_gearmeerd(kabel) && !is_kabel_gearmeerd_2(kabel) && !is_kabel_afgeschermd(kabel) &&
+          !uitgesloten) {
         if (!bereken_lus(s, rol_wapening, k, rol_fase, k, false,
                          {97658, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l))
           return 0.0;
@@ -139,7 +143,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         houd_slechtste(Rx, Xx);
       }
       if (afbreken) return 0.0;
-      if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) || (user && kabeltypen.nul_aanwezig[volgnr] >= 1)) {
+      if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) ||
+          (user && kabeltypen.nul_aanwezig[volgnr] >= 1)) {
         if (!bereken_lus(s, rol_fase, k, rol_nul, kabel.nul == 3 ? 1 : k, false,
                          {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, k, T1, T2, l))
           return 0.0;
@@ -158,8 +163,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if (kabel.nul == 1) {
-        if (!bereken_lus(s, rol_fase, k, rol_nul, k, false, {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689},
-                         i, k, T1, T2, l))
+        if (!bereken_lus(s, rol_fase, k, rol_nul, k, false,
+                         {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}, i, k, T1, T2, l))
           return 0.0;
         ++n;
         extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
@@ -167,7 +172,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if (n == 0) {
-        if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, k, T1, T2, l))
+        if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, k,
+                         T1, T2, l))
           return 0.0;
         extras(true, Rx, Xx);
         s.R_lus = l.Ra + l.Rb + Rx;
@@ -177,7 +183,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
     } else {
       if (afbreken) return 0.0;
-      if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97694, 0, 97695, 0, 97696, 0, 97697, 0}, i, k, T1, T2, l))
+      if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97694, 0, 97695, 0, 97696, 0, 97697, 0}, i, k, T1,
+                       T2, l))
         return 0.0;
       double Rx = 0.0, Xx = 0.0;
       extras(true, Rx, Xx);
@@ -191,7 +198,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     R_c = s.R_lus;
     X_c = s.X_lus;
   } else {
-    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, k, T1, T2, l))
+    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, k, T1,
+                     T2, l))
       return 0.0;
     R_c = 2.0 * l.Ra;
     X_c = 2.0 * l.Xa;
@@ -201,14 +209,15 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   s.R_lus = s.X_lus = 0.0;
   double du = 0.0;
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, maximum ? s.R0max : s.R0min,
-                             maximum ? s.X0max : s.X0min, false, maximum, s.R_lus, s.X_lus, c, kabel, v, du, du, du, du,
-                             du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false, afbreken);
+                             maximum ? s.X0max : s.X0min, false, maximum, s.R_lus, s.X_lus, c, kabel, v, du,
+                             du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
+                             afbreken);
   R_c += 2.0 * s.R_lus;
   X_c += 2.0 * s.X_lus;
 
-  double Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom,
-                                       c, kabel, v, c.incl_terugwerking_en_nauwkeurigheidspanning,
-                                       maximum ? 333123 : 333124);
+  double Ik = bereken_kortsluitstromen(
+      s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom, c, kabel, v,
+      c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124);
   if (is_ups_aanwezig(v)) {
     const double I_u = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
     Ik = std::min(Ik, I_u);
@@ -221,8 +230,10 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     Ik = std::min(Ik, limiet);
   }
   if (t <= v.tijd_magn_vanaf + 0.01) {
-    if (maximum) c.kortsluitstroom_max_onbegrensd = Ik;
-    else c.kortsluitstroom_min_onbegrensd = Ik;
+    if (maximum)
+      c.kortsluitstroom_max_onbegrensd = Ik;
+    else
+      c.kortsluitstroom_min_onbegrensd = Ik;
   }
   if (maximum) {
     const double M = 3.0 * c.nom_stroom * kortsluitlengte_factor * 0.84852813742386 / 2.0;
@@ -233,8 +244,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   }
   const int m = s.modulenummer;
   const int d = s.deelnummer;
-  if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) && c.kortsluitvermogen_voeding_max > 0.1 &&
-      !s.trafo_gekoppeld)
+  if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
+      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
     Ik = std::min(Ik, c.kortsluitvermogen_voeding_max * 1000.0);
   if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
       trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)

@@ -31,11 +31,12 @@ struct KortsluitStaat {
 
 // Short-circuit current [A] at the end of the cable of size number i and k parallel cables, at
 // conductor temperatures T1 and T2 [°C] and time t [s]; 0 when the calculation was aborted.
-double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int doorsnedenr, int parallel, double T1,
-                                          double T2, double t);
+double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int doorsnedenr, int parallel,
+                                          double T1, double T2, double t);
 
 // Permitted disconnection time [s]; also written to the device's aanraak_veilig_toegestanetijd_berekend.
-double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int doorsnedenr, int parallel, double T1, double T2);
+double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int doorsnedenr, int parallel, double T1,
+                                       double T2);
 
 // Touch voltage from the resistances of the fault loop at conductor temperature T; sets
 // s.aanraakspanning and the device's aanraak_veilig_spanning_berekend.

@@ -35,8 +35,8 @@ double doorsnede_mm2(int nr) {
   return nr >= 1 && nr <= max_doorsneden ? doorsneden[static_cast<size_t>(nr)] : 0.0;
 }
 
-QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2, bool dubbel,
-                    int Tmax) {
+QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
+                    bool dubbel, int Tmax) {
   auto geheel = [](double x) { return QString::number(std::llround(x)); };
   if (Ia > Ik) {
     const bool automaat = is_veiligheid_automaat(v);
@@ -48,31 +48,36 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
         return QStringLiteral("(Kortsluitstr. ") + ik + QStringLiteral(" A te klein voor afschakel ") + ia +
                QStringLiteral("A, doorsnede ") + n + QStringLiteral("x") + smax +
                (automaat ? QStringLiteral("mm², automaat ") : QStringLiteral("mm², zekering ")) + in +
-               QStringLiteral("A, t = ") + tt + QStringLiteral(" sec en een eindtemperatuur van ") + te + QStringLiteral(").");
+               QStringLiteral("A, t = ") + tt + QStringLiteral(" sec en een eindtemperatuur van ") + te +
+               QStringLiteral(").");
       case 1:
-        return QStringLiteral("(Short circuitc. ") + ik + QStringLiteral(" A too small for switch-off ") + ia +
-               QStringLiteral("A, cross section ") + n + QStringLiteral("x") + smax +
-               (automaat ? QStringLiteral("mm², breaker ") : QStringLiteral("mm², fuse ")) + in + QStringLiteral("A, t = ") + tt +
-               (automaat ? QStringLiteral("sec and an end temperature of ") : QStringLiteral(" sec and an end temperature of ")) +
+        return QStringLiteral("(Short circuitc. ") + ik + QStringLiteral(" A too small for switch-off ") +
+               ia + QStringLiteral("A, cross section ") + n + QStringLiteral("x") + smax +
+               (automaat ? QStringLiteral("mm², breaker ") : QStringLiteral("mm², fuse ")) + in +
+               QStringLiteral("A, t = ") + tt +
+               (automaat ? QStringLiteral("sec and an end temperature of ")
+                         : QStringLiteral(" sec and an end temperature of ")) +
                te + QStringLiteral(").");
       case 2:
-        return QStringLiteral("(Kurzschlussstr. ") + ik + QStringLiteral(" A zu wenig für Abschaltung ") + ia +
-               QStringLiteral("A, Querschnitt ") + n + QStringLiteral("x") + smax +
+        return QStringLiteral("(Kurzschlussstr. ") + ik + QStringLiteral(" A zu wenig für Abschaltung ") +
+               ia + QStringLiteral("A, Querschnitt ") + n + QStringLiteral("x") + smax +
                (automaat ? QStringLiteral("mm², Schutzschalter ") : QStringLiteral("mm², Sicherung ")) + in +
-               QStringLiteral("A, t = ") + tt + QStringLiteral(" Sek und einen Endetemperatur von ") + te + QStringLiteral(").");
-      default: return QString();
+               QStringLiteral("A, t = ") + tt + QStringLiteral(" Sek und einen Endetemperatur von ") + te +
+               QStringLiteral(").");
+      default:
+        return QString();
     }
   }
   const double T = dubbel ? std::max(T1, T2) : T1;
-  return QStringLiteral("Temp (") + QString::number(std::llround(T)) + QStringLiteral(">") + QString::number(Tmax) +
-         QStringLiteral(")");
+  return QStringLiteral("Temp (") + QString::number(std::llround(T)) + QStringLiteral(">") +
+         QString::number(Tmax) + QStringLiteral(")");
 }
 
 }  // namespace
 
-void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0min, double X0min, double R0max,
-                                   double X0max, lijst2& kabel, lijst2& kabel2, lijst5& v, lijst1& c,
-                                   bool trafo_gekoppeld, bool meldingen, bool& afbreken) {
+void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0min, double X0min,
+                                   double R0max, double X0max, lijst2& kabel, lijst2& kabel2, lijst5& v,
+                                   lijst1& c, bool trafo_gekoppeld, bool meldingen, bool& afbreken) {
   const QString onderwerp = geef_locatie_omschrijving(m, d, naam);
   auto& punten = kortsluit_curvepunten;
 
@@ -82,14 +87,16 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   const int naast_elkaar_1 = kabel.naast_elkaar, naast_elkaar_2 = kabel2.naast_elkaar;
   if (kabel.naast_elkaar_ivmparallberekend >= 1) kabel.naast_elkaar = kabel.naast_elkaar_ivmparallberekend;
   if (kabel2.naast_elkaar_ivmparallberekend >= 1) kabel2.naast_elkaar = kabel2.naast_elkaar_ivmparallberekend;
-  if (is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr) && veiligheidstypen.aardlek[v.veiligheidtype_volgnr] == 1)
+  if (is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr) &&
+      veiligheidstypen.aardlek[v.veiligheidtype_volgnr] == 1)
     v.aardlek = true;
   zet_standaard_kortsluitinstellingen(v);
 
   const bool dubbel = kabel.dubbele_legwijze;
   auto temperatuur = [&](lijst2& route, int i, int k, bool vast, int cs1, int cs2) {
-    return static_cast<double>(bereken_bedrijfstemperatuur(m, d, naam, route.kbl_buitenkanttemp, i, k, c.nom_stroom, route,
-                                                           v, c, vast, false, cs1, cs2, afbreken));
+    return static_cast<double>(bereken_bedrijfstemperatuur(m, d, naam, route.kbl_buitenkanttemp, i, k,
+                                                           c.nom_stroom, route, v, c, vast, false, cs1, cs2,
+                                                           afbreken));
   };
   double T1 = temperatuur(kabel, kabel.doorsnedenr, kabel.parallel, false, 22343, 11024);
   double T2 = dubbel ? temperatuur(kabel2, kabel.doorsnedenr, kabel.parallel, false, 22344, 11025) : T1;
@@ -135,13 +142,15 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // Devices and settings for which no short-circuit sizing is made.
   const bool speciaal = is_veiligheid_speciaal(v);
   const bool zonder = speciaal || (!is_soort_20(v) && (c.doeGeenKortsluitberekening ||
-                                                        (c.Unet < spanningsgrens_kortsluiting &&
-                                                         (tel_extrakabels(v) >= 1 || m == module_netwerk))));
+                                                       (c.Unet < spanningsgrens_kortsluiting &&
+                                                        (tel_extrakabels(v) >= 1 || m == module_netwerk))));
   if (zonder || (!speciaal && is_soort_20(v))) {
     kabel.kriteriumgrens.kortsluitlengte_niveau = 0;
     if (zonder) {
-      c.kortsluitstroom_max = bereken_kortsluitstroom_kabeleinde(s, true, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
-      c.kortsluitstroom_min = bereken_kortsluitstroom_kabeleinde(s, false, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
+      c.kortsluitstroom_max =
+          bereken_kortsluitstroom_kabeleinde(s, true, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
+      c.kortsluitstroom_min =
+          bereken_kortsluitstroom_kabeleinde(s, false, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
     } else {
       c.kortsluitstroom_max = c.kortsluitstroom_min = 1.1 * c.nom_stroom;
     }
@@ -193,9 +202,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     return tp_eind + 1e-6 >= t;
   };
   auto afschakelstroom = [&](int cs) {
-    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c, geef_stepup_verhouding(v),
-                                             v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), cs, 1,
-                                             false, true, false, afbreken);
+    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c,
+                                             geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup,
+                                             QString(), QString(), QString(), cs, 1, false, true, false,
+                                             afbreken);
   };
 
   bool gelukt = false;
@@ -250,7 +260,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           ++n;
           punten[0][static_cast<size_t>(n)] = Ik;
           punten[1][static_cast<size_t>(n)] = t;
-        } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt || afbreken));
+        } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt ||
+                   afbreken));
       }
       gelukt = slaagt();
       if (!gelukt && i < imax && n < 990 && !afbreken) continue;
@@ -284,8 +295,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       if (taal_index == 2) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kurzschlusslänge");
       kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
     }
-    meld_doorsnede_niet_opgehoogd(kabel, s0, p0, QStringLiteral("kortsluitlengte"), QStringLiteral("Short circuit length"),
-                                  QStringLiteral("Kurzschlusslänge"));
+    meld_doorsnede_niet_opgehoogd(kabel, s0, p0, QStringLiteral("kortsluitlengte"),
+                                  QStringLiteral("Short circuit length"), QStringLiteral("Kurzschlusslänge"));
     punten[0][kortsluit_index_aantal] = n;
     punten[0][kortsluit_index_t_eind] = t;
     punten[0][kortsluit_index_T2_eind] = T2;
@@ -300,12 +311,16 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
 
   if (d == deel_stamkabel_aftakking) {
     meld_stamkabel_aftakking(onderwerp, naam, Ik, Ia);
-    if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2) getoond_melding_169 = 1;
+    if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
+      getoond_melding_169 = 1;
   }
   const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax);
-  if (taal_index == 0) kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
-  if (taal_index == 1) kabel.kriteriumgrens.s_keuze = QStringLiteral("Calculation shortcut length overflow,  ") + reden;
-  if (taal_index == 2) kabel.kriteriumgrens.s_keuze = QStringLiteral("Berechnung Kurzschlusslänge Fehler,  ") + reden;
+  if (taal_index == 0)
+    kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
+  if (taal_index == 1)
+    kabel.kriteriumgrens.s_keuze = QStringLiteral("Calculation shortcut length overflow,  ") + reden;
+  if (taal_index == 2)
+    kabel.kriteriumgrens.s_keuze = QStringLiteral("Berechnung Kurzschlusslänge Fehler,  ") + reden;
   kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
   kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
   afbreken = true;

@@ -30,6 +30,7 @@ constexpr int kortsluit_index_aantal = 999;
 // cable, for the minimum and the maximum fault current. trafo_gekoppeld: the supply comes from the
 // transformer calculation. meldingen: this is the last short-circuit call of the circuit (messages
 // and advice are shown). Sets afbreken when no cable can be found.
-void bepaal_doorsnede_kortsluiting(int modulenummer, int deelnummer, const QString& naam, double R0min, double X0min,
-                                   double R0max, double X0max, lijst2& kabel, lijst2& kabel2, lijst5& veiligheid,
-                                   lijst1& circuit, bool trafo_gekoppeld, bool meldingen, bool& afbreken);
+void bepaal_doorsnede_kortsluiting(int modulenummer, int deelnummer, const QString& naam, double R0min,
+                                   double X0min, double R0max, double X0max, lijst2& kabel, lijst2& kabel2,
+                                   lijst5& veiligheid, lijst1& circuit, bool trafo_gekoppeld, bool meldingen,
+                                   bool& afbreken);

@@ -51,10 +51,17 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
         if (maximum ? I2 > Ik : I2 < Ik) Ik = I2;
         if (maximum ? I1 > Ik : I1 < Ik) Ik = I1;
         break;
-      case 1: Ik = I1; break;
-      case 2: Ik = I2; break;
-      case 3: Ik = I3; break;
-      default: break;
+      case 1:
+        Ik = I1;
+        break;
+      case 2:
+        Ik = I2;
+        break;
+      case 3:
+        Ik = I3;
+        break;
+      default:
+        break;
     }
     if (maximum) {
       circuit.kortsluitstroom_max_asymmetrisch_1 = I1;
@@ -68,7 +75,8 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
       Ik = U / (2.0 * Z);
     } else {
       // A DC loop has no reactance; a loop without resistance takes the same fallback as Z.
-      const double R_dc = R < 0.00001 ? (meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr), 0.1) : R;
+      const double R_dc =
+          R < 0.00001 ? (meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr), 0.1) : R;
       Ik = U / (2.0 * R_dc);
     }
     if (maximum) {
@@ -82,9 +90,12 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   Ik = bepaal_spanningsfactor_c(maximum, circuit, Ik);
   const double terugwerking_A = I_nom * terugwerking_factor;
   if (maximum && met_terugwerking) {
-    circuit.kortsluitstroom_max_asymmetrisch_1 = bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_1);
-    circuit.kortsluitstroom_max_asymmetrisch_2 = bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_2);
-    circuit.kortsluitstroom_max_symmetrisch = bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_symmetrisch);
+    circuit.kortsluitstroom_max_asymmetrisch_1 =
+        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_1);
+    circuit.kortsluitstroom_max_asymmetrisch_2 =
+        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_2);
+    circuit.kortsluitstroom_max_symmetrisch =
+        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_symmetrisch);
     if (circuit.incl_terugwerking_en_nauwkeurigheidspanning) Ik += terugwerking_A;
     circuit.kortsluitstroom_max_asymmetrisch_1 += terugwerking_A;
     circuit.kortsluitstroom_max_asymmetrisch_2 += terugwerking_A;
@@ -103,10 +114,10 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   return Ik;
 }
 
-double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X, double& R_totaal,
-                                        double& X_totaal, double I_nom, const lijst1& circuit, const lijst2& kabel,
-                                        const lijst5& veiligheid, bool ingeschakeld, bool korte_melding,
-                                        int aanroep_nr) {
+double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X,
+                                        double& R_totaal, double& X_totaal, double I_nom,
+                                        const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                        bool ingeschakeld, bool korte_melding, int aanroep_nr) {
   if (!ingeschakeld) return 0.0;
   lijst1 c = circuit;
   const lijst2& k = kabel;
@@ -114,13 +125,13 @@ double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double
   v.circuit = circuit_statisch_stroom;  // no motor-start terms at the breaker
   double R_s = 0.0, X_s = 0.0, du = 0.0;
   bool eigen_afbreken = false;
-  bereken_voedingsimpedantie(modulenummer, deelnummer, QString(), R, X, false, true, R_s, X_s, c, k, v, du, du, du,
-                             du, du, du, du, du, du, c.RX_is_standaard, c.RX, false, false, korte_melding,
-                             eigen_afbreken);
+  bereken_voedingsimpedantie(modulenummer, deelnummer, QString(), R, X, false, true, R_s, X_s, c, k, v, du,
+                             du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, false, false,
+                             korte_melding, eigen_afbreken);
   R_totaal += R_s;
   X_totaal += X_s;
-  return bereken_kortsluitstromen(modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal, X_totaal,
-                                  true, I_nom, c, k, v, true, aanroep_nr);
+  return bereken_kortsluitstromen(modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal,
+                                  X_totaal, true, I_nom, c, k, v, true, aanroep_nr);
 }
 
 double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I) {
@@ -129,14 +140,15 @@ double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I) {
   return I > Ic ? Ic + (I - Ic) * 0.2 : I;
 }
 
-void bereken_limitering_voorbeveiliging(int /*modulenummer*/, int /*deelnummer*/, const QString& /*naam*/, double& I,
-                                        const lijst1& /*circuit*/, const lijst5& veiligheid) {
+void bereken_limitering_voorbeveiliging(int /*modulenummer*/, int /*deelnummer*/, const QString& /*naam*/,
+                                        double& I, const lijst1& /*circuit*/, const lijst5& veiligheid) {
   const bool primair = veiligheid.stepup.voedingskabel_is_prim_op_stepup;
   const double u = geef_stepup_verhouding(veiligheid);
   double I_d = primair ? I / u : I;
   double L = geen_limiet_A;
   switch (veiligheid.limiterend) {
-    case 0: break;
+    case 0:
+      break;
     case 1:
       // Without a usable rating or current the approximation gives nothing: no limit rather than 0 A.
       if (I_d > 0.001 && veiligheid.zekering > 0.001) L = bereken_begrensde_kortsluitstroom(veiligheid, I_d);
@@ -146,13 +158,17 @@ void bereken_limitering_voorbeveiliging(int /*modulenummer*/, int /*deelnummer*/
         L = veiligheid.zekering * veiligheid.limiterend_instelling;
       break;
     default:
-      toon_melding(melding_fout, QString(),
-                   QStringLiteral("programma fout 342341 in de limietberekening van de veiligheid, graag melden bij Ampora"),
-                   QString(),
-                   QStringLiteral("program error 342341 in limiting calculation of the protection device, please report to Ampora"),
-                   QString(),
-                   QStringLiteral("Programmfehler 342341 bei der Limietberechnung der Schutzeinrichtung, bitte an Ampora melden."),
-                   QString());
+      toon_melding(
+          melding_fout, QString(),
+          QStringLiteral(
+              "programma fout 342341 in de limietberekening van de veiligheid, graag melden bij Ampora"),
+          QString(),
+          QStringLiteral("program error 342341 in limiting calculation of the protection device, please "
+                         "report to Ampora"),
+          QString(),
+          QStringLiteral("Programmfehler 342341 bei der Limietberechnung der Schutzeinrichtung, bitte an "
+                         "Ampora melden."),
+          QString());
       break;
   }
   if (I_d > L) I_d = L;

@@ -16,10 +16,10 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
 
 // The maximum fault current at the supply side of the cable (breaking capacity of the breaker); adds
 // the supply impedance to R_totaal and X_totaal. 0 when not enabled. The caller's records stay as they are.
-double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X, double& R_totaal,
-                                        double& X_totaal, double I_nom, const lijst1& circuit, const lijst2& kabel,
-                                        const lijst5& veiligheid, bool ingeschakeld, bool korte_melding,
-                                        int aanroep_nr);
+double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X,
+                                        double& R_totaal, double& X_totaal, double I_nom,
+                                        const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                        bool ingeschakeld, bool korte_melding, int aanroep_nr);
 
 // Let-through current of a current-limiting device for a prospective current I [A].
 double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I);

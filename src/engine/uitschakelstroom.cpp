@@ -16,12 +16,14 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   if (v.veiligheidtype_volgnr <= 0) {
     zet_taakbalk_foutstatus();
     const QString nr = QString::number(aanroep_nr);
-    toon_melding(melding_fout, geef_locatie_omschrijving(modulenummer, deelnummer, naam),
-                 QStringLiteral("Programma fout 3534546/") + nr + QStringLiteral(", Verkeerde nummer veiligheid"),
-                 QString(),
-                 QStringLiteral("Programm error 3534546/") + nr + QStringLiteral(", wrong protection number"), QString(),
-                 QStringLiteral("Programmfehler 3534546/") + nr + QStringLiteral(", Falsche Nummer Schutzeinrichtung"),
-                 QString());
+    toon_melding(
+        melding_fout, geef_locatie_omschrijving(modulenummer, deelnummer, naam),
+        QStringLiteral("Programma fout 3534546/") + nr + QStringLiteral(", Verkeerde nummer veiligheid"),
+        QString(),
+        QStringLiteral("Programm error 3534546/") + nr + QStringLiteral(", wrong protection number"),
+        QString(),
+        QStringLiteral("Programmfehler 3534546/") + nr + QStringLiteral(", Falsche Nummer Schutzeinrichtung"),
+        QString());
     afbreken = true;
     return 10.0;
   }
@@ -33,9 +35,9 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   const double u = v.stepup.overzet;
   const bool primair = v.stepup.bevlgng_is_prim_op_stepup;
   if (th == 0 && !v.berekenenopbasisIbipvI2 && !is_veiligheid_speciaal(v)) {
-    const double I2 = bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, 0, false,
-                                                        false, circuit, u, primair, QString(), QString(), QString(),
-                                                        aanroep_nr, 1, false, true, false, afbreken);
+    const double I2 = bereken_afschakeltijd_beveiliging(
+        modulenummer, deelnummer, naam, v, conventionele_tijd, 0, false, false, circuit, u, primair,
+        QString(), QString(), QString(), aanroep_nr, 1, false, true, false, afbreken);
     if (afbreken) {
       kabel.kriteriumgrens.i_keuze = kriterium_motor_of_beveiliging;
       kabel.kriteriumgrens.s_keuze = geef_veiligheid_woord(v, false, false) + QStringLiteral("..");
@@ -49,11 +51,11 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   if (v.berekenenopbasisIbipvI2 || is_veiligheid_speciaal(v)) return Ib;
   if (!omvormer_primair) {
     if (th <= 2) return Ib;
-    return bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, th, true, false,
-                                             circuit, u, primair, QString(), QString(), QString(), aanroep_nr, 2, true,
-                                             false, false, afbreken);
+    return bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, th, true,
+                                             false, circuit, u, primair, QString(), QString(), QString(),
+                                             aanroep_nr, 2, true, false, false, afbreken);
   }
-  return bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, 1, true, false, circuit,
-                                           u, primair, QString(), QString(), QString(), aanroep_nr, 3, true, false, false,
-                                           afbreken);
+  return bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, 1, true,
+                                           false, circuit, u, primair, QString(), QString(), QString(),
+                                           aanroep_nr, 3, true, false, false, afbreken);
 }

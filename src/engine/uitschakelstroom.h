@@ -8,5 +8,5 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel, lijst5 veiligheid,
-                              lijst1 circuit, int aanroep_nr, bool& afbreken);
+double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel,
+                              lijst5 veiligheid, lijst1 circuit, int aanroep_nr, bool& afbreken);

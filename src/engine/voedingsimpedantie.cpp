@@ -45,8 +45,8 @@ void meld_motorstart_te_groot(int modulenummer, int deelnummer, const QString& n
                  QStringLiteral("Het spanningsverlies tijdens motoraanloop te groot. (berekend is ") + t +
                      QStringLiteral("%, max. is ") + l + QStringLiteral(" %)"),
                  QString(),
-                 QStringLiteral("Voltagedrop during motorstart to large. (calculated: ") + t + QStringLiteral("%, max: ") +
-                     l + QStringLiteral(" %)"),
+                 QStringLiteral("Voltagedrop during motorstart to large. (calculated: ") + t +
+                     QStringLiteral("%, max: ") + l + QStringLiteral(" %)"),
                  QString(),
                  QStringLiteral("Spannungsminderung während Motoranlauf zu groß. (berechnet ist ") + t +
                      QStringLiteral("%, Max. ist ") + l + QStringLiteral(" %)"),
@@ -55,21 +55,23 @@ void meld_motorstart_te_groot(int modulenummer, int deelnummer, const QString& n
   }
   // The share of the parts upstream is the whole total: every term is upstream.
   const QString s = t;
-  toon_melding(melding_fout, onderwerp,
-               QStringLiteral("Het spanningsverlies tijdens motoraanloop te groot. (>") + l + QStringLiteral(" %). ") +
-                   QStringLiteral("spanningsverlies tijdens aanloop is in totaal ") + t + QStringLiteral("%, waarvan ") + s +
-                   QStringLiteral(" % in de extra kabels/stepup/UPS."),
-               QStringLiteral("(eventueel de controle uitzetten door het vinkje voor dU tijdens aanloop, in het blauwe "
-                              "vlak aan te zetten)."),
-               QStringLiteral("Voltagedrop during motorstart to large. (>") + l + QStringLiteral(" %). ") +
-                   QStringLiteral("Voltage loss during motorstart is in total ") + t + QStringLiteral(" %, of which ") + s +
-                   QStringLiteral(" % in the extra cables/stepup/UPS."),
-               QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"),
-               QStringLiteral("Spannungsminderung während Motoranlauf zu groß (>") + l + QStringLiteral(" %). ") +
-                   QStringLiteral("Spannungsverlust während Anlauf ist zusammen ") + t + QStringLiteral(" %, von wie ") + s +
-                   QStringLiteral(" % in den extra Kabel/stepup/UPS."),
-               QStringLiteral("(Eventuell die Kontrolle für dU während Anlauf ausschalten durch Ankreuzen im blauen "
-                              "Fenster)."));
+  toon_melding(
+      melding_fout, onderwerp,
+      QStringLiteral("Het spanningsverlies tijdens motoraanloop te groot. (>") + l + QStringLiteral(" %). ") +
+          QStringLiteral("spanningsverlies tijdens aanloop is in totaal ") + t +
+          QStringLiteral("%, waarvan ") + s + QStringLiteral(" % in de extra kabels/stepup/UPS."),
+      QStringLiteral(
+          "(eventueel de controle uitzetten door het vinkje voor dU tijdens aanloop, in het blauwe "
+          "vlak aan te zetten)."),
+      QStringLiteral("Voltagedrop during motorstart to large. (>") + l + QStringLiteral(" %). ") +
+          QStringLiteral("Voltage loss during motorstart is in total ") + t +
+          QStringLiteral(" %, of which ") + s + QStringLiteral(" % in the extra cables/stepup/UPS."),
+      QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"),
+      QStringLiteral("Spannungsminderung während Motoranlauf zu groß (>") + l + QStringLiteral(" %). ") +
+          QStringLiteral("Spannungsverlust während Anlauf ist zusammen ") + t +
+          QStringLiteral(" %, von wie ") + s + QStringLiteral(" % in den extra Kabel/stepup/UPS."),
+      QStringLiteral("(Eventuell die Kontrolle für dU während Anlauf ausschalten durch Ankreuzen im blauen "
+                     "Fenster)."));
 }
 
 }  // namespace
@@ -94,19 +96,32 @@ double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int /*deelnumme
   const double In = veiligheid.zekering;
   double z;
   if (is_veiligheid_automaat(veiligheid)) {
-    if (In > 7999) z = 0.000005;
-    else if (In > 5999) z = 0.00001;
-    else if (In > 2999) z = 0.000014;
-    else if (In > 1999) z = 0.000028;
-    else if (In > 699) z = 0.000033;
-    else if (In >= 399) z = 0.00005;  // between the 200-399 A and the 700-1999 A bands
-    else if (In > 199) z = 0.0001;
-    else if (In > 99) z = 0.0005;
-    else if (In > 49) z = 0.001;
-    else if (In > 15) z = 0.005;
-    else if (In > 4) z = 0.02;
-    else if (In > 2) z = 0.05;
-    else z = 0.5;
+    if (In > 7999)
+      z = 0.000005;
+    else if (In > 5999)
+      z = 0.00001;
+    else if (In > 2999)
+      z = 0.000014;
+    else if (In > 1999)
+      z = 0.000028;
+    else if (In > 699)
+      z = 0.000033;
+    else if (In >= 399)
+      z = 0.00005;  // between the 200-399 A and the 700-1999 A bands
+    else if (In > 199)
+      z = 0.0001;
+    else if (In > 99)
+      z = 0.0005;
+    else if (In > 49)
+      z = 0.001;
+    else if (In > 15)
+      z = 0.005;
+    else if (In > 4)
+      z = 0.02;
+    else if (In > 2)
+      z = 0.05;
+    else
+      z = 0.5;
   } else if (In >= 200) {
     z = In > 1001 ? 0.00005 : 0.0001;
   } else {
@@ -149,13 +164,13 @@ lijst2 maak_extrakabel_record(const lijst2& kabel, const lijst514& extra) {
 }
 
 void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
-                                bool met_motorstart, bool maximum, double& R, double& X, const lijst1& circuit,
-                                const lijst2& kabel, const lijst5& veiligheid, double& du_extra,
-                                double& du_extra_start, double& du_extra_kortsluiting, double& du_stepup,
-                                double& du_stepup_start, double& du_stepup_kortsluiting, double& du_ups,
-                                double& du_ups_start, double& du_ups_kortsluiting, bool& rx_standaard, double& rx,
-                                bool met_voedingsbeveiliging, bool met_eigen_beveiliging, bool korte_melding,
-                                bool& afbreken) {
+                                bool met_motorstart, bool maximum, double& R, double& X,
+                                const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                double& du_extra, double& du_extra_start, double& du_extra_kortsluiting,
+                                double& du_stepup, double& du_stepup_start, double& du_stepup_kortsluiting,
+                                double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
+                                bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
+                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken) {
   lijst1 c = circuit;
   lijst2 k = kabel;
   lijst5 v = veiligheid;
@@ -173,7 +188,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   const double I_a = is_circuit_motor(v) ? bereken_aanloopstroom(4061, v, c) / u : I_n;
   const double I_k = c.kortsluitstroom_min / u;
 
-  check_spanning_niet_nul(99241, 0, c, QStringLiteral("verkeerde spanning tijdens berekenen extra impedantie"),
+  check_spanning_niet_nul(99241, 0, c,
+                          QStringLiteral("verkeerde spanning tijdens berekenen extra impedantie"),
                           QStringLiteral("wrong voltage during calculation extra impedantie"),
                           QStringLiteral("falsche Spannung während berechnen extra Ompedanz"));
   R += R0;
@@ -191,13 +207,16 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
 
   const double cos_start = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv_primair(v), c.acdc_is_ac);
   if (R0 > 0.00001) {
-    du_extra += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_n, c.cosphi, R0, X0, 1e22, k.harmonischen,
-                                         587651) / u;
+    du_extra += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_n, c.cosphi, R0, X0, 1e22,
+                                         k.harmonischen, 587651) /
+                u;
     if (met_motorstart)
-      du_extra_start += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_a, cos_start, R0, X0, 1e22,
-                                                 k.harmonischen, 587652) / u;
-    du_extra_kortsluiting += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_k, 0.999, R0, X0, 1e22,
-                                                      k.harmonischen, 587653) / u;
+      du_extra_start += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_a, cos_start, R0, X0,
+                                                 1e22, k.harmonischen, 587652) /
+                        u;
+    du_extra_kortsluiting += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_k, 0.999, R0, X0,
+                                                      1e22, k.harmonischen, 587653) /
+                             u;
   }
 
   const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
@@ -244,8 +263,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   if (is_ups_aanwezig(v)) {
     bereken_ups_impedantie(v, c);
     const bool primair = v.stepup.UPS_is_prim_op_stepup;
-    if (v.UPS.soort == 1) du_ups = du_ups_start = du_ups_kortsluiting = primair ? 4.0 * u : 4.0;
-    else if (v.UPS.soort == 2) du_ups = du_ups_start = du_ups_kortsluiting = primair ? 2.0 / u : 2.0;
+    if (v.UPS.soort == 1)
+      du_ups = du_ups_start = du_ups_kortsluiting = primair ? 4.0 * u : 4.0;
+    else if (v.UPS.soort == 2)
+      du_ups = du_ups_start = du_ups_kortsluiting = primair ? 2.0 / u : 2.0;
     R += v.UPS.R_ups;
   } else {
     du_ups = du_ups_start = du_ups_kortsluiting = 0.0;
@@ -259,14 +280,14 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       const double z_kabel = v.stepup.voedingskabel_is_prim_op_stepup ? u2 : 1.0;
       auto impedantie = [&](int rol, int foutnr, double& Ri, double& Xi, double& Xci) {
         double Pd = 0.0;
-        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, e.parallel, e.lengte, e.adertemp,
-                                Ri, Xi, Xci, Pd, T, c, foutnr, afbreken);
+        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, e.parallel, e.lengte,
+                                e.adertemp, Ri, Xi, Xci, Pd, T, c, foutnr, afbreken);
         Ri /= z_kabel;
         Xi /= z_kabel;
       };
       auto val = [&](double I, double cosphi, double Ri, double Xi, double Xci, int foutnr) {
-        return bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I, cosphi, Ri, Xi, Xci, T.harmonischen,
-                                        foutnr);
+        return bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I, cosphi, Ri, Xi, Xci,
+                                        T.harmonischen, foutnr);
       };
       double r = 0.0, x = 0.0;
       if (maximum || (e.nul <= 1 && e.afscherming <= 0)) {
@@ -281,7 +302,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
         if (e.nul >= 2) {
           double Rn = 0.0, Xn = 0.0, Xcn = 0.0;
           impedantie(rol_nul, 97702, Rn, Xn, Xcn);
-          du_extra += (val(I_n, c.cosphi, Rf, Xf, Xcf, 587658) + val(I_n, c.cosphi, Rn, Xn, Xcn, 587659)) / u / 2.0;
+          du_extra +=
+              (val(I_n, c.cosphi, Rf, Xf, Xcf, 587658) + val(I_n, c.cosphi, Rn, Xn, Xcn, 587659)) / u / 2.0;
           r = (Rf + Rn) / 2.0;
           x = (Xf + Xn) / 2.0;
         }
@@ -289,7 +311,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
         if (e.afscherming >= 1) {
           double Rs = 0.0, Xs = 0.0, Xcs = 0.0;
           impedantie(rol_scherm, 97702, Rs, Xs, Xcs);
-          du_extra += (val(I_n, c.cosphi, Rf, Xf, Xcf, 977011) + val(I_n, c.cosphi, Rs, Xs, Xcs, 977021)) / u / 2.0;
+          du_extra +=
+              (val(I_n, c.cosphi, Rf, Xf, Xcf, 977011) + val(I_n, c.cosphi, Rs, Xs, Xcs, 977021)) / u / 2.0;
           r = std::max({r, Rf, Rf * (Rs + 1.0)});
           x = std::max({x, Xf, Xf * (Xs + 1.0)});
         }

@@ -23,13 +23,13 @@ double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer,
 // during the short circuit. rx_standaard and rx are written only for a supply given by its
 // short-circuit current. Modules other than 1, 3, 4 and 5 leave every output untouched.
 void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
-                                bool met_motorstart, bool maximum, double& R, double& X, const lijst1& circuit,
-                                const lijst2& kabel, const lijst5& veiligheid, double& du_extra,
-                                double& du_extra_start, double& du_extra_kortsluiting, double& du_stepup,
-                                double& du_stepup_start, double& du_stepup_kortsluiting, double& du_ups,
-                                double& du_ups_start, double& du_ups_kortsluiting, bool& rx_standaard, double& rx,
-                                bool met_voedingsbeveiliging, bool met_eigen_beveiliging, bool korte_melding,
-                                bool& afbreken);
+                                bool met_motorstart, bool maximum, double& R, double& X,
+                                const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                double& du_extra, double& du_extra_start, double& du_extra_kortsluiting,
+                                double& du_stepup, double& du_stepup_start, double& du_stepup_kortsluiting,
+                                double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
+                                bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
+                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken);
 
 // The step-up ratio; 1 when the record holds none.
 double geef_stepup_verhouding(const lijst5& veiligheid);

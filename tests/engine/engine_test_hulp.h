@@ -16,7 +16,8 @@
 constexpr int test_type = 1990;
 constexpr int test_type_2 = 1991;
 
-inline void zet_type(int volgnr, int soort, const QString& links = QString(), const QString& rechts = QString()) {
+inline void zet_type(int volgnr, int soort, const QString& links = QString(),
+                     const QString& rechts = QString()) {
   veiligheidstypen.soort[volgnr] = soort;
   veiligheidstypen.filename_l[volgnr] = links;
   veiligheidstypen.filename_r[volgnr] = rechts;

@@ -1,18 +1,20 @@
 // The device characteristic: log-log interpolation, user points, fuse and breaker files, the
 // inverse-time curves of IEC 60255-151 and IEEE C37.112, releases, corrections and parallel devices.
+#include "engine/karakteristiek.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/karakteristiek.h"
 #include "engine/karakteristiek_curven.h"
 #include "engine_test_hulp.h"
 
 namespace {
 
-double stroom(const lijst5& v, double t, bool rechts, bool& afbreken, const lijst1& c = circuit_400V(), bool stil = false) {
-  return bereken_afschakeltijd_beveiliging(1, 0, QString(), v, t, 0, false, false, c, 1.0, false, QString(), QString(),
-                                           QString(), 1, 2, !rechts, rechts, stil, afbreken);
+double stroom(const lijst5& v, double t, bool rechts, bool& afbreken, const lijst1& c = circuit_400V(),
+              bool stil = false) {
+  return bereken_afschakeltijd_beveiliging(1, 0, QString(), v, t, 0, false, false, c, 1.0, false, QString(),
+                                           QString(), QString(), 1, 2, !rechts, rechts, stil, afbreken);
 }
 
 TEST(Interpolatie, StraightInLogLogCoordinates) {
@@ -64,15 +66,17 @@ TEST_F(Karakteristiek, UserPointsInterpolateAndStopAtTheirEnd) {
 
 TEST_F(Karakteristiek, BothOrNeitherEdgeAndZeroRatingAbort) {
   bool afbreken = false;
-  EXPECT_EQ(bereken_afschakeltijd_beveiliging(1, 0, QString(), apparaat(1, 10), 10, 0, false, false, circuit_400V(), 1, false,
-                                              QString(), QString(), QString(), 1, 2, true, true, false, afbreken),
+  EXPECT_EQ(bereken_afschakeltijd_beveiliging(1, 0, QString(), apparaat(1, 10), 10, 0, false, false,
+                                              circuit_400V(), 1, false, QString(), QString(), QString(), 1, 2,
+                                              true, true, false, afbreken),
             0);
   EXPECT_TRUE(afbreken);
   afbreken = false;
   EXPECT_EQ(stroom(apparaat(1, 0), 10, true, afbreken), 0);
   EXPECT_TRUE(afbreken);
   ASSERT_EQ(test_presenter().meldingen.size(), 2u);
-  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[0][0].startsWith(QStringLiteral("programma fout, aanroep")));
+  EXPECT_TRUE(
+      test_presenter().meldingen[0].args.tekst[0][0].startsWith(QStringLiteral("programma fout, aanroep")));
   EXPECT_EQ(test_presenter().meldingen[1].args.tekst[0][0],
             QStringLiteral("Fout zekeringswaarde is nul, tijdens berekenen rechterkant grafiek."));
 }
@@ -83,9 +87,10 @@ TEST_F(Karakteristiek, ParallelDevicesAndTheFactor) {
   v.fuse_parallel_ingesteld_door_gebruiker = 4;
   EXPECT_NEAR(stroom(v, 100, true, afbreken), 40, 1e-9);
   v.fuse_parallel_ingesteld_door_gebruiker = 1;
-  EXPECT_NEAR(bereken_afschakeltijd_beveiliging(1, 0, QString(), v, 100, 0, false, false, circuit_400V(), 2.5, true, QString(),
-                                                QString(), QString(), 1, 2, false, true, false, afbreken),
-              25, 1e-9);
+  EXPECT_NEAR(
+      bereken_afschakeltijd_beveiliging(1, 0, QString(), v, 100, 0, false, false, circuit_400V(), 2.5, true,
+                                        QString(), QString(), QString(), 1, 2, false, true, false, afbreken),
+      25, 1e-9);
 }
 
 TEST(InverseCurven, IecCurvesGiveTenTimesTheSettingAtTheirTimeSetting) {
@@ -172,7 +177,8 @@ TEST_F(Bestanden, FuseRatingMissingFromItsFile) {
 }
 
 TEST_F(Bestanden, BreakerFileCappedByItsMagneticRelease) {
-  zet_type(test_type, soort_automaat_karakteristiek, QStringLiteral("MCB_B_l.dat"), QStringLiteral("MCB_B_r.dat"));
+  zet_type(test_type, soort_automaat_karakteristiek, QStringLiteral("MCB_B_l.dat"),
+           QStringLiteral("MCB_B_r.dat"));
   veiligheidstypen.magnetisch[test_type] = 5;
   bool afbreken = false;
   lijst5 v = apparaat(test_type, 16);
@@ -185,7 +191,8 @@ TEST_F(Bestanden, BreakerFileCappedByItsMagneticRelease) {
 }
 
 TEST_F(Bestanden, TripClassStretchesTheTimeOfTheFile) {
-  zet_type(test_type, soort_tripclass, QStringLiteral("MPCB_class10_l.dat"), QStringLiteral("MPCB_class10_r.dat"));
+  zet_type(test_type, soort_tripclass, QStringLiteral("MPCB_class10_l.dat"),
+           QStringLiteral("MPCB_class10_r.dat"));
   bool afbreken = false;
   lijst5 v = apparaat(test_type, 10);
   v.Tripclass = 10;

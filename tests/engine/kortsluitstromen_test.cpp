@@ -1,10 +1,11 @@
 // Short-circuit currents from a loop impedance (IEC 60909-0), the voltage factor c, the internal
 // impedance of devices and the limiting of a fault current.
+#include "engine/kortsluitstromen.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/kortsluitstromen.h"
 #include "engine/voedingsimpedantie.h"
 #include "engine_test_hulp.h"
 #include "model/parameters.h"
@@ -29,11 +30,14 @@ TEST_F(Kortsluitstromen, ThreePhaseLoopGivesIec60909Currents) {
   lijst1 c = circuit_400V();
   const lijst5 v = apparaat(test_type, 63);
   // 400 V over 0.01 ohm: I"k3 = U/(√3·Z) and the phase-to-neutral loop U/(2·√3·Z).
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.006, 0.008, true, 0, c, kabel, v, false, 1), 23094.0, 1.0);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.006, 0.008, true, 0, c, kabel, v, false, 1),
+              23094.0, 1.0);
   EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0, 1.0);
   // I"k2 = √3/2 · I"k3.
-  EXPECT_NEAR(c.kortsluitstroom_max_asymmetrisch_2 / c.kortsluitstroom_max_symmetrisch, std::sqrt(3.0) / 2.0, 1e-9);
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.006, 0.008, false, 0, c, kabel, v, false, 1), 11547.0, 1.0);
+  EXPECT_NEAR(c.kortsluitstroom_max_asymmetrisch_2 / c.kortsluitstroom_max_symmetrisch, std::sqrt(3.0) / 2.0,
+              1e-9);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.006, 0.008, false, 0, c, kabel, v, false, 1),
+              11547.0, 1.0);
   EXPECT_NEAR(c.kortsluitstroom_foutstroom, 11547.0, 1.0);
 }
 
@@ -41,8 +45,10 @@ TEST_F(Kortsluitstromen, ChosenFaultKindAndDirectCurrent) {
   lijst1 c = circuit_400V();
   const lijst5 v = apparaat(test_type, 63);
   keuze_drie_twee_fasen_kortsluiting = 2;
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1), 20000.0, 0.01);
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1), 20000.0, 0.01);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1), 20000.0,
+              0.01);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1), 20000.0,
+              0.01);
   // A DC loop takes its resistance only.
   c.fasen_is_3 = false;
   c.acdc_is_ac = false;
@@ -54,7 +60,8 @@ TEST_F(Kortsluitstromen, ZeroImpedanceIsReportedAndTakenAsPointOneOhm) {
   lijst1 c = circuit_400V();
   c.fasen_is_3 = false;
   c.Unet = 230;
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0, 0, true, 0, c, kabel, apparaat(test_type, 16), false, 333123),
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0, 0, true, 0, c, kabel, apparaat(test_type, 16),
+                                       false, 333123),
               1150.0, 1e-9);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].args.tekst[0][0], QStringLiteral("Programma fout nr 333123"));
@@ -66,11 +73,12 @@ TEST_F(Kortsluitstromen, VoltageFactorAndSupplyDip) {
   c.kortsluit_spanningsdaling_voeding = 20;
   lijst5 v = apparaat(test_type, 63);
   // c max 1.1 and a permitted dip of 20 %: 23094 x 1.1 x 0.8.
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1), 23094.0 * 1.1 * 0.8,
-              1.0);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1),
+              23094.0 * 1.1 * 0.8, 1.0);
   EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0 * 0.8, 1.0);
   v.circuit = circuit_generator;
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1), 11547.0 * 0.95, 1.0);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1),
+              11547.0 * 0.95, 1.0);
 }
 
 TEST(Spanningsfactor, MinimumFactorFollowsTheVoltage) {
@@ -105,12 +113,12 @@ TEST_F(Kortsluitstromen, LimitingNeverTurnsAFaultCurrentIntoZero) {
     double zekering, instelling, I, verwacht;
   };
   const Geval gevallen[] = {
-      {2, 63, 50, 10000, 3150},     // the user's setting: 50 x 63 A
-      {0, 63, 0, 10000, 10000},     // not limiting
-      {1, 0, 0, 10000, 10000},      // no rating: no limit rather than 0 A
-      {2, 0, 50, 10000, 10000},     // the same for a setting without a rating
-      {1, 100, 0, 21500, 13500},    // the built-in approximation
-      {7, 63, 50, 10000, 10000},    // unknown setting: reported, not limited
+      {2, 63, 50, 10000, 3150},   // the user's setting: 50 x 63 A
+      {0, 63, 0, 10000, 10000},   // not limiting
+      {1, 0, 0, 10000, 10000},    // no rating: no limit rather than 0 A
+      {2, 0, 50, 10000, 10000},   // the same for a setting without a rating
+      {1, 100, 0, 21500, 13500},  // the built-in approximation
+      {7, 63, 50, 10000, 10000},  // unknown setting: reported, not limited
   };
   for (const Geval& g : gevallen) {
     lijst5 v = apparaat(test_type, g.zekering);
@@ -121,7 +129,8 @@ TEST_F(Kortsluitstromen, LimitingNeverTurnsAFaultCurrentIntoZero) {
     EXPECT_NEAR(I, g.verwacht, 1e-6) << "limiterend " << g.limiterend << ", In " << g.zekering;
   }
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[0][0].startsWith(QStringLiteral("programma fout 342341")));
+  EXPECT_TRUE(
+      test_presenter().meldingen[0].args.tekst[0][0].startsWith(QStringLiteral("programma fout 342341")));
 }
 
 TEST_F(Kortsluitstromen, LimitingAcrossAStepUpComesBackUnchangedBelowTheLimit) {
@@ -152,7 +161,9 @@ TEST(Kortsluitinstellingen, TooSmallReleaseTimesTakeTheirDefaults) {
 
 TEST_F(Kortsluitstromen, InternalImpedanceOfBreakersRisesAsTheRatingFalls) {
   const lijst1 c = circuit_400V();
-  auto z = [&](double In) { return bepaal_inwendige_impedantie_beveiliging(1, 0, QString(), c, apparaat(test_type_2, In), false); };
+  auto z = [&](double In) {
+    return bepaal_inwendige_impedantie_beveiliging(1, 0, QString(), c, apparaat(test_type_2, In), false);
+  };
   // Every band lies between its neighbours, the 399-699 A band included.
   const double ratings[] = {1, 3, 10, 32, 63, 160, 250, 399, 500, 699, 1000, 2500, 4000, 6300, 10000};
   for (size_t i = 1; i < std::size(ratings); ++i)

@@ -1,9 +1,10 @@
 // The tripping current the cable must carry (IEC 60364-4-43, 433.1: I2 <= 1.45 x Iz) and the
 // permitted disconnection times of IEC 60364-4-41 Table 41.1 and the touch-voltage tables.
+#include "engine/uitschakelstroom.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/kortsluitlus.h"
-#include "engine/uitschakelstroom.h"
 #include "engine_test_hulp.h"
 
 namespace {
@@ -74,9 +75,9 @@ TEST(Afschakeltabellen, Iec60364Table41ForTT) {
     bool ac;
     int U;
     double t;
-  } gevallen[] = {{true, 50, 5},     {true, 51, 0.3},  {true, 120, 0.3},  {true, 121, 0.2},
-                  {true, 230, 0.2},  {true, 231, 0.07}, {true, 400, 0.07}, {true, 401, 0.04},
-                  {false, 120, 5},   {false, 230, 0.4}, {false, 400, 0.2}, {false, 401, 0.1}};
+  } gevallen[] = {{true, 50, 5},    {true, 51, 0.3},   {true, 120, 0.3},  {true, 121, 0.2},
+                  {true, 230, 0.2}, {true, 231, 0.07}, {true, 400, 0.07}, {true, 401, 0.04},
+                  {false, 120, 5},  {false, 230, 0.4}, {false, 400, 0.2}, {false, 401, 0.1}};
   for (const auto& g : gevallen)
     EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('B', g.ac, g.U), g.t) << (g.ac ? "AC " : "DC ") << g.U << " V";
 }
