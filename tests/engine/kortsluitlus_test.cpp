@@ -109,3 +109,71 @@ TEST_F(KortsluitKabel, SupplyOfTenKiloAmpsBoundsTheCurrentAtTheStart) {
 
 }  // namespace
 #endif
+
+#if __has_include("engine/impedantie.h")
+namespace {
+
+class Voedingsimpedantie : public ::testing::Test {
+ protected:
+  void bereken(int module, bool maximum, double& R, double& X, bool& afbreken) {
+    double du = 0;
+    bool rx_standaard = false;
+    double rx = 0;
+    bereken_voedingsimpedantie(module, 0, QString(), 0, 0, false, maximum, R, X, c, kabel, v, du, du, du, du,
+                               du, du, du_ups, du, du, rx_standaard, rx, false, false, false, afbreken);
+  }
+  lijst1 c = circuit_400V();
+  lijst2 kabel;
+  lijst5 v = apparaat(test_type, 16);
+  double du_ups = 0;
+};
+
+TEST_F(Voedingsimpedantie, SupplyGivenByItsShortCircuitCurrent) {
+  c.kortsluitvermogen_voeding_max_onbegrensd = 10;
+  c.kortsluitvermogen_voeding_min_onbegrensd = 10;
+  c.RX_is_standaard = true;
+  double R = 0, X = 0;
+  bool afbreken = false;
+  bereken(1, true, R, X, afbreken);
+  // Zq = 400 V / (√3 x 10 kA), split into R and X by the R/X ratio.
+  EXPECT_NEAR(std::hypot(R, X), 400.0 / std::sqrt(3.0) / 10000.0, 1e-5);
+  EXPECT_FALSE(afbreken);
+}
+
+TEST_F(Voedingsimpedantie, ZeroShortCircuitLevelStops) {
+  c.kortsluitvermogen_voeding_max_onbegrensd = 10;
+  double R = 0, X = 0;
+  bool afbreken = false;
+  bereken(1, true, R, X, afbreken);
+  EXPECT_TRUE(afbreken);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[0][0].startsWith(
+      QStringLiteral("Het kortsluitvermogen van de voeding is nul: (max/min = ")));
+}
+
+TEST_F(Voedingsimpedantie, OtherModulesAreLeftUntouched) {
+  double R = 1, X = 2;
+  bool afbreken = true;
+  bereken(2, true, R, X, afbreken);
+  EXPECT_EQ(R, 1);
+  EXPECT_EQ(X, 2);
+  EXPECT_TRUE(afbreken);
+}
+
+TEST_F(Voedingsimpedantie, UpsDropOnThePrimarySide) {
+  c.keuze_kortsluitvermogen_voeding = 0;
+  v.UPS.soort = 1;
+  v.UPS.Inom = 100;
+  v.stepup.overzet = 2;
+  v.stepup.UPS_is_prim_op_stepup = true;
+  double R = 0, X = 0;
+  bool afbreken = false;
+  bereken(1, true, R, X, afbreken);
+  EXPECT_DOUBLE_EQ(du_ups, 8);
+  v.UPS.soort = 2;
+  bereken(1, true, R, X, afbreken);
+  EXPECT_DOUBLE_EQ(du_ups, 1);
+}
+
+}  // namespace
+#endif
