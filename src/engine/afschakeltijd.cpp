@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cmath>
+
+#include "common/wiskunde.h"
+#include "engine/engine_deel1.h"
+#include "engine/kortsluitlus.h"
+#include "engine/voedingsimpedantie.h"
+#include "model/gedeelde_waarden.h"
+#include "model/predicaten.h"
+
+namespace {
+
+struct Band {
+  int tot_en_met;  // upper bound of the touch voltage [V]
+  double tijd_s;
+};
+
+double zoek(const Band* banden, int aantal, double boven, int U) {
+  for (int b = 0; b < aantal; ++b)
+    if (U <= banden[b].tot_en_met) return banden[b].tijd_s;
+  return boven;
+}
+
+}  // namespace
+
+double geef_tabel_afschakeltijd(char tabel, bool ac, int U) {
+  switch (tabel) {
+    case 'A': {
+      // Permitted time by prospective touch voltage (curve of IEC 60364-4-41 / IEC 61200-413).
+      static constexpr Band a_ac[] = {{52, 5},     {55, 3.5},     {65, 2},     {75, 1},    {100, 0.72},
+                                      {125, 0.45}, {200, 0.36},   {220, 0.28}, {250, 0.2}, {300, 0.17},
+                                      {350, 0.13}, {400, 0.0999}, {500, 0.08}, {600, 0.05}};
+      static constexpr Band a_dc[] = {{125, 5},    {130, 3.5},    {140, 2},    {160, 1},
+                                      {175, 0.5},  {220, 0.36},   {250, 0.2},  {300, 0.17},
+                                      {350, 0.13}, {400, 0.0999}, {500, 0.08}, {600, 0.05}};
+      return ac ? zoek(a_ac, 14, 0.02, U) : zoek(a_dc, 12, 0.02, U);
+    }
+    case 'B': {
+      // IEC 60364-4-41 Table 41.1, TT column by U0: 50 < U0 <= 120, 120 < U0 <= 230, 230 < U0 <= 400, above.
+      static constexpr Band b_ac[] = {{50, 5}, {120, 0.3}, {230, 0.2}, {400, 0.07}};
+      static constexpr Band b_dc[] = {{120, 5}, {230, 0.4}, {400, 0.2}};
+      return ac ? zoek(b_ac, 4, 0.04, U) : zoek(b_dc, 3, 0.1, U);
+    }
+    case 'C': {
+      static constexpr Band c_ac[] = {{50, 5},    {72, 1},     {87, 0.5},   {207, 0.2},
+                                      {340, 0.1}, {465, 0.05}, {520, 0.03}, {543, 0.02}};
+      static constexpr Band c_dc[] = {{120, 5},   {155, 1},    {187, 0.5},  {276, 0.2},
+                                      {340, 0.1}, {465, 0.05}, {520, 0.03}, {543, 0.02}};
+      return zoek(ac ? c_ac : c_dc, 8, 0.01, U);
+    }
+    case 'D': {
+      static constexpr Band d_ac[] = {{25, 5},    {43, 1},     {50, 0.5},   {109, 0.2},
+                                      {170, 0.1}, {227, 0.05}, {253, 0.03}, {263, 0.02}};
+      static constexpr Band d_dc[] = {{60, 5},    {89, 1},     {105, 0.5},  {147, 0.2},
+                                      {175, 0.1}, {227, 0.05}, {253, 0.03}, {263, 0.02}};
+      return zoek(ac ? d_ac : d_dc, 8, 0.01, U);
+    }
+    default:
+      return (ac ? U > 11.99 : U > 29.9) ? 0.05 : 5.0;
+  }
+}
+
+void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
+  const lijst2& kabel = *s.kabel;
+  lijst5& v = *s.veiligheid;
+  const lijst1& c = *s.circuit;
+  auto R_van = [&](int rol, int par, double lengte, double temp, const lijst2& rec, int index, int cs) {
+    double R = 0.0, X = 0.0, Xc = 0.0, Pd = 0.0;
+    bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, index, par, lengte, temp, R, X, Xc, Pd,
+                            rec, c, cs, *s.afbreken);
+    return R;
+  };
+  double R_p = R_van(rol_fase, k, kabel.lengte, T, kabel, i, 97690);
+  double R_r = R_p;
+  if (is_kabel_afgeschermd(kabel))
+    R_r = std::max(R_r, R_van(rol_scherm, k, kabel.lengte, T, kabel, i, 97691));
+  if (kabel.nul > 0) R_r = std::max(R_r, R_van(rol_nul, kabel.parallel, kabel.lengte, T, kabel, i, 97692));
+  if (kabel.aarde > 0)
+    R_r = std::max(R_r, R_van(rol_aarde, kabel.parallel, kabel.lengte, T, kabel, i, 97693));
+  if (is_stelsel_TT(c)) R_r += kabel.aardverspreidingsweerstand;
+  R_r += kabel.extraAardedraadweerstand_R;
+
+  // Extra supply cables, referred to the circuit's side like their impedance in the supply.
+  const double u = geef_stepup_verhouding(v);
+  const double z = v.stepup.voedingskabel_is_prim_op_stepup ? u * u : 1.0;
+  for (int e = 1; e <= 3; ++e) {
+    const lijst514& x = v.extrakabel[e];
+    if (x.lengte <= 0) continue;
+    const lijst2 rec = maak_extrakabel_record(kabel, x);
+    const double R_e = R_van(rol_fase, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87700) / z;
+    R_p += R_e;
+    double w = R_e;
+    if (x.nul >= 2)
+      w = std::max(w, R_van(rol_nul, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
+    if (x.afscherming >= 1)
+      w = std::max(w, R_van(rol_scherm, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
+    R_r += w;
+  }
+
+  // Widening of the loop resistances by the cable's own earth and screen arrangement.
+  const double p = lusimpedantie_tolerantie / 100.0;
+  if (kabel.aarde_buitenlangs_kabel >= 1 && kabel.afgeschermd >= 1) {
+    if (kabel.aarde_buitenlangs_kabel == 1) {
+      R_p *= 7.0;
+      R_r *= 2.5;
+    }
+    R_p *= 1.0 + p;
+    R_r *= 1.0 - p;
+  }
+  if (kabel.afgeschermd >= 1 && kabel.aarde >= 1) {
+    R_p *= 1.0 + p;
+    R_r *= 1.0 - p;
+  }
+
+  double U = (R_p + R_r) > 0.0 ? R_r / (R_p + R_r) * c.Unet : 0.0;
+  U = bepaal_spanningsfactor_c(true, c, U);
+  const int U_t = static_cast<int>(rond_af_even(c.fasen_is_3 && c.acdc_is_ac ? U / wortel_drie - 1.0 : U));
+  s.aanraakspanning = U_t;
+  v.aanraak_veilig_spanning_berekend = U_t;
+}
+
+double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int i, int k, double T1, double T2) {
+  const lijst2& kabel = *s.kabel;
+  lijst5& v = *s.veiligheid;
+  const lijst1& c = *s.circuit;
+  v.aanraak_veilig_spanning_berekend = 0;
+  double t = v.tijd_magn_vanaf;
+  v.aanraak_veilig_afschakeltijd_berekend = t;
+  double T = T1;
+  if (kabel.dubbele_legwijze && s.kabel2) {
+    const double L1 = kabel.lengte, L2 = s.kabel2->lengte;
+    if (L1 + L2 > 0.0) T = (T1 * L1 + T2 * L2) / (L1 + L2);
+  }
+  if (c.kortsluitingmaglangerduren) {
+    t = c.kortsluitingmaglangerduren_tijd;
+  } else if (kabel.EX_ja || c.medisch) {
+    t = v.tijd_magn_vanaf;
+  } else if (is_afschakeltijd_5s_toegestaan(c, kabel, v)) {
+    t = 5.0;
+  } else if (is_afschakeltijd_1s_toegestaan(c, kabel, v)) {
+    t = 1.0;
+  } else {
+    bereken_lusimpedanties(s, i, k, T);
+    const int U_t = s.aanraakspanning;
+    switch (c.lichaamsvochtigheid) {
+      case 0: {
+        const bool geaard = c.TT_IT_vreemde_delengeaard && (is_stelsel_IT(c) || is_stelsel_TT(c));
+        t = geef_tabel_afschakeltijd(is_stelsel_TN(c) || geaard ? 'A' : 'B', c.acdc_is_ac, U_t);
+        break;
+      }
+      case 1:
+        t = geef_tabel_afschakeltijd('C', c.acdc_is_ac, U_t);
+        break;
+      case 2:
+        t = geef_tabel_afschakeltijd('D', c.acdc_is_ac, U_t);
+        break;
+      case 3:
+        t = geef_tabel_afschakeltijd('E', c.acdc_is_ac, U_t);
+        break;
+      default:
+        break;
+    }
+  }
+  if (is_stelsel_TT(c) && t > 1.0 &&
+      !(c.kortsluitingmaglangerduren && c.kortsluitingmaglangerduren_tijd >= 1))
+    t = 1.0;
+  t = std::max(t, v.tijd_magn_vanaf);
+  const double afwijkend = v.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
+  if (afwijkend > 0.000001 && !c.kortsluitingmaglangerduren && afwijkend > t) t = afwijkend;
+  v.aanraak_veilig_toegestanetijd_berekend = t;
+  return t;
+}

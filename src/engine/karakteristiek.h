@@ -1,0 +1,35 @@
+#pragma once
+// The time-current characteristic of a protective device: the current at which it disconnects within
+// a time t on the lower (fastest) or upper (slowest) edge of its tolerance band. Covers user devices
+// with entered points, fuses and breakers with characteristic files (log-log interpolation),
+// definite-time steps, the inverse-time curves of IEC 60255-151, IEEE C37.112 and ANSI, magnetic and
+// instantaneous releases with their DC and frequency corrections, pre-load, the cabinet temperature,
+// a frequency converter's current limit and parallel devices.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+
+// Current [A] at which the device disconnects within t [s] on the chosen edge (exactly one of
+// linkerkant and rechterkant). With voorbelasting and a level of 1 or more the load current's pre-load
+// is taken off; with factor_aan the result is multiplied by factor. The betreft texts name what the
+// calculation concerns in the messages; stil suppresses the message on a fuse rating its file lacks.
+// 0 with afbreken set when the characteristic cannot give a current.
+double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
+                                         lijst5 veiligheid, double t, int voorbelasting_niveau,
+                                         bool voorbelasting, bool omvormer, lijst1 circuit, double factor,
+                                         bool factor_aan, const QString& betreft_nl,
+                                         const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
+                                         int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
+                                         bool& afbreken);
+
+// Factor on the thermal characteristic's currents for the cabinet temperature and for breakers
+// mounted side by side; 1 when toepassen is false.
+double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, const QString& naam,
+                                            lijst5 veiligheid, bool toepassen);
+
+// Interpolation between two points of a curve, straight in log-log co-ordinates:
+// log I = log I1 + (log I2 - log I1) / (log t2 - log t1) x (log t - log t1).
+// fout: 0 fine, 11 a time of 0 or less (fout_tijd names it), 12 t1 equal to t2, 13 t2 below t1.
+double interpoleer_karakteristiek(double t1, double I1, double t2, double I2, double t, int& fout,
+                                  double& fout_tijd);

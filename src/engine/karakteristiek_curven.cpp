@@ -1,0 +1,237 @@
+#include "engine/karakteristiek_curven.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/karakteristiek.h"
+#include "engine/karakteristiek_bestand.h"
+#include "model/gedeelde_waarden.h"
+#include "model/veiligheid_opzoeken.h"
+#include "model/veiligheidstypen.h"
+
+namespace {
+
+double plus_min(bool rechts, double procent) {
+  return rechts ? 1.0 + procent / 100.0 : 1.0 - procent / 100.0;
+}
+
+// Log-log interpolation in a file of one point a line (the first point as read, the others times tf).
+// 0: fine, 1: the curve ends before t, 2: unusable points (reported).
+int lees_punten(const KarakteristiekBestand& f, int eerste, double t, double tf,
+                const KarakteristiekAanroep& a, double& M) {
+  double t_vorig = 0.0, M_vorig = 0.0;
+  bool eerste_punt = true;
+  for (int r = eerste; r < f.aantal_regels(); ++r) {
+    const auto& g = f.regel(r);
+    if (g.size() < 2) continue;
+    const double tp = g[0];
+    const double Mp = eerste_punt ? g[1] : g[1] * tf;
+    if (eerste_punt) {
+      if (tp > t) {
+        M = Mp;
+        return 0;
+      }
+      eerste_punt = false;
+    } else if (tp + 0.0001 >= t) {
+      int fout = 0;
+      double fout_tijd = 0.0;
+      M = interpoleer_karakteristiek(t_vorig, M_vorig, tp, Mp, t, fout, fout_tijd);
+      if (fout == 0) return 0;
+      meld_punten_fout(a, fout, fout_tijd);
+      return 2;
+    }
+    t_vorig = tp;
+    M_vorig = Mp;
+  }
+  return 1;
+}
+
+}  // namespace
+
+bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M, bool& meld_ieee,
+                            bool& meld_ansi) {
+  // IEC 60255-151: t = TMS·K / (M^α − 1); C = K / (10^α − 1) makes Tr the trip time at ten times the setting.
+  struct Iec {
+    double K, alfa, C;
+  };
+  static constexpr Iec iec[] = {{0.14, 0.02, 2.97}, {13.5, 1.0, 1.5}, {80.0, 2.0, 0.808}, {120.0, 1.0, 13.3}};
+  // IEEE C37.112: t = TD·(A / (M^p − 1) + B).
+  struct Abp {
+    double A, B, p;
+  };
+  static constexpr Abp ieee[] = {{0.0515, 0.114, 0.02}, {19.61, 0.491, 2.0}, {28.2, 0.1217, 2.0}};
+  static constexpr Abp ansi[] = {{6.407, 0.025, 2.0},     {2.855, 0.0712, 2.0}, {0.0086, 0.0185, 0.02},
+                                 {0.00172, 0.0037, 0.02}, {1.281, 0.005, 2.0},  {64.07, 0.25, 2.0},
+                                 {28.55, 0.712, 2.0},     {0.086, 0.185, 0.02}};
+  if (curve >= 1 && curve <= 4) {
+    const Iec& c = iec[curve - 1];
+    M = std::pow(c.K / c.C * Tr / t + 1.0, 1.0 / c.alfa);
+    return true;
+  }
+  if (curve >= 5 && curve <= 7) {
+    const Abp& c = ieee[curve - 5];
+    if (Tr < 0.1) {
+      Tr = 0.1;
+      meld_ieee = true;
+    }
+    // Below B the curve has no time: take the same smallest distance as the ANSI curves.
+    const double x = std::max(t / Tr - c.B, 0.0001);
+    M = std::pow(c.A / x + 1.0, 1.0 / c.p);
+    return true;
+  }
+  if (curve >= 8 && curve <= 15) {
+    const Abp& c = ansi[curve - 8];
+    double TD = (14.0 * Tr - 5.0) / 9.0;
+    if (TD < 0.001) {
+      TD = 1.0;
+      meld_ansi = true;
+    }
+    const double x = std::max(t / TD - c.B, 0.0001);
+    M = std::pow(c.A / x + 1.0, 1.0 / c.p);
+    return true;
+  }
+  switch (curve) {
+    case 16:
+      M = std::pow(100.0 / t * Tr, 1.0 / k);
+      return true;
+    case 17:
+      M = (Tr / t + 0.339) / 0.236;
+      return true;
+    case 18:
+      M = std::pow(10.0, (5.8 - t / Tr) / 1.35);
+      return true;
+    default:
+      break;
+  }
+  // I^n·t = K: the current at time t is (K/t)^(1/n).
+  static constexpr double n_macht[] = {0.5, 1.0, 2.0, 3.0, 4.0};
+  if (curve >= 20 && curve <= 24) {
+    M = std::pow(k / t * Tr, 1.0 / n_macht[curve - 20]);
+    return true;
+  }
+  return false;
+}
+
+double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const lijst1& circuit, int soort,
+                               double t, double tf, bool rechts, bool& afbreken) {
+  const int volgnr = v.veiligheidtype_volgnr;
+  const double In = v.zekering;
+  const double magnetisch_type = veiligheidstypen.magnetisch[volgnr];
+  double C = 100000.0;
+  double M = 0.0;
+  bool naar_releases = true;
+
+  if (soort == soort_automaat_karakteristiek || soort == soort_tripclass || soort == soort_dc ||
+      soort == soort_alles_instelbaar) {
+    double t_bestand = t;
+    if (soort == soort_tripclass) {
+      static constexpr int klassen[] = {3, 5, 10, 15, 20, 30, 40, 50};
+      if (std::find(std::begin(klassen), std::end(klassen), v.Tripclass) != std::end(klassen))
+        t_bestand /= v.Tripclass / 10.0;
+    }
+    KarakteristiekBestand f;
+    const QString naam_f = rechts ? veiligheidstypen.filename_r[volgnr] : veiligheidstypen.filename_l[volgnr];
+    if (!open_karakteristiek_bestand(f, naam_f, 951)) {
+      afbreken = true;
+      return 0.0;
+    }
+    if (f.aantal_regels() > 0 && (magnetisch_type != 0.0 || v.magnetische_instelling == 1000.0)) {
+      const auto& g = f.regel(0);
+      for (size_t j = 0; j + 1 < g.size(); j += 2) {
+        C = g[j + 1];
+        if (g[j] + 0.0001 >= In) break;
+      }
+    }
+    if (v.Tr_timeshift >= 0.0 || soort == soort_tripclass) {
+      t_bestand -= v.Tr_timeshift;
+      if (t_bestand < v.tijd_magn_vanaf) t_bestand = v.tijd_magn_vanaf;
+    }
+    const int uitkomst = lees_punten(f, 1, t_bestand, tf, a, M);
+    if (uitkomst == 1) meld_buiten_bereik(a, 4);
+    if (uitkomst != 0) {
+      afbreken = true;
+      return 0.0;
+    }
+  } else if (soort == soort_elektronisch) {
+    v.magnetische_instelling = v.dt_i1;
+    int fout = 0;
+    double ft = 0.0;
+    if (t > v.dt_t4)
+      M = v.dt_i4;
+    else if (t > v.dt_t3)
+      M = interpoleer_karakteristiek(v.dt_t3, v.dt_i2, v.dt_t4, v.dt_i4, t, fout, ft);
+    else if (t > v.dt_t2)
+      M = v.dt_i2;
+    else if (t > v.dt_t1)
+      M = interpoleer_karakteristiek(v.dt_t1, v.dt_i1, v.dt_t2, v.dt_i2, t, fout, ft);
+    else
+      M = v.dt_i1;
+    if (fout != 0) {
+      meld_punten_fout(a, fout, ft);
+      afbreken = true;
+      return 0.0;
+    }
+    M *= plus_min(rechts, v.automaat_marge_electrtrip_release);
+    naar_releases = false;
+  } else if (soort == soort_inverse_time) {
+    if (v.instantaneous >= 1 && v.tijd_magn_vanaf > t) {
+      M = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
+    } else {
+      bool meld_ieee = false, meld_ansi = false;
+      if (!inverse_curve_veelvoud(v.inversetimetype, t, v.Tr_timeshift, v.inverse_k_waarde, M, meld_ieee,
+                                  meld_ansi)) {
+        // A curve without a formula gives no current.
+        meld_programmafout_98098();
+        afbreken = true;
+        return 0.0;
+      }
+      if (meld_ieee) meld_ieee_deling_nul();
+      if (meld_ansi) meld_ansi_deling_nul();
+      M *= plus_min(rechts, v.automaat_tolerantie_thermisch) * tf;
+    }
+  } else if (soort == soort_16) {
+    M = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
+  } else if (soort == soort_kortvertraagd) {
+    if (t > v.Tr_timeshift)
+      M = (v.th_bev >= 2 ? v.th_bev : 1.05) * plus_min(rechts, v.automaat_tolerantie_thermisch);
+    else
+      M = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
+  } else {
+    M = 1.0;
+    meld_programmafout_98098();
+  }
+
+  if (naar_releases) {
+    const bool automaat = is_veiligheid_automaat(v);
+    const double t_magn = v.tijd_magn_vanaf;
+    if (automaat && magnetisch_type >= 2 && magnetisch_type <= 98 && soort != soort_16 && t >= t_magn)
+      C = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
+    if (t >= t_magn && v.instantaneous == 0 && (v.magnetische_instelling == 1000.0 || soort == soort_16))
+      C = 1000.0;
+    if (automaat && v.instantaneous >= 1 && (t_magn > t || v.magnetische_instelling == 1000.0))
+      C = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
+    if ((!circuit.acdc_is_ac || circuit.freq < 17) && !v.automaat_is_DC_geschikt) {
+      const double k = v.userinstelling_correctie_automaat_DC_voor_magn;
+      C *= k >= 0.001 ? k : (In < 62.9999 ? dc_factor_1 : dc_factor_2);
+    }
+    if (circuit.acdc_is_ac && (circuit.freq < frequentie_min || circuit.freq > frequentie_max) &&
+        !v.automaat_is_n50Hz_geschikt) {
+      const double k = v.userinstelling_correctie_automaat_n50Hz_voor_magn;
+      C *=
+          k >= 0.001 ? k : 0.602456916482586 * std::pow(static_cast<double>(circuit.freq), 0.136661703464957);
+    }
+  }
+
+  M = std::min(M, C);
+  if (v.limiterend >= 2 && C > v.limiterend_instelling) {
+    meld_limiterend_te_laag(a, v.limiterend_instelling, C);
+    afbreken = true;
+    return 0.0;
+  }
+  if (soort != soort_elektronisch) {
+    const double ondergrens = std::min(1.0, circuit.nom_stroom / In);
+    if (M < ondergrens) M = ondergrens;
+  }
+  return In * M;
+}

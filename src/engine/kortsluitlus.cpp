@@ -1,0 +1,264 @@
+#include "engine/kortsluitlus.h"
+
+#include <cmath>
+
+#include "common/wiskunde.h"
+#include "engine/engine_deel1.h"
+#include "helpers/materialen.h"
+#include "helpers/omrekeningen.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "model/stepup_ups.h"
+#include "model/veiligheid_opzoeken.h"
+
+namespace {
+
+// Call-site numbers of one fault path: route 1, route 2, fire part and rest, each for conductor a and b.
+struct Aanroepen {
+  int r1a, r1b, r2a, r2b, fa, fb, ra, rb;
+};
+
+struct Lus {
+  double Ra = 0.0, Xa = 0.0, Rb = 0.0, Xb = 0.0;
+};
+
+bool is_brandsplitsing(const lijst2& k) {
+  return k.is_fb != 0 && k.fb_kortsluitlengtehandhaventijdensbrand && k.fb_deel != 0 && k.lengte > 1;
+}
+
+void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, double T, const lijst2& kabel,
+                int cs, double& R, double& X) {
+  double Xc = 0.0, Pd = 0.0;
+  bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, i, par, lengte, T, R, X, Xc, Pd, kabel,
+                          *s.circuit, cs, *s.afbreken);
+}
+
+// Conductor a (role, parallel count) and b of one path over the whole route: route 1 plus route 2, or
+// the part in a fire at the fire temperature plus the rest. With zelfde_b, b takes a's values.
+bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, bool zelfde_b,
+                 const Aanroepen& cs, int i, int k, double T1, double T2, Lus& l) {
+  const lijst2& kabel = *s.kabel;
+  l = Lus{};
+  auto voeg_toe = [&](const lijst2& rec, double lengte, double T, int ca, int cb, int pa, int pb) {
+    double R = 0.0, X = 0.0;
+    impedantie(s, rol_a, i, pa, lengte, T, rec, ca, R, X);
+    l.Ra += R;
+    l.Xa += X;
+    if (zelfde_b) {
+      l.Rb += R;
+      l.Xb += X;
+    } else {
+      impedantie(s, rol_b, i, pb, lengte, T, rec, cb, R, X);
+      l.Rb += R;
+      l.Xb += X;
+    }
+  };
+  if (is_brandsplitsing(kabel)) {
+    const double deel = kabel.fb_deel / 100.0;
+    const double L_brand = rond_af_even(deel * kabel.lengte);
+    const double L_rest = rond_af_even((1.0 - deel) * kabel.lengte);
+    if (L_brand >= 1) voeg_toe(kabel, L_brand, geef_brandtemperatuur(kabel), cs.fa, cs.fb, k, k);
+    if (*s.afbreken) return false;
+    if (L_rest >= 1) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, k, k);
+    return !*s.afbreken;
+  }
+  voeg_toe(kabel, kabel.lengte, T1, cs.r1a, cs.r1b, par_a, par_b);
+  if (*s.afbreken) return false;
+  if (kabel.dubbele_legwijze && s.kabel2)
+    voeg_toe(*s.kabel2, s.kabel2->lengte, T2, cs.r2a, cs.r2b, par_a, par_b);
+  return !*s.afbreken;
+}
+
+}  // namespace
+
+void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_b, double& X_b) {
+  const lijst5& v = *s.veiligheid;
+  const lijst1& c = *s.circuit;
+  const bool aardlek = is_aardlek_instelbaar(s.modulenummer, s.deelnummer, s.naam, v, true);
+  if (!is_stelsel_IT(c) && !aardlek) {
+    R_b += s.kabel->extraAardedraadweerstand_R;
+    X_b += s.kabel->extraAardedraadweerstand_R / 6.0;
+  }
+  if (is_stelsel_TT(c) && !aardlek && !is_circuit_freqomv_primair(v))
+    R_b += s.kabel->aardverspreidingsweerstand;
+}
+
+double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i, int k, double T1, double T2,
+                                          double t) {
+  lijst2& kabel = *s.kabel;
+  lijst5& v = *s.veiligheid;
+  lijst1& c = *s.circuit;
+  bool& afbreken = *s.afbreken;
+  s.werkwaarde = 0.0;
+  s.R_lus = s.X_lus = 1e-30;
+  double R_c = 0.0, X_c = 0.0;
+  double R_geleiders = 0.0, X_geleiders = 0.0;  // the cable's own conductors of the loop kept
+  Lus l;
+
+  if (!maximum) {
+    int n = 0;
+    // The worst loop is the one with the largest impedance: it gives the smallest fault current.
+    auto houd_slechtste = [&](double R_extra_b, double X_extra_b) {
+      const double R = l.Ra + l.Rb + R_extra_b, X = l.Xa + l.Xb + X_extra_b;
+      if (std::hypot(R, X) > std::hypot(s.R_lus, s.X_lus)) {
+        s.R_lus = R;
+        s.X_lus = X;
+        R_geleiders = l.Ra + l.Rb;
+        X_geleiders = l.Xa + l.Xb;
+      }
+    };
+    auto extras = [&](bool toepassen, double& Rb, double& Xb) {
+      Rb = Xb = 0.0;
+      if (toepassen) tel_extra_aarddraad_op(s, Rb, Xb);
+    };
+    if (c.fasen_is_3) {
+      const bool aardlek = is_aardlek_instelbaar(s.modulenummer, s.deelnummer, s.naam, v, true);
+      const bool uitgesloten = aardlek || is_circuit_freqomv_primair(v) || is_stelsel_IT(c);
+      const int volgnr = kabel.kabeltype_volgnr;
+      const bool user = volgnr >= 1 && volgnr <= aantal_user_kabeltypen;
+      double Rx = 0.0, Xx = 0.0;
+      if (afbreken) return 0.0;
+      if ((is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) && !uitgesloten) {
+        const int scherm_was = kabel.afgeschermd;
+        if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
+        const bool ok =
+            bereken_lus(s, rol_scherm, k, rol_fase, k, false,
+                        {97657, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l);
+        kabel.afgeschermd = scherm_was;
+        if (!ok) return 0.0;
+        ++n;
+        extras(true, Rx, Xx);
+        houd_slechtste(Rx, Xx);
+      }
+      if (afbreken) return 0.0;
+      if (is_kabel_gearmeerd(kabel) && !is_kabel_gearmeerd_2(kabel) && !is_kabel_afgeschermd(kabel) &&
+          !uitgesloten) {
+        if (!bereken_lus(s, rol_wapening, k, rol_fase, k, false,
+                         {97658, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l))
+          return 0.0;
+        ++n;
+        extras(true, Rx, Xx);
+        houd_slechtste(Rx, Xx);
+      }
+      if (afbreken) return 0.0;
+      if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) ||
+          (user && kabeltypen.nul_aanwezig[volgnr] >= 1)) {
+        if (!bereken_lus(s, rol_fase, k, rol_nul, kabel.nul == 3 ? 1 : k, false,
+                         {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, k, T1, T2, l))
+          return 0.0;
+        ++n;
+        extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
+        houd_slechtste(Rx, Xx);
+      }
+      if (afbreken) return 0.0;
+      if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
+        if (!bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
+                         {97674, 97675, 97676, 97677, 97678, 97679, 97680, 97681}, i, k, T1, T2, l))
+          return 0.0;
+        ++n;
+        extras(true, Rx, Xx);
+        houd_slechtste(Rx, Xx);
+      }
+      if (afbreken) return 0.0;
+      if (kabel.nul == 1) {
+        if (!bereken_lus(s, rol_fase, k, rol_nul, k, false,
+                         {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}, i, k, T1, T2, l))
+          return 0.0;
+        ++n;
+        extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
+        houd_slechtste(Rx, Xx);
+      }
+      if (afbreken) return 0.0;
+      if (n == 0) {
+        if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, k,
+                         T1, T2, l))
+          return 0.0;
+        extras(true, Rx, Xx);
+        s.R_lus = l.Ra + l.Rb + Rx;
+        s.X_lus = l.Xa + l.Xb + Xx;
+        R_geleiders = l.Ra + l.Rb;
+        X_geleiders = l.Xa + l.Xb;
+      }
+    } else {
+      if (afbreken) return 0.0;
+      if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97694, 0, 97695, 0, 97696, 0, 97697, 0}, i, k, T1,
+                       T2, l))
+        return 0.0;
+      double Rx = 0.0, Xx = 0.0;
+      extras(true, Rx, Xx);
+      if (l.Ra + l.Rb + Rx > s.R_lus) {
+        s.R_lus = l.Ra + l.Rb + Rx;
+        s.X_lus = l.Xa + l.Xb + Xx;
+        R_geleiders = l.Ra + l.Rb;
+        X_geleiders = l.Xa + l.Xb;
+      }
+    }
+    R_c = s.R_lus;
+    X_c = s.X_lus;
+  } else {
+    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, k, T1,
+                     T2, l))
+      return 0.0;
+    R_c = 2.0 * l.Ra;
+    X_c = 2.0 * l.Xa;
+  }
+  if (afbreken) return 0.0;
+
+  s.R_lus = s.X_lus = 0.0;
+  double du = 0.0;
+  bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, maximum ? s.R0max : s.R0min,
+                             maximum ? s.X0max : s.X0min, false, maximum, s.R_lus, s.X_lus, c, kabel, v, du,
+                             du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
+                             afbreken);
+  R_c += 2.0 * s.R_lus;
+  X_c += 2.0 * s.X_lus;
+
+  double Ik = bereken_kortsluitstromen(
+      s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom, c, kabel, v,
+      c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124);
+  if (is_ups_aanwezig(v)) {
+    const double I_u = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
+    Ik = std::min(Ik, I_u);
+  }
+  if (c.keuze_kortsluitvermogen_voeding == 3) {
+    const lijst105& dc = c.DCvoeding;
+    const double limiet = dc.time_veryshort >= t ? dc.stroom_veryshort * dc.stroom_nom
+                          : dc.time_short >= t   ? dc.stroom_short * dc.stroom_nom
+                                                 : dc.stroom_long * dc.stroom_nom;
+    Ik = std::min(Ik, limiet);
+  }
+  if (t <= v.tijd_magn_vanaf + 0.01) {
+    if (maximum)
+      c.kortsluitstroom_max_onbegrensd = Ik;
+    else
+      c.kortsluitstroom_min_onbegrensd = Ik;
+  }
+  if (maximum) {
+    const double M = 3.0 * c.nom_stroom * kortsluitlengte_factor * 0.84852813742386 / 2.0;
+    const double k1 = bereken_stootfaktor(s.modulenummer, s.deelnummer, s.naam, R_c, X_c, c, 11923);
+    c.kortsluitstroom_piek = k1 * std::sqrt(2.0) * c.kortsluitstroom_max + M;
+    const double k2 = bereken_stootfaktor(s.modulenummer, s.deelnummer, s.naam, R_c, X_c, c, 11924);
+    c.kortsluitstroom_piek_onbegrensd = k2 * std::sqrt(2.0) * c.kortsluitstroom_max_onbegrensd + M;
+  }
+  const int m = s.modulenummer;
+  const int d = s.deelnummer;
+  if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
+      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
+    Ik = std::min(Ik, c.kortsluitvermogen_voeding_max * 1000.0);
+  if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
+      trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
+    bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, trafo_circuit, trafo_veiligheid);
+  if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
+  c.kortsluitstroom_max_onbegrensd = std::max(c.kortsluitstroom_max_onbegrensd, Ik);
+  c.kortsluitstroom_min_onbegrensd = std::max(c.kortsluitstroom_min_onbegrensd, Ik);
+  if (maximum) {
+    s.R_lus = R_c;
+    s.X_lus = X_c;
+  } else {
+    s.R_lus = R_geleiders;
+    s.X_lus = X_geleiders;
+  }
+  return Ik;
+}

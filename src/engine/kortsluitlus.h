@@ -1,0 +1,50 @@
+#pragma once
+// The fault loop at the far end of the cable: its short-circuit currents (the worst return path
+// among screen, armour, neutral, protective conductor or a second phase, with the supply side), the
+// touch voltage from the loop resistances and the permitted disconnection time
+// (IEC 60364-4-41, Table 41.1 and the touch-voltage curves).
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+// The state the short-circuit selection shares with these routines.
+struct KortsluitStaat {
+  int modulenummer = 0;
+  int deelnummer = 0;
+  QString naam;
+  lijst2* kabel = nullptr;   // route 1
+  lijst2* kabel2 = nullptr;  // route 2 (used with dubbele_legwijze)
+  lijst5* veiligheid = nullptr;
+  lijst1* circuit = nullptr;
+  double R0min = 0.0, X0min = 0.0;  // upstream impedance of the minimum case [ohm]
+  double R0max = 0.0, X0max = 0.0;  // and of the maximum case
+  bool trafo_gekoppeld = false;
+  bool* afbreken = nullptr;
+  // Left by the current calculation: after a minimum case the resistance and reactance of the cable's
+  // own fault loop (its conductors, which the fault heats), after a maximum case the whole loop.
+  double R_lus = 0.0, X_lus = 0.0;
+  double werkwaarde = 0.0;
+  int aanraakspanning = 0;  // touch voltage of the last permitted-time calculation [V]
+};
+
+// Short-circuit current [A] at the end of the cable of size number i and k parallel cables, at
+// conductor temperatures T1 and T2 [°C] and time t [s]; 0 when the calculation was aborted.
+double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int doorsnedenr, int parallel,
+                                          double T1, double T2, double t);
+
+// Permitted disconnection time [s]; also written to the device's aanraak_veilig_toegestanetijd_berekend.
+double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int doorsnedenr, int parallel, double T1,
+                                       double T2);
+
+// Touch voltage from the resistances of the fault loop at conductor temperature T; sets
+// s.aanraakspanning and the device's aanraak_veilig_spanning_berekend.
+void bereken_lusimpedanties(KortsluitStaat& s, int doorsnedenr, int parallel, double T);
+
+// Adds the extra earth wire and, in TT systems, the earth electrode to a return path.
+void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_retour, double& X_retour);
+
+// Time [s] of the touch-voltage tables: tabel 'A' (touch voltage curve), 'B' (TT column of
+// Table 41.1 by voltage), 'C', 'D' (body conditions BB1, BB2) and 'E'.
+double geef_tabel_afschakeltijd(char tabel, bool ac, int U_t);

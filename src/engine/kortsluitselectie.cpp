@@ -1,0 +1,330 @@
+#include "engine/kortsluitselectie.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "engine/engine_deel1.h"
+#include "engine/kortsluitselectie_meldingen.h"
+#include "helpers/materialen.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/parameters.h"
+#include "model/predicaten.h"
+#include "model/setters.h"
+#include "model/stepup_ups.h"
+#include "model/veiligheid_opzoeken.h"
+#include "model/veiligheidstypen.h"
+#include "texts/locatie.h"
+
+kortsluit_curvetabel kortsluit_curvepunten{};
+
+namespace {
+
+constexpr double tijdstap_factor = 1.02189714865411;  // 2^(1/32): the time doubles every 32 steps
+constexpr int deel_stamkabel_aftakking = 42;
+
+double doorsnede_mm2(int nr) {
+  return nr >= 1 && nr <= max_doorsneden ? doorsneden[static_cast<size_t>(nr)] : 0.0;
+}
+
+QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
+                    bool dubbel, int Tmax) {
+  auto geheel = [](double x) { return QString::number(std::llround(x)); };
+  if (Ia > Ik) {
+    const bool automaat = is_veiligheid_automaat(v);
+    const QString ik = geheel(Ik), ia = geheel(Ia), smax = geheel(Smax), in = geheel(v.zekering);
+    const QString n = QString::number(kabel_parallel_max);
+    const QString tt = formatteer_waarde(t), te = formatteer_waarde(T1) + QStringLiteral(" °C");
+    switch (taal_index) {
+      case 0:
+        return QStringLiteral("(Kortsluitstr. ") + ik + QStringLiteral(" A te klein voor afschakel ") + ia +
+               QStringLiteral("A, doorsnede ") + n + QStringLiteral("x") + smax +
+               (automaat ? QStringLiteral("mm², automaat ") : QStringLiteral("mm², zekering ")) + in +
+               QStringLiteral("A, t = ") + tt + QStringLiteral(" sec en een eindtemperatuur van ") + te +
+               QStringLiteral(").");
+      case 1:
+        return QStringLiteral("(Short circuitc. ") + ik + QStringLiteral(" A too small for switch-off ") +
+               ia + QStringLiteral("A, cross section ") + n + QStringLiteral("x") + smax +
+               (automaat ? QStringLiteral("mm², breaker ") : QStringLiteral("mm², fuse ")) + in +
+               QStringLiteral("A, t = ") + tt +
+               (automaat ? QStringLiteral("sec and an end temperature of ")
+                         : QStringLiteral(" sec and an end temperature of ")) +
+               te + QStringLiteral(").");
+      case 2:
+        return QStringLiteral("(Kurzschlussstr. ") + ik + QStringLiteral(" A zu wenig für Abschaltung ") +
+               ia + QStringLiteral("A, Querschnitt ") + n + QStringLiteral("x") + smax +
+               (automaat ? QStringLiteral("mm², Schutzschalter ") : QStringLiteral("mm², Sicherung ")) + in +
+               QStringLiteral("A, t = ") + tt + QStringLiteral(" Sek und einen Endetemperatur von ") + te +
+               QStringLiteral(").");
+      default:
+        return QString();
+    }
+  }
+  const double T = dubbel ? std::max(T1, T2) : T1;
+  return QStringLiteral("Temp (") + QString::number(std::llround(T)) + QStringLiteral(">") +
+         QString::number(Tmax) + QStringLiteral(")");
+}
+
+}  // namespace
+
+void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0min, double X0min,
+                                   double R0max, double X0max, lijst2& kabel, lijst2& kabel2, lijst5& v,
+                                   lijst1& c, bool trafo_gekoppeld, bool meldingen, bool& afbreken) {
+  const QString onderwerp = geef_locatie_omschrijving(m, d, naam);
+  auto& punten = kortsluit_curvepunten;
+
+  v.aanraak_veilig_toegestanetijd_berekend = 0;
+  v.aanraak_veilig_spanning_berekend = 0;
+  const lijst5 v_bij_begin = v;
+  const int naast_elkaar_1 = kabel.naast_elkaar, naast_elkaar_2 = kabel2.naast_elkaar;
+  if (kabel.naast_elkaar_ivmparallberekend >= 1) kabel.naast_elkaar = kabel.naast_elkaar_ivmparallberekend;
+  if (kabel2.naast_elkaar_ivmparallberekend >= 1) kabel2.naast_elkaar = kabel2.naast_elkaar_ivmparallberekend;
+  if (is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr) &&
+      veiligheidstypen.aardlek[v.veiligheidtype_volgnr] == 1)
+    v.aardlek = true;
+  zet_standaard_kortsluitinstellingen(v);
+
+  const bool dubbel = kabel.dubbele_legwijze;
+  auto temperatuur = [&](lijst2& route, int i, int k, bool vast, int cs1, int cs2) {
+    return static_cast<double>(bereken_bedrijfstemperatuur(m, d, naam, route.kbl_buitenkanttemp, i, k,
+                                                           c.nom_stroom, route, v, c, vast, false, cs1, cs2,
+                                                           afbreken));
+  };
+  double T1 = temperatuur(kabel, kabel.doorsnedenr, kabel.parallel, false, 22343, 11024);
+  double T2 = dubbel ? temperatuur(kabel2, kabel.doorsnedenr, kabel.parallel, false, 22344, 11025) : T1;
+  const double t0 = v.tijd_magn_vanaf;
+
+  KortsluitStaat s;
+  s.modulenummer = m;
+  s.deelnummer = d;
+  s.naam = naam;
+  s.kabel = &kabel;
+  s.kabel2 = &kabel2;
+  s.veiligheid = &v;
+  s.circuit = &c;
+  s.R0min = R0min;
+  s.X0min = X0min;
+  s.R0max = R0max;
+  s.X0max = X0max;
+  s.trafo_gekoppeld = trafo_gekoppeld;
+  s.afbreken = &afbreken;
+
+  double Ia = 0.0;
+  auto einde = [&]() {
+    const double spanning = v.aanraak_veilig_spanning_berekend;
+    const double toegestaan = v.aanraak_veilig_toegestanetijd_berekend;
+    const double afschakeltijd = v.aanraak_veilig_afschakeltijd_berekend;
+    const double afschakeltemp = v.aanraak_veilig_afschakeltemp_berekend;
+    v = v_bij_begin;
+    v.aanraak_veilig_spanning_berekend = spanning;
+    v.aanraak_veilig_toegestanetijd_berekend = toegestaan;
+    v.aanraak_veilig_afschakeltijd_berekend = afschakeltijd;
+    v.aanraak_veilig_afschakeltemp_berekend = afschakeltemp;
+    v.Ikafschakel = Ia;
+    kabel.naast_elkaar = naast_elkaar_1;
+    kabel2.naast_elkaar = naast_elkaar_2;
+  };
+  auto vul_samenvatting = [&](double Ikmax) {
+    punten[0][kortsluit_index_T2_start] = T2;
+    punten[0][kortsluit_index_Ikmax] = Ikmax;
+    punten[0][kortsluit_index_T1_start] = T1;
+    punten[0][kortsluit_index_T1_eind] = T1;
+  };
+
+  // Devices and settings for which no short-circuit sizing is made.
+  const bool speciaal = is_veiligheid_speciaal(v);
+  const bool zonder = speciaal || (!is_soort_20(v) && (c.doeGeenKortsluitberekening ||
+                                                       (c.Unet < spanningsgrens_kortsluiting &&
+                                                        (tel_extrakabels(v) >= 1 || m == module_netwerk))));
+  if (zonder || (!speciaal && is_soort_20(v))) {
+    kabel.kriteriumgrens.kortsluitlengte_niveau = 0;
+    if (zonder) {
+      c.kortsluitstroom_max =
+          bereken_kortsluitstroom_kabeleinde(s, true, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
+      c.kortsluitstroom_min =
+          bereken_kortsluitstroom_kabeleinde(s, false, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
+    } else {
+      c.kortsluitstroom_max = c.kortsluitstroom_min = 1.1 * c.nom_stroom;
+    }
+    Ia = 0.0;
+    punten[1][0] = t0;
+    punten[0][0] = c.kortsluitstroom_min;
+    vul_samenvatting(c.kortsluitstroom_max);
+    punten[0][kortsluit_index_aantal] = 0;
+    return einde();
+  }
+
+  if (trafo_gekoppeld) {
+    double G = 0.0;
+    if (!rekenparameters.generatoren_niet_meetellen && rekenparameters.aantal_generatoren > 0)
+      for (int g = 1; g <= 4; ++g) G += generator_circuits[static_cast<size_t>(g)].kW;
+    const bool uitzondering = m == module_netwerk && (is_circuit_generator(v) || is_circuit_65(v));
+    if (c.kW > trafo_circuit.kW + G && !uitzondering) {
+      zet_taakbalk_foutstatus();
+      if (meldingen && getoond_melding_170 != 1) {
+        const int antwoord = meld_trafo_te_klein(onderwerp, c.kW, trafo_circuit.kW + G);
+        if (antwoord == melding_knop3) {
+          afbreken = false;
+          getoond_melding_170 = 1;
+        } else if (antwoord == melding_knop2) {
+          afbreken = false;
+        } else {
+          zet_trafokoppeling(0, 0, stamkabel_nr);
+          return einde();
+        }
+      }
+    }
+  }
+
+  const int type = kabel.kabeltype_volgnr;
+  const double c_warmte = geef_soortelijke_warmte_kern(type);
+  const double rho = geef_soortelijke_massa_kern(type);
+  const int Tmax = is_geldig_kabeltype_volgnr(type) ? kabeltypen.kabelmaxkortsltemp[type] : 0;
+  kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
+  const int s0 = kabel.doorsnedenr, p0 = kabel.parallel;
+  int i = s0 - 1;
+  int k = std::max(0, p0 - 1);
+  int n = 0;
+  double t = t0, Ik = 0.0, tp_eind = 0.0;
+  const int imax = kabel.doorsnedemax_gekozen;
+
+  auto slaagt = [&]() {
+    if (!(Ik >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax))) return false;
+    tp_eind = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2);
+    return tp_eind + 1e-6 >= t;
+  };
+  auto afschakelstroom = [&](int cs) {
+    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c,
+                                             geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup,
+                                             QString(), QString(), QString(), cs, 1, false, true, false,
+                                             afbreken);
+  };
+
+  bool gelukt = false;
+  for (;;) {
+    ++k;
+    if (k > kabel.parallel) i = bepaal_startdoorsnede_parallel(k, kabel, v);
+    for (;;) {
+      ++i;
+      T1 = temperatuur(kabel, i, k, true, 22345, 11026);
+      T2 = dubbel ? temperatuur(kabel2, i, k, true, 22346, 11027) : T1;
+      t = t0;
+      const double Ikmax = bereken_kortsluitstroom_kabeleinde(s, true, i, k, T1, T2, t);
+      c.kortsluitstroom_max = Ikmax;
+      Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+      c.kortsluitstroom_min = Ik;
+      if (v.parallel_gezamenlijk_beveiligd) Ik /= k;
+      Ia = afschakelstroom(77324);
+      n = 0;
+      punten[0][0] = Ik;
+      punten[1][0] = t;
+      vul_samenvatting(Ikmax);
+      if (Ia > Ik && !afbreken) {
+        const double Smax = doorsnede_mm2(imax);
+        if (Smax < 0.00001) {
+          zet_taakbalk_foutstatus();
+          if (meldingen) meld_max_doorsnede_nul(onderwerp);
+          afbreken = true;
+          return einde();
+        }
+        const double S = doorsnede_mm2(i);
+        const double massa_kg = 2.0 * k * kabel.lengte * S * 1e-6 * rho;
+        const double C = massa_kg * c_warmte * (1.0 + kortsluit_doorsnede_factor * (Smax - S) / Smax);
+        const double tp = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2) + 0.0001;
+        double R = s.R_lus;
+        double I_vorig = Ik, R_vorig = R, t_vorig = 0.0;
+        do {
+          t *= tijdstap_factor;
+          const double Ix = 2.0 * Ik - I_vorig;
+          const double Rx = 2.0 * R - R_vorig;
+          const double E = Ix * Ix * Rx * (t - t_vorig);
+          const double dT = C > 0.0 ? E / C : 0.0;
+          T1 += dT;
+          if (dubbel) T2 += dT;
+          I_vorig = Ik;
+          R_vorig = R;
+          t_vorig = t;
+          Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+          R = s.R_lus;
+          if (afbreken) return einde();
+          if (v.parallel_gezamenlijk_beveiligd) Ik /= k;
+          Ia = afschakelstroom(77325);
+          ++n;
+          punten[0][static_cast<size_t>(n)] = Ik;
+          punten[1][static_cast<size_t>(n)] = t;
+        } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt ||
+                   afbreken));
+      }
+      gelukt = slaagt();
+      if (!gelukt && i < imax && n < 990 && !afbreken) continue;
+      break;
+    }
+    if (!gelukt && !afbreken) gelukt = slaagt();
+    if (!gelukt && k < kabel_parallel_max && !afbreken) continue;
+    break;
+  }
+  if (n >= 990) meld_programmafout_48891();
+
+  if (c.kortsluitingmaglangerduren && getoond_tip_016 == 0 && kabel.lengte < 20 && T1 > 0.7 * Tmax &&
+      meld_tip_kortsluitduur(onderwerp, c.kortsluitingmaglangerduren_tijd, kabel.lengte, T1) == melding_knop2)
+    getoond_tip_016 = 1;
+  if (Ik >= Ia) {
+    if (Ia < 0.0001) {
+      meld_beveiliging_nul(onderwerp);
+      Ia = 1.0;
+    }
+    kabel.kriteriumgrens.kortsluitlengte_niveau =
+        std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik - Ia) / Ia)), 0, 100);
+  }
+  const bool mislukt = Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6;
+  if (!mislukt) {
+    if (i > s0 || k > p0) {
+      kabel.doorsnedenr = i;
+      kabel.parallel = k;
+      do_synchroniseer_routes(m, d, naam, c, kabel, kabel2, v, afbreken);
+      if (taal_index == 0) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kortsluitlengte");
+      if (taal_index == 1) kabel.kriteriumgrens.s_keuze = QStringLiteral("Shortcut length");
+      if (taal_index == 2) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kurzschlusslänge");
+      kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
+    }
+    meld_doorsnede_niet_opgehoogd(kabel, s0, p0, QStringLiteral("kortsluitlengte"),
+                                  QStringLiteral("Short circuit length"), QStringLiteral("Kurzschlusslänge"));
+    punten[0][kortsluit_index_aantal] = n;
+    punten[0][kortsluit_index_t_eind] = t;
+    punten[0][kortsluit_index_T2_eind] = T2;
+    punten[0][kortsluit_index_T1_eind] = T1;
+    c.kortsluitstroom_afschakeltijd = t;
+    c.kortsluitstroom_afschakeltemp = T1;
+    c.kortsluitstroom_afschakeltemp_r2 = T2;
+    v.aanraak_veilig_afschakeltijd_berekend = t;
+    v.aanraak_veilig_afschakeltemp_berekend = T1;
+    return einde();
+  }
+
+  if (d == deel_stamkabel_aftakking) {
+    meld_stamkabel_aftakking(onderwerp, naam, Ik, Ia);
+    if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
+      getoond_melding_169 = 1;
+  }
+  const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax);
+  if (taal_index == 0)
+    kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
+  if (taal_index == 1)
+    kabel.kriteriumgrens.s_keuze = QStringLiteral("Calculation shortcut length overflow,  ") + reden;
+  if (taal_index == 2)
+    kabel.kriteriumgrens.s_keuze = QStringLiteral("Berechnung Kurzschlusslänge Fehler,  ") + reden;
+  kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
+  kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
+  afbreken = true;
+  zet_taakbalk_foutstatus();
+  if (meldingen) meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
+  einde();
+}

@@ -1,0 +1,119 @@
+#include "engine/kortsluitselectie_meldingen.h"
+
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+
+int meld_trafo_te_klein(const QString& s, double P_kW, double Q_kW) {
+  const QString P = QString::number(std::lround(P_kW));
+  const QString Q = QString::number(std::lround(Q_kW));
+  return toon_melding(
+      melding_waarschuwing, s,
+      QStringLiteral("Het programma kan mogelijk geen kabel berekenen voor de kortsluitstroom. "),
+      QStringLiteral("De benodigde transformatorgrootte is (") + P +
+          QStringLiteral(" kW),\rDe transformator is echter maar (") + Q +
+          QStringLiteral(" kW).\r('Stop' verbreekt de koppeling met de transformator)."),
+      QStringLiteral("The program can possibly not calculate a cable for shortcircuitcurrent."),
+      QStringLiteral("The required transformersize is (") + P +
+          QStringLiteral(" kW).\rThe transformer is only but (") + Q +
+          QStringLiteral(" kW).\r('Stop' disconnects from the transformer)"),
+      QStringLiteral("Das Programm kann möglich kein Kabel berechnen für den Kurschlussstrom."),
+      QStringLiteral("Die benötigte Transformatorgröße ist (") + P +
+          QStringLiteral(" kW).\rDer Transformator ist aber (") + Q +
+          QStringLiteral(" kW).\r('Stop' trennt die Verbindung mit dem Transformator)"),
+      QStringLiteral("Stop"), QStringLiteral("Negeren"), QStringLiteral("niet meer tonen"), 3);
+}
+
+void meld_max_doorsnede_nul(const QString& s) {
+  zet_taakbalk_foutstatus();
+  toon_melding(melding_fout, s, QStringLiteral("Programma fout 44323, max gekozen doorsnede is nul."),
+               QString(), QStringLiteral("Program error 44323, max chosen cross section is zero."), QString(),
+               QStringLiteral("Programmfehler 44323, max gewählter Querschnitt ist Null"), QString());
+}
+
+void meld_programmafout_48891() {
+  toon_melding(melding_fout, QString(), QStringLiteral("Programma fout 48891"),
+               QStringLiteral("Graag uw leverancier informeren"), QStringLiteral("Program error 48891"),
+               QStringLiteral("Please inform your supplier"), QStringLiteral("Programmfehler 48891"),
+               QStringLiteral("Bitte informieren Sie Ihren Lieferanten"));
+}
+
+int meld_tip_kortsluitduur(const QString& s, int tijd_s, double lengte_m, double T_eind) {
+  const QString t = formatteer_geheel_getal(tijd_s);
+  const QString L = formatteer_waarde(lengte_m);
+  const QString T = formatteer_waarde(T_eind);
+  return toon_melding(melding_tip, s,
+                      QStringLiteral("Omdat u heeft ingesteld dat de kortsluiting langer (") + t +
+                          QStringLiteral(" sec) mag staan, bij een korte lengte (") + L +
+                          QStringLiteral(" m) van de kabel, kan de kortsluit eindtemperatuur nogal hoog "
+                                         "worden en dus onverwacht leiden tot een dikke kabel."),
+                      QStringLiteral("(Eindtemperatuur is ") + T + QStringLiteral("°C)"),
+                      QStringLiteral("Because you have set that the short circuit time (") + t +
+                          QStringLiteral(" sec) may be longer, with a short length (") + L +
+                          QStringLiteral(" m) of the cable, the short circuit end temperature can become "
+                                         "quite high and therefore unexpectedly lead to a thick cable."),
+                      QStringLiteral("(End temperature is ") + T + QStringLiteral("°C)"),
+                      QStringLiteral("Da Sie den Kurzschluss länger (") + t +
+                          QStringLiteral(" Sek) eingestellt haben, bei einer kurzen (") + L +
+                          QStringLiteral(" m) Kabellänge, kann die Kurzschluss-Endtemperatur sehr hoch "
+                                         "werden und daher unerwartet zu einem dicken Kabel führen."),
+                      QStringLiteral("(Die Endtemperatur beträgt ") + T + QStringLiteral("°C)"), QString(),
+                      QStringLiteral("niet meer tonen"));
+}
+
+void meld_beveiliging_nul(const QString& s) {
+  zet_taakbalk_foutstatus();
+  toon_melding(
+      melding_fout, s,
+      QStringLiteral("Fout in de grootte van de beveiliging. De waarde wordt van 0 naar 1 A hersteld."),
+      QString(),
+      QStringLiteral("Error in the size of the protection device. The value is restored from 0 to 1 A."),
+      QString(),
+      QStringLiteral(
+          "Fehler in der Größe der Schutzeinrichtung. Der Wert wird von 0 bis 1 A wiederhergestellt."),
+      QString());
+}
+
+void meld_stamkabel_aftakking(const QString& s, const QString& naam, double Ik, double Ia) {
+  const QString ik = formatteer_waarde(Ik), ia = formatteer_waarde(Ia);
+  toon_melding(melding_fout, s,
+               QStringLiteral("De kortsluitlengte kon niet worden bepaald op ") + naam +
+                   QStringLiteral(" van de stamkabel.\r(Ik = ") + ik +
+                   QStringLiteral(" A, en Iafschakel = ") + ia + QStringLiteral(" A)"),
+               QStringLiteral("(NB: Het kortsluitvermogen neemt af bij elke volgende segment van de "
+                              "stamkabel.  \r        Eventueel kunt u "
+                              "proberen de minimum toegestane doorsnede te vergroten)."),
+               QStringLiteral("The short circuit length could not be determined on ") + naam +
+                   QStringLiteral(" of the trunk cable.\r(Ik = ") + ik +
+                   QStringLiteral(" A, and Ishutt-off = ") + ia + QStringLiteral(" A)"),
+               QStringLiteral("(Note: The short-circuit power decreases with each subsequent segment of the "
+                              "trunk cable.\r Optionally, you "
+                              "can try increasing the minimum allowable cross-sectional)."),
+               QStringLiteral("Die Kurzschlusslänge konnte an ") + naam +
+                   QStringLiteral(" des Stammkabels nicht ermittelt werden.\r(Ik = ") + ik +
+                   QStringLiteral(" A, und Iabschalt = ") + ia + QStringLiteral(" A)"),
+               QStringLiteral("(Hinweis: Die Kurzschlussleistung erringert mit jedem folgenden Segment des "
+                              "Stammkabels.\r Eventuell können "
+                              "Sie versuchen, die zulässige Mindestquerschnitt zu erhöhen)."));
+}
+
+int meld_stamkabel_suggestie(const QString& s) {
+  return toon_melding(melding_info, s, QStringLiteral("Suggestie:"),
+                      QStringLiteral(" - Het spanningsverlies van de stamkabel verlagen zodat de doorsnede "
+                                     "toeneemt en meer kortsluitstroom levert "
+                                     "naar de aftakking.\r - Uitvinken geen kortsluitlengte van de "
+                                     "aftakkingen, of aanraakveilig op uit."),
+                      QStringLiteral("Suggestions:"),
+                      QStringLiteral(" - Reduce the voltage drop on the trunk so its cross-section increases "
+                                     "and delivers more short-circuit "
+                                     "current to the branch.\r - Uncheck touch safe, or uncheck the short "
+                                     "circuit length to be calculated."),
+                      QStringLiteral("Vorschläge"),
+                      QStringLiteral("- Der Spannungsabfall auf dem Stammkabel verringern, um dessem "
+                                     "Querschnitt zu vergrößern und so mehr "
+                                     "Kurzschlussstrom liefert zur Abzweigung.\r- Ankreuzen berechnen "
+                                     "Kurzschlusslänge, oder Beruchrungssicher auf nicht."),
+                      QString(), QStringLiteral("niet meer tonen"));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Messages of the short-circuit selection.
+#include <QString>
+
+// The load exceeds the transformer; returns the answer (1 Stop, 7 Negeren, 2 niet meer tonen).
+int meld_trafo_te_klein(const QString& onderwerp, double P_kW, double Q_kW);
+void meld_max_doorsnede_nul(const QString& onderwerp);
+void meld_programmafout_48891();
+// Returns the answer (7: niet meer tonen).
+int meld_tip_kortsluitduur(const QString& onderwerp, int tijd_s, double lengte_m, double T_eind);
+void meld_beveiliging_nul(const QString& onderwerp);
+void meld_stamkabel_aftakking(const QString& onderwerp, const QString& naam, double Ik, double Ia);
+// Returns the answer (7: niet meer tonen).
+int meld_stamkabel_suggestie(const QString& onderwerp);

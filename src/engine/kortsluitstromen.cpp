@@ -1,0 +1,181 @@
+#include "engine/kortsluitstromen.h"
+
+#include <cmath>
+
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "engine/voedingsimpedantie.h"
+#include "model/gedeelde_waarden.h"
+#include "model/predicaten.h"
+#include "model/veiligheid_opzoeken.h"
+#include "texts/locatie.h"
+
+namespace {
+
+constexpr double geen_limiet_A = 1e32;
+
+void meld_impedantie_nul(int modulenummer, int deelnummer, const QString& naam, int aanroep_nr) {
+  zet_taakbalk_foutstatus();
+  const QString nr = QString::number(aanroep_nr);
+  toon_melding(melding_fout, geef_locatie_omschrijving(modulenummer, deelnummer, naam),
+               QStringLiteral("Programma fout nr ") + nr,
+               QStringLiteral("Impedantie nul, in de kortsluitstroomberekening. Aangenomen wordt 0,1."),
+               QStringLiteral("Programm error nr ") + nr,
+               QStringLiteral("Impedance zero, in the short circuit calculation. Taken will be 0.1"),
+               QStringLiteral("Programmfehlernr ") + nr,
+               QStringLiteral("Impedanz null, in der Kurzschlussberehnung. Angenommen wird 0,1."));
+}
+
+}  // namespace
+
+double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
+                                bool maximum, double I_nom, lijst1& circuit, const lijst2& /*kabel*/,
+                                const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr) {
+  double Z = std::sqrt(R * R + X * X);
+  if (Z < 0.00001) {
+    meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
+    Z = 0.1;
+  }
+  const double U = circuit.Unet;
+  double Ik = 0.0;
+  if (circuit.fasen_is_3) {
+    // IEC 60909-0: I"k3 = U/(√3·Z); I"k2 = U/(2·Z) = √3/2·I"k3; phase to neutral over the loop of two
+    // equal conductors U/(2·√3·Z).
+    const double I1 = U / (2.0 * wortel_drie * Z);
+    const double I2 = U / (2.0 * Z);
+    const double I3 = U / (wortel_drie * Z);
+    switch (keuze_drie_twee_fasen_kortsluiting) {
+      case 0:
+        Ik = I3;
+        if (maximum ? I2 > Ik : I2 < Ik) Ik = I2;
+        if (maximum ? I1 > Ik : I1 < Ik) Ik = I1;
+        break;
+      case 1:
+        Ik = I1;
+        break;
+      case 2:
+        Ik = I2;
+        break;
+      case 3:
+        Ik = I3;
+        break;
+      default:
+        break;
+    }
+    if (maximum) {
+      circuit.kortsluitstroom_max_asymmetrisch_1 = I1;
+      circuit.kortsluitstroom_max_asymmetrisch_2 = I2;
+      circuit.kortsluitstroom_max_symmetrisch = I3;
+    } else {
+      circuit.kortsluitstroom_foutstroom = I1;
+    }
+  } else {
+    if (circuit.acdc_is_ac) {
+      Ik = U / (2.0 * Z);
+    } else {
+      // A DC loop has no reactance; a loop without resistance takes the same fallback as Z.
+      const double R_dc =
+          R < 0.00001 ? (meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr), 0.1) : R;
+      Ik = U / (2.0 * R_dc);
+    }
+    if (maximum) {
+      circuit.kortsluitstroom_max_asymmetrisch_1 = Ik;
+      circuit.kortsluitstroom_max_asymmetrisch_2 = Ik;
+      circuit.kortsluitstroom_max_symmetrisch = Ik;
+    } else {
+      circuit.kortsluitstroom_foutstroom = Ik;
+    }
+  }
+  Ik = bepaal_spanningsfactor_c(maximum, circuit, Ik);
+  const double terugwerking_A = I_nom * terugwerking_factor;
+  if (maximum && met_terugwerking) {
+    circuit.kortsluitstroom_max_asymmetrisch_1 =
+        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_1);
+    circuit.kortsluitstroom_max_asymmetrisch_2 =
+        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_2);
+    circuit.kortsluitstroom_max_symmetrisch =
+        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_symmetrisch);
+    if (circuit.incl_terugwerking_en_nauwkeurigheidspanning) Ik += terugwerking_A;
+    circuit.kortsluitstroom_max_asymmetrisch_1 += terugwerking_A;
+    circuit.kortsluitstroom_max_asymmetrisch_2 += terugwerking_A;
+    circuit.kortsluitstroom_max_symmetrisch += terugwerking_A;
+  }
+  if (!maximum && met_terugwerking) circuit.kortsluitstroom_foutstroom += terugwerking_A;
+  if (circuit.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(veiligheid)) {
+    const double f = (100.0 - circuit.kortsluit_spanningsdaling_voeding) / 100.0;
+    Ik *= f;
+    if (maximum) {
+      circuit.kortsluitstroom_max_asymmetrisch_1 *= f;
+      circuit.kortsluitstroom_max_asymmetrisch_2 *= f;
+      circuit.kortsluitstroom_max_symmetrisch *= f;
+    }
+  }
+  return Ik;
+}
+
+double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X,
+                                        double& R_totaal, double& X_totaal, double I_nom,
+                                        const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                        bool ingeschakeld, bool korte_melding, int aanroep_nr) {
+  if (!ingeschakeld) return 0.0;
+  lijst1 c = circuit;
+  const lijst2& k = kabel;
+  lijst5 v = veiligheid;
+  v.circuit = circuit_statisch_stroom;  // no motor-start terms at the breaker
+  double R_s = 0.0, X_s = 0.0, du = 0.0;
+  bool eigen_afbreken = false;
+  bereken_voedingsimpedantie(modulenummer, deelnummer, QString(), R, X, false, true, R_s, X_s, c, k, v, du,
+                             du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, false, false,
+                             korte_melding, eigen_afbreken);
+  R_totaal += R_s;
+  X_totaal += X_s;
+  return bereken_kortsluitstromen(modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal,
+                                  X_totaal, true, I_nom, c, k, v, true, aanroep_nr);
+}
+
+double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I) {
+  const double In = veiligheid.zekering;
+  const double Ic = is_veiligheid_zekering(veiligheid) ? (In * 0.083 + 3.2) * 1000.0 : In * 15.0;
+  return I > Ic ? Ic + (I - Ic) * 0.2 : I;
+}
+
+void bereken_limitering_voorbeveiliging(int /*modulenummer*/, int /*deelnummer*/, const QString& /*naam*/,
+                                        double& I, const lijst1& /*circuit*/, const lijst5& veiligheid) {
+  const bool primair = veiligheid.stepup.voedingskabel_is_prim_op_stepup;
+  const double u = geef_stepup_verhouding(veiligheid);
+  double I_d = primair ? I / u : I;
+  double L = geen_limiet_A;
+  switch (veiligheid.limiterend) {
+    case 0:
+      break;
+    case 1:
+      // Without a usable rating or current the approximation gives nothing: no limit rather than 0 A.
+      if (I_d > 0.001 && veiligheid.zekering > 0.001) L = bereken_begrensde_kortsluitstroom(veiligheid, I_d);
+      break;
+    case 2:
+      if (veiligheid.zekering * veiligheid.limiterend_instelling > 0.001)
+        L = veiligheid.zekering * veiligheid.limiterend_instelling;
+      break;
+    default:
+      toon_melding(
+          melding_fout, QString(),
+          QStringLiteral(
+              "programma fout 342341 in de limietberekening van de veiligheid, graag melden bij Ampora"),
+          QString(),
+          QStringLiteral("program error 342341 in limiting calculation of the protection device, please "
+                         "report to Ampora"),
+          QString(),
+          QStringLiteral("Programmfehler 342341 bei der Limietberechnung der Schutzeinrichtung, bitte an "
+                         "Ampora melden."),
+          QString());
+      break;
+  }
+  if (I_d > L) I_d = L;
+  I = primair ? I_d * u : I_d;
+}
+
+void zet_standaard_kortsluitinstellingen(lijst5& veiligheid) {
+  if (veiligheid.tijd_magn_vanaf < 0.001) veiligheid.tijd_magn_vanaf = 0.01;
+  if (veiligheid.tijd_thermisch_vanaf < 5.0) veiligheid.tijd_thermisch_vanaf = 25.0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Short-circuit currents from a loop impedance (IEC 60909-0 style, with the voltage factor c, motor
+// back-feed and the supply's permitted voltage dip), the current at the place of the breaker, and the
+// limiting of a fault current by a current-limiting protective device.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+// The fault current for the loop R, X (ohm per conductor). Writes the three maximum values (phase to
+// neutral, two phases, three phases) or the minimum fault current into the circuit record.
+double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
+                                bool maximum, double I_nom, lijst1& circuit, const lijst2& kabel,
+                                const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr);
+
+// The maximum fault current at the supply side of the cable (breaking capacity of the breaker); adds
+// the supply impedance to R_totaal and X_totaal. 0 when not enabled. The caller's records stay as they are.
+double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X,
+                                        double& R_totaal, double& X_totaal, double I_nom,
+                                        const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                        bool ingeschakeld, bool korte_melding, int aanroep_nr);
+
+// Let-through current of a current-limiting device for a prospective current I [A].
+double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I);
+
+// Limits I in place by the device's limiting setting.
+void bereken_limitering_voorbeveiliging(int modulenummer, int deelnummer, const QString& naam, double& I,
+                                        const lijst1& circuit, const lijst5& veiligheid);
+
+// Release times too small to use are replaced by their defaults (0.01 s and 25 s).
+void zet_standaard_kortsluitinstellingen(lijst5& veiligheid);

@@ -1,0 +1,341 @@
+#include "engine/voedingsimpedantie.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "engine/engine_deel1.h"
+#include "helpers/motoren.h"
+#include "helpers/motorstart.h"
+#include "helpers/omrekeningen.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
+#include "model/parameters.h"
+#include "model/predicaten.h"
+#include "model/setters.h"
+#include "model/stepup_ups.h"
+#include "model/veiligheid_opzoeken.h"
+#include "texts/locatie.h"
+
+namespace {
+
+bool is_voedingsmodule(int modulenummer) {
+  return modulenummer == 1 || modulenummer == 3 || modulenummer == 4 || modulenummer == 5;
+}
+
+// Internal impedance of the device with its rating multiplied for a device further up the supply.
+double impedantie_voorgeschakeld(int modulenummer, int deelnummer, const QString& naam, const lijst1& circuit,
+                                 const lijst5& veiligheid, double factor) {
+  lijst5 v = veiligheid;
+  v.zekering *= factor;
+  return bepaal_inwendige_impedantie_beveiliging(modulenummer, deelnummer, naam, circuit, v, true);
+}
+
+void meld_motorstart_te_groot(int modulenummer, int deelnummer, const QString& naam, double T, double L,
+                              bool kort) {
+  zet_taakbalk_foutstatus();
+  const QString t = formatteer_waarde(T);
+  const QString l = formatteer_waarde(L);
+  const QString onderwerp = geef_locatie_omschrijving(modulenummer, deelnummer, naam);
+  if (kort) {
+    toon_melding(melding_fout, onderwerp,
+                 QStringLiteral("Het spanningsverlies tijdens motoraanloop te groot. (berekend is ") + t +
+                     QStringLiteral("%, max. is ") + l + QStringLiteral(" %)"),
+                 QString(),
+                 QStringLiteral("Voltagedrop during motorstart to large. (calculated: ") + t +
+                     QStringLiteral("%, max: ") + l + QStringLiteral(" %)"),
+                 QString(),
+                 QStringLiteral("Spannungsminderung während Motoranlauf zu groß. (berechnet ist ") + t +
+                     QStringLiteral("%, Max. ist ") + l + QStringLiteral(" %)"),
+                 QString());
+    return;
+  }
+  // The share of the parts upstream is the whole total: every term is upstream.
+  const QString s = t;
+  toon_melding(
+      melding_fout, onderwerp,
+      QStringLiteral("Het spanningsverlies tijdens motoraanloop te groot. (>") + l + QStringLiteral(" %). ") +
+          QStringLiteral("spanningsverlies tijdens aanloop is in totaal ") + t +
+          QStringLiteral("%, waarvan ") + s + QStringLiteral(" % in de extra kabels/stepup/UPS."),
+      QStringLiteral(
+          "(eventueel de controle uitzetten door het vinkje voor dU tijdens aanloop, in het blauwe "
+          "vlak aan te zetten)."),
+      QStringLiteral("Voltagedrop during motorstart to large. (>") + l + QStringLiteral(" %). ") +
+          QStringLiteral("Voltage loss during motorstart is in total ") + t +
+          QStringLiteral(" %, of which ") + s + QStringLiteral(" % in the extra cables/stepup/UPS."),
+      QStringLiteral("(if necessary check the checkbox for not doing this dU check in the blue panel)"),
+      QStringLiteral("Spannungsminderung während Motoranlauf zu groß (>") + l + QStringLiteral(" %). ") +
+          QStringLiteral("Spannungsverlust während Anlauf ist zusammen ") + t +
+          QStringLiteral(" %, von wie ") + s + QStringLiteral(" % in den extra Kabel/stepup/UPS."),
+      QStringLiteral("(Eventuell die Kontrolle für dU während Anlauf ausschalten durch Ankreuzen im blauen "
+                     "Fenster)."));
+}
+
+}  // namespace
+
+double geef_stepup_verhouding(const lijst5& veiligheid) {
+  return veiligheid.stepup.overzet > 1e-9 ? veiligheid.stepup.overzet : 1.0;
+}
+
+double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waarde) {
+  if (circuit.keuze_kortsluitvermogen_voeding >= 1) return waarde;
+  if (maximum) return waarde * rekenparameters.spanningsfactor_c_max;
+  // IEC 60909-0 table 1: c min is 1 above low voltage.
+  if ((circuit.acdc_is_ac && circuit.Unet > 1000.0001) || (!circuit.acdc_is_ac && circuit.Unet > 1500.0001))
+    return waarde;
+  return waarde * (circuit.Unet <= 1001 ? rekenparameters.spanningsfactor_c_min_ls
+                                        : rekenparameters.spanningsfactor_c_min_hs);
+}
+
+double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int /*deelnummer*/, const QString& /*naam*/,
+                                               const lijst1& circuit, const lijst5& veiligheid,
+                                               bool met_extrakabels) {
+  const double In = veiligheid.zekering;
+  double z;
+  if (is_veiligheid_automaat(veiligheid)) {
+    if (In > 7999)
+      z = 0.000005;
+    else if (In > 5999)
+      z = 0.00001;
+    else if (In > 2999)
+      z = 0.000014;
+    else if (In > 1999)
+      z = 0.000028;
+    else if (In > 699)
+      z = 0.000033;
+    else if (In >= 399)
+      z = 0.00005;  // between the 200-399 A and the 700-1999 A bands
+    else if (In > 199)
+      z = 0.0001;
+    else if (In > 99)
+      z = 0.0005;
+    else if (In > 49)
+      z = 0.001;
+    else if (In > 15)
+      z = 0.005;
+    else if (In > 4)
+      z = 0.02;
+    else if (In > 2)
+      z = 0.05;
+    else
+      z = 0.5;
+  } else if (In >= 200) {
+    z = In > 1001 ? 0.00005 : 0.0001;
+  } else {
+    z = In > 99 ? 0.0002 : (In > 19 ? 0.001 : 0.002);
+  }
+  bool afbreken = false;
+  if (check_max_parallel_veiligheid(veiligheid, 1014, afbreken) > 1)
+    z /= check_max_parallel_veiligheid(veiligheid, 1015, afbreken);
+  if (veiligheid.fuse_in_serie) z *= 2.0;
+  if (met_extrakabels && is_voedingsmodule(modulenummer)) {
+    const double B = z;
+    if (veiligheid.extrakabel[1].lengte > 1) z += B / 5.0;
+    if (veiligheid.extrakabel[2].lengte > 1) z += B / 50.0;
+    if (veiligheid.extrakabel[3].lengte > 1) z += B / 500.0;
+  }
+  z /= 2.0;
+  if (circuit.Unet > 2000) z /= 4.0;
+  return z;
+}
+
+lijst2 maak_extrakabel_record(const lijst2& kabel, const lijst514& extra) {
+  lijst2 T = kabel;
+  T.lengte = extra.lengte;
+  T.doorsnedenr = extra.doorsnedenr;
+  T.parallel = extra.parallel;
+  T.nul = extra.nul;
+  T.flexibel = extra.flexibel;
+  T.afgeschermd = extra.afscherming;
+  T.afgeschermdvastedoorsnedenr = extra.afgeschermdvastedoorsnedenr;
+  int type = 101;
+  for (int n = 11; n <= 100; ++n) {
+    if (is_kern_koper(n) == extra.cu_ipv_al) {
+      type = n;
+      break;
+    }
+  }
+  T.kabeltype_volgnr = type;
+  T.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[type];
+  return T;
+}
+
+void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
+                                bool met_motorstart, bool maximum, double& R, double& X,
+                                const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                double& du_extra, double& du_extra_start, double& du_extra_kortsluiting,
+                                double& du_stepup, double& du_stepup_start, double& du_stepup_kortsluiting,
+                                double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
+                                bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
+                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken) {
+  lijst1 c = circuit;
+  lijst2 k = kabel;
+  lijst5 v = veiligheid;
+  if (k.naast_elkaar_ivmparallberekend >= 1) k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
+  if (!is_voedingsmodule(modulenummer)) return;
+
+  du_extra = du_extra_start = du_extra_kortsluiting = 0.0;
+  for (int i = 1; i <= 3; ++i) v.extrakabel[i].r = v.extrakabel[i].x = 0.0;
+  afbreken = false;
+
+  // The step-up ratio refers each quantity once to the circuit's side: currents by u, impedances by u².
+  const double u = geef_stepup_verhouding(v);
+  const double u2 = u * u;
+  const double I_n = c.nom_stroom / u;
+  const double I_a = is_circuit_motor(v) ? bereken_aanloopstroom(4061, v, c) / u : I_n;
+  const double I_k = c.kortsluitstroom_min / u;
+
+  check_spanning_niet_nul(99241, 0, c,
+                          QStringLiteral("verkeerde spanning tijdens berekenen extra impedantie"),
+                          QStringLiteral("wrong voltage during calculation extra impedantie"),
+                          QStringLiteral("falsche Spannung während berechnen extra Ompedanz"));
+  R += R0;
+  X += X0;
+  if (met_eigen_beveiliging) R += 2.0 * geef_doorsnede_tolerantie(modulenummer, deelnummer, naam, k) / 1.2;
+  const int keuze = c.keuze_kortsluitvermogen_voeding;
+  if (met_voedingsbeveiliging && keuze == 1)
+    R += impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, 8.0) / u2;
+  if (met_eigen_beveiliging) {
+    double Zi = bepaal_inwendige_impedantie_beveiliging(modulenummer, deelnummer, naam, c, v, true);
+    if (v.stepup.bevlgng_is_prim_op_stepup) Zi /= u2;
+    R += Zi;
+  }
+  if (modulenummer == 5) return;
+
+  const double cos_start = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv_primair(v), c.acdc_is_ac);
+  if (R0 > 0.00001) {
+    du_extra += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_n, c.cosphi, R0, X0, 1e22,
+                                         k.harmonischen, 587651) /
+                u;
+    if (met_motorstart)
+      du_extra_start += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_a, cos_start, R0, X0,
+                                                 1e22, k.harmonischen, 587652) /
+                        u;
+    du_extra_kortsluiting += bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I_k, 0.999, R0, X0,
+                                                      1e22, k.harmonischen, 587653) /
+                             u;
+  }
+
+  const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
+  if (keuze == 2 && gekoppeld) {
+    R += (maximum ? voeding_R_b : voeding_R) / u2;
+    X += (maximum ? voeding_X_b : voeding_X) / u2;
+  }
+  if (keuze == 1 && !gekoppeld) {
+    const double Sk_max = c.kortsluitvermogen_voeding_max_onbegrensd;
+    const double Sk_min = c.kortsluitvermogen_voeding_min_onbegrensd;
+    if (Sk_max < 0.001 || Sk_min < 0.001) {
+      zet_taakbalk_foutstatus();
+      const QString m = QStringLiteral("(max/min = ") + formatteer_waarde(Sk_max) + QStringLiteral("/") +
+                        formatteer_waarde(Sk_min) + QStringLiteral(" [kA])");
+      toon_melding(melding_info, geef_locatie_omschrijving(modulenummer, deelnummer, naam),
+                   QStringLiteral("Het kortsluitvermogen van de voeding is nul: ") + m, QString(),
+                   QStringLiteral("The short circuit strength is zero: ") + m, QString(),
+                   QStringLiteral("Die Kurzschlussleistung ist null: ") + m, QString());
+      afbreken = true;
+      return;
+    }
+    const double Sk_kA = maximum ? Sk_max : Sk_min;
+    double Zq = c.fasen_is_3 ? c.Unet / wortel_drie / (Sk_kA * 1000.0) : c.Unet / (Sk_kA * 1000.0) / 2.0;
+    Zq /= u;
+    double Rq = 0.0, Xq = 0.0;
+    bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
+    rx_standaard = c.RX_is_standaard;
+    rx = c.RX;
+    R += Rq;
+    X += Xq;
+  }
+
+  du_stepup = du_stepup_start = du_stepup_kortsluiting = 0.0;
+  if (is_stepup_aanwezig(v)) {
+    const double Zs = std::hypot(v.stepup.R_stepup, v.stepup.X_stepup);
+    du_stepup += Zs * wortel_drie * c.nom_stroom * 100.0 / c.Unet;
+    du_stepup_start =
+        is_circuit_motor(v) ? Zs * wortel_drie * bereken_aanloopstroom(4062, v, c) * 100.0 / c.Unet : 0.0;
+    du_stepup_kortsluiting += Zs * wortel_drie * c.kortsluitstroom_min * 100.0 / c.Unet;
+    R += v.stepup.R_stepup;
+    X += v.stepup.X_stepup;
+  }
+
+  if (is_ups_aanwezig(v)) {
+    bereken_ups_impedantie(v, c);
+    const bool primair = v.stepup.UPS_is_prim_op_stepup;
+    if (v.UPS.soort == 1)
+      du_ups = du_ups_start = du_ups_kortsluiting = primair ? 4.0 * u : 4.0;
+    else if (v.UPS.soort == 2)
+      du_ups = du_ups_start = du_ups_kortsluiting = primair ? 2.0 / u : 2.0;
+    R += v.UPS.R_ups;
+  } else {
+    du_ups = du_ups_start = du_ups_kortsluiting = 0.0;
+  }
+
+  if (tel_extrakabels(v) >= 1) {
+    for (int i = 1; i <= 3; ++i) {
+      const lijst514& e = v.extrakabel[i];
+      if (e.lengte <= 0) continue;
+      const lijst2 T = maak_extrakabel_record(k, e);
+      const double z_kabel = v.stepup.voedingskabel_is_prim_op_stepup ? u2 : 1.0;
+      auto impedantie = [&](int rol, int foutnr, double& Ri, double& Xi, double& Xci) {
+        double Pd = 0.0;
+        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, e.parallel, e.lengte,
+                                e.adertemp, Ri, Xi, Xci, Pd, T, c, foutnr, afbreken);
+        Ri /= z_kabel;
+        Xi /= z_kabel;
+      };
+      auto val = [&](double I, double cosphi, double Ri, double Xi, double Xci, int foutnr) {
+        return bereken_spanningsverlies(modulenummer, deelnummer, naam, c, I, cosphi, Ri, Xi, Xci,
+                                        T.harmonischen, foutnr);
+      };
+      double r = 0.0, x = 0.0;
+      if (maximum || (e.nul <= 1 && e.afscherming <= 0)) {
+        double Xc = 0.0;
+        impedantie(rol_fase, 97700, r, x, Xc);
+        du_extra += val(I_n, c.cosphi, r, x, Xc, 587654) / u;
+        if (met_motorstart) du_extra_start += val(I_a, cos_start, r, x, Xc, 587655) / u;
+        du_extra_kortsluiting += val(I_k, 0.999, r, x, Xc, 587656) / u;
+      } else {
+        double Rf = 0.0, Xf = 0.0, Xcf = 0.0;
+        impedantie(rol_fase, 97701, Rf, Xf, Xcf);
+        if (e.nul >= 2) {
+          double Rn = 0.0, Xn = 0.0, Xcn = 0.0;
+          impedantie(rol_nul, 97702, Rn, Xn, Xcn);
+          du_extra +=
+              (val(I_n, c.cosphi, Rf, Xf, Xcf, 587658) + val(I_n, c.cosphi, Rn, Xn, Xcn, 587659)) / u / 2.0;
+          r = (Rf + Rn) / 2.0;
+          x = (Xf + Xn) / 2.0;
+        }
+        // A screened extra cable returns the fault over its screen, whatever its neutral.
+        if (e.afscherming >= 1) {
+          double Rs = 0.0, Xs = 0.0, Xcs = 0.0;
+          impedantie(rol_scherm, 97702, Rs, Xs, Xcs);
+          du_extra +=
+              (val(I_n, c.cosphi, Rf, Xf, Xcf, 977011) + val(I_n, c.cosphi, Rs, Xs, Xcs, 977021)) / u / 2.0;
+          r = std::max({r, Rf, Rf * (Rs + 1.0)});
+          x = std::max({x, Xf, Xf * (Xs + 1.0)});
+        }
+      }
+      v.extrakabel[i].r = r;
+      v.extrakabel[i].x = x;
+      R += r;
+      X += x;
+      static constexpr double factoren[] = {0.0, 20.0, 200.0, 2000.0};
+      double Zd = impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, factoren[i]);
+      if (v.stepup.bevlgng_is_prim_op_stepup) Zd /= u2;
+      R += Zd;
+    }
+  }
+
+  if (met_motorstart) {
+    const double totaal = du_stepup_start + du_ups_start + du_extra_start;
+    if (totaal > k.dumax_motor_start && !k.doeGeen_dumax_motor_start) {
+      afbreken = true;
+      bool extra_lengte = false;
+      for (int i = 1; i <= 3; ++i) extra_lengte = extra_lengte || v.extrakabel[i].lengte > 0;
+      const bool kort = !is_stepup_aanwezig(v) && !extra_lengte && korte_melding;
+      meld_motorstart_te_groot(modulenummer, deelnummer, naam, totaal, k.dumax_motor_start, kort);
+    }
+  }
+}

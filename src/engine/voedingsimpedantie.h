@@ -1,0 +1,40 @@
+#pragma once
+// Everything between the source and the start of the cable: the supply (given short-circuit level or
+// the coupled transformer module), the step-up transformer, the UPS, up to three extra supply cables
+// with their devices and the internal impedance of the protective devices, added in series; the
+// voltage drops over those parts; and the voltage factor c of IEC 60909-0.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+// waarde x c: c for maximum currents, or for minimum currents by voltage (1 above 1000 V AC / 1500 V DC).
+// A supply given by its short-circuit current, transformer or DC source (choice 1 and up) takes no c.
+double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waarde);
+
+// Estimated internal resistance per pole of the device [ohm], from its kind and rating.
+double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer, const QString& naam,
+                                               const lijst1& circuit, const lijst5& veiligheid,
+                                               bool met_extrakabels);
+
+// Adds the supply-side impedance to R and X and returns the voltage drops [% of Unet] over the extra
+// cables (with R0/X0), the step-up transformer and the UPS: in normal operation, at motor start and
+// during the short circuit. rx_standaard and rx are written only for a supply given by its
+// short-circuit current. Modules other than 1, 3, 4 and 5 leave every output untouched.
+void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
+                                bool met_motorstart, bool maximum, double& R, double& X,
+                                const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
+                                double& du_extra, double& du_extra_start, double& du_extra_kortsluiting,
+                                double& du_stepup, double& du_stepup_start, double& du_stepup_kortsluiting,
+                                double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
+                                bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
+                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken);
+
+// The step-up ratio; 1 when the record holds none.
+double geef_stepup_verhouding(const lijst5& veiligheid);
+
+// A cable record for extra supply cable i (1..3) of the device: the main cable with the extra
+// cable's length, size, parallel count, neutral, screen and conductor class, and the first catalogue
+// type from 11 up whose conductor material matches (101 when none does).
+lijst2 maak_extrakabel_record(const lijst2& kabel, const lijst514& extra);

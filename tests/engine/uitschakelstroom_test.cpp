@@ -1,0 +1,99 @@
+// The tripping current the cable must carry (IEC 60364-4-43, 433.1: I2 <= 1.45 x Iz) and the
+// permitted disconnection times of IEC 60364-4-41 Table 41.1 and the touch-voltage tables.
+#include "engine/uitschakelstroom.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/kortsluitlus.h"
+#include "engine_test_hulp.h"
+
+namespace {
+
+class Uitschakelstroom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A 16 A fuse whose upper edge reaches 3600 s at 27.6 A.
+    map.schrijf(QStringLiteral("t_l.dat"), "16 1 60 3600 20 10000 18\r\n");
+    map.schrijf(QStringLiteral("t_r.dat"), "16 1 100 3600 27.6 10000 25\r\n");
+    zet_type(test_type, soort_zekering, QStringLiteral("t_l.dat"), QStringLiteral("t_r.dat"));
+  }
+  double afschakelstroom(const lijst5& v, double Ib, bool& afbreken) {
+    return bepaal_afschakelstroom(1, 0, QString(), kabel, v, circuit_400V(Ib), 33811, afbreken);
+  }
+  EigenProgrammamap map;
+  lijst2 kabel;
+};
+
+TEST_F(Uitschakelstroom, ConventionalTrippingCurrentOverTheFactor) {
+  bool afbreken = false;
+  const lijst5 v = apparaat(test_type, 16);
+  EXPECT_NEAR(afschakelstroom(v, 10, afbreken), 27.6 / 1.45, 0.005);
+  EXPECT_NEAR(afschakelstroom(v, 20, afbreken), 20, 1e-9);  // never below the design current
+  EXPECT_FALSE(afbreken);
+}
+
+TEST_F(Uitschakelstroom, NeverBelowTheRatingInTheNormalRule) {
+  bool afbreken = false;
+  map.schrijf(QStringLiteral("t_r.dat"), "16 1 100 3600 20 10000 18\r\n");
+  EXPECT_NEAR(afschakelstroom(apparaat(test_type, 16), 5, afbreken), 16, 1e-9);
+}
+
+TEST_F(Uitschakelstroom, ThermalSettingsAndIbRule) {
+  bool afbreken = false;
+  lijst5 v = apparaat(test_type, 16);
+  v.th_bev = 2;
+  EXPECT_DOUBLE_EQ(afschakelstroom(v, 12, afbreken), 12);
+  v.th_bev = 0;
+  v.berekenenopbasisIbipvI2 = true;
+  v.circuit = circuit_ster_driehoek;
+  EXPECT_DOUBLE_EQ(afschakelstroom(v, 50, afbreken), 58);
+  EXPECT_FALSE(afbreken);
+}
+
+TEST_F(Uitschakelstroom, FailedCharacteristicNamesTheDeviceInTheCriterion) {
+  bool afbreken = false;
+  lijst5 v = apparaat(test_type, 20);  // not in the file
+  EXPECT_DOUBLE_EQ(afschakelstroom(v, 12, afbreken), 20);
+  EXPECT_TRUE(afbreken);
+  EXPECT_EQ(kabel.kriteriumgrens.i_keuze, kriterium_motor_of_beveiliging);
+  EXPECT_TRUE(kabel.kriteriumgrens.s_keuze.endsWith(QStringLiteral("..")));
+}
+
+TEST_F(Uitschakelstroom, WrongDeviceNumber) {
+  bool afbreken = false;
+  EXPECT_DOUBLE_EQ(afschakelstroom(apparaat(0, 16), 12, afbreken), 10.0);
+  EXPECT_TRUE(afbreken);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(test_presenter().meldingen[0].args.tekst[0][0],
+            QStringLiteral("Programma fout 3534546/33811, Verkeerde nummer veiligheid"));
+}
+
+TEST(Afschakeltabellen, Iec60364Table41ForTT) {
+  // TT, U0 by band (IEC 60364-4-41 Table 41.1): 50-120 V 0.3 s, 120-230 V 0.2 s, 230-400 V 0.07 s,
+  // above 400 V 0.04 s; direct current 0.4 s, 0.2 s and 0.1 s.
+  const struct {
+    bool ac;
+    int U;
+    double t;
+  } gevallen[] = {{true, 50, 5},    {true, 51, 0.3},   {true, 120, 0.3},  {true, 121, 0.2},
+                  {true, 230, 0.2}, {true, 231, 0.07}, {true, 400, 0.07}, {true, 401, 0.04},
+                  {false, 120, 5},  {false, 230, 0.4}, {false, 400, 0.2}, {false, 401, 0.1}};
+  for (const auto& g : gevallen)
+    EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('B', g.ac, g.U), g.t) << (g.ac ? "AC " : "DC ") << g.U << " V";
+}
+
+TEST(Afschakeltabellen, TouchVoltageBandEdges) {
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('A', true, 600), 0.05);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('A', true, 601), 0.02);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('A', true, 53), 3.5);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('A', true, 52), 5);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('A', true, 400), 0.0999);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('A', false, 125), 5);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('C', true, 50), 5);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('C', true, 544), 0.01);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('D', false, 147), 0.2);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('E', true, 12), 0.05);
+  EXPECT_DOUBLE_EQ(geef_tabel_afschakeltijd('E', false, 29), 5);
+}
+
+}  // namespace
