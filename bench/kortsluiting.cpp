@@ -99,7 +99,6 @@ void BM_kortsluitstromen(benchmark::State& state) {
 }
 BENCHMARK(BM_kortsluitstromen);
 
-#if __has_include("engine/impedantie.h")
 // One step of the heating run: the minimum fault current at the end of a 50 m cable of 2.5 mm² and the
 // fuse's upper-edge current at that time.
 void BM_verwarmingsstap(benchmark::State& state) {
@@ -131,6 +130,5 @@ void BM_verwarmingsstap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_verwarmingsstap);
-#endif
 
 }  // namespace

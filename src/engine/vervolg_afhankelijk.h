@@ -9,10 +9,10 @@
 #include "model/lijst2.h"
 
 // Subject line of a located message (option texts).
-QString geef_locatie_omschrijving(int modulenummer, int deelnummer, const QString& naam);
+#include "helpers/geleiderdoorsneden.h"
+#include "texts/locatie.h"
 
 // Screen code of row 1..6 of a screen list: 1, 2, 20, 30, 40, 50; any other row 0 (conductor sizes).
-int index_naar_afschermingcode(int rij);
 
 // Help: the key hook (112 = F1 opens the help on the current context) and the context setters of the
 // controls whose help the notices offer.

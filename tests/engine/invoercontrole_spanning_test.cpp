@@ -209,16 +209,23 @@ TEST_F(InvoerSpanning, InverseTimeDeviceGetsATimeShiftAndAKnownCurve) {
 }
 
 TEST_F(InvoerSpanning, DcSupplyDeviceTooWeakForTheDevice) {
+  // An inverse-time relay has its curve by formula, so the device needs no characteristic file.
+  veiligheid.veiligheidtype_volgnr = inverse;
+  veiligheid.th_bev = 1;
+  veiligheid.inversetimetype = 1;
+  veiligheid.Tr_timeshift = 1;
+  circuit.nom_stroom = 20;
+  veiligheid.tijd_magn_vanaf = 0.1;
   circuit.keuze_kortsluitvermogen_voeding = 3;
   circuit.DCvoeding.stroom_nom = 10;
   circuit.DCvoeding.stroom_short = 5;
   circuit.DCvoeding.time_short = 2;
   circuit.DCvoeding.time_veryshort = 1;
-  standin_afschakelstroom_a = 80;  // above 5 x 10 A
+  circuit.DCvoeding.stroom_short = 0.001;  // 10 mA for a short time: no device trips on that
   invoer();
   EXPECT_EQ(aantal("cannot supply enough current"), 1);
   EXPECT_EQ(aantal("too short in time"), 0);
-  standin_afschakelstroom_a = 40;
+  circuit.DCvoeding.stroom_short = 1e6;
   circuit.DCvoeding.time_veryshort = 0.005;  // shorter than the 10 ms response time
   invoer();
   EXPECT_EQ(aantal("cannot supply enough current"), 1);

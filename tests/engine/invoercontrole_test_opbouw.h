@@ -22,7 +22,6 @@
 #include "scripted_presenter.h"
 
 // Knobs of the temporary stand-ins (invoercontrole_tijdelijk_test.cpp).
-extern double standin_afschakelstroom_a;
 
 // Help topics opened during a test.
 inline std::vector<QString>& geopende_help() {
@@ -85,7 +84,6 @@ class ControleOpbouw : public ::testing::Test {
     buitenkanttemp_grens = 50;
     voorbeveiliging = lijst5{};
     trafo_circuit = lijst1{};
-    standin_afschakelstroom_a = 100.0;
     geopende_help().clear();
     open_help_tijdelijk = [](const QString& tag) { geopende_help().push_back(tag); };
 

@@ -1,6 +1,5 @@
 // Fault currents at the far end of the cable on a hand-made copper cable type. Needs the cable impedance of
 // the sizing core.
-#if __has_include("engine/impedantie.h") && __has_include("engine/thermisch.h")
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,9 +107,7 @@ TEST_F(KortsluitKabel, SupplyOfTenKiloAmpsBoundsTheCurrentAtTheStart) {
 }
 
 }  // namespace
-#endif
 
-#if __has_include("engine/impedantie.h")
 namespace {
 
 class Voedingsimpedantie : public ::testing::Test {
@@ -176,4 +173,3 @@ TEST_F(Voedingsimpedantie, UpsDropOnThePrimarySide) {
 }
 
 }  // namespace
-#endif

@@ -20,15 +20,6 @@ VervolgDiensten& vervolg_diensten() {
   return d;
 }
 
-STANDIN QString geef_locatie_omschrijving(int, int, const QString&) {
-  return QString();
-}
-
-STANDIN int index_naar_afschermingcode(int rij) {
-  static const int codes[] = {0, 1, 2, 20, 30, 40, 50};
-  return rij >= 1 && rij <= 6 ? codes[rij] : 0;
-}
-
 STANDIN void check_helptoets(int toets) {
   if (toets == 112) ++vervolg_diensten().help_geopend;
 }
