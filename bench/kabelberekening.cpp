@@ -16,17 +16,6 @@
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 
-// TEMPORARY: routines the input check calls that are not in the program yet (help key, cable-dialog
-// check, device characteristic). Weak, so the real ones take over as soon as they are linked in.
-__attribute__((weak)) void check_helptoets(int) {}
-__attribute__((weak)) void check_max_bedrijfstemp_tov_omgeving(int, int, const QString&, lijst2&) {}
-__attribute__((weak)) double bereken_afschakeltijd_beveiliging(int, int, const QString&, lijst5, double, int,
-                                                               bool, bool, lijst1, double, bool,
-                                                               const QString&, const QString&, const QString&,
-                                                               int, int, bool, bool, bool, bool&) {
-  return 0;
-}
-
 namespace {
 struct Beginstand {
   lijst1 circuit;

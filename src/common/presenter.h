@@ -68,6 +68,9 @@ class Presenter {
 
   // The print dialog: the user chooses the printer of the next printouts. False = cancelled.
   virtual bool printer_kiezen() { return false; }
+
+  // The help viewer on help tag `tag` (F1), with the pictures and related topics of the help context.
+  virtual void toon_help(const QString& tag) { (void)tag; }
 };
 
 // The installed presenter; never null once the program or a test has started.

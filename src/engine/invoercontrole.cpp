@@ -4,6 +4,8 @@
 #include "common/register.h"
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
+#include "help/helpinfo.h"
+#include "help/helpverwijzingen.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
 #include "model/veiligheidstypen.h"
@@ -59,7 +61,8 @@ void Controleblok::geef_route_omschrijving(int route) {
 }
 
 void open_controlehelp(const QString& onderwerp) {
-  if (open_help_tijdelijk) open_help_tijdelijk(onderwerp);
+  zet_helptag(onderwerp);
+  check_helptoets(helptoets_f1);
 }
 
 int toon_bericht(const Controleblok& c, const Controlebericht& b, int* vlag) {

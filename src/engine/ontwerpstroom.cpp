@@ -4,8 +4,8 @@
 
 #include "common/melding.h"
 #include "common/taakbalk.h"
+#include "engine/generator_impedantie.h"
 #include "engine/rekenmeldingen.h"
-#include "engine/tijdelijk.h"
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
 #include "model/initialisatie.h"
@@ -105,7 +105,7 @@ void bereken_ontwerpstroom(int module, int deel, const QString& naam, double& P_
   } else if (is_circuit_generator(veiligheid)) {
     P_as = P_in = circuit.kW;
     circuit.nom_stroom = stroom(P_in, 2939);
-    bereken_generator_impedantie_tijdelijk(module, deel, naam, circuit, veiligheid);
+    bereken_generator_impedantie(module, deel, naam, circuit, veiligheid);
   } else if (is_circuit_65(veiligheid)) {
     P_as = P_in = circuit.kW;
     circuit.nom_stroom = stroom(P_in, 2940);

@@ -10,7 +10,7 @@
 #include "common/woorden.h"
 #include "engine/belastbaarheid.h"
 #include "engine/rekenmeldingen.h"
-#include "engine/tijdelijk.h"
+#include "help/helpinfo.h"
 #include "helpers/plausibiliteit.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
@@ -62,7 +62,11 @@ void meld_skineffect(const lijst1& circuit, double S, int T) {
         "Die berechnete Temperatur ist " + Y, "", "niet meer tonen", "open help", 1);
     if (antwoord == melding_knop2) getoond_melding_086 = 1;
     if (antwoord != melding_knop3) return;
-    open_help_tijdelijk("general.skineffekt", "Skineffekt1.png", "Skineffekt2.png");
+    wis_helpinfo();
+    helpinfo.item_tag = QStringLiteral("general.skineffekt");
+    helpinfo.image_filenaam1 = QStringLiteral("Skineffekt1.png");
+    helpinfo.image_filenaam2 = QStringLiteral("Skineffekt2.png");
+    check_helptoets(helptoets_f1);
   }
 }
 }  // namespace

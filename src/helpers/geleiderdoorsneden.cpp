@@ -4,7 +4,6 @@
 
 #include "common/melding.h"
 #include "common/woorden.h"
-#include "helpers/tijdelijk_model.h"
 #include "texts/locatie.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"

@@ -12,7 +12,6 @@
 #include "helpers/kabelgewicht.h"
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
-#include "helpers/tijdelijk_model.h"
 #include "model/initialisatie.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"

@@ -9,7 +9,6 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "helpers/kabelgewicht.h"
-#include "helpers/tijdelijk_model.h"
 #include "model/initialisatie.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"

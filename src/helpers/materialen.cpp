@@ -8,7 +8,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
-#include "helpers/tijdelijk_model.h"
+#include "help/infotekst.h"
 #include "texts/locatie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -191,7 +191,7 @@ int toon_info_kortsluitduur() {
         "e) Im Formular mit dem Stromnetz, ob leitfähige Fremdteile potentialausgeglichen sind (TT and IT)"},
        "&Schließen"},
   }};
-  tijdelijk_Tinfotekst_al_form& form = tijdelijk_infotekst_al_form;
+  Tinfotekst_al_form& form = infotekst_al_form;
   if (taal_index >= 0 && taal_index <= 2) {
     const Teksten& t = teksten[taal_index];
     form.caption = QString::fromUtf8(t.caption);

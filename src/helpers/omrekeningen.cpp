@@ -7,7 +7,6 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/wiskunde.h"
-#include "helpers/tijdelijk_model.h"
 #include "texts/circuitteksten.h"
 #include "texts/locatie.h"
 #include "model/modules.h"

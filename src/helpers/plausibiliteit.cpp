@@ -8,7 +8,7 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/wiskunde.h"
-#include "helpers/tijdelijk_model.h"
+#include "help/helpinfo.h"
 #include "texts/locatie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -205,8 +205,8 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
             QStringLiteral(" °C statt ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_de, QString(), skineffect ? QStringLiteral("open help") : QString());
     if (skineffect && antwoord == melding_knop2) {
-      tijdelijk_wis_helpinfo();
-      tijdelijk_lijstinfoHelp& h = tijdelijk_helpinfo;
+      wis_helpinfo();
+      lijstinfoHelp& h = helpinfo;
       h.item_tag = QStringLiteral("general.skineffekt");
       h.image_filenaam1 = QStringLiteral("Skineffekt1.png");
       h.image_filenaam2 = QStringLiteral("Skineffekt2.png");
@@ -220,7 +220,7 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
       h.zie_ook2_visible = taal_index == 0   ? QStringLiteral(">50Hz kabel aandachtspunten")
                            : taal_index == 2 ? QStringLiteral(">50Hz Kabel Schwerpunkte")
                                              : QStringLiteral(">50Hz cable notes");
-      tijdelijk_check_helptoets(112);
+      check_helptoets(helptoets_f1);
     }
   }
   return true;

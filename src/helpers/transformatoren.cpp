@@ -10,7 +10,6 @@
 #include "common/melding.h"
 #include "common/tekstbestand.h"
 #include "common/wiskunde.h"
-#include "helpers/tijdelijk_model.h"
 #include "model/initialisatie.h"
 #include "texts/locatie.h"
 #include "model/modules.h"

@@ -5,13 +5,14 @@
 #include "common/notities.h"
 #include "common/taal.h"
 #include "common/woorden.h"
+#include "help/helpinfo.h"
+#include "help/helpverwijzingen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/setters.h"
 
-void (*open_help_tijdelijk)(const QString& tag) = nullptr;
 
 namespace {
 // The standard flags, each with its name and the country code that keeps it.
@@ -127,7 +128,8 @@ void toon_land_meldingen() {
     if (antwoord == melding_knop2) {
       toon_norm_uitleg();
     } else if (antwoord == melding_knop3) {
-      if (open_help_tijdelijk) open_help_tijdelijk(QStringLiteral("general.normen"));
+      zet_helptag(QStringLiteral("general.normen"));
+      check_helptoets(helptoets_f1);
     } else {
       return;
     }

@@ -28,6 +28,3 @@ void zet_norm_voor_land(lijst2& kabel, int landcode);
 QStringList geef_norm_uitleg(int taal);
 void toon_norm_uitleg();
 
-// TEMPORARY until the help system is on main: opens the help on a tag as F1 does. While unset the help
-// button of the country notice does nothing.
-extern void (*open_help_tijdelijk)(const QString& tag);

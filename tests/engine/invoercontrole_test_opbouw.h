@@ -21,12 +21,9 @@
 #include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 
-// Knobs of the temporary stand-ins (invoercontrole_tijdelijk_test.cpp).
-
 // Help topics opened during a test.
 inline std::vector<QString>& geopende_help() {
-  static std::vector<QString> h;
-  return h;
+  return test_presenter().helptags;
 }
 
 class ControleOpbouw : public ::testing::Test {
@@ -84,8 +81,6 @@ class ControleOpbouw : public ::testing::Test {
     buitenkanttemp_grens = 50;
     voorbeveiliging = lijst5{};
     trafo_circuit = lijst1{};
-    geopende_help().clear();
-    open_help_tijdelijk = [](const QString& tag) { geopende_help().push_back(tag); };
 
     circuit.Unet = 400;
     circuit.fasen_is_3 = true;
@@ -138,7 +133,6 @@ class ControleOpbouw : public ::testing::Test {
     kabeltypen.serienr = bewaard_serienr_;
     aantal_kabeltypen = bewaard_aantal_;
     for (int n : {zekering, automaat, inverse}) veiligheidstypen.soort[n] = 0;
-    open_help_tijdelijk = nullptr;
   }
 
   // Size number of a cross-section in mm².

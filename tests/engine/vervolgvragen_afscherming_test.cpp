@@ -220,7 +220,7 @@ TEST_F(Afscherming, SuperStrandedHelpReturnsToTheNoticeUntilNotAgain) {
   test_presenter().antwoord(7);
   meld_super_stranded(kabel);
   EXPECT_EQ(aantal_meldingen(), 2);
-  EXPECT_EQ(vervolg_diensten().helpcontexten, QStringList{QStringLiteral("kabelu1.CB_flexibel")});
+  EXPECT_EQ(test_presenter().helptags, std::vector<QString>{QStringLiteral("kabelu1.CB_flexibel")});
   EXPECT_EQ(getoond_tip_068, 1);
   meld_super_stranded(kabel);
   EXPECT_EQ(aantal_meldingen(), 2);

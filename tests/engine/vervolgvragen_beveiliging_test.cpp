@@ -92,8 +92,7 @@ TEST_F(Beveiliging, OpenHelpShowsTheLimitingHelpAndAsksAgain) {
   test_presenter().antwoord(1);
   zet_limiterend(true, veiligheid);
   EXPECT_EQ(regel(0, 0), regel(1, 0));
-  EXPECT_EQ(vervolg_diensten().helpcontexten, QStringList{QStringLiteral("kabelu1.CB_limiterend")});
-  EXPECT_EQ(vervolg_diensten().help_geopend, 1);
+  EXPECT_EQ(test_presenter().helptags, std::vector<QString>{QStringLiteral("kabelu1.CB_limiterend")});
   EXPECT_EQ(veiligheid.limiterend, 1);
 }
 
@@ -209,8 +208,8 @@ TEST_F(Beveiliging, AnUnusualFrequencyGetsTheTipWithTheUsualMainsFrequency) {
   ASSERT_EQ(aantal_meldingen(), 3);
   EXPECT_EQ(regel(1, 0),
             QStringLiteral("You have set a different frequency than the usual 50 Hz grid frequency."));
-  EXPECT_EQ(vervolg_diensten().helpcontexten,
-            QStringList{QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt")});
+  EXPECT_EQ(test_presenter().helptags,
+            std::vector<QString>{QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt")});
   EXPECT_EQ(getoond_tip_008, 1);
 }
 }  // namespace

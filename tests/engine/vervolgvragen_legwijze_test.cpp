@@ -207,8 +207,7 @@ TEST_F(Legwijze, DryingTipGivesFahrenheitInImperialUnitsAndReturnsAfterTheHelp) 
   ASSERT_EQ(aantal_meldingen(), 2);
   EXPECT_TRUE(regel(0, 0).endsWith(QStringLiteral("for example, 122 °F."))) << regel(0, 0).toStdString();
   EXPECT_EQ(regel(1, 0), regel(0, 0));
-  EXPECT_EQ(vervolg_diensten().helpcontexten, QStringList{QStringLiteral("kabelu1.CbB_grondweerstand")});
-  EXPECT_EQ(vervolg_diensten().help_geopend, 1);
+  EXPECT_EQ(test_presenter().helptags, std::vector<QString>{QStringLiteral("kabelu1.CbB_grondweerstand")});
   EXPECT_EQ(getoond_tip_006, 0);
 }
 
@@ -222,8 +221,8 @@ TEST_F(Legwijze, CorrectionSwitchTipOnlyWhenSwitchedOn) {
   zet_corrigerenvoorhogebedrijfstemp(route1, true);
   EXPECT_TRUE(route1.corrigerenvoorhogebedrijfstemp);
   EXPECT_EQ(aantal_meldingen(), 2);
-  EXPECT_EQ(vervolg_diensten().helpcontexten,
-            QStringList{QStringLiteral("kabelu1.CB_corrigerenvoorhogebedrijfstemp")});
+  EXPECT_EQ(test_presenter().helptags,
+            std::vector<QString>{QStringLiteral("kabelu1.CB_corrigerenvoorhogebedrijfstemp")});
   EXPECT_EQ(getoond_tip_003, 1);
 }
 
@@ -270,31 +269,24 @@ TEST_F(Legwijze, HD620TipReadsTheSingleCableModule) {
 TEST_F(Legwijze, SoilWizardChoiceStartsOnCrossSectionAfterAPrintedGroundWaterWizardAndRemembers) {
   lijst1 circuit;
   route1.grondwaterwizard.printen = true;
-  vervolg_diensten().grondweerstand_na = 1.8;
+  route1.grondweerstand_d = 2.5;
   test_presenter().antwoord(7);
-  EXPECT_TRUE(kies_grondweerstand_wizard(1, 0, 0, circuit, route1));
+  EXPECT_FALSE(kies_grondweerstand_wizard(1, 0, 0, circuit, route1)) << "no wizard in the program applies";
   EXPECT_EQ(test_presenter().meldingen[0].getoond.focus, 2);
-  EXPECT_EQ(vervolg_diensten().grondwaterwizard_aanroepen, 1);
-  EXPECT_DOUBLE_EQ(route1.grondweerstand_d, 1.8);
+  EXPECT_DOUBLE_EQ(route1.grondweerstand_d, 2.5);
 
-  schermfactor = 1.25;
   test_presenter().antwoord(1);
-  EXPECT_TRUE(kies_grondweerstand_wizard(1, 0, 0, circuit, route1));
+  EXPECT_FALSE(kies_grondweerstand_wizard(1, 0, 0, circuit, route1));
   EXPECT_EQ(test_presenter().meldingen[1].getoond.focus, 2) << "the last choice";
-  EXPECT_EQ(vervolg_diensten().legwijzewizard_aanroepen, 1);
-  EXPECT_TRUE(vervolg_diensten().legwijzewizard_alleen_grond);
-  EXPECT_TRUE(vervolg_diensten().legwijzewizard_tips);
-  EXPECT_EQ(vervolg_diensten().legwijzewizard_links, 312) << "250 × 1.25, to the even neighbour";
 
   test_presenter().antwoord(2);
   EXPECT_FALSE(kies_grondweerstand_wizard(1, 0, 0, circuit, route1));
   EXPECT_EQ(test_presenter().meldingen[2].getoond.focus, 1);
-  EXPECT_EQ(vervolg_diensten().legwijzewizard_aanroepen + vervolg_diensten().grondwaterwizard_aanroepen, 2);
+  EXPECT_DOUBLE_EQ(route1.grondweerstand_d, 2.5);
 }
 
 TEST_F(Legwijze, SoilWizardChoiceStartsOnTheLayingWizardAndReportsACancelledWizard) {
   lijst1 circuit;
-  vervolg_diensten().wizard_bevestigd = false;
   EXPECT_FALSE(kies_grondweerstand_wizard(1, 0, 0, circuit, route1));
   EXPECT_EQ(test_presenter().meldingen[0].getoond.focus, 1);
   EXPECT_EQ(test_presenter().meldingen[0].knop(0), QStringLiteral("Cable &laying option"));

@@ -4,7 +4,6 @@
 #include "model/initialisatie.h"
 #include "helpers/kabelprijs.h"
 #include "helpers/motoren.h"
-#include "helpers/tijdelijk_model.h"
 #include "helpers/transformatoren.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"

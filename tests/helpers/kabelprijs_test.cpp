@@ -8,7 +8,6 @@
 #include <cmath>
 #include <functional>
 
-#include "helpers/tijdelijk_model.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"

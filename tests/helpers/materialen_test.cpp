@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/instellingen.h"
-#include "helpers/tijdelijk_model.h"
+#include "help/infotekst.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "scripted_presenter.h"
@@ -143,7 +143,7 @@ TEST_F(Materialen, SpecificHeatAndDensityOfTheConductorMetal) {
 }
 
 TEST_F(Materialen, TheShortCircuitDurationOverviewFillsTheInformationForm) {
-  tijdelijk_Tinfotekst_al_form& f = tijdelijk_infotekst_al_form;
+  Tinfotekst_al_form& f = infotekst_al_form;
   f.aantal_getoond = 0;
   f.L_r[6] = QStringLiteral("old");
   EXPECT_EQ(toon_info_kortsluitduur(), 1);

@@ -8,7 +8,6 @@
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "helpers/motoren.h"
-#include "helpers/tijdelijk_model.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "model/veiligheidstypen.h"

@@ -4,7 +4,7 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "helpers/tijdelijk_model.h"
+#include "help/helpinfo.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
 #include "testgegevens.h"
@@ -173,9 +173,9 @@ TEST_F(AdertemperatuurTest, AboveMainsFrequencyTheSkinEffectHelpCanBeOpened) {
   ASSERT_EQ(meldingen().size(), 1u);
   EXPECT_EQ(meldingen()[0].regel(1), "The cause may be the skin effect, also see help\radvice");
   EXPECT_EQ(meldingen()[0].args.knop[0][1], "open help");
-  EXPECT_EQ(tijdelijk_helpinfo.item_tag, "general.skineffekt");
-  EXPECT_EQ(tijdelijk_helpinfo.zie_ook2_visible, ">50Hz cable notes");
-  EXPECT_EQ(tijdelijk_help_getoond, 1);
+  EXPECT_EQ(helpinfo.item_tag, "general.skineffekt");
+  EXPECT_EQ(helpinfo.zie_ook2_visible, ">50Hz cable notes");
+  EXPECT_EQ(test_presenter().helptags, std::vector<QString>{"general.skineffekt"});
   EXPECT_DOUBLE_EQ(k.kbl_adertemp, 120) << "a high temperature is reported, not changed";
 }
 

@@ -2,7 +2,7 @@
 #include "testgegevens.h"
 
 #include "common/instellingen.h"
-#include "helpers/tijdelijk_model.h"
+#include "help/helpinfo.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -69,8 +69,7 @@ void zet_testgegevens() {
   zet_kabeltype(type_b, TestType());
   veiligheidstypen.soort.fill(0);
   dataalg_map = fixture_map();
-  tijdelijk_helpinfo = tijdelijk_lijstinfoHelp();
-  tijdelijk_help_getoond = 0;
+  wis_helpinfo();
   weerstand_corrigeren_iec60228 = true;
   levensduur_factor = 0.9;
   frequentie_max = 60;

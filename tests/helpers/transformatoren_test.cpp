@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "helpers/tijdelijk_model.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 #include "testgegevens.h"

@@ -23,7 +23,6 @@ class Land : public ::testing::Test {
     zet_land(false);
     enkel_kabel = lijst2();
     taal_index = 0;
-    open_help_tijdelijk = nullptr;
   }
   // A sample of cable records from every module, both routes.
   static std::vector<lijst2*> kabels() {
@@ -118,8 +117,6 @@ TEST_F(Land, TheNameOfTheStandardIsTheLastFlagSet) {
 
 TEST_F(Land, InteractiveNoticesOpenTheExplanationAndTheHelpUntilOk) {
   enkel_kabel.is_NEN1010 = true;
-  open_help_tijdelijk = [](const QString& tag) { notitieblok2.voeg_toe(tag); };
-  wis_notitieblok2();
   test_presenter().antwoord(7);  // restriction notice: not again
   test_presenter().antwoord(7);  // country notice: open info
   test_presenter().antwoord(2);  // again: open help
@@ -135,7 +132,7 @@ TEST_F(Land, InteractiveNoticesOpenTheExplanationAndTheHelpUntilOk) {
   EXPECT_FALSE(test_presenter().notitievensters[0].second.zoeken_zichtbaar);
   EXPECT_EQ(notitieblok1.regels().value(1),
             QStringLiteral("Ampora distinguishes between national and international standards"));
-  EXPECT_EQ(notitieblok2.regels(), QStringList{QStringLiteral("general.normen")});
+  EXPECT_EQ(test_presenter().helptags, std::vector<QString>{QStringLiteral("general.normen")});
 
   test_presenter().wis();
   getoond_melding_land_info = 1;

@@ -58,6 +58,7 @@ class ScriptedPresenter : public Presenter {
   }
   void printerlogo_bewerken(bool liggend) override { logoformulieren.push_back(liggend); }
   bool printer_kiezen() override { return printer_kiezen_antwoord; }
+  void toon_help(const QString& tag) override { helptags.push_back(tag); }
 
   // The next messages are answered with these results (1, 7 or 2), in order; afterwards button 1.
   void antwoord(int resultaat) { antwoorden.push_back(resultaat); }
@@ -83,6 +84,7 @@ class ScriptedPresenter : public Presenter {
   std::vector<std::pair<int, NotitieVenster>> notitievensters;
   std::vector<bool> logoformulieren;
   bool printer_kiezen_antwoord = true;
+  std::vector<QString> helptags;  // the help viewer opened on these tags, in order
 };
 
 // The presenter installed for every test; reset before each test.

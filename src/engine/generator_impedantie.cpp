@@ -1,0 +1,52 @@
+#include "engine/generator_impedantie.h"
+
+#include <algorithm>
+
+#include "common/melding.h"
+#include "common/wiskunde.h"
+#include "helpers/motorstart.h"
+#include "model/predicaten.h"
+#include "texts/locatie.h"
+
+void bereken_generator_RX(const lijst1& circuit, double Xd, double& R, double& X) {
+  // Apparent power at an assumed power factor of 0.85, within the range the ratio curve covers.
+  const double S = std::clamp(circuit.kW / 0.85, 40.0, 4000.0);
+  int fout = 0;
+  const double r_x = 0.12893368165018 * macht(0.999208331983272, S, fout);
+  R = r_x * Xd;
+  X = Xd;
+}
+
+double bereken_xd_procent(int U, double S, double Xd) {
+  int spanning = U;
+  check_spanning_niet_nul(99224, 0, spanning,
+                          QStringLiteral("verkeerde spanning tijdens berekenen impedantie xd uit Xd"),
+                          QStringLiteral("wrong voltage during calculation impedance xd by Xd"),
+                          QStringLiteral("falsche Spannung während berechnen Impedanz xd aus Xd"));
+  const double u = spanning;
+  // Xd over the rated impedance U² / (S × 1000), in percent.
+  return Xd * S * 100000.0 / (u * u);
+}
+
+double bereken_Xd_ohm(int U, double S, double xd) {
+  const double u = U;
+  return u * u * xd / (S * 1000.0) / 100.0;
+}
+
+void bereken_generator_impedantie(int modulenummer, int deelnummer, const QString& naam, lijst1& circuit,
+                                  const lijst5& veiligheid) {
+  if (circuit.generatorXd_door_programma_berekend) {
+    if (bereken_aanloopstroom(4083, veiligheid, circuit) <= 1.0) {
+      toon_melding(melding_fout, geef_locatie_omschrijving(modulenummer, deelnummer, naam),
+                   QStringLiteral("Fout bij berekenen impedantie generator."), QString(),
+                   QStringLiteral("Error in calculating generator impedance."), QString(),
+                   QStringLiteral("Fehler beim Berechnen Generatorimpedanz."), QString());
+      return;
+    }
+    // The sub-transient reactance limits the current to the starting current: phase voltage over it.
+    const double Ia = bereken_aanloopstroom(4084, veiligheid, circuit);
+    circuit.generatorXd = circuit.Unet / Ia;
+    if (circuit.fasen_is_3) circuit.generatorXd /= wortel_drie;
+  }
+  bereken_generator_RX(circuit, circuit.generatorXd, circuit.generator_R, circuit.generator_X);
+}

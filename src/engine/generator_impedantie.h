@@ -1,0 +1,18 @@
+#pragma once
+// Impedance of a generator that feeds the calculated cable: the sub-transient reactance X"d, typed by
+// the user or estimated from the generator's starting current, and the R and X that follow from it.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+
+// Fills generatorXd (when the program estimates it), generator_R and generator_X of `circuit`. The
+// first three arguments only name the location in the error message.
+void bereken_generator_impedantie(int modulenummer, int deelnummer, const QString& naam, lijst1& circuit,
+                                  const lijst5& veiligheid);
+// R and X [Ohm] of a generator of the circuit's power with reactance Xd [Ohm].
+void bereken_generator_RX(const lijst1& circuit, double Xd, double& R, double& X);
+// x"d in percent from X"d [Ohm], the voltage U [V] and the apparent power S [kVA].
+double bereken_xd_procent(int U, double S, double Xd);
+// X"d [Ohm] from x"d in percent, U [V] and S [kVA].
+double bereken_Xd_ohm(int U, double S, double xd);
