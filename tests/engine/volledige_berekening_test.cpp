@@ -3,9 +3,11 @@
 // then the fault current at the device. Expected values worked out by hand:
 //  - sizes: IEC 60364-5-52 table B.52.5 (Cu XLPE multicore, method C, 3 loaded), Iz >= I2 / 1.45;
 //  - voltage drop 3-phase: sqrt(3) x Ib x L x rho(hot) x cos phi / (S x U);
-//  - minimum fault current at the cable end (IEC 60909-0, c = 0.95): 0.95 x U0 / |Zq + 2 Zcable|, with
-//    Zq from the supply's minimum 3-phase current (R/X 0.1); bounded between the conductors at 20 °C
-//    and at 250 °C (XLPE end temperature, IEC 60364-5-54);
+//  - fault currents at the cable end (IEC 60909-0): U0 / |Zq + Zloop|, Zq = U0 / Ik of the supply (its
+//    stated maximum or minimum 3-phase current, which already holds the voltage factor c); the
+//    minimum over phase and protective conductor, the maximum three-phase; bounded between conductors
+//    at 20 °C with a purely reactive supply (the largest current for any supply R/X) and at 250 °C with
+//    the impedances added arithmetically (the smallest);
 //  - the disconnection a final circuit needs (IEC 60364-4-41, 411.3.2): a C breaker trips
 //    instantaneously at 10 x In, so Ik,min at the chosen size must reach it.
 #include <cmath>
@@ -35,7 +37,8 @@ constexpr int mcb_C = 23;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double rho20 = 0.0175;  // Cu [ohm mm²/m]
 constexpr double alfa = 0.00393;
-constexpr double X_per_m = 0.08e-3;  // reactance of a multicore conductor [ohm/m]
+// Reactance of a multicore conductor [ohm/m], 0.07 to 0.09 mOhm/m over the sizes at 50 Hz.
+constexpr double X_per_m_laag = 0.07e-3, X_per_m_hoog = 0.09e-3;
 
 struct Uitkomst {
   double mm2 = 0;
@@ -45,11 +48,11 @@ struct Uitkomst {
   bool afbreken = false;
 };
 
-// Supply impedance [ohm] from a 3-phase fault current [kA] with voltage factor c, R/X 0.1.
-std::complex<double> Zq(double kA, double c) {
-  const double Z = c * 400.0 / (1.7320508075688772 * kA * 1000.0);
-  const double X = Z / std::sqrt(1.01);
-  return {0.1 * X, X};
+// Fault current U0 / |Zq + Zc| for a supply of kA [kA] and a cable loop R, X: at the cold end the supply
+// taken purely reactive, at the hot end added arithmetically, so that any supply R/X lies between.
+double Ik_hand(double kA, double R, double X, bool koud) {
+  const double Zq = U0 / (kA * 1000.0);
+  return U0 / (koud ? std::abs(std::complex<double>(R, X + Zq)) : std::hypot(R, X) + Zq);
 }
 
 // Minimum phase-to-protective-conductor fault current with both conductors at temperature T; the
@@ -57,13 +60,13 @@ std::complex<double> Zq(double kA, double c) {
 double Ik_min_hand(double mm2, double L, double T, double supply_min_kA, double pe_mm2 = 0) {
   if (pe_mm2 <= 0) pe_mm2 = mm2;
   const double R = rho20 * (1 + alfa * (T - 20)) * L * (1 / mm2 + 1 / pe_mm2);
-  return 0.95 * U0 / std::abs(Zq(supply_min_kA, 0.95) + std::complex<double>(R, 2 * X_per_m * L));
+  return Ik_hand(supply_min_kA, R, 2 * (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20);
 }
 
-// Maximum (three-phase, c = 1.1) fault current with the phase conductor at temperature T.
+// Maximum (three-phase) fault current with the phase conductor at temperature T.
 double Ik3_max_hand(double mm2, double L, double T, double supply_max_kA) {
   const double R = rho20 * (1 + alfa * (T - 20)) * L / mm2;
-  return 1.1 * U0 / std::abs(Zq(supply_max_kA, 1.1) + std::complex<double>(R, X_per_m * L));
+  return Ik_hand(supply_max_kA, R, (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20);
 }
 
 class VolledigeBerekening : public Rekenomgeving {
@@ -142,13 +145,14 @@ struct Geval {
 // 30 kW at cos 0.85: Ib = 50.9 A -> gG 63 A, I2 = 100.8 A, Iz >= 69.5 A -> 10 mm² (70 A). At 150 m the
 // drop on 10 mm² is about 6.1 % > 4 %, 16 mm² gives 3.8 %.
 // 10 kW at cos 0.99: Ib = 14.6 A -> C16, Iz >= 16 A -> 1.5 mm². With 10 % drop allowed the C16 must see
-// 160 A: 0.95 U0 / 160 A = 1.37 ohm loop, hot loop 2 x 0.0175 x 1.24 x L / S -> L/S <= 30 m/mm², so
-// 60 m -> 2.5, 100 m -> 4 mm². At 200 m the conductors start near their operating temperature (about
-// 40 °C on 6 mm²) and a C16 clears within 0.1 s, so 6 mm² gives about 170 A >= 160 A; 4 mm² ~115 A.
+// 160 A: U0 / 160 A = 1.44 ohm, less the 5 kA supply 1.39 ohm of loop. The conductors start at their
+// operating temperature (about 40 °C, x 1.08) and a C16 clears within 0.1 s, so hardly heat:
+// 2 x 0.0175 x 1.08 x L / S <= 1.39 -> L/S <= 36.8 m/mm², so 60 m -> 2.5, 100 m -> 4, 200 m -> 6 mm²,
+// each decided by the short-circuit length (the drop would allow 1.5, 2.5 and 4 mm²).
 const Geval gevallen[] = {
-    {"motor 30 kW gG63 50 m", gG_NH, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
-    {"motor 30 kW gG63 150 m", gG_NH, 30, 0.85, 150, 0, 0, 0, 63, 100.8, 16, 1, kriterium_spanningsverlies},
-    {"motor 30 kW gG63 D 50 m", gG_D, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
+    {"30 kW gG63 NH 50 m", gG_NH, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
+    {"30 kW gG63 NH 150 m", gG_NH, 30, 0.85, 150, 0, 0, 0, 63, 100.8, 16, 1, kriterium_spanningsverlies},
+    {"30 kW gG63 D 50 m", gG_D, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
     {"C16 20 m", mcb_C, 10, 0.99, 20, 10, 0, 0, 16, 23.2, 1.5, 1, kriterium_thermisch},
     {"C16 60 m", mcb_C, 10, 0.99, 60, 10, 0, 0, 16, 23.2, 2.5, 1, kriterium_kortsluitlengte},
     {"C16 100 m", mcb_C, 10, 0.99, 100, 10, 0, 0, 16, 23.2, 4, 1, kriterium_kortsluitlengte},
