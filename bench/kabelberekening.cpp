@@ -1,5 +1,7 @@
 // One full sizing of a typical circuit (30 kW, 400 V, copper XLPE on a tray, 50 m, gG 63 A) from the
-// shipped defaults and catalogues. Targets: under 1 ms, and under 100 ms with the maximum-length search.
+// shipped defaults and catalogues. Targets: under 1 ms, and under 100 ms with the maximum-length search;
+// the whole calculation run with the short-circuit selection on (device rating, tripping current and
+// the heating run on the real fuse characteristic) under 5 ms.
 #include "engine/kabelberekening.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +12,12 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "engine/beveiligingsgrootte.h"
+#include "engine/karakteristiek.h"
+#include "engine/kortsluitstromen.h"
 #include "engine/ontwerpstroom.h"
+#include "engine/uitschakelstroom.h"
+#include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
@@ -88,4 +95,43 @@ void BM_kabelberekening_met_maximale_lengte(benchmark::State& state) {
   kabelberekening(state, 1);
 }
 BENCHMARK(BM_kabelberekening_met_maximale_lengte)->Unit(benchmark::kMillisecond);
+
+// The calculation run of the same circuit in its own order: design current, device rating, tripping
+// current I2, sizing with the short-circuit selection on (gG NH fuse of the catalogue), then the fault
+// current at the device.
+void BM_volledige_berekening(benchmark::State& state) {
+  const Beginstand& b = laad_eenmaal();
+  conventionele_tijd = 3600;  // the country rules at start-up
+  factor_I2 = 1.45;
+  for (auto _ : state) {
+    state.PauseTiming();
+    enkel_circuit = b.circuit;
+    enkel_circuit.doeGeenKortsluitberekening = false;
+    enkel_kabel = b.kabel;
+    enkel_kabel.max_afstand = -1;
+    enkel_kabel_route2 = b.kabel2;
+    enkel_veiligheid = b.veiligheid;
+    enkel_veiligheid.veiligheidtype_volgnr = 12;  // gG NH of the shipped catalogue
+    enkel_veiligheid_serie = b.veiligheid_serie;
+    lijst1& c = enkel_circuit;
+    lijst2& k = enkel_kabel;
+    lijst5& v = enkel_veiligheid;
+    bool afbreken = false;
+    state.ResumeTiming();
+    double P_as = 0, P_in = 0;
+    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbreken);
+    bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbreken);
+    v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbreken);
+    v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, conventionele_tijd, v.th_bev, false, false, c,
+                                             v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
+                                             QString(), QString(), 20011, 1, false, true, false, afbreken);
+    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie, false,
+                       afbreken);
+    double Rv = 0, Xv = 0;
+    benchmark::DoNotOptimize(
+        bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311));
+    if (afbreken || c.kortsluitstroom_min <= 0) state.SkipWithError("calculation run stopped");
+  }
+}
+BENCHMARK(BM_volledige_berekening)->Unit(benchmark::kMicrosecond);
 }  // namespace
