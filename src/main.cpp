@@ -7,6 +7,7 @@
 #include "common/versie.h"
 #include "common/register.h"
 #include "model/initialisatie.h"
+#include "model/landregels.h"
 #include "model/registerdefaults.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_presenter.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
 
   dataalg_map = programmamap + QStringLiteral("/DataAlg");
   initialiseer_variabelen(geef_kabeldef_naam(), 0.5);
+  // The stored country's rules (fuse conventions, touch safety, size system) apply from the start.
+  zet_land(false);
 
   // Stands in for the main window until it is built.
   QMainWindow venster;

@@ -1,9 +1,10 @@
 #include "taal.h"
 
+#include "waardeopvragen.h"
+
 #include "instellingen.h"
 #include "register.h"
 
-bool (*taal_opvragen_tijdelijk)(const TaalVraag& vraag, int& gekozen) = nullptr;
 
 namespace {
 
@@ -94,10 +95,31 @@ TaalVraag maak_taalvraag() {
   return v;
 }
 
+// The language is asked on row 2 of the value-query dialog, as a fixed list.
+static bool vraag_taal(const TaalVraag& vraag, int& gekozen) {
+  WaardeopvragenVenster& v = tovuwaardeopvragen_form;
+  v.CbB_edit2.wis();
+  for (const QString& k : vraag.keuzes) v.CbB_edit2.voeg_toe(k);
+  v.CbB_edit2.zet_itemindex(vraag.voorkeuze);
+  WaardeopvragenArgs a;
+  for (int t = 0; t < waardeopvragen_talen; ++t) {
+    a.caption[t] = vraag.titel[t];
+    a.links[2][t] = vraag.label[t];
+    a.hint[2][t] = vraag.hint[t];
+  }
+  a.rij_zichtbaar[2] = true;
+  a.vaste_lijst[2] = true;
+  a.helpsleutel = vraag.helpsleutel;
+  a.focus = 2;
+  if (!opvragen_waarde(a)) return false;
+  gekozen = v.CbB_edit2.itemindex;
+  return true;
+}
+
 void change_taal() {
   const TaalVraag vraag = maak_taalvraag();
   int gekozen = -1;
-  if (taal_opvragen_tijdelijk == nullptr || !taal_opvragen_tijdelijk(vraag, gekozen)) return;
+  if (!vraag_taal(vraag, gekozen)) return;
   if (gekozen < 0 || gekozen >= vraag.keuzes.size()) return;
   taal_index = gekozen;
   taal_keuze = taal_index;

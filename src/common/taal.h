@@ -40,10 +40,6 @@ struct TaalVraag {
 
 TaalVraag maak_taalvraag();
 
-// TEMPORARY until the value-query dialog `opvragen_waarde` is on main: asks `vraag` and returns true
-// on OK, with the selected entry (-1 when a typed text selects none) in `gekozen`. While unset the
-// language dialog changes nothing.
-extern bool (*taal_opvragen_tijdelijk)(const TaalVraag& vraag, int& gekozen);
 
 // Asks the language; a chosen entry becomes taal_index and taal_keuze and is stored as "language".
 void change_taal();

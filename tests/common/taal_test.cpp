@@ -3,6 +3,7 @@
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "common/taal.h"
+#include "scripted_presenter.h"
 
 namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
@@ -12,11 +13,9 @@ class Taal : public ::testing::Test {
   void SetUp() override {
     land_index = 0;
     taal_keuze = 1;
-    taal_opvragen_tijdelijk = nullptr;
   }
   void TearDown() override {
     land_index = 0;
-    taal_opvragen_tijdelijk = nullptr;
   }
 };
 
@@ -91,11 +90,13 @@ TEST_F(Taal, DialogPresetsTheStoredLanguage) {
 TEST_F(Taal, ChosenLanguageIsSetAndStored) {
   schrijf_taal_in_registry(99);
   taal_index = 1;
-  taal_opvragen_tijdelijk = [](const TaalVraag&, int& gekozen) {
-    gekozen = 2;
-    return true;
-  };
+  WaardeAntwoord duits;
+  duits.indexen[2] = 2;
+  test_presenter().antwoord_waarde(duits);
   change_taal();
+  ASSERT_EQ(test_presenter().waardevragen.size(), 1u);
+  EXPECT_EQ(test_presenter().waardevragen[0].CbB_edit2.items,
+            (QStringList{s("Nederlands"), s("English"), s("German")}));
   EXPECT_EQ(taal_index, 2);
   EXPECT_EQ(taal_keuze, 2);
   EXPECT_EQ(lees_taal_uit_registry(), 2);
@@ -104,15 +105,14 @@ TEST_F(Taal, ChosenLanguageIsSetAndStored) {
 TEST_F(Taal, CancelOrNoSelectionChangesNothing) {
   schrijf_taal_in_registry(99);
   taal_index = 1;
-  taal_opvragen_tijdelijk = [](const TaalVraag&, int& gekozen) {
-    gekozen = 2;
-    return false;  // Cancel
-  };
+  WaardeAntwoord annuleren;
+  annuleren.ok = false;
+  annuleren.indexen[2] = 2;
+  test_presenter().antwoord_waarde(annuleren);
   change_taal();
-  taal_opvragen_tijdelijk = [](const TaalVraag&, int& gekozen) {
-    gekozen = -1;  // OK with a typed text that selects nothing
-    return true;
-  };
+  WaardeAntwoord niets;  // OK with nothing selected
+  niets.indexen[2] = -1;
+  test_presenter().antwoord_waarde(niets);
   change_taal();
   EXPECT_EQ(taal_index, 1);
   EXPECT_EQ(taal_keuze, 1);
