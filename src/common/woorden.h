@@ -1,4 +1,5 @@
 #pragma once
+#include "instellingen.h"
 // Small text routines, the short words that texts insert in the current language, and today's date.
 #include <QDate>
 #include <QString>
@@ -45,3 +46,18 @@ QString geef_lengte_eenheid();
 // The flags move the date one day on and one day back (format 3 ignores them, with a message).
 QString huidige_tijd(int soort, bool morgen = false, bool gisteren = false);
 QString datum_tekst(const QDate& datum, int soort, bool morgen = false, bool gisteren = false);
+
+// The text of the current language; languages without their own text take the English one.
+inline QString kies_taal(const QString& nl, const QString& en, const QString& de) {
+  if (taal_index == 0) return nl;
+  if (taal_index == 2) return de;
+  return en;
+}
+
+// The text of the current language for Dutch, English and German only; empty otherwise.
+inline QString kies_taal_of_leeg(const QString& nl, const QString& en, const QString& de) {
+  if (taal_index == 0) return nl;
+  if (taal_index == 1) return en;
+  if (taal_index == 2) return de;
+  return QString();
+}

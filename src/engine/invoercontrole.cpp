@@ -90,19 +90,6 @@ bool om_en_om(int& vlag) {
   return false;
 }
 
-QString in_taal(const QString& nl, const QString& en, const QString& de) {
-  switch (taal_index) {
-    case 0:
-      return nl;
-    case 1:
-      return en;
-    case 2:
-      return de;
-    default:
-      return QString();
-  }
-}
-
 bool kabeltype_geldig(const lijst2& kabel) {
   return is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr);
 }

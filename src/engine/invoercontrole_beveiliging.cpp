@@ -196,7 +196,7 @@ void eindgroep(const Controleblok& c) {
   if (geval && om_en_om(getoond_tip_033)) {
     const QString derde = c.modulenummer == module_netwerk
                               ? QString()
-                              : in_taal(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
+                              : kies_taal_of_leeg(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
                                         QStringLiteral("kein Endkreis"));
     const int antwoord = toon_bericht(
         c,

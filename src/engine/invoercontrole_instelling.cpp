@@ -129,7 +129,7 @@ void thermische_instelling(const Controleblok& c) {
         netwerk
             ? QString()
             : "\r" +
-                  in_taal("Thermisch instelbaar aanzetten?  (u kunt ook instelbaar type automaat toepassen)",
+                  kies_taal_of_leeg("Thermisch instelbaar aanzetten?  (u kunt ook instelbaar type automaat toepassen)",
                           "Activate thermic adjustable?  (you may also choose an adjustable type circuit "
                           "breaker)",
                           "Thermisch Einstellbar einschalten?  (Sie können auch einen einstellbaren Typ "
@@ -174,7 +174,7 @@ void thermische_instelling(const Controleblok& c) {
   if (!getoond && getoond_tip_038 == 0 && klein && !type_thermisch && v.th_bev >= 1 &&
       !is_circuit_freqomv_primair(v) && !(c.modulenummer == module_trafo && c.deelnummer == 31)) {
     const QString vraag = netwerk ? QString()
-                                  : "\r" + in_taal("Thermisch instelbaar uit zetten?",
+                                  : "\r" + kies_taal_of_leeg("Thermisch instelbaar uit zetten?",
                                                    "De-activate thermic release is adjustable",
                                                    "Thermisch einstellbar abschalten?");
     const int antwoord =
@@ -292,9 +292,9 @@ void stepup_spanning(const Controleblok& c) {
   for (double verschil : {ut - ur, ut - s * ur, s * ut - ur, s * ut - s * ur})
     if (std::abs(verschil) < 3) return;
   const QString a = trafo_circuit.fasen_is_3 ? QStringLiteral("3x") : QString();
-  const QString b = trafo_circuit.fasen_is_3 ? QString() : in_taal(" (1-fase)", " (1-phase)", " (1-Phase)");
+  const QString b = trafo_circuit.fasen_is_3 ? QString() : kies_taal_of_leeg(" (1-fase)", " (1-phase)", " (1-Phase)");
   const QString cc = k.fasen_is_3 ? QStringLiteral("3x") : QString();
-  const QString d = k.fasen_is_3 ? QStringLiteral(".") : in_taal(" (1-fase).", " (1-phase).", " (1-Phase).");
+  const QString d = k.fasen_is_3 ? QStringLiteral(".") : kies_taal_of_leeg(" (1-fase).", " (1-phase).", " (1-Phase).");
   const QString waarden =
       a + formatteer_waarde(ut) + " V" + b + " versus " + cc + formatteer_waarde(ur) + " V" + d;
   toon_bericht(c,

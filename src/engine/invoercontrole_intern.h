@@ -1,4 +1,5 @@
 #pragma once
+#include "common/woorden.h"
 // What the groups of the input check and the checks after sizing share: the circuit block under test,
 // one message with its help and "niet meer tonen" handling, and guarded look-ups in the catalogues.
 #include <QString>
@@ -59,7 +60,6 @@ void toon_advies(const Controleblok& c, int& vlag, bool geval, const Controleber
 void open_controlehelp(const QString& onderwerp);
 
 // The text of the current language among three (empty in other languages).
-QString in_taal(const QString& nl, const QString& en, const QString& de);
 
 // Alternating notice: shown at every second occasion (0 shows and becomes 2, 2 returns to 0 silently,
 // 1 never). True when it is to be shown now.

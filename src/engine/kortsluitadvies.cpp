@@ -13,21 +13,9 @@
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 #include "texts/locatie.h"
+#include "common/woorden.h"
 
 namespace {
-
-QString per_taal(const QString& nl, const QString& en, const QString& de) {
-  switch (taal_index) {
-    case 0:
-      return nl;
-    case 1:
-      return en;
-    case 2:
-      return de;
-    default:
-      return QString();
-  }
-}
 
 int toon(int soort, const QString& onderwerp, const QString& nl1, const QString& nl2, const QString& en1,
          const QString& en2, const QString& de1, const QString& de2, const QString& knop2 = QString(),
@@ -102,23 +90,23 @@ void meld_kortsluitlengte_advies(int m, int d, const QString& naam, const lijst2
                        : 0;
   QString det;
   if (T1 > tmax || (kabel2.dubbele_legwijze && T2 > tmax)) {
-    det = per_taal(QStringLiteral(", kabel eindtemperatuur = "), QStringLiteral(", cable end temperature = "),
+    det = kies_taal_of_leeg(QStringLiteral(", kabel eindtemperatuur = "), QStringLiteral(", cable end temperature = "),
                    QStringLiteral(", Kabel Endtemperatur = "));
     if (taal_index <= 2) det += te;
   } else if (Ia > Ik) {
-    det = per_taal(QStringLiteral(", kortsl.str. = "), QStringLiteral(", short.circ.c. = "),
+    det = kies_taal_of_leeg(QStringLiteral(", kortsl.str. = "), QStringLiteral(", short.circ.c. = "),
                    QStringLiteral(", Kurz.s.str. = "));
     if (taal_index <= 2) det += formatteer_waarde(Ik) + QStringLiteral(" A");
   }
   QString sup;
   if (c.keuze_kortsluitvermogen_voeding == 1) {
-    sup = per_taal(
+    sup = kies_taal_of_leeg(
         QStringLiteral(" Let ook op de sterkte van de voeding. (Deze staat nu ingesteld op "),
         QStringLiteral(" Beware also of the strenght of the mains. (This is now set to "),
         QStringLiteral(" Beachten Sie auch die Stärke der Einspeisung. (Dies ist jetzt eingestellt auf "));
     if (taal_index <= 2) sup += formatteer_waarde(c.kortsluitvermogen_voeding_min) + QStringLiteral(" kA)");
   } else if (c.keuze_kortsluitvermogen_voeding == 3) {
-    sup = per_taal(QStringLiteral(" Ter info dat wellicht het ingestelde voedingsapparaat een te beperkte "
+    sup = kies_taal_of_leeg(QStringLiteral(" Ter info dat wellicht het ingestelde voedingsapparaat een te beperkte "
                                   "kortsluitstroom kan leveren. "),
                    QStringLiteral(" For your information that perhaps the power supply device set may "
                                   "provide too limited short-circuit current. "),

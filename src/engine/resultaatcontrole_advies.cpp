@@ -263,7 +263,7 @@ void advies_beveiliging(const Controleblok& c) {
                     : is_circuit_sterdriehoek(v) ? geef_ster_driehoek(false)
                     : is_circuit_freqomv(v)
                         ? geef_freq_omvormer(false)
-                        : in_taal(QStringLiteral("aanloopvoorziening"), QStringLiteral("starting device"),
+                        : kies_taal_of_leeg(QStringLiteral("aanloopvoorziening"), QStringLiteral("starting device"),
                                   QStringLiteral("Anlaufeinrichtung"));
   const QString m = fw(v.magnetische_instelling), f = fw(bereken_aanloopstroom(9020, v, k) / ib);
   toon_bericht(
