@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 bash scripts/deps.sh
 bash scripts/build.sh "$@"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${AMPORA_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+ctest --test-dir "${AMPORA_BUILD_DIR:-build}" --output-on-failure -j "${AMPORA_JOBS:-$(nproc)}"
