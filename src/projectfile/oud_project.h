@@ -1,0 +1,72 @@
+#pragma once
+// The file readers of the formats 720, 721, 730, 740, 741, 750, 751 and 760: header, the circuit blocks
+// of every module (oud_blok.h), the general sections and the notes pad. The sections that a format holds
+// line for line as the current format does are read by the current format's layouts; the others are
+// tables (oud_tabel.h) merged over the formats.
+#include <QString>
+#include <array>
+
+#include "projectfile/oud_tabel.h"
+
+// The context of the general sections. Their fields are reached through `d`, so that the trial read
+// fills scratch copies.
+struct OudProjectLezing : OudLezing {
+  OudProjectLezing(VeldLezer& lezer_, Doelen& doelen, int formaat_)
+      : OudLezing(lezer_, formaat_), d(doelen) {}
+  Doelen& d;
+  QString versietekst;                  // line 2 of the file
+  int stamkabel = 0;                    // the trunk cable whose entry is read
+  std::array<double, 4> weerstanden{};  // 721, 730: the resistivities of the spare reserve
+};
+
+// Reads a file of `formaat` after line 1, notes pad included.
+void laad_versie_oud(VeldLezer& v, Doelen& d, int formaat);
+void laad_versie_720(VeldLezer& v, Doelen& d);
+void laad_versie_721(VeldLezer& v, Doelen& d);
+void laad_versie_730(VeldLezer& v, Doelen& d);
+void laad_versie_740(VeldLezer& v, Doelen& d);
+void laad_versie_741(VeldLezer& v, Doelen& d);
+void laad_versie_750(VeldLezer& v, Doelen& d);
+void laad_versie_751(VeldLezer& v, Doelen& d);
+void laad_versie_760(VeldLezer& v, Doelen& d);
+
+// Whether a format holds a section as the current format does (and is read by its layout).
+bool oud_kop_als_761(int formaat);               // 751, 760
+bool oud_parameters_als_761(int formaat);        // 760: parameters and trunk-cable table
+bool oud_instellingen_2_als_761(int formaat);    // 740-760: flags, size tables and resistivities
+bool oud_instellingen_3_als_761(int formaat);    // 760: project block b to the unit system
+bool oud_ventilatie_als_761(int formaat);        // 741-760
+bool oud_user_beveiligingen_als_761(int formaat);  // 760
+bool oud_user_kabels_als_761(int formaat);       // 740-760
+bool oud_sil_als_761(int formaat);               // 741-760: SIL, lighting, project block a, arc flash
+bool oud_rekenmachine_als_761(int formaat);      // 751, 760: the calculator and the size count
+
+// The sections read by tables, in file order (also walked by the test writer).
+const OudTabel<OudProjectLezing>& oud_kop();                // 720-750
+const OudTabel<OudProjectLezing>& oud_rekenparameters();    // 720-751, the trunk-cable number included
+const OudTabel<OudProjectLezing>& oud_stamkabel();          // 720-751: an entry in use, after its marker
+const OudTabel<OudProjectLezing>& oud_instellingen_2();     // 720-730
+const OudTabel<OudProjectLezing>& oud_instellingen_3();     // 720-751
+const OudTabel<OudProjectLezing>& oud_ventilatie();         // 720-740
+const OudTabel<OudProjectLezing>& oud_user_beveiligingen(); // 720-751
+const OudTabel<OudProjectLezing>& oud_user_kabels();        // 720-730
+const OudTabel<OudProjectLezing>& oud_sil();                // 720-740
+const OudTabel<OudProjectLezing>& oud_aantal_doorsneden();  // 720-750
+const OudTabel<OudProjectLezing>& oud_eindreserve();        // all: the values of the spare reserve
+int oud_eindreserve_grootte(int formaat);
+
+// The numbers the messages of a wrong end-of-data and notes marker quote (0: none).
+int oud_eindfout_data(int formaat);
+int oud_eindfout_memo(int formaat);
+
+// The sections of the file, in order.
+void lees_oud_kop(OudProjectLezing& x);
+void lees_oud_circuitblokken(OudProjectLezing& x);
+void lees_oud_parameters(OudProjectLezing& x);
+void lees_oud_instellingen(OudProjectLezing& x);
+void lees_oud_ventilatie_usertypen(OudProjectLezing& x);
+void lees_oud_slot(OudProjectLezing& x);
+void lees_oud_staart(OudProjectLezing& x);
+
+// The network grid of these formats: 27 cells a row (columns 0 to 25 and 27), then 27 column widths.
+void lees_oud_netwerkrooster(OudProjectLezing& x);
