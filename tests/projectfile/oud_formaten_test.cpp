@@ -328,3 +328,314 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// One line of a generated file replaced: line `regel` of the n-th section of that name.
+struct Wijziging {
+  const char* sectie;
+  int n;
+  int regel;
+  const char* tekst;
+};
+struct Omzetting {
+  int formaat;
+  std::vector<Wijziging> regels;
+  Veld veld;
+  const char* verwacht;  // nullptr: the value the field held before the load
+};
+
+QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& w) {
+  QByteArray uit = b.inhoud;
+  for (const Wijziging& x : w) {
+    const int regel = b.begin(x.sectie, x.n) + x.regel - 1;
+    qsizetype begin = 0;
+    for (int i = 1; i < regel; ++i) begin = uit.indexOf('\n', begin) + 1;
+    uit.replace(begin, uit.indexOf('\r', begin) - begin, x.tekst);
+  }
+  return uit;
+}
+
+}  // namespace
+
+// The values the older formats convert on reading (the cases the file descriptions list).
+TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
+  lijst1& c = voorbeveiliging_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  lijst516& fo = enkel_veiligheid.freqomv;
+  const Omzetting gevallen[] = {
+      // circuit record: a 730 reserve value of 0.1 or less is no value; 750 compares "TRUE" exactly
+      {730, {{"circuit", 2, 48, "0"}}, &c.bedrijfs_uren, nullptr},
+      {730, {{"circuit", 2, 48, "0.2"}}, &c.bedrijfs_uren, "0.200000"},
+      {750, {{"circuit", 2, 53, "true"}}, &c.eco_isopCO2, "false"},
+      {751, {{"circuit", 2, 18, "true"}}, &c.eco_isopCO2, "true"},
+      {720, {{"circuit", 2, 23, "-1"}}, &c.lichaamsvochtigheid, "0"},
+      {760, {{"circuit", 2, 32, "-1"}}, &c.lichaamsvochtigheid, "-1"},
+      // 720 soil class code: only a missing value (below 0.001) is taken from it
+      {720, {{"route1", 1, 53, "4"}, {"route1", 1, 103, "0"}}, &k.grondweerstand_d, "1.500000"},
+      {720, {{"route1", 1, 53, "13"}, {"route1", 1, 103, "0"}}, &k.grondweerstand_d, "0.000000"},
+      {720, {{"route1", 1, 53, "4"}, {"route1", 1, 103, "0.001"}}, &k.grondweerstand_d, "0.001000"},
+      {720, {{"route1", 1, 20, "TRUE"}}, &k.aantalbanen_eronder, "1"},
+      {720, {{"route1", 1, 20, "FALSE"}}, &k.aantalbanen_eronder, "0"},
+      // the fire-endurance text
+      {720, {{"route1", 1, 73, "true"}}, &k.is_fb, "60"},
+      {720, {{"route1", 1, 73, "False"}}, &k.is_fb, "0"},
+      {720, {{"route1", 1, 73, "12x"}}, &k.is_fb, "12"},
+      {720, {{"route1", 1, 73, "abc"}}, &k.is_fb, "0"},
+      {750, {{"route1", 1, 84, "99"}}, &k.is_fb, "0"},
+      {751, {{"route1", 1, 86, "99"}}, &k.is_fb, "99"},
+      {750, {{"route1", 1, 278, "0"}}, &k.aanvraagformulier.brandduur, "60"},
+      {750, {{"route1", 1, 278, "90"}}, &k.aanvraagformulier.brandduur, "90"},
+      // 760: the reserve's two distances count only where the main line left them 0
+      {760, {{"route1", 1, 27, "3"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
+       &k.aantalbanen_ernaast_afstandmeerminder, "3"},
+      {760, {{"route1", 1, 27, "3"}, {"route1", 1, 295, "x"}}, &k.aantalbanen_eronder_afstandmeerminder, "3"},
+      {760, {{"route1", 1, 27, "0"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
+       &k.aantalbanen_eronder_afstandmeerminder, "7"},
+      {760, {{"route1", 1, 27, "0"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
+       &k.aantalbanen_ernaast_afstandmeerminder, "8"},
+      {760, {{"route1", 1, 297, "0"}}, &k.dubbele_legwijze_omschr, "?"},
+      {760, {{"route1", 1, 297, "00"}}, &k.dubbele_legwijze_omschr, "00"},
+      {740, {{"route1", 1, 247, "0"}}, &k.wizard_naast_elkaar.meerderelagennietgebundeld, "1"},
+      {721, {{"route1", 1, 19, "TRUE"}}, &enkel_kabel_route2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
+       "false"},
+      {720, {{"route2", 1, 12, "TRUE"}}, &k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren, "true"},
+      {720, {{"route2", 1, 12, "TRUE"}}, &enkel_kabel_route2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
+       "false"},
+      // device records
+      {720, {{"veiligheid", 1, 28, "3"}, {"veiligheid", 1, 29, "5"}}, &v.limiterend, "5"},
+      {720, {{"veiligheid", 1, 28, "1"}, {"veiligheid", 1, 29, "5"}}, &v.limiterend, "1"},
+      {730, {{"veiligheid", 1, 93, "0"}}, &v.stepup.type_stepuptrafo, "2"},
+      {730, {{"veiligheid", 1, 93, "1"}}, &v.stepup.type_stepuptrafo, "1"},
+      {730, {{"veiligheid", 1, 96, "0.1"}}, &fo.fo_kortsl_begrenzing, nullptr},  // checked against the default below
+      {730, {{"veiligheid", 1, 97, "0.2"}}, &fo.fo_arbeidsfactor, "0.200000"},
+      {730, {{"veiligheid", 1, 98, "0.2"}}, &fo.fo_ingangsharmonischen, "0"},
+      {730, {{"veiligheid", 1, 98, "2.5"}}, &fo.fo_ingangsharmonischen, "2"},
+      {730, {{"veiligheid", 1, 99, "3.5"}}, &fo.fo_uitgangsharmonischen, "4"},
+      {730, {{"veiligheid", 1, 100, "0"}}, &fo.fo_ingangsfilteraanwezig, "true"},
+      {730, {{"veiligheid", 1, 101, "0"}}, &fo.fo_ingangsactieffilteraanwezig, "false"},
+      {730, {{"veiligheid", 1, 102, "True"}}, &fo.fo_ingang12diodes, "true"},
+      {730, {{"veiligheid", 1, 103, "yes"}}, &fo.fo_uitgangsfilteraanwezig, "false"},
+      {730, {{"veiligheid", 1, 104, "0"}}, &v.prcnt80_is_nvt, "1.000000"},
+      {730, {{"veiligheid", 1, 104, "0.0001"}}, &v.prcnt80_is_nvt, "0.000100"},
+      {750, {{"veiligheid", 1, 8, "2.5"}}, &v.instantaneous, "2"},
+      {750, {{"veiligheid", 1, 8, "3.7"}}, &v.instantaneous, "4"},
+      {750, {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0"}}, &v.instantaneous_instelling, "6.000000"},
+      {750, {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0.001"}}, &v.instantaneous, "1"},
+      {750, {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0.002"}}, &v.instantaneous, "6"},
+      {750, {{"veiligheid", 1, 30, "4"}, {"veiligheid", 1, 31, "0"}}, &v.limiterend_instelling, "4.000000"},
+      {750, {{"veiligheid", 1, 30, "4"}, {"veiligheid", 1, 31, "0"}}, &v.limiterend, "2"},
+      {750, {{"veiligheid", 1, 30, "1"}, {"veiligheid", 1, 31, "0"}}, &v.limiterend, "1"},
+      // general sections
+      {720, {{"kop", 1, 3, "7"}}, &taal_berekening, "1"},
+      {720, {{"kop", 1, 3, "5"}}, &taal_berekening, "5"},
+      {741, {{"kolombreedten", 1, 1, "9.99"}}, &netwerk_tabel.kolombreedte[0], "20"},
+      {741, {{"kolombreedten", 1, 1, "10"}}, &netwerk_tabel.kolombreedte[0], "10"},
+      {760, {{"kolombreedten", 1, 1, "-3"}}, &netwerk_tabel.kolombreedte[0], "5"},
+      {760, {{"kolombreedten", 1, 1, "2.5"}}, &netwerk_tabel.kolombreedte[0], "2"},
+      {760, {{"kolombreedten", 1, 1, "3.5"}}, &netwerk_tabel.kolombreedte[0], "4"},
+      {760, {{"kolombreedten", 1, 1, "1e300"}}, &netwerk_tabel.kolombreedte[0], "100000"},
+      {720, {{"netwerkrooster", 1, 5, "1.5"}}, &netwerk_cel(4, 1), "1.5"},
+      {720, {{"netwerkrooster", 1, 6, "1,5"}}, &netwerk_cel(5, 1), "1,5"},
+      {720, {{"netwerkrooster", 1, 9, "1,5"}}, &netwerk_cel(8, 1), "1.5"},
+      {751, {{"instellingen_3", 1, 4, "2"}}, &fo_kabeldeel, "1"},
+      {751, {{"instellingen_3", 1, 4, "3"}}, &fo_kabeldeel, "3"},
+      {741, {{"instellingen_3", 1, 12, "12.5"}}, &prijskorting, "12"},
+      {741, {{"instellingen_3", 1, 12, "13.5"}}, &prijskorting, "14"},
+      {750, {{"instellingen_3", 1, 11, "12.5"}}, &prijsmontageuur, nullptr},
+      {720, {{"instellingen_3", 1, 18, "7"}}, &advancedmode, nullptr},
+      {760, {{"instellingen_1", 1, 46, "5"}}, &huidig_scherm, nullptr},
+      {760, {{"instellingen_1", 1, 46, "13"}}, &huidig_scherm, "13"},
+      // the spare reserve
+      {720, {{"eindreserve", 1, 9, "0"}}, &kastventilatie.gelijktijdig, "100"},
+      {720, {{"eindreserve", 1, 9, "-5"}}, &kastventilatie.gelijktijdig, "100"},
+      {720, {{"eindreserve", 1, 9, "1"}}, &kastventilatie.gelijktijdig, "1"},
+      {730, {{"eindreserve", 1, 66, "0"}}, &land_bestand, nullptr},
+      {751, {{"eindreserve", 1, 1, "0"}}, &rekenparameters.veld_32, "100"},
+      {751, {{"eindreserve", 1, 2, "0"}}, &rekenparameters.veld_45, "85"},
+      {751, {{"eindreserve", 1, 3, "0"}}, &rekenparameters.veld_43, "92"},
+      {751, {{"eindreserve", 1, 3, "-1"}}, &rekenparameters.veld_43, "-1"},
+      {751, {{"eindreserve", 1, 30, "0.75"}}, &stamkabels[0].gelijktijdigheid, "0.750000"},
+      {760, {{"eindreserve", 1, 22, "0"}}, &rekenparameters.impedantiekorrektie, "true"},
+      {760, {{"eindreserve", 1, 22, "true"}}, &rekenparameters.impedantiekorrektie, "false"},
+      {760, {{"eindreserve", 1, 31, "0"}}, &weerstand_corrigeren_iec60228, "true"},
+      {760, {{"eindreserve", 1, 31, "true"}}, &weerstand_corrigeren_iec60228, "true"},
+      {760, {{"eindreserve", 1, 31, "FALSE"}}, &weerstand_corrigeren_iec60228, "false"},
+  };
+  std::map<int, OudBestand> bestanden;
+  for (int f : alle_formaten) bestanden[f] = schrijf_oud_bestand(opties(f));
+  for (const Omzetting& g : gevallen) {
+    fo.fo_kortsl_begrenzing_default = 0.625;
+    const std::string voor = g.verwacht ? std::string(g.verwacht) : gelezen(g.veld);
+    const LeesFout fout = lees_oud(met_wijzigingen(bestanden[g.formaat], g.regels), g.formaat);
+    const std::string wat = std::to_string(g.formaat) + " " + g.regels[0].sectie + " " +
+                            std::to_string(g.regels[0].regel) + " " + g.regels[0].tekst;
+    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    if (g.veld == Veld(&fo.fo_kortsl_begrenzing))
+      EXPECT_EQ(fo.fo_kortsl_begrenzing, 0.625) << wat;
+    else
+      EXPECT_EQ(gelezen(g.veld), voor) << wat;
+  }
+}
+
+namespace {
+
+class OudeFormatenLaden : public OudeFormaten {
+ protected:
+  bool laad(const QByteArray& inhoud) {
+    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
+    test_presenter().wis();
+    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
+  }
+  // English first lines of the messages of a kind.
+  static QStringList meldingen(int soort) {
+    QStringList uit;
+    for (const auto& m : test_presenter().meldingen)
+      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
+    return uit;
+  }
+  QTemporaryDir map;
+};
+
+}  // namespace
+
+TEST_F(OudeFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
+  struct Geval {
+    int formaat;
+    const char* sectie;
+    int n;
+    int regel;
+    const char* tekst;  // nullptr: the file is cut before the line
+    const char* waarom;
+  };
+  const Geval gevallen[] = {
+      {720, "route1", 1, 40, nullptr, "cut inside a block"},
+      {760, "netwerktabellen", 1, 300000, nullptr, "cut inside the network tables"},
+      {721, "eindreserve", 1, 50, nullptr, "cut inside the spare reserve"},
+      {750, "staart", 1, 2, nullptr, "cut before the notes marker"},
+      {720, "circuit", 1, 1, "", "an empty line where a number belongs"},
+      {730, "circuit", 1, 3, "x", "letters where a number belongs"},
+      {740, "circuit", 1, 3, "$1F", "a hexadecimal number"},
+      {741, "route1", 1, 3, "12,5", "a real with a decimal comma"},
+      {751, "circuit", 1, 5, "230 V", "a number followed by text"},
+      {760, "veiligheid", 1, 4, "yes", "a Boolean that is not TRUE or FALSE"},
+      {721, "blokeinde", 3, 1, "end_of_do_load_basis_amx_circuit", "a changed block end marker"},
+      {730, "staart", 1, 1, "end_of_all_data ", "an end-of-data marker with a blank"},
+      {740, "staart", 1, 2, "memo", "a notes marker in small letters"},
+      {720, "rekenparameters", 1, 34, "3000000000", "a rounded value outside an Integer"},
+      {720, "rekenparameters", 1, 45, "2001", "a trunk-cable number outside the table"},
+      {760, "stamkabels", 1, 2, "55", "too many branches"},
+      {730, "user_kabels", 1, 7, "32", "more size positions than a type has"},
+      {740, "rekenmachine", 1, 1, "32", "more sizes than a size system has"},
+      {750, "instellingen_3", 1, 23, "-1", "a negative largest parallel count"},
+      {760, "route1", 1, 295, "x", "a distance line that is a value here (the main line left 0)"},
+  };
+  std::map<int, OudBestand> bestanden;
+  for (int f : alle_formaten) bestanden[f] = schrijf_oud_bestand(opties(f));
+  const QByteArray voor = maak_projectinhoud(false);
+  for (const Geval& g : gevallen) {
+    const OudBestand& b = bestanden[g.formaat];
+    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
+    std::vector<Wijziging> w;
+    if (g.tekst) w.push_back({g.sectie, g.n, g.regel, g.tekst});
+    if (g.formaat == 760 && g.regel == 295) w.push_back({"route1", 1, 27, "0"});
+    const QByteArray inhoud = g.tekst ? met_wijzigingen(b, w) : b.met(regel, nullptr);
+    EXPECT_FALSE(laad(inhoud)) << g.waarom;
+    const QStringList fouten = meldingen(melding_fout);
+    ASSERT_EQ(fouten.size(), 1) << g.waarom;
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel)) ||
+                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
+        << g.waarom << ": " << fouten[0].toStdString();
+    EXPECT_FALSE(bezig_vlag.bezet());
+  }
+  EXPECT_TRUE(maak_projectinhoud(false) == voor);
+}
+
+TEST_F(OudeFormatenLaden, AFileOpensWithTheStepsAfterLoadingAndLeavesNothingOfThePreviousProject) {
+  OudSchrijfOpties o = opties(720);
+  o.netwerkrijen = {};
+  OudBestand b = schrijf_oud_bestand(o);
+  const QByteArray inhoud = met_wijzigingen(b, {{"netwerkrooster", 1, 28, ""}});  // row 2 without a name
+  zet_notitieregels(2, {QStringLiteral("of the previous project")});
+  netwerk_cel(26, 1) = netwerk_cel(26, 2) = QStringLiteral("x");
+  ASSERT_TRUE(laad(inhoud));
+  for (const QString& m : meldingen(melding_fout))  // the texts of the user constructions are no materials
+    EXPECT_FALSE(m.startsWith(QStringLiteral("The calculation file is damaged"))) << m.toStdString();
+  EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. 720. Please verify all adjustments!")));
+  EXPECT_EQ(bestand_versietekst, o.versietekst);
+  EXPECT_EQ(notitieblok1.regels(), o.notities);
+  EXPECT_TRUE(notitieblok2.regels().isEmpty());
+  EXPECT_EQ(netwerk_cel(26, 1), QStringLiteral("0"));  // a named row, filled by the step after loading
+  EXPECT_EQ(netwerk_cel(26, 2), QString());
+  EXPECT_FALSE(bezig_vlag.bezet());
+}
+
+TEST_F(OudeFormatenLaden, ACableTypeTheCatalogueLacksGivesTheDefaultTypeWithOneWarning) {
+  OudSchrijfOpties o = opties(740);
+  o.kabeltype = 987654;
+  const OudBestand b = schrijf_oud_bestand(o);
+  for (lijst2* k : {&enkel_kabel, &voorbeveiliging_kabel}) k->kabeltype_serienr_default = 3;
+  ASSERT_TRUE(laad(b.inhoud));
+  int waarschuwingen = 0;
+  for (const QString& m : meldingen(melding_waarschuwing)) waarschuwingen += m.contains(QStringLiteral("987654"));
+  EXPECT_EQ(waarschuwingen, 1);
+  EXPECT_EQ(enkel_kabel.kabeltype_serienr, 3);
+  EXPECT_EQ(enkel_kabel_route2.kabeltype_serienr, 3);
+  EXPECT_EQ(enkel_kabel.kabeltype_volgnr, 3);
+  // The maximum temperature stays that of the file, not that of the replacing type.
+  EXPECT_EQ(enkel_kabel.temp_core_maxbedrijfstemp, b.begin("route1") + 15 - 1);
+}
+
+TEST_F(OudeFormaten, Writers73062And73063HoldTheLastNeighbourOfTheGroupingWizardInTheReserve) {
+  OudSchrijfOpties o = opties(730);
+  o.versietekst = QStringLiteral("7.3.0-63");
+  const OudBestand b = schrijf_oud_bestand(o);
+  ASSERT_EQ(lees_oud(b.inhoud, 730).soort, LeesFoutSoort::geen);
+  EXPECT_EQ(enkel_kabel.wizard_naast_elkaar.belasting[23], b.begin("route1") + 242);
+  EXPECT_EQ(enkel_kabel.wizard_naast_elkaar.ernaastcorrectberekend[23], (b.begin("route1") + 246) % 2 == 1);
+  // The same file said to come from another build has five lines too many in the reserve.
+  QByteArray ander = b.inhoud;
+  ander.replace("7.3.0-63\r\n", "7.3.0-63 \r\n");
+  EXPECT_NE(lees_oud(ander, 730).soort, LeesFoutSoort::geen);
+}
+
+TEST_F(OudeFormaten, Route2TakesRoute1ExceptWhereItsFormatSaysOtherwise) {
+  // 720: route 2's type document number is route 1's as it stood before the reserve line; "0" was none.
+  for (const char* voor : {"0", "DoP-1"}) {
+    enkel_kabel.DoPnr = QString::fromLatin1(voor);
+    const OudBestand b = schrijf_oud_bestand(opties(720));
+    ASSERT_EQ(lees_oud(b.inhoud, 720).soort, LeesFoutSoort::geen);
+    EXPECT_EQ(enkel_kabel_route2.DoPnr, QString::fromLatin1(voor) == QLatin1String("0") ? QString() : voor);
+    EXPECT_EQ(enkel_kabel.DoPnr, QStringLiteral("L") + QString::number(b.begin("route2") + 12));
+  }
+  // 751 stores no grouping wizard for route 2: it starts empty, with route 1's computed count.
+  const OudBestand b = schrijf_oud_bestand(opties(751));
+  ASSERT_EQ(lees_oud(b.inhoud, 751).soort, LeesFoutSoort::geen);
+  const lijst240& w = enkel_kabel_route2.wizard_naast_elkaar;
+  EXPECT_EQ(w.aantal_keuzen, 1);
+  EXPECT_EQ(w.aantal_ingevoerd, 1);
+  EXPECT_EQ(w.belasting[5], 0);
+  EXPECT_FALSE(w.printen);
+  EXPECT_EQ(w.berekend_aantal, enkel_kabel.wizard_naast_elkaar.berekend_aantal);
+  EXPECT_EQ(enkel_kabel.wizard_naast_elkaar.belasting[5], b.begin("route1") + 158 - 1);
+  EXPECT_EQ(enkel_kabel_route2.kabeltype_serienr, enkel_kabel.kabeltype_serienr);
+}
+
+TEST_F(OudeFormatenLaden, ResistivitiesOfTheReserveChangeTheSettingsOnlyWhereTheyHoldAValue) {
+  rho_cu = 0.0175;
+  alpha_cu = 0.00393;
+  const OudBestand b = schrijf_oud_bestand(opties(721));
+  const int r = b.begin("eindreserve") + 24;  // the copper resistivity
+  for (const char* cu : {"0", "0.0175", "0.0172"}) {
+    rho_cu = 0.0175;
+    std::vector<Wijziging> w = {{"eindreserve", 1, 25, cu}};
+    for (int i = 26; i <= 28; ++i) w.push_back({"eindreserve", 1, i, "0"});
+    test_presenter().wis();
+    ASSERT_EQ(lees_oud(met_wijzigingen(b, w), 721).soort, LeesFoutSoort::geen) << r;
+    EXPECT_DOUBLE_EQ(rho_cu, std::strcmp(cu, "0") == 0 ? 0.0175 : std::atof(cu)) << cu;
+    EXPECT_EQ(alpha_cu, 0.00393);
+    EXPECT_EQ(test_presenter().meldingen.size(), std::strcmp(cu, "0.0172") == 0 ? 1u : 0u) << cu;
+  }
+}
