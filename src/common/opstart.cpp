@@ -8,10 +8,9 @@
 #include "instellingen.h"
 #include "melding.h"
 #include "platform.h"
+#include "printen.h"
 #include "register.h"
 #include "taakbalk.h"
-#include "printen.h"
-#include "helpers/motoren.h"
 #include "tekstbestand.h"
 #include "tijdelijke_map.h"
 #include "versie.h"
@@ -198,7 +197,6 @@ void installatie_instellen(const QString& sleutel) {
   // The private folder for temporary files is made now and removed when the program ends.
   geef_tijdelijke_map();
   logo_melding_uit = 0;
-  vul_motortabellen();
 }
 
 bool bestaat_mutex(const QString& naam) {
