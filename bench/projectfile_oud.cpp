@@ -62,7 +62,8 @@ void BM_open_760(benchmark::State& state) {
     lees(tekst, true, state);
     lees(tekst, false, state);
   }
-  state.counters["regels"] = benchmark::Counter(double(b.regels), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["regels"] =
+      benchmark::Counter(double(b.regels), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_open_760)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,7 @@ struct OudBlokLezing : OudLezing {
   Circuitblok b;
   lijst2* route = nullptr;  // the cable record being read: route 1 or route 2
   lijst5* apparaat;         // the device record being read: the device or the device in series
-  int module, deel;  // name the block in the notices of replaced types
+  int module, deel;         // name the block in the notices of replaced types
   // 730 files written by the builds 7.3.0-62 and 7.3.0-63 hold the 23rd neighbour of the grouping
   // wizard in five extra lines of the route-1 reserve.
   bool versie_730_62 = false;

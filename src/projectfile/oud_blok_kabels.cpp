@@ -174,7 +174,9 @@ void route1_hoofd(Tabel& t) {
       .boolean(alle, KABEL(platvlakgelegd))
       .geheel(formaten(751, 760), KABEL(eenaderig_bundelsopafstand))
       .weg(formaat(720), OudSoort::boolean)
-      .haak([](OudBlokLezing& x, void* p, int) { x.kabel()->aantalbanen_eronder = waarde_van<bool>(p) ? 1 : 0; })
+      .haak([](OudBlokLezing& x, void* p, int) {
+        x.kabel()->aantalbanen_eronder = waarde_van<bool>(p) ? 1 : 0;
+      })
       .geheel(formaten(721, 760), KABEL(aantalbanen_eronder));
   banen(t, formaten(741, 760));
   t.geheel(alle, KABEL(onderlinge_afstand))
@@ -244,7 +246,9 @@ void route1_hoofd(Tabel& t) {
       .geheel(alle, KABEL(brandklassen.vluchtweg))
       .boolean(alle, KABEL(brandklassen.printen));
   brandklassen_land(t, formaten(721, 760));
-  t.herhaal(1, 4, [&] { t.weg(formaten(720, 730), OudSoort::reeel); }).weg(formaten(720, 730), OudSoort::tekst);
+  t.herhaal(1, 4, [&] {
+     t.weg(formaten(720, 730), OudSoort::reeel);
+   }).weg(formaten(720, 730), OudSoort::tekst);
   brandklassen_nl(t, formaten(740, 760));
   t.geheel(formaten(740, 760), KABEL(brandklassen.is_vast_ingesteld))
       .tekst(formaten(740, 760), KABEL(brandklassen.ingestelde_klasse));

@@ -238,7 +238,8 @@ void reserve(Tabel& t, bool serie) {
       .boolean(formaat(751), APPARAAT(berekenenopbasisIbipvI2))
       .boolean(formaat(751), APPARAAT(InN50prcnt))
       .geheel(formaat(751), APPARAAT(automaat_tolerantie_thermisch))
-      .haak(nul_is_standaard<&lijst5::automaat_tolerantie_thermisch, &lijst5::automaat_tolerantie_thermisch_default>);
+      .haak(nul_is_standaard<&lijst5::automaat_tolerantie_thermisch,
+                             &lijst5::automaat_tolerantie_thermisch_default>);
 }
 
 #undef APPARAAT

@@ -33,7 +33,8 @@ OudTabel<OudProjectLezing> maak_instellingen_2() {
       .boolean(alle, DOEL(projectvlag_m))
       .boolean(alle, DOEL(projectvlag_s))
       .boolean(alle, DOEL(selectiviteit_afdrukken))
-      .boolean(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(enkel_kabel).brandklassen.printen; });
+      .boolean(alle,
+               [](OudProjectLezing& x, int) { return &x.d.kladblok(enkel_kabel).brandklassen.printen; });
   return t;
 }
 
@@ -41,7 +42,8 @@ OudTabel<OudProjectLezing> maak_instellingen_3() {
   OudTabel<OudProjectLezing> t;
   t.geheel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(projectblok_b).veld_1; })
       .boolean(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(projectblok_b).veld_2; })
-      .reeel(formaten(751, 760), [](OudProjectLezing& x, int) { return &x.d.kladblok(voorbeveiliging_circuit).nom_stroom; })
+      .reeel(formaten(751, 760),
+             [](OudProjectLezing& x, int) { return &x.d.kladblok(voorbeveiliging_circuit).nom_stroom; })
       .geheel(formaten(751, 760), DOEL(fo_kabeldeel))
       .haak([](OudProjectLezing&, void* p, int) {  // the cable after the converter is not shown on opening
         if (waarde_van<int>(p) == 2) waarde_van<int>(p) = 1;
@@ -55,7 +57,8 @@ OudTabel<OudProjectLezing> maak_instellingen_3() {
       .boolean(alle, DOEL(projectvlag_e))
       .reeel(alle, DOEL(kwh_tarief))
       .reeel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(enkel_circuit).bedrijfs_uren; })
-      .reeel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(enkel_circuit).werkelijke_werktuig_belasting; })
+      .reeel(alle, [](OudProjectLezing& x,
+                      int) { return &x.d.kladblok(enkel_circuit).werkelijke_werktuig_belasting; })
       .reeel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(enkel_circuit).bedrijfs_uren_jaren; })
       .reeel(formaten(720, 741), DOEL(prijsmontageuur))
       .weg(formaat(750), OudSoort::reeel)

@@ -15,7 +15,9 @@ OudTabel<OudProjectLezing> maak_rekenparameters() {
   OudTabel<OudProjectLezing> t;
   // Generators 5 and 6 came with 741.
   auto per_generator = [&t](bool* (*doel)(OudProjectLezing&, int)) {
-    t.herhaal(1, 4, [&] { t.boolean(alle, doel); }).herhaal(5, 6, [&] { t.boolean(formaten(741, 760), doel); });
+    t.herhaal(1, 4, [&] { t.boolean(alle, doel); }).herhaal(5, 6, [&] {
+      t.boolean(formaten(741, 760), doel);
+    });
   };
   t.geheel(alle, PARAMETER(veld_1))
       .geheel(alle, PARAMETER(veld_2))
@@ -34,7 +36,9 @@ OudTabel<OudProjectLezing> maak_rekenparameters() {
       .herhaal(1, 4, [&] { t.geheel(alle, GENERATOR(generator_kva)); })
       .herhaal(5, 6, [&] { t.geheel(formaten(741, 760), GENERATOR(generator_kva)); });
   per_generator(GENERATOR(veld_20));
-  t.geheel(alle, PARAMETER(veld_16)).boolean(alle, PARAMETER(veld_22)).boolean(alle, PARAMETER(generatoren_op_hs));
+  t.geheel(alle, PARAMETER(veld_16))
+      .boolean(alle, PARAMETER(veld_22))
+      .boolean(alle, PARAMETER(generatoren_op_hs));
   per_generator(GENERATOR(veld_24));
   t.geheel(alle, PARAMETER(aantal_beveiligingstoestellen))
       .boolean(alle, PARAMETER(veld_28))
@@ -66,7 +70,8 @@ OudTabel<OudProjectLezing> maak_rekenparameters() {
 // These formats number the branch arrays from 1; the model from 0 (element 0 is the first segment),
 // so that the marker of a trunk cable in use is sub_kw[0] in every format.
 #define STAM(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(stamkabels[x.stamkabel]).veld; }
-#define STAM_J(veld) [](OudProjectLezing& x, int j) { return &x.d.kladblok(stamkabels[x.stamkabel]).veld[j - 1]; }
+#define STAM_J(veld) \
+  [](OudProjectLezing& x, int j) { return &x.d.kladblok(stamkabels[x.stamkabel]).veld[j - 1]; }
 
 OudTabel<OudProjectLezing> maak_stamkabel() {
   OudTabel<OudProjectLezing> t;
@@ -86,7 +91,8 @@ OudTabel<OudProjectLezing> maak_stamkabel() {
   reeksen(STAM_J(sub_zekering));
   reeksen(STAM_J(sub_lengte));
   t.herhaal(0, 56, [&] {
-    t.tekst(alle, [](OudProjectLezing& x, int j) { return &x.d.kladblok(stamkabels[x.stamkabel]).sub_omschr[j]; });
+    t.tekst(alle,
+            [](OudProjectLezing& x, int j) { return &x.d.kladblok(stamkabels[x.stamkabel]).sub_omschr[j]; });
   });
   getallen(STAM_J(sub_stamkabelnr_aftakking));
   t.reeel(alle, STAM(main_zekering));

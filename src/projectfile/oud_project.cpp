@@ -54,8 +54,8 @@ OudTabel<OudProjectLezing> maak_kop() {
 #undef INFO
 
 // One block; in a trial its records are scratch records (one set, reused block after block).
-void blok(OudProjectLezing& x, lijst1& c, lijst2& k, lijst2& k2, lijst5& veiligheid, lijst5& serie, int module,
-          int deel) {
+void blok(OudProjectLezing& x, lijst1& c, lijst2& k, lijst2& k2, lijst5& veiligheid, lijst5& serie,
+          int module, int deel) {
   Doelen& d = x.d;
   lijst5& dv = d.kladblok(veiligheid, 3);
   lijst5& ds = &veiligheid == &serie ? dv : d.kladblok(serie, 4);
@@ -110,12 +110,13 @@ void lees_oud_circuitblokken(OudProjectLezing& x) {
   blok(x, voorbeveiliging_circuit, voorbeveiliging_kabel, voorbeveiliging_kabel_route2, voorbeveiliging,
        voorbeveiliging_serie, 1, 0);
   if (x.formaat >= 751) {
-    blok(x, fo_voor_circuit, kabel_voor_FO, kabel_voor_FO_route2, fo_voor_veiligheid, fo_voor_veiligheid, 1, 0);
+    blok(x, fo_voor_circuit, kabel_voor_FO, kabel_voor_FO_route2, fo_voor_veiligheid, fo_voor_veiligheid, 1,
+         0);
     blok(x, fo_achter_circuit, kabel_achter_FO, kabel_achter_FO_route2, fo_achter_veiligheid,
          fo_achter_veiligheid, 1, 0);
   }
-  blok(x, trafo_hs_circuit, trafo_hs_kabel, trafo_hs_kabel_route2, trafo_hs_veiligheid, trafo_hs_veiligheid_serie,
-       3, 31);
+  blok(x, trafo_hs_circuit, trafo_hs_kabel, trafo_hs_kabel_route2, trafo_hs_veiligheid,
+       trafo_hs_veiligheid_serie, 3, 31);
   blok(x, trafo_circuit, trafo_kabel, trafo_kabel_route2, trafo_veiligheid, trafo_veiligheid_serie, 3, 32);
   const int generatoren = x.formaat >= 741 ? 6 : 4;
   for (int g = 1; g <= generatoren; ++g)
@@ -140,8 +141,8 @@ void lees_oud_circuitblokken(OudProjectLezing& x) {
     QString& rijnaam = d.kladblok(verdeelnet_namen[r], 10);
     rijnaam = naam.toString();
     if (!rijnaam.isEmpty())
-      blok(x, verdeelnet_circuits[r], verdeelnet_kabels[r], verdeelnet_kabels_route2[r], verdeelnet_veiligheden[r],
-           verdeelnet_veiligheden_serie[r], 5, 51);
+      blok(x, verdeelnet_circuits[r], verdeelnet_kabels[r], verdeelnet_kabels_route2[r],
+           verdeelnet_veiligheden[r], verdeelnet_veiligheden_serie[r], 5, 51);
   }
   blok(x, verdeelnet_voeding_circuit, verdeelnet_voeding_kabel, verdeelnet_voeding_kabel_route2,
        verdeelnet_voeding_veiligheid, verdeelnet_voeding_veiligheid_serie, 5, 50);
@@ -177,29 +178,4 @@ void laad_versie_oud(VeldLezer& v, Doelen& d, int formaat) {
   if (!v.fout()) lees_oud_ventilatie_usertypen(x);
   if (!v.fout()) lees_oud_slot(x);
   if (!v.fout()) lees_oud_staart(x);
-}
-
-void laad_versie_720(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 720);
-}
-void laad_versie_721(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 721);
-}
-void laad_versie_730(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 730);
-}
-void laad_versie_740(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 740);
-}
-void laad_versie_741(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 741);
-}
-void laad_versie_750(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 750);
-}
-void laad_versie_751(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 751);
-}
-void laad_versie_760(VeldLezer& v, Doelen& d) {
-  laad_versie_oud(v, d, 760);
 }

@@ -21,38 +21,43 @@ struct OudProjectLezing : OudLezing {
 
 // Reads a file of `formaat` after line 1, notes pad included.
 void laad_versie_oud(VeldLezer& v, Doelen& d, int formaat);
-void laad_versie_720(VeldLezer& v, Doelen& d);
-void laad_versie_721(VeldLezer& v, Doelen& d);
-void laad_versie_730(VeldLezer& v, Doelen& d);
-void laad_versie_740(VeldLezer& v, Doelen& d);
-void laad_versie_741(VeldLezer& v, Doelen& d);
-void laad_versie_750(VeldLezer& v, Doelen& d);
-void laad_versie_751(VeldLezer& v, Doelen& d);
-void laad_versie_760(VeldLezer& v, Doelen& d);
+// The reader of each format, as the loader calls it.
+template <int formaat>
+void laad_versie_formaat(VeldLezer& v, Doelen& d) {
+  laad_versie_oud(v, d, formaat);
+}
+inline constexpr auto laad_versie_720 = &laad_versie_formaat<720>;
+inline constexpr auto laad_versie_721 = &laad_versie_formaat<721>;
+inline constexpr auto laad_versie_730 = &laad_versie_formaat<730>;
+inline constexpr auto laad_versie_740 = &laad_versie_formaat<740>;
+inline constexpr auto laad_versie_741 = &laad_versie_formaat<741>;
+inline constexpr auto laad_versie_750 = &laad_versie_formaat<750>;
+inline constexpr auto laad_versie_751 = &laad_versie_formaat<751>;
+inline constexpr auto laad_versie_760 = &laad_versie_formaat<760>;
 
 // Whether a format holds a section as the current format does (and is read by its layout).
-bool oud_kop_als_761(int formaat);               // 751, 760
-bool oud_parameters_als_761(int formaat);        // 760: parameters and trunk-cable table
-bool oud_instellingen_2_als_761(int formaat);    // 740-760: flags, size tables and resistivities
-bool oud_instellingen_3_als_761(int formaat);    // 760: project block b to the unit system
-bool oud_ventilatie_als_761(int formaat);        // 741-760
+bool oud_kop_als_761(int formaat);                 // 751, 760
+bool oud_parameters_als_761(int formaat);          // 760: parameters and trunk-cable table
+bool oud_instellingen_2_als_761(int formaat);      // 740-760: flags, size tables and resistivities
+bool oud_instellingen_3_als_761(int formaat);      // 760: project block b to the unit system
+bool oud_ventilatie_als_761(int formaat);          // 741-760
 bool oud_user_beveiligingen_als_761(int formaat);  // 760
-bool oud_user_kabels_als_761(int formaat);       // 740-760
-bool oud_sil_als_761(int formaat);               // 741-760: SIL, lighting, project block a, arc flash
-bool oud_rekenmachine_als_761(int formaat);      // 751, 760: the calculator and the size count
+bool oud_user_kabels_als_761(int formaat);         // 740-760
+bool oud_sil_als_761(int formaat);                 // 741-760: SIL, lighting, project block a, arc flash
+bool oud_rekenmachine_als_761(int formaat);        // 751, 760: the calculator and the size count
 
 // The sections read by tables, in file order (also walked by the test writer).
-const OudTabel<OudProjectLezing>& oud_kop();                // 720-750
-const OudTabel<OudProjectLezing>& oud_rekenparameters();    // 720-751, the trunk-cable number included
-const OudTabel<OudProjectLezing>& oud_stamkabel();          // 720-751: an entry in use, after its marker
-const OudTabel<OudProjectLezing>& oud_instellingen_2();     // 720-730
-const OudTabel<OudProjectLezing>& oud_instellingen_3();     // 720-751
-const OudTabel<OudProjectLezing>& oud_ventilatie();         // 720-740
-const OudTabel<OudProjectLezing>& oud_user_beveiligingen(); // 720-751
-const OudTabel<OudProjectLezing>& oud_user_kabels();        // 720-730
-const OudTabel<OudProjectLezing>& oud_sil();                // 720-740
-const OudTabel<OudProjectLezing>& oud_aantal_doorsneden();  // 720-750
-const OudTabel<OudProjectLezing>& oud_eindreserve();        // all: the values of the spare reserve
+const OudTabel<OudProjectLezing>& oud_kop();                 // 720-750
+const OudTabel<OudProjectLezing>& oud_rekenparameters();     // 720-751, the trunk-cable number included
+const OudTabel<OudProjectLezing>& oud_stamkabel();           // 720-751: an entry in use, after its marker
+const OudTabel<OudProjectLezing>& oud_instellingen_2();      // 720-730
+const OudTabel<OudProjectLezing>& oud_instellingen_3();      // 720-751
+const OudTabel<OudProjectLezing>& oud_ventilatie();          // 720-740
+const OudTabel<OudProjectLezing>& oud_user_beveiligingen();  // 720-751
+const OudTabel<OudProjectLezing>& oud_user_kabels();         // 720-730
+const OudTabel<OudProjectLezing>& oud_sil();                 // 720-740
+const OudTabel<OudProjectLezing>& oud_aantal_doorsneden();   // 720-750
+const OudTabel<OudProjectLezing>& oud_eindreserve();         // all: the values of the spare reserve
 int oud_eindreserve_grootte(int formaat);
 
 // The numbers the messages of a wrong end-of-data and notes marker quote (0: none).

@@ -1,9 +1,7 @@
 // The last general data of the formats 720 to 760: SIL, lighting parameters, project block a, arc flash,
 // the row calculator, the number of sizes and the spare reserve with the values later formats put there.
-#include <QLocale>
 #include <cmath>
 
-#include "common/melding.h"
 #include "common/taal.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
@@ -72,10 +70,14 @@ OudTabel<OudProjectLezing> maak_sil() {
       .reeel(alle, LICHT(veld_10))
       .reeel(alle, LICHT(veld_11))
       .reeel(formaten(741, 760), LICHT(veld_12))
-      .herhaal(1, 12, [&] {
-        t.reeel(alle, [](OudProjectLezing& x, int i) { return &x.d.kladblok(projectblok_a).veld_1[i]; })
-            .geheel(alle, [](OudProjectLezing& x, int i) { return &x.d.kladblok(projectblok_a).veld_2[i]; });
-      })
+      .herhaal(1, 12,
+               [&] {
+                 t.reeel(alle, [](OudProjectLezing& x, int i) {
+                    return &x.d.kladblok(projectblok_a).veld_1[i];
+                  }).geheel(alle, [](OudProjectLezing& x, int i) {
+                   return &x.d.kladblok(projectblok_a).veld_2[i];
+                 });
+               })
       .geheel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[1].werkafstand; })
       .boolean(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[1].printen; })
       .geheel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[2].werkafstand; });
@@ -86,28 +88,9 @@ OudTabel<OudProjectLezing> maak_sil() {
 
 OudTabel<OudProjectLezing> maak_aantal_doorsneden() {
   OudTabel<OudProjectLezing> t;
-  t.geheel(alle, DOEL(aantal_doorsneden)).bereik(0, max_doorsneden);  // 0 before the first size table is filled
+  t.geheel(alle, DOEL(aantal_doorsneden))
+      .bereik(0, max_doorsneden);  // 0 before the first size table is filled
   return t;
-}
-
-void meld_afwijkende_weerstand() {
-  QLocale lokaal;
-  const QString getallen = QStringLiteral("Cu: ρ=") + lokaal.toString(rho_cu, 'g', 15) + QStringLiteral(" α=") +
-                           lokaal.toString(alpha_cu, 'g', 15) + QStringLiteral(", Al: ρ=") +
-                           lokaal.toString(rho_al, 'g', 15) + QStringLiteral(" α=") +
-                           lokaal.toString(alpha_al, 'g', 15) + QLatin1Char('.');
-  toon_melding(
-      melding_info, QString(),
-      QStringLiteral("Let op dat de ingelezen berekeningsbestand een afwijkend ingestelde specifieke "
-                     "elektrische weerstand heeft. Dit heeft invloed op het spanningsverlies van de kabel."),
-      QStringLiteral("\rIngesteld wordt ") + getallen,
-      QStringLiteral("Note that the imported calculation file has a differently set specific electrical "
-                     "resistance. This affects the voltage drop of the cable."),
-      QStringLiteral("\rSet is ") + getallen,
-      QStringLiteral("Beachten Sie, dass die importierte Berechnungsdatei einen anders eingestellten "
-                     "spezifischen elektrischen Widerstand hat. Dies beeinflusst den Spannungsabfall des "
-                     "Kabels."),
-      QStringLiteral("\rEingestellt wird ") + getallen);
 }
 
 // 721 and 730 keep the resistivities in the spare reserve: a value of 1e-5 or less is a line the
@@ -175,7 +158,8 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
   OudTabel<OudProjectLezing> t;
   // 720
   t.herhaal(1, aantal_user_veiligheidtypen, [&] { t.geheel(formaat(720), BEVEILIGING(arceren)); })
-      .geheel(formaat(720), [](OudProjectLezing& x, int) { return &x.d.kladblok(kastventilatie).gelijktijdig; })
+      .geheel(formaat(720),
+              [](OudProjectLezing& x, int) { return &x.d.kladblok(kastventilatie).gelijktijdig; })
       .haak([](OudProjectLezing&, void* p, int) {
         if (waarde_van<int>(p) < 1) waarde_van<int>(p) = 100;
       });
@@ -191,9 +175,11 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
   });
   t.eigen(formaten(721, 730), weerstanden_uit_reserve);
   // 730
-  t.herhaal(1, pv_tabel_lengte, [&] {
-     t.geheel(formaat(730), [](OudProjectLezing& x, int k) { return &x.d.kladblok(projectblok_f).veld_12[k]; });
-   })
+  t.herhaal(1, pv_tabel_lengte,
+            [&] {
+              t.geheel(formaat(730),
+                       [](OudProjectLezing& x, int k) { return &x.d.kladblok(projectblok_f).veld_12[k]; });
+            })
       .reeel(formaat(730), BLOK_F(veld_17))
       .weg(formaat(730), OudSoort::geheel)
       .benoem("land")
@@ -205,11 +191,13 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
       .reeel(formaat(730), [](OudProjectLezing& x, int) { return &x.d.kladblok(trafo_hs_circuit).RX; });
   // 740: field 10 of block f before field 9
   t.boolean(formaat(740), BLOK_F(veld_8))
-      .reeel(formaat(740), [](OudProjectLezing& x, int) { return &x.d.kladblok(verlichting_parameters).veld_12; })
+      .reeel(formaat(740),
+             [](OudProjectLezing& x, int) { return &x.d.kladblok(verlichting_parameters).veld_12; })
       .boolean(formaat(740), BLOK_F(veld_10))
       .boolean(formaat(740), BLOK_F(veld_9));
   // 750
-  t.boolean(formaat(750), [](OudProjectLezing& x, int) { return &x.d.kladblok(projektinfo).print_toelichting1; })
+  t.boolean(formaat(750),
+            [](OudProjectLezing& x, int) { return &x.d.kladblok(projektinfo).print_toelichting1; })
       .boolean(formaat(750), DOEL(projectvlag_q))
       .eigen(formaat(750), rekenmachine_uit_reserve, 56, "rekenmachine");
   // 751: an unfilled line (0) takes the value these fields had when they were added
@@ -221,27 +209,32 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
       .haak(nul_wordt<&Rekenparameters::veld_43, 92>)
       .boolean(formaat(751), DOEL(projectvlag_o))
       .reeel(formaat(751), DOEL(projectwaarde_d))
-      .herhaal(1, aantal_user_veiligheidtypen, [&] {
-        t.geheel(formaat(751), BEVEILIGING(user_soort))
-            .geheel(formaat(751), BEVEILIGING(limiterend))
-            .geheel(formaat(751), BEVEILIGING(instantaneous));
-      })
+      .herhaal(1, aantal_user_veiligheidtypen,
+               [&] {
+                 t.geheel(formaat(751), BEVEILIGING(user_soort))
+                     .geheel(formaat(751), BEVEILIGING(limiterend))
+                     .geheel(formaat(751), BEVEILIGING(instantaneous));
+               })
       .weg(formaat(751), OudSoort::reeel)
       .haak([](OudProjectLezing& x, void* p, int) {  // one simultaneity for every trunk cable
         if (x.proef()) return;
         for (lijst41& s : stamkabels) s.gelijktijdigheid = waarde_van<double>(p);
       });
   // 760: two flags written TRUE or FALSE, where an unfilled line (0) means true
-  t.boolean(formaat(760), [](OudProjectLezing& x, int) { return &x.d.kladblok(projektinfo).print_omschrijvingen; })
-      .herhaal(1, 20, [&] {
-        t.boolean(formaat(760),
-                  [](OudProjectLezing& x, int i) { return &x.d.kladblok(stamkabels[i]).subsallestegelijkin; });
-      })
+  t.boolean(formaat(760),
+            [](OudProjectLezing& x, int) { return &x.d.kladblok(projektinfo).print_omschrijvingen; })
+      .herhaal(1, 20,
+               [&] {
+                 t.boolean(formaat(760), [](OudProjectLezing& x, int i) {
+                   return &x.d.kladblok(stamkabels[i]).subsallestegelijkin;
+                 });
+               })
       .weg(formaat(760), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
       .haak([](OudProjectLezing& x, void* p, int) {
         const QString& r = waarde_van<QString>(p);
-        x.d.kladblok(rekenparameters).impedantiekorrektie = r == QLatin1String("0") || r == QLatin1String("TRUE");
+        x.d.kladblok(rekenparameters).impedantiekorrektie =
+            r == QLatin1String("0") || r == QLatin1String("TRUE");
       })
       .herhaal(1, aantal_user_kabeltypen, [&] { t.reeel(formaat(760), KABELTYPE(tan_d)); })
       .weg(formaat(760), OudSoort::tekst)

@@ -76,19 +76,19 @@ struct OudRij {
   OudSoort soort = OudSoort::geheel;
   OudSoort schrijf = OudSoort::geheel;  // what a sound file holds on the line (the test writer's kind)
   int index = 0;                        // handed to the field accessor: the element of an array
-  union {
-    int* (*geheel)(X&, int);
-    double* (*reeel)(X&, int);
-    bool* (*boolean)(X&, int);
-    QString* (*tekst)(X&, int);
-  } doel{};  // nullptr: the line is read in its kind and not kept
+  struct {
+    int* (*geheel)(X&, int) = nullptr;
+    double* (*reeel)(X&, int) = nullptr;
+    bool* (*boolean)(X&, int) = nullptr;
+    QString* (*tekst)(X&, int) = nullptr;
+  } doel;  // nullptr: the line is read in its kind and not kept
   Haak haak = nullptr;
   bool (*aanwezig)(const X&) = nullptr;  // the line is there only when this says so
   qint64 laag = INT_MIN, hoog = INT_MAX;
   bool buiten_bereik_behouden = false;  // outside [laag, hoog]: the field keeps its value (else refused)
   double drempel = -std::numeric_limits<double>::infinity();  // a real is stored only above it
-  int max_tekens = 0;                                          // capacity of a short text
-  int regels = 1;                                              // lines of the row
+  int max_tekens = 0;                                         // capacity of a short text
+  int regels = 1;                                             // lines of the row
   bool telt_in_reserve = true;
   const char* naam = nullptr;  // the row's role, for the test writer
 };

@@ -75,25 +75,31 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
       .reeel(alle, BLOK_F(veld_3))
       .reeel(alle, BLOK_F(veld_4))
       // Two tables of 2 rows by 36, row after row.
-      .herhaal(0, 71, [&] {
-        t.reeel(alle, [](OudProjectLezing& x, int k) {
-          return &x.d.kladblok(projectblok_f).veld_5[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
-        });
-      })
-      .herhaal(0, 71, [&] {
-        t.reeel(alle, [](OudProjectLezing& x, int k) {
-          return &x.d.kladblok(projectblok_f).veld_6[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
-        });
-      })
+      .herhaal(
+          0, 71,
+          [&] {
+            t.reeel(alle, [](OudProjectLezing& x, int k) {
+              return &x.d.kladblok(projectblok_f).veld_5[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
+            });
+          })
+      .herhaal(
+          0, 71,
+          [&] {
+            t.reeel(alle, [](OudProjectLezing& x, int k) {
+              return &x.d.kladblok(projectblok_f).veld_6[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
+            });
+          })
       .boolean(alle, BLOK_F(veld_7))
       .boolean(formaten(741, 760), BLOK_F(veld_8))
       .boolean(formaten(741, 760), BLOK_F(veld_9))
       .boolean(formaten(741, 760), BLOK_F(veld_10))
       .reeel(alle, BLOK_F(veld_11))
       .geheel(formaten(720, 730), BLOK_F(veld_12[1]))
-      .herhaal(1, pv_tabel_lengte, [&] {
-        t.geheel(formaten(740, 760), [](OudProjectLezing& x, int k) { return &x.d.kladblok(projectblok_f).veld_12[k]; });
-      })
+      .herhaal(1, pv_tabel_lengte,
+               [&] {
+                 t.geheel(formaten(740, 760),
+                          [](OudProjectLezing& x, int k) { return &x.d.kladblok(projectblok_f).veld_12[k]; });
+               })
       .geheel(alle, BLOK_F(veld_13))
       .geheel(alle, BLOK_F(veld_14))
       .geheel(alle, BLOK_F(veld_15))
@@ -107,8 +113,10 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
 #undef BLOK_F
 
 // The index of a user-type row is device (or construction) × 100 + the element.
-#define BEVEILIGING_PER_TAAL(veld) \
-  [](OudProjectLezing& x, int i) { return &x.d.kladblok(veiligheidstypen).veld[buiten_index(i)][binnen_index(i)]; }
+#define BEVEILIGING_PER_TAAL(veld)                                                 \
+  [](OudProjectLezing& x, int i) {                                                 \
+    return &x.d.kladblok(veiligheidstypen).veld[buiten_index(i)][binnen_index(i)]; \
+  }
 #define BEVEILIGING(veld) [](OudProjectLezing& x, int i) { return &x.d.kladblok(veiligheidstypen).veld[i]; }
 
 OudTabel<OudProjectLezing> maak_user_beveiligingen() {
@@ -151,7 +159,8 @@ OudTabel<OudProjectLezing> maak_user_kabels() {
         .geheel(alle, KABELTYPE(aarde_aanwezig))
         .tekst(alle, KABELTYPE(aarde_materiaal), kabeltype_kernmateriaal_lengte);
     doorsneden(KABELTYPE_PER(aarde_doorsnede));
-    t.geheel(alle, KABELTYPE(nul_aanwezig)).tekst(alle, KABELTYPE(nul_materiaal), kabeltype_kernmateriaal_lengte);
+    t.geheel(alle, KABELTYPE(nul_aanwezig))
+        .tekst(alle, KABELTYPE(nul_materiaal), kabeltype_kernmateriaal_lengte);
     doorsneden(KABELTYPE_PER(nul_doorsnede));
     t.geheel(alle, KABELTYPE(enkeladerig))
         .geheel(alle, KABELTYPE(afscherming_aanwezig))

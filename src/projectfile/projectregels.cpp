@@ -351,7 +351,8 @@ bool RegelLezer::boolean_strikt(bool nul_is_onwaar) {
   const QStringView r = regel();
   if (fout()) return false;
   if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
-  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !(nul_is_onwaar && r == QLatin1String("0")))
+  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 &&
+      !(nul_is_onwaar && r == QLatin1String("0")))
     zet_fout(LeesFoutSoort::verkeerde_regel, r, QStringLiteral("TRUE/FALSE"));
   return false;
 }

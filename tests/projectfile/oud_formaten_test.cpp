@@ -218,7 +218,8 @@ std::vector<Anker> ankers() {
       {formaat(720), "serie", 1, 83, &s.extrakabel[3].naam, "extrakabel[3].naam"},
       {formaat(720), "serie", 1, 84, &s.instantaneous_instelling, "instantaneous_instelling"},
       {formaat(720), "serie", 1, 85, &s.automaten_extendedrange, "automaten_extendedrange"},
-      {formaten(740, 750), "serie", 1, 49, &s.afwijkende_max_kortsluittijd_doorgebruikeringesteld, "afwijkende"},
+      {formaten(740, 750), "serie", 1, 49, &s.afwijkende_max_kortsluittijd_doorgebruikeringesteld,
+       "afwijkende"},
       {formaat(751), "serie", 1, 51, &s.afwijkende_max_kortsluittijd_doorgebruikeringesteld, "afwijkende"},
       {formaat(751), "serie", 1, 53, &s.InN50prcnt, "InN50prcnt"},
       {formaat(760), "serie", 1, 55, &s.berekenenopbasisIbipvI2, "berekenenopbasisIbipvI2"},
@@ -284,7 +285,8 @@ std::vector<Anker> ankers() {
       // the spare reserve
       {formaat(720), "eindreserve", 1, 8, &veiligheidstypen.arceren[8], "arceren[8]"},
       {formaat(720), "eindreserve", 1, 9, &kastventilatie.gelijktijdig, "gelijktijdig"},
-      {formaten(721, 730), "eindreserve", 1, 24, &kabeltypen.warmtegeleiding_relatievedikte[8], "relatievedikte"},
+      {formaten(721, 730), "eindreserve", 1, 24, &kabeltypen.warmtegeleiding_relatievedikte[8],
+       "relatievedikte"},
       {formaten(721, 730), "eindreserve", 1, 25, &rho_cu, "rho_cu"},
       {formaten(721, 730), "eindreserve", 1, 28, &alpha_al, "alpha_al"},
       {formaat(730), "eindreserve", 1, 29, &projectblok_f.veld_12[1], "veld_12[1] again"},
@@ -312,7 +314,8 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
   for (int f : alle_formaten) {
     const OudBestand b = schrijf_oud_bestand(opties(f));
     const LeesFout fout = lees_oud(b.inhoud, f);
-    ASSERT_EQ(fout.soort, LeesFoutSoort::geen) << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
+    ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
+        << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
     int getoetst = 0;
     for (const Anker& a : ankers()) {
       if (!a.formaten.bevat(f)) continue;
@@ -322,7 +325,8 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
     }
     EXPECT_GE(getoetst, 30) << f;
     EXPECT_EQ(stamkabel_nr, 0) << f;
-    EXPECT_EQ(notitieblok1.regels(), (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
+    EXPECT_EQ(notitieblok1.regels(),
+              (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
   }
 }
@@ -388,27 +392,43 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
       {750, {{"route1", 1, 278, "0"}}, &k.aanvraagformulier.brandduur, "60"},
       {750, {{"route1", 1, 278, "90"}}, &k.aanvraagformulier.brandduur, "90"},
       // 760: the reserve's two distances count only where the main line left them 0
-      {760, {{"route1", 1, 27, "3"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
-       &k.aantalbanen_ernaast_afstandmeerminder, "3"},
+      {760,
+       {{"route1", 1, 27, "3"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
+       &k.aantalbanen_ernaast_afstandmeerminder,
+       "3"},
       {760, {{"route1", 1, 27, "3"}, {"route1", 1, 295, "x"}}, &k.aantalbanen_eronder_afstandmeerminder, "3"},
-      {760, {{"route1", 1, 27, "0"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
-       &k.aantalbanen_eronder_afstandmeerminder, "7"},
-      {760, {{"route1", 1, 27, "0"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
-       &k.aantalbanen_ernaast_afstandmeerminder, "8"},
+      {760,
+       {{"route1", 1, 27, "0"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
+       &k.aantalbanen_eronder_afstandmeerminder,
+       "7"},
+      {760,
+       {{"route1", 1, 27, "0"}, {"route1", 1, 295, "7"}, {"route1", 1, 296, "8"}},
+       &k.aantalbanen_ernaast_afstandmeerminder,
+       "8"},
       {760, {{"route1", 1, 297, "0"}}, &k.dubbele_legwijze_omschr, "?"},
       {760, {{"route1", 1, 297, "00"}}, &k.dubbele_legwijze_omschr, "00"},
       {740, {{"route1", 1, 247, "0"}}, &k.wizard_naast_elkaar.meerderelagennietgebundeld, "1"},
-      {721, {{"route1", 1, 19, "TRUE"}}, &enkel_kabel_route2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
+      {721,
+       {{"route1", 1, 19, "TRUE"}},
+       &enkel_kabel_route2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
        "false"},
-      {720, {{"route2", 1, 12, "TRUE"}}, &k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren, "true"},
-      {720, {{"route2", 1, 12, "TRUE"}}, &enkel_kabel_route2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
+      {720,
+       {{"route2", 1, 12, "TRUE"}},
+       &k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
+       "true"},
+      {720,
+       {{"route2", 1, 12, "TRUE"}},
+       &enkel_kabel_route2.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren,
        "false"},
       // device records
       {720, {{"veiligheid", 1, 28, "3"}, {"veiligheid", 1, 29, "5"}}, &v.limiterend, "5"},
       {720, {{"veiligheid", 1, 28, "1"}, {"veiligheid", 1, 29, "5"}}, &v.limiterend, "1"},
       {730, {{"veiligheid", 1, 93, "0"}}, &v.stepup.type_stepuptrafo, "2"},
       {730, {{"veiligheid", 1, 93, "1"}}, &v.stepup.type_stepuptrafo, "1"},
-      {730, {{"veiligheid", 1, 96, "0.1"}}, &fo.fo_kortsl_begrenzing, nullptr},  // checked against the default below
+      {730,
+       {{"veiligheid", 1, 96, "0.1"}},
+       &fo.fo_kortsl_begrenzing,
+       nullptr},  // checked against the default below
       {730, {{"veiligheid", 1, 97, "0.2"}}, &fo.fo_arbeidsfactor, "0.200000"},
       {730, {{"veiligheid", 1, 98, "0.2"}}, &fo.fo_ingangsharmonischen, "0"},
       {730, {{"veiligheid", 1, 98, "2.5"}}, &fo.fo_ingangsharmonischen, "2"},
@@ -421,7 +441,10 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
       {730, {{"veiligheid", 1, 104, "0.0001"}}, &v.prcnt80_is_nvt, "0.000100"},
       {750, {{"veiligheid", 1, 8, "2.5"}}, &v.instantaneous, "2"},
       {750, {{"veiligheid", 1, 8, "3.7"}}, &v.instantaneous, "4"},
-      {750, {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0"}}, &v.instantaneous_instelling, "6.000000"},
+      {750,
+       {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0"}},
+       &v.instantaneous_instelling,
+       "6.000000"},
       {750, {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0.001"}}, &v.instantaneous, "1"},
       {750, {{"veiligheid", 1, 8, "6"}, {"veiligheid", 1, 109, "0.002"}}, &v.instantaneous, "6"},
       {750, {{"veiligheid", 1, 30, "4"}, {"veiligheid", 1, 31, "0"}}, &v.limiterend_instelling, "4.000000"},
@@ -563,7 +586,8 @@ TEST_F(OudeFormatenLaden, AFileOpensWithTheStepsAfterLoadingAndLeavesNothingOfTh
   ASSERT_TRUE(laad(inhoud));
   for (const QString& m : meldingen(melding_fout))  // the texts of the user constructions are no materials
     EXPECT_FALSE(m.startsWith(QStringLiteral("The calculation file is damaged"))) << m.toStdString();
-  EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. 720. Please verify all adjustments!")));
+  EXPECT_TRUE(meldingen(melding_info)
+                  .contains(QStringLiteral("Loaded form version nr. 720. Please verify all adjustments!")));
   EXPECT_EQ(bestand_versietekst, o.versietekst);
   EXPECT_EQ(notitieblok1.regels(), o.notities);
   EXPECT_TRUE(notitieblok2.regels().isEmpty());
@@ -579,7 +603,8 @@ TEST_F(OudeFormatenLaden, ACableTypeTheCatalogueLacksGivesTheDefaultTypeWithOneW
   for (lijst2* k : {&enkel_kabel, &voorbeveiliging_kabel}) k->kabeltype_serienr_default = 3;
   ASSERT_TRUE(laad(b.inhoud));
   int waarschuwingen = 0;
-  for (const QString& m : meldingen(melding_waarschuwing)) waarschuwingen += m.contains(QStringLiteral("987654"));
+  for (const QString& m : meldingen(melding_waarschuwing))
+    waarschuwingen += m.contains(QStringLiteral("987654"));
   EXPECT_EQ(waarschuwingen, 1);
   EXPECT_EQ(enkel_kabel.kabeltype_serienr, 3);
   EXPECT_EQ(enkel_kabel_route2.kabeltype_serienr, 3);

@@ -221,7 +221,8 @@ class Schrijver {
     if (!std::strcmp(naam, "taal")) return QByteArray::number(o_.taal);
     if (!std::strcmp(naam, "land")) return QByteArray::number(o_.land);
     if (!std::strcmp(naam, "kabeltype") && o_.kabeltype) return QByteArray::number(o_.kabeltype);
-    if (!std::strcmp(naam, "veiligheidtype") && o_.veiligheidtype) return QByteArray::number(o_.veiligheidtype);
+    if (!std::strcmp(naam, "veiligheidtype") && o_.veiligheidtype)
+      return QByteArray::number(o_.veiligheidtype);
     if constexpr (std::is_same_v<X, OudBlokLezing>)
       if (!std::strcmp(naam, "in_serie")) return serie_in_dit_blok(x) ? "TRUE" : "FALSE";
     return waarde(r.schrijf, n(), r.laag, r.hoog);
@@ -256,7 +257,8 @@ class Schrijver {
     const int begin = regels_;
     int niet_geteld = 0;
     for (const OudRij<X>& r : t.rijen())
-      if (r.formaten.bevat(o_.formaat) && r.aanwezig && r.aanwezig(x) && !r.telt_in_reserve) niet_geteld += r.regels;
+      if (r.formaten.bevat(o_.formaat) && r.aanwezig && r.aanwezig(x) && !r.telt_in_reserve)
+        niet_geteld += r.regels;
     rijen(x, t);
     while (regels_ - begin - niet_geteld < grootte) regel("0");
   }
