@@ -664,3 +664,38 @@ TEST_F(OudeFormatenLaden, ResistivitiesOfTheReserveChangeTheSettingsOnlyWhereThe
     EXPECT_EQ(test_presenter().meldingen.size(), std::strcmp(cu, "0.0172") == 0 ? 1u : 0u) << cu;
   }
 }
+
+TEST_F(OudeFormaten, SpareLinesMayHoldAnythingAndATrunkCableAtTheLimitIsNotInUse) {
+  for (int f : {720, 751, 760}) {
+    OudSchrijfOpties o = opties(f);
+    o.stamkabels = {7};
+    const OudBestand b = schrijf_oud_bestand(o);
+    // The last line of a reserve is a spare line in every format.
+    const LeesFout fout =
+        lees_oud(met_wijzigingen(b, {{"circuit", 1, b.lengte("circuit"), "any text"},
+                                     {"route2", 1, b.lengte("route2"), "12,5 x"},
+                                     {"eindreserve", 1, b.lengte("eindreserve"), "end_of_all_data"},
+                                     {"stamkabelblokken", 1, 2, "0.0001"},
+                                     {"stamkabels", 1, f < 760 ? 2 : 5, "0.0001"}}),
+                 f);
+    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << f << ": line " << fout.regel;
+    EXPECT_EQ(stamkabels[1].sub_kw[0], 0.0001) << f;
+  }
+}
+
+TEST_F(OudeFormaten, TheCalculatorOf750StandsInTheSpareReserve) {
+  rekenmachine_toestand.L_info5 = QStringLiteral("2π");
+  rekenmachine_toestand.L_inforesult5 = QStringLiteral("2p");
+  rekenmachine_toestand.CbB_operator7 = 3;
+  rekenmachine_toestand.CB_haakjes2 = true;
+  aantal_doorsneden = 19;
+  const OudBestand b = schrijf_oud_bestand(opties(750));
+  rekenmachine_toestand = RekenmachineToestand{};
+  ASSERT_EQ(lees_oud(b.inhoud, 750).soort, LeesFoutSoort::geen);
+  EXPECT_EQ(rekenmachine_toestand.L_info5, QStringLiteral("2π"));
+  EXPECT_EQ(rekenmachine_toestand.L_inforesult5, QStringLiteral("2p"));
+  EXPECT_EQ(rekenmachine_toestand.CbB_operator7, 3);
+  EXPECT_TRUE(rekenmachine_toestand.CB_haakjes2);
+  // The size count stands before the reserve, not at the end of the calculator as in the current format.
+  EXPECT_EQ(aantal_doorsneden, b.begin("rekenmachine") % 32);
+}
