@@ -161,10 +161,8 @@ void lees_oud_instellingen(OudProjectLezing& x) {
   if (!x.fout()) lees_oud_netwerkrooster(x);
   x.v.mijlpaal(Mijlpaal::na_kolombreedten);
   if (x.fout()) return;
-  if (oud_instellingen_2_als_761(x.formaat))
-    indeling_instellingen_2(x.v, x.d);
-  else
-    lees_rijen(x, oud_instellingen_2());
+  lees_sectie(x, oud_instellingen_2_als_761(x.formaat), indeling_instellingen_2<VeldLezer>,
+              oud_instellingen_2());
   if (!x.proef()) projectvlag_k = false;
   if (!x.fout()) indeling_netwerk_namen_tabellen(x.v, x.d);
   if (x.fout()) return;

@@ -96,11 +96,7 @@ int oud_eindfout_memo(int formaat) {
 }
 
 void lees_oud_kop(OudProjectLezing& x) {
-  if (!oud_kop_als_761(x.formaat)) {
-    lees_rijen(x, oud_kop());
-    return;
-  }
-  indeling_kop(x.v, x.d);
+  lees_sectie(x, oud_kop_als_761(x.formaat), indeling_kop<VeldLezer>, oud_kop());
 }
 
 void lees_oud_circuitblokken(OudProjectLezing& x) {

@@ -64,6 +64,16 @@ int oud_eindreserve_grootte(int formaat);
 int oud_eindfout_data(int formaat);
 int oud_eindfout_memo(int formaat);
 
+// A section that the format holds as the current format does is read by the current layout, any other by
+// its table.
+inline void lees_sectie(OudProjectLezing& x, bool als_761, void (*indeling)(VeldLezer&, Doelen&),
+                        const OudTabel<OudProjectLezing>& tabel) {
+  if (als_761)
+    indeling(x.v, x.d);
+  else
+    lees_rijen(x, tabel);
+}
+
 // The sections of the file, in order.
 void lees_oud_kop(OudProjectLezing& x);
 void lees_oud_circuitblokken(OudProjectLezing& x);

@@ -283,15 +283,9 @@ int oud_eindreserve_grootte(int formaat) {
 
 void lees_oud_slot(OudProjectLezing& x) {
   const int f = x.formaat;
-  if (oud_sil_als_761(f))
-    indeling_sil_verlichting_vlamboog(x.v, x.d);
-  else
-    lees_rijen(x, oud_sil());
-  if (x.fout()) return;
-  if (oud_rekenmachine_als_761(f))
-    indeling_rekenmachine(x.v, x.d);
-  else
-    lees_rijen(x, oud_aantal_doorsneden());
+  lees_sectie(x, oud_sil_als_761(f), indeling_sil_verlichting_vlamboog<VeldLezer>, oud_sil());
+  if (!x.fout())
+    lees_sectie(x, oud_rekenmachine_als_761(f), indeling_rekenmachine<VeldLezer>, oud_aantal_doorsneden());
   x.v.mijlpaal(Mijlpaal::na_rekenmachine);
   if (!x.fout()) lees_reserve(x, oud_eindreserve_grootte(f), oud_eindreserve());
 }

@@ -205,19 +205,11 @@ const OudTabel<OudProjectLezing>& oud_user_kabels() {
 
 void lees_oud_ventilatie_usertypen(OudProjectLezing& x) {
   const int f = x.formaat;
-  if (oud_ventilatie_als_761(f))
-    indeling_ventilatie(x.v, x.d);
-  else
-    lees_rijen(x, oud_ventilatie());
+  lees_sectie(x, oud_ventilatie_als_761(f), indeling_ventilatie<VeldLezer>, oud_ventilatie());
   x.v.mijlpaal(Mijlpaal::na_ventilatie);
-  if (x.fout()) return;
-  if (oud_user_beveiligingen_als_761(f))
-    indeling_user_beveiligingen(x.v, x.d);
-  else
-    lees_rijen(x, oud_user_beveiligingen());
-  if (x.fout()) return;
-  if (oud_user_kabels_als_761(f))
-    indeling_user_kabels(x.v, x.d);
-  else
-    lees_rijen(x, oud_user_kabels());
+  if (!x.fout())
+    lees_sectie(x, oud_user_beveiligingen_als_761(f), indeling_user_beveiligingen<VeldLezer>,
+                oud_user_beveiligingen());
+  if (!x.fout())
+    lees_sectie(x, oud_user_kabels_als_761(f), indeling_user_kabels<VeldLezer>, oud_user_kabels());
 }

@@ -139,42 +139,21 @@ class Schrijver {
     sectie("kolombreedten");
     for (int c = 0; c <= 26; ++c) regel(waarde(OudSoort::reeel, n()));
     sectie("instellingen_2");
-    if (f >= 740)
-      huidig(indeling_instellingen_2<VeldSchrijver>);
-    else
-      rijen(project_, oud_instellingen_2());
+    huidig_of(f >= 740, indeling_instellingen_2<VeldSchrijver>, oud_instellingen_2());
     sectie("netwerktabellen");
     huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
     sectie("instellingen_3");
-    if (f >= 760)
-      huidig(indeling_instellingen_3<VeldSchrijver>);
-    else
-      rijen(project_, oud_instellingen_3());
+    huidig_of(f >= 760, indeling_instellingen_3<VeldSchrijver>, oud_instellingen_3());
     sectie("ventilatie");
-    if (f >= 741)
-      huidig(indeling_ventilatie<VeldSchrijver>);
-    else
-      rijen(project_, oud_ventilatie());
+    huidig_of(f >= 741, indeling_ventilatie<VeldSchrijver>, oud_ventilatie());
     sectie("user_beveiligingen");
-    if (f >= 760)
-      huidig(indeling_user_beveiligingen<VeldSchrijver>);
-    else
-      rijen(project_, oud_user_beveiligingen());
+    huidig_of(f >= 760, indeling_user_beveiligingen<VeldSchrijver>, oud_user_beveiligingen());
     sectie("user_kabels");
-    if (f >= 740)
-      huidig(indeling_user_kabels<VeldSchrijver>);
-    else
-      rijen(project_, oud_user_kabels());
+    huidig_of(f >= 740, indeling_user_kabels<VeldSchrijver>, oud_user_kabels());
     sectie("sil");
-    if (f >= 741)
-      huidig(indeling_sil_verlichting_vlamboog<VeldSchrijver>);
-    else
-      rijen(project_, oud_sil());
+    huidig_of(f >= 741, indeling_sil_verlichting_vlamboog<VeldSchrijver>, oud_sil());
     sectie("rekenmachine");
-    if (f >= 751)
-      huidig(indeling_rekenmachine<VeldSchrijver>);
-    else
-      rijen(project_, oud_aantal_doorsneden());
+    huidig_of(f >= 751, indeling_rekenmachine<VeldSchrijver>, oud_aantal_doorsneden());
     sectie("eindreserve");
     reserve(project_, oud_eindreserve_grootte(f), oud_eindreserve());
     sectie("staart");
@@ -212,6 +191,15 @@ class Schrijver {
     indeling(v, d);
     b_.inhoud += s.inhoud();
     regels_ += s.regels();
+  }
+
+  // A section the format holds as the current format does, or one of the reader's tables.
+  void huidig_of(bool als_huidig, void (*indeling)(VeldSchrijver&, Doelen&),
+                 const OudTabel<OudProjectLezing>& t) {
+    if (als_huidig)
+      huidig(indeling);
+    else
+      rijen(project_, t);
   }
 
   template <class X>
