@@ -117,8 +117,7 @@ int oud_blok_eindfout(int formaat) {
 }
 
 const OudRecord<OudBlokLezing>& oud_circuitrecord() {
-  static const OudRecord<OudBlokLezing> r = maak_circuitrecord();
-  return r;
+  return eenmalig<maak_circuitrecord>();
 }
 
 void do_load_basis_amx_circuit_oud(int formaat, const QString& versietekst, int module, int deel,

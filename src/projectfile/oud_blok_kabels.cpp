@@ -427,11 +427,9 @@ OudRecord<OudBlokLezing> maak_kabelrecord() {
 }  // namespace
 
 const OudRecord<OudBlokLezing>& oud_kabelrecord_route1() {
-  static const OudRecord<OudBlokLezing> r = maak_kabelrecord<route1_hoofd, route1_reserve>();
-  return r;
+  return eenmalig<maak_kabelrecord<route1_hoofd, route1_reserve>>();
 }
 
 const OudRecord<OudBlokLezing>& oud_kabelrecord_route2() {
-  static const OudRecord<OudBlokLezing> r = maak_kabelrecord<route2_hoofd, route2_reserve>();
-  return r;
+  return eenmalig<maak_kabelrecord<route2_hoofd, route2_reserve>>();
 }

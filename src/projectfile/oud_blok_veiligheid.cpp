@@ -245,7 +245,8 @@ void reserve(Tabel& t, bool serie) {
 #undef APPARAAT
 #undef EXTRAKABEL
 
-OudRecord<OudBlokLezing> maak_veiligheidrecord(bool serie) {
+template <bool serie>
+OudRecord<OudBlokLezing> maak_veiligheidrecord() {
   OudRecord<OudBlokLezing> r;
   begin(r.hoofd, serie);
   onderdelen(r.hoofd, serie);
@@ -257,11 +258,9 @@ OudRecord<OudBlokLezing> maak_veiligheidrecord(bool serie) {
 }  // namespace
 
 const OudRecord<OudBlokLezing>& oud_veiligheidrecord() {
-  static const OudRecord<OudBlokLezing> r = maak_veiligheidrecord(false);
-  return r;
+  return eenmalig<maak_veiligheidrecord<false>>();
 }
 
 const OudRecord<OudBlokLezing>& oud_serierecord() {
-  static const OudRecord<OudBlokLezing> r = maak_veiligheidrecord(true);
-  return r;
+  return eenmalig<maak_veiligheidrecord<true>>();
 }

@@ -106,21 +106,12 @@ bool is_getalkolom(int kolom) {
 
 }  // namespace
 
-bool oud_instellingen_2_als_761(int formaat) {
-  return formaat >= 740;
-}
-bool oud_instellingen_3_als_761(int formaat) {
-  return formaat >= 760;
-}
-
 const OudTabel<OudProjectLezing>& oud_instellingen_2() {
-  static const OudTabel<OudProjectLezing> t = maak_instellingen_2();
-  return t;
+  return eenmalig<maak_instellingen_2>();
 }
 
 const OudTabel<OudProjectLezing>& oud_instellingen_3() {
-  static const OudTabel<OudProjectLezing> t = maak_instellingen_3();
-  return t;
+  return eenmalig<maak_instellingen_3>();
 }
 
 void lees_oud_netwerkrooster(OudProjectLezing& x) {
@@ -161,12 +152,11 @@ void lees_oud_instellingen(OudProjectLezing& x) {
   if (!x.fout()) lees_oud_netwerkrooster(x);
   x.v.mijlpaal(Mijlpaal::na_kolombreedten);
   if (x.fout()) return;
-  lees_sectie(x, oud_instellingen_2_als_761(x.formaat), indeling_instellingen_2<VeldLezer>,
-              oud_instellingen_2());
+  lees_sectie(x, als_761_vanaf::instellingen_2, indeling_instellingen_2<VeldLezer>, oud_instellingen_2());
   if (!x.proef()) projectvlag_k = false;
   if (!x.fout()) indeling_netwerk_namen_tabellen(x.v, x.d);
   if (x.fout()) return;
-  if (!oud_instellingen_3_als_761(x.formaat)) {
+  if (x.formaat < als_761_vanaf::instellingen_3) {
     lees_rijen(x, oud_instellingen_3());
     return;
   }

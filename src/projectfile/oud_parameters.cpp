@@ -122,22 +122,16 @@ OudTabel<OudProjectLezing> maak_stamkabel() {
 
 }  // namespace
 
-bool oud_parameters_als_761(int formaat) {
-  return formaat >= 760;
-}
-
 const OudTabel<OudProjectLezing>& oud_rekenparameters() {
-  static const OudTabel<OudProjectLezing> t = maak_rekenparameters();
-  return t;
+  return eenmalig<maak_rekenparameters>();
 }
 
 const OudTabel<OudProjectLezing>& oud_stamkabel() {
-  static const OudTabel<OudProjectLezing> t = maak_stamkabel();
-  return t;
+  return eenmalig<maak_stamkabel>();
 }
 
 void lees_oud_parameters(OudProjectLezing& x) {
-  if (oud_parameters_als_761(x.formaat)) {
+  if (x.formaat >= als_761_vanaf::parameters) {
     indeling_rekenparameters(x.v, x.d);
     if (!x.fout()) indeling_stamkabels(x.v, x.d);
   } else {

@@ -66,12 +66,7 @@ void blok(OudProjectLezing& x, lijst1& c, lijst2& k, lijst2& k2, lijst5& veiligh
 }  // namespace
 
 const OudTabel<OudProjectLezing>& oud_kop() {
-  static const OudTabel<OudProjectLezing> t = maak_kop();
-  return t;
-}
-
-bool oud_kop_als_761(int formaat) {
-  return formaat >= 751;
+  return eenmalig<maak_kop>();
 }
 
 int oud_eindfout_data(int formaat) {
@@ -96,7 +91,7 @@ int oud_eindfout_memo(int formaat) {
 }
 
 void lees_oud_kop(OudProjectLezing& x) {
-  lees_sectie(x, oud_kop_als_761(x.formaat), indeling_kop<VeldLezer>, oud_kop());
+  lees_sectie(x, als_761_vanaf::kop, indeling_kop<VeldLezer>, oud_kop());
 }
 
 void lees_oud_circuitblokken(OudProjectLezing& x) {

@@ -35,16 +35,19 @@ inline constexpr auto laad_versie_750 = &laad_versie_formaat<750>;
 inline constexpr auto laad_versie_751 = &laad_versie_formaat<751>;
 inline constexpr auto laad_versie_760 = &laad_versie_formaat<760>;
 
-// Whether a format holds a section as the current format does (and is read by its layout).
-bool oud_kop_als_761(int formaat);                 // 751, 760
-bool oud_parameters_als_761(int formaat);          // 760: parameters and trunk-cable table
-bool oud_instellingen_2_als_761(int formaat);      // 740-760: flags, size tables and resistivities
-bool oud_instellingen_3_als_761(int formaat);      // 760: project block b to the unit system
-bool oud_ventilatie_als_761(int formaat);          // 741-760
-bool oud_user_beveiligingen_als_761(int formaat);  // 760
-bool oud_user_kabels_als_761(int formaat);         // 740-760
-bool oud_sil_als_761(int formaat);                 // 741-760: SIL, lighting, project block a, arc flash
-bool oud_rekenmachine_als_761(int formaat);        // 751, 760: the calculator and the size count
+// The first format that holds a section line for line as the current format does, which is then read by
+// the current layout.
+namespace als_761_vanaf {
+inline constexpr int kop = 751;
+inline constexpr int parameters = 760;      // the parameters and the trunk-cable table
+inline constexpr int instellingen_2 = 740;  // flags, size tables and resistivities
+inline constexpr int instellingen_3 = 760;  // project block b to the unit system
+inline constexpr int ventilatie = 741;
+inline constexpr int user_beveiligingen = 760;
+inline constexpr int user_kabels = 740;
+inline constexpr int sil = 741;           // SIL, lighting, project block a, arc flash
+inline constexpr int rekenmachine = 751;  // the calculator and the size count
+}  // namespace als_761_vanaf
 
 // The sections read by tables, in file order (also walked by the test writer).
 const OudTabel<OudProjectLezing>& oud_kop();                 // 720-750
@@ -64,11 +67,10 @@ int oud_eindreserve_grootte(int formaat);
 int oud_eindfout_data(int formaat);
 int oud_eindfout_memo(int formaat);
 
-// A section that the format holds as the current format does is read by the current layout, any other by
-// its table.
-inline void lees_sectie(OudProjectLezing& x, bool als_761, void (*indeling)(VeldLezer&, Doelen&),
+// A section from format `als_761_vanaf` on is read by the current layout, before it by its table.
+inline void lees_sectie(OudProjectLezing& x, int als_761_vanaf, void (*indeling)(VeldLezer&, Doelen&),
                         const OudTabel<OudProjectLezing>& tabel) {
-  if (als_761)
+  if (x.formaat >= als_761_vanaf)
     indeling(x.v, x.d);
   else
     lees_rijen(x, tabel);

@@ -257,24 +257,14 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
 
 }  // namespace
 
-bool oud_sil_als_761(int formaat) {
-  return formaat >= 741;
-}
-bool oud_rekenmachine_als_761(int formaat) {
-  return formaat >= 751;
-}
-
 const OudTabel<OudProjectLezing>& oud_sil() {
-  static const OudTabel<OudProjectLezing> t = maak_sil();
-  return t;
+  return eenmalig<maak_sil>();
 }
 const OudTabel<OudProjectLezing>& oud_aantal_doorsneden() {
-  static const OudTabel<OudProjectLezing> t = maak_aantal_doorsneden();
-  return t;
+  return eenmalig<maak_aantal_doorsneden>();
 }
 const OudTabel<OudProjectLezing>& oud_eindreserve() {
-  static const OudTabel<OudProjectLezing> t = maak_eindreserve();
-  return t;
+  return eenmalig<maak_eindreserve>();
 }
 
 int oud_eindreserve_grootte(int formaat) {
@@ -283,9 +273,9 @@ int oud_eindreserve_grootte(int formaat) {
 
 void lees_oud_slot(OudProjectLezing& x) {
   const int f = x.formaat;
-  lees_sectie(x, oud_sil_als_761(f), indeling_sil_verlichting_vlamboog<VeldLezer>, oud_sil());
+  lees_sectie(x, als_761_vanaf::sil, indeling_sil_verlichting_vlamboog<VeldLezer>, oud_sil());
   if (!x.fout())
-    lees_sectie(x, oud_rekenmachine_als_761(f), indeling_rekenmachine<VeldLezer>, oud_aantal_doorsneden());
+    lees_sectie(x, als_761_vanaf::rekenmachine, indeling_rekenmachine<VeldLezer>, oud_aantal_doorsneden());
   x.v.mijlpaal(Mijlpaal::na_rekenmachine);
   if (!x.fout()) lees_reserve(x, oud_eindreserve_grootte(f), oud_eindreserve());
 }

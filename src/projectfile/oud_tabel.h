@@ -207,6 +207,13 @@ class OudTabel {
   int index_ = 0;
 };
 
+// The table `maak` builds, built once.
+template <auto maak>
+const auto& eenmalig() {
+  static const auto t = maak();
+  return t;
+}
+
 // A record: its main lines, then a reserve of spare lines whose first lines may hold values.
 template <class X>
 struct OudRecord {

@@ -180,36 +180,22 @@ OudTabel<OudProjectLezing> maak_user_kabels() {
 
 }  // namespace
 
-bool oud_ventilatie_als_761(int formaat) {
-  return formaat >= 741;
-}
-bool oud_user_beveiligingen_als_761(int formaat) {
-  return formaat >= 760;
-}
-bool oud_user_kabels_als_761(int formaat) {
-  return formaat >= 740;
-}
-
 const OudTabel<OudProjectLezing>& oud_ventilatie() {
-  static const OudTabel<OudProjectLezing> t = maak_ventilatie();
-  return t;
+  return eenmalig<maak_ventilatie>();
 }
 const OudTabel<OudProjectLezing>& oud_user_beveiligingen() {
-  static const OudTabel<OudProjectLezing> t = maak_user_beveiligingen();
-  return t;
+  return eenmalig<maak_user_beveiligingen>();
 }
 const OudTabel<OudProjectLezing>& oud_user_kabels() {
-  static const OudTabel<OudProjectLezing> t = maak_user_kabels();
-  return t;
+  return eenmalig<maak_user_kabels>();
 }
 
 void lees_oud_ventilatie_usertypen(OudProjectLezing& x) {
-  const int f = x.formaat;
-  lees_sectie(x, oud_ventilatie_als_761(f), indeling_ventilatie<VeldLezer>, oud_ventilatie());
+  lees_sectie(x, als_761_vanaf::ventilatie, indeling_ventilatie<VeldLezer>, oud_ventilatie());
   x.v.mijlpaal(Mijlpaal::na_ventilatie);
   if (!x.fout())
-    lees_sectie(x, oud_user_beveiligingen_als_761(f), indeling_user_beveiligingen<VeldLezer>,
+    lees_sectie(x, als_761_vanaf::user_beveiligingen, indeling_user_beveiligingen<VeldLezer>,
                 oud_user_beveiligingen());
   if (!x.fout())
-    lees_sectie(x, oud_user_kabels_als_761(f), indeling_user_kabels<VeldLezer>, oud_user_kabels());
+    lees_sectie(x, als_761_vanaf::user_kabels, indeling_user_kabels<VeldLezer>, oud_user_kabels());
 }
