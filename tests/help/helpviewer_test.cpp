@@ -380,7 +380,7 @@ TEST_F(Afschermingsoverzicht, ChoosesThePictureByMaterialPairAfterTheNoticeOnce)
   taal_index = 4;
   vlag = 0;
   toon_info_afscherming_doorsneden({true, false, true, false}, vlag);
-  EXPECT_EQ(test_presenter().meldingen.size(), 3u) << "the notice still comes";
+  EXPECT_TRUE(test_presenter().meldingen.back().args.tekst[1][0].startsWith("Next you will be shown")) << "the notice still comes";
   EXPECT_EQ(test_presenter().plaatjes.size(), 1u) << "but no picture in this language";
 }
 
