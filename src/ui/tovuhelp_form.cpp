@@ -145,17 +145,35 @@ Ttovuhelpzieook_form::Ttovuhelpzieook_form(QWidget* parent) : QDialog(parent) {
   p.setColor(QPalette::Text, qt_kleur(kleur_rgb(0, 112, 166)));
   ListBox1->setPalette(p);
   ListBox1->setFont(qt_font(QStringLiteral("Arial"), 11));
-  // A choice by click or by the arrow keys closes the picker with that line.
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-    gekozen_ = ListBox1->row(i);
-    accept();
-  });
+  // A choice by click, Enter or the arrow keys closes the picker with that line. Only the user's
+  // own moves count: the list also sets a current line itself when it gets the focus.
+  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { kies_regel(ListBox1->row(i)); });
+  connect(ListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { kies_regel(ListBox1->row(i)); });
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int rij) {
-    if (!isVisible() || rij < 0) return;
-    gekozen_ = rij;
-    accept();
+    if (!toets_beweging_) return;
+    toets_beweging_ = false;
+    kies_regel(rij);
   });
+  ListBox1->installEventFilter(this);
   resize(schaal(797), schaal(554));
+}
+
+void Ttovuhelpzieook_form::kies_regel(int regel) {
+  if (regel < 0) return;
+  gekozen_ = regel;
+  accept();
+}
+
+bool Ttovuhelpzieook_form::eventFilter(QObject* o, QEvent* e) {
+  if (o == ListBox1 && e->type() == QEvent::KeyPress) {
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_Home ||
+        k == Qt::Key_End) {
+      toets_beweging_ = true;  // the line the key moves to is the choice
+      return false;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void Ttovuhelpzieook_form::resizeEvent(QResizeEvent* e) {
@@ -179,6 +197,7 @@ int Ttovuhelpzieook_form::kies() {
   ListBox1->setVisible(v.ListBox1_Visible);
   setGeometry(v.Left, v.Top, width(), v.Height);
   gekozen_ = -1;
+  toets_beweging_ = false;
   ListBox1->setFocus();
   exec();
   return gekozen_;
@@ -237,7 +256,7 @@ Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
   L_terinfo_klikken_op_plaatjes->setWordWrap(true);
   for (QPushButton* b : {B_terug, B_zie_ook, B_close, B_zoek, B_zoeknext, B_alles, B_Abbreviations})
     b->setAutoDefault(false);
-  zieook = new Ttovuhelpzieook_form(this);
+  zieook = new Ttovuhelpzieook_form(nullptr);
 
   connect(B_close, &QPushButton::clicked, this, [this] {
     B_closeClick();
@@ -279,6 +298,7 @@ Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
 }
 
 Ttovuhelp_form::~Ttovuhelp_form() {
+  delete zieook;
   if (&helpweergave() == this) installeer_helpweergave(nullptr);
 }
 

@@ -26,9 +26,12 @@ class Ttovuhelpzieook_form : public QDialog {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void kies_regel(int regel);
   int gekozen_ = -1;
+  bool toets_beweging_ = false;
 };
 
 class Ttovuhelp_form : public QDialog, public HelpWeergave {
