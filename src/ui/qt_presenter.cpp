@@ -22,10 +22,13 @@ QtPresenter::QtPresenter() : canvas_(std::make_unique<QtCanvas>()), wachter_(std
   if (QCoreApplication* app = QCoreApplication::instance())
     QObject::connect(app, &QCoreApplication::aboutToQuit, wachter_.get(), [this] { sluit_vensters(); });
   installeer_helphaak();
+  help_weergave_ = std::make_unique<UitgesteldeHelpWeergave>([this]() -> Ttovuhelp_form& { return help_form(); });
+  installeer_helpweergave(help_weergave_.get());
 }
 
 QtPresenter::~QtPresenter() {
   if (&printer_canvas() == canvas_.get()) installeer_printer_canvas(nullptr);
+  if (&helpweergave() == help_weergave_.get()) installeer_helpweergave(nullptr);
   sluit_vensters();
   if (!QCoreApplication::instance()) {
     (void)canvas_.release();

@@ -15,6 +15,7 @@ class Ttovumemo_form;
 class Ttovumemo2_form;
 class Ttovuprinterlogo_form;
 class Ttovuhelp_form;
+class UitgesteldeHelpWeergave;
 
 // Shows the core's dialogs as Qt windows. Each window is made once, on first use, and kept; only
 // the progress window lives for one operation. It also installs the Qt printer canvas.
@@ -65,4 +66,5 @@ class QtPresenter : public Presenter {
   std::unique_ptr<Ttovumemo2_form> memo2_;
   std::unique_ptr<Ttovuprinterlogo_form> logo_;
   std::unique_ptr<Ttovuhelp_form> help_;
+  std::unique_ptr<UitgesteldeHelpWeergave> help_weergave_;  // the help window for the core until it exists
 };

@@ -299,7 +299,7 @@ Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
 
 Ttovuhelp_form::~Ttovuhelp_form() {
   delete zieook;
-  if (&helpweergave() == this) installeer_helpweergave(nullptr);
+  if (&helpweergave() == this) installeer_helpweergave(nullptr);  // the program is closing
 }
 
 void Ttovuhelp_form::zet_schermteksten(int taal) {
@@ -431,7 +431,44 @@ int Ttovuhelp_form::zie_ook_knop_boven() {
   return y() + P_bottom->y() + B_zie_ook->y();
 }
 
+// The information notice: a heading, up to six dashed lines and one button, as its caller filled
+// infotekst_al_form.
 int Ttovuhelp_form::toon_infotekst() {
+  const Tinfotekst_al_form& v = infotekst_al_form;
+  QDialog venster(this);
+  venster.setObjectName(QStringLiteral("infotekst_al_form"));
+  venster.setWindowTitle(v.caption);
+  venster.setFont(qt_font(QStringLiteral("Tahoma"), 9));
+  zet_achtergrond(&venster, v.Color);
+  venster.resize(schaal(499), schaal(520));
+  auto* paneel = new QFrame(&venster);
+  paneel->setObjectName(QStringLiteral("Panel1"));
+  paneel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  zet_achtergrond(paneel, kleur_rgb(227, 227, 227));
+  plaats(paneel, 13, 8, 478, 447);
+  auto* kop = new QLabel(v.L_koptekst, paneel);
+  kop->setObjectName(QStringLiteral("L_koptekst"));
+  kop->setWordWrap(true);
+  kop->setFont(qt_font(QStringLiteral("Tahoma"), 9, true));
+  plaats(kop, 12, 20, 457, 49);
+  for (int r = 1; r <= 6; ++r) {
+    const int boven = 86 + 60 * (r - 1);
+    auto* streep = new QLabel(QStringLiteral("-"), paneel);
+    streep->setObjectName(QStringLiteral("L_streepje%1").arg(r));
+    plaats(streep, 16, boven, 14, 16);
+    streep->setVisible(v.L_streepje_visible[r]);
+    auto* regel = new QLabel(v.L_r[r], paneel);
+    regel->setObjectName(QStringLiteral("L_r%1").arg(r));
+    regel->setWordWrap(true);
+    regel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    plaats(regel, 36, boven, 434, 56);
+  }
+  auto* knop = new QPushButton(v.B_close, &venster);
+  knop->setObjectName(QStringLiteral("B_close"));
+  knop->setDefault(true);
+  plaats(knop, 204, 475, 75, 27);
+  connect(knop, &QPushButton::clicked, &venster, [&venster] { venster.done(1); });
+  venster.exec();
   return 1;
 }
 

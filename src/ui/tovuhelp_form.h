@@ -3,6 +3,7 @@
 // (help/tovuhelp.h) and pass every click back to it.
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "help/tovuhelp.h"
 
@@ -72,6 +73,21 @@ class Ttovuhelp_form : public QDialog, public HelpWeergave {
   void na_actie();  // shows the state after a handler of the help module ran
   void schik_onderbalk();
   bool bezig_ = false;  // the form is being filled from the state
+};
+
+// The help window for the core until it exists: makes it with `maak` on first use and hands over.
+class UitgesteldeHelpWeergave : public HelpWeergave {
+ public:
+  explicit UitgesteldeHelpWeergave(std::function<Ttovuhelp_form&()> maak) : maak_(std::move(maak)) {}
+  void toon_modaal() override { maak_().toon_modaal(); }
+  void bijwerken() override { maak_().bijwerken(); }
+  int kies_zie_ook() override { return maak_().kies_zie_ook(); }
+  QSize schermgrootte() override { return maak_().schermgrootte(); }
+  int zie_ook_knop_boven() override { return maak_().zie_ook_knop_boven(); }
+  int toon_infotekst() override { return maak_().toon_infotekst(); }
+
+ private:
+  std::function<Ttovuhelp_form&()> maak_;
 };
 
 // Mouse entry on a control with a help tag sets the help context; F1 in any window but the help

@@ -15,6 +15,7 @@
 #include "common/knopteksten.h"
 #include "common/register.h"
 #include "help/helpinfo.h"
+#include "help/infotekst.h"
 #include "test_omgeving.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/tovuhelp_form.h"
@@ -199,5 +200,31 @@ TEST_F(HelpVenster, ScreenTextsPerLanguageAndScreenshots) {
   }
   EXPECT_EQ(form->zieook->windowTitle(), QStringLiteral(" Wählen' Siehe auch' Item.."));
   taal_index = 1;
+}
+}  // namespace
+
+namespace {
+TEST_F(HelpVenster, TheInformationNoticeShowsItsLinesInTheDialogColour) {
+  zet_kleur_infotekst();
+  infotekst_al_form.caption = QStringLiteral("Warning");
+  infotekst_al_form.L_koptekst = QStringLiteral("Kop");
+  infotekst_al_form.L_r[1] = QStringLiteral("eerste regel");
+  infotekst_al_form.L_streepje_visible[1] = true;
+  infotekst_al_form.L_streepje_visible[2] = false;
+  QString regel, titel;
+  bool streep2 = true;
+  QColor kleur;
+  bij_volgend_venster([&](QWidget* w) {
+    titel = w->windowTitle();
+    regel = w->findChild<QLabel*>(QStringLiteral("L_r1"))->text();
+    streep2 = w->findChild<QLabel*>(QStringLiteral("L_streepje2"))->isVisibleTo(w);
+    kleur = w->palette().color(QPalette::Window);
+    w->findChild<QPushButton*>(QStringLiteral("B_close"))->click();
+  });
+  EXPECT_EQ(infotekst_al_form.ShowModal(), 1);
+  EXPECT_EQ(titel, QStringLiteral("Warning"));
+  EXPECT_EQ(regel, QStringLiteral("eerste regel"));
+  EXPECT_FALSE(streep2);
+  EXPECT_EQ(kleur, QColor(0xEF, 0xEF, 0xEF));
 }
 }  // namespace
