@@ -1,0 +1,152 @@
+#include "app/instellingen_algemeen.h"
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/platform.h"
+#include "common/register.h"
+#include "common/registercatalogus.h"
+#include "common/taal.h"
+#include "common/woorden.h"
+#include "model/modules.h"
+#include "model/registerdefaults.h"
+
+namespace {
+
+QString lees(const char* naam) {
+  return lees_registry_string(registersleutel, QLatin1String(naam));
+}
+void schrijf(const char* naam, const QString& waarde) {
+  schrijf_registry_string(registersleutel, QLatin1String(naam), waarde);
+}
+bool is_waar(const QString& tekst) {
+  return tekst.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+AlgemeneInstellingen lees_algemene_instellingen() {
+  AlgemeneInstellingen a;
+  a.printerletterfont = lees("printerletterfont");
+  const QString graden = lees("gradenCF");
+  eenheden_metrisch = graden.isEmpty() || is_waar(graden);
+  a.metrisch = eenheden_metrisch;
+  const QString advanced = lees("advanced_version_advancedmode");
+  a.altijd_advanced = advanced == QLatin1String("1") || advanced == QLatin1String("2");
+  a.documentenmap = documentenmap;
+  a.backup_bij_berekenen = is_waar(lees("backupmakenbyberekenen"));
+  a.opgeslagen_taal = lees_taal_uit_registry();
+  if (a.opgeslagen_taal < 0 || a.opgeslagen_taal > 5) a.opgeslagen_taal = 99;
+  // A damaged country reads as no country, the Netherlands.
+  a.opgeslagen_land = lees_geldige_registry_string(QStringLiteral("country")).toInt();
+  return a;
+}
+
+QString geef_taal_label_tekst(int taal) {
+  return QStringLiteral("(") + geef_ingesteld_op(false) + QStringLiteral(": ") + geef_taalnaam(taal) +
+         QStringLiteral(")");
+}
+
+QString geef_default_netspanning_tekst() {
+  const int kv = static_cast<int>(std::nearbyint(trafo_hs_circuit.Unet / 1000.0));
+  return QStringLiteral("(") + geef_ingesteld_op(false) + QStringLiteral(": ") + QString::number(kv) +
+         QStringLiteral("kV / ") + QString::number(trafo_circuit.Unet) + QStringLiteral("V / ") +
+         QString::number(trafo_circuit.freq) + QStringLiteral("Hz") +
+         (trafo_circuit.acdc_is_ac ? QStringLiteral(" / AC") : QStringLiteral(" / DC")) + QStringLiteral(")");
+}
+
+void meld_taal_land_afwijking(int opgeslagen_taal, int opgeslagen_land) {
+  if (opgeslagen_taal != taal_index) {
+    const QString s = geef_taalnaam(opgeslagen_taal);
+    const QString h = geef_taalnaam(taal_index);
+    toon_melding(
+        melding_info, QString(),
+        QStringLiteral("De ingestelde taal in Ampora (") + s +
+            QStringLiteral(") wijkt af van de actuele instelling in de actuele berekening (") + h + QStringLiteral(")."),
+        QStringLiteral("Het vast ingestelde taal (") + s +
+            QStringLiteral(") wordt hier default getoond. Bij wijzigen worden zowel de vaste taalinstelling als de "
+                           "instelling voor de berekening er op aangepast."),
+        QStringLiteral("The set language in Ampora (") + s +
+            QStringLiteral(") differs from the current setting in the current calculation (") + h + QStringLiteral(")."),
+        QStringLiteral("The fixed language (") + s +
+            QStringLiteral(") is shown here by default. When changing, both the fixed language setting and the "
+                           "calculation setting are adjusted accordingly."),
+        QStringLiteral("Die eingestellte Sprache in Ampora (") + s +
+            QStringLiteral(") unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung (") + h +
+            QStringLiteral(")."),
+        QStringLiteral("Hier wird standardmäßig die feste eingestellte Sprache (") + s +
+            QStringLiteral(") angezeigt. Beim Ändern werden sowohl die feste Spracheeinstellung als auch in der "
+                           "Berechnungseinstellung entsprechend angepasst."));
+  }
+  if (opgeslagen_land != land_index) {
+    const QString s = geef_landnaam(opgeslagen_land, taal_index, true);
+    const QString h = geef_landnaam(land_index, taal_index, true);
+    toon_melding(
+        melding_info, QString(),
+        QStringLiteral("Het ingestelde land in Ampora (") + s +
+            QStringLiteral(") wijkt af van de actuele instelling in de actuele berekening (") + h + QStringLiteral(")."),
+        QStringLiteral("Het vast ingestelde land (") + s +
+            QStringLiteral(") wordt hier default getoond. Bij wijzigen worden zowel de vaste landinstelling als de "
+                           "instelling voor de berekening er op aangepast."),
+        QStringLiteral("The set country in Ampora (") + s +
+            QStringLiteral(") differs from the current setting in the current calculation (") + h + QStringLiteral(")."),
+        QStringLiteral("The fixed country (") + s +
+            QStringLiteral(") is shown here by default. When changing, both the fixed country setting and the "
+                           "calculation setting are adjusted accordingly."),
+        QStringLiteral("Das eingestellte Land in Ampora (") + s +
+            QStringLiteral(") unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung (") + h +
+            QStringLiteral(")."),
+        QStringLiteral("Hier wird standardmäßig die feste eingestellte Land (") + s +
+            QStringLiteral(") angezeigt. Beim Ändern werden sowohl die feste Ländereinstellung als auch in der "
+                           "Berechnungseinstellung entsprechend angepasst."));
+  }
+}
+
+void zet_eenheden(bool metrisch) {
+  eenheden_metrisch = metrisch;
+  schrijf("gradenCF", metrisch ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void zet_land_keuze(int index) {
+  if (index < 0 || index >= aantal_landen) return;
+  land_index = index_naar_landcode(index);
+  schrijf("country", QString::number(land_index));
+}
+
+void zet_altijd_advanced(bool ja) {
+  zet_advanced_mode(ja ? 2 : 0, tochgrijs);
+}
+
+void zet_printerletterfont(const QString& font) {
+  schrijf("printerletterfont", font);
+}
+
+void zet_backup_bij_berekenen(bool aan) {
+  schrijf("backupmakenbyberekenen", aan ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void zet_documentenmap_alternatief(const QString& map) {
+  QString m = map;
+  while (m.size() > 1 && (m.endsWith(QLatin1Char('/')) || m.endsWith(QLatin1Char('\\')))) m.chop(1);
+  if (m.isEmpty()) return;
+  schrijf("mydocs_alternatief_path", m);
+  schrijf("mydocs_alternatief_janee", QStringLiteral("ja"));
+  documentenmap = m;
+  if (bestand_naam.compare(QLatin1String("noname"), Qt::CaseInsensitive) == 0) bestand_map = m;
+}
+
+bool wijzig_taal() {
+  const int was = taal_index;
+  change_taal();
+  if (taal_index == was) return false;
+  platform().zet_wachtcursor(true);
+  taal_berekening = taal_index;
+  zet_schermteksten_taal(-1);
+  platform().zet_wachtcursor(false);
+  return true;
+}
+
+void wijzig_default_netspanning() {
+  do_opvragen_default_spanning_en_zet_in_registry(lees("Voltage_MS"), lees("Voltage_LS"), lees("Hz"));
+}
