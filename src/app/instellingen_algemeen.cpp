@@ -9,6 +9,8 @@
 #include "common/registercatalogus.h"
 #include "common/taal.h"
 #include "common/woorden.h"
+#include "help/helpinfo.h"
+#include "help/helpverwijzingen.h"
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 
@@ -134,6 +136,22 @@ void zet_documentenmap_alternatief(const QString& map) {
   schrijf("mydocs_alternatief_janee", QStringLiteral("ja"));
   documentenmap = m;
   if (bestand_naam.compare(QLatin1String("noname"), Qt::CaseInsensitive) == 0) bestand_map = m;
+}
+
+void zet_helpinfo_land(const QString& tag) {
+  zet_helptag(tag);
+  helpinfo.zie_ook1_link = QStringLiteral("kabelu1.B_Enormbeperkt");
+  helpinfo.zie_ook1_visible = kies_taal(
+      QStringLiteral("beperking tot NEN 1010/AREI of andere elektrotechnische norm"),
+      QStringLiteral("limitation to BS 7671 or other electrotechnical standards"),
+      QStringLiteral("Beschränkung auf VDE 0100 oder andere elektrotechnische Normen"));
+  if (taal_index != 0) return;
+  helpinfo.zie_ook2_link = QStringLiteral("general.machinerichtlijn");
+  helpinfo.zie_ook2_visible = QStringLiteral("machinerichtlijn");
+  helpinfo.zie_ook3_link = QStringLiteral("general.Laagspanningsrichtlijn");
+  helpinfo.zie_ook3_visible = QStringLiteral("Laagspanningsrichtlijn");
+  helpinfo.zie_ook4_link = QStringLiteral("general.normen");
+  helpinfo.zie_ook4_visible = QStringLiteral("normen (o.a. IEC 60364/NEN1010/Bouwbesluit)");
 }
 
 bool wijzig_taal() {

@@ -33,6 +33,9 @@ void zet_backup_bij_berekenen(bool aan);
 // The chosen folder replaces the documents folder; a calculation never saved moves there too.
 void zet_documentenmap_alternatief(const QString& map);
 
+// Help of the country list: its tag and the related topics on standards and directives.
+void zet_helpinfo_land(const QString& tag);
+
 // The language dialog; true when the language changed (the calculation's language follows and the
 // screen texts are applied again).
 bool wijzig_taal();

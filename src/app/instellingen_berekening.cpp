@@ -41,7 +41,9 @@ void zet_dumax_motor_start(double procent) {
   for (int i = 1; i <= verdeelnet_max; ++i) verdeelnet_kabels[i].dumax_motor_start = procent;
 }
 
-bool zet_resistiviteit(const QString& tekst, double& rho) {
+// The form shows five decimals: a field left as shown keeps the full value, instead of rounding it.
+bool zet_resistiviteit(const QString& tekst, const char* materiaal, double& rho) {
+  if (maak_invoer_numeriek(tekst).trimmed() == maak_invoer_numeriek(resistiviteit_tekst(materiaal))) return false;
   double waarde = 0;
   if (!lees_invoer(tekst, waarde) || waarde < soortelijke_weerstand_min || waarde > soortelijke_weerstand_max)
     return false;
@@ -99,8 +101,8 @@ void pas_instellingen_berekening_toe(const InstellingenBerekeningVelden& v) {
   if (lees_invoer(v.dumax_aanloop, x) && x > 0 && x <= dumax_aanloop_max) zet_dumax_motor_start(x);
   if (lees_invoer(v.terugwerking, x) && x >= 0 && x < terugwerking_max) terugwerkingsfactor = x;
 
-  const bool cu = zet_resistiviteit(v.R_cu, rho_cu);
-  const bool al = zet_resistiviteit(v.R_al, rho_al);
+  const bool cu = zet_resistiviteit(v.R_cu, "CU", rho_cu);
+  const bool al = zet_resistiviteit(v.R_al, "AL", rho_al);
   if (cu || al) {
     meld_afwijkende_resistiviteit();
     zet_soortelijke_weerstanden(rho_cu, rho_al);

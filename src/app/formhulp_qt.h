@@ -1,0 +1,42 @@
+#pragma once
+// Small pieces the settings and update forms share: making a named control, and the help context of
+// the controls (entering a control with the mouse sets its help topic; every key of the form passes
+// the F1 hook, so that F1 shows the help of the control under the mouse).
+#include <QAbstractButton>
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <type_traits>
+
+class QKeyEvent;
+class QWidget;
+
+// A control of the form with its name as objectName and, for labels and buttons, its layout text.
+template <class W>
+W* maak(QWidget* ouder, const char* naam, const QString& tekst = QString()) {
+  W* w = new W(ouder);
+  w->setObjectName(QLatin1String(naam));
+  if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>) w->setText(tekst);
+  return w;
+}
+
+class HelpBijBinnenkomst : public QObject {
+ public:
+  explicit HelpBijBinnenkomst(QObject* ouder) : QObject(ouder) {}
+
+  // Entering `w` clears the help context and sets `tag`; an empty tag only clears.
+  void koppel(QWidget* w, const QString& tag);
+  // Entering `w` runs a help-reference routine.
+  void koppel(QWidget* w, std::function<void()> routine);
+
+ protected:
+  bool eventFilter(QObject* doel, QEvent* e) override;
+
+ private:
+  std::map<QObject*, std::function<void()>> routines_;
+};
+
+// Passes a key of a form to the help hook (F1 opens the help).
+void geef_toets_aan_help(const QKeyEvent* e);
