@@ -22,7 +22,7 @@ TEdit_DrieTweefasenkortsl_al_form::TEdit_DrieTweefasenkortsl_al_form(QWidget* pa
   setObjectName(QStringLiteral("TEdit_DrieTweefasenkortsl_al_form"));
   setWindowTitle(QStringLiteral("choose shortcircuit number of phases"));
   setFont(qt_font(QStringLiteral("Arial"), 9));
-  zet_achtergrond(this, kleur_form);
+  zet_vensterkleur(this, kleur_form);
   setFixedSize(schaal(470), schaal(230));
 
   Panel1 = maak<QWidget>(this, "Panel1");
@@ -72,10 +72,9 @@ TEdit_DrieTweefasenkortsl_al_form& Edit_DrieTweefasenkortsl_al_form() {
 }
 
 void zet_kleur_drietweefasenkortsl_form() {
-  zet_achtergrond(&Edit_DrieTweefasenkortsl_al_form(), kleur_form);
+  zet_vensterkleur(&Edit_DrieTweefasenkortsl_al_form(), kleur_form);
 }
 
 void zet_panelkleur_drietweefasenkortsl() {
-  const int kleur = geef_invulform_kleur(0, 1);
-  if (kleur != 999) zet_achtergrond(Edit_DrieTweefasenkortsl_al_form().Panel1, kleur);
+  kleur_invulpaneel(Edit_DrieTweefasenkortsl_al_form().Panel1, 1);
 }

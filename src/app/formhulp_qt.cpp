@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QWidget>
 
 #include "help/helpinfo.h"
+#include "model/modules.h"
+#include "ui/qt_vormgeving.h"
 #include "help/helpverwijzingen.h"
 
 void HelpBijBinnenkomst::koppel(QWidget* w, const QString& tag) {
@@ -29,4 +32,16 @@ bool HelpBijBinnenkomst::eventFilter(QObject* doel, QEvent* e) {
 
 void geef_toets_aan_help(const QKeyEvent* e) {
   check_helptoets(e->key() == Qt::Key_F1 ? helptoets_f1 : 0);
+}
+
+void zet_vensterkleur(QWidget* w, int kleur) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, qt_kleur(kleur));
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void kleur_invulpaneel(QWidget* paneel, int soort) {
+  const int kleur = geef_invulform_kleur(0, soort);
+  if (kleur != 999) zet_vensterkleur(paneel, kleur);  // 999: an unknown kind, already reported
 }

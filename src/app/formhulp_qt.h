@@ -38,5 +38,12 @@ class HelpBijBinnenkomst : public QObject {
   std::map<QObject*, std::function<void()>> routines_;
 };
 
+// The background of a form or panel (0x00BBGGRR); the edits and lists on it stay white.
+void zet_vensterkleur(QWidget* w, int kleur);
+
+// Gives an input panel the colour of its kind on module 0's forms (geef_invulform_kleur); its edits and
+// lists keep their own background.
+void kleur_invulpaneel(QWidget* paneel, int soort);
+
 // Passes a key of a form to the help hook (F1 opens the help).
 void geef_toets_aan_help(const QKeyEvent* e);

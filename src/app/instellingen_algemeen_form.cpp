@@ -39,11 +39,6 @@ QString taal_keuze_tekst(const char* nl, const char* en, const char* de) {
   return kies_taal(QString::fromUtf8(nl), QString::fromUtf8(en), QString::fromUtf8(de));
 }
 
-void kleur_paneel(QWidget* paneel, int soort) {
-  const int kleur = geef_invulform_kleur(0, soort);
-  if (kleur != 999) zet_achtergrond(paneel, kleur);
-}
-
 }  // namespace
 
 InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant& variant, QWidget* parent)
@@ -55,7 +50,7 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
   });
 
   P_algemeen = maak<QWidget>(this, "P_algemeen");
-  plaats(P_algemeen, 0, 0, 620, 312);
+  plaats(P_algemeen, 0, 0, 620, 326);
   QWidget* p = P_algemeen;
   auto rij = [p](const char* naam, const QString& tekst, int boven) {
     QLabel* l = maak<QLabel>(p, naam, tekst);
@@ -97,7 +92,7 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
   L_default_netspanning2 = uitleg("L_default_netspanning2", 100);
 
   L_alwayssinglecablemoduleadvanced = rij("L_alwayssinglecablemoduleadvanced",
-                                          QStringLiteral("Always single cable module in advanced mode"), 130);
+                                          QStringLiteral("Single cable module always advanced"), 130);
   CbB_alwayssinglecablemoduleadvanced =
       combo("CbB_alwayssinglecablemoduleadvanced", 130, {QStringLiteral("no"), QStringLiteral("yes")});
 
@@ -129,10 +124,10 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
 
   CB_backupmakenbyberekenen =
       maak<QCheckBox>(p, "CB_backupmakenbyberekenen", QStringLiteral("Backup maken bij starten berekenen"));
-  plaats(CB_backupmakenbyberekenen, rij_links, 292, 590, 18);
+  plaats(CB_backupmakenbyberekenen, rij_links, 302, 590, 18);
 
   Panel1 = maak<QWidget>(this, "Panel1");
-  plaats(Panel1, 0, 320, 620, 42);
+  plaats(Panel1, 0, 332, 620, 42);
   B_backup_registry = maak<QPushButton>(Panel1, "B_backup_registry", QStringLiteral("backup fixed settings"));
   plaats(B_backup_registry, rij_links, 8, 260, 27);
   B_restore_registry =
@@ -191,7 +186,7 @@ void InstellingenAlgemeenPagina::vul() {
   toon_default_netspanning();
   laad_logo_plaatje();
   toon_taal_land_afwijking(a.opgeslagen_taal, a.opgeslagen_land);
-  kleur_paneel(P_algemeen, 0);
+  kleur_invulpaneel(P_algemeen, 0);
 }
 
 void InstellingenAlgemeenPagina::toon_default_netspanning() {
@@ -318,17 +313,17 @@ TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget* parent) 
   setWindowTitle(QStringLiteral("Adjustements"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(qt_font(QStringLiteral("Arial"), 9));
-  zet_achtergrond(this, kleur_instellingen_form);
-  setFixedSize(schaal(652), schaal(452));
+  zet_vensterkleur(this, kleur_instellingen_form);
+  setFixedSize(schaal(652), schaal(464));
 
   L_info2 = maak<QLabel>(this, "L_info2", QStringLiteral("General options:"));
   L_info2->setFont(qt_font(QStringLiteral("Arial"), 10, true));
   plaats(L_info2, 16, 10, 620, 18);
   algemeen = new InstellingenAlgemeenPagina({QStringLiteral("instellingen_algemeen_al."), false}, this);
-  plaats(algemeen, 16, 34, 620, 362);
+  plaats(algemeen, 16, 34, 620, 374);
   B_close = maak<QPushButton>(this, "B_close", QStringLiteral("&Close"));
   B_close->setAutoDefault(false);
-  plaats(B_close, 276, 410, 100, 27);
+  plaats(B_close, 276, 422, 100, 27);
   algemeen->sluitknop = B_close;
 
   auto* help = new HelpBijBinnenkomst(this);
@@ -357,5 +352,5 @@ bool toon_instellingen_algemeen() {
 }
 
 void zet_kleur_instellingen_algemeen_form() {
-  zet_achtergrond(&Instellingen_algemeen_al_form(), kleur_instellingen_form);
+  zet_vensterkleur(&Instellingen_algemeen_al_form(), kleur_instellingen_form);
 }

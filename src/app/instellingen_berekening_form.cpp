@@ -48,11 +48,6 @@ struct Regelmaker {
   }
 };
 
-void kleur_paneel(QWidget* paneel, int soort) {
-  const int kleur = geef_invulform_kleur(0, soort);
-  if (kleur != 999) zet_achtergrond(paneel, kleur);
-}
-
 }  // namespace
 
 InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWidget* parent) : QWidget(parent) {
@@ -144,9 +139,9 @@ void InstellingenBerekeningPagina::vul() {
   E_R_cu->setText(v.R_cu);
   E_R_al->setText(v.R_al);
   CB_weerstandcorrigerenvooriec60228->setChecked(v.weerstand_corrigeren);
-  kleur_paneel(P_basis_geg, 1);
-  kleur_paneel(P_schakeling, 5);
-  kleur_paneel(P_kabel, 21);
+  kleur_invulpaneel(P_basis_geg, 1);
+  kleur_invulpaneel(P_schakeling, 5);
+  kleur_invulpaneel(P_kabel, 21);
 }
 
 InstellingenBerekeningVelden InstellingenBerekeningPagina::velden() const {
@@ -185,7 +180,7 @@ TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget* pare
   setWindowTitle(QStringLiteral("Adjustements"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(qt_font(QStringLiteral("Arial"), 9));
-  zet_achtergrond(this, kleur_instellingen_form);
+  zet_vensterkleur(this, kleur_instellingen_form);
   setFixedSize(schaal(652), schaal(466));
 
   L_info1 = maak<QLabel>(this, "L_info1", QStringLiteral("Instellingen behorende bij de berekening"));
@@ -227,5 +222,5 @@ void toon_instellingen_berekening() {
 }
 
 void zet_kleur_instellingen_berekening_form() {
-  zet_achtergrond(&Instellingen_berekening_al_form(), kleur_instellingen_form);
+  zet_vensterkleur(&Instellingen_berekening_al_form(), kleur_instellingen_form);
 }

@@ -14,7 +14,7 @@ TMenu_Instellingen_al_form::TMenu_Instellingen_al_form(QWidget* parent) : QDialo
   setWindowTitle(QStringLiteral("Adjustements"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFont(qt_font(QStringLiteral("Arial"), 9));
-  zet_achtergrond(this, 15724527);
+  zet_vensterkleur(this, 15724527);
   setFixedSize(schaal(1284), schaal(466));
 
   L_info1 = maak<QLabel>(this, "L_info1",
@@ -29,7 +29,7 @@ TMenu_Instellingen_al_form::TMenu_Instellingen_al_form(QWidget* parent) : QDialo
   L_info2->setFont(qt_font(QStringLiteral("Arial"), 10, true));
   plaats(L_info2, 648, 10, 620, 18);
   algemeen = new InstellingenAlgemeenPagina({voorvoegsel, true}, this);
-  plaats(algemeen, 648, 34, 620, 362);
+  plaats(algemeen, 648, 34, 620, 374);
   B_close = maak<QPushButton>(this, "B_close", QStringLiteral("&Close"));
   B_close->setAutoDefault(false);
   plaats(B_close, 592, 424, 100, 27);

@@ -20,7 +20,7 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : QDialo
   setObjectName(QStringLiteral("TMenu_updatebeheer_al_form"));
   setWindowTitle(QStringLiteral("Update management"));
   setFont(qt_font(QStringLiteral("Arial"), 9));
-  zet_achtergrond(this, kleur_rgb(0xE5, 0xE5, 0xE5));
+  zet_vensterkleur(this, kleur_rgb(0xE5, 0xE5, 0xE5));
   setFixedSize(schaal(560), schaal(320));
 
   L_huidigeversie1 = maak<QLabel>(this, "L_huidigeversie1", QStringLiteral("Version of Ampora online availabele is:"));
@@ -37,7 +37,7 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : QDialo
   plaats(L_uwversie2, 330, 56, 210, 17);
 
   Panel1 = maak<QWidget>(this, "Panel1");
-  zet_achtergrond(Panel1, kleur_rgb(0xA0, 0xA0, 0xA0));
+  zet_vensterkleur(Panel1, kleur_rgb(0xA0, 0xA0, 0xA0));
   plaats(Panel1, 20, 82, 520, 2);
 
   L_nieuwindezeupdate1 = maak<QLabel>(this, "L_nieuwindezeupdate1", QStringLiteral("Info about new version:"));
