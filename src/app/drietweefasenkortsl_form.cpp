@@ -18,7 +18,7 @@ constexpr int kleur_form = 15724527;  // $EFEFEF
 const QString help_tag = QStringLiteral("kabelu6.RG_KiesDrieTweefasenkortsl");
 }  // namespace
 
-TEdit_DrieTweefasenkortsl_al_form::TEdit_DrieTweefasenkortsl_al_form(QWidget* parent) : QDialog(parent) {
+TEdit_DrieTweefasenkortsl_al_form::TEdit_DrieTweefasenkortsl_al_form(QWidget* parent) : HelpDialoog(parent) {
   setObjectName(QStringLiteral("TEdit_DrieTweefasenkortsl_al_form"));
   setWindowTitle(QStringLiteral("choose shortcircuit number of phases"));
   setFont(qt_font(QStringLiteral("Arial"), 9));
@@ -27,8 +27,8 @@ TEdit_DrieTweefasenkortsl_al_form::TEdit_DrieTweefasenkortsl_al_form(QWidget* pa
 
   Panel1 = maak<QWidget>(this, "Panel1");
   plaats(Panel1, 10, 10, 450, 170);
-  L_KiesDrieTweefasenkortsl =
-      maak<QLabel>(Panel1, "L_KiesDrieTweefasenkortsl", QStringLiteral("Choose number of phases when shortcircuit"));
+  L_KiesDrieTweefasenkortsl = maak<QLabel>(Panel1, "L_KiesDrieTweefasenkortsl",
+                                           QStringLiteral("Choose number of phases when shortcircuit"));
   L_KiesDrieTweefasenkortsl->setWordWrap(true);
   plaats(L_KiesDrieTweefasenkortsl, 12, 8, 426, 34);
   RG_KiesDrieTweefasenkortsl = maak<RadioGroep>(Panel1, "RG_KiesDrieTweefasenkortsl");
@@ -59,11 +59,6 @@ void TEdit_DrieTweefasenkortsl_al_form::B_closeClick() {
 void TEdit_DrieTweefasenkortsl_al_form::showEvent(QShowEvent* e) {
   RG_KiesDrieTweefasenkortsl->setItemIndex(keuze_drie_twee_fasen_kortsluiting);
   QDialog::showEvent(e);
-}
-
-void TEdit_DrieTweefasenkortsl_al_form::keyPressEvent(QKeyEvent* e) {
-  geef_toets_aan_help(e);
-  QDialog::keyPressEvent(e);
 }
 
 TEdit_DrieTweefasenkortsl_al_form& Edit_DrieTweefasenkortsl_al_form() {

@@ -1,13 +1,13 @@
 #pragma once
 // The choice between which conductors the short circuit is calculated. The choice is the position in
 // the list and is stored only by the Close button.
-#include <QDialog>
+#include "app/formhulp_qt.h"
 
 class QLabel;
 class QPushButton;
 class RadioGroep;
 
-class TEdit_DrieTweefasenkortsl_al_form : public QDialog {
+class TEdit_DrieTweefasenkortsl_al_form : public HelpDialoog {
  public:
   explicit TEdit_DrieTweefasenkortsl_al_form(QWidget* parent = nullptr);
 
@@ -20,7 +20,6 @@ class TEdit_DrieTweefasenkortsl_al_form : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;  // the form's activation: shows the stored choice
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 TEdit_DrieTweefasenkortsl_al_form& Edit_DrieTweefasenkortsl_al_form();

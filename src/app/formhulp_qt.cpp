@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "help/helpinfo.h"
+#include "help/helpverwijzingen.h"
 #include "model/modules.h"
 #include "ui/qt_vormgeving.h"
-#include "help/helpverwijzingen.h"
 
 void HelpBijBinnenkomst::koppel(QWidget* w, const QString& tag) {
   if (tag.isEmpty())
@@ -30,8 +30,9 @@ bool HelpBijBinnenkomst::eventFilter(QObject* doel, QEvent* e) {
   return QObject::eventFilter(doel, e);
 }
 
-void geef_toets_aan_help(const QKeyEvent* e) {
+void HelpDialoog::keyPressEvent(QKeyEvent* e) {
   check_helptoets(e->key() == Qt::Key_F1 ? helptoets_f1 : 0);
+  QDialog::keyPressEvent(e);
 }
 
 void zet_vensterkleur(QWidget* w, int kleur) {

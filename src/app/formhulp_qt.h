@@ -3,6 +3,7 @@
 // the controls (entering a control with the mouse sets its help topic; every key of the form passes
 // the F1 hook, so that F1 shows the help of the control under the mouse).
 #include <QAbstractButton>
+#include <QDialog>
 #include <QLabel>
 #include <QObject>
 #include <QString>
@@ -45,5 +46,11 @@ void zet_vensterkleur(QWidget* w, int kleur);
 // lists keep their own background.
 void kleur_invulpaneel(QWidget* paneel, int soort);
 
-// Passes a key of a form to the help hook (F1 opens the help).
-void geef_toets_aan_help(const QKeyEvent* e);
+// A form whose keys pass the help hook first (F1 opens the help), as with the designs' key preview.
+class HelpDialoog : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};

@@ -16,28 +16,75 @@
 
 namespace {
 
-QString lees(const char* naam) {
-  return lees_registry_string(registersleutel, QLatin1String(naam));
-}
-void schrijf(const char* naam, const QString& waarde) {
-  schrijf_registry_string(registersleutel, QLatin1String(naam), waarde);
-}
 bool is_waar(const QString& tekst) {
   return tekst.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+// The notice on a stored language or country that differs from the calculation's, per language:
+// line 1 is begin + stored + the shared middle + current + ").", line 2 is vast + stored + slot.
+struct Afwijking {
+  const char* begin;
+  const char* vast;
+  const char* slot;
+};
+constexpr const char* afwijking_midden[3] = {
+    ") wijkt af van de actuele instelling in de actuele berekening (",
+    ") differs from the current setting in the current calculation (",
+    ") unterscheidet sich von der aktuellen Einstellung in der läufende "
+    "Berechnung ("};
+constexpr Afwijking taal_afwijking[3] = {
+    {"De ingestelde taal in Ampora (", "Het vast ingestelde taal (",
+     ") wordt hier default getoond. Bij wijzigen worden zowel de vaste taalinstelling als de instelling voor "
+     "de "
+     "berekening er op aangepast."},
+    {"The set language in Ampora (", "The fixed language (",
+     ") is shown here by default. When changing, both the fixed language setting and the calculation setting "
+     "are "
+     "adjusted accordingly."},
+    {"Die eingestellte Sprache in Ampora (", "Hier wird standardmäßig die feste eingestellte Sprache (",
+     ") angezeigt. Beim Ändern werden sowohl die feste Spracheeinstellung als auch in der "
+     "Berechnungseinstellung "
+     "entsprechend angepasst."},
+};
+constexpr Afwijking land_afwijking[3] = {
+    {"Het ingestelde land in Ampora (", "Het vast ingestelde land (",
+     ") wordt hier default getoond. Bij wijzigen worden zowel de vaste landinstelling als de instelling voor "
+     "de "
+     "berekening er op aangepast."},
+    {"The set country in Ampora (", "The fixed country (",
+     ") is shown here by default. When changing, both the fixed country setting and the calculation setting "
+     "are "
+     "adjusted accordingly."},
+    {"Das eingestellte Land in Ampora (", "Hier wird standardmäßig die feste eingestellte Land (",
+     ") angezeigt. Beim Ändern werden sowohl die feste Ländereinstellung als auch in der "
+     "Berechnungseinstellung "
+     "entsprechend angepasst."},
+};
+
+void meld_afwijking(const Afwijking (&teksten)[3], const QString& opgeslagen, const QString& huidig) {
+  MeldingArgs m;
+  m.soort = melding_info;
+  for (int taal = 0; taal < 3; ++taal) {
+    const Afwijking& t = teksten[taal];
+    m.tekst[taal] = {QString::fromUtf8(t.begin) + opgeslagen + QString::fromUtf8(afwijking_midden[taal]) +
+                         huidig + QStringLiteral(")."),
+                     QString::fromUtf8(t.vast) + opgeslagen + QString::fromUtf8(t.slot)};
+  }
+  toon_melding(m);
 }
 
 }  // namespace
 
 AlgemeneInstellingen lees_algemene_instellingen() {
   AlgemeneInstellingen a;
-  a.printerletterfont = lees("printerletterfont");
-  const QString graden = lees("gradenCF");
+  a.printerletterfont = lees_instelling("printerletterfont");
+  const QString graden = lees_instelling("gradenCF");
   eenheden_metrisch = graden.isEmpty() || is_waar(graden);
   a.metrisch = eenheden_metrisch;
-  const QString advanced = lees("advanced_version_advancedmode");
+  const QString advanced = lees_instelling("advanced_version_advancedmode");
   a.altijd_advanced = advanced == QLatin1String("1") || advanced == QLatin1String("2");
   a.documentenmap = documentenmap;
-  a.backup_bij_berekenen = is_waar(lees("backupmakenbyberekenen"));
+  a.backup_bij_berekenen = is_waar(lees_instelling("backupmakenbyberekenen"));
   a.opgeslagen_taal = lees_taal_uit_registry();
   if (a.opgeslagen_taal < 0 || a.opgeslagen_taal > 5) a.opgeslagen_taal = 99;
   // A damaged country reads as no country, the Netherlands.
@@ -59,61 +106,22 @@ QString geef_default_netspanning_tekst() {
 }
 
 void meld_taal_land_afwijking(int opgeslagen_taal, int opgeslagen_land) {
-  if (opgeslagen_taal != taal_index) {
-    const QString s = geef_taalnaam(opgeslagen_taal);
-    const QString h = geef_taalnaam(taal_index);
-    toon_melding(
-        melding_info, QString(),
-        QStringLiteral("De ingestelde taal in Ampora (") + s +
-            QStringLiteral(") wijkt af van de actuele instelling in de actuele berekening (") + h + QStringLiteral(")."),
-        QStringLiteral("Het vast ingestelde taal (") + s +
-            QStringLiteral(") wordt hier default getoond. Bij wijzigen worden zowel de vaste taalinstelling als de "
-                           "instelling voor de berekening er op aangepast."),
-        QStringLiteral("The set language in Ampora (") + s +
-            QStringLiteral(") differs from the current setting in the current calculation (") + h + QStringLiteral(")."),
-        QStringLiteral("The fixed language (") + s +
-            QStringLiteral(") is shown here by default. When changing, both the fixed language setting and the "
-                           "calculation setting are adjusted accordingly."),
-        QStringLiteral("Die eingestellte Sprache in Ampora (") + s +
-            QStringLiteral(") unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung (") + h +
-            QStringLiteral(")."),
-        QStringLiteral("Hier wird standardmäßig die feste eingestellte Sprache (") + s +
-            QStringLiteral(") angezeigt. Beim Ändern werden sowohl die feste Spracheeinstellung als auch in der "
-                           "Berechnungseinstellung entsprechend angepasst."));
-  }
-  if (opgeslagen_land != land_index) {
-    const QString s = geef_landnaam(opgeslagen_land, taal_index, true);
-    const QString h = geef_landnaam(land_index, taal_index, true);
-    toon_melding(
-        melding_info, QString(),
-        QStringLiteral("Het ingestelde land in Ampora (") + s +
-            QStringLiteral(") wijkt af van de actuele instelling in de actuele berekening (") + h + QStringLiteral(")."),
-        QStringLiteral("Het vast ingestelde land (") + s +
-            QStringLiteral(") wordt hier default getoond. Bij wijzigen worden zowel de vaste landinstelling als de "
-                           "instelling voor de berekening er op aangepast."),
-        QStringLiteral("The set country in Ampora (") + s +
-            QStringLiteral(") differs from the current setting in the current calculation (") + h + QStringLiteral(")."),
-        QStringLiteral("The fixed country (") + s +
-            QStringLiteral(") is shown here by default. When changing, both the fixed country setting and the "
-                           "calculation setting are adjusted accordingly."),
-        QStringLiteral("Das eingestellte Land in Ampora (") + s +
-            QStringLiteral(") unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung (") + h +
-            QStringLiteral(")."),
-        QStringLiteral("Hier wird standardmäßig die feste eingestellte Land (") + s +
-            QStringLiteral(") angezeigt. Beim Ändern werden sowohl die feste Ländereinstellung als auch in der "
-                           "Berechnungseinstellung entsprechend angepasst."));
-  }
+  if (opgeslagen_taal != taal_index)
+    meld_afwijking(taal_afwijking, geef_taalnaam(opgeslagen_taal), geef_taalnaam(taal_index));
+  if (opgeslagen_land != land_index)
+    meld_afwijking(land_afwijking, geef_landnaam(opgeslagen_land, taal_index, true),
+                   geef_landnaam(land_index, taal_index, true));
 }
 
 void zet_eenheden(bool metrisch) {
   eenheden_metrisch = metrisch;
-  schrijf("gradenCF", metrisch ? QStringLiteral("true") : QStringLiteral("false"));
+  schrijf_instelling("gradenCF", metrisch ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void zet_land_keuze(int index) {
   if (index < 0 || index >= aantal_landen) return;
   land_index = index_naar_landcode(index);
-  schrijf("country", QString::number(land_index));
+  schrijf_instelling("country", QString::number(land_index));
 }
 
 void zet_altijd_advanced(bool ja) {
@@ -121,19 +129,19 @@ void zet_altijd_advanced(bool ja) {
 }
 
 void zet_printerletterfont(const QString& font) {
-  schrijf("printerletterfont", font);
+  schrijf_instelling("printerletterfont", font);
 }
 
 void zet_backup_bij_berekenen(bool aan) {
-  schrijf("backupmakenbyberekenen", aan ? QStringLiteral("true") : QStringLiteral("false"));
+  schrijf_instelling("backupmakenbyberekenen", aan ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 void zet_documentenmap_alternatief(const QString& map) {
   QString m = map;
   while (m.size() > 1 && (m.endsWith(QLatin1Char('/')) || m.endsWith(QLatin1Char('\\')))) m.chop(1);
   if (m.isEmpty()) return;
-  schrijf("mydocs_alternatief_path", m);
-  schrijf("mydocs_alternatief_janee", QStringLiteral("ja"));
+  schrijf_instelling("mydocs_alternatief_path", m);
+  schrijf_instelling("mydocs_alternatief_janee", QStringLiteral("ja"));
   documentenmap = m;
   if (bestand_naam.compare(QLatin1String("noname"), Qt::CaseInsensitive) == 0) bestand_map = m;
 }
@@ -141,10 +149,10 @@ void zet_documentenmap_alternatief(const QString& map) {
 void zet_helpinfo_land(const QString& tag) {
   zet_helptag(tag);
   helpinfo.zie_ook1_link = QStringLiteral("kabelu1.B_Enormbeperkt");
-  helpinfo.zie_ook1_visible = kies_taal(
-      QStringLiteral("beperking tot NEN 1010/AREI of andere elektrotechnische norm"),
-      QStringLiteral("limitation to BS 7671 or other electrotechnical standards"),
-      QStringLiteral("Beschränkung auf VDE 0100 oder andere elektrotechnische Normen"));
+  helpinfo.zie_ook1_visible =
+      kies_taal(QStringLiteral("beperking tot NEN 1010/AREI of andere elektrotechnische norm"),
+                QStringLiteral("limitation to BS 7671 or other electrotechnical standards"),
+                QStringLiteral("Beschränkung auf VDE 0100 oder andere elektrotechnische Normen"));
   if (taal_index != 0) return;
   helpinfo.zie_ook2_link = QStringLiteral("general.machinerichtlijn");
   helpinfo.zie_ook2_visible = QStringLiteral("machinerichtlijn");
@@ -166,5 +174,6 @@ bool wijzig_taal() {
 }
 
 void wijzig_default_netspanning() {
-  do_opvragen_default_spanning_en_zet_in_registry(lees("Voltage_MS"), lees("Voltage_LS"), lees("Hz"));
+  do_opvragen_default_spanning_en_zet_in_registry(lees_instelling("Voltage_MS"),
+                                                  lees_instelling("Voltage_LS"), lees_instelling("Hz"));
 }

@@ -5,11 +5,11 @@
 
 struct AlgemeneInstellingen {
   QString printerletterfont;
-  bool metrisch = true;             // "gradenCF": empty or "true" in any case
-  bool altijd_advanced = false;     // "advanced_version_advancedmode" 1 or 2
+  bool metrisch = true;          // "gradenCF": empty or "true" in any case
+  bool altijd_advanced = false;  // "advanced_version_advancedmode" 1 or 2
   QString documentenmap;
   bool backup_bij_berekenen = false;
-  int opgeslagen_taal = 99;         // 99: none stored
+  int opgeslagen_taal = 99;  // 99: none stored
   int opgeslagen_land = 0;
 };
 

@@ -80,7 +80,8 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
   L_changedefaultlanguage2 = uitleg("L_changedefaultlanguage2", 10);
 
   QStringList landen;
-  for (int i = 0; i < aantal_landen; ++i) landen << QLatin1Char(' ') + geef_landnaam(index_naar_landcode(i), 1, false);
+  for (int i = 0; i < aantal_landen; ++i)
+    landen << QLatin1Char(' ') + geef_landnaam(index_naar_landcode(i), 1, false);
   L_land = rij("L_land", QStringLiteral("Country"), 40);
   CbB_land = combo("CbB_land", 40, landen);
   L_degrees = rij("L_degrees", QStringLiteral("Degrees C or F and m or ft"), 70);
@@ -91,16 +92,16 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
   B_default_netspanning = knop("B_default_netspanning", 100);
   L_default_netspanning2 = uitleg("L_default_netspanning2", 100);
 
-  L_alwayssinglecablemoduleadvanced = rij("L_alwayssinglecablemoduleadvanced",
-                                          QStringLiteral("Single cable module always advanced"), 130);
+  L_alwayssinglecablemoduleadvanced =
+      rij("L_alwayssinglecablemoduleadvanced", QStringLiteral("Single cable module always advanced"), 130);
   CbB_alwayssinglecablemoduleadvanced =
       combo("CbB_alwayssinglecablemoduleadvanced", 130, {QStringLiteral("no"), QStringLiteral("yes")});
 
   L_printer_letterfont = rij("L_printer_letterfont", QStringLiteral("Choose printer letter font"), 160);
-  CbB_printer_letterfont =
-      combo("CbB_printer_letterfont", 160,
-            {QStringLiteral("courier new"), QStringLiteral("dejavu sans mono"), QStringLiteral("lucida console"),
-             QStringLiteral("source code pro"), QStringLiteral("source code pro light")});
+  CbB_printer_letterfont = combo(
+      "CbB_printer_letterfont", 160,
+      {QStringLiteral("courier new"), QStringLiteral("dejavu sans mono"), QStringLiteral("lucida console"),
+       QStringLiteral("source code pro"), QStringLiteral("source code pro light")});
   CbB_printer_letterfont->setEditable(true);
   CbB_printer_letterfont->setInsertPolicy(QComboBox::NoInsert);
 
@@ -142,21 +143,25 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
 
   const QString v = variant_.helpvoorvoegsel;
   help_ = new HelpBijBinnenkomst(this);
-  help_->koppel(B_taal, v + QStringLiteral("B_taal"));
-  help_->koppel(B_default_netspanning, v + QStringLiteral("B_default_netspanning"));
-  help_->koppel(B_CSV, v + QStringLiteral("B_cvs"));
-  help_->koppel(CbB_degrees, v + QStringLiteral("CbB_degrees"));
+  const std::pair<QWidget*, const char*> tags[] = {
+      {B_taal, "B_taal"},
+      {B_default_netspanning, "B_default_netspanning"},
+      {B_CSV, "B_cvs"},
+      {CbB_degrees, "CbB_degrees"},
+      {CbB_alwayssinglecablemoduleadvanced, "CbB_alwayssinglecablemoduleadvanced"},
+      {CB_backupmakenbyberekenen, "CB_backupmakenbyberekenen"},
+      {B_backup_registry, "B_backup_registry"},
+      {B_restore_registry, "B_restore_registry"},
+  };
+  for (const auto& [w, tag] : tags) help_->koppel(w, v + QLatin1String(tag));
   help_->koppel(CbB_land, [v] { zet_helpinfo_land(v + QStringLiteral("CbB_land")); });
-  help_->koppel(CbB_alwayssinglecablemoduleadvanced, v + QStringLiteral("CbB_alwayssinglecablemoduleadvanced"));
-  help_->koppel(CB_backupmakenbyberekenen, v + QStringLiteral("CB_backupmakenbyberekenen"));
-  help_->koppel(B_backup_registry, v + QStringLiteral("B_backup_registry"));
-  help_->koppel(B_restore_registry, v + QStringLiteral("B_restore_registry"));
   help_->koppel(E_mydocs_alternatief, zet_helpinfo_instellingen_berekening_al_e_mydocs_alternatief);
   help_->koppel(P_algemeen, QString());
 
   connect(B_taal, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_taalClick);
   connect(B_CSV, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_CSVClick);
-  connect(B_default_netspanning, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_default_netspanningClick);
+  connect(B_default_netspanning, &QPushButton::clicked, this,
+          &InstellingenAlgemeenPagina::B_default_netspanningClick);
   // `activated` comes from the user only: filling the lists from code stores nothing.
   connect(CbB_degrees, &QComboBox::activated, this, &InstellingenAlgemeenPagina::CbB_degreesChange);
   connect(CbB_land, &QComboBox::activated, this, &InstellingenAlgemeenPagina::CbB_landChange);
@@ -166,11 +171,14 @@ InstellingenAlgemeenPagina::InstellingenAlgemeenPagina(const InstellingenVariant
           &InstellingenAlgemeenPagina::CbB_printer_letterfontClick);
   connect(B_logo, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_logoClick);
   if (!variant_.gecombineerd) IMG_logo->installEventFilter(this);
-  connect(B_mydocs_alternatief, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_mydocs_alternatiefClick);
+  connect(B_mydocs_alternatief, &QPushButton::clicked, this,
+          &InstellingenAlgemeenPagina::B_mydocs_alternatiefClick);
   connect(CB_backupmakenbyberekenen, &QCheckBox::clicked, this,
           &InstellingenAlgemeenPagina::CB_backupmakenbyberekenenClick);
-  connect(B_backup_registry, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_backup_registryClick);
-  connect(B_restore_registry, &QPushButton::clicked, this, &InstellingenAlgemeenPagina::B_restore_registryClick);
+  connect(B_backup_registry, &QPushButton::clicked, this,
+          &InstellingenAlgemeenPagina::B_backup_registryClick);
+  connect(B_restore_registry, &QPushButton::clicked, this,
+          &InstellingenAlgemeenPagina::B_restore_registryClick);
 }
 
 void InstellingenAlgemeenPagina::vul() {
@@ -308,7 +316,7 @@ void InstellingenAlgemeenPagina::zet_letterfont_label(const QString& font) {
   L_printer_letterfont->setFont(qt_font(font, 9));
 }
 
-TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget* parent) : QDialog(parent) {
+TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget* parent) : HelpDialoog(parent) {
   setObjectName(QStringLiteral("TInstellingen_algemeen_al_form"));
   setWindowTitle(QStringLiteral("Adjustements"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -332,11 +340,6 @@ TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget* parent) 
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
-}
-
-void TInstellingen_algemeen_al_form::keyPressEvent(QKeyEvent* e) {
-  geef_toets_aan_help(e);
-  QDialog::keyPressEvent(e);
 }
 
 TInstellingen_algemeen_al_form& Instellingen_algemeen_al_form() {

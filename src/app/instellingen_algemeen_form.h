@@ -3,8 +3,9 @@
 // display mode, printer logo and font, the folder for calculations, spreadsheet export, the backup
 // at each calculation and the backup of these settings. Every change is stored at once; there is no
 // Cancel. The controls live on a page that the combined settings form shows as well.
-#include <QDialog>
 #include <QString>
+
+#include "app/formhulp_qt.h"
 
 class QCheckBox;
 class QComboBox;
@@ -90,16 +91,13 @@ class InstellingenAlgemeenPagina : public QWidget {
   HelpBijBinnenkomst* help_;
 };
 
-class TInstellingen_algemeen_al_form : public QDialog {
+class TInstellingen_algemeen_al_form : public HelpDialoog {
  public:
   explicit TInstellingen_algemeen_al_form(QWidget* parent = nullptr);
 
   QLabel* L_info2;
   InstellingenAlgemeenPagina* algemeen;
   QPushButton* B_close;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The one general settings form, made on first use.

@@ -26,23 +26,25 @@ void meld_geweigerd(const QStringList& geweigerd) {
   QStringList lijst = geweigerd.mid(0, getoonde_weigeringen);
   if (geweigerd.size() > getoonde_weigeringen) lijst << QStringLiteral("…");
   const QString regel2 = QStringLiteral("\r") + lijst.join(QLatin1Char('\r'));
-  toon_melding(melding_waarschuwing, QString(),
-               QStringLiteral("Niet alle regels van het backupbestand zijn hersteld: Ampora kent de naam niet of de "
-                              "waarde is ongeldig."),
-               regel2,
-               QStringLiteral("Not every line of the backup file was restored: Ampora does not know the name or the "
-                              "value is not valid."),
-               regel2,
-               QStringLiteral("Nicht alle Zeilen der Sicherungsdatei wurden wiederhergestellt: Ampora kennt den "
-                              "Namen nicht oder der Wert ist ungültig."),
-               regel2);
+  toon_melding(
+      melding_waarschuwing, QString(),
+      QStringLiteral("Niet alle regels van het backupbestand zijn hersteld: Ampora kent de naam niet of de "
+                     "waarde is ongeldig."),
+      regel2,
+      QStringLiteral("Not every line of the backup file was restored: Ampora does not know the name or the "
+                     "value is not valid."),
+      regel2,
+      QStringLiteral("Nicht alle Zeilen der Sicherungsdatei wurden wiederhergestellt: Ampora kennt den "
+                     "Namen nicht oder der Wert ist ungültig."),
+      regel2);
 }
 
 }  // namespace
 
 QString voorgestelde_backup_naam(bool gecombineerd) {
   return huidige_tijd(2) +
-         (gecombineerd ? QStringLiteral("_backup_kabel_settings") : QStringLiteral("_backup_ampora_settings")) +
+         (gecombineerd ? QStringLiteral("_backup_kabel_settings")
+                       : QStringLiteral("_backup_ampora_settings")) +
          QStringLiteral(".dat");
 }
 

@@ -43,7 +43,8 @@ void zet_dumax_motor_start(double procent) {
 
 // The form shows five decimals: a field left as shown keeps the full value, instead of rounding it.
 bool zet_resistiviteit(const QString& tekst, const char* materiaal, double& rho) {
-  if (maak_invoer_numeriek(tekst).trimmed() == maak_invoer_numeriek(resistiviteit_tekst(materiaal))) return false;
+  if (maak_invoer_numeriek(tekst).trimmed() == maak_invoer_numeriek(resistiviteit_tekst(materiaal)))
+    return false;
   double waarde = 0;
   if (!lees_invoer(tekst, waarde) || waarde < soortelijke_weerstand_min || waarde > soortelijke_weerstand_max)
     return false;
@@ -56,16 +57,17 @@ void meld_afwijkende_resistiviteit() {
   const QString getallen = algemeen_getal(rho_cu) + QStringLiteral("  α=") + algemeen_getal(alpha_cu) +
                            QStringLiteral(",  Al: ρ=") + algemeen_getal(rho_al) + QStringLiteral("  α=") +
                            algemeen_getal(alpha_al) + QStringLiteral(".");
-  toon_melding(melding_info, QString(),
-               QStringLiteral("Let op dat u een afwijkend ingestelde specifieke elektrische weerstand heeft. Dit "
-                              "heeft invloed op het spanningsverlies van de kabel."),
-               QStringLiteral("\rIngesteld wordt, Cu: ρ=") + getallen,
-               QStringLiteral("Note that you have set a differently specific electrical resistance. This affects "
-                              "the voltage drop of the cable."),
-               QStringLiteral("\rSet is, Cu: ρ=") + getallen,
-               QStringLiteral("Beachten Sie, dass Sie einen anders spezifischen elektrischen Widerstand eingestellt "
-                              "haben. Dies beeinflusst den Spannungsabfall des Kabels."),
-               QStringLiteral("\rEingestellt wird, Cu: ρ=") + getallen);
+  toon_melding(
+      melding_info, QString(),
+      QStringLiteral("Let op dat u een afwijkend ingestelde specifieke elektrische weerstand heeft. Dit "
+                     "heeft invloed op het spanningsverlies van de kabel."),
+      QStringLiteral("\rIngesteld wordt, Cu: ρ=") + getallen,
+      QStringLiteral("Note that you have set a differently specific electrical resistance. This affects "
+                     "the voltage drop of the cable."),
+      QStringLiteral("\rSet is, Cu: ρ=") + getallen,
+      QStringLiteral("Beachten Sie, dass Sie einen anders spezifischen elektrischen Widerstand eingestellt "
+                     "haben. Dies beeinflusst den Spannungsabfall des Kabels."),
+      QStringLiteral("\rEingestellt wird, Cu: ρ=") + getallen);
 }
 
 }  // namespace
@@ -112,15 +114,16 @@ void pas_instellingen_berekening_toe(const InstellingenBerekeningVelden& v) {
 
 void maak_kabel_mm2_voor_userkabelopbouw() {
   if (enkel_kabel.is_awg == 0) return;
-  toon_melding(melding_vraag, QString(),
-               QStringLiteral("U heeft kabel doorsnede type AWG/SWG ingesteld. De module kabelconstructie is echter "
-                              "alleen toepasbaar voor mm² en wordt nu aldus ingesteld."),
-               QString(),
-               QStringLiteral("You have set the cable type to AWG/SWG, but the cable construction module only can "
-                              "handle mm², and which will be set now."),
-               QString(),
-               QStringLiteral("Sie haben Kabelquerschnitt Typ AWG/SWG eingstellt. Das Modul Kabelkonstrukton aber "
-                              "ist nur benutzbar fur mm², und wird jetzt also eingesgtellt."),
-               QString(), QStringLiteral("Ok"));
+  toon_melding(
+      melding_vraag, QString(),
+      QStringLiteral("U heeft kabel doorsnede type AWG/SWG ingesteld. De module kabelconstructie is echter "
+                     "alleen toepasbaar voor mm² en wordt nu aldus ingesteld."),
+      QString(),
+      QStringLiteral("You have set the cable type to AWG/SWG, but the cable construction module only can "
+                     "handle mm², and which will be set now."),
+      QString(),
+      QStringLiteral("Sie haben Kabelquerschnitt Typ AWG/SWG eingstellt. Das Modul Kabelkonstrukton aber "
+                     "ist nur benutzbar fur mm², und wird jetzt also eingesgtellt."),
+      QString(), QStringLiteral("Ok"));
   enkel_kabel.is_awg = 0;
 }

@@ -9,10 +9,11 @@ constexpr int kabel_parallel_max_min = 3;
 constexpr int kabel_parallel_max_max = 30;
 constexpr double Imax_magnvertraagd_min = 10;
 constexpr double Imax_magnvertraagd_max = 150;
-constexpr double terugwerking_max = 20;   // exclusive
+constexpr double terugwerking_max = 20;  // exclusive
 constexpr double tijd_thermisch_min_s = 7;
 constexpr double dumax_aanloop_max = 100;  // percent; above 0
-constexpr double soortelijke_weerstand_min = 0.001;  // Ohm mm²/m: from the best conductors to resistance alloys
+constexpr double soortelijke_weerstand_min =
+    0.001;  // Ohm mm²/m: from the best conductors to resistance alloys
 constexpr double soortelijke_weerstand_max = 1.0;
 
 struct InstellingenBerekeningVelden {

@@ -50,12 +50,14 @@ struct Regelmaker {
 
 }  // namespace
 
-InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWidget* parent) : QWidget(parent) {
+InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWidget* parent)
+    : QWidget(parent) {
   setObjectName(QStringLiteral("berekening"));
   P_basis_geg = maak<QWidget>(this, "P_basis_geg");
   plaats(P_basis_geg, 0, 0, 620, 64);
   const Regelmaker basis{P_basis_geg};
-  L_kiesFasenKortsluiting = basis.label("L_kiesFasenKortsluiting", QStringLiteral("Shortcircuit between phases"), 6);
+  L_kiesFasenKortsluiting =
+      basis.label("L_kiesFasenKortsluiting", QStringLiteral("Shortcircuit between phases"), 6);
   B_kiesFasenKortsluiting = basis.knop("B_kiesFasenKortsluiting", 6);
   L_terugwerking = basis.label("L_terugwerking", QStringLiteral("Backward current shortcircuit"), 34);
   E_terugwerking = basis.veld("E_terugwerking", 34);
@@ -78,7 +80,8 @@ InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWi
   schakeling.eenheid("L_Imax_bij_magnvertraagd2", QStringLiteral("x"), 62);
   L_usersafeties = schakeling.label("L_usersafeties", QStringLiteral("Edit own characteristics"), 90);
   B_usersafeties = schakeling.knop("B_usersafeties", 90);
-  L_userkabelopbouw = schakeling.label("L_userkabelopbouw", QStringLiteral("Edit own cable constructions"), 118);
+  L_userkabelopbouw =
+      schakeling.label("L_userkabelopbouw", QStringLiteral("Edit own cable constructions"), 118);
   B_userkabelopbouw = schakeling.knop("B_userkabelopbouw", 118);
 
   P_kabel = maak<QWidget>(this, "P_kabel");
@@ -87,7 +90,8 @@ InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWi
   L_maxparallel = kabel.label("L_maxparallel", QStringLiteral("Max. cables parallel"), 6);
   E_maxparallel = kabel.veld("E_maxparallel", 6);
   kabel.eenheid("L_maxparallel2", QStringLiteral("-"), 6);
-  L_dumax_aanloop = kabel.label("L_dumax_aanloop", QStringLiteral("Max. voltage loss during motor start"), 34);
+  L_dumax_aanloop =
+      kabel.label("L_dumax_aanloop", QStringLiteral("Max. voltage loss during motor start"), 34);
   E_dumax_aanloop = kabel.veld("E_dumax_aanloop", 34);
   kabel.eenheid("L_dumax_aanloop2", QStringLiteral("%"), 34);
   L_R_cu = kabel.label("L_R_cu", QStringLiteral("Specific resistance copper"), 62);
@@ -96,8 +100,9 @@ InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWi
   L_R_al = kabel.label("L_R_al", QStringLiteral("Specific resistance aluminum"), 90);
   E_R_al = kabel.veld("E_R_al", 90);
   kabel.eenheid("L_R_al2", QStringLiteral("Ωmm²/m"), 90);
-  CB_weerstandcorrigerenvooriec60228 = maak<QCheckBox>(P_kabel, "CB_weerstandcorrigerenvooriec60228",
-                                                       QStringLiteral("Correct specific resistance according IEC 60228"));
+  CB_weerstandcorrigerenvooriec60228 =
+      maak<QCheckBox>(P_kabel, "CB_weerstandcorrigerenvooriec60228",
+                      QStringLiteral("Correct specific resistance according IEC 60228"));
   plaats(CB_weerstandcorrigerenvooriec60228, 12, 122, 590, 18);
   L_kontaktweerstand = kabel.label("L_kontaktweerstand", QStringLiteral("Contact resistance (ohmic)"), 146);
   E_kontaktweerstand = kabel.veld("E_kontaktweerstand", 146);
@@ -105,16 +110,19 @@ InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWi
   E_kontaktweerstand->hide();
 
   auto* help = new HelpBijBinnenkomst(this);
-  help->koppel(B_kiesFasenKortsluiting, v + QStringLiteral("B_kiesFasenKortsluiting"));
-  help->koppel(E_tijd_thermisch_vanaf, v + QStringLiteral("E_tijd_magn_vanaf"));
-  help->koppel(E_tijd_magn_vanaf, v + QStringLiteral("E_tijd_magn_vanaf"));
-  help->koppel(E_Imax_bij_magnvertraagd, v + QStringLiteral("E_Imax_bij_tijdvertraagd"));
-  help->koppel(E_terugwerking, v + QStringLiteral("E_terugwerking"));
-  help->koppel(B_usersafeties, v + QStringLiteral("B_usersafeties"));
-  help->koppel(B_userkabelopbouw, v + QStringLiteral("B_userkabelopbouw"));
-  help->koppel(E_kontaktweerstand, v + QStringLiteral("E_kontaktweerstand"));
-  help->koppel(E_maxparallel, v + QStringLiteral("E_maxparallel"));
-  help->koppel(E_dumax_aanloop, v + QStringLiteral("E_dumax_aanloop"));
+  const std::pair<QWidget*, const char*> tags[] = {
+      {B_kiesFasenKortsluiting, "B_kiesFasenKortsluiting"},
+      {E_tijd_thermisch_vanaf, "E_tijd_magn_vanaf"},
+      {E_tijd_magn_vanaf, "E_tijd_magn_vanaf"},
+      {E_Imax_bij_magnvertraagd, "E_Imax_bij_tijdvertraagd"},
+      {E_terugwerking, "E_terugwerking"},
+      {B_usersafeties, "B_usersafeties"},
+      {B_userkabelopbouw, "B_userkabelopbouw"},
+      {E_kontaktweerstand, "E_kontaktweerstand"},
+      {E_maxparallel, "E_maxparallel"},
+      {E_dumax_aanloop, "E_dumax_aanloop"},
+  };
+  for (const auto& [w, tag] : tags) help->koppel(w, v + QLatin1String(tag));
   help->koppel(E_R_cu, zet_helpinfo_edit_userkabelopbouw_cbb_soortelijke_weerstand_fase);
   help->koppel(E_R_al, zet_helpinfo_edit_userkabelopbouw_cbb_soortelijke_weerstand_fase);
   help->koppel(CB_weerstandcorrigerenvooriec60228,
@@ -125,7 +133,8 @@ InstellingenBerekeningPagina::InstellingenBerekeningPagina(const QString& v, QWi
   connect(B_kiesFasenKortsluiting, &QPushButton::clicked, this,
           &InstellingenBerekeningPagina::B_kiesFasenKortsluitingClick);
   connect(B_usersafeties, &QPushButton::clicked, this, &InstellingenBerekeningPagina::B_usersafetiesClick);
-  connect(B_userkabelopbouw, &QPushButton::clicked, this, &InstellingenBerekeningPagina::B_userkabelopbouwClick);
+  connect(B_userkabelopbouw, &QPushButton::clicked, this,
+          &InstellingenBerekeningPagina::B_userkabelopbouwClick);
 }
 
 void InstellingenBerekeningPagina::vul() {
@@ -175,7 +184,7 @@ void InstellingenBerekeningPagina::B_userkabelopbouwClick() {
   edit_userkabelopbouw(1, enkel_kabel, 1, true);
 }
 
-TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget* parent) : QDialog(parent) {
+TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget* parent) : HelpDialoog(parent) {
   setObjectName(QStringLiteral("TInstellingen_berekening_al_form"));
   setWindowTitle(QStringLiteral("Adjustements"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -203,11 +212,6 @@ TInstellingen_berekening_al_form::TInstellingen_berekening_al_form(QWidget* pare
 void TInstellingen_berekening_al_form::B_closeClick() {
   berekening->pas_toe();
   done(1);
-}
-
-void TInstellingen_berekening_al_form::keyPressEvent(QKeyEvent* e) {
-  geef_toets_aan_help(e);
-  QDialog::keyPressEvent(e);
 }
 
 TInstellingen_berekening_al_form& Instellingen_berekening_al_form() {

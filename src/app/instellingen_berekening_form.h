@@ -4,8 +4,9 @@
 // the resistivities and their IEC 60228 correction, and the editors of the user's own devices and
 // cable constructions. The values are applied when the form is closed with its Close button. The
 // controls live on a page that the combined settings form shows as well.
-#include <QDialog>
 #include <QString>
+
+#include "app/formhulp_qt.h"
 
 class QCheckBox;
 class QLabel;
@@ -46,7 +47,7 @@ class InstellingenBerekeningPagina : public QWidget {
   QLabel* L_R_al;
   QLineEdit* E_R_al;
   QCheckBox* CB_weerstandcorrigerenvooriec60228;
-  QLabel* L_kontaktweerstand;   // hidden: never filled or read
+  QLabel* L_kontaktweerstand;  // hidden: never filled or read
   QLineEdit* E_kontaktweerstand;
 
   // Fills the fields from the records and colours the panels.
@@ -60,7 +61,7 @@ class InstellingenBerekeningPagina : public QWidget {
   void B_userkabelopbouwClick();
 };
 
-class TInstellingen_berekening_al_form : public QDialog {
+class TInstellingen_berekening_al_form : public HelpDialoog {
  public:
   explicit TInstellingen_berekening_al_form(QWidget* parent = nullptr);
 
@@ -69,9 +70,6 @@ class TInstellingen_berekening_al_form : public QDialog {
   QPushButton* B_close;
 
   void B_closeClick();
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 TInstellingen_berekening_al_form& Instellingen_berekening_al_form();

@@ -9,7 +9,7 @@
 #include "common/schermmaat.h"
 #include "ui/qt_vormgeving.h"
 
-TMenu_Instellingen_al_form::TMenu_Instellingen_al_form(QWidget* parent) : QDialog(parent) {
+TMenu_Instellingen_al_form::TMenu_Instellingen_al_form(QWidget* parent) : HelpDialoog(parent) {
   setObjectName(QStringLiteral("TMenu_Instellingen_al_form"));
   setWindowTitle(QStringLiteral("Adjustements"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -17,9 +17,10 @@ TMenu_Instellingen_al_form::TMenu_Instellingen_al_form(QWidget* parent) : QDialo
   zet_vensterkleur(this, 15724527);
   setFixedSize(schaal(1284), schaal(466));
 
-  L_info1 = maak<QLabel>(this, "L_info1",
-                         QStringLiteral("Beware, these values are saved in the projectfile, not in the programdefaults. "
-                                        "For the latter check the file kabel.def"));
+  L_info1 = maak<QLabel>(
+      this, "L_info1",
+      QStringLiteral("Beware, these values are saved in the projectfile, not in the programdefaults. "
+                     "For the latter check the file kabel.def"));
   L_info1->setWordWrap(true);
   plaats(L_info1, 16, 6, 620, 28);
   const QString voorvoegsel = QStringLiteral("menu_instellingen_al.");
@@ -43,11 +44,6 @@ TMenu_Instellingen_al_form::TMenu_Instellingen_al_form(QWidget* parent) : QDialo
 void TMenu_Instellingen_al_form::B_closeClick() {
   berekening->pas_toe();
   done(1);
-}
-
-void TMenu_Instellingen_al_form::keyPressEvent(QKeyEvent* e) {
-  geef_toets_aan_help(e);
-  QDialog::keyPressEvent(e);
 }
 
 TMenu_Instellingen_al_form& Menu_Instellingen_al_form() {

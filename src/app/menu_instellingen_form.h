@@ -1,14 +1,14 @@
 #pragma once
 // The combined settings form: the general and the calculation settings on one form, through the same
 // pages as the two separate forms. The program makes it but never opens it, and nothing fills it.
-#include <QDialog>
+#include "app/formhulp_qt.h"
 
 class QLabel;
 class QPushButton;
 class InstellingenAlgemeenPagina;
 class InstellingenBerekeningPagina;
 
-class TMenu_Instellingen_al_form : public QDialog {
+class TMenu_Instellingen_al_form : public HelpDialoog {
  public:
   explicit TMenu_Instellingen_al_form(QWidget* parent = nullptr);
 
@@ -20,9 +20,6 @@ class TMenu_Instellingen_al_form : public QDialog {
 
   // Applies the calculation values as the calculation settings form does.
   void B_closeClick();
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 TMenu_Instellingen_al_form& Menu_Instellingen_al_form();

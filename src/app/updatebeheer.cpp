@@ -25,13 +25,6 @@ constexpr int regel_sha256 = 4;
 constexpr int regel_nieuw_nl = 6;
 constexpr int regels_nodig = 9;
 
-QString lees(const char* naam) {
-  return lees_registry_string(registersleutel, QLatin1String(naam));
-}
-void schrijf(const char* naam, const QString& waarde) {
-  schrijf_registry_string(registersleutel, QLatin1String(naam), waarde);
-}
-
 // The checksum entry: 64 hexadecimal digits.
 QByteArray lees_sha256(const QString& tekst) {
   static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
@@ -41,7 +34,8 @@ QByteArray lees_sha256(const QString& tekst) {
 QString stand_tekst(Versielijst::Stand stand) {
   switch (stand) {
     case Versielijst::Stand::geen_adres:
-      return kies_taal(QStringLiteral("Geen updateadres ingesteld."), QStringLiteral("No update address set."),
+      return kies_taal(QStringLiteral("Geen updateadres ingesteld."),
+                       QStringLiteral("No update address set."),
                        QStringLiteral("Keine Update-Adresse eingestellt."));
     case Versielijst::Stand::onveilig_adres:
       return kies_taal(QStringLiteral("Het updateadres is niet beveiligd (alleen https)."),
@@ -86,7 +80,8 @@ void meld_onvolledig(qint64 grootte, qint64 verwacht, const QString& bestand) {
                          "gedownload zijn."),
       QStringLiteral("\r(Bestand: ") + bestand + QStringLiteral(")"),
       QStringLiteral("There are ") + g + QStringLiteral(" Bytes downloaded. This should have been ") + v +
-          QStringLiteral(" Bytes. In case of a bad internet connection, there may be too few bytes downloaded."),
+          QStringLiteral(
+              " Bytes. In case of a bad internet connection, there may be too few bytes downloaded."),
       QStringLiteral("\r(File: ") + bestand + QStringLiteral(")"),
       QStringLiteral("Es sind ") + g + QStringLiteral(" Bytes heruntergeladen. Das hatten aber ") + v +
           QStringLiteral(" Bytes sein sollen. Im Falle einer schlechten Internetverbindung können zu wenige "
@@ -95,13 +90,14 @@ void meld_onvolledig(qint64 grootte, qint64 verwacht, const QString& bestand) {
 }
 
 void meld_controlesom_fout(const QString& bestand) {
-  meld_fout(QStringLiteral("De gedownloade setup komt niet overeen met de controlesom uit de versielijst en is "
-                           "verwijderd."),
-            QStringLiteral("The downloaded setup does not match the checksum of the version list and has been "
-                           "deleted."),
-            QStringLiteral("Das heruntergeladene Setup stimmt nicht mit der Prüfsumme der Versionsliste überein "
-                           "und wurde gelöscht."),
-            QStringLiteral("\r[") + bestand + QStringLiteral("]"));
+  meld_fout(
+      QStringLiteral("De gedownloade setup komt niet overeen met de controlesom uit de versielijst en is "
+                     "verwijderd."),
+      QStringLiteral("The downloaded setup does not match the checksum of the version list and has been "
+                     "deleted."),
+      QStringLiteral("Das heruntergeladene Setup stimmt nicht mit der Prüfsumme der Versionsliste überein "
+                     "und wurde gelöscht."),
+      QStringLiteral("\r[") + bestand + QStringLiteral("]"));
 }
 
 QByteArray sha256_van(const QString& bestand) {
@@ -159,7 +155,7 @@ bool is_versie_ouder(const QString& tekst1, const QString& tekst2) {
 
 Versielijst haal_versielijst() {
   Versielijst lijst;
-  const QString adres = lees("update_versielijst_adres");
+  const QString adres = lees_instelling("update_versielijst_adres");
   lijst.stand = adres_stand(adres);
   if (lijst.stand != Versielijst::Stand::goed) return lijst;
   QStringList regels;
@@ -192,42 +188,45 @@ UpdateStand bepaal_update_stand() {
   if (goed) s.nieuw = kies_taal(lijst.nieuw[0], lijst.nieuw[1], lijst.nieuw[2]);
   s.nieuwer = goed && is_versietekst(versietekst) && is_versie_ouder(versietekst, lijst.versie);
 
-  QString melden = lees("updatemelden");
+  QString melden = lees_instelling("updatemelden");
   if (melden != QLatin1String("ja") && melden != QLatin1String("nee")) {
     melden = QStringLiteral("ja");
-    schrijf("updatemelden", melden);
+    schrijf_instelling("updatemelden", melden);
   }
   s.update_melden = melden == QLatin1String("ja");
-  via_proxy = lees("proxy").toUpper() == QLatin1String("TRUE");
+  via_proxy = lees_instelling("proxy").toUpper() == QLatin1String("TRUE");
   s.via_proxy = via_proxy;
   platform().zet_wachtcursor(false);
   return s;
 }
 
 void schrijf_update_melden(bool melden) {
-  schrijf("updatemelden", melden ? QStringLiteral("ja") : QStringLiteral("nee"));
+  schrijf_instelling("updatemelden", melden ? QStringLiteral("ja") : QStringLiteral("nee"));
 }
 
 void schrijf_via_proxy(bool proxy) {
   via_proxy = proxy;
-  schrijf("proxy", proxy ? QStringLiteral("true") : QStringLiteral("false"));
+  schrijf_instelling("proxy", proxy ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 bool bevestig_setup_download() {
   const QString r = QStringLiteral("\r");
   const int antwoord = toon_melding(
       melding_waarschuwing, QString(),
-      QStringLiteral("U heeft gekozen om een nieuwere setup op te halen. Deze kunt u naar keuze ergens opslaan op "
-                     "uw harde schijf."),
+      QStringLiteral(
+          "U heeft gekozen om een nieuwere setup op te halen. Deze kunt u naar keuze ergens opslaan op "
+          "uw harde schijf."),
       QStringLiteral("Na downloaden graag het volgende doen:") + r +
           QStringLiteral("▪  De huidige kabelberekening afsluiten.") + r +
           QStringLiteral("▪  De nieuwe opgehaalde setup opstarten vanuit bestandsbeheer."),
-      QStringLiteral("You have chosen to retrieve a newer setup. You can save this somewhere on your hard disk."),
+      QStringLiteral(
+          "You have chosen to retrieve a newer setup. You can save this somewhere on your hard disk."),
       QStringLiteral("After downloading please do the following:") + r +
           QStringLiteral("▪  Close the current cable calculation.") + r +
           QStringLiteral("▪  Launch the new retrieved setup from file manager."),
-      QStringLiteral("Sie haben sich entschieden, ein neueres Setup abzurufen. Sie können diese irgendwo auf Ihrer "
-                     "Festplatte speichern."),
+      QStringLiteral(
+          "Sie haben sich entschieden, ein neueres Setup abzurufen. Sie können diese irgendwo auf Ihrer "
+          "Festplatte speichern."),
       QStringLiteral("Nach dem Download gehen Sie bitte wie folgt vor:") + r +
           QStringLiteral("▪  Schließen Sie die aktuelle Kabelberechnung.") + r +
           QStringLiteral("▪  Starten Sie das neue heruntegeladen Setup von aus dem Dateimanager."),
@@ -236,9 +235,10 @@ bool bevestig_setup_download() {
 
   MeldingArgs let_op;
   let_op.soort = melding_waarschuwing;
-  let_op.tekst[0] = {QStringLiteral("Let op: "),
-                     QStringLiteral("▪  u moet dus nog wel zelf de gedownloade setup installeren.") + r +
-                         QStringLiteral("▪  niet eerst deinstalleren want dat verwijdert uw opstart gedeelte.")};
+  let_op.tekst[0] = {
+      QStringLiteral("Let op: "),
+      QStringLiteral("▪  u moet dus nog wel zelf de gedownloade setup installeren.") + r +
+          QStringLiteral("▪  niet eerst deinstalleren want dat verwijdert uw opstart gedeelte.")};
   let_op.tekst[1] = {QStringLiteral("Please note: "),
                      QStringLiteral("▪  you still have to install the downloaded setup yourself.") + r +
                          QStringLiteral("▪  do not uninstall first because this deletes your startup part.")};
@@ -254,7 +254,8 @@ bool bevestig_setup_download() {
 
 QString voorgestelde_setup_naam(const QString& versie) {
   // Only a version text goes into the name; anything else the server sent is left out.
-  return QStringLiteral("ampora_setup_") + (is_versietekst(versie) ? versie : QString()) + QStringLiteral(".exe");
+  return QStringLiteral("ampora_setup_") + (is_versietekst(versie) ? versie : QString()) +
+         QStringLiteral(".exe");
 }
 
 SetupDownload download_setup(const QString& bestand) {
@@ -263,12 +264,15 @@ SetupDownload download_setup(const QString& bestand) {
     meld_fout(QStringLiteral("Geen internetverbinding. Sessie wordt afgebroken."),
               QStringLiteral("No Internet connection. Session is aborted."),
               QStringLiteral("Keine Internetverbindung. Session wird abgebrochen."),
-              lijst.stand == Versielijst::Stand::geen_verbinding ? QString() : QStringLiteral("\r") + stand_tekst(lijst.stand));
+              lijst.stand == Versielijst::Stand::geen_verbinding
+                  ? QString()
+                  : QStringLiteral("\r") + stand_tekst(lijst.stand));
     return SetupDownload::geen_verbinding;
   }
-  const QString adres = lees("update_setup_adres");
+  const QString adres = lees_instelling("update_setup_adres");
   if (adres_stand(adres) != Versielijst::Stand::goed) {
-    meld_fout(stand_tekst(adres_stand(adres)), stand_tekst(adres_stand(adres)), stand_tekst(adres_stand(adres)));
+    meld_fout(stand_tekst(adres_stand(adres)), stand_tekst(adres_stand(adres)),
+              stand_tekst(adres_stand(adres)));
     return SetupDownload::geen_verbinding;
   }
 
@@ -300,8 +304,10 @@ bool vraag_afsluiten_na_download(const QString& bestand) {
   vraag.soort = melding_vraag;
   const QString b = QStringLiteral("\r[") + bestand + QStringLiteral("]");
   vraag.tekst[0] = {QStringLiteral("Uw setup is gedownload.") + b, QStringLiteral("\rAmpora nu sluiten?")};
-  vraag.tekst[1] = {QStringLiteral("Your setup has been downloaded.") + b, QStringLiteral("\rNow close Ampora?")};
-  vraag.tekst[2] = {QStringLiteral("Ihr Setup wurde heruntergeladen.") + b, QStringLiteral("\rAmpora jetzt schließen?")};
+  vraag.tekst[1] = {QStringLiteral("Your setup has been downloaded.") + b,
+                    QStringLiteral("\rNow close Ampora?")};
+  vraag.tekst[2] = {QStringLiteral("Ihr Setup wurde heruntergeladen.") + b,
+                    QStringLiteral("\rAmpora jetzt schließen?")};
   vraag.knop[0] = {QStringLiteral("&Nee"), QStringLiteral("Afsluiten"), QString()};
   vraag.knop[1] = {QStringLiteral("&No"), QStringLiteral("Terminate"), QString()};
   vraag.knop[2] = {QStringLiteral("&Nein"), QStringLiteral("Abschließen"), QString()};

@@ -36,8 +36,8 @@ Versielijst haal_versielijst();
 struct UpdateStand {
   QString online_versie;  // the version on offer, or why there is none
   QString eigen_versie;
-  QString nieuw;          // what is new, in the current language
-  bool nieuwer = false;   // the list was fetched and offers a newer version: the download may start
+  QString nieuw;         // what is new, in the current language
+  bool nieuwer = false;  // the list was fetched and offers a newer version: the download may start
   bool update_melden = true;
   bool via_proxy = false;
 };

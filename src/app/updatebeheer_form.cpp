@@ -16,14 +16,15 @@
 #include "ui/qt_vormgeving.h"
 #include "ui/schermteksten_qt.h"
 
-TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : QDialog(parent) {
+TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : HelpDialoog(parent) {
   setObjectName(QStringLiteral("TMenu_updatebeheer_al_form"));
   setWindowTitle(QStringLiteral("Update management"));
   setFont(qt_font(QStringLiteral("Arial"), 9));
   zet_vensterkleur(this, kleur_rgb(0xE5, 0xE5, 0xE5));
   setFixedSize(schaal(560), schaal(320));
 
-  L_huidigeversie1 = maak<QLabel>(this, "L_huidigeversie1", QStringLiteral("Version of Ampora online availabele is:"));
+  L_huidigeversie1 =
+      maak<QLabel>(this, "L_huidigeversie1", QStringLiteral("Version of Ampora online availabele is:"));
   plaats(L_huidigeversie1, 20, 20, 300, 17);
   L_huidigeversie2 = maak<QLabel>(this, "L_huidigeversie2");
   L_huidigeversie2->setFont(qt_font(QStringLiteral("Arial"), 9, true));
@@ -40,12 +41,14 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : QDialo
   zet_vensterkleur(Panel1, kleur_rgb(0xA0, 0xA0, 0xA0));
   plaats(Panel1, 20, 82, 520, 2);
 
-  L_nieuwindezeupdate1 = maak<QLabel>(this, "L_nieuwindezeupdate1", QStringLiteral("Info about new version:"));
+  L_nieuwindezeupdate1 =
+      maak<QLabel>(this, "L_nieuwindezeupdate1", QStringLiteral("Info about new version:"));
   plaats(L_nieuwindezeupdate1, 20, 92, 520, 17);
   L_nieuwindezeupdate2 = maak<QLabel>(this, "L_nieuwindezeupdate2");
   L_nieuwindezeupdate2->setWordWrap(true);
   L_nieuwindezeupdate2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  L_nieuwindezeupdate2->setStyleSheet(QStringLiteral("QLabel { color: #600060; } QLabel:disabled { color: #9a8a9a; }"));
+  L_nieuwindezeupdate2->setStyleSheet(
+      QStringLiteral("QLabel { color: #600060; } QLabel:disabled { color: #9a8a9a; }"));
   plaats(L_nieuwindezeupdate2, 20, 112, 520, 80);
 
   CB_updatemelden =
@@ -80,7 +83,9 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : QDialo
   connect(CB_viaproxy, &QCheckBox::clicked, this, &TMenu_updatebeheer_al_form::CB_viaproxyClick);
   connect(CB_updatemelden, &QCheckBox::clicked, this, &TMenu_updatebeheer_al_form::CB_updatemeldenClick);
 
-  sluit_programma = [] { QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection); };
+  sluit_programma = [] {
+    QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+  };
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
@@ -135,11 +140,6 @@ void TMenu_updatebeheer_al_form::CB_viaproxyClick() {
 
 void TMenu_updatebeheer_al_form::CB_updatemeldenClick() {
   schrijf_update_melden(CB_updatemelden->isChecked());
-}
-
-void TMenu_updatebeheer_al_form::keyPressEvent(QKeyEvent* e) {
-  geef_toets_aan_help(e);
-  QDialog::keyPressEvent(e);
 }
 
 TMenu_updatebeheer_al_form& Menu_updatebeheer_al_form() {

@@ -1,8 +1,9 @@
 #pragma once
 // The update manager: the version on offer beside the installed one, what is new in it, the download
 // of its setup to a file of the user's choice, and whether updates are announced at start.
-#include <QDialog>
 #include <functional>
+
+#include "app/formhulp_qt.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -11,7 +12,7 @@ class QProgressBar;
 class QPushButton;
 class HelpBijBinnenkomst;
 
-class TMenu_updatebeheer_al_form : public QDialog {
+class TMenu_updatebeheer_al_form : public HelpDialoog {
  public:
   explicit TMenu_updatebeheer_al_form(QWidget* parent = nullptr);
 
@@ -40,9 +41,6 @@ class TMenu_updatebeheer_al_form : public QDialog {
 
   // Closes the program the way the user would, so that unsaved work is asked about first.
   std::function<void()> sluit_programma;
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   HelpBijBinnenkomst* help_;

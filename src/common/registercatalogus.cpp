@@ -80,18 +80,54 @@ const std::vector<RegisterWaarde> catalogus = {
 };
 
 const char* const backup_lijst[] = {
-    "logo_hor_pos", "logo_ver_pos", "logo_hor_scale", "logo_ver_scale", "logo_hor_pos_land", "logo_repeatlogo",
-    "logo_emptylines", "logo_filename",
-    "tipnr", "printerletterfont", "updatemelden", "proxy", "Helptextfontname", "Helptextfontsize",
-    "gradenCF", "getoond_infoF1toets", "country", "backupmakenbyberekenen", "mydocs_alternatief_janee",
+    "logo_hor_pos",
+    "logo_ver_pos",
+    "logo_hor_scale",
+    "logo_ver_scale",
+    "logo_hor_pos_land",
+    "logo_repeatlogo",
+    "logo_emptylines",
+    "logo_filename",
+    "tipnr",
+    "printerletterfont",
+    "updatemelden",
+    "proxy",
+    "Helptextfontname",
+    "Helptextfontsize",
+    "gradenCF",
+    "getoond_infoF1toets",
+    "country",
+    "backupmakenbyberekenen",
+    "mydocs_alternatief_janee",
     "version_check2jaaroud",
-    "getoond_meldingen", "getoond_tips", "Voltage_LS", "Voltage_MS", "Hz", "ACDC", "language",
-    "kwh_tarief", "prijsmontageuur", "prijs_kg_cu", "prijs_kg_al", "prijs_kg_p", "prijskorting",
-    "advanced_version_advancedmode", "advanced_version_tochgrijs", "voltage", "tips_en_info_tonen",
-    "Helptextfont", "mydocs_alternatief_path",
-    "cvsquoates", "cvsitemindex", "cvsseperator",
-    "kapitalisatie_uurprijs", "kapitalisatie_energie", "kapitalisatie_kabelprijs",
-    "printer2pdf_meteenopenen", "printer2pdf_incl_ext", "kabel_parallel_max",
+    "getoond_meldingen",
+    "getoond_tips",
+    "Voltage_LS",
+    "Voltage_MS",
+    "Hz",
+    "ACDC",
+    "language",
+    "kwh_tarief",
+    "prijsmontageuur",
+    "prijs_kg_cu",
+    "prijs_kg_al",
+    "prijs_kg_p",
+    "prijskorting",
+    "advanced_version_advancedmode",
+    "advanced_version_tochgrijs",
+    "voltage",
+    "tips_en_info_tonen",
+    "Helptextfont",
+    "mydocs_alternatief_path",
+    "cvsquoates",
+    "cvsitemindex",
+    "cvsseperator",
+    "kapitalisatie_uurprijs",
+    "kapitalisatie_energie",
+    "kapitalisatie_kabelprijs",
+    "printer2pdf_meteenopenen",
+    "printer2pdf_incl_ext",
+    "kabel_parallel_max",
 };
 constexpr int aantal_favorieten = 40;
 
@@ -133,7 +169,8 @@ const std::vector<RegisterWaarde>& register_catalogus() {
 
 const RegisterWaarde* zoek_registerwaarde(const QString& naam) {
   for (const RegisterWaarde& w : catalogus) {
-    if (w.reeks > 0 ? reeksnummer(naam, w) > 0 : naam.compare(QLatin1String(w.naam), Qt::CaseInsensitive) == 0)
+    if (w.reeks > 0 ? reeksnummer(naam, w) > 0
+                    : naam.compare(QLatin1String(w.naam), Qt::CaseInsensitive) == 0)
       return &w;
   }
   return nullptr;
@@ -154,7 +191,8 @@ bool is_veilig_webadres(const QString& adres) {
   // Plain http only where nothing leaves the machine.
   const QString host = url.host().toLower();
   return schema == QLatin1String("http") &&
-         (host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") || host == QLatin1String("::1"));
+         (host == QLatin1String("localhost") || host == QLatin1String("127.0.0.1") ||
+          host == QLatin1String("::1"));
 }
 
 bool is_geldige_registerwaarde(const QString& naam, const QString& tekst) {
@@ -193,6 +231,14 @@ QString lees_geldige_registry_string(const QString& naam) {
   return is_geldige_registerwaarde(juist, tekst) ? tekst : QString();
 }
 
+QString lees_instelling(const char* naam) {
+  return lees_registry_string(registersleutel, QLatin1String(naam));
+}
+
+void schrijf_instelling(const char* naam, const QString& waarde) {
+  schrijf_registry_string(registersleutel, QLatin1String(naam), waarde);
+}
+
 void schrijf_eerste_start_waarden(const QString& sleutel, const QString& programmamap) {
   for (const RegisterWaarde& w : catalogus) {
     if (!w.eerste_start) continue;
@@ -204,7 +250,8 @@ void schrijf_eerste_start_waarden(const QString& sleutel, const QString& program
     for (int n = 1; n <= w.reeks; ++n)
       schrijf_registry_string(sleutel, QLatin1String(w.naam) + QString::number(n), waarde);
   }
-  schrijf_registry_string(sleutel, QStringLiteral("logo_filename"), programmamap + QStringLiteral("/Logo.jpg"));
+  schrijf_registry_string(sleutel, QStringLiteral("logo_filename"),
+                          programmamap + QStringLiteral("/Logo.jpg"));
 }
 
 QStringList geef_backup_namen(bool gecombineerd) {
@@ -213,7 +260,8 @@ QStringList geef_backup_namen(bool gecombineerd) {
     namen << QLatin1String(n);
     if (gecombineerd && qstrcmp(n, "mydocs_alternatief_path") == 0) namen << QStringLiteral("favo_kabel_1");
   }
-  for (int n = 1; n <= aantal_favorieten; ++n) namen << QStringLiteral("favo_veiligheid_") + QString::number(n);
+  for (int n = 1; n <= aantal_favorieten; ++n)
+    namen << QStringLiteral("favo_veiligheid_") + QString::number(n);
   for (int n = 1; n <= aantal_favorieten; ++n) namen << QStringLiteral("favo_kabel_") + QString::number(n);
   return namen;
 }

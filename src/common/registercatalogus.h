@@ -24,7 +24,7 @@ struct RegisterWaarde {
   RegisterVorm vorm;
   double laagste = 0;
   double hoogste = 0;
-  const char* keuzes = nullptr;       // "AC|DC"
+  const char* keuzes = nullptr;        // "AC|DC"
   const char* eerste_start = nullptr;  // written when the key is first made; nullptr: stays absent
   int reeks = 0;                       // N > 0: the names naam + "1" ... naam + "N"
 };
@@ -49,6 +49,10 @@ bool is_geldige_registerwaarde(const QString& naam, const QString& tekst);
 // The stored text of a catalogued value, or the empty text when it is absent, unknown or not of its
 // form, so that a damaged setting reads as a missing one.
 QString lees_geldige_registry_string(const QString& naam);
+
+// Plain read and write of a value under `registersleutel`.
+QString lees_instelling(const char* naam);
+void schrijf_instelling(const char* naam, const QString& waarde);
 
 // Writes the first-start values of the catalogue under `sleutel`; "logo_filename" names the logo in
 // `programmamap`.

@@ -83,7 +83,8 @@ TEST_F(InstellingenAlgemeenForm, CountryLanguageModeFontAndBackupSwitch) {
   p().vul();
   EXPECT_EQ(p().CbB_land->currentIndex(), 10);
   ASSERT_EQ(test_presenter().meldingen.size(), 2u) << "a stored language of none and another country";
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).startsWith(QStringLiteral("The set language in Ampora ()")));
+  EXPECT_TRUE(
+      test_presenter().meldingen[0].regel(0).startsWith(QStringLiteral("The set language in Ampora ()")));
   EXPECT_EQ(test_presenter().meldingen[1].regel(0),
             QStringLiteral("The set country in Ampora (US) differs from the current setting in the current "
                            "calculation (NL)."));
@@ -153,7 +154,8 @@ TEST_F(InstellingenAlgemeenForm, HelpOfEachControlWithTheCountrysRelatedTopics) 
   EXPECT_EQ(helpinfo.zie_ook4_link, QStringLiteral("general.normen"));
   taal_index = 1;
   QApplication::sendEvent(p().CbB_land, &binnen);
-  EXPECT_EQ(helpinfo.zie_ook1_visible, QStringLiteral("limitation to BS 7671 or other electrotechnical standards"));
+  EXPECT_EQ(helpinfo.zie_ook1_visible,
+            QStringLiteral("limitation to BS 7671 or other electrotechnical standards"));
   EXPECT_TRUE(helpinfo.zie_ook2_link.isEmpty());
   QApplication::sendEvent(p().B_CSV, &binnen);
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("instellingen_algemeen_al.B_cvs"));
@@ -176,7 +178,8 @@ TEST_F(InstellingenAlgemeenForm, HelpOfEachControlWithTheCountrysRelatedTopics) 
 }
 
 TEST_F(InstellingenAlgemeenForm, TextsInEveryLanguageWithoutDoubledLists) {
-  EXPECT_TRUE(controleer_schermteksten(&form_).isEmpty()) << controleer_schermteksten(&form_).join('\n').toStdString();
+  EXPECT_TRUE(controleer_schermteksten(&form_).isEmpty())
+      << controleer_schermteksten(&form_).join('\n').toStdString();
   for (int taal : {2, 1, 2, 0}) {
     taal_index = taal;
     pas_schermteksten_toe(&form_, taal);

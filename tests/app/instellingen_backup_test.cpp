@@ -58,15 +58,14 @@ TEST_F(InstellingenBackup, RoundTripBringsBackEveryValueAndLeavesAbsentOnesAlone
 
 TEST_F(InstellingenBackup, CraftedFileCannotSetUnknownNamesOrValuesOutsideTheirForm) {
   schrijf_bestand(pad("kwaad.dat"),
-                  {"999",                                                            // any version restores
+                  {"999",                                                             // any version restores
                    "update_versielijst_adres", "https://elders.example/versies.txt",  // never from a backup
-                   "menu_path_1", "/tmp",                                           // known, not a backup value
-                   "HKEY_LOCAL_MACHINE", "x",                                       // unknown
-                   "kabel_parallel_max", "500",                                     // outside 3..30
-                   "gradenCF", "misschien",                                         //
-                   "voltage_ls", "400",                                             // any case: stored as Voltage_LS
-                   "language", "2",
-                   "Hz"});                                                          // odd last line: no value
+                   "menu_path_1", "/tmp",        // known, not a backup value
+                   "HKEY_LOCAL_MACHINE", "x",    // unknown
+                   "kabel_parallel_max", "500",  // outside 3..30
+                   "gradenCF", "misschien",      //
+                   "voltage_ls", "400",          // any case: stored as Voltage_LS
+                   "language", "2", "Hz"});      // odd last line: no value
   const HerstelUitkomst uit = herstel_instellingen_backup(pad("kwaad.dat"));
   EXPECT_EQ(uit.hersteld, 2);
   EXPECT_EQ(uit.overgeslagen.size(), 5);

@@ -112,12 +112,14 @@ TEST_F(InstellingenBerekeningForm, TextsInEveryLanguage) {
   TInstellingen_berekening_al_form form;
   TEdit_DrieTweefasenkortsl_al_form& fasen = Edit_DrieTweefasenkortsl_al_form();
   for (QWidget* w : std::initializer_list<QWidget*>{&form, &fasen})
-    EXPECT_TRUE(controleer_schermteksten(w).isEmpty()) << controleer_schermteksten(w).join('\n').toStdString();
+    EXPECT_TRUE(controleer_schermteksten(w).isEmpty())
+        << controleer_schermteksten(w).join('\n').toStdString();
   for (int taal : {0, 2, 1}) {
     pas_schermteksten_toe(&fasen, taal);
     EXPECT_EQ(fasen.RG_KiesDrieTweefasenkortsl->aantal(), 4);
   }
-  EXPECT_EQ(fasen.RG_KiesDrieTweefasenkortsl->items().value(3), QStringLiteral("Always three phase shortcircuit"));
+  EXPECT_EQ(fasen.RG_KiesDrieTweefasenkortsl->items().value(3),
+            QStringLiteral("Always three phase shortcircuit"));
   EXPECT_TRUE(maak_schermafdrukken(&form, QStringLiteral("TInstellingen_berekening_al_form"),
                                    [&form](int) { form.berekening->vul(); }));
   zet_panelkleur_drietweefasenkortsl();

@@ -51,15 +51,23 @@ TEST_F(InstellingenBerekening, ValuesOutsideTheirRangeOrNotNumbersAreIgnored) {
     const char* tekst;
     bool genomen;
   } gevallen[] = {
-      {&V::maxparallel, "2", false},          {&V::maxparallel, "31", false},
-      {&V::maxparallel, "3", true},           {&V::maxparallel, "30", true},
-      {&V::maxparallel, "4,5", false},        {&V::maxparallel, "", false},
-      {&V::Imax_bij_magnvertraagd, "9.9", false}, {&V::Imax_bij_magnvertraagd, "151", false},
-      {&V::Imax_bij_magnvertraagd, "10", true},   {&V::Imax_bij_magnvertraagd, "15O", true},
+      {&V::maxparallel, "2", false},
+      {&V::maxparallel, "31", false},
+      {&V::maxparallel, "3", true},
+      {&V::maxparallel, "30", true},
+      {&V::maxparallel, "4,5", false},
+      {&V::maxparallel, "", false},
+      {&V::Imax_bij_magnvertraagd, "9.9", false},
+      {&V::Imax_bij_magnvertraagd, "151", false},
+      {&V::Imax_bij_magnvertraagd, "10", true},
+      {&V::Imax_bij_magnvertraagd, "15O", true},
       {&V::Imax_bij_magnvertraagd, "twaalf", false},
-      {&V::terugwerking, "20", false},        {&V::terugwerking, "-1", false},
-      {&V::terugwerking, "0", true},          {&V::terugwerking, "19,99", true},
-      {&V::dumax_aanloop, "0", false},        {&V::dumax_aanloop, "101", false},
+      {&V::terugwerking, "20", false},
+      {&V::terugwerking, "-1", false},
+      {&V::terugwerking, "0", true},
+      {&V::terugwerking, "19,99", true},
+      {&V::dumax_aanloop, "0", false},
+      {&V::dumax_aanloop, "101", false},
       {&V::dumax_aanloop, "12,5", true},
   };
   for (const auto& g : gevallen) {
@@ -95,8 +103,9 @@ TEST_F(InstellingenBerekening, StartTimesGoToEveryDeviceThermalAtLeastSevenSecon
 TEST_F(InstellingenBerekening, MotorStartDropReachesTheListedCablesOnly) {
   const double route2 = enkel_kabel_route2.dumax_motor_start;
   pas_instellingen_berekening_toe(met(&InstellingenBerekeningVelden::dumax_aanloop, "12"));
-  for (const lijst2* k : {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &verdeelnet_voeding_kabel, &generator_kabels[6],
-                          &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[2000], &verdeelnet_kabels[1]})
+  for (const lijst2* k :
+       {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &verdeelnet_voeding_kabel, &generator_kabels[6],
+        &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[2000], &verdeelnet_kabels[1]})
     EXPECT_DOUBLE_EQ(k->dumax_motor_start, 12);
   EXPECT_DOUBLE_EQ(enkel_kabel_route2.dumax_motor_start, route2);
 }
@@ -124,7 +133,8 @@ TEST_F(InstellingenBerekening, AwgCableIsSetToSquareMillimetresBeforeTheConstruc
   maak_kabel_mm2_voor_userkabelopbouw();
   EXPECT_EQ(enkel_kabel.is_awg, 0);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).startsWith(QStringLiteral("You have set the cable type to AWG")));
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).startsWith(
+      QStringLiteral("You have set the cable type to AWG")));
   maak_kabel_mm2_voor_userkabelopbouw();
   EXPECT_EQ(test_presenter().meldingen.size(), 1u);
 }

@@ -104,7 +104,8 @@ TEST_F(UpdatebeheerForm, ADownloadThatDoesNotMatchTheListIsDeletedAndSaysSo) {
     const char* melding;
   } gevallen[] = {
       {setup.size(), sha_hex("iets anders"), "The downloaded setup does not match the checksum"},
-      {setup.size() + 1, sha_hex(setup), "There are 5020 Bytes downloaded. This should have been 5021 Bytes."},
+      {setup.size() + 1, sha_hex(setup),
+       "There are 5020 Bytes downloaded. This should have been 5021 Bytes."},
   };
   int verzoeken = 0;
   for (const auto& g : gevallen) {
@@ -126,7 +127,8 @@ TEST_F(UpdatebeheerForm, ADownloadThatDoesNotMatchTheListIsDeletedAndSaysSo) {
 TEST_F(UpdatebeheerForm, NoAnswerOrABadListLeaveTheDownloadOff) {
   lijst("<html>onderhoud</html>\r\n");
   form_.opvragen_online_versie();
-  EXPECT_EQ(form_.L_huidigeversie2->text(), QStringLiteral("The version list of the update server is unreadable."));
+  EXPECT_EQ(form_.L_huidigeversie2->text(),
+            QStringLiteral("The version list of the update server is unreadable."));
   EXPECT_FALSE(form_.B_update->isEnabled());
   EXPECT_TRUE(form_.L_nieuwindezeupdate2->text().isEmpty());
 
@@ -170,11 +172,13 @@ TEST_F(UpdatebeheerForm, HelpOfTheCheckBoxesAndF1) {
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("Menu_updatebeheer_al.proxy"));
   QApplication::sendEvent(form_.CB_updatemelden, &binnen);
   QTest::keyClick(&form_, Qt::Key_F1);
-  EXPECT_EQ(test_presenter().helptags, std::vector<QString>{QStringLiteral("Menu_updatebeheer_al.CB_updatemelden")});
+  EXPECT_EQ(test_presenter().helptags,
+            std::vector<QString>{QStringLiteral("Menu_updatebeheer_al.CB_updatemelden")});
 }
 
 TEST_F(UpdatebeheerForm, TextsInEveryLanguage) {
-  EXPECT_TRUE(controleer_schermteksten(&form_).isEmpty()) << controleer_schermteksten(&form_).join('\n').toStdString();
+  EXPECT_TRUE(controleer_schermteksten(&form_).isEmpty())
+      << controleer_schermteksten(&form_).join('\n').toStdString();
   lijst(versielijst("7.7.0-1", setup.size(), sha_hex(setup)));
   form_.opvragen_online_versie();
   pas_schermteksten_toe(&form_, 2);

@@ -19,7 +19,8 @@ TEST(Versies, ComparedNumberByNumber) {
       {"7.7.0-1", "7.6.10-1", false},  {"7.6.10-1", "7.7.0-1", true},  {"10.0.0-0", "9.99.99-99", false},
   };
   for (const auto& g : gevallen)
-    EXPECT_EQ(is_versie_ouder(QLatin1String(g.eigen), QLatin1String(g.online)), g.ouder) << g.eigen << " " << g.online;
+    EXPECT_EQ(is_versie_ouder(QLatin1String(g.eigen), QLatin1String(g.online)), g.ouder)
+        << g.eigen << " " << g.online;
   EXPECT_TRUE(test_presenter().eenvoudig.empty());
 }
 
@@ -80,8 +81,8 @@ TEST_F(UpdateStandTest, UnusableListsAndAddressesNeverOfferADownload) {
       {"http://updates.example/versies.txt", maak_lijst("9.0.0-1", "10", sha),
        "The update address is not secure (https only).", false},
       {"https://updates.example/v.txt", QByteArray(), "No internet connection.", true},
-      {"https://updates.example/v.txt", "9.0.0-1\r\n9.0.0-1\r\n", "The version list of the update server is unreadable.",
-       true},
+      {"https://updates.example/v.txt", "9.0.0-1\r\n9.0.0-1\r\n",
+       "The version list of the update server is unreadable.", true},
       {"https://updates.example/v.txt", maak_lijst("9.0.0", "10", sha),
        "The version list of the update server is unreadable.", true},
       {"https://updates.example/v.txt", maak_lijst("9.0.0-1", "0", sha),

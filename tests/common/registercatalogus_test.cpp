@@ -16,8 +16,9 @@ TEST(Registercatalogus, NamesAreFoundInAnyCaseAndSeriesOnlyWithinTheirBounds) {
             QStringLiteral("aanvraagformulier_leverancier"));
   EXPECT_EQ(catalogus_naam(QStringLiteral("aanvraagformulier_leverancier6")),
             QStringLiteral("aanvraagformulier_leverancier6"));
-  for (const char* onbekend : {"favo_kabel_41", "favo_kabel_0", "favo_kabel_01", "favo_kabel_", "menu_path_20",
-                               "aanvraagformulier_leverancier7", "Voltage_LSX", "", "HKEY_CURRENT_USER"})
+  for (const char* onbekend :
+       {"favo_kabel_41", "favo_kabel_0", "favo_kabel_01", "favo_kabel_", "menu_path_20",
+        "aanvraagformulier_leverancier7", "Voltage_LSX", "", "HKEY_CURRENT_USER"})
     EXPECT_EQ(zoek_registerwaarde(QLatin1String(onbekend)), nullptr) << onbekend;
 }
 
@@ -27,19 +28,31 @@ TEST(Registercatalogus, EachValueHasTheFormOfItsSetting) {
     const char* tekst;
     bool geldig;
   } gevallen[] = {
-      {"kabel_parallel_max", "3", true},      {"kabel_parallel_max", "30", true},
-      {"kabel_parallel_max", "2", false},     {"kabel_parallel_max", "31", false},
-      {"kabel_parallel_max", "5.5", false},   {"country", "99", true},
-      {"country", "7", false},                {"gradenCF", "TrUe", true},
-      {"gradenCF", "ja", false},              {"updatemelden", "nee", true},
-      {"updatemelden", "Nee", false},         {"ACDC", "DC", true},
-      {"ACDC", "dc", false},                  {"logo_hor_scale", "0,25", true},
-      {"logo_hor_scale", "1.5", false},       {"prijs_kg_cu", "-1", false},
-      {"prijs_kg_cu", "1e300", false},        {"cvsseperator", "TAB", true},
-      {"cvsseperator", ";", true},            {"cvsseperator", ";;", false},
-      {"language", "5", true},                {"language", "99", false},
+      {"kabel_parallel_max", "3", true},
+      {"kabel_parallel_max", "30", true},
+      {"kabel_parallel_max", "2", false},
+      {"kabel_parallel_max", "31", false},
+      {"kabel_parallel_max", "5.5", false},
+      {"country", "99", true},
+      {"country", "7", false},
+      {"gradenCF", "TrUe", true},
+      {"gradenCF", "ja", false},
+      {"updatemelden", "nee", true},
+      {"updatemelden", "Nee", false},
+      {"ACDC", "DC", true},
+      {"ACDC", "dc", false},
+      {"logo_hor_scale", "0,25", true},
+      {"logo_hor_scale", "1.5", false},
+      {"prijs_kg_cu", "-1", false},
+      {"prijs_kg_cu", "1e300", false},
+      {"cvsseperator", "TAB", true},
+      {"cvsseperator", ";", true},
+      {"cvsseperator", ";;", false},
+      {"language", "5", true},
+      {"language", "99", false},
       {"printerletterfont", "courier new", true},
-      {"printerletterfont", "x\ny", false},   {"mydocs_alternatief_path", "", true},
+      {"printerletterfont", "x\ny", false},
+      {"mydocs_alternatief_path", "", true},
       {"update_versielijst_adres", "https://updates.example/versies.txt", true},
       {"update_versielijst_adres", "http://updates.example/versies.txt", false},
       {"update_versielijst_adres", "http://127.0.0.1:8080/v.txt", true},
