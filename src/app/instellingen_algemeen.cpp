@@ -30,35 +30,28 @@ struct Afwijking {
 constexpr const char* afwijking_midden[3] = {
     ") wijkt af van de actuele instelling in de actuele berekening (",
     ") differs from the current setting in the current calculation (",
-    ") unterscheidet sich von der aktuellen Einstellung in der läufende "
-    "Berechnung ("};
+    ") unterscheidet sich von der aktuellen Einstellung in der läufende Berechnung ("};
 constexpr Afwijking taal_afwijking[3] = {
     {"De ingestelde taal in Ampora (", "Het vast ingestelde taal (",
-     ") wordt hier default getoond. Bij wijzigen worden zowel de vaste taalinstelling als de instelling voor "
-     "de "
-     "berekening er op aangepast."},
+     ") wordt hier default getoond. Bij wijzigen worden zowel de vaste taalinstelling als de "
+     "instelling voor de berekening er op aangepast."},
     {"The set language in Ampora (", "The fixed language (",
-     ") is shown here by default. When changing, both the fixed language setting and the calculation setting "
-     "are "
-     "adjusted accordingly."},
+     ") is shown here by default. When changing, both the fixed language setting and the "
+     "calculation setting are adjusted accordingly."},
     {"Die eingestellte Sprache in Ampora (", "Hier wird standardmäßig die feste eingestellte Sprache (",
      ") angezeigt. Beim Ändern werden sowohl die feste Spracheeinstellung als auch in der "
-     "Berechnungseinstellung "
-     "entsprechend angepasst."},
+     "Berechnungseinstellung entsprechend angepasst."},
 };
 constexpr Afwijking land_afwijking[3] = {
     {"Het ingestelde land in Ampora (", "Het vast ingestelde land (",
-     ") wordt hier default getoond. Bij wijzigen worden zowel de vaste landinstelling als de instelling voor "
-     "de "
-     "berekening er op aangepast."},
+     ") wordt hier default getoond. Bij wijzigen worden zowel de vaste landinstelling als de "
+     "instelling voor de berekening er op aangepast."},
     {"The set country in Ampora (", "The fixed country (",
-     ") is shown here by default. When changing, both the fixed country setting and the calculation setting "
-     "are "
-     "adjusted accordingly."},
+     ") is shown here by default. When changing, both the fixed country setting and the "
+     "calculation setting are adjusted accordingly."},
     {"Das eingestellte Land in Ampora (", "Hier wird standardmäßig die feste eingestellte Land (",
      ") angezeigt. Beim Ändern werden sowohl die feste Ländereinstellung als auch in der "
-     "Berechnungseinstellung "
-     "entsprechend angepasst."},
+     "Berechnungseinstellung entsprechend angepasst."},
 };
 
 void meld_afwijking(const Afwijking (&teksten)[3], const QString& opgeslagen, const QString& huidig) {

@@ -70,8 +70,6 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : HelpDi
   plaats(B_close, 440, 278, 100, 27);
   for (QPushButton* b : {B_update, B_close}) b->setAutoDefault(false);
 
-  SaveDialog1 = new QFileDialog(this);
-  SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
 
   help_ = new HelpBijBinnenkomst(this);
   help_->koppel(CB_viaproxy, QStringLiteral("Menu_updatebeheer_al.proxy"));
@@ -108,6 +106,10 @@ void TMenu_updatebeheer_al_form::opvragen_online_versie() {
 
 void TMenu_updatebeheer_al_form::B_updateClick() {
   if (!bevestig_setup_download()) return;
+  if (!SaveDialog1) {
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+  }
   SaveDialog1->setWindowTitle(QStringLiteral("Save as"));
   SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
   SaveDialog1->setFileMode(QFileDialog::AnyFile);

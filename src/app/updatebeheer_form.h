@@ -30,7 +30,7 @@ class TMenu_updatebeheer_al_form : public HelpDialoog {
   QLabel* L_update2;
   QPushButton* B_update;
   QPushButton* B_close;
-  QFileDialog* SaveDialog1;
+  QFileDialog* SaveDialog1 = nullptr;  // made at the first download
 
   // Fetches the version list and fills the form.
   void opvragen_online_versie();
