@@ -56,8 +56,12 @@ void TEdit_DrieTweefasenkortsl_al_form::B_closeClick() {
   done(1);
 }
 
-void TEdit_DrieTweefasenkortsl_al_form::showEvent(QShowEvent* e) {
+void TEdit_DrieTweefasenkortsl_al_form::FormActivate() {
   RG_KiesDrieTweefasenkortsl->setItemIndex(keuze_drie_twee_fasen_kortsluiting);
+}
+
+void TEdit_DrieTweefasenkortsl_al_form::showEvent(QShowEvent* e) {
+  FormActivate();
   QDialog::showEvent(e);
 }
 

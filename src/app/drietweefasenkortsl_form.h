@@ -17,9 +17,11 @@ class TEdit_DrieTweefasenkortsl_al_form : public HelpDialoog {
   QPushButton* B_close;
 
   void B_closeClick();
+  // Shows the stored choice; runs each time the form is shown.
+  void FormActivate();
 
  protected:
-  void showEvent(QShowEvent* e) override;  // the form's activation: shows the stored choice
+  void showEvent(QShowEvent* e) override;
 };
 
 TEdit_DrieTweefasenkortsl_al_form& Edit_DrieTweefasenkortsl_al_form();
