@@ -16,9 +16,9 @@
 #include "model/gedeelde_waarden.h"
 #include "model/ingebouwde_tabellen.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
 #include "texts/circuitteksten.h"
-#include "texts/locatie.h"
 
 namespace {
 QString graden(int t) {
