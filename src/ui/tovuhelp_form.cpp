@@ -14,79 +14,17 @@
 #include <QToolButton>
 
 #include "common/instellingen.h"
-#include "common/knopteksten.h"
 #include "common/presenter.h"
 #include "help/helpverwijzingen.h"
 #include "help/infotekst.h"
 #include "qt_presenter.h"
 #include "qt_vormgeving.h"
+#include "schermteksten_qt.h"
 #include "tovuinfoplaatje_form.h"
 
 namespace {
 constexpr int groen = kleur_rgb(71, 184, 3);
 constexpr int tekstgeel = kleur_rgb(255, 255, 225);
-
-// Screen texts of the two help windows, one row per component and property, in the order they are
-// applied. "`knop_sluiten`" stands for the dialog-button text of the current language; a row's
-// leading blanks are counted in `spaties` so that the long title padding stays readable.
-struct HelpSchermtekst {
-  const char* form;
-  const char* component;  // empty: the form itself
-  const char* eigenschap;  // "Caption" or "Hint"
-  int spaties;
-  const char* nl;
-  const char* en;
-  const char* de;
-};
-
-const HelpSchermtekst help_schermteksten[] = {
-    {"tovuhelp_form", "", "Caption", 151, "HELP", "HELP", "HILFE"},
-    {"tovuhelp_form", "B_zie_ook", "Caption", 0, "Zie ook ...", "See also ...", "Siehe auch ..."},
-    {"tovuhelp_form", "B_zoek", "Caption", 0, "Zoek", "Search", "Suchen"},
-    {"tovuhelp_form", "B_zoeknext", "Caption", 0, "Volgende", "Next", "Nächste"},
-    {"tovuhelp_form", "B_terug", "Caption", 0, "&Terug", "&Back", "&Zurück"},
-    {"tovuhelp_form", "B_alles", "Caption", 0, "Alles", "All", "Alles"},
-    {"tovuhelp_form", "B_Abbreviations", "Caption", 0, "Afkortingen", "Abbreviations", "Abkürzungen"},
-    {"tovuhelp_form", "L_terinfo_klikken_op_plaatjes", "Caption", 0,
-     "Ter info: u kunt op de plaatjes hierboven klikken voor een groter plaatje.",
-     "for info: you may click on the pictures above to see a bigger picture of it.",
-     "Zu Info: Sie können auf die Abbildung hier oben klicken um, eine größere Abbildung davon zu sehen."},
-    {"tovuhelp_form", "B_terug", "Hint", 0, "Terug naar de originele help tekst", "Return to the original help text",
-     "Zurück zum ursprünglichen Hilfetext"},
-    {"tovuhelp_form", "B_zie_ook", "Hint", 0, "Open help tekst die bij dit onderwerp horen",
-     "Open help text belonging to this topic", "Zu diesem Thema gehörenden Hilfetext öffnen"},
-    {"tovuhelp_form", "B_zoek", "Hint", 0, "Zoeken naar een woord. Kunnen meerdere woorden zijn",
-     "Search for a word. May be multiple words", "Suche nach einem Wort. Kann aus mehreren Wörtern bestehen"},
-    {"tovuhelp_form", "B_zoeknext", "Hint", 0, "Zoek volgende", "Search next", "Nächste Suche"},
-    {"tovuhelp_form", "B_alles", "Hint", 0, "Laadt alle helpteksten", "Load all help texts", "Alle Hilfetexte laden"},
-    {"tovuhelp_form", "B_Abbreviations", "Hint", 0, "Laadt een helptekst met afkortingen",
-     "Load a help text with abbreviations", "Einen Hilfetext mit Abkürzungen laden"},
-    {"tovuhelp_form", "CbB_font", "Hint", 0, "U kunt hier het letterfont wijzigen", "You can change the font name here",
-     "Sie können die Schriftart hier ändern"},
-    {"tovuhelp_form", "SPIN_fontsize", "Hint", 0, "U kunt hier de lettergrootte wijzigen",
-     "You can change the font size here", "Hier können Sie die Schriftgröße ändern"},
-    {"tovuhelp_form", "L_fontsize", "Hint", 0, "De lettergrootte", "The font size", "Die Schriftgröße"},
-    {"tovuhelp_form", "B_close", "Caption", 0, "`knop_sluiten`", "`knop_sluiten`", "`knop_sluiten`"},
-    {"tovuhelp_form", "B_close", "Hint", 0, " Helpvenster sluiten ", " Close help window ", " Hilfefenster schließen "},
-    {"tovuhelpzieook_form", "", "Caption", 0, " Kies een ' Zie ook' item..", " Choose an ' See also' item..",
-     " Wählen' Siehe auch' Item.."},
-};
-
-void pas_schermtekst_toe(QWidget* form, const HelpSchermtekst& r, int taal) {
-  QWidget* w = *r.component ? form->findChild<QWidget*>(QLatin1String(r.component)) : form;
-  if (!w) return;
-  const char* bron = taal == 0 ? r.nl : taal == 2 ? r.de : r.en;
-  QString tekst = QString(r.spaties, QLatin1Char(' ')) + QString::fromUtf8(bron);
-  if (tekst == QLatin1String("`knop_sluiten`")) tekst = knop_sluiten.isEmpty() ? QStringLiteral("&Sluiten") : knop_sluiten;
-  if (qstrcmp(r.eigenschap, "Hint") == 0)
-    w->setToolTip(tekst);
-  else if (!*r.component)
-    w->setWindowTitle(tekst);
-  else if (auto* k = qobject_cast<QPushButton*>(w))
-    k->setText(tekst);
-  else if (auto* l = qobject_cast<QLabel*>(w))
-    l->setText(tekst);
-}
 
 template <class T>
 T* maak(QWidget* ouder, const char* naam) {
@@ -130,7 +68,7 @@ void installeer_helphaak() {
 }
 
 Ttovuhelpzieook_form::Ttovuhelpzieook_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("tovuhelpzieook_form"));
+  setObjectName(QStringLiteral("Ttovuhelpzieook_form"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   zet_achtergrond(this, kleur_wit);
   setFont(qt_font(QStringLiteral("Arial"), 9));
@@ -204,7 +142,7 @@ int Ttovuhelpzieook_form::kies() {
 }
 
 Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("tovuhelp_form"));
+  setObjectName(QStringLiteral("Ttovuhelp_form"));
   setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   zet_achtergrond(this, kleur_wit);
   setFont(qt_font(QStringLiteral("Arial"), 9));
@@ -293,6 +231,8 @@ Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
   resize(schaal(1278), schaal(804));
   installeer_helpweergave(this);
   init_helpform();
+  registreer_schermtekst_form(this);
+  registreer_schermtekst_form(zieook);
   zet_schermteksten(taal_index);
   bijwerken();
 }
@@ -303,10 +243,8 @@ Ttovuhelp_form::~Ttovuhelp_form() {
 }
 
 void Ttovuhelp_form::zet_schermteksten(int taal) {
-  for (const HelpSchermtekst& r : help_schermteksten) {
-    QWidget* form = qstrcmp(r.form, "tovuhelp_form") == 0 ? static_cast<QWidget*>(this) : zieook;
-    pas_schermtekst_toe(form, r, taal);
-  }
+  pas_schermteksten_toe(this, taal);
+  pas_schermteksten_toe(zieook, taal);
 }
 
 void Ttovuhelp_form::B_closeClick() {

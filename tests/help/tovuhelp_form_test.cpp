@@ -12,11 +12,12 @@
 
 #include "../ui/venster_hulp.h"
 #include "common/instellingen.h"
-#include "common/knopteksten.h"
 #include "common/register.h"
 #include "help/helpinfo.h"
 #include "help/infotekst.h"
+#include "schermafdruk.h"
 #include "test_omgeving.h"
+#include "ui/schermteksten_qt.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/tovuhelp_form.h"
 
@@ -67,13 +68,9 @@ void bij_zichtbaar(QWidget* w, std::function<void()> actie) {
   timer->start(10);
 }
 
-// Saves what the user sees into the screenshot folder of the build.
+// Saves what the user sees, into the screenshot suite's folder.
 void schermafdruk(QWidget* w, const QString& naam) {
-  const QString map = qEnvironmentVariable("AMPORA_SCREENS_DIR",
-                                           qEnvironmentVariable("AMPORA_SOURCE_DIR", QStringLiteral(".")) +
-                                               QStringLiteral("/build/screens"));
-  QDir().mkpath(map);
-  w->grab().save(map + QLatin1Char('/') + naam + QStringLiteral(".png"));
+  w->grab().save(schermafdruk_map() + QLatin1Char('/') + naam + QStringLiteral(".png"));
 }
 
 TEST_F(HelpVenster, F1OnATaggedControlOpensItsTopicAndEscCloses) {
@@ -174,11 +171,10 @@ TEST_F(HelpVenster, ScreenTextsPerLanguageAndScreenshots) {
                   {2, "de", "Suchen", " Hilfefenster schließen ", "HILFE"}};
   for (const Geval& g : gevallen) {
     taal_index = g.taal;
-    knop_sluiten = g.taal == 0 ? QStringLiteral("&Sluiten") : g.taal == 1 ? QStringLiteral("&Close") : QStringLiteral("&Schließen");
     form->zet_schermteksten(g.taal);
     EXPECT_EQ(form->B_zoek->text(), QString::fromUtf8(g.zoek));
     EXPECT_EQ(form->B_close->toolTip(), QString::fromUtf8(g.sluiten_hint));
-    EXPECT_EQ(form->B_close->text(), knop_sluiten);
+    EXPECT_EQ(form->B_close->text(), QString::fromUtf8(g.taal == 0 ? "&Sluiten" : g.taal == 1 ? "&Close" : "&Schließen"));
     EXPECT_EQ(form->windowTitle(), QString(151, QLatin1Char(' ')) + QString::fromUtf8(g.kop));
 
     init_helpform();
@@ -199,6 +195,8 @@ TEST_F(HelpVenster, ScreenTextsPerLanguageAndScreenshots) {
     check_helptoets(helptoets_f1);
   }
   EXPECT_EQ(form->zieook->windowTitle(), QStringLiteral(" Wählen' Siehe auch' Item.."));
+  EXPECT_TRUE(controleer_schermteksten(form).isEmpty()) << controleer_schermteksten(form).join(' ').toStdString();
+  EXPECT_TRUE(controleer_schermteksten(form->zieook).isEmpty());
   taal_index = 1;
 }
 }  // namespace
