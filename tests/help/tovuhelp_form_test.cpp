@@ -188,8 +188,8 @@ TEST_F(HelpVenster, ScreenTextsPerLanguageAndScreenshots) {
       EXPECT_EQ(form->CbB_font->itemText(0), QString::fromUtf8(g.taal == 0   ? "- Wijzigen font -"
                                                                : g.taal == 1 ? "- Change font -"
                                                                              : "- Ändern Font -"));
-      schermafdruk(form, QStringLiteral("tovuhelp_form_") + QLatin1String(g.code));
-      schermafdruk(form->zieook, QStringLiteral("tovuhelpzieook_form_") + QLatin1String(g.code));
+      schermafdruk(form, form->objectName() + QLatin1Char('_') + QLatin1String(g.code));
+      schermafdruk(form->zieook, form->zieook->objectName() + QLatin1Char('_') + QLatin1String(g.code));
       form->B_close->click();
     });
     check_helptoets(helptoets_f1);
