@@ -4,39 +4,16 @@
 #include <filesystem>
 
 #include "common/instellingen.h"
-#include "common/platform.h"
-#include "common/presenter.h"
 #include "help/helpinfo.h"
 #include "help/tovuhelp.h"
+#include "stille_diensten.h"
 
 namespace {
 // No windows and no desktop: the help viewer's own work is measured, from reading the help file
 // to the filled window state.
-class GeenPresenter : public Presenter {
- public:
-  int melding(const MeldingArgs&, int) override { return 1; }
-  void eenvoudige_melding(const QString&) override {}
-};
-
-class GeenPlatform : public PlatformDiensten {
- public:
-  void programma_stoppen(int) override {}
-  void verwerk_gebeurtenissen() override {}
-  void naar_klembord(const QString&) override {}
-  QString van_klembord() override { return {}; }
-  bool open_url(const QString&) override { return true; }
-  bool druk_document(const QString&) override { return true; }
-  bool http_get(const QString&, QByteArray&, QString&) override { return false; }
-  void zet_wachtcursor(bool) override {}
-  double geef_schermfactor() override { return 1.0; }
-  void zet_hintweergave(quint32, int, int) override {}
-  bool neem_instantieslot(const QString&) override { return true; }
-  bool start_rekenmachine() override { return false; }
-};
-
 void omgeving() {
-  static GeenPresenter presenter;
-  static GeenPlatform platform;
+  static StillePresenter presenter;
+  static StillePlatform platform;
   static QTemporaryDir instellingen;
   qputenv("XDG_CONFIG_HOME", instellingen.path().toUtf8());
   installeer_presenter(&presenter);

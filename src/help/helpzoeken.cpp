@@ -21,6 +21,16 @@ void voeg_toe_met_voortgang(const QStringList& regels, qsizetype vanaf, QStringL
   }
 }
 
+// The all-items and abbreviations views swap their buttons and clear the picture column.
+void begin_volledige_weergave(bool alles) {
+  HelpVenster& f = tovuhelp_form;
+  platform().zet_wachtcursor(true);
+  f.B_alles_Visible = !alles;
+  f.B_Abbreviations_Visible = alles;
+  f.L_terinfo_klikken_op_plaatjes_Visible = false;
+  verberg_helpplaatjes();
+}
+
 void afronden_lading() {
   splash_stap = 21;
   stap_splash();
@@ -79,11 +89,7 @@ void help_B_zoeknextClick() {
 
 void help_B_allesClick() {
   HelpVenster& f = tovuhelp_form;
-  platform().zet_wachtcursor(true);
-  f.B_alles_Visible = false;
-  f.B_Abbreviations_Visible = true;
-  f.L_terinfo_klikken_op_plaatjes_Visible = false;
-  verberg_helpplaatjes();
+  begin_volledige_weergave(true);
   QStringList regels;
   int cursor = -1;
   if (laad_bestand_in_lijst(regels, helptekst_bestand(taal_index), cursor)) {
@@ -114,13 +120,9 @@ void help_B_allesClick() {
 
 void help_B_AbbreviationsClick() {
   HelpVenster& f = tovuhelp_form;
-  platform().zet_wachtcursor(true);
-  f.B_Abbreviations_Visible = false;
-  f.B_alles_Visible = true;
-  f.L_terinfo_klikken_op_plaatjes_Visible = false;
+  begin_volledige_weergave(false);
   toon_splash(QStringLiteral("Inladen afkortingen"), QStringLiteral("Loading abbreviations"),
               QStringLiteral("Einladen Abkurzungen"), 20 + 2, -1);
-  verberg_helpplaatjes();
   QStringList regels;
   int cursor = -1;
   if (laad_bestand_in_lijst(regels, helpbestand(QStringLiteral("abbreviations.dat")), cursor)) {

@@ -33,6 +33,14 @@ T* maak(QWidget* ouder, const char* naam) {
   return w;
 }
 
+// Both help windows: a tool window on white in the designed font.
+void opzet_venster(QDialog* venster, const char* naam) {
+  venster->setObjectName(QLatin1String(naam));
+  venster->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  zet_achtergrond(venster, kleur_wit);
+  venster->setFont(qt_font(QStringLiteral("Arial"), 9));
+}
+
 QFrame* strook(QWidget* ouder, const char* naam, int kleur) {
   QFrame* f = maak<QFrame>(ouder, naam);
   zet_achtergrond(f, kleur);
@@ -68,10 +76,7 @@ void installeer_helphaak() {
 }
 
 Ttovuhelpzieook_form::Ttovuhelpzieook_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Ttovuhelpzieook_form"));
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  zet_achtergrond(this, kleur_wit);
-  setFont(qt_font(QStringLiteral("Arial"), 9));
+  opzet_venster(this, "Ttovuhelpzieook_form");
   Panel1 = strook(this, "Panel1", tekstgeel);
   Panel2 = strook(this, "Panel2", tekstgeel);
   Panel3 = strook(this, "Panel3", tekstgeel);
@@ -142,10 +147,7 @@ int Ttovuhelpzieook_form::kies() {
 }
 
 Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Ttovuhelp_form"));
-  setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  zet_achtergrond(this, kleur_wit);
-  setFont(qt_font(QStringLiteral("Arial"), 9));
+  opzet_venster(this, "Ttovuhelp_form");
   P_top = strook(this, "P_top", groen);
   P_left = strook(this, "P_left", groen);
   P_kantlijnmarge = strook(this, "P_kantlijnmarge", tekstgeel);
