@@ -728,22 +728,31 @@ def explicit():
                                                    ['2.5', '23', '27', '30'], ['4', '30', '36', '40'],
                                                    ['6', '38', '46', '51'], ['10', '52', '63', '70'],
                                                    ['16', '69', '85', '94']], [100, 100, 100, 100],
-                                                  'IEC 60364-5-52, PVC, 3 × Cu, 30 °C')
+                                                  'IEC 60364-5-52, PVC, 2 loaded Cu conductors, 30 °C')
     p['Formule_ampacity.png'] = lambda: formula('I = √( (Δθ − Wd·(½T1+n(T2+T3+T4))) / (R·T1 + n·R(1+λ1)·T2 + n·R(1+λ1+λ2)·(T3+T4)) )')
     p['Brandklassentabel.png'] = lambda: table([['CPR', 'EN 50575'], ['Aca', 'non-combustible'], ['B1ca', 'FIPEC 2, 30 kW'],
                                                 ['B2ca', 'FIPEC 1, 20 kW'], ['Cca', 'FIPEC 1, 20 kW'], ['Dca', 'FIPEC 1, 20 kW'],
                                                 ['Eca', 'EN 60332-1-2'], ['Fca', '—']], [120, 260])
     p['CbB_brand_en_rookklasse_DE.png'] = p['Brandklassentabel.png']
-    p['IEefficiencyklasses_tabel.png'] = lambda: table([['kW', 'IE2', 'IE3', 'IE4'], ['0.75', '77.4', '80.7', '83.5'],
-                                                        ['7.5', '88.7', '90.4', '92.6'], ['75', '94.0', '95.0', '96.0'],
-                                                        ['200', '95.1', '96.0', '96.7']], [100, 100, 100, 100],
-                                                       'IEC 60034-30-1, 4 p, 50 Hz')
+    p['IEefficiencyklasses_tabel.png'] = efficiency_table
     for lang, head in (('NL', ['', 'verlichting', 'overig']), ('EN', ['', 'lighting', 'other']),
                        ('DE', ['', 'Beleuchtung', 'sonstige'])):
         p['CbB_maxspanningsverlies_%s.png' % lang] = lambda head=head: table(
             [head, ['A', '3 %', '5 %'], ['B', '6 %', '8 %']], [80, 180, 160], 'IEC 60364-5-52, G.52.1')
     p['Kabeladerkleuren_HD603-2.png'] = lambda: core_colours()
     return p
+
+
+def efficiency_table():
+    """IEC 60034-30-1 limits of four-pole 50 Hz motors, from the program's own table."""
+    rows = [['kW', 'IE2', 'IE3', 'IE4']]
+    for line in open(os.path.join(ROOT, 'tools', 'data', 'iec60034_30_1_50hz.csv')):
+        if line.startswith('#'):
+            continue
+        v = line.strip().split(',')
+        if v[0] in ('0.75', '7.5', '75', '200'):
+            rows.append([v[0], v[6], v[10], v[14]])
+    return table(rows, [100, 100, 100, 100], 'IEC 60034-30-1, 4 p, 50 Hz')
 
 
 def soil_layers():
