@@ -98,7 +98,9 @@ void print_schema(const RapportInvoer& invoer) {
   RapportUitvoer& u = rapport_uitvoer();
   u.regel(1, QString());
   u.regel(1, QString());
-  print_kop(kop, 1);
+  u.vet(true);
+  if (in_taal(kop)) u.regel(1, taaltekst(kop));
+  u.vet(false);
   if (in_taal(volgende_pagina)) u.regel(1, taaltekst(volgende_pagina));
   if (!u.nieuwe_pagina_begonnen()) u.nieuwe_pagina(1);
 
