@@ -39,6 +39,10 @@ QString golden_map() {
 }  // namespace
 
 void RapportTest::SetUpTestSuite() {
+  // Once per run: every suite starts from the same loaded state, whatever the suite before it left.
+  static bool geladen = false;
+  if (geladen) return;
+  geladen = true;
   programmamap = test_data_map();
   schrijf_registry_string(registersleutel, "Voltage_LS", "400");
   schrijf_registry_string(registersleutel, "Voltage_MS", "10000");

@@ -4,6 +4,8 @@
 // run leaves them (results set by hand, so the report's lines do not move with the engine).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "rapport_opname.h"
 #include "report/rapport.h"
 
@@ -36,6 +38,11 @@ class RapportTest : public ::testing::Test {
 
   RapportOpname opname;
 };
+
+// Readable failures.
+inline void PrintTo(const QString& tekst, std::ostream* uit) {
+  *uit << '"' << tekst.toStdString() << '"';
+}
 
 // The size number of a cross-section in mm² of the active size table.
 int doorsnede_nr(double mm2);
