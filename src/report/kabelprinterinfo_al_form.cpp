@@ -1,7 +1,6 @@
 #include "report/kabelprinterinfo_al_form.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,15 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "common/instellingen.h"
 #include "common/platform.h"
 #include "common/schermmaat.h"
 #include "help/helpinfo.h"
-#include "report/printerinfo_teksten.h"
 #include "ui/qt_vormgeving.h"
+#include "ui/radiogroep.h"
+#include "ui/schermteksten_qt.h"
 
 namespace {
 
@@ -71,47 +70,15 @@ TKabelprinterinfo_al_form* het_form = nullptr;
 
 class QtPrinterinfoScherm final : public PrinterinfoScherm {
  public:
-  int toon(PrinterinfoVenster& venster) override { return kabelprinterinfo_al_form().toon(venster); }
+  int toon(PrinterinfoVenster&) override { return kabelprinterinfo_al_form().toon(); }
 };
 QtPrinterinfoScherm qt_scherm;
 
 }  // namespace
 
-JaNeeGroep::JaNeeGroep(QWidget* parent) : QWidget(parent), groep_(new QButtonGroup(this)) {
-  for (int i = 0; i < 2; ++i) {
-    knop_[i] = new QRadioButton(this);
-    knop_[i]->setObjectName(QStringLiteral("item%1").arg(i));
-    knop_[i]->setGeometry(schaal(i * 70), 0, schaal(65), schaal(18));
-    groep_->addButton(knop_[i], i);
-  }
-  zet_items({QStringLiteral("yes"), QStringLiteral("no")});
-}
-
-int JaNeeGroep::itemindex() const {
-  return groep_->checkedId();
-}
-
-void JaNeeGroep::zet_itemindex(int index) {
-  if (index >= 0 && index < 2) {
-    knop_[index]->setChecked(true);
-    return;
-  }
-  groep_->setExclusive(false);
-  for (QRadioButton* k : knop_) k->setChecked(false);
-  groep_->setExclusive(true);
-}
-
-void JaNeeGroep::zet_items(const QStringList& items) {
-  for (int i = 0; i < 2; ++i) knop_[i]->setText(i < items.size() ? items[i] : QString());
-}
-
-QStringList JaNeeGroep::items() const {
-  return {knop_[0]->text(), knop_[1]->text()};
-}
-
 TKabelprinterinfo_al_form::TKabelprinterinfo_al_form(QWidget* parent)
     : QDialog(parent, Qt::Tool), v_(printerinfo_venster) {
-  setObjectName(QStringLiteral("Kabelprinterinfo_al_form"));
+  setObjectName(QStringLiteral("TKabelprinterinfo_al_form"));
   setFont(qt_font(QStringLiteral("Arial"), 9));
   zet_achtergrond(this, vormkleur);
   setFixedSize(schaal(671), schaal(703));
@@ -156,7 +123,7 @@ TKabelprinterinfo_al_form::TKabelprinterinfo_al_form(QWidget* parent)
   B_knoplogoaanpassen = knop(P_diverseinstellingen, "B_knoplogoaanpassen", "Logo", edit_links, 8 + rij_hoogte, 75);
   struct Groep {
     QLabel*& label;
-    JaNeeGroep*& groep;
+    RadioGroep*& groep;
     const char *label_naam, *groep_naam, *tekst;
   };
   Groep groepen[] = {
@@ -171,9 +138,11 @@ TKabelprinterinfo_al_form::TKabelprinterinfo_al_form(QWidget* parent)
   int rij = 2;
   for (Groep& g : groepen) {
     g.label = label(P_diverseinstellingen, g.label_naam, g.tekst, rij);
-    g.groep = new JaNeeGroep(P_diverseinstellingen);
-    g.groep->setObjectName(QString::fromLatin1(g.groep_naam));
-    plaats(g.groep, edit_links, 10 + rij * rij_hoogte, 160, 18);
+    g.groep = maak<RadioGroep>(P_diverseinstellingen, g.groep_naam);
+    g.groep->setFlat(true);
+    g.groep->zet_kolommen(2);
+    g.groep->zet_items({QStringLiteral("yes"), QStringLiteral("no")});
+    plaats(g.groep, edit_links, 2 + rij * rij_hoogte, 200, 27);
     ++rij;
   }
   RG_include_omschr->hide();
@@ -213,24 +182,8 @@ TKabelprinterinfo_al_form::TKabelprinterinfo_al_form(QWidget* parent)
 
   for (QWidget* w : findChildren<QWidget*>())
     if (!printerinfo_helptag(w->objectName()).isEmpty() || w == P_projektgegevens) w->installEventFilter(this);
-  zet_schermteksten(taal_index);
-}
-
-void TKabelprinterinfo_al_form::zet_schermteksten(int taal) {
-  for (const PrinterinfoSchermtekst& rij : printerinfo_schermteksten()) {
-    QWidget* w = findChild<QWidget*>(QString::fromLatin1(rij.control));
-    if (!w) continue;
-    const QString tekst = printerinfo_schermtekst(rij, taal);
-    const QLatin1String eigenschap(rij.eigenschap);
-    if (eigenschap == QLatin1String("Hint")) {
-      w->setToolTip(QString(tekst).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    } else if (auto* groep = dynamic_cast<JaNeeGroep*>(w)) {
-      if (eigenschap == QLatin1String("Items")) groep->zet_items(tekst.split(QLatin1Char('\n')));
-      if (eigenschap == QLatin1String("ItemIndex")) groep->zet_itemindex(tekst.toInt());
-    } else {
-      w->setProperty("text", tekst);
-    }
-  }
+  registreer_schermtekst_form(this);
+  pas_schermteksten_toe(this, taal_index);
 }
 
 void TKabelprinterinfo_al_form::plaats_panelen() {
@@ -296,10 +249,10 @@ void TKabelprinterinfo_al_form::vul_form() {
       {CB_printer2pdf_meteenopenen, v_.CB_printer2pdf_meteenopenen_zichtbaar},
   };
   for (const auto& [w, zichtbaar] : rijen) w->setVisible(zichtbaar);
-  RG_includetoelichting1->zet_itemindex(v_.RG_includetoelichting1);
-  RG_includetoelichting2->zet_itemindex(v_.RG_includetoelichting2);
-  RG_includecalc_info->zet_itemindex(v_.RG_includecalc_info);
-  RG_include_omschr->zet_itemindex(v_.RG_include_omschr);
+  RG_includetoelichting1->setItemIndex(v_.RG_includetoelichting1);
+  RG_includetoelichting2->setItemIndex(v_.RG_includetoelichting2);
+  RG_includecalc_info->setItemIndex(v_.RG_includecalc_info);
+  RG_include_omschr->setItemIndex(v_.RG_include_omschr);
   B_filename2clipboard->setEnabled(v_.B_filename2clipboard_enabled);
   P_filenaamsamenstellen->setToolTip(v_.P_filenaamsamenstellen_hint);
   CB_printer2pdf_incl_ext->setChecked(v_.CB_printer2pdf_incl_ext);
@@ -324,10 +277,10 @@ void TKabelprinterinfo_al_form::lees_form() {
   v_.E_kastnaam = E_kastnaam->text();
   v_.CbB_printertaal.zet_itemindex(CbB_printertaal->currentIndex());
   if (CbB_printertaal->currentIndex() < 0) v_.CbB_printertaal.text = CbB_printertaal->currentText();
-  v_.RG_includetoelichting1 = RG_includetoelichting1->itemindex();
-  v_.RG_includetoelichting2 = RG_includetoelichting2->itemindex();
-  v_.RG_includecalc_info = RG_includecalc_info->itemindex();
-  v_.RG_include_omschr = RG_include_omschr->itemindex();
+  v_.RG_includetoelichting1 = RG_includetoelichting1->itemIndex();
+  v_.RG_includetoelichting2 = RG_includetoelichting2->itemIndex();
+  v_.RG_includecalc_info = RG_includecalc_info->itemIndex();
+  v_.RG_include_omschr = RG_include_omschr->itemIndex();
   v_.CB_printer2pdf_incl_ext = CB_printer2pdf_incl_ext->isChecked();
   v_.CB_printer2pdf_meteenopenen = CB_printer2pdf_meteenopenen->isChecked();
 }
@@ -339,10 +292,9 @@ void TKabelprinterinfo_al_form::handel(F handler) {
   vul_form();
 }
 
-int TKabelprinterinfo_al_form::toon(PrinterinfoVenster& venster) {
-  (void)venster;
-  zet_schermteksten(taal_index);
+int TKabelprinterinfo_al_form::toon() {
   vul_form();
+  B_next->setFocus();
   const int resultaat = exec();
   lees_form();
   return resultaat == 1 ? 1 : 2;

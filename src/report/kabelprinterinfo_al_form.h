@@ -5,37 +5,20 @@
 
 #include "report/printerinfo.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-
-// A yes/no radio group: entry 0 yes, entry 1 no.
-class JaNeeGroep : public QWidget {
- public:
-  explicit JaNeeGroep(QWidget* parent);
-  int itemindex() const;
-  void zet_itemindex(int index);
-  void zet_items(const QStringList& items);
-  QStringList items() const;
-
- private:
-  QButtonGroup* groep_;
-  QRadioButton* knop_[2];
-};
+class RadioGroep;
 
 class TKabelprinterinfo_al_form : public QDialog {
  public:
   explicit TKabelprinterinfo_al_form(QWidget* parent = nullptr);
 
-  // Shows the dialog modally on `venster`; 1 for Next, 2 otherwise.
-  int toon(PrinterinfoVenster& venster);
-  // The screen texts of screen language `taal` (0 Dutch, 1 English, 2 German).
-  void zet_schermteksten(int taal);
+  // Shows the dialog modally on printerinfo_venster; 1 for Next, 2 otherwise.
+  int toon();
 
   QLabel* IMG_logo;
   QFrame* P_projektgegevens;
@@ -50,7 +33,7 @@ class TKabelprinterinfo_al_form : public QDialog {
       *L_includecalc_info, *L_include_omschr;
   QComboBox* CbB_printertaal;
   QPushButton* B_knoplogoaanpassen;
-  JaNeeGroep *RG_includetoelichting1, *RG_includetoelichting2, *RG_includecalc_info, *RG_include_omschr;
+  RadioGroep *RG_includetoelichting1, *RG_includetoelichting2, *RG_includecalc_info, *RG_include_omschr;
   QFrame* P_filenaamsamenstellen;
   QLabel* L_filename2clipboard;
   QPushButton* B_filename2clipboard;

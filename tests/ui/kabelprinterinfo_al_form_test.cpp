@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,8 +18,11 @@
 #include "help/helpinfo.h"
 #include "model/meldingvlaggen.h"
 #include "model/projektinfo.h"
+#include "schermafdruk.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
+#include "ui/radiogroep.h"
+#include "ui/schermteksten_qt.h"
 #include "venster_hulp.h"
 
 namespace {
@@ -62,11 +66,6 @@ class KabelprinterinfoForm : public ::testing::Test {
   QString tag = QStringLiteral("K12"), kast;
 };
 
-QString schermmap() {
-  const QByteArray d = qgetenv("AMPORA_SCREENS_DIR");
-  return d.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../screens") : QString::fromLocal8Bit(d);
-}
-
 }  // namespace
 
 TEST_F(KabelprinterinfoForm, UserTypesPicksALanguageComposesThePdfNameAndGoesOn) {
@@ -84,7 +83,10 @@ TEST_F(KabelprinterinfoForm, UserTypesPicksALanguageComposesThePdfNameAndGoesOn)
     QTest::keyClicks(f.E_engineer, QStringLiteral("M. Jansen"));
     f.E_tagnr->setText(QStringLiteral("K12a"));
     f.CbB_printertaal->setCurrentIndex(0);
-    QTest::mouseClick(f.RG_includetoelichting1->findChild<QWidget*>("item0"), Qt::LeftButton);
+    // On the round button itself: a click beside a short text misses.
+    QRadioButton* ja = f.RG_includetoelichting1->knop(0);
+    QTest::mouseClick(ja, Qt::LeftButton, {}, QPoint(6, ja->height() / 2));
+    EXPECT_EQ(f.RG_includetoelichting1->itemIndex(), 0);
     QTest::mouseClick(f.B_filename2clipboard, Qt::LeftButton);
     EXPECT_TRUE(f.CB_printer2pdf_incl_ext->isVisible());
     EXPECT_FALSE(f.B_filename2clipboard->isEnabled());
@@ -114,17 +116,18 @@ TEST_F(KabelprinterinfoForm, SixthLanguageEntryIsRefusedAndEnglishSelected) {
 
 TEST_F(KabelprinterinfoForm, ScreenTextsPerLanguageNeverDoubleTheRadioEntries) {
   TKabelprinterinfo_al_form& f = kabelprinterinfo_al_form();
-  f.zet_schermteksten(2);
-  f.zet_schermteksten(2);
+  pas_schermteksten_toe(&f, 2);
+  pas_schermteksten_toe(&f, 2);
   EXPECT_EQ(f.B_back->text(), QStringLiteral("&Zurück"));
   EXPECT_EQ(f.RG_includecalc_info->items(), (QStringList{"ja", "nein"}));
-  EXPECT_EQ(f.RG_includecalc_info->itemindex(), 1);
+  EXPECT_EQ(f.RG_includecalc_info->itemIndex(), 1);
   EXPECT_EQ(f.Label2->text(), QStringLiteral("Datum"));
+  EXPECT_TRUE(controleer_schermteksten(&f).isEmpty()) << controleer_schermteksten(&f).join("; ").toStdString();
   EXPECT_TRUE(f.B_filename2clipboard->toolTip().contains(QStringLiteral("Strg+A gefolgt von Strg+V")));
-  f.zet_schermteksten(1);
+  pas_schermteksten_toe(&f, 1);
   EXPECT_EQ(f.B_back->text(), QStringLiteral("&Stop"));
   EXPECT_EQ(f.RG_includetoelichting1->items(), (QStringList{"yes", "no"}));
-  f.zet_schermteksten(0);
+  pas_schermteksten_toe(&f, 0);
   EXPECT_EQ(f.B_next->text(), QStringLiteral("&Volgende >"));
   EXPECT_EQ(f.L_kastnaam->text(), QStringLiteral("Schakelkast"));
 }
@@ -155,19 +158,22 @@ TEST_F(KabelprinterinfoForm, MouseOverSetsTheHelpTagAndF1OpensIt) {
   EXPECT_EQ(test_presenter().helptags[0], QStringLiteral("kabelprinterinfo_al.B_today"));
 }
 
+// The form as the dialog opens it in each screen language (its language names follow the screen
+// language, so each picture is taken from a dialog opened in that language).
 TEST_F(KabelprinterinfoForm, ScreenshotsInDutchEnglishAndGerman) {
   TKabelprinterinfo_al_form& f = kabelprinterinfo_al_form();
-  QDir().mkpath(schermmap());
   kast = QStringLiteral("MCC-1");
   const char* const talen[3] = {"nl", "en", "de"};
   for (int taal = 0; taal < 3; ++taal) {
     taal_index = taal;
+    pas_schermteksten_toe(&f, taal);
     bij_volgend_venster([&f, taal, talen](QWidget*) {
-      const QString pad = schermmap() + QStringLiteral("/kabelprinterinfo_al_form_") + talen[taal] + ".png";
+      const QString pad = schermafdruk_map() + QStringLiteral("/TKabelprinterinfo_al_form_") + talen[taal] + ".png";
       EXPECT_TRUE(f.grab().save(pad)) << pad.toStdString();
       f.reject();
     });
     opvragen_printerinfo(kabelvraag(), tag, kast);
   }
   taal_index = 1;
+  pas_schermteksten_toe(&f, 1);
 }
