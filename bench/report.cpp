@@ -9,34 +9,17 @@
 
 #include "app/print_rekenrun.h"
 #include "common/instellingen.h"
-#include "common/platform.h"
 #include "common/printen.h"
 #include "common/register.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/modules.h"
 #include "model/registerdefaults.h"
+#include "model/meldingvlaggen.h"
+#include "stille_diensten.h"
 #include "ui/qt_canvas.h"
 
 namespace {
-
-// Services without waiting or windows.
-class StillePlatform final : public PlatformDiensten {
- public:
-  void programma_stoppen(int) override {}
-  void verwerk_gebeurtenissen() override {}
-  void slaap_ms(int) override {}
-  void naar_klembord(const QString&) override {}
-  QString van_klembord() override { return {}; }
-  bool open_url(const QString&) override { return false; }
-  bool druk_document(const QString&) override { return false; }
-  bool http_get(const QString&, QByteArray&, QString&) override { return false; }
-  void zet_wachtcursor(bool) override {}
-  double geef_schermfactor() override { return 1.0; }
-  void zet_hintweergave(quint32, int, int) override {}
-  bool neem_instantieslot(const QString&) override { return true; }
-  bool start_rekenmachine() override { return false; }
-};
 
 void zet_motorcircuit() {
   lijst1& c = enkel_circuit;
@@ -63,7 +46,9 @@ void BM_RapportAlsPdf(benchmark::State& state) {
   static char* argv[] = {naam, nullptr};
   static QApplication app(argc, argv);
   static StillePlatform stil;
+  static StillePresenter stille_presenter;
   installeer_platform(&stil);
+  installeer_presenter(&stille_presenter);
   const QString data = qEnvironmentVariable("AMPORA_DATA_DIR");
   programmamap = data.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() : data;
   schrijf_registry_string(registersleutel, "Voltage_LS", "400");
@@ -74,6 +59,7 @@ void BM_RapportAlsPdf(benchmark::State& state) {
   initialiseer_variabelen(programmamap + QStringLiteral("/DataAlg/kabel.def"), -1);
   zet_meldingen_uit(false);
   zet_tips_uit(false);
+  getoond_tip_018 = 9;  // the every-eighth-time tip on switched-off short-circuit sizing
   logo_melding_uit = 1;
   conventionele_tijd = 3600;
   factor_I2 = 1.45;
@@ -91,6 +77,7 @@ void BM_RapportAlsPdf(benchmark::State& state) {
   }
   installeer_printer_canvas(nullptr);
   installeer_platform(nullptr);
+  installeer_presenter(nullptr);
 }
 BENCHMARK(BM_RapportAlsPdf)->Unit(benchmark::kMillisecond);
 
