@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "common/melding.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "projectfile/projectbestand.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A presenter and desktop that answer everything at once: benchmarks measure the core's own work.
+// Presenter and platform for benchmarks: every message answered with its first button, no windows, no
+// waiting, so that only the work is timed.
+#include "common/melding.h"
 #include "common/platform.h"
 #include "common/presenter.h"
 
