@@ -93,16 +93,21 @@ struct Anker {
   const char* naam;
 };
 
+// Six decimals and a point, whatever the locale.
+std::string als_tekst(double w) {
+  return QString::number(w, 'f', 6).toStdString();
+}
+
 // The value the writer puts on line `regel`.
 std::string verwacht(const Veld& veld, int regel) {
   if (std::holds_alternative<int*>(veld)) return std::to_string(regel);
-  if (std::holds_alternative<double*>(veld)) return std::to_string(regel + 0.25);
+  if (std::holds_alternative<double*>(veld)) return als_tekst(regel + 0.25);
   if (std::holds_alternative<bool*>(veld)) return regel % 2 == 1 ? "true" : "false";
   return "L" + std::to_string(regel);
 }
 std::string gelezen(const Veld& veld) {
   if (auto p = std::get_if<int*>(&veld)) return std::to_string(**p);
-  if (auto p = std::get_if<double*>(&veld)) return std::to_string(**p);
+  if (auto p = std::get_if<double*>(&veld)) return als_tekst(**p);
   if (auto p = std::get_if<bool*>(&veld)) return **p ? "true" : "false";
   return std::get<QString*>(veld)->toStdString();
 }
@@ -653,15 +658,20 @@ TEST_F(OudeFormatenLaden, ResistivitiesOfTheReserveChangeTheSettingsOnlyWhereThe
   alpha_cu = 0.00393;
   const OudBestand b = schrijf_oud_bestand(opties(721));
   const int r = b.begin("eindreserve") + 24;  // the copper resistivity
-  for (const char* cu : {"0", "0.0175", "0.0172"}) {
+  const struct {
+    const char* regel;
+    double rho_cu;
+    size_t meldingen;
+  } gevallen[] = {{"0", 0.0175, 0}, {"0.0175", 0.0175, 0}, {"0.0172", 0.0172, 1}};
+  for (const auto& g : gevallen) {
     rho_cu = 0.0175;
-    std::vector<Wijziging> w = {{"eindreserve", 1, 25, cu}};
+    std::vector<Wijziging> w = {{"eindreserve", 1, 25, g.regel}};
     for (int i = 26; i <= 28; ++i) w.push_back({"eindreserve", 1, i, "0"});
     test_presenter().wis();
     ASSERT_EQ(lees_oud(met_wijzigingen(b, w), 721).soort, LeesFoutSoort::geen) << r;
-    EXPECT_DOUBLE_EQ(rho_cu, std::strcmp(cu, "0") == 0 ? 0.0175 : std::atof(cu)) << cu;
+    EXPECT_DOUBLE_EQ(rho_cu, g.rho_cu) << g.regel;
     EXPECT_EQ(alpha_cu, 0.00393);
-    EXPECT_EQ(test_presenter().meldingen.size(), std::strcmp(cu, "0.0172") == 0 ? 1u : 0u) << cu;
+    EXPECT_EQ(test_presenter().meldingen.size(), g.meldingen) << g.regel;
   }
 }
 
