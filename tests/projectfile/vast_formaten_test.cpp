@@ -275,4 +275,233 @@ TEST_F(VasteFormaten, EveryFieldComesFromItsOwnLine) {
   }
 }
 
+struct Omzetting {
+  int formaat;
+  std::vector<Wijziging> regels;
+  Veld veld;
+  const char* verwacht;  // nullptr: the value the field held before the read
+  double scherm = 1.0;   // the screen factor
+};
+
+// The values these formats convert on reading, the edge cases of their line tables and the faults they
+// mend. Header line 1 is the file's language, which the network grid's numbers follow.
+TEST_F(VasteFormaten, ValuesAreConvertedAsTheirFormatSays) {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  const Omzetting gevallen[] = {
+      // efficiency class: exactly TRUE or 3, 2, 1; anything else of its kinds leaves the class
+      {601, {{"circuit", 1, 11, "TRUE"}}, &c.IE, "3"},
+      {610, {{"circuit", 1, 11, "3"}}, &c.IE, "3"},
+      {630, {{"circuit", 1, 11, "2"}}, &c.IE, "2"},
+      {601, {{"circuit", 1, 11, "true"}}, &c.IE, nullptr},
+      {601, {{"circuit", 1, 11, " 3"}}, &c.IE, nullptr},
+      {601, {{"circuit", 1, 11, "4"}}, &c.IE, nullptr},
+      {601, {{"circuit", 1, 11, "FALSE"}}, &c.IE, nullptr},
+      // touch safety and earthing system: fixed before 603; 603 codes two records 1 and 0
+      {601, {{"circuit", 1, 18, "7"}}, &c.aanraak_veilig, "2"},
+      {602, {{"circuit", 1, 18, "7"}}, &c.stelsel, "1"},
+      {603, {{"circuit", 1, 19, "TRUE"}}, &c.aanraak_veilig, "1"},
+      {603, {{"circuit", 2, 19, "false"}}, &trafo_circuit.aanraak_veilig, "0"},
+      {603, {{"circuit", 3, 19, "True"}}, &generator_circuits[1].aanraak_veilig, "2"},
+      {603, {{"circuit", 3, 19, "FALSE"}}, &generator_circuits[1].aanraak_veilig, "1"},
+      {610, {{"circuit", 1, 19, "FALSE"}}, &c.aanraak_veilig, "1"},
+      {610, {{"circuit", 1, 19, "TRUE"}}, &c.aanraak_veilig, "2"},
+      // flags kept as whole numbers, and the circuit-integrity line
+      {601, {{"kabel", 1, 19, "TRUE"}}, &k.grond_intermittend_keuze, "1"},
+      {601, {{"kabel", 1, 19, "false"}}, &k.grond_intermittend_keuze, "0"},
+      {620, {{"kabel", 1, 18, "true"}}, &k.onderlinge_afstand, "1"},
+      {620, {{"kabel", 1, 18, "FALSE"}}, &k.onderlinge_afstand, "0"},
+      {601, {{"veiligheid", 1, 17, "TRUE"}}, &enkel_veiligheid.limiterend, "1"},
+      {601, {{"veiligheid", 1, 17, "False"}}, &enkel_veiligheid.limiterend, "0"},
+      {601, {{"kabel", 1, 31, "true"}}, &k.is_fb, "60"},
+      {601, {{"kabel", 1, 31, "False"}}, &k.is_fb, "0"},
+      {601, {{"kabel", 1, 31, "90"}}, &k.is_fb, "90"},
+      {601, {{"kabel", 1, 31, "30 min"}}, &k.is_fb, "30"},
+      {601, {{"kabel", 1, 31, ""}}, &k.is_fb, "0"},
+      // rounded reals, the first four generator flags, screens and display modes
+      {601, {{"parameters", 1, 1, "2.5"}}, &rekenparameters.veld_1, "2"},
+      {601, {{"parameters", 1, 1, "3.5"}}, &rekenparameters.veld_1, "4"},
+      {601, {{"parameters", 1, 1, "-2.5"}}, &rekenparameters.veld_1, "-2"},
+      {601, {{"instellingen", 1, 11, "12.5"}}, &prijskorting, "12"},
+      {601, {{"parameters", 1, 36, "TRUE"}}, &rekenparameters.veld_24[2], "true"},
+      {601, {{"parameters", 1, 36, "FALSE"}}, &rekenparameters.veld_24[4], "false"},
+      {601, {{"parameters", 1, 36, "TRUE"}}, &rekenparameters.veld_24[5], nullptr},
+      {601, {{"projectblokken", 1, 46, "5"}}, &huidig_scherm, nullptr},
+      {601, {{"projectblokken", 1, 46, "13"}}, &huidig_scherm, "13"},
+      {601, {{"instellingen", 1, 17, "7"}}, &advancedmode, nullptr},
+      {601, {{"kop", 1, 1, "7"}}, &taal_berekening, "1"},
+      // the transformer's first extra cable: a real that is its resistance and, rounded, its length
+      {601, {{"extrakabels", 1, 37, "12.6"}}, &trafo_veiligheid.extrakabel[1].r, "12.600000"},
+      {601, {{"extrakabels", 1, 37, "12.6"}}, &trafo_veiligheid.extrakabel[1].lengte, "13"},
+      {601, {{"extrakabels", 1, 31, "12"}}, &voorbeveiliging.extrakabel[1].lengte, nullptr},
+      // 603: a step-up ratio of 0.0001 or less is no ratio; from 610 such a divisor keeps its default,
+      // as do the lighting divisors
+      {603, {{"eindreserve", 1, 229, "0"}}, &enkel_veiligheid.stepup.overzet, "1.000000"},
+      {603, {{"eindreserve", 1, 229, "-1"}}, &enkel_veiligheid.stepup.overzet, "1.000000"},
+      {603, {{"eindreserve", 1, 229, "0.0001"}}, &enkel_veiligheid.stepup.overzet, "1.000000"},
+      {603, {{"eindreserve", 1, 229, "0.00011"}}, &enkel_veiligheid.stepup.overzet, "0.000110"},
+      {610, {{"extrakabels", 1, 92, "0"}}, &enkel_veiligheid.stepup.overzet, nullptr},
+      {610, {{"extrakabels", 1, 92, "0.5"}}, &enkel_veiligheid.stepup.overzet, "0.500000"},
+      {601, {{"sil", 1, 42, "0"}}, &verlichting_parameters.veld_4, nullptr},
+      {621, {{"sil", 1, 46, "0"}}, &verlichting_parameters.veld_8, nullptr},
+      {630, {{"sil", 1, 47, "-1"}}, &verlichting_parameters.veld_9, nullptr},
+      // grid numbers take the separator of the file's language; other texts and column 20 stay
+      {601, {{"netwerkrooster", 1, 5, "3,5"}}, &netwerk_cel(4, 1), "3.5"},
+      {601, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 5, "3.5"}}, &netwerk_cel(4, 1), "3,5"},
+      {601, {{"kop", 1, 1, "9"}, {"netwerkrooster", 1, 8, "-2,5"}}, &netwerk_cel(8, 1), "-2.5"},
+      {601, {{"kop", 1, 1, "2"}, {"netwerkrooster", 1, 5, "1.000.5"}}, &netwerk_cel(4, 1), "1.000.5"},
+      {601, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 5, "3.5 A"}}, &netwerk_cel(4, 1), "3.5 A"},
+      {601, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 1, "3.5"}}, &netwerk_cel(0, 1), "3.5"},
+      {602, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 18, "3.5"}}, &netwerk_cel(20, 1), "3.5"},
+      {602, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 22, "3.5"}}, &netwerk_cel(24, 1), "3,5"},
+      {620, {{"netwerktabellen", 1, 10, " 1,5 "}}, &verdeelnet_tabel_a[0], " 1,5 "},
+      // column widths: below 10 it is 20; from 610 scaled by 0.89 times a screen factor above 1.001
+      {601, {{"kolombreedten", 1, 1, "9"}}, &netwerk_tabel.kolombreedte[0], "20"},
+      {601, {{"kolombreedten", 1, 1, "10"}}, &netwerk_tabel.kolombreedte[0], "10"},
+      {602, {{"kolombreedten", 1, 1, "-5"}}, &netwerk_tabel.kolombreedte[0], "20"},
+      {610, {{"kolombreedten", 1, 1, "25.5"}}, &netwerk_tabel.kolombreedte[0], "26"},
+      {610, {{"kolombreedten", 1, 1, "24.5"}}, &netwerk_tabel.kolombreedte[0], "24", 1.001},
+      {610, {{"kolombreedten", 1, 1, "100"}}, &netwerk_tabel.kolombreedte[0], "111", 1.25},
+      {630, {{"kolombreedten", 1, 25, "3"}}, &netwerk_tabel.kolombreedte[24], "22", 1.25},
+      {630, {{"kolombreedten", 1, 1, "1e300"}}, &netwerk_tabel.kolombreedte[0], "100000"},
+      // spare lines hold anything; what the formats do not hold stays
+      {601, {{"kabel", 1, 33, "12,5 x"}, {"netwerkrooster", 1, 22, "any"}}, &k.kabeltype_serienr, nullptr},
+      {621, {{"eindreserve", 1, 3000, "MEMO"}}, &projectvlag_g, nullptr},
+      {630, {{"eindreserve", 1, 12, "x"}}, &projectvlag_g, nullptr},
+      {601, {}, &verdeelnet_circuits[52].kW, nullptr},
+      {601, {}, &generator_circuits[2].kW, nullptr},
+      {601, {}, &stamkabels[0].main_kw[16], nullptr},
+      {601, {}, &trafo_gekoppeld_stamkabel[1], nullptr},
+      {630, {}, &verdeelnet_circuits[101].kW, nullptr},
+  };
+  for (const Omzetting& g : gevallen) {
+    schermfactor = g.scherm;
+    const std::string voor = veldwaarde(g.veld);
+    const std::string verwacht = g.verwacht ? std::string(g.verwacht) : voor;
+    const LeesFout fout = lees_vast(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
+    std::string wat = std::to_string(g.formaat);
+    for (const Wijziging& w : g.regels) wat += std::string(" ") + w.sectie + " " + std::to_string(w.regel) + " \"" + w.tekst + "\"";
+    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    EXPECT_EQ(veldwaarde(g.veld), verwacht) << wat;
+  }
+  // The efficiency class of project block d, a one-byte field.
+  for (const auto& [regel, klasse] : {std::pair{"TRUE", 3}, {"2", 2}, {"true", 7}}) {
+    projectblok_d.veld_4 = 7;
+    ASSERT_EQ(lees_vast(met_wijzigingen(bestand(601), {{"projectblokken", 1, 18, regel}}), 601).soort, LeesFoutSoort::geen);
+    EXPECT_EQ(projectblok_d.veld_4, klasse) << regel;
+  }
+}
+
+class VasteFormatenLaden : public VasteFormaten {
+ protected:
+  bool laad(const QByteArray& inhoud) {
+    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
+    test_presenter().wis();
+    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
+  }
+  // English lines of the messages of a kind.
+  static QStringList meldingen(int soort) {
+    QStringList uit;
+    for (const auto& m : test_presenter().meldingen)
+      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
+    return uit;
+  }
+  QTemporaryDir map;
+};
+
+TEST_F(VasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
+  struct Geval {
+    int formaat;
+    const char* sectie;
+    int n;
+    int regel;
+    const char* tekst;  // nullptr: the file is cut before the line
+    const char* waarom;
+  };
+  const Geval gevallen[] = {
+      {601, "kabel", 7, 20, nullptr, "cut inside the cable section"},
+      {621, "netwerktabellen", 1, 200000, nullptr, "cut inside the third network table"},
+      {610, "eindreserve", 1, 600, nullptr, "cut inside the reserve"},
+      {630, "staart", 1, 1, nullptr, "cut before the notes marker"},
+      {601, "circuit", 1, 1, "", "an empty line where a number belongs"},
+      {603, "circuit", 2, 2, "x", "letters where a number belongs"},
+      {610, "kabel", 1, 2, "12,5", "a real with a decimal comma"},
+      {620, "veiligheid", 1, 1, "$1F", "a hexadecimal number"},
+      {602, "circuit", 1, 1, "230 V", "a number followed by text"},
+      {601, "circuit", 1, 3, "1", "a flag that is not TRUE or FALSE"},
+      {601, "circuit", 1, 18, "x", "letters on a line whose number is not kept"},
+      {601, "circuit", 1, 11, "x", "an efficiency class that is no class"},
+      {603, "eindreserve", 1, 222, "abc", "letters on a value line of the 603 reserve"},
+      {621, "staart", 1, 1, "memo", "a notes marker in small letters"},
+      {602, "staart", 1, 1, "MEMO ", "a notes marker with a blank"},
+      {630, "kabel", 1, 1, "2001", "a cable type beyond the catalogue"},
+      {620, "veiligheid", 3, 3, "-1", "a device type before the catalogue"},
+      {601, "parameters", 1, 1, "3E9", "a rounded value outside an Integer"},
+      {610, "extrakabels", 1, 37, "1e10", "an extra-cable length outside an Integer"},
+      {602, "instellingen", 1, 22, "-1", "a negative largest parallel count"},
+  };
+  const QByteArray voor = maak_projectinhoud(false);
+  for (const Geval& g : gevallen) {
+    const OudBestand& b = bestand(g.formaat);
+    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
+    const QByteArray inhoud =
+        g.tekst ? met_wijzigingen(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
+    EXPECT_FALSE(laad(inhoud)) << g.waarom;
+    const QStringList fouten = meldingen(melding_fout);
+    ASSERT_EQ(fouten.size(), 1) << g.waarom;
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel) + QLatin1Char(':')) ||
+                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
+        << g.waarom << ": " << fouten[0].toStdString();
+  }
+  EXPECT_TRUE(maak_projectinhoud(false) == voor);
+  EXPECT_FALSE(bezig_vlag.bezet());
+}
+
+// A whole load: the steps after loading copy the single cable over the network rows below 630, give
+// every record the default type, and leave nothing of the project loaded before.
+TEST_F(VasteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThePreviousProject) {
+  std::vector<lijst2*> kabels = {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel,
+                                 &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[0],
+                                 &verdeelnet_voeding_kabel, &verdeelnet_werk_kabel};
+  std::vector<lijst5*> apparaten = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
+                                    &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
+                                    &verdeelnet_voeding_veiligheid, &verdeelnet_werk_veiligheid};
+  for (int i = 1; i <= 100; ++i) {
+    if (i <= 4) {
+      kabels.push_back(&generator_kabels[i]);
+      apparaten.push_back(&generator_veiligheden[i]);
+    }
+    kabels.push_back(&verdeelnet_kabels[i]);
+    apparaten.push_back(&verdeelnet_veiligheden[i]);
+  }
+  for (int f : {601, 621, 630}) {
+    for (lijst2* k : kabels) k->kabeltype_serienr_default = 5;
+    for (lijst5* v : apparaten) v->veiligheidtype_serienr_default = 6;
+    netwerk_cel(5, 1) = netwerk_cel(3, 1001) = QStringLiteral("of the previous project");
+    zet_notitieregels(2, {QStringLiteral("of the previous project")});
+    ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
+    EXPECT_TRUE(meldingen(melding_fout).isEmpty()) << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
+    EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
+                                                  QStringLiteral(". Please verify all adjustments!")));
+    for (const lijst2* k : kabels) {
+      ASSERT_EQ(k->kabeltype_serienr, 5) << f;
+      ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
+    }
+    for (const lijst5* v : apparaten) {
+      ASSERT_EQ(v->veiligheidtype_serienr, 6) << f;
+      ASSERT_EQ(v->veiligheidtype_volgnr, 6) << f;
+    }
+    // Below 630 the network rows are the single cable's; 630 keeps its own rows.
+    const int rij100 = bestand(f).begin("kabel", 107) + 1;
+    EXPECT_EQ(verdeelnet_kabels[100].lengte, f < 630 ? enkel_kabel.lengte : rij100 + 0.25) << f;
+    EXPECT_EQ(netwerk_cel(5, 1), QString()) << f;
+    EXPECT_EQ(netwerk_cel(3, 1001), QString()) << f;
+    EXPECT_EQ(notitieblok1.regels(), (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
+    EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
+    EXPECT_FALSE(projectvlag_h);
+    EXPECT_FALSE(bezig_vlag.bezet());
+  }
+}
+
 }  // namespace
