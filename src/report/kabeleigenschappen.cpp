@@ -121,7 +121,7 @@ QString r19(const QString& t) {
 }
 
 QString doorsnede_naam(int nr) {
-  return is_geldig_doorsnedenr(nr) ? doorsnede_namen[nr] : QStringLiteral("?");
+  return is_geldig_doorsnedenr(nr) ? zet_decimaalteken(doorsnede_namen[nr]) : QStringLiteral("?");
 }
 
 void print_brandklasse(const KabelSectie& s) {

@@ -194,7 +194,7 @@ QString geleider_tekst(const KabelSectie& s, int code, bool nul) {
   const int P = k.parallel;
   const bool koper = is_kern_koper(k.kabeltype_volgnr);
   const int vast = nul ? k.nulvastedoorsnedenr : k.aardevastedoorsnedenr;
-  const QString N = is_geldig_doorsnedenr(k.doorsnedenr) ? doorsnede_namen[k.doorsnedenr] : QString();
+  const QString N = is_geldig_doorsnedenr(k.doorsnedenr) ? zet_decimaalteken(doorsnede_namen[k.doorsnedenr]) : QString();
   auto grootte = [&]() {
     return nul ? bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, code, k.kabeltype_volgnr,
                                               k.doorsnedenr, vast, koper)

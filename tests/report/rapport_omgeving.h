@@ -22,6 +22,12 @@ class RapportTest : public ::testing::Test {
   static void zet_pv();
   static void zet_dc();
   static void zet_tt();
+  // The motor of zet_motor_met_zekering on a cable of two routes, the second in the ground, with the
+  // results a completed run leaves and every printed option on: fire class, functional preservation,
+  // EX zone, arc flash, cyclic ground load, grouping wizard and groundwater wizard.
+  static void zet_motor_twee_routes();
+  // What the run hands the report for that circuit.
+  static RapportInvoer invoer_twee_routes();
 
   // First catalogue entry (beyond the user's own) of a device kind; 0 when none.
   static int veiligheidtype_van_soort(int soort);
@@ -46,3 +52,5 @@ inline void PrintTo(const QString& tekst, std::ostream* uit) {
 
 // The size number of a cross-section in mm² of the active size table.
 int doorsnede_nr(double mm2);
+// The sequence number of the catalogue's cable type with that serial number; 0 when none.
+int kabeltype_serie(int serienr);
