@@ -123,13 +123,10 @@ void print_lengtes(KabelSectie& s) {
   if (k.dubbele_legwijze) L += s.kabel2.lengte;
   L = lengte_rapport(L);
   const Teksten6& label = k.parallel == 1 ? kabellengte : kabelafstand;
-  if (in_taal(label)) {
-    RapportUitvoer& u = rapport_uitvoer();
-    u.regel(rapport_kolom, label_kolom(taaltekst(label)));
-    if (s.lengte_vet) u.vet(true);
-    u.tekst_op_kolom(rapport_kolom, waarde_positie, fw(L, false, waarde_breedte) + eenheid_na(lengte_eenheid_rapport()));
-    if (s.lengte_vet) u.vet(false);
-  }
+  if (in_taal(label))
+    rapport_uitvoer().regel_met_deel(rapport_kolom, label_kolom(taaltekst(label)), waarde_positie,
+                                     fw(L, false, waarde_breedte) + eenheid_na(lengte_eenheid_rapport()),
+                                     s.lengte_vet);
   if (k.parallel != 1) {
     double totaal = k.parallel * L;
     if (k.een_aderig) totaal *= geef_aantal_stroomvoerende_aders(k, s.circuit, true);

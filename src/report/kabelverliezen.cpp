@@ -194,13 +194,8 @@ void print_verliezen(const KabelSectie& s) {
   const lijst5& v = s.veiligheid;
   const RapportInvoer& in = s.invoer;
   print_platte_kop(kop_verliezen);
-  if (in_taal(du_ontwerpstroom)) {
-    RapportUitvoer& u = rapport_uitvoer();
-    u.regel(rapport_kolom, label_kolom(taaltekst(du_ontwerpstroom)));
-    u.vet(true);
-    u.tekst_op_kolom(rapport_kolom, waarde_positie, fw(k.du_over_kabel, true, waarde_breedte) + QStringLiteral("   %"));
-    u.vet(false);
-  }
+  if (in_taal(du_ontwerpstroom))
+    print_rij_vet(taaltekst(du_ontwerpstroom), fw(k.du_over_kabel, true, waarde_breedte) + QStringLiteral("   %"));
   print_rij(du_toegestaan, fw(k.dumax, false, waarde_breedte), procent);
   const bool motor = is_circuit_motor(v);
   if (motor) print_rij(du_aanloop, fw(k.du_over_kabel_tijdens_motor_start, true, waarde_breedte), procent);
