@@ -39,10 +39,6 @@ constexpr Teksten6 bliksem = {u"Koppeling bliksemafleiding", u"Coupling with lig
                               u"Kopplung mit Blitzableiter", u"Couplage avec paratonnerre",
                               u"Acoplamiento con pararrayos", u"Связь с молниеотводом"};
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 // A decimal comma followed by a zero is left off ("16,0" prints 16); the English point stays.
 QString zonder_nul_decimaal(const QString& t) {
   return t.size() > 2 && t.endsWith(QStringLiteral(",0")) ? t.chopped(2) : t;

@@ -42,10 +42,6 @@ constexpr Teksten6 nen_klasse = {u"Berekende brand- en rookklasse",   u"Calculat
                                  u"Berechnete Brand- und Rauchklasse", u"Calculé incendie et fumée classe",
                                  u"Calculada fuego y clase de humo",   u"Рассчитано огонь и дым класса"};
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 // An item text right-aligned in 19 and cut to 44.
 QString item(Brandgroep groep, int index) {
   return knip_string(r19(brandgroep_item(groep, index, taal_index)), 44);

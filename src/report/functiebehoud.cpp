@@ -44,10 +44,6 @@ constexpr Teksten6 ja_ex = {u"ja", u"yes", u"ja", u"oui", u"si", u"да"};
 constexpr Teksten6 temperatuurklasse = {u"Temperatuur klasse", u"Temperature class", u"Temperaturklasse",
                                         u"Classe de température", u"Clase de temperatura", u"Температурный класс"};
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 }  // namespace
 
 void print_functiebehoud(int modulenummer, int deelnummer, const QString& naam, lijst2 kabel, lijst5 veiligheid) {

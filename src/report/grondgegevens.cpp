@@ -87,10 +87,6 @@ constexpr Teksten6 regenval[] = {
      u"Существуют длительные периоды засухи"},
 };
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 // A code outside its table prints a question mark.
 QString code_woord(std::span<const Teksten6> tabel, int code) {
   if (code < 0 || code >= static_cast<int>(tabel.size())) return QStringLiteral("?");

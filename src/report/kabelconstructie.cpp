@@ -53,10 +53,6 @@ bool is_bruikbaar(const QString& tekst) {
   return !tekst.isEmpty() && tekst != QLatin1String("-") && tekst != QLatin1String(" ");
 }
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 QString soortelijke_weerstand_tekst(const KabelSectie& s) {
   const lijst2& k = s.kabel;
   double rho = is_kern_koper(k.kabeltype_volgnr) ? rho_cu : rho_al;

@@ -116,10 +116,6 @@ constexpr Teksten6 verlichting = {u"- de installatie betreft verlichting", u"- t
                                   u"- die Anlage ist eine Beleuchtung", u"- l'installation est un éclairage",
                                   u"- la instalación es de alumbrado"};
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 QString doorsnede_naam(int nr) {
   return is_geldig_doorsnedenr(nr) ? zet_decimaalteken(doorsnede_namen[nr]) : QStringLiteral("?");
 }

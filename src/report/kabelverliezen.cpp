@@ -162,10 +162,6 @@ constexpr Teksten6 kap_energie = {u"Jaarlijkse kapitalisatie energieprijs", u"An
 
 const QString procent = QStringLiteral("%");
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 // A plain heading after a blank line; a language without one prints the blank line only.
 void print_platte_kop(const Teksten6& kop) {
   print_leeg();

@@ -115,10 +115,6 @@ constexpr Teksten6 bevestiging = {
 
 const QString kA = QStringLiteral("[kA]");
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 QString kilo(double A) {
   return fw(A / 1000.0, false, waarde_breedte);
 }

@@ -135,10 +135,6 @@ constexpr Teksten6 du_toegestaan = {u"Spanningsverlies toegestaan ingesteld", u"
                                     u"Zulässiger Spannungsfall eingestellt", u"Chute de tension admissible réglée",
                                     u"Caída de tensión admisible ajustada", u"Caduta tensione consentita impostata a"};
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 void print_route_kop(int route, const lijst2& k) {
   if (!in_taal(route_woord)) return;
   const QString o = k.dubbele_legwijze_omschr;

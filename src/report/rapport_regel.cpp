@@ -70,6 +70,10 @@ void print_rij_vet(const QString& label, const QString& tekst, int positie) {
   rapport_uitvoer().regel_met_deel(rapport_kolom, label_kolom(label), positie, tekst, true);
 }
 
+QString r19(const QString& tekst) {
+  return lijn_rechts_uit(tekst, waarde_breedte);
+}
+
 QString fw(double waarde, bool exponent, int breedte) {
   return formatteer_waarde(waarde, exponent, false, breedte, 0);
 }

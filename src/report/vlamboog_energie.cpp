@@ -52,10 +52,6 @@ constexpr Teksten6 grens_lang = {u"(IEEE, 5 J/cm²)", u"(IEEE, 5 J/cm²)", u"(5 
 constexpr Teksten6 grens_kort = {u"(IEEE, 6,27 J/cm²)", u"(IEEE, 6.27 J/cm²)", u"(6,27 J/cm²)", u"(6,27 J/cm²)",
                                  u"(IEEE, 6,27 J/cm²)"};
 
-QString r19(const QString& t) {
-  return lijn_rechts_uit(t, waarde_breedte);
-}
-
 // Distances in cm, or in inches when the user chose imperial units.
 QString afstand(int cm) {
   return eenheden_metrisch ? formatteer_geheel_getal(cm, waarde_breedte)

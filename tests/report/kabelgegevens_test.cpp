@@ -26,17 +26,6 @@ class KabelGegevens : public RapportTest {
                          invoer, doorsnede_regels, true, 45345);
     return neem_regels();
   }
-  // The first line that starts with `label`.
-  static QString rij(const QStringList& r, const QString& label) {
-    for (const QString& t : r)
-      if (t.startsWith(label)) return t;
-    return QStringLiteral("<none>");
-  }
-  static QString waarde(const QStringList& r, const QString& label) {
-    const QString t = rij(r, label);
-    const qsizetype i = t.indexOf(QLatin1Char(':'));
-    return i < 0 ? t : t.mid(i + 1).trimmed();
-  }
   void enkele_route() {
     enkel_kabel.dubbele_legwijze = false;
     enkel_kabel.max_afstand = -1;

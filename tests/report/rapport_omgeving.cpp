@@ -101,6 +101,18 @@ QStringList RapportTest::neem_regels() {
   return r;
 }
 
+QString RapportTest::rij(const QStringList& regels, const QString& label) {
+  for (const QString& t : regels)
+    if (t.startsWith(label)) return t;
+  return QStringLiteral("<none>");
+}
+
+QString RapportTest::waarde(const QStringList& regels, const QString& label) {
+  const QString t = rij(regels, label);
+  const qsizetype i = t.indexOf(QLatin1Char(':'));
+  return i < 0 ? t : t.mid(i + 1).trimmed();
+}
+
 int doorsnede_nr(double mm2) {
   for (int i = 1; i <= max_doorsneden; ++i)
     if (std::fabs(doorsneden[i] - mm2) < 1e-6) return i;

@@ -14,6 +14,10 @@ class RapportTest : public ::testing::Test {
 
   // Lines of the recording as text, and the recording emptied.
   QStringList neem_regels();
+  // The first line that starts with `label`, or "<none>".
+  static QString rij(const QStringList& regels, const QString& label);
+  // What follows the first colon of that line, trimmed.
+  static QString waarde(const QStringList& regels, const QString& label);
 
   // Circuits: a 30 kW motor on a gG fuse with a known supply, a PV array on a C breaker with the
   // permitted dip, a DC load without short-circuit calculation, a static load in a TT system on

@@ -38,16 +38,6 @@ class Secties : public RapportTest {
     kabeltypen = bewaarde_types;
     RapportTest::TearDown();
   }
-  static QString rij(const QStringList& r, const QString& label) {
-    for (const QString& t : r)
-      if (t.startsWith(label)) return t;
-    return QStringLiteral("<none>");
-  }
-  static QString waarde(const QStringList& r, const QString& label) {
-    const QString t = rij(r, label);
-    const qsizetype i = t.indexOf(QLatin1Char(':'));
-    return i < 0 ? t : t.mid(i + 1).trimmed();
-  }
   // A catalogue entry with these materials; the insulation per language slot 0..5.
   static int type_met(const QString& kern, const std::array<QString, 6>& isolatie) {
     const int nr = kabeltype_serie(1004);
