@@ -59,6 +59,10 @@ void toon_uitleg(const QString& bestand) {
 
 bool schrijf_bk_backup(const QString& pad, const QByteArray& inhoud) {
   const bool gelukt = schrijf_projectbestand(pad, inhoud, false);
+  // The report is queued before the lock goes, so whoever waits for the lock finds it waiting.
+  if (!gelukt)
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, [pad] { meld_backup_mislukt(pad); }, Qt::QueuedConnection);
   zet_vrijgave();
   return gelukt;
 }
@@ -74,9 +78,5 @@ void do_backup_inbackgroud_while_calculate() {
   // and the end of the write.
   wacht_op_vrijgave();
   const QByteArray inhoud = maak_projectinhoud(true);
-  QThreadPool::globalInstance()->start([pad, inhoud] {
-    if (schrijf_bk_backup(pad, inhoud)) return;
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, [pad] { meld_backup_mislukt(pad); }, Qt::QueuedConnection);
-  });
+  QThreadPool::globalInstance()->start([pad, inhoud] { schrijf_bk_backup(pad, inhoud); });
 }

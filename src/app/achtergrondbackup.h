@@ -9,5 +9,6 @@
 // reads no record and shows nothing; a failed write is reported afterwards on the user-interface thread.
 void do_backup_inbackgroud_while_calculate();
 
-// The task's body: writes the snapshot and frees the lock. False when the file could not be written.
+// The task's body: writes the snapshot and frees the lock. A failed write is queued for the user-interface
+// thread to report. False when the file could not be written.
 bool schrijf_bk_backup(const QString& pad, const QByteArray& inhoud);
