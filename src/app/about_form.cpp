@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <limits>
 
 #include "app/about.h"
 #include "common/instellingen.h"
@@ -36,37 +37,39 @@ Tabout_AL_form::Tabout_AL_form(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFont(qt_font(QStringLiteral("Arial"), 9));
   zet_achtergrond(this, 0x00EFEFEF);
-  setFixedWidth(schaal(552));
+  setFixedWidth(schaal(640));
 
   Image1 = maak<QLabel>(this, "Image1", 12, 12, 96, 96);
   Image1->setPixmap(merk(schaal(96)));
-  Panel1 = maak<QFrame>(this, "Panel1", 120, 12, 420, 132);
+  Panel1 = maak<QFrame>(this, "Panel1", 120, 12, 508, 132);
   zet_achtergrond(Panel1, 13760762);
   Panel1->setFrameShape(QFrame::StyledPanel);
   Image2 = maak<QLabel>(Panel1, "Image2", 8, 8, 40, 40);
   Image2->setPixmap(merk(schaal(40)));
-  L_programsoort = maak<QLabel>(Panel1, "L_programsoort", 56, 8, 356, 18);
+  L_programsoort = maak<QLabel>(Panel1, "L_programsoort", 56, 8, 444, 18);
   L_programsoort->setFont(qt_font(QStringLiteral("Arial"), 10, true));
-  L_Version = maak<QLabel>(Panel1, "L_Version", 56, 30, 356, 16);
-  L_Copyright = maak<QLabel>(Panel1, "L_Copyright", 8, 54, 404, 32);
+  L_Version = maak<QLabel>(Panel1, "L_Version", 56, 30, 444, 16);
+  L_Copyright = maak<QLabel>(Panel1, "L_Copyright", 8, 54, 492, 32);
   L_Copyright->setWordWrap(true);
-  L_windows_versie = maak<QLabel>(Panel1, "L_windows_versie", 8, 88, 404, 16);
-  L_RAM = maak<QLabel>(Panel1, "L_RAM", 8, 108, 404, 16);
-  L_gebruiker = maak<QLabel>(this, "L_gebruiker", 120, 152, 420, 16);
-  L_company = maak<QLabel>(this, "L_company", 120, 170, 420, 34);
+  L_windows_versie = maak<QLabel>(Panel1, "L_windows_versie", 8, 88, 492, 16);
+  L_RAM = maak<QLabel>(Panel1, "L_RAM", 8, 108, 492, 16);
+  L_gebruiker = maak<QLabel>(this, "L_gebruiker", 120, 152, 508, 16);
+  L_company = maak<QLabel>(this, "L_company", 120, 170, 508, 34);
   for (QLabel* l : {L_gebruiker, L_company}) l->setFont(qt_font(QStringLiteral("Arial"), 9, true));
   L_company->setWordWrap(true);
-  Panel2 = maak<QFrame>(this, "Panel2", 12, 212, 528, 2);
+  Panel2 = maak<QFrame>(this, "Panel2", 12, 212, 616, 2);
   Panel2->setFrameShape(QFrame::HLine);
   Panel2->setFrameShadow(QFrame::Sunken);
-  B_close = maak<QPushButton>(this, "B_close", 120, 226, 100, 27);
-  B_copyright = maak<QPushButton>(this, "B_copyright", 230, 226, 100, 27);
-  B_kleur = maak<QPushButton>(this, "B_kleur", 340, 226, 130, 27);
+  B_close = maak<QPushButton>(this, "B_close", 160, 226, 100, 27);
+  B_copyright = maak<QPushButton>(this, "B_copyright", 270, 226, 100, 27);
+  B_kleur = maak<QPushButton>(this, "B_kleur", 380, 226, 130, 27);
   B_close->setDefault(true);
-  Memo1 = maak<QPlainTextEdit>(this, "Memo1", 12, 275, 528, 260);
+  Memo1 = maak<QPlainTextEdit>(this, "Memo1", 12, 330, 616, 260);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  const AboutMaat kort = about_voorwaarden_maat(0, B_close->geometry().bottom() + 1, 0, schermfactor);
+  // It opens folded: the conditions lie below the first visible height.
+  const AboutMaat kort = about_voorwaarden_maat(std::numeric_limits<int>::max() / 2, B_close->geometry().bottom() + 1,
+                                                Memo1->geometry().bottom() + 1, schermfactor);
   resize(width(), kort.hoogte);
 
   connect(B_close, &QPushButton::clicked, this, [this] { done(1); });

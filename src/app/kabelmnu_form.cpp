@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,11 +110,12 @@ void Tkabelmnu_form::maak_werkgebied() {
   auto* rol = new QScrollArea(this);
   rol->setObjectName(QStringLiteral("werkgebied_rol"));
   rol->setFrameShape(QFrame::NoFrame);
-  rol->setWidgetResizable(false);
+  rol->setWidgetResizable(true);
   werkgebied_ = new QWidget;
   werkgebied_->setObjectName(QStringLiteral("werkgebied"));
   zet_achtergrond(werkgebied_, kleur_wit);
-  werkgebied_->resize(schaal(1395), schaal(785));
+  // Scroll bars only when the window is smaller than the tools and the title (or a placed form) need.
+  werkgebied_->setMinimumSize(schaal(900), schaal(720));
   rol->setWidget(werkgebied_);
   setCentralWidget(rol);
   QWidget* w = werkgebied_;
@@ -126,8 +128,14 @@ void Tkabelmnu_form::maak_werkgebied() {
   L_kabelberekening2 = titel(w, "L_kabelberekening2", 607, 223, 29, true);
   L_kabelberekening3 = titel(w, "L_kabelberekening3", 470, 365, 16, false);
   L_kabelberekening4 = titel(w, "L_kabelberekening4", 482, 272, 11, true);
+  // The product name is the same in every language: the second part stands right behind the first.
+  const QFontMetrics maat(L_kabelberekening1->font());
+  L_kabelberekening1->resize(maat.horizontalAdvance(QStringLiteral("AMPORA")) + schaal(4), maat.height());
+  L_kabelberekening2->move(L_kabelberekening1->geometry().right() + 1, L_kabelberekening2->y());
+  L_kabelberekening2->resize(schaal(60), QFontMetrics(L_kabelberekening2->font()).height());
   L_kabelberekening3->setWordWrap(true);
-  L_kabelberekening3->resize(schaal(560), schaal(60));
+  L_kabelberekening3->resize(schaal(600), schaal(60));
+  L_kabelberekening4->resize(schaal(600), schaal(16));
 
   SB_clearvariablesonly = snelknop(w, "SB_clearvariablesonly", Glyph::nieuw, 34, 22);
   SB_lastfiles = snelknop(w, "SB_lastfiles", Glyph::recent, 26, 73);
@@ -298,7 +306,8 @@ void Tkabelmnu_form::plaats_berekeningsform(QWidget* form, int boven) {
   form->setParent(werkgebied_, Qt::Widget);
   form->move(form->x(), schaal(boven));
   const QRect r = form->geometry();
-  werkgebied_->resize(std::max(werkgebied_->width(), r.right() + 1), std::max(werkgebied_->height(), r.bottom() + 1));
+  werkgebied_->setMinimumSize(std::max(werkgebied_->minimumWidth(), r.right() + 1),
+                              std::max(werkgebied_->minimumHeight(), r.bottom() + 1));
   form->show();
   form->raise();
 }

@@ -33,7 +33,7 @@ TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarant
   setModal(true);
   setFont(qt_font(QStringLiteral("Arial"), 9));
   zet_achtergrond(this, 0x00FFFFFF);
-  setFixedSize(schaal(430), schaal(210));
+  setFixedSize(schaal(470), schaal(210));
   setWindowTitle(QStringLiteral("   Language"));
 
   L_kies_taal = maak<QLabel>(this, "L_kies_taal", 16, 16, 260, 16);
@@ -41,14 +41,14 @@ TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarant
   CbB_kies_taal->addItems({QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Nederlands")});
   L_Unet1 = maak<QLabel>(this, "L_Unet1", 16, 52, 260, 16);
   E_Unet = maak<QLineEdit>(this, "E_Unet", 280, 48, 60, 23);
-  L_Unet2 = maak<QLabel>(this, "L_Unet2", 346, 52, 84, 16);
+  L_Unet2 = maak<QLabel>(this, "L_Unet2", 346, 52, 120, 16);
   L_Hz1 = maak<QLabel>(this, "L_Hz1", 16, 88, 260, 16);
   E_Hz = maak<QLineEdit>(this, "E_Hz", 280, 84, 60, 23);
   L_Hz2 = maak<QLabel>(this, "L_Hz2", 346, 88, 60, 16);
   L_land = maak<QLabel>(this, "L_land", 16, 124, 260, 16);
   CbB_land = maak<QComboBox>(this, "CbB_land", 280, 120, 130, 23);
-  B_close = maak<QPushButton>(this, "B_close", 100, 166, 110, 27);
-  B_cancel = maak<QPushButton>(this, "B_cancel", 220, 166, 110, 27);
+  B_close = maak<QPushButton>(this, "B_close", 120, 166, 110, 27);
+  B_cancel = maak<QPushButton>(this, "B_cancel", 240, 166, 110, 27);
   B_close->setAutoDefault(false);
   B_cancel->setAutoDefault(false);
 

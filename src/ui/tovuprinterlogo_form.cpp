@@ -83,7 +83,7 @@ Ttovuprinterlogo_form::Ttovuprinterlogo_form(QWidget* parent) : QDialog(parent) 
   B_close->setDefault(true);
   B_cancel = knop("B_cancel", 112, 90);
   B_test = knop("B_test", 208, 90);
-  B_reset = knop("B_reset", 304, 90);
+  B_reset = knop("B_reset", 304, 170);
   zet_helptag(B_test, QStringLiteral("tovuprinterlogo.B_test"));
   zet_helptag(B_reset, QStringLiteral("tovuprinterlogo.B_reset"));
 

@@ -113,12 +113,12 @@ TEST(About, MemoryRoundsHalvesToEvenAndAmpersandsShowAsWritten) {
 }
 
 TEST(About, TheConditionsFoldOpenBelowTheButtonsAndShutAgain) {
-  // Close ends at 253 and the memo at 535 design pixels.
-  const AboutMaat open = about_voorwaarden_maat(313, 253, 535, 1.0);
-  EXPECT_EQ(open.hoogte, 30 + 535 + 40);
+  // Close ends at 253 and the memo at 590 design pixels.
+  const AboutMaat open = about_voorwaarden_maat(313, 253, 590, 1.0);
+  EXPECT_EQ(open.hoogte, 30 + 590 + 40);
   EXPECT_EQ(open.top, 60);
   EXPECT_TRUE(open.focus_sluiten);
-  const AboutMaat dicht = about_voorwaarden_maat(open.hoogte, 253, 535, 1.0);
+  const AboutMaat dicht = about_voorwaarden_maat(open.hoogte, 253, 590, 1.0);
   EXPECT_EQ(dicht.hoogte, 20 + 253 + 40);
   EXPECT_EQ(dicht.top, 120);
   const AboutMaat groot = about_voorwaarden_maat(2000, 380, 803, 1.5);
