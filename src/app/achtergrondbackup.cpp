@@ -48,10 +48,10 @@ void toon_uitleg(const QString& bestand) {
     }
     wis_helpinfo();
     helpinfo.item_tag = QStringLiteral("Instellingen_algemeen.CB_backupmakenbyberekenen");
-    helpinfo.zie_ook1_link = QStringLiteral("general.Fileextenstions");
-    helpinfo.zie_ook1_visible =
+    helpinfo.zie_ook[1].link = QStringLiteral("general.Fileextenstions");
+    helpinfo.zie_ook[1].visible =
         taal_index >= 0 && taal_index <= 2 ? QString::fromUtf8(zie_ook[taal_index]) : QString();
-    check_helptoets(112);
+    check_helptoets(helptoets_f1);
   }
 }
 

@@ -91,17 +91,11 @@ struct Vensterkoppelingen {
   std::function<void(int)> toon_verdere_resultaten;
   std::function<void()> sluit_verdere_resultaten;
   std::function<void()> sluit_grafiek;
-  // Printing, settings, tools and update.
-  std::function<void()> print_kabel;
-  std::function<bool()> toon_instellingen_algemeen;
-  std::function<void()> toon_instellingen_berekening;
-  std::function<void()> toon_updatebeheer;
+  // The engineering tools.
   std::function<void()> reset_rekenmachine;
   std::function<void()> toon_rekenmachine;
   std::function<void()> toon_omrekentool;
   std::function<void()> toon_ventilatie;
-  std::function<void()> zet_printertype_standaard;
-  std::function<void()> init_helpform;
 };
 
 extern Vensterkoppelingen vensterkoppelingen;

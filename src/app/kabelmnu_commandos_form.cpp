@@ -9,6 +9,10 @@
 #include <QToolButton>
 
 #include "app/about_form.h"
+#include "app/instellingen_algemeen_form.h"
+#include "app/instellingen_berekening_form.h"
+#include "app/print_kabel.h"
+#include "app/updatebeheer_form.h"
 #include "app/afsluiten.h"
 #include "app/bestandscommandos.h"
 #include "app/kabelmnu_form.h"
@@ -64,8 +68,7 @@ void Tkabelmnu_form::verbind() {
   connect(SB_notitieblok, &QToolButton::clicked, this, &Tkabelmnu_form::IMG_notitieClick);
 
   connect(MNU_instellingen_algemeen, &QAction::triggered, this, &Tkabelmnu_form::MNU_instellingen_algemeenClick);
-  connect(MNU_instellingen_berekening, &QAction::triggered, this,
-          [] { roep(vensterkoppelingen.toon_instellingen_berekening); });
+  connect(MNU_instellingen_berekening, &QAction::triggered, this, [] { toon_instellingen_berekening(); });
   connect(MNU_Helponitem1, &QAction::triggered, this, [] { toon_help_op_item(); });
   connect(MNU_zoekinhelp, &QAction::triggered, this, [] { zoek_in_help(); });
   connect(MNU_Hintson, &QAction::triggered, this, &Tkabelmnu_form::MNU_HintsonClick);
@@ -73,7 +76,7 @@ void Tkabelmnu_form::verbind() {
   connect(PMNU_tipsonoff, &QAction::triggered, this, [] { tips_aan_uit_vragen(); });
   connect(MNU_Manual1, &QAction::triggered, this, [] { open_handleiding(); });
   connect(MNU_website1, &QAction::triggered, this, [] { open_website(); });
-  connect(MNU_updatebeheer, &QAction::triggered, this, [] { roep(vensterkoppelingen.toon_updatebeheer); });
+  connect(MNU_updatebeheer, &QAction::triggered, this, [] { toon_updatebeheer(); });
   connect(MNU_About1, &QAction::triggered, this, [] { toon_about(false); });
   connect(B_ventilatie, &QPushButton::clicked, this, [] { roep(vensterkoppelingen.toon_ventilatie); });
   connect(B_kW_kVA, &QPushButton::clicked, this, [] { roep(vensterkoppelingen.toon_omrekentool); });
@@ -123,7 +126,7 @@ void Tkabelmnu_form::SB_saveasClick() {
 void Tkabelmnu_form::MNU_Print_cableClick() {
   zet_menu_enabled(false, false);
   ingedrukt({SB_print}, true, true);
-  roep(vensterkoppelingen.print_kabel);
+  do_print_kabel();
   zet_menu_enabled(true, true);
   ingedrukt({SB_print}, false, true);
 }
@@ -171,8 +174,7 @@ void Tkabelmnu_form::B_grafiekClick() {
 }
 
 void Tkabelmnu_form::MNU_instellingen_algemeenClick() {
-  if (!vensterkoppelingen.toon_instellingen_algemeen) return;
-  if (vensterkoppelingen.toon_instellingen_algemeen()) zet_schermteksten_taal(-1);
+  if (toon_instellingen_algemeen()) zet_schermteksten_taal(-1);
   zet_taalmenu();
   zet_landmenu(true);
 }

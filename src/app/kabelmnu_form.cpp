@@ -287,17 +287,11 @@ void Tkabelmnu_form::maak_menus() {
   PMNU_notitieblok2 = actie(this, PMNU_notitieblok12, "PMNU_notitieblok2");
 
   // Items whose window another part of the program has not yet installed do nothing: they are disabled.
-  for (QMenu* m : {MNU_File1, MNU_opties, MNU_Help1})
-    connect(m, &QMenu::aboutToShow, this, &Tkabelmnu_form::zet_koppelingen_enabled);
+  connect(MNU_File1, &QMenu::aboutToShow, this, &Tkabelmnu_form::zet_koppelingen_enabled);
 }
 
 void Tkabelmnu_form::zet_koppelingen_enabled() {
-  const Vensterkoppelingen& k = vensterkoppelingen;
-  MNU_instellingen_algemeen->setEnabled(static_cast<bool>(k.toon_instellingen_algemeen));
-  MNU_instellingen_berekening->setEnabled(static_cast<bool>(k.toon_instellingen_berekening));
-  MNU_updatebeheer->setEnabled(static_cast<bool>(k.toon_updatebeheer));
-  if (!k.print_kabel) MNU_Print_cable->setEnabled(false);
-  if (!k.print_grafiek) MNU_Plot_graph->setEnabled(false);
+  if (!vensterkoppelingen.print_grafiek) MNU_Plot_graph->setEnabled(false);
 }
 
 void Tkabelmnu_form::plaats_berekeningsform(QWidget* form, int boven) {

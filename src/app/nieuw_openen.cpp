@@ -65,7 +65,6 @@ bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie) {
   zet_taalmenu();
   zet_landmenu(false);
   kastventilatie_afdrukken = false;
-  roep(vensterkoppelingen.zet_printertype_standaard);
   roep(vensterkoppelingen.reset_rekenmachine);
   roep(vensterkoppelingen.reset_gids);
   roep(vensterkoppelingen.toon_gids_volgende_stap);

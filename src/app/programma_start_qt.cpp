@@ -4,6 +4,12 @@
 #include <QScreen>
 
 #include "app/about_form.h"
+#include "app/drietweefasenkortsl_form.h"
+#include "app/instellingen_algemeen_form.h"
+#include "app/instellingen_berekening_form.h"
+#include "app/menu_instellingen_form.h"
+#include "app/print_kabel.h"
+#include "app/updatebeheer_form.h"
 #include "app/bestandscommandos.h"
 #include "app/hoofdvenster.h"
 #include "app/kabelmnu_form.h"
@@ -19,6 +25,7 @@
 #include "common/shell.h"
 #include "common/versie.h"
 #include "common/voortgang.h"
+#include "help/tovuhelp.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/kabeldef.h"
@@ -26,6 +33,7 @@
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 #include "model/undo.h"
+#include "report/kabelprinterinfo_al_form.h"
 #include "texts/schermteksten.h"
 #include "ui/taalwissel_qt.h"
 
@@ -83,18 +91,25 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   zet_schermtekst_map(programmamap + QStringLiteral("/Screentexts"));
   installeer_taalwissel();
   // The texts leave the captions to the program: they are set again after every switch, whatever started it.
-  static const bool captions_na_wissel = [] {
+  // The print command switches this window's menus and captions.
+  static const bool eenmalig = [] {
     registreer_taalwissel_stap([](int) { zet_captions(bestand_map, bestand_naam); });
+    print_kabel_diensten().zet_menu_enabled = [](bool aan) { zet_menu_enabled(aan, aan); };
+    print_kabel_diensten().zet_captions = [] { zet_captions(bestand_map, bestand_naam); };
     return true;
   }();
-  (void)captions_na_wissel;
+  (void)eenmalig;
 
   auto* hoofd = new Tkabelmnu_form;
+  Instellingen_algemeen_al_form();
+  Instellingen_berekening_al_form();
   toon_splash(QStringLiteral("Laden modulen"), QStringLiteral("Loading modules"), QStringLiteral("Einladen Modulen"), 9,
               1.0 / 6);
   about_AL_form();
   stap_splash();
   stap_splash();
+  Menu_Instellingen_al_form();
+  Edit_DrieTweefasenkortsl_al_form();
   stap_splash();
   if (opstartkoppelingen.maak_berekeningsform)
     if (QWidget* berekening = opstartkoppelingen.maak_berekeningsform()) {
@@ -113,7 +128,9 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   toon_splash(QStringLiteral("Verder met Laden modulen"), QStringLiteral("Continue loading modules"),
               QStringLiteral("Weiter mit Einladen Modulen"), 3, 1.0 / 3);
   stap_splash();
+  Menu_updatebeheer_al_form();
   stap_splash();
+  installeer_kabelprinterinfo_form();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;
@@ -141,8 +158,12 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   roep(vensterkoppelingen.toon_starthier);
   stap_splash();
   roep(vensterkoppelingen.zet_ronde_hoeken_starthier);
+  zet_kleur_drietweefasenkortsl_form();
+  zet_kleur_instellingen_algemeen_form();
+  zet_kleur_instellingen_berekening_form();
+  zet_panelkleur_drietweefasenkortsl();
   stap_splash();
-  roep(vensterkoppelingen.init_helpform);
+  init_helpform();
   zet_hints_alle_forms(hints_aan);
   if (geef_parameters().isEmpty() && taal_index >= 0 && taal_index <= 2 && !check_tweede_instantie(titel)) {
     sluit_splash();

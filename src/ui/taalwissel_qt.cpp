@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/voortgang.h"
+#include "help/tovuhelp.h"
 #include "model/modules.h"
 #include "texts/schermteksten.h"
 #include "ui/schermteksten_qt.h"
@@ -101,6 +102,7 @@ Stappen& stappen() {
 
 void zet_schermteksten(int taal) {
   zet_knopteksten(taal);
+  init_helpform();
   for (const auto& s : stappen().voor) s(taal);
 
   const QList<QWidget*>& forms = geregistreerde_schermtekst_forms();

@@ -17,6 +17,6 @@ void zet_schermteksten_DE();
 // Installs the three switches as the dispatcher's procedures.
 void installeer_taalwissel();
 
-// Work another part adds to every switch, told the language: before the windows get their texts (the help
-// window's font list) or after them (texts that code builds from the new texts).
+// Work another part adds to every switch, told the language: before the windows get their texts or after them
+// (texts that code builds from the new texts).
 void registreer_taalwissel_stap(std::function<void(int taal)> stap, bool voor_de_vensters = false);
