@@ -12,18 +12,11 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/schermmaat.h"
+#include "app/plaatsing_qt.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/schermteksten_qt.h"
 
 namespace {
-
-template <class T>
-T* maak(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte) {
-  auto* w = new T(ouder);
-  w->setObjectName(QString::fromLatin1(naam));
-  plaats(w, links, boven, breedte, hoogte);
-  return w;
-}
 
 QPixmap merk(int px) {
   const QPixmap p(programmamap + QStringLiteral("/Pictures/Ampora.png"));
@@ -39,32 +32,32 @@ Tabout_AL_form::Tabout_AL_form(QWidget* parent) : QDialog(parent) {
   zet_achtergrond(this, 0x00EFEFEF);
   setFixedWidth(schaal(640));
 
-  Image1 = maak<QLabel>(this, "Image1", 12, 12, 96, 96);
+  Image1 = maak_op<QLabel>(this, "Image1", 12, 12, 96, 96);
   Image1->setPixmap(merk(schaal(96)));
-  Panel1 = maak<QFrame>(this, "Panel1", 120, 12, 508, 132);
+  Panel1 = maak_op<QFrame>(this, "Panel1", 120, 12, 508, 132);
   zet_achtergrond(Panel1, 13760762);
   Panel1->setFrameShape(QFrame::StyledPanel);
-  Image2 = maak<QLabel>(Panel1, "Image2", 8, 8, 40, 40);
+  Image2 = maak_op<QLabel>(Panel1, "Image2", 8, 8, 40, 40);
   Image2->setPixmap(merk(schaal(40)));
-  L_programsoort = maak<QLabel>(Panel1, "L_programsoort", 56, 8, 444, 18);
+  L_programsoort = maak_op<QLabel>(Panel1, "L_programsoort", 56, 8, 444, 18);
   L_programsoort->setFont(qt_font(QStringLiteral("Arial"), 10, true));
-  L_Version = maak<QLabel>(Panel1, "L_Version", 56, 30, 444, 16);
-  L_Copyright = maak<QLabel>(Panel1, "L_Copyright", 8, 54, 492, 32);
+  L_Version = maak_op<QLabel>(Panel1, "L_Version", 56, 30, 444, 16);
+  L_Copyright = maak_op<QLabel>(Panel1, "L_Copyright", 8, 54, 492, 32);
   L_Copyright->setWordWrap(true);
-  L_windows_versie = maak<QLabel>(Panel1, "L_windows_versie", 8, 88, 492, 16);
-  L_RAM = maak<QLabel>(Panel1, "L_RAM", 8, 108, 492, 16);
-  L_gebruiker = maak<QLabel>(this, "L_gebruiker", 120, 152, 508, 16);
-  L_company = maak<QLabel>(this, "L_company", 120, 170, 508, 34);
+  L_windows_versie = maak_op<QLabel>(Panel1, "L_windows_versie", 8, 88, 492, 16);
+  L_RAM = maak_op<QLabel>(Panel1, "L_RAM", 8, 108, 492, 16);
+  L_gebruiker = maak_op<QLabel>(this, "L_gebruiker", 120, 152, 508, 16);
+  L_company = maak_op<QLabel>(this, "L_company", 120, 170, 508, 34);
   for (QLabel* l : {L_gebruiker, L_company}) l->setFont(qt_font(QStringLiteral("Arial"), 9, true));
   L_company->setWordWrap(true);
-  Panel2 = maak<QFrame>(this, "Panel2", 12, 212, 616, 2);
+  Panel2 = maak_op<QFrame>(this, "Panel2", 12, 212, 616, 2);
   Panel2->setFrameShape(QFrame::HLine);
   Panel2->setFrameShadow(QFrame::Sunken);
-  B_close = maak<QPushButton>(this, "B_close", 160, 226, 100, 27);
-  B_copyright = maak<QPushButton>(this, "B_copyright", 270, 226, 100, 27);
-  B_kleur = maak<QPushButton>(this, "B_kleur", 380, 226, 130, 27);
+  B_close = maak_op<QPushButton>(this, "B_close", 160, 226, 100, 27);
+  B_copyright = maak_op<QPushButton>(this, "B_copyright", 270, 226, 100, 27);
+  B_kleur = maak_op<QPushButton>(this, "B_kleur", 380, 226, 130, 27);
   B_close->setDefault(true);
-  Memo1 = maak<QPlainTextEdit>(this, "Memo1", 12, 330, 616, 260);
+  Memo1 = maak_op<QPlainTextEdit>(this, "Memo1", 12, 330, 616, 260);
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // It opens folded: the conditions lie below the first visible height.

@@ -25,6 +25,7 @@
 #include "help/helpinfo.h"
 #include "model/gedeelde_waarden.h"
 #include "model/meldingvlaggen.h"
+#include "app/plaatsing_qt.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/schermteksten_qt.h"
 
@@ -173,24 +174,19 @@ void Tkabelmnu_form::maak_werkgebied() {
   L_zoom2->hide();
 
   IMG_notitie = gereedschap(w, "IMG_notitie", Gereedschap::notitie, 22, 318, 101, 94);
-  SB_notitieblok = maak<QToolButton>(w, "SB_notitieblok");
-  plaats(SB_notitieblok, 144, 350, 23, 22);
-  SB_notitieblok->hide();
   IMG_ventilatie = gereedschap(w, "IMG_ventilatie", Gereedschap::ventilatie, 22, 426, 101, 82);
-  B_ventilatie = maak<QPushButton>(w, "B_ventilatie");
-  plaats(B_ventilatie, 154, 482, 75, 25);
-  B_ventilatie->hide();
   IMG_omrekentool = gereedschap(w, "IMG_omrekentool", Gereedschap::omrekentool, 22, 522, 98, 82);
-  B_grafiek = maak<QPushButton>(w, "B_grafiek");
-  plaats(B_grafiek, 642, 500, 75, 25);
-  B_grafiek->hide();
-  B_kW_kVA = maak<QPushButton>(w, "B_kW_kVA");
-  plaats(B_kW_kVA, 714, 555, 75, 25);
-  B_kW_kVA->hide();
   IMG_rekenmachine = gereedschap(w, "IMG_rekenmachine", Gereedschap::rekenmachine, 38, 617, 57, 87);
+  // The design's hidden buttons, reached by their pictures and by code.
+  SB_notitieblok = maak_op<QToolButton>(w, "SB_notitieblok", 144, 350, 23, 22);
+  B_ventilatie = maak_op<QPushButton>(w, "B_ventilatie", 154, 482, 75, 25);
+  B_grafiek = maak_op<QPushButton>(w, "B_grafiek", 642, 500, 75, 25);
+  B_kW_kVA = maak_op<QPushButton>(w, "B_kW_kVA", 714, 555, 75, 25);
+  for (QWidget* k : {static_cast<QWidget*>(SB_notitieblok), static_cast<QWidget*>(B_ventilatie),
+                     static_cast<QWidget*>(B_grafiek), static_cast<QWidget*>(B_kW_kVA)})
+    k->hide();
   // Off screen: it takes the keyboard focus when the window is activated.
-  B_tbvactivecontrol = maak<QPushButton>(w, "B_tbvactivecontrol");
-  plaats(B_tbvactivecontrol, 322, 3000, 295, 25);
+  B_tbvactivecontrol = maak_op<QPushButton>(w, "B_tbvactivecontrol", 322, 3000, 295, 25);
   for (QLabel* l : {IMG_notitie, IMG_ventilatie, IMG_omrekentool, IMG_rekenmachine}) l->installEventFilter(this);
   for (QWidget* k : {static_cast<QWidget*>(SB_clearvariablesonly), static_cast<QWidget*>(SB_lastfiles),
                      static_cast<QWidget*>(SB_open), static_cast<QWidget*>(SB_saveas), static_cast<QWidget*>(SB_save),

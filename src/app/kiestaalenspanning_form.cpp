@@ -11,20 +11,9 @@
 #include "app/eerste_keer.h"
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
+#include "app/plaatsing_qt.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/schermteksten_qt.h"
-
-namespace {
-
-template <class T>
-T* maak(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte) {
-  auto* w = new T(ouder);
-  w->setObjectName(QString::fromLatin1(naam));
-  plaats(w, links, boven, breedte, hoogte);
-  return w;
-}
-
-}  // namespace
 
 TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarantie_al_form(QWidget* parent)
     : QDialog(parent) {
@@ -36,19 +25,19 @@ TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarant
   setFixedSize(schaal(470), schaal(210));
   setWindowTitle(QStringLiteral("   Language"));
 
-  L_kies_taal = maak<QLabel>(this, "L_kies_taal", 16, 16, 260, 16);
-  CbB_kies_taal = maak<QComboBox>(this, "CbB_kies_taal", 280, 12, 130, 23);
+  L_kies_taal = maak_op<QLabel>(this, "L_kies_taal", 16, 16, 260, 16);
+  CbB_kies_taal = maak_op<QComboBox>(this, "CbB_kies_taal", 280, 12, 130, 23);
   CbB_kies_taal->addItems({QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Nederlands")});
-  L_Unet1 = maak<QLabel>(this, "L_Unet1", 16, 52, 260, 16);
-  E_Unet = maak<QLineEdit>(this, "E_Unet", 280, 48, 60, 23);
-  L_Unet2 = maak<QLabel>(this, "L_Unet2", 346, 52, 120, 16);
-  L_Hz1 = maak<QLabel>(this, "L_Hz1", 16, 88, 260, 16);
-  E_Hz = maak<QLineEdit>(this, "E_Hz", 280, 84, 60, 23);
-  L_Hz2 = maak<QLabel>(this, "L_Hz2", 346, 88, 60, 16);
-  L_land = maak<QLabel>(this, "L_land", 16, 124, 260, 16);
-  CbB_land = maak<QComboBox>(this, "CbB_land", 280, 120, 130, 23);
-  B_close = maak<QPushButton>(this, "B_close", 120, 166, 110, 27);
-  B_cancel = maak<QPushButton>(this, "B_cancel", 240, 166, 110, 27);
+  L_Unet1 = maak_op<QLabel>(this, "L_Unet1", 16, 52, 260, 16);
+  E_Unet = maak_op<QLineEdit>(this, "E_Unet", 280, 48, 60, 23);
+  L_Unet2 = maak_op<QLabel>(this, "L_Unet2", 346, 52, 120, 16);
+  L_Hz1 = maak_op<QLabel>(this, "L_Hz1", 16, 88, 260, 16);
+  E_Hz = maak_op<QLineEdit>(this, "E_Hz", 280, 84, 60, 23);
+  L_Hz2 = maak_op<QLabel>(this, "L_Hz2", 346, 88, 60, 16);
+  L_land = maak_op<QLabel>(this, "L_land", 16, 124, 260, 16);
+  CbB_land = maak_op<QComboBox>(this, "CbB_land", 280, 120, 130, 23);
+  B_close = maak_op<QPushButton>(this, "B_close", 120, 166, 110, 27);
+  B_cancel = maak_op<QPushButton>(this, "B_cancel", 240, 166, 110, 27);
   B_close->setAutoDefault(false);
   B_cancel->setAutoDefault(false);
 

@@ -21,6 +21,18 @@ bool een_module_bezet() {
          soort_module_7 || soort_module_8;
 }
 
+// A question in the three languages with Dutch captions the dialog words itself; focus on the second button.
+MeldingArgs vraag(const QString& nl, const QString& en, const QString& de, const QString& knop2) {
+  MeldingArgs m;
+  m.soort = melding_vraag;
+  m.tekst[0][0] = nl;
+  m.tekst[1][0] = en;
+  m.tekst[2][0] = de;
+  m.knop[0] = {QStringLiteral("Ja"), knop2, QString()};
+  m.focus = 2;
+  return m;
+}
+
 void sluit_berekeningsvensters() {
   zet_print_enabled(0);
   zet_menu_enabled(false, false);
@@ -35,15 +47,12 @@ bool is_noname(const QString& naam) {
 
 bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie) {
   if (vragen && een_module_bezet()) {
-    MeldingArgs m;
+    MeldingArgs m = vraag(QStringLiteral("Overschrijf alle instellingen en ingevoerde gegevens?"),
+                          QStringLiteral("Overwrite all values?"),
+                          QStringLiteral("Überschreib alle Einstellungen und eingegeben Daten?"),
+                          QStringLiteral("Annuleren"));
     m.links = 100;
     m.boven = 100;
-    m.soort = melding_vraag;
-    m.tekst[0][0] = QStringLiteral("Overschrijf alle instellingen en ingevoerde gegevens?");
-    m.tekst[1][0] = QStringLiteral("Overwrite all values?");
-    m.tekst[2][0] = QStringLiteral("Überschreib alle Einstellungen und eingegeben Daten?");
-    m.knop[0] = {QStringLiteral("Ja"), QStringLiteral("Annuleren"), QString()};
-    m.focus = 2;
     if (toon_melding(m) == melding_knop2) {
       platform().zet_wachtcursor(false);
       return false;
@@ -160,14 +169,8 @@ void herbereken_huidig_scherm() {
 bool vraag_ververs_instellingen() {
   if (!vensterkoppelingen.berekeningsform_zichtbaar || !vensterkoppelingen.berekeningsform_zichtbaar())
     return true;
-  MeldingArgs m;
-  m.soort = melding_vraag;
-  m.tekst[0][0] = QStringLiteral("Ververs alle instellingen?");
-  m.tekst[1][0] = QStringLiteral("Refresh all values?");
-  m.tekst[2][0] = QStringLiteral("Erneuen alle Einstellungen? ");
-  m.knop[0] = {QStringLiteral("Ja"), QStringLiteral("Nee"), QString()};
-  m.focus = 2;
-  return toon_melding(m) == melding_knop1;
+  return toon_melding(vraag(QStringLiteral("Ververs alle instellingen?"), QStringLiteral("Refresh all values?"),
+                            QStringLiteral("Erneuen alle Einstellungen? "), QStringLiteral("Nee"))) == melding_knop1;
 }
 
 void splits_bestandspad(const QString& pad, QString& map, QString& naam) {
