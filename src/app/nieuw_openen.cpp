@@ -109,7 +109,9 @@ void toon_berekeningsform_in_hoofdvenster() {
   platform().zet_wachtcursor(false);
 }
 
-bool laad_berekening(const QString& map, const QString& naam, double fractie) {
+bool laad_berekening(const QString& map_in, const QString& naam_in, double fractie) {
+  // Copies: callers pass bestand_map and bestand_naam themselves, which the reset to the defaults changes.
+  const QString map = map_in, naam = naam_in;
   platform().zet_wachtcursor(true);
   // The reset to the defaults runs only after the file has been checked, so a failed open changes nothing;
   // the screen on show stays unless the file names the one it was saved on.
