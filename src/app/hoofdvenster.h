@@ -41,8 +41,9 @@ class HoofdvensterDiensten {
   virtual void toon_landmenu(int landcode) { (void)landcode; }
   virtual void toon_vinkjes_meldingen(bool meldingen, bool tips) { (void)meldingen, (void)tips; }
   virtual void toon_hints(bool aan) { (void)aan; }
-  // Places the calculation form inside the main window and shows it.
+  // Places the calculation form inside the main window and shows it; whether it is on show.
   virtual void toon_berekeningsform() {}
+  virtual bool berekeningsform_zichtbaar() { return false; }
   // Closes the calculation form, the result windows, the graph and both notes pads.
   virtual void sluit_berekeningsvensters() {}
   virtual void toon_zoomlabel(const QString& tekst, bool zichtbaar, bool onderweg) {
@@ -86,7 +87,6 @@ struct Vensterkoppelingen {
   std::function<void()> zet_ronde_hoeken_starthier;
   std::function<void()> toon_grafiek;
   std::function<void()> print_grafiek;
-  std::function<bool()> berekeningsform_zichtbaar;
   // Further results form: show it on tab 0..2, close it; the graph window.
   std::function<void(int)> toon_verdere_resultaten;
   std::function<void()> sluit_verdere_resultaten;

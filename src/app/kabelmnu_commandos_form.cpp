@@ -295,6 +295,10 @@ void Tkabelmnu_form::toon_berekeningsform() {
   berekeningsform_->raise();
 }
 
+bool Tkabelmnu_form::berekeningsform_zichtbaar() {
+  return berekeningsform_ && berekeningsform_->isVisible();
+}
+
 void Tkabelmnu_form::sluit_berekeningsvensters() {
   if (berekeningsform_) berekeningsform_->hide();
   roep(vensterkoppelingen.sluit_verdere_resultaten);

@@ -96,6 +96,7 @@ class Tkabelmnu_form : public QMainWindow, public HoofdvensterDiensten {
   void toon_vinkjes_meldingen(bool meldingen, bool tips) override;
   void toon_hints(bool aan) override;
   void toon_berekeningsform() override;
+  bool berekeningsform_zichtbaar() override;
   void sluit_berekeningsvensters() override;
   void toon_zoomlabel(const QString& tekst, bool zichtbaar, bool onderweg) override;
   std::vector<std::pair<int, int>> pas_zoom_toe() override;

@@ -169,8 +169,7 @@ void herbereken_huidig_scherm() {
 }
 
 bool vraag_ververs_instellingen() {
-  if (!vensterkoppelingen.berekeningsform_zichtbaar || !vensterkoppelingen.berekeningsform_zichtbaar())
-    return true;
+  if (!hoofdvenster().berekeningsform_zichtbaar()) return true;
   return toon_melding(vraag(QStringLiteral("Ververs alle instellingen?"), QStringLiteral("Refresh all values?"),
                             QStringLiteral("Erneuen alle Einstellungen? "), QStringLiteral("Nee"))) == melding_knop1;
 }

@@ -42,6 +42,7 @@ struct TestHoofdvenster : HoofdvensterDiensten {
   }
   void toon_landmenu(int code) override { landmenu_code = code; }
   void toon_berekeningsform() override { ++berekeningsform_getoond; }
+  bool berekeningsform_zichtbaar() override { return berekeningsform_op_scherm; }
   void toon_zoomlabel(const QString& t, bool z, bool onderweg) override {
     if (!onderweg) zoomlabel = z ? t : QString();
   }
@@ -67,6 +68,7 @@ struct TestHoofdvenster : HoofdvensterDiensten {
   int taalvink = -2;
   int landmenu_code = -1;
   int berekeningsform_getoond = 0;
+  bool berekeningsform_op_scherm = false;
   QString zoomlabel;
   int zoom_toegepast = 0;
   std::vector<BestandsKeuze> keuzes;

@@ -125,9 +125,8 @@ TEST_F(Bestandscommandos, OpenAsksBeforeOverwritingTheShownFormAndReRunsTheScree
   huidig_scherm = 1;  // the file keeps the screen it was saved on
   bewaar_project(QStringLiteral("p"), 50);
   int berekend = 0;
-  bool zichtbaar = true;
   vensterkoppelingen.bereken = [&] { ++berekend; };
-  vensterkoppelingen.berekeningsform_zichtbaar = [&] { return zichtbaar; };
+  venster.berekeningsform_op_scherm = true;
   huidig_scherm = 1;
   enkel_circuit.nom_stroom = 9;
 
