@@ -21,6 +21,11 @@ void zet_menu_enabled(bool menus, bool knoppen) {
   roep(vensterkoppelingen.zet_resultaatknoppen_enabled, menus);
 }
 
+void do_start_kabelmnu() {
+  roep(vensterkoppelingen.toon_starthier);
+  roep(vensterkoppelingen.toon_starthier_naast_elkaar);
+}
+
 void zet_opslaan_enabled(bool aan) {
   hoofdvenster().zet_opslaan_enabled(aan);
 }

@@ -70,8 +70,11 @@ void zet_menu_enabled(bool menus, bool knoppen);
 void zet_opslaan_enabled(bool aan);
 void zet_print_enabled(int soort);
 
-// Routines of windows other issues build that the main window's commands call. An empty one leaves its step
-// out (and the window disables the menu item that would only call it).
+// Once at start-up: the start-here balloons of the calculation form, then those of the grouping wizard.
+void do_start_kabelmnu();
+
+// Routines of windows built elsewhere in the program that the main window's commands call. An empty one leaves
+// its step out (and the window disables the menu item that would only call it).
 struct Vensterkoppelingen {
   // The calculation form.
   std::function<void()> bereken;  // its Calculate button
@@ -83,6 +86,7 @@ struct Vensterkoppelingen {
   std::function<void(bool)> zet_printknoppen_zichtbaar;
   std::function<void()> laad_motorlijst;
   std::function<void()> toon_starthier;
+  std::function<void()> toon_starthier_naast_elkaar;  // the grouping wizard's start-here balloons
   std::function<void(bool, int)> toon_info_alle_velden;
   std::function<void()> zet_ronde_hoeken_starthier;
   std::function<void()> toon_grafiek;

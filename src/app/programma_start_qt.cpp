@@ -155,7 +155,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   zet_menu_enabled(false, true);
   stap_splash();
   zet_weergavevlaggen();
-  roep(vensterkoppelingen.toon_starthier);
+  do_start_kabelmnu();
   stap_splash();
   roep(vensterkoppelingen.zet_ronde_hoeken_starthier);
   zet_kleur_drietweefasenkortsl_form();

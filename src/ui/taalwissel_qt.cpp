@@ -85,7 +85,7 @@ const QStringList& volgorde() {
   return v;
 }
 
-// Windows the order does not name (and windows of a later issue) come last, in the order they were made.
+// Windows the order does not name come last, in the order they were made.
 int rang(const QWidget* form, int registratie) {
   const qsizetype i = volgorde().indexOf(form->objectName());
   return i >= 0 ? static_cast<int>(i) : static_cast<int>(volgorde().size()) + registratie;
