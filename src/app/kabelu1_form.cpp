@@ -22,6 +22,7 @@
 #include "model/modules.h"
 #include "model/undo.h"
 #include "app/kabelu1_invoer.h"
+#include "app/kabelu1_teksten.h"
 #include "model/kabeltypen.h"
 #include "model/veiligheidstypen.h"
 #include "texts/schermteksten.h"
@@ -71,6 +72,7 @@ Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   for (QWidget* b : {P_starthier_u1_11, P_starthier_u1_21, P_starthier_u1_31}) b->raise();
 
   installeer_filters();
+  registreer_kabelu1_tekstbouwers();
   registreer_schermtekst_form(this);
   pas_taal_toe(taal_index);
 }
