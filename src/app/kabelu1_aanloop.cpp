@@ -20,19 +20,21 @@ int th_bev_kabel_voor_FO = 0;
 int th_bev_kabel_achter_FO = 0;
 
 void meld_onbekende_aanloop() {
-  meld(melding_info, {"Het soort schakeling voor het aanlopen van de motor enz. is niet goed gedefinieerd en wordt "
-                      "op DOL gezet.",
-                      QString(),
-                      "The type of switching circuit for the motor start-up etc. is not correctly defined and will be "
-                      "set to DOL.",
-                      QString(),
-                      "Die Art der Schaltung für den Motoranlauf usw. ist nicht richtig definiert und wird auf DOL "
-                      "gesetzt.",
-                      QString()});
+  meld(melding_info,
+       {"Het soort schakeling voor het aanlopen van de motor enz. is niet goed gedefinieerd en wordt "
+        "op DOL gezet.",
+        QString(),
+        "The type of switching circuit for the motor start-up etc. is not correctly defined and will be "
+        "set to DOL.",
+        QString(),
+        "Die Art der Schaltung für den Motoranlauf usw. ist nicht richtig definiert und wird auf DOL "
+        "gesetzt.",
+        QString()});
 }
 
 QString ster_driehoek_wikkeling(int unet) {
-  return QString::number(unet) + QLatin1Char('/') + QString::number(naar_geheel(unet * 1.73205080756888 - 2.5));
+  return QString::number(unet) + QLatin1Char('/') +
+         QString::number(naar_geheel(unet * 1.73205080756888 - 2.5));
 }
 
 namespace {
@@ -43,19 +45,23 @@ void meld_ster_driehoek() {
   const MeldingArgs a = maak_vervolgmelding(
       melding_info, QString(),
       {QStringLiteral("U heeft gekozen voor een ster-driehoek schakeling."),
-       "Ampora gaat er vanuit dat u middels 3 magneetschakelaars schakelt, en de motor is gewikkeld als " + w},
+       "Ampora gaat er vanuit dat u middels 3 magneetschakelaars schakelt, en de motor is gewikkeld als " +
+           w},
       {QStringLiteral("You chose a star-delta circuit."),
        "Ampora assumes you use 3 contactors for the switch-over and the motor is wired as " + w},
       {QStringLiteral("Sie haben für eine Stern-Dreieck Schaltung ausgewählt."),
-       "Ampora geht davon aus, dass Sie mittels 3 Magnetschalter umschalten, und der Motor gewickelt ist als " + w},
+       "Ampora geht davon aus, dass Sie mittels 3 Magnetschalter umschalten, und der Motor gewickelt ist "
+       "als " +
+           w},
       {QStringLiteral("OK"), QStringLiteral("&Schema"), QStringLiteral("niet meer tonen")},
-      {QString(), QStringLiteral("&wiring-diagram"), QString()}, {QString(), QStringLiteral("&Schaltplan"), QString()});
+      {QString(), QStringLiteral("&wiring-diagram"), QString()},
+      {QString(), QStringLiteral("&Schaltplan"), QString()});
   const int antwoord = toon_melding(a);
   if (antwoord == melding_knop2)
     toon_plaatje(QStringLiteral("aansluitschema ster driehoek schakeling"),
                  QStringLiteral("connection diagram star delta switch"),
-                 QStringLiteral("Schaltschema Stern-Dreieck Schalter"), plaatjesmap + QStringLiteral("/Star-delta.bmp"),
-                 0);
+                 QStringLiteral("Schaltschema Stern-Dreieck Schalter"),
+                 plaatjesmap + QStringLiteral("/Star-delta.bmp"), 0);
   else if (antwoord == melding_knop3)
     getoond_melding_079 = 1;
 }
@@ -66,39 +72,44 @@ void meld_fo_in_verdeler(bool harmonischen_zichtbaar) {
     const QString h = QString::number(k.harmonischen);
     meld_tenzij_gezien(
         getoond_melding_040, melding_info,
-        {"U heeft gekozen voor een frequentie omvormer gemonteerd in de schakelkast.\rDe hogere harmonischen worden "
-         "op " + h + "% ingesteld. Deze waarde kunt u eventueel wijzigen.",
+        {"U heeft gekozen voor een frequentie omvormer gemonteerd in de schakelkast.\rDe hogere harmonischen "
+         "worden "
+         "op " +
+             h + "% ingesteld. Deze waarde kunt u eventueel wijzigen.",
          QString(),
-         "You chosed for a Frequency inverter mounted in the switch board.\rThe higher harmonics are set to " + h +
-             "%. You can change this value if you wish.",
+         "You chosed for a Frequency inverter mounted in the switch board.\rThe higher harmonics are set "
+         "to " +
+             h + "%. You can change this value if you wish.",
          QString(),
-         "Sie haben einen Frequenzumrichter im Schaltschrank gewählt.\rDie höheren Harmonischen werden auf " + h +
-             "% eingestellt. Diesen Wert können Sie bei Bedarf ändern.",
+         "Sie haben einen Frequenzumrichter im Schaltschrank gewählt.\rDie höheren Harmonischen werden auf " +
+             h + "% eingestellt. Diesen Wert können Sie bei Bedarf ändern.",
          QString()});
   }
   if (k.afgeschermd == 0) {
-    const int antwoord =
-        meld(melding_vraag,
-             {"U heeft gekozen voor een frequentie omvormer in de schakelkast. De kabel naar de motor is normaal "
-              "afgeschermd.",
-              "Zal Ampora het kabeltype op afgeschermd zetten?  (controleer daarna het juiste soort afscherming)",
-              "You chosed for a variable speed drive in the switch board. The cable to the motor is normally of "
-              "type screened.",
-              "Shall Ampora set the cable type to screened?  (please check next for the right type of screening)",
-              "Sie haben einen Frequenzumrichter im Schaltschrank gewählt. Das Kabel zum Motor ist normalerweise "
-              "geschirmt.",
-              "Soll Ampora den Kabeltyp auf geschirmt setzen?  (prüfen Sie danach die richtige Art der "
-              "Schirmung)"},
-             QStringLiteral("Ja"), QStringLiteral("Nee"));
+    const int antwoord = meld(
+        melding_vraag,
+        {"U heeft gekozen voor een frequentie omvormer in de schakelkast. De kabel naar de motor is normaal "
+         "afgeschermd.",
+         "Zal Ampora het kabeltype op afgeschermd zetten?  (controleer daarna het juiste soort afscherming)",
+         "You chosed for a variable speed drive in the switch board. The cable to the motor is normally of "
+         "type screened.",
+         "Shall Ampora set the cable type to screened?  (please check next for the right type of screening)",
+         "Sie haben einen Frequenzumrichter im Schaltschrank gewählt. Das Kabel zum Motor ist normalerweise "
+         "geschirmt.",
+         "Soll Ampora den Kabeltyp auf geschirmt setzen?  (prüfen Sie danach die richtige Art der "
+         "Schirmung)"},
+        QStringLiteral("Ja"), QStringLiteral("Nee"));
     if (antwoord == melding_knop1) zet_afscherming_default(k);
   }
   meld_tenzij_gezien(
       getoond_tip_010, melding_tip,
-      {"Door de hogere harmonischen van de frequentie omvormer en dus de hogere thermische belasting van de kabel "
+      {"Door de hogere harmonischen van de frequentie omvormer en dus de hogere thermische belasting van de "
+       "kabel "
        "kan de kabeldoorsnede dikker worden.",
        "Ook kan de kabel dikker worden door de kleinere netto doorsnede van de afscherming bij grotere "
        "doorsneden, wat tot een kortere kortsluitlengte kan leiden.",
-       "Due to the higher harmonics of the Frequency converter and thus higher thermal load on the cable, this "
+       "Due to the higher harmonics of the Frequency converter and thus higher thermal load on the cable, "
+       "this "
        "may lead to a thicker cross section of the cable.",
        "Also the cable may become thicker due to the less net. cross section of the screening by larger "
        "cross-sections, which may lead to a shorter short-circuit-length.",
@@ -113,22 +124,27 @@ void meld_fo_naast_motor(bool harmonischen_zichtbaar, bool thermisch_uit) {
   if (!harmonischen_zichtbaar) return;
   const QString h = QString::number(enkel_kabel.harmonischen);
   const QString cos = formatteer_waarde(enkel_veiligheid.freqomv.fo_arbeidsfactor);
-  const QString uit_nl = thermisch_uit ? QStringLiteral("De instelling voor thermische beveiliging wordt afgezet.") : QString();
-  const QString uit_en = thermisch_uit ? QStringLiteral("The thermal protection setting will turned off.") : QString();
-  const QString uit_de =
-      thermisch_uit ? QStringLiteral("Die Einstellung für den thermischen Schutz wird deaktiviert.") : QString();
+  const QString uit_nl =
+      thermisch_uit ? QStringLiteral("De instelling voor thermische beveiliging wordt afgezet.") : QString();
+  const QString uit_en =
+      thermisch_uit ? QStringLiteral("The thermal protection setting will turned off.") : QString();
+  const QString uit_de = thermisch_uit
+                             ? QStringLiteral("Die Einstellung für den thermischen Schutz wird deaktiviert.")
+                             : QString();
   meld(melding_info,
-       {"U heeft gekozen voor een frequentie omvormer naast de motor.\rDe hogere harmonischen worden op " + h +
-            "% gezet, en de arbeidsfactor op " + cos + ".\r" + uit_nl,
+       {"U heeft gekozen voor een frequentie omvormer naast de motor.\rDe hogere harmonischen worden op " +
+            h + "% gezet, en de arbeidsfactor op " + cos + ".\r" + uit_nl,
         "Deze waarden voor harmonischen en arbeidsfactor kunnen beide aangepast worden. Gebruik voor de "
         "arbeidsfactor het knopje 'St' naast het veld van de arbeidsfactor.",
         "You chosed for a Frequency inverter next to the motor.\rThe higher harmonics are set to " + h +
             "%, and the power factor to " + cos + ".\r" + uit_en,
-        "These harmonic and power factor values can both be adjusted. For the power factor use the small button "
+        "These harmonic and power factor values can both be adjusted. For the power factor use the small "
+        "button "
         "'St' next to the power factor field.",
-        "Sie haben einen Frequenzumrichter neben dem Motor gewählt.\rDie höheren Harmonischen werden auf " + h +
-            "% gesetzt, und der Leistungsfaktor auf " + cos + ".\r" + uit_de,
-        "Diese Werte für Harmonische und Leistungsfaktor können beide angepasst werden. Für den Leistungsfaktor "
+        "Sie haben einen Frequenzumrichter neben dem Motor gewählt.\rDie höheren Harmonischen werden auf " +
+            h + "% gesetzt, und der Leistungsfaktor auf " + cos + ".\r" + uit_de,
+        "Diese Werte für Harmonische und Leistungsfaktor können beide angepasst werden. Für den "
+        "Leistungsfaktor "
         "verwenden Sie den kleinen Knopf 'St' neben dem Feld des Leistungsfaktors."});
 }
 
@@ -144,11 +160,13 @@ AanloopUitkomst kies_beide_fo_kabels() {
   if (fo_kabeldeel != 0) return AanloopUitkomst::toegepast;
   const MeldingArgs vraag = maak_vervolgmelding(
       melding_vraag, QString(),
-      {QStringLiteral("U wilt zowel de kabel voor als achter de frequentie omvormer achter elkaar berekenen en "
-                      "eventueel tegelijk afdrukken in één afdruk?"),
+      {QStringLiteral(
+           "U wilt zowel de kabel voor als achter de frequentie omvormer achter elkaar berekenen en "
+           "eventueel tegelijk afdrukken in één afdruk?"),
        QString()},
-      {QStringLiteral("You want to calculate both the cable in front of and behind the frequency converter one "
-                      "after the other, and possibly print them in the same printout?"),
+      {QStringLiteral(
+           "You want to calculate both the cable in front of and behind the frequency converter one "
+           "after the other, and possibly print them in the same printout?"),
        QString()},
       {QStringLiteral("Sie möchten sowohl das Kabel vor als auch hinter dem Frequenzumrichter nacheinander "
                       "berechnen und eventuell zusammen in einem Ausdruck drucken?"),
@@ -164,24 +182,28 @@ AanloopUitkomst kies_beide_fo_kabels() {
   bewaar_kabel_voor_FO();
   if (!is_gevuld(kabel_achter_FO)) bewaar_kabel_achter_FO();
   herstel_kabel_voor_FO();
-  meld(melding_info, {"U wordt nu eerst gevraagd naar de instellingen aan de primaire zijde van de frequentie "
-                      "omvormer.",
-                      QString(), "You are now asked for the settings on the primary side of the variable speed "
-                                 "drive to begin with.",
-                      QString(), "Sie werden jetzt zuerst nach den Einstellungen auf der Primärseite des "
-                                 "Frequenzumrichters gefragt.",
-                      QString()});
+  meld(melding_info,
+       {"U wordt nu eerst gevraagd naar de instellingen aan de primaire zijde van de frequentie "
+        "omvormer.",
+        QString(),
+        "You are now asked for the settings on the primary side of the variable speed "
+        "drive to begin with.",
+        QString(),
+        "Sie werden jetzt zuerst nach den Einstellungen auf der Primärseite des "
+        "Frequenzumrichters gefragt.",
+        QString()});
   edit_vsd(1, enkel_circuit, enkel_kabel, enkel_veiligheid, true);
-  meld_tenzij_gezien(getoond_melding_160, melding_info,
-                     {"Let op dat de beveiliging thermisch instelbaar altijd aan staat als er aan de voedende zijde "
-                      "een frequentie omvormer is.",
-                      QString(),
-                      "Note that the protection device being thermally adjustable is always on in case there is a "
-                      "frequency convertor on supplying site.",
-                      QString(),
-                      "Beachten Sie, dass die Schutzeinrichtung thermisch einstellbar immer an ist, wenn auf der "
-                      "speisenden Seite ein Frequenzumrichter ist.",
-                      QString()});
+  meld_tenzij_gezien(
+      getoond_melding_160, melding_info,
+      {"Let op dat de beveiliging thermisch instelbaar altijd aan staat als er aan de voedende zijde "
+       "een frequentie omvormer is.",
+       QString(),
+       "Note that the protection device being thermally adjustable is always on in case there is a "
+       "frequency convertor on supplying site.",
+       QString(),
+       "Beachten Sie, dass die Schutzeinrichtung thermisch einstellbar immer an ist, wenn auf der "
+       "speisenden Seite ein Frequenzumrichter ist.",
+       QString()});
   return AanloopUitkomst::beide_kabels;
 }
 
@@ -220,8 +242,8 @@ AanloopUitkomst pas_wijze_van_aanlopen_toe(int index, bool harmonischen_zichtbaa
         meld_fo_in_verdeler(harmonischen_zichtbaar);
       } else {
         const int type = v.veiligheidtype_volgnr;
-        const bool geen_thermisch = is_veiligheid_zekering(v) ||
-                                    (type >= 1 && type <= max_veiligheidtypen && veiligheidstypen.thermisch[type] == 0);
+        const bool geen_thermisch = is_veiligheid_zekering(v) || (type >= 1 && type <= max_veiligheidtypen &&
+                                                                  veiligheidstypen.thermisch[type] == 0);
         if (geen_thermisch) v.th_bev = 0;
         meld_fo_naast_motor(harmonischen_zichtbaar, geen_thermisch);
       }
@@ -236,10 +258,10 @@ AanloopUitkomst pas_wijze_van_aanlopen_toe(int index, bool harmonischen_zichtbaa
 
   if ((oud == 40 || oud == 41 || oud == 43 || oud == 45) && !is_fo_code(v.circuit) &&
       !is_thermisch_instelbaar(1, 0, QString(), v, false) && v.th_bev >= 1 && thermisch_zichtbaar)
-    meld(melding_waarschuwing, {"Let op dat de thermische instelbare beveiliging nog op 'ja' staat.", QString(),
-                                "Beware that the thermic adjustable release is still set to 'yes'.", QString(),
-                                "Beachten Sie, dass die thermisch einstellbare Schutzeinrichtung noch auf 'ja' steht.",
-                                QString()});
+    meld(melding_waarschuwing,
+         {"Let op dat de thermische instelbare beveiliging nog op 'ja' staat.", QString(),
+          "Beware that the thermic adjustable release is still set to 'yes'.", QString(),
+          "Beachten Sie, dass die thermisch einstellbare Schutzeinrichtung noch auf 'ja' steht.", QString()});
   return uitkomst;
 }
 

@@ -33,8 +33,8 @@ void herstel_kabel_voor_FO();
 void herstel_kabel_achter_FO();
 
 // The motor fields. Each returns whether the typed text was taken as it stands.
-bool wijzig_toerental(const QString& tekst);     // no number gives 0, then the synchronous-speed check
-bool wijzig_asymmetrie(const QString& tekst);    // 0..100, anything else is ignored
+bool wijzig_toerental(const QString& tekst);       // no number gives 0, then the synchronous-speed check
+bool wijzig_asymmetrie(const QString& tekst);      // 0..100, anything else is ignored
 bool wijzig_rendement_plus(const QString& tekst);  // no number gives 0 (the field then shows "0")
 // Item 0 is "standard" (0); a failed conversion gives 0 and false (the list then selects item 0).
 bool wijzig_aanloopstroom(int index, const QString& tekst);

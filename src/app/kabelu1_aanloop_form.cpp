@@ -35,8 +35,10 @@ void Tkabelu1_form::bouw_aanloop() {
   L_rpm2 = label(p, "L_rpm2", 224, 115, 34);
   L_IE = label(p, "L_IE", 8, 141, 140);
   CbB_IE = keuzelijst(p, "CbB_IE", 150, 138, 70, false);
-  CbB_IE->addItems({QStringLiteral(" IE1"), QStringLiteral(" IE2"), QStringLiteral(" IE3"), QStringLiteral(" IE4")});
-  B_motor_is_uit_standaard_reeks = knop(p, "B_motor_is_uit_standaard_reeks", QStringLiteral("St"), 224, 138, 24, 22);
+  CbB_IE->addItems(
+      {QStringLiteral(" IE1"), QStringLiteral(" IE2"), QStringLiteral(" IE3"), QStringLiteral(" IE4")});
+  B_motor_is_uit_standaard_reeks =
+      knop(p, "B_motor_is_uit_standaard_reeks", QStringLiteral("St"), 224, 138, 24, 22);
   L_rendement_plus1 = label(p, "L_rendement_plus1", 8, 167, 140);
   SPIN_rendement_plus = draaiveld(p, "SPIN_rendement_plus", 150, 164, 70, -50, 50);
   L_rendement_plus2 = label(p, "L_rendement_plus2", 224, 167, 14);
@@ -64,15 +66,15 @@ void Tkabelu1_form::bouw_aanloop() {
 void Tkabelu1_form::verbind_aanloop() {
   connect(CbB_wijze_van_aanlopen, &QComboBox::activated, this, [this] { CbB_wijze_van_aanlopenChange(); });
   connect(CbB_kw, &QComboBox::activated, this, [this] { CbB_kwChange(); });
-  connect(CbB_kw->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_kwChange(); });
+  bij_typen(CbB_kw->lineEdit(), this, [this] { CbB_kwChange(); });
   connect(CbB_rpm, &QComboBox::activated, this, [this] { CbB_rpmChange(); });
-  connect(CbB_rpm->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_rpmChange(); });
-  connect(E_asymmetrie, &QLineEdit::textEdited, this, [this] { E_asymmetrieChange(); });
+  bij_typen(CbB_rpm->lineEdit(), this, [this] { CbB_rpmChange(); });
+  bij_typen(E_asymmetrie, this, [this] { E_asymmetrieChange(); });
   connect(SPIN_rendement_plus, &QSpinBox::valueChanged, this, [this] { SPIN_rendement_plusChange(); });
   connect(CbB_aanloopstroom, &QComboBox::activated, this, [this] { CbB_aanloopstroomChange(); });
-  connect(CbB_aanloopstroom->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_aanloopstroomChange(); });
+  bij_typen(CbB_aanloopstroom->lineEdit(), this, [this] { CbB_aanloopstroomChange(); });
   connect(CbB_aanlooptijd, &QComboBox::activated, this, [this] { CbB_aanlooptijdChange(); });
-  connect(CbB_aanlooptijd->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_aanlooptijdChange(); });
+  bij_typen(CbB_aanlooptijd->lineEdit(), this, [this] { CbB_aanlooptijdChange(); });
   connect(CbB_IE, &QComboBox::activated, this, [this] { CbB_IEChange(); });
   connect(B_motor_is_uit_standaard_reeks, &QPushButton::clicked, this,
           [this] { B_motor_is_uit_standaard_reeksClick(); });
@@ -96,7 +98,8 @@ void Tkabelu1_form::verbind_aanloop() {
 
 void Tkabelu1_form::laad_motorlijst() {
   const bool zestig = enkel_circuit.freq == 60 || enkel_circuit.freq == 120;
-  const QString naam = geef_dataalg_map() + (zestig ? QStringLiteral("/motor60.dat") : QStringLiteral("/motor50.dat"));
+  const QString naam =
+      geef_dataalg_map() + (zestig ? QStringLiteral("/motor60.dat") : QStringLiteral("/motor50.dat"));
   QStringList regels;
   int cursor = -1;
   if (!is_bestand_leesbaar(naam) || !laad_bestand_in_lijst(regels, naam, cursor)) return;
@@ -104,7 +107,8 @@ void Tkabelu1_form::laad_motorlijst() {
   // The first line holds the efficiency factor of the file.
   for (qsizetype i = 1; i < regels.size(); ++i) {
     double kw = 0;
-    if (lees_invoer_reeel(regels[i], kw)) vermogens << QLatin1Char(' ') + zet_decimaalteken(regels[i].trimmed());
+    if (lees_invoer_reeel(regels[i], kw))
+      vermogens << QLatin1Char(' ') + zet_decimaalteken(regels[i].trimmed());
   }
   const QString tekst = CbB_kw->currentText();
   stil(CbB_kw, [&](QComboBox* c) {
@@ -137,7 +141,8 @@ void Tkabelu1_form::do_wijze_van_aanlopen() {
 }
 
 void Tkabelu1_form::zet_popup_wijze_van_aanlopen(int modus) {
-  for (int i = 0; i < 7; ++i) PMNU_CbB_wijze_van_aanlopen[i]->setChecked(i == CbB_wijze_van_aanlopen->currentIndex());
+  for (int i = 0; i < 7; ++i)
+    PMNU_CbB_wijze_van_aanlopen[i]->setChecked(i == CbB_wijze_van_aanlopen->currentIndex());
   if (modus == 3)
     PMNU_CbB_wijze_van_aanlopenChange->popup(Img_wijze_van_aanloop3->mapToGlobal(
         QPoint(Img_wijze_van_aanloop3->width() + schaal(25), -schaal(10))));
@@ -231,16 +236,18 @@ void Tkabelu1_form::B_motor_is_uit_standaard_reeksClick() {
 
 void Tkabelu1_form::B_Tool_motorrendementClick() {
   if (E_nom_stroom->text().endsWith(QLatin1Char('?'))) {
-    meld(melding_waarschuwing,
-         {"Graag eerst de kabel berekenen voordat u deze tool om de rendement-correctie uit de gewenste motorstroom "
-          "te berekenen gebruik.",
-          QString(),
-          "Please calculate the cable before using this tool to calculate the efficiency-correction from the desired "
-          "motor current.",
-          QString(),
-          "Bitte berechnen Sie zuerst das Kabel, bevor Sie dieses Werkzeug zur Berechnung der Wirkungsgradkorrektur "
-          "aus dem gewünschten Motorstrom verwenden.",
-          QString()});
+    meld(melding_waarschuwing, {"Graag eerst de kabel berekenen voordat u deze tool om de "
+                                "rendement-correctie uit de gewenste motorstroom "
+                                "te berekenen gebruik.",
+                                QString(),
+                                "Please calculate the cable before using this tool to calculate the "
+                                "efficiency-correction from the desired "
+                                "motor current.",
+                                QString(),
+                                "Bitte berechnen Sie zuerst das Kabel, bevor Sie dieses Werkzeug zur "
+                                "Berechnung der Wirkungsgradkorrektur "
+                                "aus dem gewünschten Motorstrom verwenden.",
+                                QString()});
     return;
   }
   edit_motorrendement_plus(1, enkel_circuit, enkel_veiligheid);

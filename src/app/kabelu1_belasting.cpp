@@ -45,21 +45,25 @@ void zet_help_pv() {
   helpinfo.image_filenaam1 = QStringLiteral("PV_omvormerschema.png");
   helpinfo.image_filenaam2 = QStringLiteral("pvschema.jpg");
   helpinfo.image_filenaam3 = QStringLiteral("PV_Solarcell_bypass_diode.png");
-  helpinfo.zie_ook1_visible = kies_taal(QStringLiteral("Kortere levensduur"), QStringLiteral("Shorter lifespan"),
-                                        QStringLiteral("Kürzere Lebensdauer"));
+  helpinfo.zie_ook1_visible =
+      kies_taal(QStringLiteral("Kortere levensduur"), QStringLiteral("Shorter lifespan"),
+                QStringLiteral("Kürzere Lebensdauer"));
   helpinfo.zie_ook1_link = QStringLiteral("kabelu1.CB_korterelevensduur");
   helpinfo.zie_ook2_visible = kies_taal(QStringLiteral("Maximale bedrijfstemperatuur"),
                                         QStringLiteral("Maximum operating temperature"),
                                         QStringLiteral("Maximale Betriebstemperatur"));
   helpinfo.zie_ook2_link = QStringLiteral("kabelu1.CbB_max_core_temp");
-  helpinfo.zie_ook3_visible = kies_taal(QStringLiteral("Levensduur van de kabel"), QStringLiteral("Cable life"),
-                                        QStringLiteral("Lebensdauer des Kabels"));
+  helpinfo.zie_ook3_visible =
+      kies_taal(QStringLiteral("Levensduur van de kabel"), QStringLiteral("Cable life"),
+                QStringLiteral("Lebensdauer des Kabels"));
   helpinfo.zie_ook3_link = QStringLiteral("general.kabellevensduur");
-  helpinfo.zie_ook4_visible = kies_taal(QStringLiteral("Omgevingstemperatuur"), QStringLiteral("Ambient temperature"),
-                                        QStringLiteral("Umgebungstemperatur"));
+  helpinfo.zie_ook4_visible =
+      kies_taal(QStringLiteral("Omgevingstemperatuur"), QStringLiteral("Ambient temperature"),
+                QStringLiteral("Umgebungstemperatur"));
   helpinfo.zie_ook4_link = QStringLiteral("kabelu1.CbB_omg_temp");
-  helpinfo.zie_ook5_visible = kies_taal(QStringLiteral("Thermisch instelbaar"), QStringLiteral("Thermally adjustable"),
-                                        QStringLiteral("Thermisch einstellbar"));
+  helpinfo.zie_ook5_visible =
+      kies_taal(QStringLiteral("Thermisch instelbaar"), QStringLiteral("Thermally adjustable"),
+                QStringLiteral("Thermisch einstellbar"));
   helpinfo.zie_ook5_link = QStringLiteral("kabelu1.CbB_thermisch_instelbaar");
 }
 
@@ -67,18 +71,20 @@ void kies_pv() {
   lijst1& c = enkel_circuit;
   if (c.acdc_is_ac) {
     const QString cos = QString::number(enkel_veiligheid.freqomv.fo_arbeidsfactor, 'f', 2);
-    meld(melding_info, {"De arbeidsfactor is ingesteld op " + cos + ", zoals die voor een AC-omvormer geldt",
-                        QString(), "The powerfactor is set to " + cos + ", while applicable for an AC converter",
-                        QString(), "Der Leistungsfaktor ist auf " + cos + " gesetzt, wie er für einen AC-Umrichter gilt",
-                        QString()});
+    meld(melding_info,
+         {"De arbeidsfactor is ingesteld op " + cos + ", zoals die voor een AC-omvormer geldt", QString(),
+          "The powerfactor is set to " + cos + ", while applicable for an AC converter", QString(),
+          "Der Leistungsfaktor ist auf " + cos + " gesetzt, wie er für einen AC-Umrichter gilt", QString()});
     c.cosphi = enkel_veiligheid.freqomv.fo_arbeidsfactor;
   }
   meld_tenzij_gezien(
       getoond_tip_012, melding_tip,
-      {"Als u een kabel voor PV berekent (DC-zijde of AC-zijde in eilandbedrijf), dan kunt u bij eilandbedrijf "
+      {"Als u een kabel voor PV berekent (DC-zijde of AC-zijde in eilandbedrijf), dan kunt u bij "
+       "eilandbedrijf "
        "de kortsluitberekening uitzetten en de beveiliging thermisch instelbaar zetten.",
        QString(),
-       "If you calculate a cable for PV (DC side or AC side island operated), then when island operated you can "
+       "If you calculate a cable for PV (DC side or AC side island operated), then when island operated you "
+       "can "
        "disable the short-circuit calculation, and set the protection device thermic to adjustable.",
        QString(),
        "Wenn Sie ein Kabel für PV berechnen (DC-Seite oder AC-Seite im Inselbetrieb), dann können Sie im "
@@ -94,13 +100,15 @@ void kies_pv() {
          "- de omgevingstemperatuur, die 50 °C kan bereiken, in te stellen in plaats van alleen 20 °C,\r- de "
          "toegestane bedrijfstemperatuur van de kabel te verhogen, bijv. 120 in plaats van 90 °C\r- of "
          "beperkte levensduur aan te vinken"},
-        {"Note that a PV plant in northern Europe runs only a few hours at full cunt. You can therefore put a "
+        {"Note that a PV plant in northern Europe runs only a few hours at full cunt. You can therefore put "
+         "a "
          "higher load on the cable. You can do that by:",
          "- setting the ambient temperature, which can reach 50 °C, instead just to 20 °C,\r- increase the "
          "permissible operating temp. of the cable, e.g. 120 instead 90 °C\r- or tick limited lifespan"},
         {"Eine PV-Anlage in Nordeuropa läuft nur wenige Stunden unter Volllast. Sie können das Kabel deshalb "
          "höher belasten. Das geht durch:",
-         "- die Umgebungstemperatur, die 50 °C erreichen kann, statt nur 20 °C einzustellen,\r- die zulässige "
+         "- die Umgebungstemperatur, die 50 °C erreichen kann, statt nur 20 °C einzustellen,\r- die "
+         "zulässige "
          "Betriebstemperatur des Kabels zu erhöhen, z. B. 120 statt 90 °C\r- oder begrenzte Lebensdauer "
          "anzukreuzen"},
         {QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QStringLiteral("open help")}, {}, {}, 2);
@@ -114,18 +122,21 @@ bool geleiders_zijn(const lijst2& k, int nul, int aarde, bool afgeschermd) {
 }
 
 const Drietalig tekst_motor_aarde{
-    "Omdat het een motor is, is de kabel nu ingesteld zonder nulgeleider maar met een aardgeleider.", QString(),
+    "Omdat het een motor is, is de kabel nu ingesteld zonder nulgeleider maar met een aardgeleider.",
+    QString(),
     "Since it is a motor, the cable is now set as without a neutral conductor but with an earth conductor.",
-    QString(), "Da es ein Motor ist, ist das Kabel jetzt ohne Neutralleiter, aber mit Schutzleiter eingestellt.",
+    QString(),
+    "Da es ein Motor ist, ist das Kabel jetzt ohne Neutralleiter, aber mit Schutzleiter eingestellt.",
     QString()};
 const Drietalig tekst_motor_scherm{
-    "Omdat het een motor is, is de kabel nu ingesteld zonder nulgeleider maar afgeschermd.", QString(),
-    "Since it is a motor, the cable is now set as without a neutral conductor but screened.", QString(),
+    "Omdat het een motor is, is de kabel nu ingesteld zonder nulgeleider maar afgeschermd.",    QString(),
+    "Since it is a motor, the cable is now set as without a neutral conductor but screened.",   QString(),
     "Da es ein Motor ist, ist das Kabel jetzt ohne Neutralleiter, aber geschirmt eingestellt.", QString()};
 const Drietalig tekst_tt{
     "Omdat het een voeding in een TT-stelsel is, is de kabel ingesteld zonder nul- en zonder aardgeleider.",
     QString(),
-    "Since it is a power supply in a TT system, the cable is set as having no neutral and no earth conductor.",
+    "Since it is a power supply in a TT system, the cable is set as having no neutral and no earth "
+    "conductor.",
     QString(),
     "Da es eine Einspeisung in einem TT-System ist, ist das Kabel ohne Neutral- und ohne Schutzleiter "
     "eingestellt.",
@@ -139,9 +150,11 @@ const Drietalig tekst_tn_aarde{
     QString()};
 const Drietalig tekst_tn_scherm{
     "Omdat het een voeding in een TN-stelsel is, is de kabel ingesteld met een nulgeleider en afgeschermd.",
-    QString(), "Since it is a power supply in a TN system, the cable is set as having a neutral and screened.",
     QString(),
-    "Da es eine Einspeisung in einem TN-System ist, ist das Kabel mit Neutralleiter und geschirmt eingestellt.",
+    "Since it is a power supply in a TN system, the cable is set as having a neutral and screened.",
+    QString(),
+    "Da es eine Einspeisung in einem TN-System ist, ist das Kabel mit Neutralleiter und geschirmt "
+    "eingestellt.",
     QString()};
 
 }  // namespace
@@ -202,25 +215,26 @@ void wijzig_belastingtype(int item, int generator_x, int generator_y) {
   if (oud == circuit_generator && v.circuit != circuit_generator) verlaat_generator();
 
   if (!is_circuit_designverlichting(v) && enkel_kabel.harmonischen >= 1)
-    meld_tenzij_gezien(getoond_melding_156, melding_info,
-                       {"Let op dat de hogere harmonischen nog op een bepaalde waarde staan. Mogelijk komt dat "
-                        "door een eerder gekozen soort belasting.",
-                        QString(),
-                        "Attention to the fact that the higher harmonics are still at a certain value. Possibly "
-                        "this is a result of a previous load type chosen.",
-                        QString(),
-                        "Beachten Sie, dass die höheren Harmonischen noch auf einem bestimmten Wert stehen. "
-                        "Möglicherweise kommt das von einer früher gewählten Lastart.",
-                        QString()},
-                       2);
+    meld_tenzij_gezien(
+        getoond_melding_156, melding_info,
+        {"Let op dat de hogere harmonischen nog op een bepaalde waarde staan. Mogelijk komt dat "
+         "door een eerder gekozen soort belasting.",
+         QString(),
+         "Attention to the fact that the higher harmonics are still at a certain value. Possibly "
+         "this is a result of a previous load type chosen.",
+         QString(),
+         "Beachten Sie, dass die höheren Harmonischen noch auf einem bestimmten Wert stehen. "
+         "Möglicherweise kommt das von einer früher gewählten Lastart.",
+         QString()},
+        2);
 
   if (is_circuit_inschakelstroom(v)) {
-    meld_tenzij_gezien(getoond_melding_016, melding_waarschuwing,
-                       {"U heeft een statische belasting gekozen met een inschakelstroom die u kunt instellen.",
-                        QString(), "You chose a static load which has an inrush current which you can adjust.",
-                        QString(),
-                        "Sie haben eine statische Last mit einem Einschaltstrom gewählt, den Sie einstellen können.",
-                        QString()});
+    meld_tenzij_gezien(
+        getoond_melding_016, melding_waarschuwing,
+        {"U heeft een statische belasting gekozen met een inschakelstroom die u kunt instellen.", QString(),
+         "You chose a static load which has an inrush current which you can adjust.", QString(),
+         "Sie haben eine statische Last mit einem Einschaltstrom gewählt, den Sie einstellen können.",
+         QString()});
     c.aanloopstroom = 0;
     c.aanlooptijd = 0;
   }
@@ -255,7 +269,8 @@ void vraag_rendement_omvormer() {
 
   WaardeopvragenArgs a;
   zet_queryteksten(a.caption, QStringLiteral("Rendement omvormer opvragen"),
-                   QStringLiteral("Request efficiency inverter"), QStringLiteral("Abfragen Wirkungsgrad Umrichter"));
+                   QStringLiteral("Request efficiency inverter"),
+                   QStringLiteral("Abfragen Wirkungsgrad Umrichter"));
   zet_queryteksten(a.links[1], QStringLiteral("Rendement omvormer"), QStringLiteral("efficiency inverter"),
                    QStringLiteral("Wirkungsgrad Umrichter"));
   zet_queryteksten(a.rechts[1], QStringLiteral("%"), QStringLiteral("%"), QStringLiteral("%"));
@@ -272,7 +287,8 @@ void vraag_rendement_omvormer() {
     meld(melding_fout,
          {"Geef een correct percentage tussen 0 en 100% op, in plaats van " + w + "%.", QString(),
           "Please enter a corrent percentage between 0 and 100%, in stead of " + w + "%.", QString(),
-          "Bitte geben Sie einen korrekten Prozentsatz zwischen 0 und 100% ein, statt " + w + "%.", QString()});
+          "Bitte geben Sie einen korrekten Prozentsatz zwischen 0 und 100% ein, statt " + w + "%.",
+          QString()});
     return;
   }
   pv.rendementomvormer = procent / 100;
@@ -290,20 +306,22 @@ void wijzig_aantalfasen(int item) {
                                      : QStringLiteral("   (The voltage should now be phase-neutral)");
     const QString de2 = c.fasen_is_3 ? QStringLiteral("   (Die Spannung muss jetzt Phase-Phase sein)")
                                      : QStringLiteral("   (Die Spannung muss jetzt Phase-Null sein)");
-    meld_tenzij_gezien(getoond_tip_077, melding_info,
-                       {"Het aantal fasen is gewijzigd. Misschien moet de spanning ook aangepast worden.", nl2,
-                        "The number of phases has changed. Perhaps the voltage should be altered also.", en2,
-                        "Die Anzahl der Phasen hat sich geändert. Vielleicht sollte auch die Spannung angepasst "
-                        "werden.",
-                        de2},
-                       2);
+    meld_tenzij_gezien(
+        getoond_tip_077, melding_info,
+        {"Het aantal fasen is gewijzigd. Misschien moet de spanning ook aangepast worden.", nl2,
+         "The number of phases has changed. Perhaps the voltage should be altered also.", en2,
+         "Die Anzahl der Phasen hat sich geändert. Vielleicht sollte auch die Spannung angepasst "
+         "werden.",
+         de2},
+        2);
   }
   meld_terug_naar_AC(1, c, enkel_kabel, enkel_veiligheid);
   vraag_automaat_dc_type(c, enkel_veiligheid, QString(), QString(), QString());
 
   if (item == 1) {
     enkel_kabel.nul = 0;
-    if (is_circuit_statische_belasting(enkel_veiligheid) || is_circuit_pv(enkel_veiligheid)) enkel_kabel.nul = 1;
+    if (is_circuit_statische_belasting(enkel_veiligheid) || is_circuit_pv(enkel_veiligheid))
+      enkel_kabel.nul = 1;
   } else if (item == 0 || item == 2) {
     enkel_kabel.nul = 1;
   }
@@ -351,7 +369,8 @@ bool wijzig_spanning(const QString& tekst) {
     meld(melding_fout,
          {"De spanning moet een rond getal zijn. Een spanning van 0,5 V is dus niet mogelijk.", QString(),
           "The voltage must be an round number. So a voltage of 0.5 V is not possible.", QString(),
-          "Die Spannung muss eine ganze Zahl sein. Eine Spannung von 0,5 V ist also nicht möglich.", QString()});
+          "Die Spannung muss eine ganze Zahl sein. Eine Spannung von 0,5 V ist also nicht möglich.",
+          QString()});
     u = 1;
   }
   enkel_circuit.Unet = naar_geheel(u);
@@ -368,18 +387,18 @@ void zet_help_skineffect() {
                                         QStringLiteral("Energy transport with DC"),
                                         QStringLiteral("Energietransport mit Gleichstrom"));
   helpinfo.zie_ook1_link = QStringLiteral("general.dc-energytranport");
-  helpinfo.zie_ook2_visible = kies_taal(QStringLiteral("Automaat geschikt voor DC"),
-                                        QStringLiteral("Circuit breaker suitable for DC"),
-                                        QStringLiteral("Automat geeignet für DC"));
+  helpinfo.zie_ook2_visible =
+      kies_taal(QStringLiteral("Automaat geschikt voor DC"),
+                QStringLiteral("Circuit breaker suitable for DC"), QStringLiteral("Automat geeignet für DC"));
   helpinfo.zie_ook2_link = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
 }
 
 void zet_help_freq() {
   wis_helpinfo();
   helpinfo.item_tag = QStringLiteral("kabelu1.CbB_freq");
-  helpinfo.zie_ook1_visible = kies_taal(QStringLiteral("Automaat geschikt voor DC"),
-                                        QStringLiteral("Circuit breaker suitable for DC"),
-                                        QStringLiteral("Automat geeignet für DC"));
+  helpinfo.zie_ook1_visible =
+      kies_taal(QStringLiteral("Automaat geschikt voor DC"),
+                QStringLiteral("Circuit breaker suitable for DC"), QStringLiteral("Automat geeignet für DC"));
   helpinfo.zie_ook1_link = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
   helpinfo.zie_ook2_visible = kies_taal(QStringLiteral("Automaat geschikt voor andere frequentie"),
                                         QStringLiteral("Circuit breaker suitable for another frequency"),
@@ -417,17 +436,20 @@ bool wijzig_frequentie(const QString& tekst) {
     meld_frequentie_met_help(
         getoond_melding_085,
         {"U heeft een andere frequentie ingesteld dan de gebruikelijke " + net +
-             " Hz netfrequentie.\rEen automaat met bimetaal en magneetspoel reageert bij een andere stroom, tenzij "
+             " Hz netfrequentie.\rEen automaat met bimetaal en magneetspoel reageert bij een andere stroom, "
+             "tenzij "
              "hij speciaal gemaakt is voor " +
              hz + " Hz.",
          "Voor dat laatste geval kunt u 'Hz geschikt' aanvinken.",
          "You have set a different frequency than the usual " + net +
-             " Hz grid frequency.\rA circuit breaker with bimetal and magnet coil do react at a different current, "
+             " Hz grid frequency.\rA circuit breaker with bimetal and magnet coil do react at a different "
+             "current, "
              "unless it is special made for " +
              hz + " Hz.",
          "For this latter sitution you may check 'Hz suitable'.",
          "Sie haben eine andere Frequenz eingestellt als die übliche Netzfrequenz von " + net +
-             " Hz.\rEin Leitungsschutzschalter mit Bimetall und Magnetspule reagiert bei einem anderen Strom, "
+             " Hz.\rEin Leitungsschutzschalter mit Bimetall und Magnetspule reagiert bei einem anderen "
+             "Strom, "
              "es sei denn, er ist speziell für " +
              hz + " Hz gemacht.",
          "Für diesen letzten Fall können Sie 'Hz geeignet' ankreuzen."},
@@ -450,12 +472,15 @@ void wijzig_aanraakveilig(int index) {
   lijst1& c = enkel_circuit;
   c.aanraak_veilig = index;
   if (!(is_land_be() || enkel_kabel.is_AREI) || c.aanraak_veilig == 1) return;
-  const QString nl = QStringLiteral("U heeft aanraakveilig niet meer op 'Ja' staan. Volgens AREI:2020 afd. 4.2.3.4. "
-                                    "b. b2 is dit niet toegestaan!");
-  const QString en = QStringLiteral("You no longer have touch safe set to 'Yes'. According to AREI:2020 afd. "
-                                    "4.2.3.4. b. b2 this is not allowed!");
-  const QString de = QStringLiteral("Sie haben berührungssicher nicht mehr auf 'Ja' stehen. Nach AREI:2020 Abt. "
-                                    "4.2.3.4. b. b2 ist das nicht erlaubt!");
+  const QString nl = QStringLiteral(
+      "U heeft aanraakveilig niet meer op 'Ja' staan. Volgens AREI:2020 afd. 4.2.3.4. "
+      "b. b2 is dit niet toegestaan!");
+  const QString en = QStringLiteral(
+      "You no longer have touch safe set to 'Yes'. According to AREI:2020 afd. "
+      "4.2.3.4. b. b2 this is not allowed!");
+  const QString de = QStringLiteral(
+      "Sie haben berührungssicher nicht mehr auf 'Ja' stehen. Nach AREI:2020 Abt. "
+      "4.2.3.4. b. b2 ist das nicht erlaubt!");
   const MeldingArgs a = maak_vervolgmelding(
       melding_waarschuwing, QString(), {nl, QString()}, {en, QString()}, {de, QString()},
       {QStringLiteral("Gezien"), QStringLiteral("weer op ja zetten"), QStringLiteral("open help")},
@@ -473,7 +498,8 @@ bool tip_voor_voedingskracht() {
       {"After this you can adjust the short circuit strength of your supply point.",
        "If you do not know what this means, best to use the use the wizard. Also read the help."},
       {"Hiernach können Sie die Kurzschlussleistung Ihres Einspeisepunktes einstellen.",
-       "Wenn Sie nicht wissen, was das bedeutet, verwenden Sie am besten den Wizard. Lesen Sie auch die Hilfe."},
+       "Wenn Sie nicht wissen, was das bedeutet, verwenden Sie am besten den Wizard. Lesen Sie auch die "
+       "Hilfe."},
       {QStringLiteral("niet meer tonen"), QStringLiteral("doe de wizard"), QStringLiteral("open help")},
       {QString(), QStringLiteral("do the wizard"), QString()},
       {QString(), QStringLiteral("Wizard ausführen"), QString()});

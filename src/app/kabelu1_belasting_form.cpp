@@ -31,7 +31,8 @@ void Tkabelu1_form::bouw_belasting() {
   L_cosinus1 = label(p, "L_cosinus1", 8, 51, 108);
   E_cosinus = invoerveld(p, "E_cosinus", 118, 48, 66);
   B_cosinus_standaardmotor = knop(p, "B_cosinus_standaardmotor", QStringLiteral("St"), 192, 48, 24, 21);
-  L_secundaire_trafo_spanning1 = label(p, "L_secundaire_trafo_spanning1", 8, 77, 108);
+  L_secundaire_trafo_spanning1 = label(p, "L_secundaire_trafo_spanning1", 8, 71, 108, 28);
+  L_secundaire_trafo_spanning1->setWordWrap(true);
   CbB_secundaire_trafo_spanning = keuzelijst(p, "CbB_secundaire_trafo_spanning", 118, 74, 66, true);
   B_switch_phases = knop(p, "B_switch_phases", QStringLiteral("► 1"), 190, 74, 36, 21);
   L_secundaire_trafo_spanning2 = label(p, "L_secundaire_trafo_spanning2", 236, 77, 30);
@@ -48,8 +49,8 @@ void Tkabelu1_form::bouw_belasting() {
   B_tonen_info_kortsluiting_mag_langere_tijd_staan =
       knop(p, "B_tonen_info_kortsluiting_mag_langere_tijd_staan", QStringLiteral("..."), 172, 190, 24, 21);
   L_aanrakingsveilig_tijd = label(p, "L_aanrakingsveilig_tijd", 214, 193, 150);
-  L_is_eindgroep = label(p, "L_is_eindgroep", 8, 219, 140);
-  CbB_is_eindgroep = keuzelijst(p, "CbB_is_eindgroep", 150, 216, 150, false);
+  L_is_eindgroep = label(p, "L_is_eindgroep", 8, 219, 200);
+  CbB_is_eindgroep = keuzelijst(p, "CbB_is_eindgroep", 214, 216, 146, false);
   L_instellen_voedingskracht2 = label(p, "L_instellen_voedingskracht2", 8, 242, 352);
   B_keuze_kortsluitvermogen_voeding_wizard =
       knop(p, "B_keuze_kortsluitvermogen_voeding_wizard", QStringLiteral("w"), 72, 260, 24, 22);
@@ -64,24 +65,25 @@ void Tkabelu1_form::bouw_belasting() {
 
 void Tkabelu1_form::verbind_belasting() {
   connect(CbB_belastingtype, &QComboBox::activated, this, [this] { CbB_belastingtypeChange(); });
-  connect(E_nom_stroom, &QLineEdit::textEdited, this, [this] { E_nom_stroomChange(); });
-  connect(E_cosinus, &QLineEdit::textEdited, this, [this] { E_cosinusChange(); });
+  bij_typen(E_nom_stroom, this, [this] { E_nom_stroomChange(); });
+  bij_typen(E_cosinus, this, [this] { E_cosinusChange(); });
   connect(B_cosinus_standaardmotor, &QPushButton::clicked, this, [this] { B_cosinus_standaardmotorClick(); });
   connect(CbB_secundaire_trafo_spanning, &QComboBox::activated, this,
           [this] { CbB_secundaire_trafo_spanningChange(); });
-  connect(CbB_secundaire_trafo_spanning->lineEdit(), &QLineEdit::textEdited, this,
-          [this] { CbB_secundaire_trafo_spanningChange(); });
+  bij_typen(CbB_secundaire_trafo_spanning->lineEdit(), this,
+            [this] { CbB_secundaire_trafo_spanningChange(); });
   connect(CbB_aantalfasen, &QComboBox::activated, this, [this] { CbB_aantalfasenChange(); });
   connect(B_switch_phases, &QPushButton::clicked, this, [this] { B_switch_phasesClick(); });
   connect(B_switch_ACDC, &QPushButton::clicked, this, [this] { B_switch_ACDCClick(); });
   connect(CbB_stroomstelsel, &QComboBox::activated, this, [this] { CbB_stroomstelselChange(); });
   connect(CbB_freq, &QComboBox::activated, this, [this] { CbB_freqChange(); });
-  connect(CbB_freq->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_freqChange(); });
+  bij_typen(CbB_freq->lineEdit(), this, [this] { CbB_freqChange(); });
   connect(CbB_aanraakveilig, &QComboBox::activated, this, [this] { CbB_aanraakveiligChange(); });
   connect(CbB_is_eindgroep, &QComboBox::activated, this, [this] { CbB_is_eindgroepChange(); });
   connect(B_tonen_info_kortsluiting_mag_langere_tijd_staan, &QPushButton::clicked, this,
           [this] { B_tonen_info_kortsluiting_mag_langere_tijd_staanClick(); });
-  connect(B_instellen_voedingskracht, &QPushButton::clicked, this, [this] { B_instellen_voedingskrachtClick(); });
+  connect(B_instellen_voedingskracht, &QPushButton::clicked, this,
+          [this] { B_instellen_voedingskrachtClick(); });
   connect(B_keuze_kortsluitvermogen_voeding_wizard, &QPushButton::clicked, this,
           [this] { B_keuze_kortsluitvermogen_voeding_wizardClick(); });
   connect(B_tool, &QPushButton::clicked, this, [this] { B_toolClick(); });
@@ -136,11 +138,12 @@ void Tkabelu1_form::toon_belasting_voeding() {
     L_vermogen1->setText(kies_taal(QStringLiteral("Generator vermogen"), QStringLiteral("Generator power"),
                                    QStringLiteral("Generatorleistung")));
   else if (pv)
-    L_vermogen1->setText(kies_taal(QStringLiteral("PV vermogen (DC zijde)"), QStringLiteral("PV power (DC side)"),
+    L_vermogen1->setText(kies_taal(QStringLiteral("PV vermogen (DC zijde)"),
+                                   QStringLiteral("PV power (DC side)"),
                                    QStringLiteral("PV Leistung (DC Seite)")));
   else
-    L_vermogen1->setText(
-        kies_taal(QStringLiteral("E vermogen"), QStringLiteral("E power"), QStringLiteral("Anschlussleistung")));
+    L_vermogen1->setText(kies_taal(QStringLiteral("E vermogen"), QStringLiteral("E power"),
+                                   QStringLiteral("Anschlussleistung")));
   zet_tekst(E_cosinus, formatteer_getal(c.cosphi, 3, 1));
   zet_tekst(E_nom_stroom, zet_duizendtallen(c.nom_stroom, formatteer_getal_auto(c.nom_stroom)));
   zet_index(CbB_belastingtype, item);
@@ -173,8 +176,8 @@ void Tkabelu1_form::toon_belasting_voeding() {
   E_cosinus->setVisible(ac);
   zet_tekst(E_cosinus, formatteer_getal(c.cosphi, 3, 1));
 
-  for (QWidget* w : {static_cast<QWidget*>(L_freq1), static_cast<QWidget*>(L_freq2),
-                     static_cast<QWidget*>(CbB_freq)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(L_freq1), static_cast<QWidget*>(L_freq2), static_cast<QWidget*>(CbB_freq)})
     w->setVisible(ac);
   if (!ac) c.freq = 50;
   zet_tekst(CbB_freq, formatteer_geheel_getal(c.freq, 0, 1));
@@ -216,11 +219,11 @@ void Tkabelu1_form::toon_belasting_voeding() {
                                         QStringLiteral("Einschaltstrom")));
   }
 
-  for (QWidget* w : {static_cast<QWidget*>(L_rpm1), static_cast<QWidget*>(L_rpm2), static_cast<QWidget*>(CbB_rpm),
-                     static_cast<QWidget*>(L_IE), static_cast<QWidget*>(CbB_IE),
-                     static_cast<QWidget*>(L_rendement_plus1), static_cast<QWidget*>(L_rendement_plus2),
-                     static_cast<QWidget*>(SPIN_rendement_plus), static_cast<QWidget*>(B_Tool_motorrendement),
-                     static_cast<QWidget*>(B_motor_is_uit_standaard_reeks)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(L_rpm1), static_cast<QWidget*>(L_rpm2), static_cast<QWidget*>(CbB_rpm),
+        static_cast<QWidget*>(L_IE), static_cast<QWidget*>(CbB_IE), static_cast<QWidget*>(L_rendement_plus1),
+        static_cast<QWidget*>(L_rendement_plus2), static_cast<QWidget*>(SPIN_rendement_plus),
+        static_cast<QWidget*>(B_Tool_motorrendement), static_cast<QWidget*>(B_motor_is_uit_standaard_reeks)})
     w->setVisible(motor);
   if (motor) {
     zet_tekst(CbB_rpm, formatteer_geheel_getal(c.rpm, 0, 1));
@@ -248,22 +251,22 @@ void Tkabelu1_form::toon_belasting_voeding() {
   zet_index(CbB_stroomstelsel, c.stelsel - 1);
   const QString r = formatteer_waarde(enkel_kabel.aardverspreidingsweerstand);
   const bool tt = is_stelsel_TT(c);
-  CbB_stroomstelsel->setToolTip(
-      kies_taal(QStringLiteral(" Kies het stroomstelsel. Hier kunt u ook o.a. de aardverspreidingsweerstand voor TT "
-                               "instellen. \n\n") +
-                    (tt ? " De ingestelde totale aardverspreidingsweerstand is " + r + " Ω. "
-                        : QStringLiteral(" De ingestelde totale aardverspreidingsweerstand heeft geen invloed op de "
-                                         "berekening van de kortsluitlengte. ")),
-                QStringLiteral(" Choose the earthing system. Here you can also set among other things the earth "
-                               "grounding resistance for TT. \n\n") +
-                    (tt ? " The set total grounding resistance is " + r + " Ω. "
-                        : QStringLiteral(" The set total grounding resistance has no impact on the short circuit "
-                                         "length calculation. ")),
-                QStringLiteral(" Wählen Sie das Netzsystem. Hier können Sie unter anderem auch den Erdungswiderstand "
-                               "für TT einstellen. \n\n") +
-                    (tt ? " Der eingestellte gesamte Erdungswiderstand ist " + r + " Ω. "
-                        : QStringLiteral(" Der eingestellte gesamte Erdungswiderstand hat keinen Einfluss auf die "
-                                         "Berechnung der Kurzschlusslänge. "))));
+  CbB_stroomstelsel->setToolTip(kies_taal(
+      QStringLiteral(" Kies het stroomstelsel. Hier kunt u ook o.a. de aardverspreidingsweerstand voor TT "
+                     "instellen. \n\n") +
+          (tt ? " De ingestelde totale aardverspreidingsweerstand is " + r + " Ω. "
+              : QStringLiteral(" De ingestelde totale aardverspreidingsweerstand heeft geen invloed op de "
+                               "berekening van de kortsluitlengte. ")),
+      QStringLiteral(" Choose the earthing system. Here you can also set among other things the earth "
+                     "grounding resistance for TT. \n\n") +
+          (tt ? " The set total grounding resistance is " + r + " Ω. "
+              : QStringLiteral(" The set total grounding resistance has no impact on the short circuit "
+                               "length calculation. ")),
+      QStringLiteral(" Wählen Sie das Netzsystem. Hier können Sie unter anderem auch den Erdungswiderstand "
+                     "für TT einstellen. \n\n") +
+          (tt ? " Der eingestellte gesamte Erdungswiderstand ist " + r + " Ω. "
+              : QStringLiteral(" Der eingestellte gesamte Erdungswiderstand hat keinen Einfluss auf die "
+                               "Berechnung der Kurzschlusslänge. "))));
 
   const bool eindgroep = c.aanraak_veilig == 2;
   L_is_eindgroep->setVisible(eindgroep);
@@ -288,8 +291,8 @@ void Tkabelu1_form::toon_belasting_voeding() {
 void Tkabelu1_form::CbB_belastingtypeChange() {
   met_bewaking([this] {
     P_starthier_u1_11->hide();
-    const QPoint plaats = mapToGlobal(P_wijze_van_aanloop->pos() + CbB_belastingtype->pos()) +
-                          QPoint(schaal(100), schaal(100));
+    const QPoint plaats =
+        mapToGlobal(P_wijze_van_aanloop->pos() + CbB_belastingtype->pos()) + QPoint(schaal(100), schaal(100));
     wijzig_belastingtype(CbB_belastingtype->currentIndex(), plaats.x(), plaats.y());
     toon_gids_volgende_stap();
     toon_belasting_voeding();
@@ -412,7 +415,8 @@ void Tkabelu1_form::L_aanrakingsveilig_tijdClick() {
 }
 
 void Tkabelu1_form::B_tonen_info_kortsluiting_mag_langere_tijd_staanClick() {
-  PMNU_aanrakingsveilig->popup(B_tonen_info_kortsluiting_mag_langere_tijd_staan->mapToGlobal(QPoint(0, schaal(5))));
+  PMNU_aanrakingsveilig->popup(
+      B_tonen_info_kortsluiting_mag_langere_tijd_staan->mapToGlobal(QPoint(0, schaal(5))));
 }
 
 void Tkabelu1_form::B_instellen_voedingskrachtClick() {
@@ -424,9 +428,10 @@ void Tkabelu1_form::B_instellen_voedingskrachtClick() {
 }
 
 void Tkabelu1_form::kies_voedingskracht() {
-  const QPoint plaats = B_instellen_voedingskracht->mapToGlobal(
-      QPoint(B_instellen_voedingskracht->width() + schaal(50), schaal(200) - B_instellen_voedingskracht->y()));
-  edit_voedingskracht(1, 0, QString(), plaats.x(), plaats.y(), enkel_circuit, enkel_kabel, enkel_veiligheid, false);
+  const QPoint plaats = B_instellen_voedingskracht->mapToGlobal(QPoint(
+      B_instellen_voedingskracht->width() + schaal(50), schaal(200) - B_instellen_voedingskracht->y()));
+  edit_voedingskracht(1, 0, QString(), plaats.x(), plaats.y(), enkel_circuit, enkel_kabel, enkel_veiligheid,
+                      false);
   toon_voedingskracht_instelling();
   toon_gids_volgende_stap();
   toon_info_alle_velden(false);

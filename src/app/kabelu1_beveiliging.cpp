@@ -33,30 +33,37 @@ void meld_temp_panel() {
     meld_tenzij_gezien(
         getoond_melding_061, melding_info,
         {"U heeft een lagere temperatuur in de schakelkast ingesteld dan de standaard temperatuur van de "
-         "beveiliging. Dit kan leiden tot een dikkere kabeldoorsnede voor het criterium thermische belasting!",
+         "beveiliging. Dit kan leiden tot een dikkere kabeldoorsnede voor het criterium thermische "
+         "belasting!",
          "Dit kan ook leiden tot de keuze van een kleinere beveiliging en daardoor een dunnere kabel.",
          "You have set a lower temperature in the switch panel than the standard temperature value of the "
          "protection device. This can lead to a thicker cable cross-section for the thermal load criterion!",
          "This can also lead to the selection of a smaller protection device and therefore thinner cable.",
          "Sie haben eine niedrigere Temperatur im Schaltschrank eingestellt als die Standardtemperatur der "
-         "Schutzeinrichtung. Das kann zu einem dickeren Kabelquerschnitt für das Kriterium thermische Belastung "
+         "Schutzeinrichtung. Das kann zu einem dickeren Kabelquerschnitt für das Kriterium thermische "
+         "Belastung "
          "führen!",
          "Das kann auch zur Wahl einer kleineren Schutzeinrichtung und damit eines dünneren Kabels führen."});
   if (v.temp_panel > calibratie)
     meld_tenzij_gezien(
         getoond_melding_062, melding_waarschuwing,
         {"U heeft een hogere temperatuur in de schakelkast ingesteld dan de standaard temperatuur van de "
-         "beveiliging. Dit kan leiden tot een dunnere kabeldoorsnede voor het criterium thermische belasting!",
-         "Bij lagere temperaturen zou de kabel dan te dun zijn wat betreft de beveiliging.\rDit kan ook leiden "
+         "beveiliging. Dit kan leiden tot een dunnere kabeldoorsnede voor het criterium thermische "
+         "belasting!",
+         "Bij lagere temperaturen zou de kabel dan te dun zijn wat betreft de beveiliging.\rDit kan ook "
+         "leiden "
          "tot de keuze van een grotere beveiliging en daardoor een dikkere kabel!",
          "You have set a higher temperature in the switch panel than the standard temperature value of the "
          "protection device. This can lead to a thinner cable cross-section for the thermal load criterion!",
-         "At colder temperatures, the cable would then be too thin in terms of protection.\rThis can also lead "
+         "At colder temperatures, the cable would then be too thin in terms of protection.\rThis can also "
+         "lead "
          "to the selection of a larger protection and therefore thicker cable!",
          "Sie haben eine höhere Temperatur im Schaltschrank eingestellt als die Standardtemperatur der "
-         "Schutzeinrichtung. Das kann zu einem dünneren Kabelquerschnitt für das Kriterium thermische Belastung "
+         "Schutzeinrichtung. Das kann zu einem dünneren Kabelquerschnitt für das Kriterium thermische "
+         "Belastung "
          "führen!",
-         "Bei kälteren Temperaturen wäre das Kabel dann bezüglich der Schutzeinrichtung zu dünn.\rDas kann auch "
+         "Bei kälteren Temperaturen wäre das Kabel dann bezüglich der Schutzeinrichtung zu dünn.\rDas kann "
+         "auch "
          "zur Wahl einer größeren Schutzeinrichtung und damit eines dickeren Kabels führen!"});
 }
 }  // namespace
@@ -119,7 +126,8 @@ bool wijzig_veiligheidtype(int volgnr) {
     veiligheid_vorig = vorig_bewaard;
     return false;
   }
-  if (is_veiligheid_speciaal(enkel_veiligheid) || is_soort_20(enkel_veiligheid)) enkel_veiligheid.fuse_in_serie = false;
+  if (is_veiligheid_speciaal(enkel_veiligheid) || is_soort_20(enkel_veiligheid))
+    enkel_veiligheid.fuse_in_serie = false;
   return true;
 }
 
@@ -145,19 +153,20 @@ bool kies_veiligheidtype_met_wizard() {
     enkel_veiligheid = voor_wizard;
     return false;
   }
-  meld(melding_info, {"De wizard heeft een type beveiliging geselecteerd. In het hierna volgende invulblad kunt u "
-                      "verdere instellingen voor deze beveiliging instellen.",
-                      QString(),
-                      "The wizard has selected a protection device type. You may select further settings for this "
-                      "protection type in the following form.",
-                      QString(),
-                      "Der Wizard hat einen Typ Schutzeinrichtung ausgewählt. Im folgenden Formular können Sie "
-                      "weitere Einstellungen für diese Schutzeinrichtung vornehmen.",
-                      QString()},
+  meld(melding_info,
+       {"De wizard heeft een type beveiliging geselecteerd. In het hierna volgende invulblad kunt u "
+        "verdere instellingen voor deze beveiliging instellen.",
+        QString(),
+        "The wizard has selected a protection device type. You may select further settings for this "
+        "protection type in the following form.",
+        QString(),
+        "Der Wizard hat einen Typ Schutzeinrichtung ausgewählt. Im folgenden Formular können Sie "
+        "weitere Einstellungen für diese Schutzeinrichtung vornehmen.",
+        QString()},
        QStringLiteral("Ok"));
   const int nr = enkel_veiligheid.veiligheidtype_volgnr;
-  if (!edit_veiligheidgegevens(1, 0, QString(), nr, nr, enkel_circuit, enkel_kabel, enkel_veiligheid, false, false,
-                               false, false)) {
+  if (!edit_veiligheidgegevens(1, 0, QString(), nr, nr, enkel_circuit, enkel_kabel, enkel_veiligheid, false,
+                               false, false, false)) {
     enkel_veiligheid = voor_wizard;
     return false;
   }
@@ -170,17 +179,17 @@ void wissel_vorige_veiligheid() {
 
 bool meld_electronictrip() {
   if (getoond_melding_011 != 0) return true;
-  const int antwoord =
-      meld(melding_info,
-           {"Hierna wordt het instellingenblad geopend om de karakteristiek van de electronische trip unit in te "
-            "stellen.",
-            QString(),
-            "After this the settings sheet will open to set the characteristic of the electronic trip unit.",
-            QString(),
-            "Hiernach wird das Einstellungsblatt geöffnet, um die Kennlinie der elektronischen Auslöseeinheit "
-            "einzustellen.",
-            QString()},
-           QStringLiteral("Ok"), QStringLiteral("Annuleren"), QStringLiteral("Niet meer tonen"));
+  const int antwoord = meld(
+      melding_info,
+      {"Hierna wordt het instellingenblad geopend om de karakteristiek van de electronische trip unit in te "
+       "stellen.",
+       QString(),
+       "After this the settings sheet will open to set the characteristic of the electronic trip unit.",
+       QString(),
+       "Hiernach wird das Einstellungsblatt geöffnet, um die Kennlinie der elektronischen Auslöseeinheit "
+       "einzustellen.",
+       QString()},
+      QStringLiteral("Ok"), QStringLiteral("Annuleren"), QStringLiteral("Niet meer tonen"));
   if (antwoord == melding_knop2) return false;
   if (antwoord == melding_knop3) getoond_melding_011 = 1;
   return true;

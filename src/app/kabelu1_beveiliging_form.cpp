@@ -71,21 +71,25 @@ void Tkabelu1_form::verbind_beveiliging() {
   connect(SPIN_veiligheid_plus, &QSpinBox::valueChanged, this, [this] { SPIN_veiligheid_plusChange(); });
   connect(SPIN_veiligheid_parallel_ingesteld_door_gebruiker, &QSpinBox::valueChanged, this,
           [this] { SPIN_veiligheid_parallel_ingesteld_door_gebruikerChange(); });
-  connect(CbB_thermisch_instelbaar, &QComboBox::activated, this, [this] { CbB_thermisch_instelbaarChange(); });
+  connect(CbB_thermisch_instelbaar, &QComboBox::activated, this,
+          [this] { CbB_thermisch_instelbaarChange(); });
   connect(CbB_met_aardlek, &QComboBox::activated, this, [this] { CbB_met_aardlekChange(); });
   connect(CbB_fuse_magnetisch, &QComboBox::activated, this, [this] { CbB_fuse_magnetischChange(); });
-  connect(CbB_fuse_magnetisch->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_fuse_magnetischChange(); });
+  bij_typen(CbB_fuse_magnetisch->lineEdit(), this, [this] { CbB_fuse_magnetischChange(); });
   connect(CbB_instantaneous, &QComboBox::activated, this, [this] { CbB_instantaneousChange(); });
-  connect(CbB_instantaneous->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_instantaneousChange(); });
+  bij_typen(CbB_instantaneous->lineEdit(), this, [this] { CbB_instantaneousChange(); });
   connect(CbB_temp_panel, &QComboBox::activated, this, [this] { CbB_temp_panelChange(); });
-  connect(CbB_temp_panel->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_temp_panelChange(); });
-  connect(CB_automaat_is_DC_geschikt, &QCheckBox::clicked, this, [this] { CB_automaat_is_DC_geschiktClick(); });
-  connect(CB_automaat_is_n50Hz_geschikt, &QCheckBox::clicked, this, [this] { CB_automaat_is_n50Hz_geschiktClick(); });
+  bij_typen(CbB_temp_panel->lineEdit(), this, [this] { CbB_temp_panelChange(); });
+  connect(CB_automaat_is_DC_geschikt, &QCheckBox::clicked, this,
+          [this] { CB_automaat_is_DC_geschiktClick(); });
+  connect(CB_automaat_is_n50Hz_geschikt, &QCheckBox::clicked, this,
+          [this] { CB_automaat_is_n50Hz_geschiktClick(); });
   connect(CB_limiterend, &QCheckBox::clicked, this, [this] { CB_limiterendClick(); });
   connect(CB_automaten_tegen_elkaar, &QCheckBox::clicked, this, [this] { CB_automaten_tegen_elkaarClick(); });
   connect(CB_parallel_gezamenlijk_beveiligd, &QCheckBox::clicked, this,
           [this] { CB_parallel_gezamenlijk_beveiligdClick(); });
-  connect(CB_kleinerezekeringtoegestaan, &QCheckBox::clicked, this, [this] { CB_kleinerezekeringtoegestaanClick(); });
+  connect(CB_kleinerezekeringtoegestaan, &QCheckBox::clicked, this,
+          [this] { CB_kleinerezekeringtoegestaanClick(); });
 }
 
 // --- Display -----------------------------------------------------------------------------------------
@@ -94,7 +98,8 @@ namespace {
 bool heeft_favorieten(const QString& voorvoegsel) {
   for (int i = 1; i <= 40; ++i) {
     int nr = 0;
-    if (lees_invoer_geheel(lees_registry_string(registersleutel, voorvoegsel + QString::number(i)), nr) && nr >= 1)
+    if (lees_invoer_geheel(lees_registry_string(registersleutel, voorvoegsel + QString::number(i)), nr) &&
+        nr >= 1)
       return true;
   }
   return false;
@@ -124,8 +129,9 @@ void Tkabelu1_form::toon_veiligheid() {
     w->setVisible(magn);
   if (magn) {
     CbB_fuse_magnetisch->setEnabled(!(is_soort_9(v) && magnetisch == 99));
-    zet_tekst(CbB_fuse_magnetisch,
-              v.magnetische_instelling == 1000 ? QStringLiteral(" -") : formatteer_waarde(v.magnetische_instelling));
+    zet_tekst(CbB_fuse_magnetisch, v.magnetische_instelling == 1000
+                                       ? QStringLiteral(" -")
+                                       : formatteer_waarde(v.magnetische_instelling));
   }
 
   const bool eigen_instantaneous = is_magnetisch_instelbaar(v);
@@ -159,7 +165,8 @@ void Tkabelu1_form::toon_veiligheid() {
   CB_automaat_is_DC_geschikt->setVisible(!c.acdc_is_ac);
   zet_vinkje(CB_automaat_is_DC_geschikt, v.automaat_is_DC_geschikt);
   if (advancedmode <= 1) v.automaat_is_n50Hz_geschikt = false;
-  CB_automaat_is_n50Hz_geschikt->setVisible(c.acdc_is_ac && (c.freq < frequentie_min || c.freq > frequentie_max));
+  CB_automaat_is_n50Hz_geschikt->setVisible(c.acdc_is_ac &&
+                                            (c.freq < frequentie_min || c.freq > frequentie_max));
   zet_vinkje(CB_automaat_is_n50Hz_geschikt, v.automaat_is_n50Hz_geschikt);
 
   for (QWidget* w : {static_cast<QWidget*>(L_temp_panel1), static_cast<QWidget*>(L_temp_panel2),

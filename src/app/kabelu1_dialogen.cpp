@@ -79,7 +79,8 @@ bool edit_kabelgegevens(int, int, const QString&, int, int nieuw_volgnr, const l
     kabel.afgeschermd = kabeltypen.afscherming_aanwezig[nieuw_volgnr];
   if (kabeltypen.nul_aanwezig[nieuw_volgnr] != vrij) kabel.nul = kabeltypen.nul_aanwezig[nieuw_volgnr];
   if (kabeltypen.aarde_aanwezig[nieuw_volgnr] != vrij) kabel.aarde = kabeltypen.aarde_aanwezig[nieuw_volgnr];
-  if (kabeltypen.enkeladerig[nieuw_volgnr] != vrij) kabel.een_aderig = kabeltypen.enkeladerig[nieuw_volgnr] == 1;
+  if (kabeltypen.enkeladerig[nieuw_volgnr] != vrij)
+    kabel.een_aderig = kabeltypen.enkeladerig[nieuw_volgnr] == 1;
   return true;
 }
 

@@ -9,21 +9,21 @@
 #include <QPainterPath>
 #include <QRegion>
 
+#include "app/kabelu1_invoer.h"
 #include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_teksten.h"
 #include "common/getallen.h"
 #include "common/notities.h"
 #include "common/woorden.h"
 #include "engine/selectie.h"
-#include "helpers/materialen.h"
 #include "help/helpinfo.h"
 #include "help/helpverwijzingen.h"
+#include "helpers/materialen.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/undo.h"
-#include "app/kabelu1_invoer.h"
-#include "app/kabelu1_teksten.h"
-#include "model/kabeltypen.h"
 #include "model/veiligheidstypen.h"
 #include "texts/schermteksten.h"
 #include "ui/radiogroep.h"
@@ -35,6 +35,7 @@ Tkabelu1_form* kabelu1_form = nullptr;
 
 Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Tkabelu1_form"));
+  if (!kabelu1_form) kabelu1_form = this;
   QFont letter(qt_lettertype(QStringLiteral("Arial")));
   letter.setPixelSize(schaal(13));
   setFont(letter);
@@ -109,8 +110,8 @@ struct Ballon {
   QLabel* tekst;
 };
 
-Ballon maak_ballon(QWidget* form, const char* buiten, const char* binnen, const char* tekst, int links, int boven,
-                   int breedte, int hoogte) {
+Ballon maak_ballon(QWidget* form, const char* buiten, const char* binnen, const char* tekst, int links,
+                   int boven, int breedte, int hoogte) {
   Ballon b;
   b.buiten = paneel(form, buiten, links, boven, breedte, hoogte, 0xC00000);
   b.binnen = paneel(b.buiten, binnen, 3, 3, breedte - 6, hoogte - 6, kleur_starthier);
@@ -127,16 +128,21 @@ void Tkabelu1_form::bouw_panelen() {
   P_basis_geg_visible3 = overlay(P_basis_geg, "P_basis_geg_visible3", 65, 255, 45, 31);
   P_schakeling_visible1 = overlay(P_schakeling, "P_schakeling_visible1", 308, 3, 45, 50);
   P_schakeling_visible2 = overlay(P_schakeling, "P_schakeling_visible2", 339, 55, 45, 50);
-  P_kabel_konstruktie_visible1 = overlay(P_kabel_konstruktie, "P_kabel_konstruktie_visible1", 334, 11, 47, 78);
-  P_kabel_konstruktie_visible2 = overlay(P_kabel_konstruktie, "P_kabel_konstruktie_visible2", 237, 129, 38, 50);
+  P_kabel_konstruktie_visible1 =
+      overlay(P_kabel_konstruktie, "P_kabel_konstruktie_visible1", 334, 11, 47, 78);
+  P_kabel_konstruktie_visible2 =
+      overlay(P_kabel_konstruktie, "P_kabel_konstruktie_visible2", 237, 129, 38, 50);
   P_kabel_konstruktie_visible3 = overlay(P_kabel_konstruktie, "P_kabel_konstruktie_visible3", 23, 24, 31, 26);
   P_kabel_ligging_visible1 = overlay(P_kabel_ligging, "P_kabel_ligging_visible1", 22, 27, 34, 27);
   P_kabel_ligging_visible2 = overlay(P_kabel_ligging, "P_kabel_ligging_visible2", 254, 59, 34, 24);
   P_kabel_params_visible1 = overlay(P_kabel_params, "P_kabel_params_visible1", 222, 15, 34, 27);
 
-  const Ballon b1 = maak_ballon(this, "P_starthier_u1_11", "P_starthier_u1_1", "L_starthier_u1_1", 454, 51, 526, 77);
-  const Ballon b2 = maak_ballon(this, "P_starthier_u1_21", "P_starthier_u1_2", "L_starthier_u1_2", 458, 273, 519, 139);
-  const Ballon b3 = maak_ballon(this, "P_starthier_u1_31", "P_starthier_u1_3", "L_starthier_u1_3", 83, 727, 379, 86);
+  const Ballon b1 =
+      maak_ballon(this, "P_starthier_u1_11", "P_starthier_u1_1", "L_starthier_u1_1", 454, 51, 526, 77);
+  const Ballon b2 =
+      maak_ballon(this, "P_starthier_u1_21", "P_starthier_u1_2", "L_starthier_u1_2", 458, 273, 519, 139);
+  const Ballon b3 =
+      maak_ballon(this, "P_starthier_u1_31", "P_starthier_u1_3", "L_starthier_u1_3", 83, 727, 379, 86);
   P_starthier_u1_11 = b1.buiten;
   P_starthier_u1_1 = b1.binnen;
   L_starthier_u1_1 = b1.tekst;
@@ -186,8 +192,10 @@ void Tkabelu1_form::bouw_menus() {
     if (CbB_operator1->currentIndex() < 0) zet_index(CbB_operator1, 0);
     invoer_actief = true;
   });
-  PAB_rchtrmuisnotitieblok1 = item(m, "PAB_rchtrmuisnotitieblok1", [] { open_notitieblok1(false, getoond_tip_015); });
-  PAB_rchtrmuisnotitieblok2 = item(m, "PAB_rchtrmuisnotitieblok2", [] { open_notitieblok2(false, getoond_tip_015); });
+  PAB_rchtrmuisnotitieblok1 =
+      item(m, "PAB_rchtrmuisnotitieblok1", [] { open_notitieblok1(false, getoond_tip_015); });
+  PAB_rchtrmuisnotitieblok2 =
+      item(m, "PAB_rchtrmuisnotitieblok2", [] { open_notitieblok2(false, getoond_tip_015); });
   m->addSeparator();
   PAB_tipsonoff = item(m, "PAB_tipsonoff", [this, roep] { roep(hoofdvenster.wissel_tips); });
   PAB_tipsonoff->setCheckable(true);
@@ -202,8 +210,10 @@ void Tkabelu1_form::bouw_menus() {
 
   PMNU_notitieblok12 = new QMenu(this);
   PMNU_notitieblok12->setObjectName(QStringLiteral("PMNU_notitieblok12"));
-  PMNU_notitieblok1 = item(PMNU_notitieblok12, "PMNU_notitieblok1", [] { open_notitieblok1(false, getoond_tip_015); });
-  PMNU_notitieblok2 = item(PMNU_notitieblok12, "PMNU_notitieblok2", [] { open_notitieblok2(false, getoond_tip_015); });
+  PMNU_notitieblok1 =
+      item(PMNU_notitieblok12, "PMNU_notitieblok1", [] { open_notitieblok1(false, getoond_tip_015); });
+  PMNU_notitieblok2 =
+      item(PMNU_notitieblok12, "PMNU_notitieblok2", [] { open_notitieblok2(false, getoond_tip_015); });
 
   PMNU_aanrakingsveilig = new QMenu(this);
   PMNU_aanrakingsveilig->setObjectName(QStringLiteral("PMNU_aanrakingsveilig"));
@@ -214,10 +224,11 @@ void Tkabelu1_form::bouw_menus() {
 
   PMNU_CbB_wijze_van_aanlopenChange = new QMenu(this);
   PMNU_CbB_wijze_van_aanlopenChange->setObjectName(QStringLiteral("PMNU_CbB_wijze_van_aanlopenChange"));
-  static const char* const methoden[7] = {"PMNU_CbB_wijze_van_aanlopen_dol",      "PMNU_CbB_wijze_van_aanlopen_sterd",
-                                          "PMNU_CbB_wijze_van_aanlopen_ss",       "PMNU_CbB_wijze_van_aanlopen_foprim",
-                                          "PMNU_CbB_wijze_van_aanlopen_fosec",    "PMNU_CbB_wijze_van_aanlopen_foprimsec",
-                                          "PMNU_CbB_wijze_van_aanlopen_sleepring"};
+  static const char* const methoden[7] = {
+      "PMNU_CbB_wijze_van_aanlopen_dol",      "PMNU_CbB_wijze_van_aanlopen_sterd",
+      "PMNU_CbB_wijze_van_aanlopen_ss",       "PMNU_CbB_wijze_van_aanlopen_foprim",
+      "PMNU_CbB_wijze_van_aanlopen_fosec",    "PMNU_CbB_wijze_van_aanlopen_foprimsec",
+      "PMNU_CbB_wijze_van_aanlopen_sleepring"};
   for (int i = 0; i < 7; ++i) {
     PMNU_CbB_wijze_van_aanlopen[i] = item(PMNU_CbB_wijze_van_aanlopenChange, methoden[i], [this, i] {
       zet_index(CbB_wijze_van_aanlopen, i);
@@ -228,7 +239,8 @@ void Tkabelu1_form::bouw_menus() {
 
   PMNU_aanvraagformulier = new QMenu(this);
   PMNU_aanvraagformulier->setObjectName(QStringLiteral("PMNU_aanvraagformulier"));
-  PMNU_aanvraagformulier_offerteaanvraag = item(PMNU_aanvraagformulier, "PMNU_aanvraagformulier_offerteaanvraag", [] {});
+  PMNU_aanvraagformulier_offerteaanvraag =
+      item(PMNU_aanvraagformulier, "PMNU_aanvraagformulier_offerteaanvraag", [] {});
   PMNU_aanvraagformulier_berekeningaanvraag =
       item(PMNU_aanvraagformulier, "PMNU_aanvraagformulier_berekeningaanvraag", [] {});
 }
@@ -291,7 +303,8 @@ void Tkabelu1_form::zet_overlay_basis_geg(bool in_groep) {
 }
 
 void Tkabelu1_form::zet_overlay_kabel_konstruktie(bool in_groep) {
-  zet_zichtbaar({P_kabel_konstruktie_visible1, P_kabel_konstruktie_visible2, P_kabel_konstruktie_visible3}, in_groep);
+  zet_zichtbaar({P_kabel_konstruktie_visible1, P_kabel_konstruktie_visible2, P_kabel_konstruktie_visible3},
+                in_groep);
 }
 
 void Tkabelu1_form::zet_overlay_kabel_ligging(bool in_groep) {
@@ -307,8 +320,9 @@ void Tkabelu1_form::zet_overlay_schakeling(bool in_groep) {
 }
 
 void Tkabelu1_form::zet_ronde_hoeken_starthier() {
-  const std::pair<QWidget*, int> panelen[] = {{P_starthier_u1_1, 50},  {P_starthier_u1_11, 55}, {P_starthier_u1_2, 50},
-                                              {P_starthier_u1_21, 55}, {P_starthier_u1_3, 50},  {P_starthier_u1_31, 55}};
+  const std::pair<QWidget*, int> panelen[] = {{P_starthier_u1_1, 50}, {P_starthier_u1_11, 55},
+                                              {P_starthier_u1_2, 50}, {P_starthier_u1_21, 55},
+                                              {P_starthier_u1_3, 50}, {P_starthier_u1_31, 55}};
   for (const auto& [p, hoek] : panelen) {
     QPainterPath pad;
     pad.addRoundedRect(QRectF(0, 0, p->width(), p->height()), hoek / 2.0, hoek / 2.0);
@@ -379,7 +393,8 @@ const std::map<QString, void (*)()>& helproutines() {
       {"CB_limiterend", zet_helpinfo_kabelu1_cb_limiterend},
       {"CB_flexibel", zet_helpinfo_kabelu1_cb_flexibel},
       {"CB_automaat_is_DC_geschikt", zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_dc_geschikt},
-      {"CB_automaat_is_n50Hz_geschikt", zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt},
+      {"CB_automaat_is_n50Hz_geschikt",
+       zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt},
   };
   return r;
 }
@@ -519,7 +534,8 @@ QString apparaatnaam(const QString& naam) {
 
 void Tkabelu1_form::vul_typelijsten() {
   const int aantal = aantal_kabeltypen * (max_veiligheidtypen + 1) + aantal_veiligheidtypen;
-  if (getoonde_taal_ == taal_index && getoonde_typen_ == aantal && CbB_type_kabel->count() == aantal_kabeltypen + 1 &&
+  if (getoonde_taal_ == taal_index && getoonde_typen_ == aantal &&
+      CbB_type_kabel->count() == aantal_kabeltypen + 1 &&
       CbB_type_veiligheid->count() == aantal_veiligheidtypen + 1)
     return;
   const int taal = taalkolom();
@@ -541,10 +557,11 @@ void Tkabelu1_form::vul_eenheidslijsten() {
     Eenheidslijst soort;
     const char* regel;
   };
-  const Eenheidsveld velden[] = {{CbB_temp_panel, "CbB_temp_panel", Eenheidslijst::temp_panel, "n/1.5"},
-                                 {CbB_max_core_temp, "CbB_max_core_temp", Eenheidslijst::max_core_temp, "n/1.5"},
-                                 {CbB_omg_temp, "CbB_omg_temp", Eenheidslijst::omg_temp, "n/1.5"},
-                                 {CbB_kabel_lengte, "CbB_kabel_lengte", Eenheidslijst::kabel_lengte, "n/2"}};
+  const Eenheidsveld velden[] = {
+      {CbB_temp_panel, "CbB_temp_panel", Eenheidslijst::temp_panel, "n/1.5"},
+      {CbB_max_core_temp, "CbB_max_core_temp", Eenheidslijst::max_core_temp, "n/1.5"},
+      {CbB_omg_temp, "CbB_omg_temp", Eenheidslijst::omg_temp, "n/1.5"},
+      {CbB_kabel_lengte, "CbB_kabel_lengte", Eenheidslijst::kabel_lengte, "n/2"}};
   for (const Eenheidsveld& v : velden) {
     const QStringList metrisch = tabel_items(QString::fromLatin1(v.naam));
     const QStringList gewenst = eenheden_metrisch ? metrisch : imperiale_lijst(v.soort, metrisch.value(0));

@@ -29,15 +29,15 @@ class RadioGroep;
 // Commands of the main window that the calculation form calls; the main window fills them when it
 // takes the form in. An empty one does nothing.
 struct Kabelu1Hoofdvenster {
-  std::function<void()> nieuwe_berekening;  // SB_clearvariablesonlyClick
-  std::function<void()> opslaan;            // MNU_Save1Click
-  std::function<void()> zoom_in;            // B_zoom115Click
-  std::function<void()> zoom_uit;           // B_zoom85Click
-  std::function<void()> wissel_tips;        // wissel_tips_aanuit
-  std::function<void()> wissel_meldingen;   // wissel_meldingen_aanuit
+  std::function<void()> nieuwe_berekening;                            // SB_clearvariablesonlyClick
+  std::function<void()> opslaan;                                      // MNU_Save1Click
+  std::function<void()> zoom_in;                                      // B_zoom115Click
+  std::function<void()> zoom_uit;                                     // B_zoom85Click
+  std::function<void()> wissel_tips;                                  // wissel_tips_aanuit
+  std::function<void()> wissel_meldingen;                             // wissel_meldingen_aanuit
   std::function<void(int toets, Qt::KeyboardModifiers)> sneltoetsen;  // do_sneltoetsen
-  std::function<void(bool menus, bool knoppen)> menu_enabled;        // zet_menu_enabled
-  std::function<void()> print_kabel;                                 // do_print_kabel
+  std::function<void(bool menus, bool knoppen)> menu_enabled;         // zet_menu_enabled
+  std::function<void()> print_kabel;                                  // do_print_kabel
 };
 
 class Tkabelu1_form : public QWidget {
@@ -247,8 +247,8 @@ class Tkabelu1_form : public QWidget {
   QLabel *L_starthier_u1_1, *L_starthier_u1_2, *L_starthier_u1_3;
   QMenu* PAB_popupactionbar;
   QAction *PAB_calaculate, *PAB_clearvariables, *PAB_save, *PAB_printen, *PAB_undo, *PAB_Helponcurrentfield,
-      *PAB_toongrafiek, *PAB_opentool, *PAB_rekenmachine, *PAB_rchtrmuisnotitieblok1, *PAB_rchtrmuisnotitieblok2,
-      *PAB_tipsonoff, *PAB_meldingenonoff, *PAB_zoom115, *PAB_zoom85;
+      *PAB_toongrafiek, *PAB_opentool, *PAB_rekenmachine, *PAB_rchtrmuisnotitieblok1,
+      *PAB_rchtrmuisnotitieblok2, *PAB_tipsonoff, *PAB_meldingenonoff, *PAB_zoom115, *PAB_zoom85;
   QMenu* PMNU_notitieblok12;
   QAction *PMNU_notitieblok1, *PMNU_notitieblok2;
   QPushButton* B_kw_kva;
@@ -375,8 +375,8 @@ class Tkabelu1_form : public QWidget {
   QComboBox* CbB_onderlinge_afstand;
   QCheckBox* CB_dubbele_legwijze;
   QPushButton* B_dubbele_legwijze;
-  QCheckBox *CB_aantalbanen_ernaastonder, *CB_vertikaalgelegd, *CB_platvlakgelegd, *CB_eenaderig_bundelsopafstand,
-      *CB_eris_windzonstof;
+  QCheckBox *CB_aantalbanen_ernaastonder, *CB_vertikaalgelegd, *CB_platvlakgelegd,
+      *CB_eenaderig_bundelsopafstand, *CB_eris_windzonstof;
   QLabel *IMG_platvlakgelegd, *IMG_eenaderig_bundelsopafstand;
   QLabel* L_mantelkleur;
   QComboBox* CbB_mantelkleur;
@@ -403,11 +403,13 @@ class Tkabelu1_form : public QWidget {
   QComboBox* CbB_parallel_plus;
   QCheckBox* CB_naast_elkaar_ivmparallmeetellen;
   QFrame *P_parameterslevensduur1, *P_parameterslevensduur2;
-  QCheckBox *CB_grond_intermittend, *CB_schip_intermittend, *CB_korterelevensduur, *CB_EX, *CB_doeGeen_dumax_motor_start,
-      *CB_doegeenkortsluitberekening, *CB_kontinuebelasting_enmaximaal, *CB_MS_afgeschermd_nietcrossbonding;
+  QCheckBox *CB_grond_intermittend, *CB_schip_intermittend, *CB_korterelevensduur, *CB_EX,
+      *CB_doeGeen_dumax_motor_start, *CB_doegeenkortsluitberekening, *CB_kontinuebelasting_enmaximaal,
+      *CB_MS_afgeschermd_nietcrossbonding;
   QLabel *L_PVinfo, *L_kabelofBedrading;
   QPushButton *B_wizardPV, *B_wizard_toepassing;
-  QCheckBox *CB_spanningsverlies_bij_stroom_iz, *CB_isboegschroef, *CB_correctieRth_bij_lagetemp, *CB_supergeleidend;
+  QCheckBox *CB_spanningsverlies_bij_stroom_iz, *CB_isboegschroef, *CB_correctieRth_bij_lagetemp,
+      *CB_supergeleidend;
 
   // Result group and run buttons (the run and the result display come with the calculation run).
   QLabel *L_parallel, *L_fase, *L_nul, *L_aarde, *L_afscherming2;
@@ -426,12 +428,12 @@ class Tkabelu1_form : public QWidget {
   // Step-by-step guide (its steps come with the guide).
   QLabel *L_gids_omschr, *IMG_close_gids, *L_gids_ukuntditpanelverplaatsenmetdemuis;
   QWidget *P_gids_voortgang_achtergrond, *P_gids_voortgang, *Panel7, *P_gids_lokatieaanduiding;
-  QCheckBox *CbB_gids_belastingtype, *CB_gids_KW_of_nom_stroom, *CB_gids_wijze_van_aanlopen, *CB_gids_harmonischen,
-      *CB_gids_keuze_kortsluitvermogen_voeding, *CB_gids_is_eindgroep, *CB_gids_type_kabel, *CB_gids_type_veiligheid,
-      *CB_gids_fuse_magnetisch, *CB_gids_berekenenopbasisIbipvI2, *CB_gids_kabel_lengte,
-      *CB_gids_maxspanningsverlies, *CB_gids_kabel_legwijze, *CB_gids_kabel_configuratie,
-      *CB_gids_kabel_naast_elkaar, *CB_gids_onderlinge_afstand, *CB_gids_grondweerstand, *CB_gids_saveas,
-      *CB_gids_niet_saveas;
+  QCheckBox *CbB_gids_belastingtype, *CB_gids_KW_of_nom_stroom, *CB_gids_wijze_van_aanlopen,
+      *CB_gids_harmonischen, *CB_gids_keuze_kortsluitvermogen_voeding, *CB_gids_is_eindgroep,
+      *CB_gids_type_kabel, *CB_gids_type_veiligheid, *CB_gids_fuse_magnetisch,
+      *CB_gids_berekenenopbasisIbipvI2, *CB_gids_kabel_lengte, *CB_gids_maxspanningsverlies,
+      *CB_gids_kabel_legwijze, *CB_gids_kabel_configuratie, *CB_gids_kabel_naast_elkaar,
+      *CB_gids_onderlinge_afstand, *CB_gids_grondweerstand, *CB_gids_saveas, *CB_gids_niet_saveas;
   QRadioButton *RB_gids_3fase, *RB_gids_1fase, *RB_gids_DC;
   QPushButton* B_gids_sluiten;
 
@@ -488,8 +490,8 @@ class Tkabelu1_form : public QWidget {
   // Clicks and double clicks of labels, pictures and panels, by control name.
   std::map<QString, std::function<void()>> klik_;
   std::map<QString, std::function<void()>> dubbelklik_;
-  int getoonde_taal_ = -1;     // language of the catalogue lists on show
-  int getoonde_typen_ = -1;    // number of catalogue entries they hold
+  int getoonde_taal_ = -1;        // language of the catalogue lists on show
+  int getoonde_typen_ = -1;       // number of catalogue entries they hold
   bool records_getoond_ = false;  // the groups show the records (after start-up)
 };
 

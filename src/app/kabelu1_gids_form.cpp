@@ -45,7 +45,8 @@ void Tkabelu1_form::bouw_gids() {
   Panel7 = paneel(g, "Panel7", 22, 501, 390, 6, 0xC0C0C0);
   B_gids_sluiten = knop(g, "B_gids_sluiten", QString(), 180, 515, 75, 25);
   B_gids_sluiten->setEnabled(false);
-  L_gids_ukuntditpanelverplaatsenmetdemuis = label(g, "L_gids_ukuntditpanelverplaatsenmetdemuis", 223, 540, 200, 12);
+  L_gids_ukuntditpanelverplaatsenmetdemuis =
+      label(g, "L_gids_ukuntditpanelverplaatsenmetdemuis", 223, 540, 200, 12);
   L_gids_ukuntditpanelverplaatsenmetdemuis->setAlignment(Qt::AlignRight);
   P_gids_lokatieaanduiding = paneel(this, "P_gids_lokatieaanduiding", 0, 0, 125, 11, 0x0000FF);
   P_gids_lokatieaanduiding->hide();
@@ -81,7 +82,8 @@ void Tkabelu1_form::bouw_tools() {
   B_tooltje1_kw_naar_grid = knop(t, "B_tooltje1_kw_naar_grid", QStringLiteral(">"), 317, 71, 18, 15);
   CB_tooltje2_3fase = maak<QCheckBox>(t, "CB_tooltje2_3fase", 20, 42, 60, 16);
   CB_tooltje2_3fase->hide();
-  L_tool_ukuntditpanelverplaatsenmetdemuis = label(t, "L_tool_ukuntditpanelverplaatsenmetdemuis", 182, 129, 170, 12);
+  L_tool_ukuntditpanelverplaatsenmetdemuis =
+      label(t, "L_tool_ukuntditpanelverplaatsenmetdemuis", 182, 129, 170, 12);
   IMG_close_omrekeningstool = label(t, "IMG_close_omrekeningstool", 338, 3, 13, 14);
   IMG_close_omrekeningstool->setText(QStringLiteral("✕"));
 

@@ -29,9 +29,9 @@ int naar_geheel(double waarde) {
 // --- Load type -------------------------------------------------------------------------------------
 
 namespace {
-constexpr int belastingtype_codes[] = {circuit_motor_direct, circuit_statisch_stroom, circuit_statisch_kw,
-                                       circuit_inschakelstroom, circuit_designverlichting, circuit_generator,
-                                       circuit_pv};
+constexpr int belastingtype_codes[] = {
+    circuit_motor_direct,      circuit_statisch_stroom, circuit_statisch_kw, circuit_inschakelstroom,
+    circuit_designverlichting, circuit_generator,       circuit_pv};
 constexpr int aantal_belastingtypen = 7;
 }  // namespace
 
@@ -86,8 +86,9 @@ Invoermodus geef_invoermodus(const lijst5& v) {
 // --- Starting method -------------------------------------------------------------------------------
 
 int aanloop_naar_circuit(int item) {
-  static constexpr int codes[] = {circuit_motor_direct,        circuit_ster_driehoek, circuit_softstarter,
-                                  circuit_freqomv_in_verdeler, circuit_freqomv_naast_motor, -1,
+  static constexpr int codes[] = {circuit_motor_direct,        circuit_ster_driehoek,
+                                  circuit_softstarter,         circuit_freqomv_in_verdeler,
+                                  circuit_freqomv_naast_motor, -1,
                                   circuit_motor_sleepring};
   return item >= 0 && item <= 6 ? codes[item] : -1;
 }
@@ -175,8 +176,8 @@ QStringList imperiale_lijst(Eenheidslijst lijst, const QString& eerste) {
              "110", "120", "130", "140", "150", "160", "180", "200", "240", "300"};
       break;
     case Eenheidslijst::kabel_lengte:
-      uit = {"10",  "20",  "30",  "50",  "70",  "100", "150",  "200",  "250",  "300",
-             "350", "400", "450", "500", "550", "600", "650",  "700",  "800",  "900",
+      uit = {"10",   "20",   "30",   "50",   "70",   "100",  "150",  "200",  "250", "300",
+             "350",  "400",  "450",  "500",  "550",  "600",  "650",  "700",  "800", "900",
              "1000", "1200", "1400", "1500", "1600", "2000", "2500", "3000", "4000"};
       break;
   }

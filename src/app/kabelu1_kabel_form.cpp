@@ -3,6 +3,7 @@
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_kabel.h"
+#include "app/kabelu1_meldhulp.h"
 #include "app/kabelu1_opbouw.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -10,7 +11,6 @@
 #include "common/taakbalk.h"
 #include "common/taal.h"
 #include "common/woorden.h"
-#include "app/kabelu1_meldhulp.h"
 #include "engine/vervolg_afhankelijk.h"
 #include "engine/vervolgvragen_afscherming.h"
 #include "helpers/geleiderdoorsneden.h"
@@ -34,46 +34,49 @@ void Tkabelu1_form::bouw_kabel() {
   B_type_kabel_vorig = knop(p, "B_type_kabel_vorig", QStringLiteral("V"), 336, 38, 22, 22);
   B_type_kabel_vorig->hide();
   B_afscherming_info = knop(p, "B_afscherming_info", QStringLiteral("i"), 358, 62, 22, 22);
-  L_afscherming = label(p, "L_afscherming", 8, 65, 120);
-  CbB_afscherming = keuzelijst(p, "CbB_afscherming", 130, 62, 160, false);
-  L_afscherming_vast = label(p, "L_afscherming_vast", 294, 65, 40);
-  L_beschermingsader = label(p, "L_beschermingsader", 8, 91, 120);
-  CbB_aarde = keuzelijst(p, "CbB_aarde", 130, 88, 160, false);
-  L_aarde_vast = label(p, "L_aarde_vast", 294, 91, 80);
-  L_nulader = label(p, "L_nulader", 8, 117, 120);
-  CbB_nul = keuzelijst(p, "CbB_nul", 130, 114, 160, false);
-  L_nul_vast = label(p, "L_nul_vast", 294, 117, 80);
+  L_afscherming = label(p, "L_afscherming", 8, 63, 144);
+  CbB_afscherming = keuzelijst(p, "CbB_afscherming", 154, 60, 120, false);
+  L_afscherming_vast = label(p, "L_afscherming_vast", 278, 63, 54);
+  L_beschermingsader = label(p, "L_beschermingsader", 8, 87, 144);
+  CbB_aarde = keuzelijst(p, "CbB_aarde", 154, 84, 120, false);
+  L_aarde_vast = label(p, "L_aarde_vast", 278, 87, 54);
+  L_nulader = label(p, "L_nulader", 8, 109, 144);
+  CbB_nul = keuzelijst(p, "CbB_nul", 154, 106, 120, false);
+  L_nul_vast = label(p, "L_nul_vast", 278, 109, 54);
   for (QLabel* vast : {L_afscherming_vast, L_aarde_vast, L_nul_vast}) {
     vast->setCursor(Qt::PointingHandCursor);
     vast->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline"));
   }
-  L_een_aderig = label(p, "L_een_aderig", 8, 143, 120);
-  CbB_een_aderig = keuzelijst(p, "CbB_een_aderig", 130, 140, 66, false);
-  IMG_een_aderig = plaatje(p, "IMG_een_aderig", 200, 134, 34, 34);
-  IMG_een_aderig->setCursor(Qt::PointingHandCursor);
+  L_een_aderig = label(p, "L_een_aderig", 8, 143, 144);
+  CbB_een_aderig = keuzelijst(p, "CbB_een_aderig", 154, 140, 66, false);
   B_wizard_enkeladerig = knop(p, "B_wizard_enkeladerig", QStringLiteral("..."), 242, 140, 24, 22);
-  L_minkabeldoorsnedenr = label(p, "L_minkabeldoorsnedenr", 8, 175, 120);
-  CbB_minkabeldoorsnedenr = keuzelijst(p, "CbB_minkabeldoorsnedenr", 130, 172, 66, false);
-  L_mm2_min = label(p, "L_mm2_min", 200, 175, 40);
-  L_maxkabeldoorsnedenr = label(p, "L_maxkabeldoorsnedenr", 8, 201, 120);
-  CbB_maxkabeldoorsnedenr = keuzelijst(p, "CbB_maxkabeldoorsnedenr", 130, 198, 66, false);
-  L_mm2_max = label(p, "L_mm2_max", 200, 201, 40);
-  L_awg = label(p, "L_awg", 8, 227, 120);
-  CbB_AWG = keuzelijst(p, "CbB_AWG", 130, 224, 66, false);
-  L_max_core_temp1 = label(p, "L_max_core_temp1", 8, 253, 120);
-  CbB_max_core_temp = keuzelijst(p, "CbB_max_core_temp", 130, 250, 66, true);
+  IMG_een_aderig = plaatje(p, "IMG_een_aderig", 284, 132, 34, 34);
+  IMG_een_aderig->setCursor(Qt::PointingHandCursor);
+  L_minkabeldoorsnedenr = label(p, "L_minkabeldoorsnedenr", 8, 175, 144);
+  CbB_minkabeldoorsnedenr = keuzelijst(p, "CbB_minkabeldoorsnedenr", 154, 172, 66, false);
+  L_mm2_min = label(p, "L_mm2_min", 224, 175, 40);
+  L_maxkabeldoorsnedenr = label(p, "L_maxkabeldoorsnedenr", 8, 199, 144);
+  CbB_maxkabeldoorsnedenr = keuzelijst(p, "CbB_maxkabeldoorsnedenr", 154, 196, 66, false);
+  L_mm2_max = label(p, "L_mm2_max", 224, 199, 40);
+  L_awg = label(p, "L_awg", 8, 223, 144);
+  CbB_AWG = keuzelijst(p, "CbB_AWG", 154, 220, 66, false);
+  L_max_core_temp1 = label(p, "L_max_core_temp1", 8, 247, 144);
+  CbB_max_core_temp = keuzelijst(p, "CbB_max_core_temp", 154, 244, 84, true);
   CbB_max_core_temp->setEnabled(false);
-  L_max_core_temp2 = label(p, "L_max_core_temp2", 200, 253, 30);
-  L_brand_en_rookklasse1 = label(p, "L_brand_en_rookklasse1", 8, 279, 120);
-  CbB_brand_en_rookklasse = keuzelijst(p, "CbB_brand_en_rookklasse", 130, 276, 110, true);
-  L_brand_en_rookklasse2 = label(p, "L_brand_en_rookklasse2", 246, 279, 36);
-  L_brand_en_rookklasse3 = label(p, "L_brand_en_rookklasse3", 286, 279, 60);
+  L_max_core_temp2 = label(p, "L_max_core_temp2", 242, 247, 30);
+  L_brand_en_rookklasse1 = label(p, "L_brand_en_rookklasse1", 8, 271, 144);
+  CbB_brand_en_rookklasse = keuzelijst(p, "CbB_brand_en_rookklasse", 154, 268, 110, true);
+  L_brand_en_rookklasse2 = label(p, "L_brand_en_rookklasse2", 270, 271, 36);
+  L_brand_en_rookklasse3 = label(p, "L_brand_en_rookklasse3", 310, 271, 60);
   L_brand_en_rookklasse3->setStyleSheet(QStringLiteral("font-weight: bold"));
-  CB_flexibel = vinkje(p, "CB_flexibel", 8, 303, 372, 16);
-  CB_isolatie_extra = vinkje(p, "CB_isolatie_extra", 8, 320, 372, 16);
-  CB_is_fb = vinkje(p, "CB_is_fb", 8, 337, 372, 16);
-  CB_millikencompensatie = vinkje(p, "CB_millikencompensatie", 8, 354, 372, 16);
-  CB_berekenenopbasisIbipvI2 = vinkje(p, "CB_berekenenopbasisIbipvI2", 8, 371, 372, 16);
+  CB_flexibel = vinkje(p, "CB_flexibel", 8, 294, 372, 16);
+  CB_isolatie_extra = vinkje(p, "CB_isolatie_extra", 8, 310, 372, 16);
+  CB_is_fb = vinkje(p, "CB_is_fb", 8, 326, 372, 16);
+  CB_millikencompensatie = vinkje(p, "CB_millikencompensatie", 8, 342, 372, 16);
+  CB_berekenenopbasisIbipvI2 = vinkje(p, "CB_berekenenopbasisIbipvI2", 8, 358, 372, 30);
+  QFont klein = CB_berekenenopbasisIbipvI2->font();
+  klein.setPixelSize(schaal(11));
+  CB_berekenenopbasisIbipvI2->setFont(klein);
   CB_mantelparameters = vinkje(p, "CB_mantelparameters", 400, 300, 300, 16);
   CB_mantelparameters->hide();
 
@@ -112,7 +115,8 @@ void Tkabelu1_form::verbind_kabel() {
     if (CbB_brand_en_rookklasse->lineEdit()->isModified()) CbB_brand_en_rookklasseChange();
     CbB_brand_en_rookklasse->lineEdit()->setModified(false);
   });
-  connect(CB_berekenenopbasisIbipvI2, &QCheckBox::clicked, this, [this] { CB_berekenenopbasisIbipvI2Click(); });
+  connect(CB_berekenenopbasisIbipvI2, &QCheckBox::clicked, this,
+          [this] { CB_berekenenopbasisIbipvI2Click(); });
 }
 
 // --- Display -----------------------------------------------------------------------------------------
@@ -136,9 +140,10 @@ void Tkabelu1_form::toon_kabeltype() {
   lijst2& k = enkel_kabel;
   if (k.kabeltype_volgnr < 1 || k.kabeltype_volgnr > max_kabeltypen) {
     zet_taakbalk_foutstatus();
-    meld(melding_fout, {"Programma fout nr 8981 bij het kabeltype, " + QString::number(k.kabeltype_volgnr), QString(),
-                        "Programm error nr 8981 at the cable type, " + QString::number(k.kabeltype_volgnr), QString(),
-                        "Programmfehler Nr. 8981 beim Kabeltyp, " + QString::number(k.kabeltype_volgnr), QString()});
+    meld(melding_fout,
+         {"Programma fout nr 8981 bij het kabeltype, " + QString::number(k.kabeltype_volgnr), QString(),
+          "Programm error nr 8981 at the cable type, " + QString::number(k.kabeltype_volgnr), QString(),
+          "Programmfehler Nr. 8981 beim Kabeltyp, " + QString::number(k.kabeltype_volgnr), QString()});
     k.kabeltype_volgnr = 10;
   }
   vul_typelijsten();
@@ -149,8 +154,9 @@ void Tkabelu1_form::toon_kabeltype() {
   bool favorieten = false;
   for (int i = 1; i <= 40 && !favorieten; ++i) {
     int nr = 0;
-    favorieten = lees_invoer_geheel(lees_registry_string(registersleutel, "favo_kabel_" + QString::number(i)), nr) &&
-                 nr >= 1;
+    favorieten =
+        lees_invoer_geheel(lees_registry_string(registersleutel, "favo_kabel_" + QString::number(i)), nr) &&
+        nr >= 1;
   }
   IMG_is_favoriet_kabel->setVisible(favorieten);
 
@@ -161,7 +167,8 @@ void Tkabelu1_form::toon_kabeltype() {
   toon_vast(L_aarde_vast, k.aarde == 5, k.aardevastedoorsnedenr);
   if (taal_index >= 0 && taal_index <= 2) {
     const bool pen = k.nul == 0 && enkel_veiligheid.is_eindgroep == 0;
-    L_beschermingsader->setText(pen ? kies_taal(QStringLiteral("Aarddraad (PEN)"), QStringLiteral("Earth core (PEN)"),
+    L_beschermingsader->setText(pen ? kies_taal(QStringLiteral("Aarddraad (PEN)"),
+                                                QStringLiteral("Earth core (PEN)"),
                                                 QStringLiteral("Erdleiter (PEN)"))
                                     : kies_taal(QStringLiteral("Aarddraad"), QStringLiteral("Earth core"),
                                                 QStringLiteral("Erdleiter")));
@@ -219,13 +226,16 @@ void Tkabelu1_form::toon_kabeltype() {
     L_brand_en_rookklasse3->setText(klasse.left(4));
     zet_kleuren(L_brand_en_rookklasse3, kleur_form, kleur);
   }
-  L_brand_en_rookklasse2->setText(b.land == taal_index ? QStringLiteral("CPR") : geef_landnaam(b.land, taal_index, true));
-  for (QWidget* w : {static_cast<QWidget*>(L_brand_en_rookklasse1), static_cast<QWidget*>(L_brand_en_rookklasse2),
-                     static_cast<QWidget*>(L_brand_en_rookklasse3), static_cast<QWidget*>(CbB_brand_en_rookklasse)})
+  L_brand_en_rookklasse2->setText(b.land == taal_index ? QStringLiteral("CPR")
+                                                       : geef_landnaam(b.land, taal_index, true));
+  for (QWidget* w :
+       {static_cast<QWidget*>(L_brand_en_rookklasse1), static_cast<QWidget*>(L_brand_en_rookklasse2),
+        static_cast<QWidget*>(L_brand_en_rookklasse3), static_cast<QWidget*>(CbB_brand_en_rookklasse)})
     w->setVisible(true);
 
   vul_eenheidslijsten();
-  if (type >= 1 && type <= max_kabeltypen && k.temp_core_maxbedrijfstemp == kabeltypen.kabelmaxbedrijfstemp[type])
+  if (type >= 1 && type <= max_kabeltypen &&
+      k.temp_core_maxbedrijfstemp == kabeltypen.kabelmaxbedrijfstemp[type])
     zet_index(CbB_max_core_temp, 0);
   else
     zet_tekst(CbB_max_core_temp, formatteer_geheel_getal(k.temp_core_maxbedrijfstemp, 1));

@@ -23,12 +23,15 @@ bool wijzig_dubbele_legwijze(bool aan) {
   k.dubbele_legwijze = aan;
   if (oud && !aan && k.legwijze != legwijze_D_grond && r2_in_grond && k.afgeschermd > 0 &&
       !is_circuit_freqomv(enkel_veiligheid))
-    meld(melding_info, {"Let op dat uw kabel niet meer in de grond ligt, maar het kabeltype nog wel afgeschermd is.",
-                        QString(), "Note that you cable is not running in the ground any more, but the type of cable "
-                                   "is still screened.",
-                        QString(), "Beachten Sie, dass Ihr Kabel nicht mehr im Boden liegt, der Kabeltyp aber noch "
-                                   "geschirmt ist.",
-                        QString()});
+    meld(melding_info,
+         {"Let op dat uw kabel niet meer in de grond ligt, maar het kabeltype nog wel afgeschermd is.",
+          QString(),
+          "Note that you cable is not running in the ground any more, but the type of cable "
+          "is still screened.",
+          QString(),
+          "Beachten Sie, dass Ihr Kabel nicht mehr im Boden liegt, der Kabeltyp aber noch "
+          "geschirmt ist.",
+          QString()});
   return true;
 }
 
@@ -40,18 +43,20 @@ void meld_lengte_tweede_route() {
   const QString l2 = formatteer_waarde(enkel_kabel_route2.lengte);
   const QString som = formatteer_waarde(k.lengte + enkel_kabel_route2.lengte);
   const QString optelling = l1 + QLatin1Char('+') + l2 + QStringLiteral(" = ") + som + QStringLiteral(" m).");
-  const int antwoord =
-      meld(melding_waarschuwing,
-           {"Let op dat de lengte van de tweede kabelroute bij de berekening bij deze lengte wordt opgeteld.",
-            "(Een 2de route is geactiveerd en de lengte daarvan is ingesteld op " + l2 +
-                " m. De totale kabellengte is dus " + optelling,
-            "Note that the length of the second cable route is added to this length during the calculation.",
-            "(A 2d route is activated and the length of it is set to " + l2 + " m. The total cable length is thus " +
-                optelling,
-            "Beachten Sie, dass die Länge der zweiten Kabelroute bei der Berechnung zu dieser Länge addiert wird.",
-            "(Eine 2. Route ist aktiviert und ihre Länge ist auf " + l2 + " m eingestellt. Die gesamte Kabellänge ist "
-                "also " + optelling},
-           QString(), QStringLiteral("Niet meer tonen"), QString(), 2);
+  const int antwoord = meld(
+      melding_waarschuwing,
+      {"Let op dat de lengte van de tweede kabelroute bij de berekening bij deze lengte wordt opgeteld.",
+       "(Een 2de route is geactiveerd en de lengte daarvan is ingesteld op " + l2 +
+           " m. De totale kabellengte is dus " + optelling,
+       "Note that the length of the second cable route is added to this length during the calculation.",
+       "(A 2d route is activated and the length of it is set to " + l2 +
+           " m. The total cable length is thus " + optelling,
+       "Beachten Sie, dass die Länge der zweiten Kabelroute bei der Berechnung zu dieser Länge addiert wird.",
+       "(Eine 2. Route ist aktiviert und ihre Länge ist auf " + l2 +
+           " m eingestellt. Die gesamte Kabellänge ist "
+           "also " +
+           optelling},
+      QString(), QStringLiteral("Niet meer tonen"), QString(), 2);
   if (antwoord == melding_knop2) getoond_melding_041 = 1;
 }
 
@@ -104,12 +109,14 @@ bool wijzig_grondweerstand(const QString& tekst) {
 bool wijzig_EX(bool aan) {
   lijst2& k = enkel_kabel;
   if (aan && k.dubbele_legwijze) {
-    meld(melding_info, {"Kabels EX-berekening niet mogelijk samen met dubbele kabelroutes. Ex is weer uitgezet",
-                        QString(), "Cables EX calculation not possible together with double cable routes. Ex is "
-                                   "unchecked again",
-                        QString(), "Kabel EX-Berechnung nicht möglich zusammen mit doppelten Kabelrouten. Ex ist "
-                                   "wieder ausgeschaltet",
-                        QString()});
+    meld(melding_info,
+         {"Kabels EX-berekening niet mogelijk samen met dubbele kabelroutes. Ex is weer uitgezet", QString(),
+          "Cables EX calculation not possible together with double cable routes. Ex is "
+          "unchecked again",
+          QString(),
+          "Kabel EX-Berechnung nicht möglich zusammen mit doppelten Kabelrouten. Ex ist "
+          "wieder ausgeschaltet",
+          QString()});
     k.EX_ja = false;
     return false;
   }
@@ -163,17 +170,18 @@ bool zoek_maximale_lengte(const std::function<bool()>& bereken, const std::funct
   knoppen(false);
   int antwoord = melding_knop1;
   if (getoond_melding_075 == 0) {
-    antwoord = meld(melding_info,
-                    {"Met deze optie zoekt Ampora de maximale kabellengte. De lengte wordt verhoogd totdat het max. "
-                     "spanningsverlies of de kortsluitlengte nog net voldoet.",
-                     "\r(De lengte van de kabel wordt nu als resultaat gekleurd).",
-                     "With this option Ampora searches for the maximum cable length. The length will increase until "
-                     "the max. voltage loss or short circuit length still applies.",
-                     "\r(The length of the cable is now colored as a result).",
-                     "Mit dieser Option sucht Ampora die maximale Kabellänge. Die Länge wird erhöht, bis der max. "
-                     "Spannungsverlust oder die Kurzschlusslänge gerade noch erfüllt ist.",
-                     "\r(Die Länge des Kabels wird jetzt als Ergebnis eingefärbt)."},
-                    QStringLiteral("verder"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen"), 3);
+    antwoord =
+        meld(melding_info,
+             {"Met deze optie zoekt Ampora de maximale kabellengte. De lengte wordt verhoogd totdat het max. "
+              "spanningsverlies of de kortsluitlengte nog net voldoet.",
+              "\r(De lengte van de kabel wordt nu als resultaat gekleurd).",
+              "With this option Ampora searches for the maximum cable length. The length will increase until "
+              "the max. voltage loss or short circuit length still applies.",
+              "\r(The length of the cable is now colored as a result).",
+              "Mit dieser Option sucht Ampora die maximale Kabellänge. Die Länge wird erhöht, bis der max. "
+              "Spannungsverlust oder die Kurzschlusslänge gerade noch erfüllt ist.",
+              "\r(Die Länge des Kabels wird jetzt als Ergebnis eingefärbt)."},
+             QStringLiteral("verder"), QStringLiteral("Cancel"), QStringLiteral("niet meer tonen"), 3);
     if (antwoord == melding_knop3) getoond_melding_075 = 1;
   }
   if (antwoord != melding_knop2 && bereken()) {
@@ -187,15 +195,17 @@ bool zoek_maximale_lengte(const std::function<bool()>& bereken, const std::funct
       k.max_afstand = -1;
     } else {
       zet_taakbalk_foutstatus();
-      meld(melding_fout,
-           {"Het is niet mogelijk de maximale kabellengte te zoeken omdat het maximum aantal parallelle kabels is "
-            "bereikt.",
-            QString(),
-            "Not possible to search for the maximum cable length because the maximum of parallel cables is reached.",
-            QString(),
-            "Es ist nicht möglich, die maximale Kabellänge zu suchen, weil die maximale Anzahl paralleler Kabel "
-            "erreicht ist.",
-            QString()});
+      meld(melding_fout, {"Het is niet mogelijk de maximale kabellengte te zoeken omdat het maximum aantal "
+                          "parallelle kabels is "
+                          "bereikt.",
+                          QString(),
+                          "Not possible to search for the maximum cable length because the maximum of "
+                          "parallel cables is reached.",
+                          QString(),
+                          "Es ist nicht möglich, die maximale Kabellänge zu suchen, weil die maximale Anzahl "
+                          "paralleler Kabel "
+                          "erreicht ist.",
+                          QString()});
     }
   }
   knoppen(true);

@@ -87,13 +87,14 @@ void Tkabelu1_form::verbind_legging() {
   connect(CbB_kabel_legwijze, &QComboBox::activated, this, [this] { CbB_kabel_legwijzeChange(); });
   connect(CbB_kabel_legwijze_r2, &QComboBox::activated, this, [this] { CbB_kabel_legwijze_r2Change(); });
   connect(CbB_kabel_configuratie, &QComboBox::activated, this, [this] { CbB_kabel_configuratieChange(); });
-  connect(CbB_kabel_configuratie_r2, &QComboBox::activated, this, [this] { CbB_kabel_configuratie_r2Change(); });
+  connect(CbB_kabel_configuratie_r2, &QComboBox::activated, this,
+          [this] { CbB_kabel_configuratie_r2Change(); });
   connect(CbB_kabel_naast_elkaar, &QComboBox::activated, this, [this] { CbB_kabel_naast_elkaarChange(); });
   connect(CbB_onderlinge_afstand, &QComboBox::activated, this, [this] { CbB_onderlinge_afstandChange(); });
   connect(CbB_grondkabeldiepte, &QComboBox::activated, this, [this] { CbB_grondkabeldiepteChange(); });
-  connect(CbB_grondkabeldiepte->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_grondkabeldiepteChange(); });
+  bij_typen(CbB_grondkabeldiepte->lineEdit(), this, [this] { CbB_grondkabeldiepteChange(); });
   connect(CbB_grondweerstand, &QComboBox::activated, this, [this] { CbB_grondweerstandChange(); });
-  connect(CbB_grondweerstand->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_grondweerstandChange(); });
+  bij_typen(CbB_grondweerstand->lineEdit(), this, [this] { CbB_grondweerstandChange(); });
   connect(CbB_mantelkleur, &QComboBox::activated, this, [this] { CbB_mantelkleurChange(); });
   connect(CB_dubbele_legwijze, &QCheckBox::clicked, this, [this] { CB_dubbele_legwijzeClick(); });
   connect(B_dubbele_legwijze, &QPushButton::clicked, this, [this] { B_dubbele_legwijzeClick(); });
@@ -101,15 +102,18 @@ void Tkabelu1_form::verbind_legging() {
   connect(B_kabel_legwijze_plaatje, &QPushButton::clicked, this, [this] { B_kabel_legwijze_plaatjeClick(); });
   connect(B_grondweerstand_wizard, &QPushButton::clicked, this, [this] { B_grondweerstand_wizardClick(); });
   connect(B_naast_elkaar_wizard, &QPushButton::clicked, this, [this] { B_naast_elkaar_wizardClick(); });
-  connect(CB_aantalbanen_ernaastonder, &QCheckBox::clicked, this, [this] { CB_aantalbanen_ernaastonderClick(); });
+  connect(CB_aantalbanen_ernaastonder, &QCheckBox::clicked, this,
+          [this] { CB_aantalbanen_ernaastonderClick(); });
   connect(CB_corrigerenvoorhogebedrijfstemp, &QCheckBox::clicked, this,
           [this] { CB_corrigerenvoorhogebedrijfstempClick(); });
-  connect(CB_eenaderig_bundelsopafstand, &QCheckBox::clicked, this, [this] { CB_eenaderig_bundelsopafstandClick(); });
+  connect(CB_eenaderig_bundelsopafstand, &QCheckBox::clicked, this,
+          [this] { CB_eenaderig_bundelsopafstandClick(); });
   connect(CB_eris_windzonstof, &QCheckBox::clicked, this, [this] { CB_eris_windzonstofClick(); });
   connect(CB_platvlakgelegd, &QCheckBox::clicked, this, [this] { CB_platvlakgelegdClick(); });
   connect(CB_grondkabel_is_in_buis, &QCheckBox::clicked, this, [this] { CB_grondkabel_is_in_buisClick(); });
   connect(CB_vertikaalgelegd, &QCheckBox::clicked, this, [this] { CB_vertikaalgelegdClick(); });
-  connect(CB_meerderebuizenindegrond, &QCheckBox::clicked, this, [this] { CB_meerderebuizenindegrondClick(); });
+  connect(CB_meerderebuizenindegrond, &QCheckBox::clicked, this,
+          [this] { CB_meerderebuizenindegrondClick(); });
 }
 
 // --- Displays ---------------------------------------------------------------------------------------
@@ -143,9 +147,10 @@ void Tkabelu1_form::toon_legwijze() {
   const bool supergeleidend = k.supergeleidend.is_supergeleidend;
   const bool beperkt = is_norm_beperkt(k);
   if (k.kabeltype_volgnr < 1 || k.kabeltype_volgnr > max_kabeltypen) {
-    meld(melding_fout, {"Programma fout nr 8991 bij het kabeltype, " + QString::number(k.kabeltype_volgnr), QString(),
-                        "Programm error nr 8991 at the cable type, " + QString::number(k.kabeltype_volgnr), QString(),
-                        "Programmfehler Nr. 8991 beim Kabeltyp, " + QString::number(k.kabeltype_volgnr), QString()});
+    meld(melding_fout,
+         {"Programma fout nr 8991 bij het kabeltype, " + QString::number(k.kabeltype_volgnr), QString(),
+          "Programm error nr 8991 at the cable type, " + QString::number(k.kabeltype_volgnr), QString(),
+          "Programmfehler Nr. 8991 beim Kabeltyp, " + QString::number(k.kabeltype_volgnr), QString()});
     k.kabeltype_volgnr = 10;
   }
 
@@ -154,8 +159,7 @@ void Tkabelu1_form::toon_legwijze() {
   zet_index(CbB_kabel_legwijze, k.legwijze - 1);
   if (supergeleidend) {
     k.dubbele_legwijze = false;
-    k.temp_amb = k.legwijze == legwijze_D_grond ? k.temp_amb_ground_kabeldef
-                                                : k.temp_amb_kabeldef;
+    k.temp_amb = k.legwijze == legwijze_D_grond ? k.temp_amb_ground_kabeldef : k.temp_amb_kabeldef;
   }
   zet_zichtbaar({CbB_kabel_legwijze_r2, L_ligging1, L_ligging2}, k.dubbele_legwijze);
   zet_index(CbB_kabel_legwijze_r2, r2.legwijze - 1);
@@ -169,17 +173,19 @@ void Tkabelu1_form::toon_legwijze() {
   CB_dubbele_legwijze->setVisible(true);
   zet_vinkje(CB_dubbele_legwijze, k.dubbele_legwijze);
   if (taal_index >= 0 && taal_index <= 2) {
-    QString tekst = kies_taal(QStringLiteral("Tweede kabelroute toegevoegd"), QStringLiteral("Second cable route added"),
-                              QStringLiteral("Zweite Kabelroute hinzugefügt"));
+    QString tekst =
+        kies_taal(QStringLiteral("Tweede kabelroute toegevoegd"), QStringLiteral("Second cable route added"),
+                  QStringLiteral("Zweite Kabelroute hinzugefügt"));
     if (k.dubbele_legwijze)
       tekst += " (" + formatteer_waarde(k.lengte) + "+" + formatteer_waarde(r2.lengte) + " = " +
                formatteer_waarde(k.lengte + r2.lengte) + " m)";
     CB_dubbele_legwijze->setText(tekst);
-    L_kabel_lengte1->setText(k.dubbele_legwijze ? kies_taal(QStringLiteral("Kabel lengte (route 1)"),
-                                                            QStringLiteral("Cable length (route 1)"),
-                                                            QStringLiteral("Kabellänge (Route 1)"))
-                                                : kies_taal(QStringLiteral("Kabel lengte"), QStringLiteral("Cable length"),
-                                                            QStringLiteral("Kabellänge")));
+    L_kabel_lengte1->setText(k.dubbele_legwijze
+                                 ? kies_taal(QStringLiteral("Kabel lengte (route 1)"),
+                                             QStringLiteral("Cable length (route 1)"),
+                                             QStringLiteral("Kabellänge (Route 1)"))
+                                 : kies_taal(QStringLiteral("Kabel lengte"), QStringLiteral("Cable length"),
+                                             QStringLiteral("Kabellänge")));
   }
   B_dubbele_legwijze->setVisible(k.dubbele_legwijze);
 
@@ -203,9 +209,11 @@ void Tkabelu1_form::toon_legwijze() {
 
   zet_zichtbaar({L_omgevingstemp1, L_omgevingstemp2, CbB_omg_temp}, !supergeleidend);
   vul_eenheidslijsten();
-  zet_tekst(CbB_omg_temp, formatteer_geheel_getal(eenheden_metrisch ? k.temp_amb
-                                                                     : naar_geheel(celsius_naar_fahrenheit(k.temp_amb))));
+  zet_tekst(CbB_omg_temp,
+            formatteer_geheel_getal(eenheden_metrisch ? k.temp_amb
+                                                      : naar_geheel(celsius_naar_fahrenheit(k.temp_amb))));
   L_omgevingstemp2->setText(eenheden_metrisch ? QStringLiteral("°C") : QStringLiteral("°F"));
+  L_kabel_lengte2->setText(geef_lengte_eenheid());
   L_omgevingstemp1->setText(geef_watertemperatuur_tekst(k));
 
   const bool vertikaal = f.niet_grond_r1 || (k.dubbele_legwijze && f.niet_grond_r2) || k.een_aderig;
@@ -257,15 +265,18 @@ void Tkabelu1_form::toon_legwijze() {
   L_grondkabeldiepte2->setText(geef_lengte_eenheid());
   if (f.grond_r1) {
     zet_tekst(CbB_grondweerstand, formatteer_waarde(k.grondweerstand_d));
-    zet_tekst(CbB_grondkabeldiepte, k.grondkabeldiepte < 0.0001
-                                        ? QLatin1Char(' ') + geef_nvt()
-                                        : formatteer_waarde(eenheden_metrisch ? k.grondkabeldiepte
-                                                                              : meter_naar_voet(k.grondkabeldiepte)));
+    zet_tekst(CbB_grondkabeldiepte,
+              k.grondkabeldiepte < 0.0001
+                  ? QLatin1Char(' ') + geef_nvt()
+                  : formatteer_waarde(eenheden_metrisch ? k.grondkabeldiepte
+                                                        : meter_naar_voet(k.grondkabeldiepte)));
     CbB_grondkabeldiepte->setToolTip(
-        kies_taal(QStringLiteral(" de correctie faktor voor de diepte is "), QStringLiteral(" the correction factor for "
-                                                                                            "the depth is "),
+        kies_taal(QStringLiteral(" de correctie faktor voor de diepte is "),
+                  QStringLiteral(" the correction factor for "
+                                 "the depth is "),
                   QStringLiteral(" Der Korrekturfaktor für die Tiefe ist ")) +
-        factor_tekst(bereken_factor_gronddiepte(1, 0, QString(), k.grondkabeldiepte)) + QStringLiteral(".  "));
+        factor_tekst(bereken_factor_gronddiepte(1, 0, QString(), k.grondkabeldiepte)) +
+        QStringLiteral(".  "));
   }
   CB_grondkabel_is_in_buis->setVisible(f.grond_r1);
   if (f.grond_r1) {
@@ -274,10 +285,11 @@ void Tkabelu1_form::toon_legwijze() {
     if (rho >= 0.01) {
       const double buis = bereken_factor_grondweerstand(1, 0, QString(), rho) /
                           bereken_factor_grondweerstand_in_buis(1, 0, QString(), rho);
-      CB_grondkabel_is_in_buis->setToolTip(kies_taal(QStringLiteral(" de correctie faktor voor een buis is "),
-                                                     QStringLiteral(" the correction factor for a tube is "),
-                                                     QStringLiteral(" Der Korrekturfaktor für ein Rohr ist ")) +
-                                           factor_tekst(buis) + QStringLiteral(".  "));
+      CB_grondkabel_is_in_buis->setToolTip(
+          kies_taal(QStringLiteral(" de correctie faktor voor een buis is "),
+                    QStringLiteral(" the correction factor for a tube is "),
+                    QStringLiteral(" Der Korrekturfaktor für ein Rohr ist ")) +
+          factor_tekst(buis) + QStringLiteral(".  "));
     }
   } else {
     k.grondkabel_is_in_buis = false;
@@ -292,13 +304,14 @@ void Tkabelu1_form::toon_legwijze() {
 
 namespace {
 QString parallel_hint(const lijst2& k) {
-  static const char* const nl[] = {" Ingesteld: \r -  Parallel niet meetellen in 'Gebundeld'.",
-                                   " Ingesteld: \r -  Parallel eenmaal meetellen in 'Gebundeld'",
-                                   " Ingesteld: \r -  Parallel meetellen in 'Gebundeld' tot parallel volledig "
-                                   "meegenomen"};
-  static const char* const en[] = {" Set: \r -  Do not consider parallel in 'Bunched'.",
-                                   " Set: \r -  Consider parallel in 'Bunched' once",
-                                   " Set: \r -  Consider parallel in 'Bunched' until parallel full taken over"};
+  static const char* const nl[] = {
+      " Ingesteld: \r -  Parallel niet meetellen in 'Gebundeld'.",
+      " Ingesteld: \r -  Parallel eenmaal meetellen in 'Gebundeld'",
+      " Ingesteld: \r -  Parallel meetellen in 'Gebundeld' tot parallel volledig "
+      "meegenomen"};
+  static const char* const en[] = {
+      " Set: \r -  Do not consider parallel in 'Bunched'.", " Set: \r -  Consider parallel in 'Bunched' once",
+      " Set: \r -  Consider parallel in 'Bunched' until parallel full taken over"};
   static const char* const de[] = {" Eingestellt: \r -  Parallel nicht berücksichtigen in 'Gebündelt'.",
                                    " Eingestellt: \r -  Parallel einmal berücksichtigen in 'Gebündelt'",
                                    " Eingestellt: \r -  Parallel berücksichtigen in 'Gebündelt' bis parallel "
@@ -307,15 +320,17 @@ QString parallel_hint(const lijst2& k) {
   if (n < 0 || n > 2) return QString();
   QString hint = kies_taal(QString::fromUtf8(nl[n]), QString::fromUtf8(en[n]), QString::fromUtf8(de[n]));
   if (n > 0)
-    hint += k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren
-                ? kies_taal(QStringLiteral("\r -  Rekening houden met lagere stroom per mm² door meer parallel."),
-                            QStringLiteral("\r -  Take into account lower current per mm² due to more parallel."),
-                            QStringLiteral("\r -  Geringeren Strom pro mm² durch mehr parallel berücksichtigen."))
-                : kies_taal(QStringLiteral("\r -  Geen rekening houden met lagere stroom per mm² door meer parallel."),
-                            QStringLiteral("\r -  Do not take into account lower current per mm² due to more "
-                                           "parallel."),
-                            QStringLiteral("\r -  Geringeren Strom pro mm² durch mehr parallel nicht "
-                                           "berücksichtigen."));
+    hint +=
+        k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren
+            ? kies_taal(QStringLiteral("\r -  Rekening houden met lagere stroom per mm² door meer parallel."),
+                        QStringLiteral("\r -  Take into account lower current per mm² due to more parallel."),
+                        QStringLiteral("\r -  Geringeren Strom pro mm² durch mehr parallel berücksichtigen."))
+            : kies_taal(
+                  QStringLiteral("\r -  Geen rekening houden met lagere stroom per mm² door meer parallel."),
+                  QStringLiteral("\r -  Do not take into account lower current per mm² due to more "
+                                 "parallel."),
+                  QStringLiteral("\r -  Geringeren Strom pro mm² durch mehr parallel nicht "
+                                 "berücksichtigen."));
   return hint;
 }
 }  // namespace
@@ -340,8 +355,8 @@ void Tkabelu1_form::toon_naast_elkaar_parallel() {
   const QStringList doorsneden = geef_doorsneden_lijst(k);
   for (QComboBox* c : {CbB_maxkabeldoorsnedenr, CbB_minkabeldoorsnedenr}) vul_lijst(c, doorsneden);
   const bool uitgebreid = advancedmode > 1;
-  zet_zichtbaar({CbB_maxkabeldoorsnedenr, CbB_minkabeldoorsnedenr, L_maxkabeldoorsnedenr, L_minkabeldoorsnedenr,
-                 L_mm2_min, L_mm2_max},
+  zet_zichtbaar({CbB_maxkabeldoorsnedenr, CbB_minkabeldoorsnedenr, L_maxkabeldoorsnedenr,
+                 L_minkabeldoorsnedenr, L_mm2_min, L_mm2_max},
                 uitgebreid);
   if (!uitgebreid) {
     k.doorsnedemax_gekozen = k.doorsnedemax_gekozen_default;
@@ -366,9 +381,9 @@ void Tkabelu1_form::toon_naast_elkaar_parallel() {
 
   CB_naast_elkaar_ivmparallmeetellen->setVisible(!beperkt);
   if (beperkt) zet_parallel_meetellen_2(k);
-  zet_vinkje(CB_naast_elkaar_ivmparallmeetellen, k.naast_elkaar_ivmparallmeetellen == 1 ||
-                                                     k.naast_elkaar_ivmparallmeetellen == 2 ||
-                                                     k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+  zet_vinkje(CB_naast_elkaar_ivmparallmeetellen,
+             k.naast_elkaar_ivmparallmeetellen == 1 || k.naast_elkaar_ivmparallmeetellen == 2 ||
+                 k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
   CB_naast_elkaar_ivmparallmeetellen->setToolTip(parallel_hint(k));
 
   zet_zichtbaar({L_parallel_plus, CbB_parallel_plus}, true);
@@ -391,8 +406,8 @@ void Tkabelu1_form::toon_naast_elkaar_parallel() {
   if (beperkt) k.isboegschroef = false;
   zet_vinkje(CB_isboegschroef, k.isboegschroef);
 
-  const bool schip = !f.grond && !beperkt && k.legwijze != 2 &&
-                     !(k.dubbele_legwijze && enkel_kabel_route2.legwijze == 2);
+  const bool schip =
+      !f.grond && !beperkt && k.legwijze != 2 && !(k.dubbele_legwijze && enkel_kabel_route2.legwijze == 2);
   CB_schip_intermittend->setVisible(schip);
   if (!schip) k.schip_intermittend = false;
   zet_vinkje(CB_schip_intermittend, k.schip_intermittend);
@@ -403,7 +418,8 @@ void Tkabelu1_form::toon_naast_elkaar_parallel() {
 
 void Tkabelu1_form::CbB_kabel_legwijzeChange() {
   met_bewaking([this] {
-    zet_legwijze(enkel_kabel, enkel_kabel_route2, enkel_veiligheid, false, CbB_kabel_legwijze->currentIndex());
+    zet_legwijze(enkel_kabel, enkel_kabel_route2, enkel_veiligheid, false,
+                 CbB_kabel_legwijze->currentIndex());
     toon_gids_volgende_stap();
     toon_kabeltype();
     toon_legwijze();
@@ -415,7 +431,8 @@ void Tkabelu1_form::CbB_kabel_legwijzeChange() {
 
 void Tkabelu1_form::CbB_kabel_legwijze_r2Change() {
   met_bewaking([this] {
-    zet_legwijze(enkel_kabel, enkel_kabel_route2, enkel_veiligheid, true, CbB_kabel_legwijze_r2->currentIndex());
+    zet_legwijze(enkel_kabel, enkel_kabel_route2, enkel_veiligheid, true,
+                 CbB_kabel_legwijze_r2->currentIndex());
     edit_tweederoute(1, enkel_circuit, enkel_kabel, enkel_kabel_route2);
     toon_legwijze();
     toon_naast_elkaar_parallel();
@@ -512,7 +529,8 @@ void Tkabelu1_form::B_dubbele_legwijzeClick() {
 }
 
 void Tkabelu1_form::B_kabel_legwijze_wizardClick() {
-  if (!toon_wizard_legwijzeconfiguratie(1, enkel_circuit, enkel_kabel, false, true, x() + schaal(100))) return;
+  if (!toon_wizard_legwijzeconfiguratie(1, enkel_circuit, enkel_kabel, false, true, x() + schaal(100)))
+    return;
   toon_gids_volgende_stap();
   toon_legwijze();
   toon_naast_elkaar_parallel();

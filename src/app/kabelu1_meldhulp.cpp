@@ -7,7 +7,8 @@ int meld(int soort, const Drietalig& t, const QString& knop1, const QString& kno
 
 int meld_tenzij_gezien(int& vlag, int soort, const Drietalig& t, int focus) {
   if (vlag != 0) return 0;
-  const int antwoord = meld(soort, t, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), focus);
+  const int antwoord =
+      meld(soort, t, QStringLiteral("OK"), QStringLiteral("niet meer tonen"), QString(), focus);
   if (antwoord == melding_knop2) vlag = 1;
   return antwoord;
 }

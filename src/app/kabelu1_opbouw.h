@@ -18,8 +18,8 @@
 
 namespace kabelu1 {
 
-constexpr int kleur_form = 15724527;           // $EFEFEF
-constexpr int kleur_invoerpaneel = 13358035;    // $CBD3D3
+constexpr int kleur_form = 15724527;          // $EFEFEF
+constexpr int kleur_invoerpaneel = 13358035;  // $CBD3D3
 constexpr int kleur_starthier = 15647387;
 constexpr int kleur_lichtgrijs_standaard = 15793151;  // input fields before the defaults are read
 constexpr int kleur_donkergrijs_standaard = 8421504;  // result fields before the defaults are read
@@ -55,11 +55,13 @@ T* maak(QWidget* ouder, const char* naam, int links, int boven, int breedte, int
   return w;
 }
 
-inline QLabel* label(QWidget* ouder, const char* naam, int links, int boven, int breedte = 120, int hoogte = 16) {
+inline QLabel* label(QWidget* ouder, const char* naam, int links, int boven, int breedte = 120,
+                     int hoogte = 16) {
   return maak<QLabel>(ouder, naam, links, boven, breedte, hoogte);
 }
 
-inline QLineEdit* invoerveld(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte = 21) {
+inline QLineEdit* invoerveld(QWidget* ouder, const char* naam, int links, int boven, int breedte,
+                             int hoogte = 21) {
   auto* e = maak<QLineEdit>(ouder, naam, links, boven, breedte, hoogte);
   zet_invoerkleuren(e);
   return e;
@@ -74,8 +76,8 @@ inline QLineEdit* resultaatveld(QWidget* ouder, const char* naam, int links, int
 }
 
 // `bewerkbaar`: the user may type a value besides choosing one.
-inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int boven, int breedte, bool bewerkbaar,
-                             int hoogte = 22) {
+inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int boven, int breedte,
+                             bool bewerkbaar, int hoogte = 22) {
   auto* c = maak<QComboBox>(ouder, naam, links, boven, breedte, hoogte);
   c->setEditable(bewerkbaar);
   if (bewerkbaar) c->setInsertPolicy(QComboBox::NoInsert);
@@ -84,21 +86,23 @@ inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int bo
 }
 
 // Check boxes of the designed forms carry their caption on the left and the box on the right.
-inline QCheckBox* vinkje(QWidget* ouder, const char* naam, int links, int boven, int breedte = 300, int hoogte = 19) {
+inline QCheckBox* vinkje(QWidget* ouder, const char* naam, int links, int boven, int breedte = 300,
+                         int hoogte = 19) {
   auto* c = maak<QCheckBox>(ouder, naam, links, boven, breedte, hoogte);
   c->setLayoutDirection(Qt::RightToLeft);
   return c;
 }
 
-inline QPushButton* knop(QWidget* ouder, const char* naam, const QString& tekst, int links, int boven, int breedte,
-                         int hoogte) {
+inline QPushButton* knop(QWidget* ouder, const char* naam, const QString& tekst, int links, int boven,
+                         int breedte, int hoogte) {
   auto* b = maak<QPushButton>(ouder, naam, links, boven, breedte, hoogte);
   b->setText(tekst);
   b->setAutoDefault(false);
   return b;
 }
 
-inline QWidget* paneel(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte, int kleur) {
+inline QWidget* paneel(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte,
+                       int kleur) {
   auto* p = maak<QWidget>(ouder, naam, links, boven, breedte, hoogte);
   zet_achtergrond(p, kleur);
   return p;
@@ -116,6 +120,19 @@ inline QSpinBox* draaiveld(QWidget* ouder, const char* naam, int links, int bove
 QLabel* plaatje(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte);
 void laad_plaatje(QLabel* l, const QString& bestand);
 
+// The field whose typed text a handler is processing; displays leave an emptied field alone while it is.
+extern const QWidget* getypt_veld;
+
+// Connects `handler` to the user's typing in an edit or in the edit of an editable list.
+template <class F>
+void bij_typen(QLineEdit* veld, QObject* ontvanger, F handler) {
+  QObject::connect(veld, &QLineEdit::textEdited, ontvanger, [veld, handler] {
+    getypt_veld = veld;
+    handler();
+    getypt_veld = nullptr;
+  });
+}
+
 // Sets a control from code without any of its signals.
 template <class T, class F>
 void stil(T* w, F&& zet) {
@@ -128,7 +145,8 @@ void zet_index(QComboBox* c, int index);
 void zet_tekst(QComboBox* c, const QString& tekst);
 void zet_tekst(QLineEdit* e, const QString& tekst);
 void zet_vinkje(QCheckBox* c, bool aan);
-// The entries of a list, replaced without signals only when they differ; the selection is kept where it can be.
+// The entries of a list, replaced without signals only when they differ; the selection is kept where it can
+// be.
 void vul_lijst(QComboBox* c, const QStringList& items);
 QStringList lijst_items(const QComboBox* c);
 

@@ -1,9 +1,12 @@
 #include <QPixmap>
 
+#include "app/kabelu1_invoer.h"
 #include "app/kabelu1_opbouw.h"
 #include "common/instellingen.h"
 
 namespace kabelu1 {
+
+const QWidget* getypt_veld = nullptr;
 
 void zet_kleuren(QWidget* w, int achtergrond, int tekst) {
   QPalette p = w->palette();
@@ -26,20 +29,40 @@ void laad_plaatje(QLabel* l, const QString& bestand) {
   if (!p.isNull()) l->setPixmap(p);
 }
 
+namespace {
+// A narrow editable list shows the start of its text, as a plain list does.
+void toon_begin(QComboBox* c) {
+  if (c->isEditable() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
+}
+
+// A display never rewrites what the user is typing: the field keeps its text while it shows the
+// number stored ("2," on its way to "2,5") and while the user has just emptied it.
+bool toont_al(const QWidget* veld, const QString& huidig, const QString& nieuw) {
+  if (veld != getypt_veld) return false;
+  double a = 0, b = 0;
+  return huidig.trimmed().isEmpty() ||
+         (lees_invoer_reeel(huidig, a) && lees_invoer_reeel(nieuw, b) && a == b);
+}
+}  // namespace
+
 void zet_index(QComboBox* c, int index) {
   stil(c, [index](QComboBox* x) { x->setCurrentIndex(index >= 0 && index < x->count() ? index : -1); });
+  toon_begin(c);
 }
 
 void zet_tekst(QComboBox* c, const QString& tekst) {
+  if (c->isEditable() && toont_al(c->lineEdit(), c->currentText(), tekst)) return;
   stil(c, [&tekst](QComboBox* x) {
     if (x->isEditable())
       x->setEditText(tekst);
     else
       x->setCurrentIndex(x->findText(tekst));
   });
+  toon_begin(c);
 }
 
 void zet_tekst(QLineEdit* e, const QString& tekst) {
+  if (toont_al(e, e->text(), tekst)) return;
   stil(e, [&tekst](QLineEdit* x) { x->setText(tekst); });
 }
 

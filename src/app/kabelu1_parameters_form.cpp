@@ -63,14 +63,13 @@ void Tkabelu1_form::bouw_parameters() {
 
 void Tkabelu1_form::verbind_parameters() {
   connect(CbB_kabel_lengte, &QComboBox::activated, this, [this] { CbB_kabel_lengteChange(); });
-  connect(CbB_kabel_lengte->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_kabel_lengteChange(); });
+  bij_typen(CbB_kabel_lengte->lineEdit(), this, [this] { CbB_kabel_lengteChange(); });
   connect(CbB_maxspanningsverlies, &QComboBox::activated, this, [this] { CbB_maxspanningsverliesChange(); });
-  connect(CbB_maxspanningsverlies->lineEdit(), &QLineEdit::textEdited, this,
-          [this] { CbB_maxspanningsverliesChange(); });
+  bij_typen(CbB_maxspanningsverlies->lineEdit(), this, [this] { CbB_maxspanningsverliesChange(); });
   connect(CbB_omg_temp, &QComboBox::activated, this, [this] { CbB_omg_tempChange(); });
-  connect(CbB_omg_temp->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_omg_tempChange(); });
+  bij_typen(CbB_omg_temp->lineEdit(), this, [this] { CbB_omg_tempChange(); });
   connect(CbB_harmonischen, &QComboBox::activated, this, [this] { CbB_harmonischenChange(); });
-  connect(CbB_harmonischen->lineEdit(), &QLineEdit::textEdited, this, [this] { CbB_harmonischenChange(); });
+  bij_typen(CbB_harmonischen->lineEdit(), this, [this] { CbB_harmonischenChange(); });
   connect(CbB_parallel_plus, &QComboBox::activated, this, [this] { CbB_parallel_plusChange(); });
   connect(CB_naast_elkaar_ivmparallmeetellen, &QCheckBox::clicked, this,
           [this] { CB_naast_elkaar_ivmparallmeetellenClick(); });
@@ -79,8 +78,10 @@ void Tkabelu1_form::verbind_parameters() {
   connect(CB_schip_intermittend, &QCheckBox::clicked, this, [this] { CB_schip_intermittendClick(); });
   connect(CB_korterelevensduur, &QCheckBox::clicked, this, [this] { CB_korterelevensduurClick(); });
   connect(CB_EX, &QCheckBox::clicked, this, [this] { CB_EXClick(); });
-  connect(CB_doeGeen_dumax_motor_start, &QCheckBox::clicked, this, [this] { CB_doeGeen_dumax_motor_startClick(); });
-  connect(CB_doegeenkortsluitberekening, &QCheckBox::clicked, this, [this] { CB_doegeenkortsluitberekeningClick(); });
+  connect(CB_doeGeen_dumax_motor_start, &QCheckBox::clicked, this,
+          [this] { CB_doeGeen_dumax_motor_startClick(); });
+  connect(CB_doegeenkortsluitberekening, &QCheckBox::clicked, this,
+          [this] { CB_doegeenkortsluitberekeningClick(); });
   connect(CB_kontinuebelasting_enmaximaal, &QCheckBox::clicked, this,
           [this] { CB_kontinuebelasting_enmaximaalClick(); });
   connect(CB_MS_afgeschermd_nietcrossbonding, &QCheckBox::clicked, this,
@@ -200,7 +201,8 @@ void neem_vinkje(Tkabelu1_form* f, QCheckBox* box, F&& schrijf) {
 
 void Tkabelu1_form::CB_doeGeen_dumax_motor_startClick() {
   met_bewaking([this] {
-    neem_vinkje(this, CB_doeGeen_dumax_motor_start, [](bool aan) { enkel_kabel.doeGeen_dumax_motor_start = aan; });
+    neem_vinkje(this, CB_doeGeen_dumax_motor_start,
+                [](bool aan) { enkel_kabel.doeGeen_dumax_motor_start = aan; });
   });
 }
 
@@ -236,7 +238,8 @@ void Tkabelu1_form::CB_spanningsverlies_bij_stroom_izClick() {
 
 void Tkabelu1_form::B_naar_max_afstandClick() {
   zoek_maximale_lengte([this] { return do_berekening(0, QStringLiteral("u1"), false, 0, true); },
-                       [this](bool aan) { zet_resultaatknoppen_enabled(aan); }, [this] { toon_kabel_lengte(true); });
+                       [this](bool aan) { zet_resultaatknoppen_enabled(aan); },
+                       [this] { toon_kabel_lengte(true); });
 }
 
 void Tkabelu1_form::B_wizard_toepassingClick() {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
+#include <QStyle>
 
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw.h"
@@ -19,63 +20,63 @@ using namespace kabelu1;
 
 void Tkabelu1_form::bouw_resultaat() {
   QGroupBox* g = GB_resultaat;
-  L_parallel = label(g, "L_parallel", 10, 14, 56);
-  L_fase = label(g, "L_fase", 70, 14, 106);
-  L_nul = label(g, "L_nul", 180, 14, 106);
-  L_aarde = label(g, "L_aarde", 290, 14, 106);
-  L_afscherming2 = label(g, "L_afscherming2", 400, 14, 90);
-  E_parallel = resultaatveld(g, "E_parallel", 10, 32, 50);
-  E_fase_aantal = resultaatveld(g, "E_fase_aantal", 70, 32, 30);
-  E_doorsnede_light = resultaatveld(g, "E_doorsnede_light", 104, 32, 56);
-  L_mm2 = label(g, "L_mm2", 162, 35, 16);
-  E_nul_aantal = resultaatveld(g, "E_nul_aantal", 180, 32, 30);
-  E_nuldoorsnede = resultaatveld(g, "E_nuldoorsnede", 214, 32, 56);
-  L_mm2_nul = label(g, "L_mm2_nul", 272, 35, 16);
-  E_aarde_aantal = resultaatveld(g, "E_aarde_aantal", 290, 32, 30);
-  E_aardedoorsnede = resultaatveld(g, "E_aardedoorsnede", 324, 32, 56);
-  L_mm2_aarde = label(g, "L_mm2_aarde", 382, 35, 16);
-  E_afscherming = resultaatveld(g, "E_afscherming", 400, 32, 56);
-  L_mm2_afscherming = label(g, "L_mm2_afscherming", 458, 35, 24);
+  L_parallel = label(g, "L_parallel", 10, 14, 50);
+  L_fase = label(g, "L_fase", 62, 14, 114);
+  L_nul = label(g, "L_nul", 180, 14, 114);
+  L_aarde = label(g, "L_aarde", 298, 14, 114);
+  L_afscherming2 = label(g, "L_afscherming2", 416, 14, 96);
+  E_parallel = resultaatveld(g, "E_parallel", 10, 32, 46);
+  E_fase_aantal = resultaatveld(g, "E_fase_aantal", 62, 32, 26);
+  E_doorsnede_light = resultaatveld(g, "E_doorsnede_light", 90, 32, 56);
+  L_mm2 = label(g, "L_mm2", 148, 35, 28);
+  E_nul_aantal = resultaatveld(g, "E_nul_aantal", 180, 32, 26);
+  E_nuldoorsnede = resultaatveld(g, "E_nuldoorsnede", 208, 32, 56);
+  L_mm2_nul = label(g, "L_mm2_nul", 266, 35, 28);
+  E_aarde_aantal = resultaatveld(g, "E_aarde_aantal", 298, 32, 26);
+  E_aardedoorsnede = resultaatveld(g, "E_aardedoorsnede", 326, 32, 56);
+  L_mm2_aarde = label(g, "L_mm2_aarde", 384, 35, 28);
+  E_afscherming = resultaatveld(g, "E_afscherming", 416, 32, 56);
+  L_mm2_afscherming = label(g, "L_mm2_afscherming", 474, 35, 28);
   L_criterium = label(g, "L_criterium", 10, 65, 96);
-  E_keuze = resultaatveld(g, "E_keuze", 110, 62, 370);
+  E_keuze = resultaatveld(g, "E_keuze", 110, 62, 374);
   L_criteriumniveau = label(g, "L_criteriumniveau", 10, 93, 96);
-  P_bargraaf_achtergrond = paneel(g, "P_bargraaf_achtergrond", 110, 91, 370, 16, 0xFFFFFF);
+  P_bargraaf_achtergrond = paneel(g, "P_bargraaf_achtergrond", 110, 91, 374, 16, 0xFFFFFF);
   P_bargraaf = paneel(P_bargraaf_achtergrond, "P_bargraaf", 0, 0, 0, 16, resultaatkleur());
 
-  P_knoppen = maak<QWidget>(g, "P_knoppen", 500, 12, 712, 104);
+  P_knoppen = maak<QWidget>(g, "P_knoppen", 516, 12, 696, 104);
   QWidget* k = P_knoppen;
   B_calculate = knop(k, "B_calculate", QString(), 0, 0, 120, 48);
   B_calculate->setStyleSheet(QStringLiteral("font-weight: bold"));
   IMG_undo = plaatje(k, "IMG_undo", 128, 12, 24, 24);
-  IMG_undo->setText(QStringLiteral("↶"));
-  IMG_undo->setAlignment(Qt::AlignCenter);
+  IMG_undo->setPixmap(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(schaal(24)));
   IMG_undo->hide();
   B_print = knop(k, "B_print", QString(), 160, 0, 96, 22);
   B_show_graphic = knop(k, "B_show_graphic", QString(), 260, 0, 130, 22);
   B_print_graphic = knop(k, "B_print_graphic", QString(), 394, 0, 96, 22);
-  B_aanvraagformulier = knop(k, "B_aanvraagformulier", QString(), 494, 0, 120, 22);
+  B_aanvraagformulier = knop(k, "B_aanvraagformulier", QString(), 494, 0, 112, 22);
   B_more_info = knop(k, "B_more_info", QString(), 160, 26, 96, 22);
   B_calculate_eco = knop(k, "B_calculate_eco", QString(), 260, 26, 60, 22);
   B_Vlamboog = knop(k, "B_Vlamboog", QString(), 324, 26, 80, 22);
   B_ageing = knop(k, "B_ageing", QString(), 408, 26, 82, 22);
   B_Vlamboog->setEnabled(false);
   B_ageing->setEnabled(false);
-  IMG_save = plaatje(k, "IMG_save", 622, 0, 24, 24);
-  IMG_notitie = plaatje(k, "IMG_notitie", 652, 0, 24, 24);
-  IMG_save->setText(QStringLiteral("💾"));
-  IMG_notitie->setText(QStringLiteral("✎"));
-  L_zoom = label(k, "L_zoom", 622, 30, 40);
+  IMG_save = plaatje(k, "IMG_save", 612, 0, 24, 24);
+  IMG_notitie = plaatje(k, "IMG_notitie", 640, 0, 24, 24);
+  IMG_save->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(schaal(24)));
+  IMG_notitie->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(schaal(24)));
+  L_zoom = label(k, "L_zoom", 612, 30, 40);
   L_zoom->setText(QStringLiteral("100%"));
-  B_zoom115 = knop(k, "B_zoom115", QStringLiteral("+"), 660, 26, 22, 22);
-  B_zoom85 = knop(k, "B_zoom85", QStringLiteral("-"), 686, 26, 22, 22);
+  B_zoom115 = knop(k, "B_zoom115", QStringLiteral("+"), 648, 26, 22, 22);
+  B_zoom85 = knop(k, "B_zoom85", QStringLiteral("-"), 672, 26, 22, 22);
 
   connect(B_calculate, &QPushButton::clicked, this, [this] { B_calculateClick(); });
   connect(B_show_graphic, &QPushButton::clicked, this, [this] { B_show_graphicClick(); });
   connect(B_print, &QPushButton::clicked, this, [this] {
     if (hoofdvenster.print_kabel) hoofdvenster.print_kabel();
   });
-  connect(B_aanvraagformulier, &QPushButton::clicked, this,
-          [this] { PMNU_aanvraagformulier->popup(B_aanvraagformulier->mapToGlobal(QPoint(0, B_aanvraagformulier->height()))); });
+  connect(B_aanvraagformulier, &QPushButton::clicked, this, [this] {
+    PMNU_aanvraagformulier->popup(B_aanvraagformulier->mapToGlobal(QPoint(0, B_aanvraagformulier->height())));
+  });
   connect(B_zoom115, &QPushButton::clicked, this, [this] {
     if (hoofdvenster.zoom_in) hoofdvenster.zoom_in();
   });
@@ -117,8 +118,8 @@ bool Tkabelu1_form::do_berekening(int, const QString&, bool, int, bool) {
 }
 
 void Tkabelu1_form::zet_resultaatknoppen_enabled(bool aan) {
-  for (QPushButton* b : {B_Vlamboog, B_ageing, B_aanvraagformulier, B_naar_max_afstand, B_more_info, B_calculate_eco,
-                         B_print, B_show_graphic, B_print_graphic})
+  for (QPushButton* b : {B_Vlamboog, B_ageing, B_aanvraagformulier, B_naar_max_afstand, B_more_info,
+                         B_calculate_eco, B_print, B_show_graphic, B_print_graphic})
     b->setEnabled(aan);
   PAB_printen->setEnabled(aan);
   IMG_undo->setEnabled(undo_aantal > 1);
@@ -179,7 +180,8 @@ void Tkabelu1_form::toon_kabel_lengte(bool als_resultaat) {
 }
 
 void Tkabelu1_form::toon_starthier() {
-  for (QWidget* b : {P_starthier_u1_11, P_starthier_u1_21, P_starthier_u1_31}) b->setVisible(berekening_gedaan == 0);
+  for (QWidget* b : {P_starthier_u1_11, P_starthier_u1_21, P_starthier_u1_31})
+    b->setVisible(berekening_gedaan == 0);
 }
 
 void Tkabelu1_form::toon_voedingskracht_instelling() {
@@ -199,7 +201,8 @@ void Tkabelu1_form::toon_voedingskracht_instelling() {
                         QStringLiteral("(Eingestellt auf die Transformatorberechnung)"));
       break;
     case 3:
-      tekst = kies_taal(QStringLiteral("(Ingesteld op een DC-voeding)"), QStringLiteral("(Set to a DC power supply)"),
+      tekst = kies_taal(QStringLiteral("(Ingesteld op een DC-voeding)"),
+                        QStringLiteral("(Set to a DC power supply)"),
                         QStringLiteral("(Eingestellt auf eine DC-Versorgung)"));
       break;
     default: {

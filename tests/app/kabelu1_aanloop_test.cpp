@@ -15,7 +15,8 @@ class Aanloop : public Kabelu1Test {
       v.veiligheidtype_volgnr = i;
       if (veiligheidstypen.omschr[i][1].startsWith(QLatin1Char('-'))) continue;
       if (zekering ? is_veiligheid_zekering(v)
-                   : (!is_veiligheid_zekering(v) && veiligheidstypen.thermisch[i] == 0 && veiligheidstypen.soort[i] != 85))
+                   : (!is_veiligheid_zekering(v) && veiligheidstypen.thermisch[i] == 0 &&
+                      veiligheidstypen.soort[i] != 85))
         return i;
     }
     return 0;
@@ -80,7 +81,8 @@ TEST_F(Aanloop, BothConverterCablesKeepTheUsersCable) {
   test_presenter().antwoord(melding_knop1);
   EXPECT_EQ(pas_wijze_van_aanlopen_toe(5, true, true), AanloopUitkomst::beide_kabels);
   EXPECT_EQ(fo_kabeldeel, 1);
-  EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 123) << "the cable on show stays, it is not replaced by an empty record";
+  EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 123)
+      << "the cable on show stays, it is not replaced by an empty record";
   EXPECT_EQ(enkel_kabel.kabeltype_volgnr, 12);
   EXPECT_EQ(enkel_veiligheid.circuit, 42);
 

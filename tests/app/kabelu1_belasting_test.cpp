@@ -51,8 +51,9 @@ TEST_F(Belasting, MotorChosenTwiceSetsTheCableOnceWithItsNotice) {
   wijzig_belastingtype(0, 0, 0);
   wijzig_belastingtype(0, 0, 0);
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("Since it is a motor, the cable is now set as without a neutral conductor "
-                                        "but with an earth conductor."));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("Since it is a motor, the cable is now set as without a neutral conductor "
+                           "but with an earth conductor."));
   EXPECT_EQ(enkel_veiligheid.circuit, 10);
 }
 
@@ -126,7 +127,8 @@ TEST_F(Belasting, PhotovoltaicOnAcTakesTheConverterPowerFactor) {
   wijzig_belastingtype(6, 0, 0);
   EXPECT_DOUBLE_EQ(enkel_circuit.cosphi, 0.9);
   ASSERT_GE(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("The powerfactor is set to 0.90, while applicable for an AC converter"));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("The powerfactor is set to 0.90, while applicable for an AC converter"));
 }
 
 TEST_F(Belasting, VoltageBelowOneVoltBecomesOneAndNoNumberIsNotStored) {

@@ -13,9 +13,9 @@ TEST_F(Beveiliging, ExtraSizeStepsAcceptZeroToSixteenAndTheThreeSpecialValues) {
     int waarde;
     bool melding;
   };
-  for (const Geval& g : {Geval{"16", 16, false}, Geval{"106", 106, false}, Geval{"110", 110, false},
-                         Geval{"116", 116, false}, Geval{"0", 0, false}, Geval{"17", 0, true},
-                         Geval{"-1", 0, true}, Geval{"x", 0, false}}) {
+  for (const Geval& g :
+       {Geval{"16", 16, false}, Geval{"106", 106, false}, Geval{"110", 110, false}, Geval{"116", 116, false},
+        Geval{"0", 0, false}, Geval{"17", 0, true}, Geval{"-1", 0, true}, Geval{"x", 0, false}}) {
     test_presenter().wis();
     enkel_veiligheid.fuse_plus = 3;
     wijzig_veiligheid_plus(QString::fromLatin1(g.tekst));

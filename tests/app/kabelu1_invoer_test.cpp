@@ -12,9 +12,9 @@ TEST(Kabelu1Invoer, TypedNumbersTakeBothDecimalSignsAndReportTextBeyondTheNumber
     double waarde;
     bool volledig;
   };
-  for (const Geval& g : {Geval{"1,5", 1.5, true}, Geval{"1o", 10, true}, Geval{" 48.175", 48.175, true},
-                         Geval{"12x", 12, false}, Geval{"", 0, false}, Geval{"abc", 0, false},
-                         Geval{"-5", -5, true}}) {
+  for (const Geval& g :
+       {Geval{"1,5", 1.5, true}, Geval{"1o", 10, true}, Geval{" 48.175", 48.175, true},
+        Geval{"12x", 12, false}, Geval{"", 0, false}, Geval{"abc", 0, false}, Geval{"-5", -5, true}}) {
     double w = -1;
     EXPECT_EQ(lees_invoer_reeel(QString::fromUtf8(g.tekst), w), g.volledig) << g.tekst;
     EXPECT_DOUBLE_EQ(w, g.waarde) << g.tekst;
@@ -35,10 +35,11 @@ TEST(Kabelu1Invoer, LoadTypeListShowsEveryCodeAndKeepsThePhotovoltaicAnd65Codes)
   struct Geval {
     int code, item, code_daarna;
   };
-  for (const Geval& g : {Geval{10, 0, 10}, Geval{20, 0, 20}, Geval{50, 1, 50}, Geval{51, 2, 51}, Geval{34, 2, 34},
-                         Geval{66, 2, 66}, Geval{52, 3, 52}, Geval{71, 3, 71}, Geval{54, 4, 54}, Geval{62, 5, 62},
-                         Geval{60, 6, 60}, Geval{61, 6, 61}, Geval{65, 2, 65}, Geval{44, 2, 51}, Geval{0, 2, 51},
-                         Geval{17, 2, 51}, Geval{18, 2, 51}}) {
+  for (const Geval& g :
+       {Geval{10, 0, 10}, Geval{20, 0, 20}, Geval{50, 1, 50}, Geval{51, 2, 51}, Geval{34, 2, 34},
+        Geval{66, 2, 66}, Geval{52, 3, 52}, Geval{71, 3, 71}, Geval{54, 4, 54}, Geval{62, 5, 62},
+        Geval{60, 6, 60}, Geval{61, 6, 61}, Geval{65, 2, 65}, Geval{44, 2, 51}, Geval{0, 2, 51},
+        Geval{17, 2, 51}, Geval{18, 2, 51}}) {
     int code = g.code;
     EXPECT_EQ(belastingtype_item(code), g.item) << g.code;
     EXPECT_EQ(code, g.code_daarna) << g.code;

@@ -58,7 +58,8 @@ TEST_F(Kabel, SingleCoreChoiceAgainstAMultiCoreTypeIsCorrected) {
   EXPECT_EQ(check_enkeladerig_kabeltype(), 0);
   EXPECT_FALSE(enkel_kabel.een_aderig);
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 0), QStringLiteral("Your choice for single core cable does not correspond with the type of cable."));
+  EXPECT_EQ(regel(0, 0),
+            QStringLiteral("Your choice for single core cable does not correspond with the type of cable."));
 }
 
 TEST_F(Kabel, PreviousTypeTwiceReturnsWithBothRoutes) {

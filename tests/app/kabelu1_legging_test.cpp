@@ -40,8 +40,9 @@ TEST_F(Legging, LengthWithASecondRouteNamesBothLengthsUntilNotAgain) {
   enkel_kabel_route2.lengte = 20;
   EXPECT_TRUE(wijzig_lengte(QStringLiteral("30")));
   ASSERT_EQ(aantal_meldingen(), 1);
-  EXPECT_EQ(regel(0, 1), QStringLiteral("(A 2d route is activated and the length of it is set to 20 m. The total "
-                                        "cable length is thus 30+20 = 50 m)."));
+  EXPECT_EQ(regel(0, 1),
+            QStringLiteral("(A 2d route is activated and the length of it is set to 20 m. The total "
+                           "cable length is thus 30+20 = 50 m)."));
   test_presenter().antwoord(melding_knop2);
   wijzig_lengte(QStringLiteral("31"));
   wijzig_lengte(QStringLiteral("32"));
@@ -125,7 +126,8 @@ TEST_F(Legging, MaximumLengthSearchRunsTwiceAndRestsAtMinusOne) {
         return true;
       },
       [&](bool aan) { knoppen.push_back(aan); }, [&] { getoond = true; }));
-  EXPECT_EQ(max_afstand_bij_run, (std::vector<int>{-1, 1})) << "the second run is asked for the maximum length";
+  EXPECT_EQ(max_afstand_bij_run, (std::vector<int>{-1, 1}))
+      << "the second run is asked for the maximum length";
   EXPECT_EQ(enkel_kabel.max_afstand, -1);
   EXPECT_TRUE(getoond);
   EXPECT_EQ(knoppen.back(), true);

@@ -30,8 +30,8 @@ inline Kabelu1Beginstand& kabelu1_beginstand() {
     schrijf_registry_string(registersleutel, "Hz", "50");
     schrijf_registry_string(registersleutel, "ACDC", "AC");
     initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
-    return Kabelu1Beginstand{enkel_circuit,      enkel_kabel,   enkel_kabel_route2, kabel_vorig,
-                             kabel_vorig_route2, kabel_voor_FO, kabel_achter_FO,    enkel_veiligheid,
+    return Kabelu1Beginstand{enkel_circuit,          enkel_kabel,      enkel_kabel_route2, kabel_vorig,
+                             kabel_vorig_route2,     kabel_voor_FO,    kabel_achter_FO,    enkel_veiligheid,
                              enkel_veiligheid_serie, veiligheid_vorig, trafo_hs_circuit};
   }();
   return b;
