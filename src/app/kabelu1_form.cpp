@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTimer>
 
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_opbouw.h"
@@ -76,6 +77,24 @@ Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   registreer_kabelu1_tekstbouwers();
   registreer_schermtekst_form(this);
   pas_taal_toe(taal_index);
+  // Applying the text table directly (a language switch of all windows at once) leaves the type list
+  // with its heading only; the form then completes its own lists and shows the records in the new
+  // language as soon as the switch is done.
+  connect(CbB_type_kabel->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+    if (taal_bijwerken_gepland_ || CbB_type_kabel->count() > 1 || aantal_kabeltypen < 1) return;
+    taal_bijwerken_gepland_ = true;
+    QTimer::singleShot(0, this, [this] {
+      taal_bijwerken_gepland_ = false;
+      getoonde_taal_ = -1;
+      vul_typelijsten();
+      vul_eenheidslijsten();
+      if (records_getoond_) {
+        const bool bewaard = invoer_actief;
+        toon_alle_invoergroepen();
+        invoer_actief = bewaard;
+      }
+    });
+  });
 }
 
 // --- Layout of the frame ---------------------------------------------------------------------------

@@ -490,9 +490,10 @@ class Tkabelu1_form : public QWidget {
   // Clicks and double clicks of labels, pictures and panels, by control name.
   std::map<QString, std::function<void()>> klik_;
   std::map<QString, std::function<void()>> dubbelklik_;
-  int getoonde_taal_ = -1;        // language of the catalogue lists on show
-  int getoonde_typen_ = -1;       // number of catalogue entries they hold
-  bool records_getoond_ = false;  // the groups show the records (after start-up)
+  int getoonde_taal_ = -1;               // language of the catalogue lists on show
+  int getoonde_typen_ = -1;              // number of catalogue entries they hold
+  bool records_getoond_ = false;         // the groups show the records (after start-up)
+  bool taal_bijwerken_gepland_ = false;  // the lists are completed after a table was applied
 };
 
 // The one instance, made at start-up.

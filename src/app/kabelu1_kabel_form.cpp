@@ -224,6 +224,10 @@ void Tkabelu1_form::toon_kabeltype() {
     bepaal_brandklasse_land_kleur(klasse, kleur, k.brandklassen);
     zet_index(CbB_brand_en_rookklasse, 0);
     L_brand_en_rookklasse3->setText(klasse.left(4));
+    CbB_brand_en_rookklasse->setToolTip(kies_taal(QStringLiteral(" U heeft ingesteld staan: "),
+                                                  QStringLiteral(" You have set: "),
+                                                  QStringLiteral(" Eingestellt: ")) +
+                                        klasse);
     zet_kleuren(L_brand_en_rookklasse3, kleur_form, kleur);
   }
   L_brand_en_rookklasse2->setText(b.land == taal_index ? QStringLiteral("CPR")

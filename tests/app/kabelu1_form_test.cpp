@@ -296,3 +296,19 @@ TEST_F(Kabelu1Form, ImperialUnitsShowFahrenheitListsAndFeet) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(Kabelu1Form, LanguageSwitchOfAllWindowsCompletesTheCatalogueListsAndKeepsTheChoice) {
+  enkel_veiligheid.circuit = 10;
+  form().toon_alle_invoergroepen();
+  taal_index = 2;
+  pas_alle_schermteksten_toe(2);
+  QApplication::processEvents();
+  EXPECT_EQ(form().CbB_type_kabel->count(), aantal_kabeltypen + 1);
+  EXPECT_EQ(form().CbB_type_kabel->currentIndex(), enkel_kabel.kabeltype_volgnr);
+  EXPECT_EQ(form().CbB_belastingtype->currentIndex(), 0);
+  EXPECT_EQ(form().L_vermogen1->text(), QStringLiteral("Wellenleistung"));
+  taal_index = 1;
+  form().pas_taal_toe(1);
+}
+}  // namespace
