@@ -194,7 +194,10 @@ std::vector<const SchermtekstTabel*> geef_alle_schermtekst_tabellen() {
   std::vector<const SchermtekstTabel*> uit;
   const QStringList namen =
       QDir(geef_schermtekst_map()).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-  for (const QString& naam : namen) uit.push_back(&geef_schermtekst_tabel(naam.chopped(4)));
+  for (const QString& naam : namen) {
+    if (naam.compare(QLatin1String("README.txt"), Qt::CaseInsensitive) == 0) continue;  // the folder's notes
+    uit.push_back(&geef_schermtekst_tabel(naam.chopped(4)));
+  }
   return uit;
 }
 
