@@ -453,7 +453,7 @@ void Tkabelu1_form::muis_binnen(QWidget* w) {
   } else {
     zet_helptag(QStringLiteral("kabelu1.") + naam);
   }
-  if (w == B_wizardPV) helpinfo.image_filenaam1 = QStringLiteral("pv.jpg");
+  if (w == B_wizardPV) helpinfo.image_filenaam[1] = QStringLiteral("pv.jpg");
   if (w == CbB_kabel_lengte) toon_kabel_lengte(false);
   if (w == CbB_kabel_naast_elkaar) {
     zet_kleuren(CbB_kabel_naast_elkaar, 15793151, 0);
