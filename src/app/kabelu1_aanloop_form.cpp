@@ -90,8 +90,7 @@ void Tkabelu1_form::verbind_aanloop() {
         herstel_kabel_voor_FO();
       }
       toon_alle_invoergroepen();
-      toon_info_alle_velden(false);
-      do_na_wijziging();
+      na_invoer();
     });
   });
 }
@@ -136,8 +135,7 @@ void Tkabelu1_form::do_wijze_van_aanlopen() {
   toon_kabeltype();
   toon_naast_elkaar_parallel();
   toon_veiligheid();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::zet_popup_wijze_van_aanlopen(int modus) {
@@ -174,8 +172,7 @@ void Tkabelu1_form::CbB_kwChange() {
     lees_invoer_reeel(CbB_kw->currentText(), kw);
     enkel_circuit.kW = kw;
     toon_gids_volgende_stap();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -183,8 +180,7 @@ void Tkabelu1_form::CbB_rpmChange() {
   met_bewaking([this] {
     wijzig_toerental(CbB_rpm->currentText());
     toon_belasting_voeding();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -199,8 +195,7 @@ void Tkabelu1_form::SPIN_rendement_plusChange() {
   met_bewaking([this] {
     if (!wijzig_rendement_plus(SPIN_rendement_plus->text()))
       stil(SPIN_rendement_plus, [](QSpinBox* s) { s->setValue(0); });
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -208,8 +203,7 @@ void Tkabelu1_form::CbB_aanloopstroomChange() {
   met_bewaking([this] {
     const int index = CbB_aanloopstroom->findText(CbB_aanloopstroom->currentText()) == 0 ? 0 : -1;
     if (!wijzig_aanloopstroom(index, CbB_aanloopstroom->currentText())) zet_index(CbB_aanloopstroom, 0);
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -217,16 +211,14 @@ void Tkabelu1_form::CbB_aanlooptijdChange() {
   met_bewaking([this] {
     const int index = CbB_aanlooptijd->findText(CbB_aanlooptijd->currentText()) == 0 ? 0 : -1;
     if (!wijzig_aanlooptijd(index, CbB_aanlooptijd->currentText())) toon_belasting_voeding();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CbB_IEChange() {
   met_bewaking([this] {
     enkel_circuit.IE = CbB_IE->currentIndex() + 1;
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -252,6 +244,5 @@ void Tkabelu1_form::B_Tool_motorrendementClick() {
   }
   edit_motorrendement_plus(1, enkel_circuit, enkel_veiligheid);
   toon_belasting_voeding();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }

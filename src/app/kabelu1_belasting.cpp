@@ -40,31 +40,16 @@ void verlaat_generator() {
 }
 
 void zet_help_pv() {
-  wis_helpinfo();
-  helpinfo.item_tag = QStringLiteral("general.pv");
-  helpinfo.image_filenaam[1] = QStringLiteral("PV_omvormerschema.png");
-  helpinfo.image_filenaam[2] = QStringLiteral("pvschema.jpg");
-  helpinfo.image_filenaam[3] = QStringLiteral("PV_Solarcell_bypass_diode.png");
-  helpinfo.zie_ook[1].visible =
-      kies_taal(QStringLiteral("Kortere levensduur"), QStringLiteral("Shorter lifespan"),
-                QStringLiteral("Kürzere Lebensdauer"));
-  helpinfo.zie_ook[1].link = QStringLiteral("kabelu1.CB_korterelevensduur");
-  helpinfo.zie_ook[2].visible = kies_taal(QStringLiteral("Maximale bedrijfstemperatuur"),
-                                        QStringLiteral("Maximum operating temperature"),
-                                        QStringLiteral("Maximale Betriebstemperatur"));
-  helpinfo.zie_ook[2].link = QStringLiteral("kabelu1.CbB_max_core_temp");
-  helpinfo.zie_ook[3].visible =
-      kies_taal(QStringLiteral("Levensduur van de kabel"), QStringLiteral("Cable life"),
-                QStringLiteral("Lebensdauer des Kabels"));
-  helpinfo.zie_ook[3].link = QStringLiteral("general.kabellevensduur");
-  helpinfo.zie_ook[4].visible =
-      kies_taal(QStringLiteral("Omgevingstemperatuur"), QStringLiteral("Ambient temperature"),
-                QStringLiteral("Umgebungstemperatur"));
-  helpinfo.zie_ook[4].link = QStringLiteral("kabelu1.CbB_omg_temp");
-  helpinfo.zie_ook[5].visible =
-      kies_taal(QStringLiteral("Thermisch instelbaar"), QStringLiteral("Thermally adjustable"),
-                QStringLiteral("Thermisch einstellbar"));
-  helpinfo.zie_ook[5].link = QStringLiteral("kabelu1.CbB_thermisch_instelbaar");
+  zet_helpcontext(
+      QStringLiteral("general.pv"),
+      {"PV_omvormerschema.png", "pvschema.jpg", "PV_Solarcell_bypass_diode.png"},
+      {{"kabelu1.CB_korterelevensduur", "Kortere levensduur", "Shorter lifespan", "Kürzere Lebensdauer"},
+       {"kabelu1.CbB_max_core_temp", "Maximale bedrijfstemperatuur", "Maximum operating temperature",
+        "Maximale Betriebstemperatur"},
+       {"general.kabellevensduur", "Levensduur van de kabel", "Cable life", "Lebensdauer des Kabels"},
+       {"kabelu1.CbB_omg_temp", "Omgevingstemperatuur", "Ambient temperature", "Umgebungstemperatur"},
+       {"kabelu1.CbB_thermisch_instelbaar", "Thermisch instelbaar", "Thermally adjustable",
+        "Thermisch einstellbar"}});
 }
 
 void kies_pv() {
@@ -378,32 +363,24 @@ bool wijzig_spanning(const QString& tekst) {
 }
 
 namespace {
+constexpr ZieOokTopic zie_ook_dc{"Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt",
+                                 "Automaat geschikt voor DC", "Circuit breaker suitable for DC",
+                                 "Automat geeignet für DC"};
+
 void zet_help_skineffect() {
-  wis_helpinfo();
-  helpinfo.item_tag = QStringLiteral("general.skineffekt");
-  helpinfo.image_filenaam[1] = QStringLiteral("Skineffekt1.png");
-  helpinfo.image_filenaam[2] = QStringLiteral("Skineffekt2.png");
-  helpinfo.zie_ook[1].visible = kies_taal(QStringLiteral("Energietransport met gelijkstroom"),
-                                        QStringLiteral("Energy transport with DC"),
-                                        QStringLiteral("Energietransport mit Gleichstrom"));
-  helpinfo.zie_ook[1].link = QStringLiteral("general.dc-energytranport");
-  helpinfo.zie_ook[2].visible =
-      kies_taal(QStringLiteral("Automaat geschikt voor DC"),
-                QStringLiteral("Circuit breaker suitable for DC"), QStringLiteral("Automat geeignet für DC"));
-  helpinfo.zie_ook[2].link = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
+  zet_helpcontext(QStringLiteral("general.skineffekt"), {"Skineffekt1.png", "Skineffekt2.png"},
+                  {{"general.dc-energytranport", "Energietransport met gelijkstroom",
+                    "Energy transport with DC", "Energietransport mit Gleichstrom"},
+                   zie_ook_dc});
 }
 
 void zet_help_freq() {
-  wis_helpinfo();
-  helpinfo.item_tag = QStringLiteral("kabelu1.CbB_freq");
-  helpinfo.zie_ook[1].visible =
-      kies_taal(QStringLiteral("Automaat geschikt voor DC"),
-                QStringLiteral("Circuit breaker suitable for DC"), QStringLiteral("Automat geeignet für DC"));
-  helpinfo.zie_ook[1].link = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt");
-  helpinfo.zie_ook[2].visible = kies_taal(QStringLiteral("Automaat geschikt voor andere frequentie"),
-                                        QStringLiteral("Circuit breaker suitable for another frequency"),
-                                        QStringLiteral("Automat geeignet für andere Frequenz"));
-  helpinfo.zie_ook[2].link = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt");
+  zet_helpcontext(
+      QStringLiteral("kabelu1.CbB_freq"), {},
+      {zie_ook_dc,
+       {"Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt",
+        "Automaat geschikt voor andere frequentie", "Circuit breaker suitable for another frequency",
+        "Automat geeignet für andere Frequenz"}});
 }
 
 void meld_frequentie_met_help(int& vlag, const Drietalig& t, void (*zet_help)()) {

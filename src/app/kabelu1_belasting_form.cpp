@@ -298,8 +298,7 @@ void Tkabelu1_form::CbB_belastingtypeChange() {
     toon_belasting_voeding();
     toon_naast_elkaar_parallel();
     toon_kabeltype();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -309,8 +308,7 @@ void Tkabelu1_form::E_nom_stroomChange() {
     lees_invoer_reeel(E_nom_stroom->text(), ib);
     enkel_circuit.nom_stroom = ib;
     toon_gids_volgende_stap();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -318,16 +316,14 @@ void Tkabelu1_form::E_cosinusChange() {
   met_bewaking([this] {
     double cos = 0;
     if (lees_invoer_reeel(E_cosinus->text(), cos)) enkel_circuit.cosphi = cos;
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::B_cosinus_standaardmotorClick() {
   vraag_motor_standaard_cosphi(enkel_circuit);
   toon_belasting_voeding();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::CbB_secundaire_trafo_spanningChange() {
@@ -343,8 +339,7 @@ void Tkabelu1_form::CbB_aantalfasenChange() {
     toon_belasting_voeding();
     toon_kabeltype();
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -354,8 +349,7 @@ void Tkabelu1_form::B_switch_phasesClick() {
     toon_belasting_voeding();
     toon_kabeltype();
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -365,8 +359,7 @@ void Tkabelu1_form::B_switch_ACDCClick() {
     toon_belasting_voeding();
     toon_kabeltype();
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -374,8 +367,7 @@ void Tkabelu1_form::CbB_stroomstelselChange() {
   met_bewaking([this] {
     edit_spanningsstelsel(1, CbB_stroomstelsel->currentIndex(), enkel_circuit, enkel_kabel);
     toon_belasting_voeding();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -385,8 +377,7 @@ void Tkabelu1_form::CbB_freqChange() {
     laad_motorlijst();
     toon_belasting_voeding();
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -394,24 +385,21 @@ void Tkabelu1_form::CbB_aanraakveiligChange() {
   met_bewaking([this] {
     wijzig_aanraakveilig(CbB_aanraakveilig->currentIndex());
     toon_belasting_voeding();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CbB_is_eindgroepChange() {
   met_bewaking([this] {
     enkel_veiligheid.is_eindgroep = CbB_is_eindgroep->currentIndex();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::L_aanrakingsveilig_tijdClick() {
   edit_alleswatmetafs_tijd_temakenheeft(1, enkel_circuit, enkel_kabel, enkel_veiligheid);
   toon_belasting_voeding();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_tonen_info_kortsluiting_mag_langere_tijd_staanClick() {
@@ -434,8 +422,7 @@ void Tkabelu1_form::kies_voedingskracht() {
                       false);
   toon_voedingskracht_instelling();
   toon_gids_volgende_stap();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::L_instellen_voedingskracht2Click() {

@@ -94,18 +94,6 @@ void Tkabelu1_form::verbind_beveiliging() {
 
 // --- Display -----------------------------------------------------------------------------------------
 
-namespace {
-bool heeft_favorieten(const QString& voorvoegsel) {
-  for (int i = 1; i <= 40; ++i) {
-    int nr = 0;
-    if (lees_invoer_geheel(lees_registry_string(registersleutel, voorvoegsel + QString::number(i)), nr) &&
-        nr >= 1)
-      return true;
-  }
-  return false;
-}
-}  // namespace
-
 void Tkabelu1_form::toon_veiligheid() {
   const bool bewaard = invoer_actief;
   invoer_actief = false;
@@ -216,8 +204,7 @@ void Tkabelu1_form::B_type_veiligheidClick() {
     if (advancedmode > 1) B_type_veiligheid_vorig->setVisible(true);
     toon_belasting_voeding();
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   }
   toon_gids_volgende_stap();
 }
@@ -227,8 +214,7 @@ void Tkabelu1_form::IMG_is_favoriet_veiligheidClick() {
   if (kies_veiligheidtype_uit_lijst(p.x(), p.y(), true)) {
     toon_belasting_voeding();
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   } else {
     toon_veiligheid();
   }
@@ -237,16 +223,14 @@ void Tkabelu1_form::IMG_is_favoriet_veiligheidClick() {
 void Tkabelu1_form::B_type_veiligheid_vorigClick() {
   wissel_vorige_veiligheid();
   toon_veiligheid();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
   zet_tekst(E_zekeringsterkte, QStringLiteral(" ?"));
 }
 
 void Tkabelu1_form::B_type_veiligheid_wizardClick() {
   kies_veiligheidtype_met_wizard();
   toon_veiligheid();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_electronictripClick() {
@@ -265,8 +249,7 @@ void Tkabelu1_form::SPIN_veiligheid_plusChange() {
     wijzig_veiligheid_plus(SPIN_veiligheid_plus->text());
     if (SPIN_veiligheid_plus->value() != enkel_veiligheid.fuse_plus)
       stil(SPIN_veiligheid_plus, [](QSpinBox* s) { s->setValue(enkel_veiligheid.fuse_plus); });
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -274,8 +257,7 @@ void Tkabelu1_form::SPIN_veiligheid_parallel_ingesteld_door_gebruikerChange() {
   met_bewaking([this] {
     if (!wijzig_veiligheid_parallel(SPIN_veiligheid_parallel_ingesteld_door_gebruiker->text()))
       stil(SPIN_veiligheid_parallel_ingesteld_door_gebruiker, [](QSpinBox* s) { s->clear(); });
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -311,8 +293,7 @@ void Tkabelu1_form::CbB_temp_panelChange() {
     if (!wijzig_temp_panel(CbB_temp_panel->findText(CbB_temp_panel->currentText()) == 0 ? 0 : -1,
                            CbB_temp_panel->currentText()))
       return;
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -322,8 +303,7 @@ void Tkabelu1_form::CB_automaat_is_DC_geschiktClick() {
     opvragen_factor_DC(1, enkel_circuit, enkel_veiligheid);
     zet_vinkje(CB_automaat_is_DC_geschikt, enkel_veiligheid.automaat_is_DC_geschikt);
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -333,8 +313,7 @@ void Tkabelu1_form::CB_automaat_is_n50Hz_geschiktClick() {
     opvragen_factor_n50Hz(1, enkel_circuit, enkel_veiligheid);
     zet_vinkje(CB_automaat_is_n50Hz_geschikt, enkel_veiligheid.automaat_is_n50Hz_geschikt);
     toon_veiligheid();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 

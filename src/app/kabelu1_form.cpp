@@ -279,6 +279,11 @@ void Tkabelu1_form::do_na_wijziging() {
   tweederoute_modus = 1;
 }
 
+void Tkabelu1_form::na_invoer() {
+  toon_info_alle_velden(false);
+  do_na_wijziging();
+}
+
 void Tkabelu1_form::toon_alle_invoergroepen() {
   kopieer_kabel_naar_tweede_route(enkel_kabel, enkel_kabel_route2);
   toon_belasting_voeding();

@@ -53,6 +53,9 @@ class Tkabelu1_form : public QWidget {
   // --- Frame (kabelu1_form.cpp) -----------------------------------------------------------------
   void toon_alle_invoergroepen();
   void do_na_wijziging();
+  // The end of an accepted input: the field hints (the results on show become stale) and the undo
+  // snapshot.
+  void na_invoer();
   void zet_overlay_basis_geg(bool in_groep);
   void zet_overlay_kabel_konstruktie(bool in_groep);
   void zet_overlay_kabel_ligging(bool in_groep);

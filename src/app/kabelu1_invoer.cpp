@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/getallen.h"
+#include "common/instellingen.h"
+#include "common/register.h"
 #include "common/wiskunde.h"
 #include "engine/vervolg_hulp.h"
 #include "model/lijst2.h"
@@ -156,6 +158,16 @@ void zet_aantalfasen(lijst1& c, int item) {
     default:
       break;
   }
+}
+
+bool heeft_favorieten(const QString& voorvoegsel) {
+  for (int i = 1; i <= 40; ++i) {
+    int nr = 0;
+    if (lees_invoer_geheel(lees_registry_string(registersleutel, voorvoegsel + QString::number(i)), nr) &&
+        nr >= 1)
+      return true;
+  }
+  return false;
 }
 
 // --- Unit lists -----------------------------------------------------------------------------------

@@ -45,6 +45,9 @@ int aantalfasen_item(const lijst1& circuit);
 // follows (a three-phase 400 V circuit becomes 350 V DC, not 400 V DC).
 void zet_aantalfasen(lijst1& circuit, int item);
 
+// Whether any of the 40 favourites kept in the registry values voorvoegsel + 1..40 is a type number.
+bool heeft_favorieten(const QString& voorvoegsel);
+
 // --- Lists that follow the unit setting ---------------------------------------------------------------
 enum class Eenheidslijst { temp_panel, max_core_temp, omg_temp, kabel_lengte };
 // The entries of the list in imperial units (°F, ft); the temperature lists keep their first entry

@@ -151,14 +151,7 @@ void Tkabelu1_form::toon_kabeltype() {
   zet_index(CbB_type_kabel, type);
   B_type_kabel->setVisible(true);
   B_type_kabel_wizard->setVisible(true);
-  bool favorieten = false;
-  for (int i = 1; i <= 40 && !favorieten; ++i) {
-    int nr = 0;
-    favorieten =
-        lees_invoer_geheel(lees_registry_string(registersleutel, "favo_kabel_" + QString::number(i)), nr) &&
-        nr >= 1;
-  }
-  IMG_is_favoriet_kabel->setVisible(favorieten);
+  IMG_is_favoriet_kabel->setVisible(heeft_favorieten(QStringLiteral("favo_kabel_")));
 
   pas_userconstructie_toe();
   zet_index(CbB_afscherming, afschermingcode_naar_index(k.afgeschermd));
@@ -258,8 +251,7 @@ void Tkabelu1_form::CbB_type_kabelChange() {
     toon_kabeltype();
     toon_legwijze();
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -276,16 +268,14 @@ void Tkabelu1_form::edit_kabelgegevens_via_tekening() {
   if (kies_kabelgegevens_via_tekening()) B_type_kabel_vorig->setVisible(true);
   toon_kabeltype();
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_type_kabelClick() {
   if (!kies_kabeltype(true, false)) return;
   toon_kabeltype();
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
   toon_gids_volgende_stap();
 }
 
@@ -294,24 +284,21 @@ void Tkabelu1_form::IMG_is_favoriet_kabelClick() {
   toon_kabeltype();
   toon_legwijze();
   toon_naast_elkaar_parallel();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_type_kabel_vorigClick() {
   if (!wissel_vorig_kabeltype()) return;
   toon_kabeltype();
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_type_kabel_wizardClick() {
   if (!toon_wizard_kabelkeuze(1, 0, QString(), enkel_kabel, true)) return;
   toon_kabeltype();
   toon_belasting_voeding();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 // --- Conductors ---------------------------------------------------------------------------------------
@@ -321,8 +308,7 @@ void Tkabelu1_form::CbB_afschermingChange() {
     if (!zet_afscherming(CbB_afscherming->currentIndex(), enkel_kabel)) return;
     toon_kabeltype();
     if (enkel_circuit.Unet >= 3000 && enkel_kabel.afgeschermd > 0) toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -336,8 +322,7 @@ void Tkabelu1_form::CbB_aardeChange() {
   met_bewaking([this] {
     wijzig_aarde(CbB_aarde->currentIndex());
     toon_kabeltype();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -353,8 +338,7 @@ void Tkabelu1_form::CbB_nulChange() {
     opvragen_vaste_doorsnede_nul(enkel_kabel);
     toon_kabeltype();
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -370,8 +354,7 @@ void Tkabelu1_form::CbB_een_aderigChange() {
     zet_index(CbB_een_aderig, check_enkeladerig_kabeltype());
     toon_kabeltype();
     toon_legwijze();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -380,16 +363,14 @@ void Tkabelu1_form::IMG_een_aderigClick() {
   zet_index(CbB_een_aderig, check_enkeladerig_kabeltype());
   toon_kabeltype();
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_wizard_enkeladerigClick() {
   toon_wizard_enkeladerig(1, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid);
   toon_kabeltype();
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::CbB_maxkabeldoorsnedenrChange() {
@@ -399,8 +380,7 @@ void Tkabelu1_form::CbB_maxkabeldoorsnedenrChange() {
       zet_index(CbB_maxkabeldoorsnedenr, enkel_kabel.doorsnedemax_gekozen - 1);
       zet_index(CbB_minkabeldoorsnedenr, enkel_kabel.doorsnedemin_gekozen - 1);
     }
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -411,8 +391,7 @@ void Tkabelu1_form::CbB_minkabeldoorsnedenrChange() {
       zet_index(CbB_maxkabeldoorsnedenr, enkel_kabel.doorsnedemax_gekozen - 1);
       zet_index(CbB_minkabeldoorsnedenr, enkel_kabel.doorsnedemin_gekozen - 1);
     }
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -421,8 +400,7 @@ void Tkabelu1_form::CbB_AWGChange() {
     enkel_kabel.is_awg = CbB_AWG->currentIndex();
     if (toon_awg_info(enkel_kabel)) ::kies_kabeltype(false, false, 0, 0);
     toon_kabeltype();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -432,32 +410,28 @@ void Tkabelu1_form::CB_flexibelClick() {
   met_bewaking([this] {
     edit_flexibel(1, enkel_kabel);
     toon_kabeltype();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CB_isolatie_extraClick() {
   met_bewaking([this] {
     wijzig_isolatie_extra(CB_isolatie_extra->isChecked());
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CB_is_fbClick() {
   met_bewaking([this] {
     zet_vinkje(CB_is_fb, wijzig_functiebehoud(CB_is_fb->isChecked()));
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CB_millikencompensatieClick() {
   met_bewaking([this] {
     wijzig_milliken(CB_millikencompensatie->isChecked());
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 

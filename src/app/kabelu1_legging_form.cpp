@@ -424,8 +424,7 @@ void Tkabelu1_form::CbB_kabel_legwijzeChange() {
     toon_kabeltype();
     toon_legwijze();
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -436,8 +435,7 @@ void Tkabelu1_form::CbB_kabel_legwijze_r2Change() {
     edit_tweederoute(1, enkel_circuit, enkel_kabel, enkel_kabel_route2);
     toon_legwijze();
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -445,8 +443,7 @@ void Tkabelu1_form::CbB_kabel_configuratieChange() {
   met_bewaking([this] {
     enkel_kabel.configuratie = CbB_kabel_configuratie->currentIndex() + 1;
     toon_gids_volgende_stap();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -454,8 +451,7 @@ void Tkabelu1_form::CbB_kabel_configuratie_r2Change() {
   met_bewaking([this] {
     enkel_kabel_route2.configuratie = CbB_kabel_configuratie_r2->currentIndex() + 1;
     edit_tweederoute(1, enkel_circuit, enkel_kabel, enkel_kabel_route2);
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -471,16 +467,14 @@ void Tkabelu1_form::CbB_kabel_naast_elkaarChange() {
 void Tkabelu1_form::CbB_onderlinge_afstandChange() {
   met_bewaking([this] {
     enkel_kabel.onderlinge_afstand = CbB_onderlinge_afstand->currentIndex();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CbB_grondkabeldiepteChange() {
   met_bewaking([this] {
     wijzig_grondkabeldiepte(CbB_grondkabeldiepte->currentText());
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -497,8 +491,7 @@ void Tkabelu1_form::CbB_grondweerstandChange() {
 void Tkabelu1_form::CbB_mantelkleurChange() {
   met_bewaking([this] {
     enkel_kabel.manteleigenschappen.mantelkleur = CbB_mantelkleur->currentIndex();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -516,8 +509,7 @@ void Tkabelu1_form::CB_dubbele_legwijzeClick() {
     }
     meld_dubbele_legwijze_grondcorrectie(enkel_kabel, enkel_kabel_route2);
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -534,8 +526,7 @@ void Tkabelu1_form::B_kabel_legwijze_wizardClick() {
   toon_gids_volgende_stap();
   toon_legwijze();
   toon_naast_elkaar_parallel();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_kabel_legwijze_plaatjeClick() {
@@ -547,16 +538,14 @@ void Tkabelu1_form::B_grondweerstand_wizardClick() {
   if (!kies_grondweerstand_wizard(1, 0, 0, enkel_circuit, enkel_kabel)) return;
   toon_legwijze();
   toon_naast_elkaar_parallel();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_naast_elkaar_wizardClick() {
   if (!toon_wizard_naast_elkaar(1, enkel_kabel)) return;
   zet_tekst(CbB_kabel_naast_elkaar, formatteer_geheel_getal(enkel_kabel.wizard_naast_elkaar.berekend_aantal));
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::CB_aantalbanen_ernaastonderClick() {
@@ -572,8 +561,7 @@ void Tkabelu1_form::CB_corrigerenvoorhogebedrijfstempClick() {
   met_bewaking([this] {
     zet_corrigerenvoorhogebedrijfstemp(enkel_kabel, CB_corrigerenvoorhogebedrijfstemp->isChecked());
     meld_dubbele_legwijze_grondcorrectie(enkel_kabel, enkel_kabel_route2);
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -581,8 +569,7 @@ void Tkabelu1_form::CB_eenaderig_bundelsopafstandClick() {
   met_bewaking([this] {
     enkel_kabel.eenaderig_bundelsopafstand = CB_eenaderig_bundelsopafstand->isChecked() ? 1 : 0;
     toon_legwijze();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -590,16 +577,14 @@ void Tkabelu1_form::IMG_eenaderig_bundelsopafstandClick() {
   zet_vinkje(CB_eenaderig_bundelsopafstand, !CB_eenaderig_bundelsopafstand->isChecked());
   enkel_kabel.eenaderig_bundelsopafstand = CB_eenaderig_bundelsopafstand->isChecked() ? 1 : 0;
   toon_legwijze();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::CB_eris_windzonstofClick() {
   met_bewaking([this] {
     edit_stofwind(1, enkel_kabel);
     toon_legwijze();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -608,8 +593,7 @@ void Tkabelu1_form::CB_platvlakgelegdClick() {
     enkel_kabel.platvlakgelegd = CB_platvlakgelegd->isChecked();
     meld_HD620_driehoek();
     toon_legwijze();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -629,21 +613,18 @@ void Tkabelu1_form::IMG_platvlakgelegdClick() {
 void Tkabelu1_form::CB_grondkabel_is_in_buisClick() {
   if (!invoer_actief) return;
   enkel_kabel.grondkabel_is_in_buis = CB_grondkabel_is_in_buis->isChecked();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::CB_vertikaalgelegdClick() {
   if (!invoer_actief) return;
   enkel_kabel.vertikaalgelegd = CB_vertikaalgelegd->isChecked();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::CB_meerderebuizenindegrondClick() {
   met_bewaking([this] {
     enkel_kabel.meerderebuizenindegrond = CB_meerderebuizenindegrond->isChecked();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }

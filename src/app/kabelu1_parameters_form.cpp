@@ -110,8 +110,7 @@ void Tkabelu1_form::CbB_maxspanningsverliesChange() {
   met_bewaking([this] {
     wijzig_maxspanningsverlies(CbB_maxspanningsverlies->currentText());
     toon_gids_volgende_stap();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -121,8 +120,7 @@ void Tkabelu1_form::CbB_omg_tempChange() {
     toon_kabeltype();
     toon_legwijze();
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -130,16 +128,14 @@ void Tkabelu1_form::CbB_harmonischenChange() {
   met_bewaking([this] {
     wijzig_harmonischen(CbB_harmonischen->currentText());
     toon_naast_elkaar_parallel();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CbB_parallel_plusChange() {
   met_bewaking([this] {
     enkel_kabel.parallel_plus = CbB_parallel_plus->currentIndex();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -159,24 +155,21 @@ void Tkabelu1_form::CB_naast_elkaar_ivmparallmeetellenClick() {
 void Tkabelu1_form::CB_grond_intermittendClick() {
   met_bewaking([this] {
     zet_vinkje(CB_grond_intermittend, wijzig_grond_intermittend(CB_grond_intermittend->isChecked()));
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CB_schip_intermittendClick() {
   met_bewaking([this] {
     zet_vinkje(CB_schip_intermittend, wijzig_schip_intermittend(CB_schip_intermittend->isChecked()));
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
 void Tkabelu1_form::CB_korterelevensduurClick() {
   met_bewaking([this] {
     zet_vinkje(CB_korterelevensduur, wijzig_korterelevensduur(CB_korterelevensduur->isChecked()));
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -184,8 +177,7 @@ void Tkabelu1_form::CB_EXClick() {
   met_bewaking([this] {
     wijzig_EX(CB_EX->isChecked());
     toon_legwijze();
-    toon_info_alle_velden(false);
-    do_na_wijziging();
+    na_invoer();
   });
 }
 
@@ -249,8 +241,7 @@ void Tkabelu1_form::B_wizard_toepassingClick() {
   toon_legwijze();
   toon_naast_elkaar_parallel();
   toon_veiligheid();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
 
 void Tkabelu1_form::B_wizardPVClick() {
@@ -259,6 +250,5 @@ void Tkabelu1_form::B_wizardPVClick() {
   toon_kabeltype();
   toon_legwijze();
   toon_naast_elkaar_parallel();
-  toon_info_alle_velden(false);
-  do_na_wijziging();
+  na_invoer();
 }
