@@ -358,6 +358,7 @@ void Tkabelu1_form::zet_ronde_hoeken_starthier() {
 // --- Events -----------------------------------------------------------------------------------------
 
 void Tkabelu1_form::installeer_filters() {
+  installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 }
 
@@ -426,7 +427,7 @@ const std::map<QString, void (*)()>& helproutines() {
 
 void Tkabelu1_form::muis_binnen(QWidget* w) {
   const QString naam = w->objectName();
-  if (naam.isEmpty()) return;
+  if (naam.isEmpty() || w == this) return;
   // Entering a group uncovers its small buttons; only the form background covers them again.
   if (w == P_basis_geg) {
     zet_overlay_basis_geg(true);
@@ -494,6 +495,11 @@ bool Tkabelu1_form::eventFilter(QObject* object, QEvent* event) {
     }
     case QEvent::KeyPress: {
       if (w->window() != window()) break;  // an open drop-down list has its own keys
+      // A key the focused field leaves passes on to its parents: it counts once, at the focused field,
+      // or at the form when no field of it has the focus.
+      QWidget* focus = QApplication::focusWidget();
+      const bool veld_heeft_focus = focus && isAncestorOf(focus);
+      if (veld_heeft_focus ? w != focus : w != this) break;
       auto* toets = static_cast<QKeyEvent*>(event);
       if (toets->key() == Qt::Key_F1) {
         check_helptoets(helptoets_f1);

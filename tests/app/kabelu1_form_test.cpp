@@ -187,10 +187,20 @@ TEST_F(Kabelu1Form, LoadTypeChosenInTheListSetsTheCircuitAndTheCable) {
 
 TEST_F(Kabelu1Form, EnterAnywhereStartsTheCalculation) {
   berekeningsfout = 0;
+  QApplication::setActiveWindow(&form());
+  form().E_cosinus->setFocus();
   QTest::keyClick(form().E_cosinus, Qt::Key_Return);
   EXPECT_EQ(berekeningsfout, 1) << "the calculation ran (it reports the run that is not connected yet)";
   EXPECT_TRUE(invoer_actief);
   EXPECT_TRUE(form().B_calculate->isEnabled());
+
+  int sneltoetsen = 0;
+  form().hoofdvenster.sneltoetsen = [&sneltoetsen](int toets, Qt::KeyboardModifiers) {
+    if (toets == Qt::Key_S) ++sneltoetsen;
+  };
+  QTest::keyClick(form().E_cosinus, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(sneltoetsen, 1) << "a shortcut reaches the main window once, not once per parent";
+  form().hoofdvenster.sneltoetsen = nullptr;
 }
 
 TEST_F(Kabelu1Form, EnteringAGroupUncoversItsButtonsUntilTheMouseIsBackOnTheForm) {
