@@ -219,9 +219,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       t = t0;
       const double Ikmax = bereken_kortsluitstroom_kabeleinde(s, true, i, k, T1, T2, t);
       c.kortsluitstroom_max = Ikmax;
+      // Parallel cables under one device: the device sees their total fault current, and the heating
+      // below spreads that total over the mass and the loop resistance of all of them.
       Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
       c.kortsluitstroom_min = Ik;
-      if (v.parallel_gezamenlijk_beveiligd) Ik /= k;
       Ia = afschakelstroom(77324);
       n = 0;
       punten[0][0] = Ik;
@@ -255,7 +256,6 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
           R = s.R_lus;
           if (afbreken) return einde();
-          if (v.parallel_gezamenlijk_beveiligd) Ik /= k;
           Ia = afschakelstroom(77325);
           ++n;
           punten[0][static_cast<size_t>(n)] = Ik;

@@ -50,9 +50,9 @@ struct Uitkomst {
 
 // Fault current U0 / |Zq + Zc| for a supply of kA [kA] and a cable loop R, X: at the cold end the supply
 // taken purely reactive, at the hot end added arithmetically, so that any supply R/X lies between.
-double Ik_hand(double kA, double R, double X, bool koud) {
-  const double Zq = U0 / (kA * 1000.0);
-  return U0 / (koud ? std::abs(std::complex<double>(R, X + Zq)) : std::hypot(R, X) + Zq);
+double Ik_hand(double kA, double R, double X, bool koud, double c) {
+  const double Zq = c * U0 / (kA * 1000.0);
+  return c * U0 / (koud ? std::abs(std::complex<double>(R, X + Zq)) : std::hypot(R, X) + Zq);
 }
 
 // Minimum phase-to-protective-conductor fault current with both conductors at temperature T; the
@@ -60,13 +60,13 @@ double Ik_hand(double kA, double R, double X, bool koud) {
 double Ik_min_hand(double mm2, double L, double T, double supply_min_kA, double pe_mm2 = 0) {
   if (pe_mm2 <= 0) pe_mm2 = mm2;
   const double R = rho20 * (1 + alfa * (T - 20)) * L * (1 / mm2 + 1 / pe_mm2);
-  return Ik_hand(supply_min_kA, R, 2 * (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20);
+  return Ik_hand(supply_min_kA, R, 2 * (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20, 0.95);
 }
 
 // Maximum (three-phase) fault current with the phase conductor at temperature T.
 double Ik3_max_hand(double mm2, double L, double T, double supply_max_kA) {
   const double R = rho20 * (1 + alfa * (T - 20)) * L / mm2;
-  return Ik_hand(supply_max_kA, R, (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20);
+  return Ik_hand(supply_max_kA, R, (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20, 1.1);
 }
 
 class VolledigeBerekening : public Rekenomgeving {
@@ -109,7 +109,7 @@ class VolledigeBerekening : public Rekenomgeving {
     if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbr);
     if (!afbr) v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbr);
     if (!afbr)
-      v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, conventionele_tijd, v.th_bev, false, false, c,
+      v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false, false, c,
                                                v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
                                                QString(), QString(), 20011, 1, false, true, false, afbr);
     if (!afbr)
@@ -197,9 +197,9 @@ TEST_F(VolledigeBerekening, FeederOf200kW) {
     const Uitkomst u = bereken_volledig(gG_NH, 200, 0.9, L, 0, 25, 20);
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, 355);
-    EXPECT_NEAR(u.I2, 702.16, 1.0);
+    EXPECT_NEAR(u.I2, 1.6 * 355, 1.0);
     EXPECT_EQ(u.keuze, kriterium_thermisch);
-    EXPECT_GE(u.mm2 * u.parallel, 240);
+    EXPECT_GE(u.mm2 * u.parallel, 185);
     // Protective conductor at half the phase size above 35 mm² (IEC 60364-5-54 table 54.2); 10 % for
     // the fuse and the terminals, which the hand figure leaves out.
     EXPECT_GE(u.Ikmin, 0.9 * Ik_min_hand(u.mm2 * u.parallel, L, 250, 20, u.mm2 * u.parallel / 2));
