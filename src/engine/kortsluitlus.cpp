@@ -1,5 +1,6 @@
 #include "engine/kortsluitlus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/wiskunde.h"
@@ -84,6 +85,41 @@ void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_b, double& X_b) {
   }
   if (is_stelsel_TT(c) && !aardlek && !is_circuit_freqomv_primair(v))
     R_b += s.kabel->aardverspreidingsweerstand;
+}
+
+double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul) {
+  lijst1 c = *s.circuit;
+  lijst2& kabel = *s.kabel;
+  lijst5& v = *s.veiligheid;
+  bool& afbreken = *s.afbreken;
+  I_fase_nul = 0.0;
+  double R = 0.0, X = 0.0, du = 0.0;
+  bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c, kabel, v,
+                             du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
+                             afbreken);
+  if (afbreken) return 0.0;
+  double Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c, kabel, v,
+                                       c.incl_terugwerking_en_nauwkeurigheidspanning, 333125, &afbreken);
+  if (afbreken) return 0.0;
+  I_fase_nul = c.kortsluitstroom_max_asymmetrisch_1;
+  // The sources that limit their own current, as at the far end.
+  double limiet = 1e300;
+  if (is_ups_aanwezig(v))
+    limiet = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
+  if (c.keuze_kortsluitvermogen_voeding == 3) {
+    const lijst105& dc = c.DCvoeding;
+    const double t = v.tijd_magn_vanaf;
+    limiet = std::min(limiet, dc.time_veryshort >= t ? dc.stroom_veryshort * dc.stroom_nom
+                              : dc.time_short >= t   ? dc.stroom_short * dc.stroom_nom
+                                                     : dc.stroom_long * dc.stroom_nom);
+  }
+  const int m = s.modulenummer, d = s.deelnummer;
+  if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
+      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
+    limiet = std::min(limiet, c.kortsluitvermogen_voeding_max * 1000.0);
+  Ik = std::min(Ik, limiet);
+  I_fase_nul = std::min(I_fase_nul, limiet);
+  return Ik;
 }
 
 double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i, int k, double T1, double T2,
