@@ -70,7 +70,7 @@ bool geef_doorlaat_i2t(const lijst5& v, double I, double& i2t) {
     }
     size_t j = 1;
     while (j + 1 < n && I > stroom(j)) ++j;
-    i2t = loglog(stroom(j - 1), waarde(j - 1), stroom(j), waarde(j), I);
+    i2t = I == stroom(j) ? waarde(j) : loglog(stroom(j - 1), waarde(j - 1), stroom(j), waarde(j), I);
     return std::isfinite(i2t);
   }
   return false;

@@ -270,6 +270,36 @@ void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, d
   w_uit = w;
 }
 
+bool geef_isolatie_factoren(const QString& isolatie, const QString& kern, double& factor_lucht,
+                            double& factor_grond) {
+  const QString sleutel = maak_hoofdletters(isolatie);
+  const auto& tabel = isolatietabel();
+  const auto& sleutels = isolatiesleutels();
+  for (size_t i = 0; i < tabel.size(); ++i) {
+    if (sleutels[i] != sleutel) continue;
+    const Isolatie& r = tabel[i];
+    if (r.soort == 'F') {
+      int T = 0, Tsc = 0;
+      double w = 0;
+      geef_isolatie_eigenschappen(sleutel, kern, r.w, r.T, r.Tsc, factor_lucht, factor_grond, T, Tsc, w);
+    } else {
+      factor_lucht = factor_grond = r.factor;
+    }
+    return true;
+  }
+  return false;
+}
+
+Tabelbasis geef_tabelbasis(int volgnr) {
+  if (!is_geldig_kabeltype_volgnr(volgnr)) return Tabelbasis::xlpe_koper;
+  // IEC 60364-5-52 tables by conductor temperature: 70 °C (PVC) and 90 °C (XLPE, EPR).
+  constexpr int grens_pvc = 70;
+  const int T = kabeltypen.kabelmaxbedrijfstemp[volgnr];
+  if (T <= 0 || T > grens_pvc) return Tabelbasis::xlpe_koper;
+  return maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]) == QLatin1String("AL") ? Tabelbasis::pvc_aluminium
+                                                                                      : Tabelbasis::pvc_koper;
+}
+
 bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
   bool resultaat = true;
   if (!is_geldig_kabeltype_volgnr(n)) {
