@@ -205,6 +205,14 @@ const std::vector<QString>& isolatiesleutels() {
   return sleutels;
 }
 
+const Isolatie* zoek_isolatie(const QString& sleutel) {
+  const auto& tabel = isolatietabel();
+  const auto& sleutels = isolatiesleutels();
+  for (size_t i = 0; i < tabel.size(); ++i)
+    if (sleutels[i] == sleutel) return &tabel[i];
+  return nullptr;
+}
+
 QString kort(int volgnr) {
   const int taal = (taal_index >= 0 && taal_index <= 6) ? taal_index : 1;
   return kabeltypen.omschr[volgnr][taal];
@@ -270,24 +278,29 @@ void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, d
   w_uit = w;
 }
 
+namespace {
+// Kind F gives the factors from w, T and Tsc; kind D holds them.
+void geef_isolatie_waarden(const Isolatie& r, const QString& sleutel, const QString& kern, double& factor_lucht,
+                           double& factor_grond, int& T, int& Tsc, double& w) {
+  if (r.soort == 'F') {
+    geef_isolatie_eigenschappen(sleutel, kern, r.w, r.T, r.Tsc, factor_lucht, factor_grond, T, Tsc, w);
+  } else {
+    factor_lucht = factor_grond = r.factor;
+    T = r.T;
+    Tsc = r.Tsc;
+  }
+}
+}  // namespace
+
 bool geef_isolatie_factoren(const QString& isolatie, const QString& kern, double& factor_lucht,
                             double& factor_grond) {
   const QString sleutel = maak_hoofdletters(isolatie);
-  const auto& tabel = isolatietabel();
-  const auto& sleutels = isolatiesleutels();
-  for (size_t i = 0; i < tabel.size(); ++i) {
-    if (sleutels[i] != sleutel) continue;
-    const Isolatie& r = tabel[i];
-    if (r.soort == 'F') {
-      int T = 0, Tsc = 0;
-      double w = 0;
-      geef_isolatie_eigenschappen(sleutel, kern, r.w, r.T, r.Tsc, factor_lucht, factor_grond, T, Tsc, w);
-    } else {
-      factor_lucht = factor_grond = r.factor;
-    }
-    return true;
-  }
-  return false;
+  const Isolatie* r = zoek_isolatie(sleutel);
+  if (!r) return false;
+  int T = 0, Tsc = 0;
+  double w = 0;
+  geef_isolatie_waarden(*r, sleutel, kern, factor_lucht, factor_grond, T, Tsc, w);
+  return true;
 }
 
 Tabelbasis geef_tabelbasis(int volgnr) {
@@ -359,23 +372,9 @@ bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
     Tsc = k.kabelmaxkortsltemp[n];
     tan_d = k.tan_d[n];
     w = 0.15;
-  } else {
-    const auto& tabel = isolatietabel();
-    const auto& sleutels = isolatiesleutels();
-    for (size_t i = 0; i < tabel.size(); ++i) {
-      if (sleutels[i] != sleutel) continue;
-      const Isolatie& r = tabel[i];
-      if (r.soort == 'F') {
-        geef_isolatie_eigenschappen(sleutel, k.kern_materiaal[n], r.w, r.T, r.Tsc, factor_lucht, factor_grond,
-                                    T, Tsc, w);
-      } else {
-        factor_lucht = factor_grond = r.factor;
-        T = r.T;
-        Tsc = r.Tsc;
-      }
-      tan_d = r.tan_d;
-      break;
-    }
+  } else if (const Isolatie* r = zoek_isolatie(sleutel)) {
+    geef_isolatie_waarden(*r, sleutel, k.kern_materiaal[n], factor_lucht, factor_grond, T, Tsc, w);
+    tan_d = r->tan_d;
   }
   k.faktor_thermische_belasting_isolatie_lucht[n] = factor_lucht;
   k.faktor_thermische_belasting_isolatie_grond[n] = factor_grond;
