@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "common/instellingen.h"
-#include "engine/engine_deel1.h"
+#include "engine/beveiligingszijde.h"
 #include "engine/karakteristiek_bestand.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"

@@ -4,8 +4,9 @@
 
 #include "common/instellingen.h"
 #include "common/opstart.h"
-#include "common/versie.h"
 #include "common/register.h"
+#include "common/versie.h"
+#include "helpers/motoren.h"
 #include "model/initialisatie.h"
 #include "model/landregels.h"
 #include "model/registerdefaults.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
 
   zet_parameters(QCoreApplication::arguments().mid(1));
   initialize_install(QStringLiteral("Software\\Ampora"));
+  vul_motortabellen();
   check_versie_ouderdom(registersleutel);
   const QString titel = QStringLiteral("AMPORA®");
   if (is_normale_start() && !check_tweede_instantie(titel)) return 0;

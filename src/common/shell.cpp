@@ -150,4 +150,3 @@ void wacht_ms(int ms) {
   }
 }
 
-void meld_ongeldige_invoer() {}

@@ -23,5 +23,3 @@ void kopieer_naar_klembord(const QString& tekst);
 // each step on the user-interface thread.
 void wacht_ms(int ms);
 
-// Called after a typed text failed to convert to a number; shows nothing.
-void meld_ongeldige_invoer();

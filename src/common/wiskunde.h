@@ -39,3 +39,8 @@ int lijn_naar_fasespanning(int spanning);
 // sin φ of a power factor. A power factor of 1 gives 0; only a cosine beyond 1 is refused, with a
 // message, and taken as 0.85.
 double sinus_uit_cosinus(double cosinus);
+
+// x < 0.0001: every negative number counts as nearly zero.
+inline bool is_vrijwel_nul(double x) {
+  return x < 0.0001;
+}

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "common/wiskunde.h"
-#include "engine/engine_deel1.h"
+#include "engine/beveiligingszijde.h"
 #include "engine/kortsluitlus.h"
 #include "engine/voedingsimpedantie.h"
 #include "model/gedeelde_waarden.h"

@@ -20,8 +20,8 @@
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
-#include "texts/locatie.h"
 
 namespace {
 // Medium-voltage size factors: first row with S <= bound. Columns: in ground flat single-core, in

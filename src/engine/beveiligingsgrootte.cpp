@@ -13,13 +13,13 @@
 #include "helpers/motorstart.h"
 #include "helpers/omrekeningen.h"
 #include "model/bereikcontrole.h"
+#include "model/locatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/reeksen.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
-#include "texts/locatie.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/locatie.h"
 #include "texts/circuitteksten.h"
 #include "texts/legwijzeteksten.h"
-#include "texts/locatie.h"
-

@@ -5,8 +5,8 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "helpers/motorstart.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
-#include "texts/locatie.h"
 
 void bereken_generator_RX(const lijst1& circuit, double Xd, double& R, double& X) {
   // Apparent power at an assumed power factor of 0.85, within the range the ratio curve covers.

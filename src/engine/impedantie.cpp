@@ -15,8 +15,8 @@
 #include "model/doorsneden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
-#include "texts/locatie.h"
 
 namespace {
 constexpr double twee_pi = 6.28318530718;

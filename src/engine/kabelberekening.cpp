@@ -24,12 +24,12 @@
 #include "helpers/stroomfits.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
 #include "texts/legwijzeteksten.h"
-#include "texts/locatie.h"
 
 namespace {
 void selectie(rekenstatus& rs, bool alle_parallel_op_1, int deel) {

@@ -4,7 +4,7 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "common/tekstbestand.h"
-#include "texts/locatie.h"
+#include "model/locatie.h"
 
 namespace {
 

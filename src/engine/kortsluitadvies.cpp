@@ -6,14 +6,14 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
+#include "common/woorden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/predicaten.h"
 #include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
-#include "texts/locatie.h"
-#include "common/woorden.h"
 
 namespace {
 
@@ -90,12 +90,13 @@ void meld_kortsluitlengte_advies(int m, int d, const QString& naam, const lijst2
                        : 0;
   QString det;
   if (T1 > tmax || (kabel2.dubbele_legwijze && T2 > tmax)) {
-    det = kies_taal_of_leeg(QStringLiteral(", kabel eindtemperatuur = "), QStringLiteral(", cable end temperature = "),
-                   QStringLiteral(", Kabel Endtemperatur = "));
+    det = kies_taal_of_leeg(QStringLiteral(", kabel eindtemperatuur = "),
+                            QStringLiteral(", cable end temperature = "),
+                            QStringLiteral(", Kabel Endtemperatur = "));
     if (taal_index <= 2) det += te;
   } else if (Ia > Ik) {
     det = kies_taal_of_leeg(QStringLiteral(", kortsl.str. = "), QStringLiteral(", short.circ.c. = "),
-                   QStringLiteral(", Kurz.s.str. = "));
+                            QStringLiteral(", Kurz.s.str. = "));
     if (taal_index <= 2) det += formatteer_waarde(Ik) + QStringLiteral(" A");
   }
   QString sup;
@@ -106,12 +107,13 @@ void meld_kortsluitlengte_advies(int m, int d, const QString& naam, const lijst2
         QStringLiteral(" Beachten Sie auch die Stärke der Einspeisung. (Dies ist jetzt eingestellt auf "));
     if (taal_index <= 2) sup += formatteer_waarde(c.kortsluitvermogen_voeding_min) + QStringLiteral(" kA)");
   } else if (c.keuze_kortsluitvermogen_voeding == 3) {
-    sup = kies_taal_of_leeg(QStringLiteral(" Ter info dat wellicht het ingestelde voedingsapparaat een te beperkte "
-                                  "kortsluitstroom kan leveren. "),
-                   QStringLiteral(" For your information that perhaps the power supply device set may "
-                                  "provide too limited short-circuit current. "),
-                   QStringLiteral(" Zu Ihrer Information, dass der Stromversorgungssatz möglicherweise einen "
-                                  "zu geringen Kurzschlussstrom liefern kann. "));
+    sup = kies_taal_of_leeg(
+        QStringLiteral(" Ter info dat wellicht het ingestelde voedingsapparaat een te beperkte "
+                       "kortsluitstroom kan leveren. "),
+        QStringLiteral(" For your information that perhaps the power supply device set may "
+                       "provide too limited short-circuit current. "),
+        QStringLiteral(" Zu Ihrer Information, dass der Stromversorgungssatz möglicherweise einen "
+                       "zu geringen Kurzschlussstrom liefern kann. "));
   }
 
   // One diagnosis, the first that applies.

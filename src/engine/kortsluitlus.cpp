@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/wiskunde.h"
-#include "engine/engine_deel1.h"
+#include "engine/beveiligingszijde.h"
 #include "helpers/materialen.h"
 #include "helpers/omrekeningen.h"
 #include "model/gedeelde_waarden.h"

@@ -9,13 +9,14 @@
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
-#include "engine/engine_deel1.h"
+#include "engine/beveiligingszijde.h"
 #include "engine/kortsluitselectie_meldingen.h"
 #include "engine/kortsluitvastheid.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/parameters.h"
@@ -24,7 +25,6 @@
 #include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
-#include "texts/locatie.h"
 
 kortsluit_curvetabel kortsluit_curvepunten{};
 

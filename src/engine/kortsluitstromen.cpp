@@ -7,9 +7,9 @@
 #include "common/wiskunde.h"
 #include "engine/voedingsimpedantie.h"
 #include "model/gedeelde_waarden.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
-#include "texts/locatie.h"
 
 namespace {
 

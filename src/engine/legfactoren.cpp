@@ -16,9 +16,9 @@
 #include "model/gedeelde_waarden.h"
 #include "model/ingebouwde_tabellen.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
 #include "texts/circuitteksten.h"
-#include "texts/locatie.h"
 
 namespace {
 // Laying depth of the ground columns of IEC 60364-5-52 Tables B.52.2 to B.52.5 [m].

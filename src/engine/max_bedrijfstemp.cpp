@@ -2,7 +2,7 @@
 
 #include "common/melding.h"
 #include "model/kabeltypen.h"
-#include "texts/locatie.h"
+#include "model/locatie.h"
 
 void check_max_bedrijfstemp_tov_omgeving(int modulenummer, int deelnummer, const QString& onderdeelnaam,
                                          lijst2& kabel) {
@@ -15,15 +15,17 @@ void check_max_bedrijfstemp_tov_omgeving(int modulenummer, int deelnummer, const
   MeldingArgs a;
   a.soort = melding_waarschuwing;
   a.onderwerp = geef_locatie_omschrijving(modulenummer, deelnummer, onderdeelnaam);
-  a.tekst[0] = {QStringLiteral("U heeft een maximum bedrijfstemperatuur van de kabel heeft ingesteld die lager "
-                               "is dan de omgevingstemperatuur + 10 °C."),
-                QStringLiteral("De maximum kabel bedrijfstemperatuur wordt nu aangepast.")};
+  a.tekst[0] = {
+      QStringLiteral("U heeft een maximum bedrijfstemperatuur van de kabel heeft ingesteld die lager "
+                     "is dan de omgevingstemperatuur + 10 °C."),
+      QStringLiteral("De maximum kabel bedrijfstemperatuur wordt nu aangepast.")};
   a.tekst[1] = {QStringLiteral("You set a maximum operating temperature of the cable which is less than the "
                                "ambient temperatur + 10 °C."),
                 QStringLiteral("The maximum operating temperature will be corrected now.")};
-  a.tekst[2] = {QStringLiteral("Sie haben eine maximum Betriebstemperatur vom Kabel eingestellt der niedriger "
-                               "ist als die Umgebungstemperatur + 10 °C."),
-                QStringLiteral("Die maximum Betriebstemperatur wird jetzt angepasst.")};
+  a.tekst[2] = {
+      QStringLiteral("Sie haben eine maximum Betriebstemperatur vom Kabel eingestellt der niedriger "
+                     "ist als die Umgebungstemperatur + 10 °C."),
+      QStringLiteral("Die maximum Betriebstemperatur wird jetzt angepasst.")};
   a.knop[0] = {QStringLiteral("Klopt"), QStringLiteral("corrigeren"), QString()};
   a.knop[1] = {QStringLiteral("true"), QStringLiteral("correct"), QString()};
   a.knop[2] = {QStringLiteral("Stimmt"), QStringLiteral("korrigieren"), QString()};

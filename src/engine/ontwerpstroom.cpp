@@ -9,9 +9,9 @@
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
 #include "model/initialisatie.h"
+#include "model/locatie.h"
 #include "model/parameters.h"
 #include "model/predicaten.h"
-#include "texts/locatie.h"
 
 namespace {
 double motor_stroom(int module, int deel, const QString& naam, double& P_as, double& P_in, lijst1& circuit,
@@ -143,6 +143,3 @@ void vraag_motor_standaard_cosphi(lijst1& circuit) {
               "                 (Ingesteld is nu: ");
 }
 
-bool check_trafo_generator_te_klein(const lijst1& /*circuit*/, bool /*vlag*/) {
-  return false;
-}

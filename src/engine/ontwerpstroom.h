@@ -17,5 +17,3 @@ void bereken_ontwerpstroom(int module, int deel, const QString& naam, double& P_
 void vraag_motor_uit_standaard_reeks(lijst1& circuit);
 void vraag_motor_standaard_cosphi(lijst1& circuit);
 
-// Kept for the calculation run; the check it once made is not part of the program. Always false.
-bool check_trafo_generator_te_klein(const lijst1& circuit, bool vlag);

@@ -4,7 +4,8 @@
 // maximum-length search. One exists per call of do_kabelberekening and is gone when it returns.
 #include <QString>
 
-#include "engine/engine_deel2.h"
+#include "engine/kortsluitselectie.h"
+#include "engine/voedingsimpedantie.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"

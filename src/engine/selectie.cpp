@@ -6,11 +6,12 @@
 #include "common/getallen.h"
 #include "common/melding.h"
 #include "common/wiskunde.h"
-#include "engine/engine_deel2.h"
+#include "engine/kortsluitselectie.h"
 #include "engine/rekenmeldingen.h"
 #include "engine/routehulp.h"
 #include "engine/spanningsval.h"
 #include "engine/thermisch.h"
+#include "engine/voedingsimpedantie.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/materialen.h"
@@ -21,12 +22,12 @@
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
 #include "texts/legwijzeteksten.h"
-#include "texts/locatie.h"
 
 namespace {
 // More parallel cables, or the same count and a higher size.

@@ -7,17 +7,18 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
-#include "engine/engine_deel2.h"
 #include "engine/impedantie.h"
+#include "engine/kortsluitselectie.h"
 #include "engine/rekenmeldingen.h"
 #include "engine/routehulp.h"
 #include "engine/thermisch.h"
+#include "engine/voedingsimpedantie.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
+#include "model/locatie.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "texts/circuitteksten.h"
-#include "texts/locatie.h"
 
 double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam, const lijst1& circuit,
                                       const lijst2& kabel, const lijst5& veiligheid, int index, int parallel,

@@ -16,12 +16,12 @@
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
 #include "texts/circuitteksten.h"
-#include "texts/locatie.h"
 
 namespace {
 // Temperature-class limits of an explosion-hazard zone, IEC 60079-0 (T1..T6).

@@ -6,10 +6,10 @@
 #include "common/taakbalk.h"
 #include "engine/karakteristiek.h"
 #include "model/gedeelde_waarden.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
-#include "texts/locatie.h"
 
 double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel, lijst5 v,
                               lijst1 circuit, int aanroep_nr, bool& afbreken) {

@@ -5,4 +5,4 @@
 #include "help/helpinfo.h"
 #include "help/helpverwijzingen.h"
 #include "helpers/geleiderdoorsneden.h"
-#include "texts/locatie.h"
+#include "model/locatie.h"

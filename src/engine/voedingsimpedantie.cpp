@@ -7,18 +7,18 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
-#include "engine/engine_deel1.h"
+#include "engine/beveiligingszijde.h"
 #include "helpers/motoren.h"
 #include "helpers/motorstart.h"
 #include "helpers/omrekeningen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/parameters.h"
 #include "model/predicaten.h"
 #include "model/setters.h"
 #include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
-#include "texts/locatie.h"
 
 namespace {
 

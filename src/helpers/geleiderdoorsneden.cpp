@@ -4,10 +4,10 @@
 
 #include "common/melding.h"
 #include "common/woorden.h"
-#include "texts/locatie.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 
 namespace {
 bool is_doorsnedenr(int nr) {
@@ -22,8 +22,8 @@ bool is_type(int volgnr) {
 
 void meld(int module, int deel, const QString& naam, const QString& nl, const QString& en,
           const QString& de) {
-  toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam), nl, QString(), en,
-               QString(), de, QString());
+  toon_melding(melding_fout, geef_locatie_omschrijving(module, deel, naam), nl, QString(), en, QString(), de,
+               QString());
 }
 
 // The messages of the earth and the neutral conductor.

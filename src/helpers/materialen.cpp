@@ -9,10 +9,10 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "help/infotekst.h"
-#include "texts/locatie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
+#include "model/locatie.h"
 #include "model/predicaten.h"
 
 namespace {

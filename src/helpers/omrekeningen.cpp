@@ -7,8 +7,7 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/wiskunde.h"
-#include "texts/circuitteksten.h"
-#include "texts/locatie.h"
+#include "model/locatie.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 
@@ -110,10 +109,6 @@ void check_hoogspanning_bereik(int& spanning) {
                    QStringLiteral(" V und ") + hoog + QStringLiteral(" kV liegen."),
                QStringLiteral("(Spannung wird nun auf ") + herstel + QStringLiteral(" kV zurückgesetzt)"));
   spanning = herstel_V;
-}
-
-bool is_vrijwel_nul(double x) {
-  return x < 0.0001;
 }
 
 double bereken_kW(lijst1& circuit, int aanroep_nr) {

@@ -6,6 +6,7 @@
 // calculation go on; none sets the abort flag.
 #include <QString>
 
+#include "common/wiskunde.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -14,8 +15,6 @@
 bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr);
 // A high voltage outside 100 V .. 500 kV becomes 10 kV.
 void check_hoogspanning_bereik(int& spanning);
-// x < 0.0001: every negative number counts as nearly zero.
-bool is_vrijwel_nul(double x);
 
 // Real power [kW] and apparent power [VA] of the circuit; they repair the record's power factor
 // (kW, AC only) and voltage.

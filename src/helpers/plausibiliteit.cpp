@@ -9,9 +9,9 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "help/helpinfo.h"
-#include "texts/locatie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/modules.h"
 #include "model/setters.h"
 

@@ -1,21 +1,10 @@
 #pragma once
-// The standard distribution transformers of Trafo_oilfilled.dat and Trafo_castresin.dat, and the
-// impedance of a step-up transformer referred to the circuit voltage.
+// The impedance of a step-up transformer referred to the circuit voltage.
 #include <QString>
 
 #include "model/lijst1.h"
 #include "model/lijst5.h"
-
-// Finds the smallest transformer of the file that covers `vermogen` kVA, then `stappen` lines further,
-// and returns that line: rated power (also read on entry: a step-up above 4000 kVA always takes the
-// oil-filled file), load loss [W], no-load loss [W], uk [%], the fifth value and the four whole numbers.
-// Above 12501 V transformers above 600 kVA with uk below 5.999 % are passed over. When nothing large
-// enough exists, or the steps run past the end of the file, the user is told and `te_groot` is set.
-// `soort` 1 is oil-filled, anything else cast resin. A file that cannot be opened ends the program.
-void laad_trafo_data(int module, int deel, const QString& naam, double hoogspanning_V, double vermogen_kVA,
-                     int stappen, double& kVA, double& belastingverlies_W, double& nullastverlies_W,
-                     double& uk, double& waarde5, int soort, int& getal6, int& getal7, int& getal8,
-                     int& getal9, bool stepup, bool& te_groot);
+#include "model/trafo_data.h"
 
 // R_stepup and X_stepup of the device's step-up transformer (and in file mode its uk and load loss).
 // Without a step-up transformer its data are reset. `fout` is set when they cannot be had.

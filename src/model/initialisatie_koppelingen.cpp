@@ -1,8 +1,7 @@
 #include "model/initialisatie_koppelingen.h"
 
 #include "common/voortgang.h"
-#include "helpers/omrekeningen.h"
-#include "helpers/transformatoren.h"
+#include "common/wiskunde.h"
 #include "model/bodemfactoren.h"
 #include "model/doorsnede_stappen.h"
 #include "model/doorsneden.h"
@@ -11,11 +10,12 @@
 #include "model/kabeltypen.h"
 #include "model/obsoleet.h"
 #include "model/predicaten.h"
+#include "model/projektinfo.h"
 #include "model/reeksen.h"
 #include "model/registerdefaults.h"
+#include "model/trafo_data.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
-#include "projectfile/projectgegevens.h"
 
 void init_toon_voortgang(const QString& nl, const QString& en, const QString& de, int stappen,
                          double fractie) {

@@ -326,8 +326,6 @@ int geef_invulform_kleur(int modulenummer, int soort) {
   return 999;
 }
 
-void start_leeg() {}
-
 namespace {
 SchermtekstProcedure schermteksten[3] = {nullptr, nullptr, nullptr};
 }

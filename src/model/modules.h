@@ -240,8 +240,6 @@ extern int kleur_invulform_eenvoudig;    // plain colour of every form in the si
 int geef_invulform_kleur(int modulenummer, int soort);
 
 // --- Small routines -------------------------------------------------------------------------------
-// Empty start-up hook of the program body.
-void start_leeg();
 
 // Applies the screen texts of the current language (0 Dutch, 1 English, 2 German; others nothing).
 // The screen-text layer installs its three procedures at start-up; the factor is passed on.

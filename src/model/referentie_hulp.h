@@ -10,7 +10,7 @@ class TekstBestand;
 QString referentie_dataalg_map();
 QString referentie_protectiontypes_map();
 
-#include "texts/locatie.h"
+#include "model/locatie.h"
 
 // The standard integer conversion: leading blanks and a sign, then digits and nothing after them.
 // `ok` is false for anything else; the value is then that of the leading digits, or 0.

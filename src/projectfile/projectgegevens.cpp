@@ -5,7 +5,6 @@
 #include "common/notities.h"
 #include "common/printerlogo.h"
 
-lijst110 projektinfo;
 int land_bestand = 0;
 QString bestand_versietekst;
 RekenmachineToestand rekenmachine_toestand;

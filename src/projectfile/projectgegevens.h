@@ -1,25 +1,13 @@
 #pragma once
 // Project data that only the project file and its neighbours use, held in the core so that the file
-// can be written and read without any window: the project description, the country and writer version
+// can be written and read without any window: the country and writer version
 // of the loaded file, the cells of the network table, the state of the row calculator and the lines of
 // the notes pads. The forms that show them copy from and to these records.
 #include <QString>
 #include <QStringList>
 #include <array>
 
-// Project description of the report header (projektinfo).
-struct lijst110 {
-  QString omschrijving;
-  QString projektnaam;
-  QString projektnummer;
-  QString engineer;
-  QString checked_by;
-  QString datum;
-  bool print_toelichting1 = false;    // print the explanation page
-  bool print_omschrijvingen = false;  // print the descriptions
-  QString DoPnr;                      // not stored in the project file
-};
-extern lijst110 projektinfo;
+#include "model/projektinfo.h"
 
 // The country stored in the loaded file; set to land_index at the start of every load.
 extern int land_bestand;

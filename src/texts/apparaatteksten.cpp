@@ -5,11 +5,11 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
+#include "common/teksttabel.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "model/doorsneden.h"
 #include "model/veiligheidstypen.h"
-#include "texts/teksttabel.h"
 
 namespace {
 

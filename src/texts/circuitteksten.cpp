@@ -5,11 +5,11 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
+#include "common/teksttabel.h"
 #include "common/wiskunde.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/modules.h"
-#include "texts/locatie.h"
-#include "texts/teksttabel.h"
 
 namespace {
 
@@ -43,17 +43,6 @@ constexpr CodeTekst aanloop[] = {
       u"Connection trunk cable", u"Connection trunk cable"}},
 };
 constexpr Teksten6 drie_relais = {u" (3 relais)", u" (3 contactors)", u" (3 Schütze)"};
-
-constexpr CodeTekst modulenamen[] = {
-    {1,
-     {u"Enkelvoudige kabelberekeningsmodule", u"Single cable calculation sheat",
-      u"Einzige Kabelberechnungsblatt"}},
-    {3, {u"Transformator module", u"Transformer module", u"Transformator Modul"}},
-    {4, {u"Stamkabel module", u"trunk cable module", u"Stammkabel Modul"}},
-    {5, {u"Netwerk module", u"Network module", u"Netzwerk Modul"}},
-    {8, {u"PV array berekeningsblad", u"PV array calculation sheat", u"PV Array berechnungsblatt"}},
-};
-constexpr Teksten6 foutwoord = {u" -fout", u" -error", u" -Fehler"};
 
 // Synchronous speeds n = 120 f / p for the usual pole counts (a half rpm rounded down).
 constexpr std::array<int, 12> toerentallen_50hz = {3000, 1500, 1000, 750, 600, 500,
@@ -112,14 +101,6 @@ QString geef_aanloop_tekst(lijst5 veiligheid, bool relais) {
   QString t = code_tekst(aanloop, veiligheid.circuit);
   if (relais && veiligheid.circuit == circuit_ster_driehoek) t += tekst_in_taal(drie_relais);
   return t;
-}
-
-void geef_modulenaam(int modulenummer, QString& tekst) {
-  const QString nummer = QString::number(modulenummer);
-  const QString fout = tekst_in_taal(foutwoord);
-  tekst = fout.isEmpty() ? nummer : fout + nummer + QLatin1Char('-');
-  const QString naam = code_tekst(modulenamen, modulenummer);
-  if (!naam.isEmpty()) tekst = naam;
 }
 
 bool check_kabeltype_volgnr(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel) {

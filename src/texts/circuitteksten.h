@@ -28,10 +28,6 @@ QString geef_aders_tekst(lijst1 circuit, int aders, bool fasespanning, bool volt
 // star-delta in Dutch, English and German.
 QString geef_aanloop_tekst(lijst5 veiligheid, bool relais);
 
-// The module's name ("Enkelvoudige kabelberekeningsmodule" ...); an unknown module gives the number
-// between an error word and "-" (" -fout7-"), or the bare number in the languages without texts.
-void geef_modulenaam(int modulenummer, QString& tekst);
-
 // Guards the cable-type sequence number of the record: outside 1..2000 it is reported (located by
 // module, part and name) and the record takes its default type and that type's maximum operating
 // temperature. False when it had to repair.

@@ -2,13 +2,13 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "common/teksttabel.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/predicaten.h"
-#include "texts/teksttabel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "texts/legwijzeteksten.h"
 
 #include "common/instellingen.h"
+#include "common/teksttabel.h"
 #include "common/woorden.h"
-#include "texts/teksttabel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/engine_deel1.h"
+#include "engine/beveiligingszijde.h"
 #include "engine_test_hulp.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"

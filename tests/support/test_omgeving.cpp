@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "common/instellingen.h"
+#include "texts/schermteksten.h"
 
 namespace {
 QTemporaryDir& config_map() {
@@ -26,6 +27,7 @@ void ResetPerTest::OnTestStart(const ::testing::TestInfo&) {
 void installeer_testomgeving() {
   // Settings must never reach the developer's own configuration, not even before SetUp runs.
   qputenv("XDG_CONFIG_HOME", config_map().path().toUtf8());
+  zet_schermtekst_map(test_data_map() + QStringLiteral("/Screentexts"));
   ::testing::AddGlobalTestEnvironment(new TestOmgeving);
   ::testing::UnitTest::GetInstance()->listeners().Append(new ResetPerTest);
 }

@@ -9,6 +9,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "model/kabeltypen.h"
+#include "model/locatie.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
 

@@ -9,15 +9,14 @@
 #include "model/lijst5.h"
 
 // The sizing core's cable impedance, voltage-drop formula, operating temperature and route helpers.
-#include "engine/impedantie.h"
-#include "engine/routehulp.h"
-#include "engine/thermisch.h"
-
 #include "engine/beveiligingsgrootte.h"
+#include "engine/impedantie.h"
 #include "engine/karakteristiek.h"
 #include "engine/kortsluitadvies.h"
 #include "engine/kortsluitlus.h"
 #include "engine/kortsluitselectie.h"
 #include "engine/kortsluitstromen.h"
+#include "engine/routehulp.h"
+#include "engine/thermisch.h"
 #include "engine/uitschakelstroom.h"
 #include "engine/voedingsimpedantie.h"

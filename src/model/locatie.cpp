@@ -1,13 +1,24 @@
-#include "texts/locatie.h"
+#include "model/locatie.h"
 
 #include <span>
 
 #include "common/instellingen.h"
+#include "common/teksttabel.h"
 #include "model/modules.h"
 #include "model/setters.h"
-#include "texts/teksttabel.h"
 
 namespace {
+
+constexpr CodeTekst modulenamen[] = {
+    {1,
+     {u"Enkelvoudige kabelberekeningsmodule", u"Single cable calculation sheat",
+      u"Einzige Kabelberechnungsblatt"}},
+    {3, {u"Transformator module", u"Transformer module", u"Transformator Modul"}},
+    {4, {u"Stamkabel module", u"trunk cable module", u"Stammkabel Modul"}},
+    {5, {u"Netwerk module", u"Network module", u"Netzwerk Modul"}},
+    {8, {u"PV array berekeningsblad", u"PV array calculation sheat", u"PV Array berechnungsblatt"}},
+};
+constexpr Teksten6 foutwoord = {u" -fout", u" -error", u" -Fehler"};
 
 // A part text either appends to the caption or replaces it ("zet"). Part numbers are unique across
 // the groups; the groups are applied in turn between the module texts, which replace the caption.
@@ -229,4 +240,12 @@ QString geef_locatie_omschrijving(int modulenummer, int deelnummer, const QStrin
   if (!caption.isEmpty()) caption = tekst_in_taal(voorvoegsel) + caption;
   caption += is_een_module_trafo_gekoppeld() ? QLatin1Char('B') : QLatin1Char('b');
   return caption;
+}
+
+void geef_modulenaam(int modulenummer, QString& tekst) {
+  const QString nummer = QString::number(modulenummer);
+  const QString fout = tekst_in_taal(foutwoord);
+  tekst = fout.isEmpty() ? nummer : fout + nummer + QLatin1Char('-');
+  const QString naam = code_tekst(modulenamen, modulenummer);
+  if (!naam.isEmpty()) tekst = naam;
 }

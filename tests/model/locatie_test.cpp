@@ -1,4 +1,4 @@
-#include "texts/locatie.h"
+#include "model/locatie.h"
 
 #include <gtest/gtest.h>
 

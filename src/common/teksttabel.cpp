@@ -1,4 +1,4 @@
-#include "texts/teksttabel.h"
+#include "common/teksttabel.h"
 
 #include "common/instellingen.h"
 

@@ -8,3 +8,7 @@
 // Empty for module 0, and for the single-cable circuit itself (module 1, part 0) while that module
 // is not coupled to the transformer module.
 QString geef_locatie_omschrijving(int modulenummer, int deelnummer, const QString& naam);
+
+// The module's name ("Enkelvoudige kabelberekeningsmodule" ...); an unknown module gives the number
+// between an error word and "-" (" -fout7-"), or the bare number in the languages without texts.
+void geef_modulenaam(int modulenummer, QString& tekst);

@@ -1,0 +1,3 @@
+#include "model/projektinfo.h"
+
+lijst110 projektinfo;
