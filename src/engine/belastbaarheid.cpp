@@ -193,7 +193,9 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
     // Arrangement against trefoil: 1 flat touching, 2 flat spaced horizontal, 3 flat spaced vertical.
     auto opstelling = [&](int o) {
       if (basis != Tabelbasis::xlpe_koper) return geef_opstellingsfactor(basis, o, S);
-      return o == 1 ? doorsnedetabel_mm2_21[index] : o == 2 ? doorsnedetabel_mm2_22[index] : doorsnedetabel_mm2_23[index];
+      return o == 1   ? doorsnedetabel_mm2_21[index]
+             : o == 2 ? doorsnedetabel_mm2_22[index]
+                      : doorsnedetabel_mm2_23[index];
     };
     if (kabel.onderlinge_afstand == 0) {
       if (kabel.platvlakgelegd) Iz0 *= opstelling(1);
@@ -214,7 +216,8 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   if (basis != Tabelbasis::xlpe_koper) {
     // Against PVC instead of XLPE, and never above the PVC table.
     double pvc_lucht = 0, pvc_grond = 0;
-    if (geef_isolatie_factoren(QStringLiteral("PVC"), kabeltypen.kern_materiaal[type], pvc_lucht, pvc_grond)) {
+    if (geef_isolatie_factoren(QStringLiteral("PVC"), kabeltypen.kern_materiaal[type], pvc_lucht,
+                               pvc_grond)) {
       const double pvc = grond ? pvc_grond : pvc_lucht;
       f_isolatie = pvc > 0.0001 ? std::min(1.0, f_isolatie / pvc) : 1.0;
     }

@@ -211,15 +211,15 @@ bool parallel_aantal_bruikbaar(const Controleblok& c) {
   const int n = v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker;
   if (n <= veiligheid_parallel_max) return true;
   const QString a = geheel(n), m = geheel(veiligheid_parallel_max);
-  toon_bericht(c, {.soort = melding_fout,
-                   .nl1 = "Het aantal beveiligingen parallel (" + a + ") is groter dan het maximum (" + m + ").",
-                   .nl2 = "Graag minder beveiligingen parallel instellen.",
-                   .en1 = "The number of protection devices in parallel (" + a + ") exceeds the maximum (" + m +
-                          ").",
-                   .en2 = "Please set fewer protection devices in parallel.",
-                   .de1 = "Die Anzahl der Schutzeinrichtungen parallel (" + a + ") ist größer als das Maximum (" +
-                          m + ").",
-                   .de2 = "Bitte stellen Sie weniger Schutzeinrichtungen parallel ein."});
+  toon_bericht(
+      c, {.soort = melding_fout,
+          .nl1 = "Het aantal beveiligingen parallel (" + a + ") is groter dan het maximum (" + m + ").",
+          .nl2 = "Graag minder beveiligingen parallel instellen.",
+          .en1 = "The number of protection devices in parallel (" + a + ") exceeds the maximum (" + m + ").",
+          .en2 = "Please set fewer protection devices in parallel.",
+          .de1 = "Die Anzahl der Schutzeinrichtungen parallel (" + a + ") ist größer als das Maximum (" + m +
+                 ").",
+          .de2 = "Bitte stellen Sie weniger Schutzeinrichtungen parallel ein."});
   return false;
 }
 
@@ -231,10 +231,11 @@ void eindgroep(const Controleblok& c) {
       !is_circuit_motor(v) && !is_land_be() && c.modulenummer != module_stamkabel &&
       c.modulenummer != module_pv;
   if (geval && om_en_om(getoond_tip_033)) {
-    const QString derde = c.modulenummer == module_netwerk
-                              ? QString()
-                              : kies_taal_of_leeg(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
-                                        QStringLiteral("kein Endkreis"));
+    const QString derde =
+        c.modulenummer == module_netwerk
+            ? QString()
+            : kies_taal_of_leeg(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
+                                QStringLiteral("kein Endkreis"));
     const int antwoord = toon_bericht(
         c,
         {.soort = melding_tip,

@@ -259,8 +259,8 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
       double Ibm = std::max(Ib * check_veiligheid_index(v, false), 0.01);
       if (primair) Ibm /= u;
       const double M = bereken_afschakeltijd_beveiliging(
-          modulenummer, deelnummer, naam, v, geef_conventionele_tijd(v), 1, false, false, circuit, 1.0, primair,
-          QString(), QString(), QString(), 77311, 2, true, false, false, afbreken);
+          modulenummer, deelnummer, naam, v, geef_conventionele_tijd(v), 1, false, false, circuit, 1.0,
+          primair, QString(), QString(), QString(), 77311, 2, true, false, false, afbreken);
       const int n = std::max(1, check_max_parallel_veiligheid(v, 1001, afbreken));
       I = std::max(0.0, I - (M - Ibm) / n);
     }

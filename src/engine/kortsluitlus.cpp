@@ -94,12 +94,13 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
   bool& afbreken = *s.afbreken;
   I_fase_nul = 0.0;
   double R = 0.0, X = 0.0, du = 0.0;
-  bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c, kabel, v,
-                             du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
-                             afbreken);
+  bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c,
+                             kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,
+                             true, false, afbreken);
   if (afbreken) return 0.0;
-  double Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c, kabel, v,
-                                       c.incl_terugwerking_en_nauwkeurigheidspanning, 333125, &afbreken);
+  double Ik =
+      bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c, kabel, v,
+                               c.incl_terugwerking_en_nauwkeurigheidspanning, 333125, &afbreken);
   if (afbreken) return 0.0;
   I_fase_nul = c.kortsluitstroom_max_asymmetrisch_1;
   // The sources that limit their own current, as at the far end.

@@ -49,8 +49,8 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
     return kies_taal_of_leeg(
         QStringLiteral("(Kortsluitvastheid begin kabel: I²t ") + e + QStringLiteral(" A²s bij ") + i +
             QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
-        QStringLiteral("(Short-circuit withstand at the cable origin: I²t ") + e + QStringLiteral(" A²s at ") + i +
-            QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
+        QStringLiteral("(Short-circuit withstand at the cable origin: I²t ") + e +
+            QStringLiteral(" A²s at ") + i + QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
         QStringLiteral("(Kurzschlussfestigkeit Kabelanfang: I²t ") + e + QStringLiteral(" A²s bei ") + i +
             QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"));
   }
@@ -315,17 +315,16 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     kabel.kriteriumgrens.kortsluitlengte_niveau =
         std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik - Ia) / Ia)), 0, 100);
   }
-  const bool mislukt =
-      Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6 || oorsprong_faalt;
+  const bool mislukt = Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6 || oorsprong_faalt;
   if (!mislukt) {
     if (i > s0 || k > p0) {
       kabel.doorsnedenr = i;
       kabel.parallel = k;
       do_synchroniseer_routes(m, d, naam, c, kabel, kabel2, v, afbreken);
       if (alleen_oorsprong) {
-        const QString tekst = kies_taal_of_leeg(QStringLiteral("Kortsluitvastheid"),
-                                                QStringLiteral("Short-circuit withstand"),
-                                                QStringLiteral("Kurzschlussfestigkeit"));
+        const QString tekst =
+            kies_taal_of_leeg(QStringLiteral("Kortsluitvastheid"), QStringLiteral("Short-circuit withstand"),
+                              QStringLiteral("Kurzschlussfestigkeit"));
         if (!tekst.isEmpty()) kabel.kriteriumgrens.s_keuze = tekst;
       } else {
         if (taal_index == 0) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kortsluitlengte");

@@ -81,9 +81,10 @@ double bepaal_uitschakeltijd_bij_stroom(int m, int d, const QString& naam, const
   // The current at which the upper edge clears within t falls as t grows: the time for I is the
   // shortest t whose current I reaches, found by halving in log t.
   auto Ia = [&](double t) {
-    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c, geef_stepup_verhouding(v),
-                                             v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(),
-                                             77326, 1, false, true, false, afbreken);
+    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c,
+                                             geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup,
+                                             QString(), QString(), QString(), 77326, 1, false, true, false,
+                                             afbreken);
   };
   double t_laag = kortste_uitschakeltijd(v);
   double t_hoog = std::max(t_laag, tijd_adiabatisch_max_s);
@@ -109,8 +110,7 @@ double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v
   // Data of one device at its own current: not for devices in parallel or across the step-up.
   bool te_veel = false;
   const bool over_stepup = is_stepup_aanwezig(v) && v.stepup.bevlgng_is_prim_op_stepup;
-  if (over_stepup || check_max_parallel_veiligheid(v, 1016, te_veel) > 1)
-    return zonder_gegevens;
+  if (over_stepup || check_max_parallel_veiligheid(v, 1016, te_veel) > 1) return zonder_gegevens;
   double doorlaat = 0.0;
   if (!geef_doorlaat_i2t(v, I, doorlaat)) return zonder_gegevens;
   return std::min(I * I * t, doorlaat);

@@ -42,11 +42,11 @@ double geef_k_kortsluitvastheid(int modulenummer, int deelnummer, const QString&
 
 // What the origin asks of the conductors of each parallel cable.
 struct Oorsprongseis {
-  bool getoetst = false;    // false: the supply gives no prospective current to judge by
-  double I_A = 0.0;         // largest prospective current at the origin
+  bool getoetst = false;      // false: the supply gives no prospective current to judge by
+  double I_A = 0.0;           // largest prospective current at the origin
   double I_fase_nul_A = 0.0;  // the phase-to-neutral (or earth) part of it, for reduced conductors
   double k = 0.0;
-  double i2t_fase = 0.0, i2t_ander = 0.0;  // A²s
+  double i2t_fase = 0.0, i2t_ander = 0.0;      // A²s
   double S_fase_mm2 = 0.0, S_ander_mm2 = 0.0;  // smallest sizes that take them
 };
 

@@ -53,10 +53,9 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   } else if (geef_veiligheid_soort(v) == soort_elektronisch && v.dt_i4 > 0.0 && v.dt_i4 < 1.0) {
     Ir *= v.dt_i4;
   }
-  const double I2 = bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, w,
-                                                      geef_conventionele_tijd(w), 0, false, false, circuit, u,
-                                                      primair, QString(), QString(), QString(), aanroep_nr,
-                                                      instelbaar ? 2 : 1, false, true, false, afbreken);
+  const double I2 = bereken_afschakeltijd_beveiliging(
+      modulenummer, deelnummer, naam, w, geef_conventionele_tijd(w), 0, false, false, circuit, u, primair,
+      QString(), QString(), QString(), aanroep_nr, instelbaar ? 2 : 1, false, true, false, afbreken);
   if (afbreken) {
     kabel.kriteriumgrens.i_keuze = kriterium_motor_of_beveiliging;
     kabel.kriteriumgrens.s_keuze = geef_veiligheid_woord(v, false, false) + QStringLiteral("..");

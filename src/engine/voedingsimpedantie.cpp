@@ -283,8 +283,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     du_stepup_kortsluiting += Zs * wortel_drie * c.kortsluitstroom_min * 100.0 / c.Unet;
     // IEC 60909-0, 6.3.3: the impedance correction KT = 0.95 cmax / (1 + 0.6 xT) of a transformer for
     // the maximum currents, under the same setting as the transformer module's.
-    const double KT =
-        maximum && rekenparameters.impedantiekorrektie ? geef_correctiefactor_transformator(c, v.stepup) : 1.0;
+    const double KT = maximum && rekenparameters.impedantiekorrektie
+                          ? geef_correctiefactor_transformator(c, v.stepup)
+                          : 1.0;
     R += KT * v.stepup.R_stepup;
     X += KT * v.stepup.X_stepup;
   }

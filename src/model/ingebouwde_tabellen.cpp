@@ -125,11 +125,11 @@ struct PvcOpstelling {
   double S;
   double drie_hoek, plat_tegen, horizontaal, verticaal;
 };
-constexpr PvcOpstelling pvc_opstellingen[] = {
-    {25, 110, 114, 146, 130},  {35, 137, 143, 181, 162},  {50, 167, 174, 219, 197},
-    {70, 216, 225, 281, 254},  {95, 264, 275, 341, 311},  {120, 308, 321, 396, 362},
-    {150, 356, 372, 456, 419}, {185, 409, 427, 521, 480}, {240, 485, 507, 615, 569},
-    {300, 561, 587, 709, 659}};
+constexpr PvcOpstelling pvc_opstellingen[] = {{25, 110, 114, 146, 130},  {35, 137, 143, 181, 162},
+                                              {50, 167, 174, 219, 197},  {70, 216, 225, 281, 254},
+                                              {95, 264, 275, 341, 311},  {120, 308, 321, 396, 362},
+                                              {150, 356, 372, 456, 419}, {185, 409, 427, 521, 480},
+                                              {240, 485, 507, 615, 569}, {300, 561, 587, 709, 659}};
 
 template <size_t N>
 const PvcRij* rij_van(const PvcRij (&tabel)[N], double S) {
@@ -226,7 +226,7 @@ void zet_rijen_21_tot_23(GroeperingTabel& t, int k, int s, double stap) {
 
 bool geef_tabelwaarde(Tabelbasis b, int soort, int kolom, double S, double& I) {
   if (soort < 1 || soort > 4) return false;
-  const PvcRij* r = b == Tabelbasis::pvc_koper      ? rij_van(pvc_koper, S)
+  const PvcRij* r = b == Tabelbasis::pvc_koper       ? rij_van(pvc_koper, S)
                     : b == Tabelbasis::pvc_aluminium ? rij_van(pvc_aluminium, S)
                                                      : nullptr;
   if (!r) return false;
@@ -237,7 +237,8 @@ bool geef_tabelwaarde(Tabelbasis b, int soort, int kolom, double S, double& I) {
 }
 
 double geef_tabelverhouding(Tabelbasis b, int soort, int kolom, double S) {
-  if (b == Tabelbasis::xlpe_koper || soort < 1 || soort > 4 || kolom < 1 || kolom > 7 || !(S > 0.0)) return 1.0;
+  if (b == Tabelbasis::xlpe_koper || soort < 1 || soort > 4 || kolom < 1 || kolom > 7 || !(S > 0.0))
+    return 1.0;
   const auto& xlpe = ingebouwde_stroomtabellen_mm2()[static_cast<size_t>(soort)];
   const doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
   // The ratios at the tabled sizes, in ascending size.

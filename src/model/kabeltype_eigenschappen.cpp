@@ -280,8 +280,8 @@ void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, d
 
 namespace {
 // Kind F gives the factors from w, T and Tsc; kind D holds them.
-void geef_isolatie_waarden(const Isolatie& r, const QString& sleutel, const QString& kern, double& factor_lucht,
-                           double& factor_grond, int& T, int& Tsc, double& w) {
+void geef_isolatie_waarden(const Isolatie& r, const QString& sleutel, const QString& kern,
+                           double& factor_lucht, double& factor_grond, int& T, int& Tsc, double& w) {
   if (r.soort == 'F') {
     geef_isolatie_eigenschappen(sleutel, kern, r.w, r.T, r.Tsc, factor_lucht, factor_grond, T, Tsc, w);
   } else {
@@ -309,8 +309,9 @@ Tabelbasis geef_tabelbasis(int volgnr) {
   constexpr int grens_pvc = 70;
   const int T = kabeltypen.kabelmaxbedrijfstemp[volgnr];
   if (T <= 0 || T > grens_pvc) return Tabelbasis::xlpe_koper;
-  return maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]) == QLatin1String("AL") ? Tabelbasis::pvc_aluminium
-                                                                                      : Tabelbasis::pvc_koper;
+  return maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]) == QLatin1String("AL")
+             ? Tabelbasis::pvc_aluminium
+             : Tabelbasis::pvc_koper;
 }
 
 bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {

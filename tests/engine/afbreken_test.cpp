@@ -48,7 +48,8 @@ TEST_F(Afbreken, InverseCurveWithoutAPositiveK) {
 // More devices in parallel than the program's maximum: the run stops at the device.
 TEST_F(Afbreken, TooManyParallelDevices) {
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
-                                            v.fuse_parallel_ingesteld_door_gebruiker = veiligheid_parallel_max + 1;
+                                            v.fuse_parallel_ingesteld_door_gebruiker =
+                                                veiligheid_parallel_max + 1;
                                           }});
   EXPECT_TRUE(u.afbreken);
   EXPECT_TRUE(enige_melding().startsWith(QStringLiteral("The maximum number of safety devices in parallel")));
@@ -71,8 +72,9 @@ TEST_F(Afbreken, UnknownSizeSystem) {
   const Runuitkomst u =
       bereken_volledig({gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.is_awg = 7; }});
   EXPECT_TRUE(u.afbreken);
-  EXPECT_EQ(enige_melding(), QStringLiteral("The cable type (nr 10) or the size system of the cross sections (nr 7) "
-                                            "is unknown; the cable cannot be calculated."));
+  EXPECT_EQ(enige_melding(),
+            QStringLiteral("The cable type (nr 10) or the size system of the cross sections (nr 7) "
+                           "is unknown; the cable cannot be calculated."));
 }
 
 // 200 kW, gG 355 A on the default supply of 5 kA minimum: no cable lets the fuse-link clear within 5 s.
@@ -80,16 +82,17 @@ TEST_F(Afbreken, UnknownSizeSystem) {
 // there, with that one notice; before, the search reported "too many steps", cleared the stop and the
 // sizing met the same failure once more.
 TEST_F(Afbreken, StopInTheMaximumLengthSearchStopsTheRun) {
-  const Runuitkomst u =
-      bereken_volledig({gG_NH, 200, 0.9, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.max_afstand = 1; }});
+  const Runuitkomst u = bereken_volledig(
+      {gG_NH, 200, 0.9, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.max_afstand = 1; }});
   EXPECT_TRUE(u.afbreken);
-  EXPECT_TRUE(enige_melding().startsWith(QStringLiteral("Cannot calculate a cable for the short circuit length")));
+  EXPECT_TRUE(
+      enige_melding().startsWith(QStringLiteral("Cannot calculate a cable for the short circuit length")));
   EXPECT_EQ(enkel_kabel.max_afstand, 0);
   EXPECT_EQ(enkel_kabel.lengte, 50);
 
   // A search that finds its length leaves the run going: 10 mm² holds up to 121 m.
-  const Runuitkomst goed =
-      bereken_volledig({gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.max_afstand = 1; }});
+  const Runuitkomst goed = bereken_volledig(
+      {gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.max_afstand = 1; }});
   EXPECT_FALSE(goed.afbreken);
   EXPECT_EQ(goed.mm2, 10);
   EXPECT_EQ(enkel_kabel.max_afstand, 121);
@@ -98,8 +101,8 @@ TEST_F(Afbreken, StopInTheMaximumLengthSearchStopsTheRun) {
 // An extra parallel cable asked for, with the taskbar's progress factor not set: no program error.
 TEST_F(Afbreken, ExtraParallelCableWithoutAProgramError) {
   taakbalk_voortgang_factor = 0;
-  const Runuitkomst u =
-      bereken_volledig({gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.parallel_plus = 1; }});
+  const Runuitkomst u = bereken_volledig(
+      {gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.parallel_plus = 1; }});
   EXPECT_FALSE(u.afbreken);
   EXPECT_EQ(u.parallel, 2);
   EXPECT_EQ(u.mm2, 6);

@@ -32,10 +32,12 @@ class BelastbaarheidPvc : public VolledigeRun {
 TEST_F(BelastbaarheidPvc, TableValuesOfTheStandard) {
   // B.52.4, copper, row 2.5 mm²: A1 18, A2 17.5, B1 21, B2 20, C 24, D2 24; B.52.10 E 25.
   const double rij_2_5[] = {18, 17.5, 21, 20, 24, 24, 25};
-  for (int m = 1; m <= 7; ++m) EXPECT_DOUBLE_EQ(Iz0(pvc_koper, 2.5, m, true), rij_2_5[m - 1]) << "method " << m;
+  for (int m = 1; m <= 7; ++m)
+    EXPECT_DOUBLE_EQ(Iz0(pvc_koper, 2.5, m, true), rij_2_5[m - 1]) << "method " << m;
   // B.52.2, copper, row 16 mm²: A1 61, A2 57, B1 76, B2 69, C 85, D2 83; B.52.10 E 94.
   const double rij_16[] = {61, 57, 76, 69, 85, 83, 94};
-  for (int m = 1; m <= 7; ++m) EXPECT_DOUBLE_EQ(Iz0(pvc_koper, 16, m, false), rij_16[m - 1]) << "method " << m;
+  for (int m = 1; m <= 7; ++m)
+    EXPECT_DOUBLE_EQ(Iz0(pvc_koper, 16, m, false), rij_16[m - 1]) << "method " << m;
   // B.52.4, aluminium, row 70 mm²: A1 107, A2 98, B1 133, B2 116, C 140, D2 122; B.52.11 E 150.
   const double rij_al_70[] = {107, 98, 133, 116, 140, 122, 150};
   for (int m = 1; m <= 7; ++m)
@@ -53,7 +55,8 @@ TEST_F(BelastbaarheidPvc, FlatSingleCoresTakeThePvcTable) {
   k.een_aderig = true;
   k.platvlakgelegd = true;
   k.onderlinge_afstand = 0;
-  EXPECT_NEAR(bepaal_tabelstroom(1, 0, QString(), nr_van(95), enkel_circuit, k, enkel_veiligheid, 1), 275, 1e-9);
+  EXPECT_NEAR(bepaal_tabelstroom(1, 0, QString(), nr_van(95), enkel_circuit, k, enkel_veiligheid, 1), 275,
+              1e-9);
 }
 
 // 11 kW at cos 0.9: Ib 17.6 A, gG 20 A, I2 = 32 A, Iz >= 22.07 A. PVC copper in conduit on a wall
@@ -79,11 +82,12 @@ TEST_F(BelastbaarheidPvc, CopperInConduitOnAWall) {
 TEST_F(BelastbaarheidPvc, AluminiumAndOtherSeventyDegreeInsulationsAtMostThePvcTable) {
   for (const int serienr : {pvc_aluminium, pe_aluminium}) {
     SCOPED_TRACE(serienr);
-    const Runuitkomst u = bereken_volledig({mcb_C, 25, 0.85, 20, 0, 0, 0, [this, serienr](lijst1&, lijst2& k, lijst5&) {
-                                              zet_kabeltype(k, serienr);
-                                              k.legwijze = 3;
-                                              k.temp_amb = 35;
-                                            }});
+    const Runuitkomst u =
+        bereken_volledig({mcb_C, 25, 0.85, 20, 0, 0, 0, [this, serienr](lijst1&, lijst2& k, lijst5&) {
+                            zet_kabeltype(k, serienr);
+                            k.legwijze = 3;
+                            k.temp_amb = 35;
+                          }});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, 50);
     EXPECT_EQ(u.mm2, 25);

@@ -11,13 +11,14 @@
 //    its internal impedance (breaker 16-49 A 0.005/2, 50-99 A 0.001/2, of the supply's device at 8 In
 //    100-199 A 0.0005/2, 400-699 A 0.00005/2 ohm) and the terminals (2 x 0.0015 / 1.2 ohm up to 4 mm²,
 //    2 x 0.00015 / 1.2 ohm up to 16 mm² of the size the selection starts from).
+#include "engine/kortsluitvastheid.h"
+
 #include <cmath>
 #include <complex>
 
 #include "engine/karakteristiek.h"
 #include "engine/kortsluitlus.h"
 #include "engine/kortsluitstromen.h"
-#include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "model/veiligheidstypen.h"
@@ -126,7 +127,8 @@ TEST_F(Kortsluitvastheid, SmallBreakerCircuitOnAStrongSupplyGetsTheSizeThatWiths
   const double I = Ik_begin_hand(10, 0.7, 0.0025 + 0.00025 + 0.0025);
   EXPECT_NEAR(I, 8839.7, 0.1);
   EXPECT_NEAR(Ik_begin(), I, 0.5);
-  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 71056, 2);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 71056,
+              2);
 }
 
 // The same on 6 kA (R/X 3): R = 0.040167 + 0.00525, X = 0.013389 ohm, 5365.2 A at the origin; a B16
@@ -139,7 +141,8 @@ TEST_F(Kortsluitvastheid, BreakerOfClass3OnSixKiloAmpsKeepsOnePointFive) {
   const double I = Ik_begin_hand(6, 3.0, 0.00525);
   EXPECT_NEAR(I, 5365.2, 0.1);
   EXPECT_NEAR(Ik_begin(), I, 0.5);
-  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 30709, 2);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 30709,
+              2);
 }
 
 // 30 kW at cos 0.85 (Ib 50.9 A) on a fixed-release MCCB of 63 A: I2 = 1.30 x 63 = 81.9 A, Iz >= 56.5 A,
@@ -158,16 +161,17 @@ TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
   EXPECT_EQ(direct.keuze, kriterium_thermisch);
   EXPECT_NEAR(Ik_begin(), I, 0.5);
 
-  const Runuitkomst vertraagd = bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
-                                                    v.magnvertraagd = true;
-                                                    v.tijd_magn_vanaf = 0.3;
-                                                  }});
+  const Runuitkomst vertraagd =
+      bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
+                          v.magnvertraagd = true;
+                          v.tijd_magn_vanaf = 0.3;
+                        }});
   ASSERT_FALSE(vertraagd.afbreken);
   EXPECT_EQ(vertraagd.mm2, 50);
   EXPECT_EQ(vertraagd.keuze, kriterium_kortsluitlengte);
   EXPECT_EQ(vertraagd.s_keuze, QStringLiteral("Short-circuit withstand"));
-  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), I * I * 0.3,
-              1);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken),
+              I * I * 0.3, 1);
 }
 
 // A gG 63 A fuse-link lets through 67240 A²s: 1.8 mm² of XLPE would do, the 10 mm² of the capacity stays.
@@ -176,25 +180,27 @@ TEST_F(Kortsluitvastheid, FuseLinkLimitsTheEnergyAtTheOrigin) {
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.mm2, 10);
   EXPECT_EQ(u.keuze, kriterium_thermisch);
-  EXPECT_DOUBLE_EQ(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, Ik_begin(), afbreken),
-                   67240);
+  EXPECT_DOUBLE_EQ(
+      bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, Ik_begin(), afbreken), 67240);
 }
 
 // When no permitted size withstands the origin, more cables in parallel do not help either: the run
 // stops with its notice and names the withstand.
 TEST_F(Kortsluitvastheid, NoPermittedSizeWithstandsTheOrigin) {
   test_presenter().meldingen.clear();
-  const Runuitkomst u = bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
-                                            v.magnvertraagd = true;
-                                            v.tijd_magn_vanaf = 0.3;
-                                            k.doorsnedemax_gekozen = nr_van(35);
-                                          }});
+  const Runuitkomst u =
+      bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
+                          v.magnvertraagd = true;
+                          v.tijd_magn_vanaf = 0.3;
+                          k.doorsnedemax_gekozen = nr_van(35);
+                        }});
   EXPECT_TRUE(u.afbreken);
   EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
   EXPECT_TRUE(u.s_keuze.contains(QStringLiteral("Short-circuit withstand at the cable origin")));
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_EQ(test_presenter().meldingen[0].args.tekst[1][0],
-            QStringLiteral("No permitted cross section withstands the short circuit at the origin of the cable."));
+  EXPECT_EQ(
+      test_presenter().meldingen[0].args.tekst[1][0],
+      QStringLiteral("No permitted cross section withstands the short circuit at the origin of the cable."));
   test_presenter().meldingen.clear();
 }
 
@@ -216,8 +222,8 @@ TEST_F(Kortsluitvastheid, ParallelCablesUnderOneDeviceAreJudgedOnTheirTotalFault
   EXPECT_EQ(u.keuze, kriterium_thermisch);
   bool afbr = false;
   const double Ia = bereken_afschakeltijd_beveiliging(1, 0, QString(), enkel_veiligheid, 5.0, 0, false, false,
-                                                      enkel_circuit, 1.0, false, QString(), QString(), QString(),
-                                                      1, 1, false, true, false, afbr);
+                                                      enkel_circuit, 1.0, false, QString(), QString(),
+                                                      QString(), 1, 1, false, true, false, afbr);
   EXPECT_NEAR(Ia, 2500, 1);
   EXPECT_GE(u.Ikmin, Ia);
   EXPECT_LT(u.Ikmin / 2, Ia);

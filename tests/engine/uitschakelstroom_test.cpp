@@ -111,12 +111,18 @@ TEST(ConventioneleTijd, ByKindAndRating) {
     int soort;
     double In, land_s, verwacht_s;
   } gevallen[] = {
-      {soort_zekering, 63, 3600, 3600},    {soort_zekering, 80, 3600, 7200},
-      {soort_zekering, 160, 3600, 7200},   {soort_zekering, 200, 3600, 10800},
-      {soort_zekering, 400, 3600, 10800},  {soort_zekering, 500, 3600, 14400},
-      {soort_zekering, 63, 10000, 10000},  {soort_zekering, 1250, 10000, 14400},
-      {soort_automaat_karakteristiek, 63, 3600, 3600}, {soort_automaat_karakteristiek, 80, 3600, 7200},
-      {soort_tripclass, 10, 3600, 7200},   {soort_elektronisch, 630, 3600, 3600},
+      {soort_zekering, 63, 3600, 3600},
+      {soort_zekering, 80, 3600, 7200},
+      {soort_zekering, 160, 3600, 7200},
+      {soort_zekering, 200, 3600, 10800},
+      {soort_zekering, 400, 3600, 10800},
+      {soort_zekering, 500, 3600, 14400},
+      {soort_zekering, 63, 10000, 10000},
+      {soort_zekering, 1250, 10000, 14400},
+      {soort_automaat_karakteristiek, 63, 3600, 3600},
+      {soort_automaat_karakteristiek, 80, 3600, 7200},
+      {soort_tripclass, 10, 3600, 7200},
+      {soort_elektronisch, 630, 3600, 3600},
   };
   for (const auto& g : gevallen) {
     zet_type(test_type, g.soort);

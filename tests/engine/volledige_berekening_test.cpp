@@ -83,7 +83,8 @@ const Geval gevallen[] = {
 TEST_F(VolledigeBerekening, WholeCircuitsSizeAndFaultCurrents) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    const Runuitkomst u = bereken_volledig({g.type, g.kW, g.cosphi, g.L, g.dumax, g.supply_max_kA, g.supply_min_kA});
+    const Runuitkomst u =
+        bereken_volledig({g.type, g.kW, g.cosphi, g.L, g.dumax, g.supply_max_kA, g.supply_min_kA});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, g.In);
     EXPECT_NEAR(u.I2, g.I2, 0.01 * g.I2);
@@ -145,7 +146,10 @@ TEST_F(VolledigeBerekening, FeederOf200kW) {
 // A longer cable never gets a smaller size; at an unchanged size and count it never gets a larger fault
 // current (with a new size the current may rise again).
 TEST_F(VolledigeBerekening, LongerCableNeverSmallerNorStrongerFault) {
-  struct Reeks { int type; double kW, cosphi, dumax; };
+  struct Reeks {
+    int type;
+    double kW, cosphi, dumax;
+  };
   for (const Reeks r : {Reeks{gG_NH, 30, 0.85, 0}, Reeks{mcb_C, 10, 0.99, 10}}) {
     SCOPED_TRACE(r.type);
     Runuitkomst vorige;

@@ -67,10 +67,11 @@ Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
   if (!afbr)
     v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false,
                                              false, c, v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup,
-                                             QString(), QString(), QString(), 20011, 1, false, true, false, afbr);
+                                             QString(), QString(), QString(), 20011, 1, false, true, false,
+                                             afbr);
   if (!afbr)
-    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie, false,
-                       afbr);
+    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
+                       false, afbr);
   double Rv = 0, Xv = 0;
   u.Ik_automaat =
       bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311);

@@ -18,11 +18,17 @@ using Aanpassing = std::function<void(lijst1&, lijst2&, lijst5&)>;
 struct Runinvoer {
   Runinvoer(int type, double kW, double cosphi, double L, double dumax = 0, double supply_max_kA = 0,
             double supply_min_kA = 0, Aanpassing aanpassen = {})
-      : type(type), kW(kW), cosphi(cosphi), L(L), dumax(dumax), supply_max_kA(supply_max_kA),
-        supply_min_kA(supply_min_kA), aanpassen(std::move(aanpassen)) {}
+      : type(type),
+        kW(kW),
+        cosphi(cosphi),
+        L(L),
+        dumax(dumax),
+        supply_max_kA(supply_max_kA),
+        supply_min_kA(supply_min_kA),
+        aanpassen(std::move(aanpassen)) {}
   int type;  // sequence number of the device type
   double kW, cosphi, L;
-  double dumax;                          // 0: the defaults file's 5 %
+  double dumax;                         // 0: the defaults file's 5 %
   double supply_max_kA, supply_min_kA;  // 0: the defaults file's 10 / 5 kA
   // Changes to the circuit, cable and device before the run (after the defaults and the device type).
   Aanpassing aanpassen;

@@ -164,11 +164,11 @@ TEST_F(IngebouwdeTabellen, PvcTablesOfTheStandard) {
     int soort, kolom;
     double S, I;
   } waarden[] = {
-      {Tabelbasis::pvc_koper, 2, 3, 2.5, 21},   {Tabelbasis::pvc_koper, 2, 1, 1.5, 13.5},
-      {Tabelbasis::pvc_koper, 1, 2, 1.5, 14},   {Tabelbasis::pvc_koper, 2, 6, 300, 359},
-      {Tabelbasis::pvc_koper, 1, 7, 240, 514},  {Tabelbasis::pvc_koper, 4, 7, 25, 110},
-      {Tabelbasis::pvc_koper, 3, 7, 300, 629},  {Tabelbasis::pvc_koper, 4, 5, 10, 57},
-      {Tabelbasis::pvc_aluminium, 2, 5, 16, 59}, {Tabelbasis::pvc_aluminium, 1, 6, 300, 336},
+      {Tabelbasis::pvc_koper, 2, 3, 2.5, 21},     {Tabelbasis::pvc_koper, 2, 1, 1.5, 13.5},
+      {Tabelbasis::pvc_koper, 1, 2, 1.5, 14},     {Tabelbasis::pvc_koper, 2, 6, 300, 359},
+      {Tabelbasis::pvc_koper, 1, 7, 240, 514},    {Tabelbasis::pvc_koper, 4, 7, 25, 110},
+      {Tabelbasis::pvc_koper, 3, 7, 300, 629},    {Tabelbasis::pvc_koper, 4, 5, 10, 57},
+      {Tabelbasis::pvc_aluminium, 2, 5, 16, 59},  {Tabelbasis::pvc_aluminium, 1, 6, 300, 336},
       {Tabelbasis::pvc_aluminium, 4, 7, 95, 203},
   };
   for (const auto& w : waarden) {

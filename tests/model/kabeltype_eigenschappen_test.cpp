@@ -77,9 +77,9 @@ TEST_F(KabeltypeEigenschappen, TableBaseByTemperatureAndConductor) {
   const struct {
     const char *kern, *isolatie;
     Tabelbasis basis;
-  } gevallen[] = {{"CU", "PVC", Tabelbasis::pvc_koper},      {"AL", "PVC", Tabelbasis::pvc_aluminium},
-                  {"CU", "PVC 60", Tabelbasis::pvc_koper},   {"AL", "PE", Tabelbasis::pvc_aluminium},
-                  {"CU", "XLPE", Tabelbasis::xlpe_koper},    {"CU", "PVC 90", Tabelbasis::xlpe_koper},
+  } gevallen[] = {{"CU", "PVC", Tabelbasis::pvc_koper},    {"AL", "PVC", Tabelbasis::pvc_aluminium},
+                  {"CU", "PVC 60", Tabelbasis::pvc_koper}, {"AL", "PE", Tabelbasis::pvc_aluminium},
+                  {"CU", "XLPE", Tabelbasis::xlpe_koper},  {"CU", "PVC 90", Tabelbasis::xlpe_koper},
                   {"AL", "XLPE", Tabelbasis::xlpe_koper}};
   for (const auto& g : gevallen) {
     zet_type(n, g.kern, g.isolatie);
