@@ -16,6 +16,7 @@
 #include <cmath>
 #include <complex>
 
+#include "common/getallen.h"
 #include "engine/karakteristiek.h"
 #include "engine/kortsluitlus.h"
 #include "engine/kortsluitstromen.h"
@@ -227,6 +228,11 @@ TEST_F(Kortsluitvastheid, ParallelCablesUnderOneDeviceAreJudgedOnTheirTotalFault
   EXPECT_NEAR(Ia, 2500, 1);
   EXPECT_GE(u.Ikmin, Ia);
   EXPECT_LT(u.Ikmin / 2, Ia);
+  // The printed k² S² is that of one cable (IEC 60364-5-54 A.1, copper from its operating temperature
+  // to 250 °C), not of the two together.
+  const double T = enkel_kabel.kbl_adertemp;
+  const double k = std::sqrt(3.45e-3 * (234.5 + 20) / 17.241e-6 * std::log((234.5 + 250) / (234.5 + T)));
+  EXPECT_EQ(enkel_kabel.K2S2, formatteer_waarde(k * k * 95 * 95, true));
 }
 
 }  // namespace
