@@ -9,6 +9,7 @@
 #include "common/instellingen.h"
 #include "engine/beveiligingszijde.h"
 #include "engine/karakteristiek_bestand.h"
+#include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -130,5 +131,31 @@ void BM_verwarmingsstap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_verwarmingsstap);
+
+// The withstand at the cable's origin, once per selection: the prospective current there and the
+// fuse's let-through at it (the operating time found on its upper edge, then its data).
+void BM_kortsluitvastheid_begin(benchmark::State& state) {
+  zet_gegevens();
+  lijst1 c = circuit();
+  lijst2 kabel;
+  kabel.kabeltype_volgnr = type_kabel;
+  kabel.doorsnedenr = 9;
+  lijst2 kabel2 = kabel;
+  lijst5 v = zekering(16);
+  bool afbreken = false;
+  KortsluitStaat s;
+  s.modulenummer = 1;
+  s.kabel = &kabel;
+  s.kabel2 = &kabel2;
+  s.veiligheid = &v;
+  s.circuit = &c;
+  s.afbreken = &afbreken;
+  for (auto _ : state) {
+    double I1 = 0;
+    const double I = bereken_kortsluitstroom_kabelbegin(s, I1);
+    benchmark::DoNotOptimize(bepaal_doorgelaten_i2t(1, 0, QString(), v, c, I, afbreken));
+  }
+}
+BENCHMARK(BM_kortsluitvastheid_begin);
 
 }  // namespace
