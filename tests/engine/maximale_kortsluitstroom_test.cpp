@@ -94,8 +94,9 @@ TEST_F(MaximaleKortsluitstroom, TransformerCorrectionOnAStepUpTransformer) {
 }
 
 // An extra supply cable of 100 m, 16 mm² with a 6 mm² copper screen, at 30 °C, before the circuit of
-// the first case (whose drop now takes 16 mm² of it): the fault current returns over the screen, so
-// the extra cable adds per conductor half of phase plus screen, as a neutral would:
+// the first case: the fault current returns over the screen, so the extra cable adds per conductor
+// half of phase plus screen, as a neutral would, and the circuit's cable becomes 16 mm² to let the
+// 63 A fuse-link clear within 5 s (before: 10 mm² on 393.9 A):
 // Rf = 1.15 x 0.1 x 1.0393 = 0.119520, Rs = 0.017241 / 6 x 100 x 1.0393 = 0.298643 (a screen takes the
 // copper resistivity of the settings, no IEC 60228 size correction), (Rf + Rs) / 2 = 0.209081 ohm,
 // X (0.0079 + 0.0088) / 2 ohm; its device at 20 x 63 A adds 0.00005 x 1.2 / 2 ohm, and the extra cable
@@ -114,6 +115,7 @@ TEST_F(MaximaleKortsluitstroom, ScreenedExtraSupplyCableAddsPhaseAndScreen) {
                                           }});
   ASSERT_FALSE(u.afbreken);
   ASSERT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
   const double Rf = 1.15 * 0.1 * (1 + alfa * 10), Rs = 0.017241 / 6 * 100 * (1 + alfa * 10);
   EXPECT_NEAR((Rf + Rs) / 2, 0.209081, 1e-6);
   const Z extra = Z((Rf + Rs) / 2 + 0.00005 * 1.2 / 2, (0.0079 + 0.0088) / 2);
