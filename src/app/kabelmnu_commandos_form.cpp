@@ -310,7 +310,8 @@ void Tkabelmnu_form::sluit_berekeningsvensters() {
 }
 
 void Tkabelmnu_form::toon_zoomlabel(const QString& tekst, bool zichtbaar, bool onderweg) {
-  const int links = onderweg ? Panel10->x() + Panel10->width() + schaal(2) : B_zoom85->x() - schaal(5);
+  // Finally between the two buttons, where it does not cover the "-".
+  const int links = onderweg ? Panel10->x() + Panel10->width() + schaal(2) : B_zoom85->geometry().right() + schaal(5);
   L_zoom2->move(links, L_zoom2->y());
   L_zoom2->setText(tekst);
   L_zoom2->setVisible(zichtbaar);

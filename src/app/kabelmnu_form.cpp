@@ -290,11 +290,11 @@ void Tkabelmnu_form::zet_koppelingen_enabled() {
   if (!vensterkoppelingen.print_grafiek) MNU_Plot_graph->setEnabled(false);
 }
 
-void Tkabelmnu_form::plaats_berekeningsform(QWidget* form, int boven) {
+void Tkabelmnu_form::plaats_berekeningsform(QWidget* form, int links, int boven) {
   if (!form) return;
   berekeningsform_ = form;
   form->setParent(werkgebied_, Qt::Widget);
-  form->move(form->x(), schaal(boven));
+  form->move(schaal(links), schaal(boven));
   const QRect r = form->geometry();
   werkgebied_->setMinimumSize(std::max(werkgebied_->minimumWidth(), r.right() + 1),
                               std::max(werkgebied_->minimumHeight(), r.bottom() + 1));

@@ -22,9 +22,9 @@ class Tkabelmnu_form : public QMainWindow, public HoofdvensterDiensten {
   explicit Tkabelmnu_form(QWidget* parent = nullptr);
   ~Tkabelmnu_form() override;
 
-  // Places a form (the calculation form) inside the work area as a child window, at its own left and the
-  // given top, and shows it. The form stays the window's child until the program ends.
-  void plaats_berekeningsform(QWidget* form, int boven = 30);
+  // Places a form (the calculation form) inside the work area as a child window, right of the tool column
+  // at the given design position, and shows it. The form stays the window's child until the program ends.
+  void plaats_berekeningsform(QWidget* form, int links = 150, int boven = 30);
   QWidget* berekeningsform() const { return berekeningsform_; }
   QWidget* werkgebied() const { return werkgebied_; }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The program body: from process start to the running message loop.
 class QApplication;
-class QWidget;
 class Tkabelmnu_form;
 
 struct Opstartkeuzes {
@@ -16,9 +15,6 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes = {});
 // opstarten and then the message loop; the process's exit code.
 int programma_start(QApplication& app);
 
-// What other windows need made at start-up, in the order of creation; the calculation form comes from the
-// part that builds it and is placed in the main window, invisible until the end of the start-up.
-struct Opstartkoppelingen {
-  QWidget* (*maak_berekeningsform)() = nullptr;
-};
-extern Opstartkoppelingen opstartkoppelingen;
+// Makes the calculation form, places it in the main window (invisible until the end of the start-up) and
+// connects the two windows' commands.
+void koppel_berekeningsform(Tkabelmnu_form& hoofd);

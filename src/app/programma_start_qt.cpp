@@ -1,6 +1,7 @@
 #include "app/programma_start.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include "app/about_form.h"
@@ -13,6 +14,7 @@
 #include "app/bestandscommandos.h"
 #include "app/hoofdvenster.h"
 #include "app/kabelmnu_form.h"
+#include "app/kabelu1_form.h"
 #include "app/kiestaalenspanning_form.h"
 #include "app/meldingen_tips.h"
 #include "app/menus.h"
@@ -36,8 +38,6 @@
 #include "report/kabelprinterinfo_al_form.h"
 #include "texts/schermteksten.h"
 #include "ui/taalwissel_qt.h"
-
-Opstartkoppelingen opstartkoppelingen;
 
 namespace {
 
@@ -111,12 +111,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   Menu_Instellingen_al_form();
   Edit_DrieTweefasenkortsl_al_form();
   stap_splash();
-  if (opstartkoppelingen.maak_berekeningsform)
-    if (QWidget* berekening = opstartkoppelingen.maak_berekeningsform()) {
-      berekening->hide();
-      hoofd->plaats_berekeningsform(berekening);
-      berekening->hide();
-    }
+  koppel_berekeningsform(*hoofd);
   stap_splash();
   kiestaalenspanning_form();
   stap_splash();
@@ -189,6 +184,42 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   if (hoofd->berekeningsform()) hoofd->berekeningsform()->show();
   invoer_actief = true;
   return hoofd;
+}
+
+void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
+  auto* f = new Tkabelu1_form(hoofd.werkgebied());
+  f->hide();
+  hoofd.plaats_berekeningsform(f);
+  f->hide();
+  // The form's keys reach the main window's shortcuts as it is the main window's child.
+  Kabelu1Hoofdvenster& h = f->hoofdvenster;
+  h.nieuwe_berekening = [] { if (kabelmnu_form) kabelmnu_form->SB_clearvariablesonlyClick(); };
+  h.opslaan = [] { if (kabelmnu_form) kabelmnu_form->MNU_Save1Click(); };
+  h.zoom_in = [] { do_zoom(115, true, 2); };
+  h.zoom_uit = [] { do_zoom(85, true, 2); };
+  h.wissel_tips = wissel_tips_aanuit;
+  h.wissel_meldingen = wissel_meldingen_aanuit;
+  h.menu_enabled = [](bool menus, bool knoppen) { zet_menu_enabled(menus, knoppen); };
+  h.print_kabel = [] { if (kabelmnu_form) kabelmnu_form->MNU_Print_cableClick(); };
+
+  // The routines hold the form weakly: a main window made again (the tests) makes its own form.
+  const QPointer<Tkabelu1_form> p(f);
+  Vensterkoppelingen& k = vensterkoppelingen;
+  k.bereken = [p] { if (p) p->B_calculateClick(); };
+  k.toon_alle_invoergroepen = [p] { if (p) p->toon_alle_invoergroepen(); };
+  k.toon_gids_volgende_stap = [p] { if (p) p->toon_gids_volgende_stap(); };
+  k.zet_resultaatknoppen_enabled = [p](bool aan) { if (p) p->zet_resultaatknoppen_enabled(aan); };
+  k.zet_berekenknop_enabled = [p](bool aan) { if (p) p->B_calculate->setEnabled(aan); };
+  k.zet_printknoppen_zichtbaar = [p](bool aan) {
+    if (!p) return;
+    for (QWidget* b : {p->B_print, p->B_print_graphic, p->B_show_graphic})
+      b->setVisible(aan);
+  };
+  k.laad_motorlijst = [p] { if (p) p->laad_motorlijst(); };
+  k.toon_starthier = [p] { if (p) p->toon_starthier(); };
+  k.toon_info_alle_velden = [p](bool na, int plaats) { if (p) p->toon_info_alle_velden(na, plaats); };
+  k.zet_ronde_hoeken_starthier = [p] { if (p) p->zet_ronde_hoeken_starthier(); };
+  k.toon_grafiek = [p] { if (p) p->B_show_graphicClick(); };
 }
 
 int programma_start(QApplication& app) {

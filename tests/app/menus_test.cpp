@@ -75,6 +75,7 @@ TEST_F(Menus, TheDutchLanguageItemReadsFlemishInBelgiumAndTheSixthLanguageTicksN
 }
 
 TEST_F(Menus, ChoosingACountryAppliesItTellsTheUserAndTicksNoneOfTheUntickedThree) {
+  getoond_melding_144 = 0;  // the notice that the country is kept with the calculation
   for (const auto& item : land_items) {
     test_presenter().wis();
     kies_land(item.code);

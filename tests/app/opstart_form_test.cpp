@@ -6,7 +6,9 @@
 #include "app/programma_start.h"
 #include "app_hulp.h"
 #include "common/versie.h"
+#include "model/modules.h"
 #include "projectfile/projectbestand.h"
+#include "schermafdruk.h"
 
 namespace {
 
@@ -67,4 +69,22 @@ TEST_F(Opstart, AnEmptyCommandLineAsksAboutASecondInstanceAndNeeEndsTheProgram) 
   test_platform().instantienamen.clear();
   EXPECT_TRUE(start());
   EXPECT_TRUE(test_platform().instantienamen.empty());
+}
+
+TEST_F(Opstart, TheCalculationFormOpensInTheMainWindowsWorkAreaInEveryLanguage) {
+  zet_parameters({QStringLiteral("/H")});
+  test_presenter().antwoord(melding_knop2);  // the small offscreen screen: no zoom
+  auto hoofd = start();
+  ASSERT_TRUE(hoofd);
+  QWidget* berekening = hoofd->berekeningsform();
+  ASSERT_NE(berekening, nullptr);
+  EXPECT_TRUE(berekening->isVisible());
+  EXPECT_EQ(berekening->window(), hoofd.get());
+  EXPECT_EQ(berekening->objectName(), QStringLiteral("Tkabelu1_form"));
+  hoofd->resize(1600, 1000);
+  EXPECT_TRUE(maak_schermafdrukken(hoofd.get(), QStringLiteral("Ampora"), [](int taal) {
+    taal_index = taal;
+    zet_schermteksten_taal(-1);
+    QApplication::processEvents();  // the calculation form completes its own lists
+  }));
 }
