@@ -94,13 +94,20 @@ bool is_kopie(const QString& cel) {
 std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& bezig);
 
 // The rows of `control` with property `e` in another window's table; empty when there are none.
+// `eigen` is the table being read: a copy within it takes the rows read so far.
 std::vector<const SchermtekstRij*> bron_rijen(const QString& verwijzing, SchermEigenschap e, QStringList& bezig,
-                                              QString& fout) {
+                                              const SchermtekstTabel& eigen, QString& fout) {
   const QString doel = verwijzing.mid(1);
   const qsizetype punt = doel.indexOf(QLatin1Char('.'));
   const QString form = doel.left(punt);
   const QString control = doel.mid(punt + 1);
   std::vector<const SchermtekstRij*> uit;
+  if (form == eigen.form) {
+    for (const SchermtekstRij& r : eigen.rijen)
+      if (r.control == control && r.eigenschap == e) uit.push_back(&r);
+    if (uit.empty()) fout = QStringLiteral("nothing to copy at ") + verwijzing + QStringLiteral(" (above this row)");
+    return uit;
+  }
   if (bezig.contains(form)) {
     fout = QStringLiteral("copy loop through ") + form;
     return uit;
@@ -150,10 +157,11 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
     if (rij.eigenschap == SchermEigenschap::item && is_kopie(cellen[2]) && cellen[3] == cellen[2] &&
         cellen[4] == cellen[2]) {
       QString fout;
-      const auto bron = bron_rijen(cellen[2], SchermEigenschap::item, bezig, fout);
+      const auto bron = bron_rijen(cellen[2], SchermEigenschap::item, bezig, *tabel, fout);
       if (!fout.isEmpty()) tabel->fouten << plaats + fout;
-      for (const SchermtekstRij* b : bron) {
-        SchermtekstRij kopie = *b;
+      std::vector<SchermtekstRij> kopieen;
+      for (const SchermtekstRij* b : bron) kopieen.push_back(*b);  // the rows may move as the table grows
+      for (SchermtekstRij& kopie : kopieen) {
         kopie.control = rij.control;
         kopie.regel = rij.regel;
         tabel->rijen.push_back(kopie);
@@ -164,7 +172,7 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
       const QString& cel = cellen[2 + taal];
       if (is_kopie(cel)) {
         QString fout;
-        const auto bron = bron_rijen(cel, rij.eigenschap, bezig, fout);
+        const auto bron = bron_rijen(cel, rij.eigenschap, bezig, *tabel, fout);
         if (!fout.isEmpty()) tabel->fouten << plaats + fout;
         if (!bron.empty()) rij.tekst[taal] = bron.front()->tekst[taal];
       } else {

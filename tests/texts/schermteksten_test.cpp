@@ -72,6 +72,23 @@ TEST_F(Schermteksten, CopiesTakeTextsAndWholeListsFromAnotherWindow) {
   EXPECT_TRUE(t.fouten[0].contains(QStringLiteral("@Tbron_form.L_missing")));
 }
 
+TEST_F(Schermteksten, CopiesWithinOneTableTakeTheRowsAboveThem) {
+  schrijf(QStringLiteral("Teigen_form"),
+          "CbB_a\titem\teen\tone\teins\n"
+          "CbB_a\titem\ttwee\ttwo\tzwei\n"
+          "CbB_b\titem\t@Teigen_form.CbB_a\t@Teigen_form.CbB_a\t@Teigen_form.CbB_a\n"
+          "L_a\thint\tuitleg\thelp\tHilfe\n"
+          "L_b\thint\t@Teigen_form.L_a\t@Teigen_form.L_a\t@Teigen_form.L_a\n"
+          "L_c\thint\t@Teigen_form.L_d\tx\tx\n");
+  const SchermtekstTabel& t = geef_schermtekst_tabel(QStringLiteral("Teigen_form"));
+  ASSERT_EQ(t.rijen.size(), 7u);
+  EXPECT_EQ(t.rijen[3].control, QStringLiteral("CbB_b"));
+  EXPECT_EQ(schermtekst(t.rijen[3], 1), QStringLiteral("two"));
+  EXPECT_EQ(schermtekst(t.rijen[5], 2), QStringLiteral("Hilfe"));
+  ASSERT_EQ(t.fouten.size(), 1);
+  EXPECT_TRUE(t.fouten[0].contains(QStringLiteral("@Teigen_form.L_d")));
+}
+
 TEST_F(Schermteksten, CopyLoopsAreReportedNotFollowed) {
   schrijf(QStringLiteral("Ta_form"), "L\tcaption\t@Tb_form.L\tx\tx\n");
   schrijf(QStringLiteral("Tb_form"), "L\tcaption\t@Ta_form.L\ty\ty\n");
