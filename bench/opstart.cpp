@@ -106,6 +106,7 @@ void BM_taalwissel_alle_vensters(benchmark::State& state) {
       laad_schermteksten_DE(-1);
     else
       laad_schermteksten_EN(-1);
+    QApplication::processEvents();  // the calculation form completes its own lists right after a switch
     taal = 3 - taal;
   }
   taal_index = 1;
