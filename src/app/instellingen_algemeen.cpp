@@ -141,18 +141,18 @@ void zet_documentenmap_alternatief(const QString& map) {
 
 void zet_helpinfo_land(const QString& tag) {
   zet_helptag(tag);
-  helpinfo.zie_ook1_link = QStringLiteral("kabelu1.B_Enormbeperkt");
-  helpinfo.zie_ook1_visible =
+  helpinfo.zie_ook[1].link = QStringLiteral("kabelu1.B_Enormbeperkt");
+  helpinfo.zie_ook[1].visible =
       kies_taal(QStringLiteral("beperking tot NEN 1010/AREI of andere elektrotechnische norm"),
                 QStringLiteral("limitation to BS 7671 or other electrotechnical standards"),
                 QStringLiteral("Beschränkung auf VDE 0100 oder andere elektrotechnische Normen"));
   if (taal_index != 0) return;
-  helpinfo.zie_ook2_link = QStringLiteral("general.machinerichtlijn");
-  helpinfo.zie_ook2_visible = QStringLiteral("machinerichtlijn");
-  helpinfo.zie_ook3_link = QStringLiteral("general.Laagspanningsrichtlijn");
-  helpinfo.zie_ook3_visible = QStringLiteral("Laagspanningsrichtlijn");
-  helpinfo.zie_ook4_link = QStringLiteral("general.normen");
-  helpinfo.zie_ook4_visible = QStringLiteral("normen (o.a. IEC 60364/NEN1010/Bouwbesluit)");
+  helpinfo.zie_ook[2].link = QStringLiteral("general.machinerichtlijn");
+  helpinfo.zie_ook[2].visible = QStringLiteral("machinerichtlijn");
+  helpinfo.zie_ook[3].link = QStringLiteral("general.Laagspanningsrichtlijn");
+  helpinfo.zie_ook[3].visible = QStringLiteral("Laagspanningsrichtlijn");
+  helpinfo.zie_ook[4].link = QStringLiteral("general.normen");
+  helpinfo.zie_ook[4].visible = QStringLiteral("normen (o.a. IEC 60364/NEN1010/Bouwbesluit)");
 }
 
 bool wijzig_taal() {

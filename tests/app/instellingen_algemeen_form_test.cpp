@@ -151,12 +151,12 @@ TEST_F(InstellingenAlgemeenForm, HelpOfEachControlWithTheCountrysRelatedTopics) 
   taal_index = 0;
   QApplication::sendEvent(p().CbB_land, &binnen);
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("instellingen_algemeen_al.CbB_land"));
-  EXPECT_EQ(helpinfo.zie_ook4_link, QStringLiteral("general.normen"));
+  EXPECT_EQ(helpinfo.zie_ook[4].link, QStringLiteral("general.normen"));
   taal_index = 1;
   QApplication::sendEvent(p().CbB_land, &binnen);
-  EXPECT_EQ(helpinfo.zie_ook1_visible,
+  EXPECT_EQ(helpinfo.zie_ook[1].visible,
             QStringLiteral("limitation to BS 7671 or other electrotechnical standards"));
-  EXPECT_TRUE(helpinfo.zie_ook2_link.isEmpty());
+  EXPECT_TRUE(helpinfo.zie_ook[2].link.isEmpty());
   QApplication::sendEvent(p().B_CSV, &binnen);
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("instellingen_algemeen_al.B_cvs"));
   QApplication::sendEvent(p().E_mydocs_alternatief, &binnen);
