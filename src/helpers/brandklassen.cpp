@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/teksttabel.h"
 #include "common/woorden.h"
@@ -537,6 +538,21 @@ QString bepaal_brandklasse_land(lijst210 keuze, int taal) {
     case cpr_land_at: return bepaal_brandklasse_AT(keuze, taal);
     default: return QString();
   }
+}
+
+void bepaal_brandklasse_land_kleur(QString& tekst, int& kleur, lijst210 keuze) {
+  if (!is_cpr_land_met_regels(keuze.land)) return;
+  keuze.is_vast_ingesteld = 0;
+  int k = brandkleur_geen;
+  switch (keuze.land) {
+    case cpr_land_nl: tekst = bepaal_brandklasse_NL(keuze, taal_index, &k); break;
+    case cpr_land_en: tekst = bepaal_brandklasse_EN(keuze, taal_index, &k); break;
+    case cpr_land_de: tekst = bepaal_brandklasse_DE(keuze, taal_index, &k); break;
+    case cpr_land_fr: tekst = bepaal_brandklasse_FR(keuze, taal_index, &k); break;
+    case cpr_land_be: tekst = bepaal_brandklasse_BE(keuze, taal_index, &k); break;
+    default: tekst = bepaal_brandklasse_AT(keuze, taal_index, &k); break;
+  }
+  kleur = k;
 }
 
 void check_brandklassen_alle_landen_index(lijst2& kabel) {

@@ -69,6 +69,9 @@ QString bepaal_brandklasse_NEN8012(lijst210& keuze, int taal, int* kleur = nullp
 // The class the user fixed, else the class of the record's country; empty for a country without rules.
 QString bepaal_brandklasse_land(lijst210 keuze, int taal);
 bool is_cpr_land_met_regels(int land);
+// The class of the record's country and its colour, in the current language, whether or not the user
+// fixed a class; for a country without rules `tekst` and `kleur` keep what they held.
+void bepaal_brandklasse_land_kleur(QString& tekst, int& kleur, lijst210 keuze);
 
 // Brings every stored choice within the item lists of the country forms; a shared field keeps every
 // index that is valid for the record's own country, and a negative index is left to the deciders.

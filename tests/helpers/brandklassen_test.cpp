@@ -129,6 +129,21 @@ TEST(Brandklassen, FixedClassWinsAndCountriesWithoutRulesGiveNone) {
   EXPECT_EQ(bepaal_brandklasse_land(b, 1), QString());
 }
 
+TEST(Brandklassen, ClassWithColourIgnoresTheFixedClassAndLeavesOtherCountriesAlone) {
+  lijst210 b = nl(10, 5, 2);
+  b.is_vast_ingesteld = 1;
+  QString tekst = QStringLiteral("vooraf");
+  int kleur = 7;
+  bepaal_brandklasse_land_kleur(tekst, kleur, b);
+  EXPECT_EQ(tekst, "Dca s3 d2 a3");
+  EXPECT_EQ(kleur, brandkleur_d);
+  b.land = 25;
+  tekst = QStringLiteral("vooraf");
+  bepaal_brandklasse_land_kleur(tekst, kleur, b);
+  EXPECT_EQ(tekst, "vooraf");
+  EXPECT_EQ(kleur, brandkleur_d);
+}
+
 TEST(Brandklassen, IndexCheckKeepsWhatTheOwnCountryAllows) {
   lijst2 k;
   k.brandklassen = gedeeld(cpr_land_de, 5, 17);

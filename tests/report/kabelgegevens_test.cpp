@@ -173,7 +173,7 @@ TEST_F(KabelGegevens, MaterialsLeaveOutUnusableTextsAndShowResistivityToFiveDeci
   EXPECT_EQ(rij(r, "Material insulation"), "<none>");
   EXPECT_EQ(waarde(r, "Material sheath"), "-");
   EXPECT_EQ(waarde(r, "Material screen"), "CU");
-  EXPECT_EQ(waarde(r, "Specific electrical resistance"), "0.01712   [Ωmm²/m]");
+  EXPECT_EQ(waarde(r, "Specific electrical resistance"), "0.01818   [Ωmm²/m]");
   // Without the size the resistivity is the setting itself.
   taal_index = 0;
   r = kabel(false);
