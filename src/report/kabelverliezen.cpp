@@ -295,10 +295,7 @@ void print_prijzen(const KabelSectie& s) {
   if (kern == QLatin1String("AL")) print_rij(aluminiumprijs, fw(prijs_kg_al, false, waarde_breedte), per_kg);
   print_rij(kunststofprijs, fw(prijs_kg_p, false, waarde_breedte), per_kg);
   print_rij(korting, formatteer_geheel_getal(prijskorting, waarde_breedte), procent);
-  if (in_taal(montage_uren))
-    rapport_uitvoer().regel(rapport_kolom, vul_aan_met_spaties(taaltekst(montage_uren), label_breedte) +
-                                               QStringLiteral(": ≈") + fw(k.montage_tijd, false, waarde_breedte) +
-                                               eenheid_na(taaltekst(uur_kort)));
+  print_rij(montage_uren, r19(QStringLiteral("≈") + fw(k.montage_tijd)), taaltekst(uur_kort));
   print_rij(uurtarief, fw(prijsmontageuur, false, waarde_breedte), munt + QLatin1Char('/') + taaltekst(uur_kort));
   print_rij(energieprijs, fw(kwh_tarief, false, waarde_breedte), munt + QStringLiteral("/kWh"));
   print_rij(kap_kabel, fw(kapitalisatie_kabelprijs, false, waarde_breedte), procent);
