@@ -1,10 +1,42 @@
 #pragma once
-// Help references: each routine clears the help context and sets the help tag of one control
-// ("<module>.<control>"), so that F1 or a notice's help button opens the help on that control.
-// The pictures and related topics of each control come with the help texts.
-
+// Help references: a routine clears the help context and fills the help tag of one control, its
+// pictures and its related topics with their captions in the current language, so that F1 or a
+// notice's help button opens the help on that control. The routines are rows of tables
+// (help/helpverwijzing_tabel.h) that zet_helpverwijzing applies by name; the named functions below
+// are the entry points other code calls. Those that take records are in
+// help/helpverwijzingen_records.h.
 #include <QString>
 
+// What the routines whose list depends on the records need to know of them.
+struct HelpOmstandigheden {
+  bool motor = false;                       // the circuit is a motor circuit
+  bool generator = false;                   // the circuit is a generator circuit
+  int keuze_kortsluitvermogen_voeding = 0;  // how the supply strength is given
+  bool een_aderig = false;                  // the cable is single-core
+  int keuze = 0;                            // the selector of the routines that take one
+};
+
+// Applies the routine named `routine`; false, and the context untouched, when there is none.
+bool zet_helpverwijzing(const QString& routine, const HelpOmstandigheden& o = {});
+
+// Does what the form `formulier` does when the mouse enters its control `control` ("Form": the form
+// itself): runs the control's routine and writes the control's own tag and pictures. False, and the
+// context untouched, when the form's table does not name the control.
+bool zet_helpverwijzing_van_control(const QString& formulier, const QString& control,
+                                    const HelpOmstandigheden& o = {});
+
+// Whether `formulier` has a table of help references.
+bool heeft_helpformulier(const QString& formulier);
+
+// The help tag a link opens, with stray blanks, a leading "@" and a doubled "general." mended.
+QString helplink(const QString& link);
+
+// The caption of a related topic in the language (0 Dutch, 1 English, 2 German; the further languages
+// take the English one); empty for a topic without captions.
+QString helponderwerp_tekst(const QString& link, int taal);
+
+void zet_helpinfo_kabelu1_cbb_type_veiligheid(bool motor);
+void zet_helpinfo_edit_calculator_al_gb_omrekeningstool_menu(int keuze);
 void zet_helpinfo_kabelu1_cbb_grondweerstand();
 void zet_helpinfo_kabelu1_cb_dubbele_legwijze();
 void zet_helpinfo_kabelu1_cb_corrigerenvoorhogebedrijfstemp();

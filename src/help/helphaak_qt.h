@@ -1,0 +1,8 @@
+#pragma once
+// The help references applied by the control the mouse enters: the nearest form around the control
+// that has a table of references decides, by the control's objectName.
+class QWidget;
+
+// Runs the reference of `w` on its form, with the records of the single-cable module for the
+// references that depend on them; false when no table names the control.
+bool zet_helpverwijzing_bij_binnenkomst(const QWidget* w);
