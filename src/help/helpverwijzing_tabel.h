@@ -17,7 +17,7 @@ enum class Geldt : unsigned char {
 
 struct ZieOokRegel {
   const char* link;
-  const char* plaatjes = "";
+  const char* plaatjes = nullptr;  // nullptr: the topic's pictures (HelpOnderwerp); "": none
   Geldt geldt = Geldt::altijd;
   bool alleen_nl = false;  // Dutch only; in the other languages the later topics move up one place
   // This routine's own captions; where they are missing the topic's captions (HelpOnderwerp) apply.
@@ -36,12 +36,13 @@ struct HelpVerwijzing {
   const char* basis = nullptr;
 };
 
-// The captions of a related topic wherever a routine gives none of its own.
+// A related topic's captions and pictures, wherever a routine gives none of its own.
 struct HelpOnderwerp {
   const char* link;
   const char* nl;
   const char* en;
   const char* de;
+  const char* plaatjes = "";
 };
 
 struct HelpBijControl {

@@ -115,9 +115,13 @@ void pas_toe(const HelpVerwijzing& v, const HelpOmstandigheden& o) {
     if (++n > help_max_zie_ook) break;
     ZieOok& z = helpinfo.zie_ook[n];
     z.link = helplink(QString::fromUtf8(r.link));
+    const HelpOnderwerp* onderwerp = zoek_onderwerp(z.link);
     const char* eigen = in_taal(taal, r.nl, r.en, r.de);
-    z.visible = eigen ? QString::fromUtf8(eigen) : helponderwerp_tekst(z.link, taal);
-    zet_plaatjes(z.link_image_filenaam, r.plaatjes);
+    if (eigen)
+      z.visible = QString::fromUtf8(eigen);
+    else if (onderwerp)
+      z.visible = QString::fromUtf8(in_taal(taal, onderwerp->nl, onderwerp->en, onderwerp->de));
+    zet_plaatjes(z.link_image_filenaam, r.plaatjes ? r.plaatjes : onderwerp ? onderwerp->plaatjes : "");
   }
 }
 }  // namespace

@@ -7,7 +7,8 @@
 #include "model/lijst5.h"
 #include "model/predicaten.h"
 
-inline HelpOmstandigheden helpomstandigheden(const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid) {
+inline HelpOmstandigheden helpomstandigheden(const lijst1& circuit, const lijst2& kabel,
+                                             const lijst5& veiligheid) {
   return {.motor = is_circuit_motor(veiligheid),
           .generator = is_circuit_generator(veiligheid),
           .keuze_kortsluitvermogen_voeding = circuit.keuze_kortsluitvermogen_voeding,
@@ -19,11 +20,12 @@ inline void zet_helpinfo_kabelu1_e_zekeringsterkte(const lijst5& veiligheid) {
                      {.motor = is_circuit_motor(veiligheid)});
 }
 
-inline void zet_helpinfo_edit_voedingskracht_al_e_kortsluit_spanningsdaling_generator(const lijst1& circuit,
-                                                                                       const lijst5& veiligheid) {
-  zet_helpverwijzing(QStringLiteral("zet_helpinfo_edit_voedingskracht_al_e_kortsluit_spanningsdaling_generator"),
-                     {.generator = is_circuit_generator(veiligheid),
-                      .keuze_kortsluitvermogen_voeding = circuit.keuze_kortsluitvermogen_voeding});
+inline void zet_helpinfo_edit_voedingskracht_al_e_kortsluit_spanningsdaling_generator(
+    const lijst1& circuit, const lijst5& veiligheid) {
+  zet_helpverwijzing(
+      QStringLiteral("zet_helpinfo_edit_voedingskracht_al_e_kortsluit_spanningsdaling_generator"),
+      {.generator = is_circuit_generator(veiligheid),
+       .keuze_kortsluitvermogen_voeding = circuit.keuze_kortsluitvermogen_voeding});
 }
 
 inline void zet_helpinfo_kabelu1_cb_aantalbanen_ernaastonder(const lijst2& kabel) {
