@@ -12,11 +12,19 @@ QString formuliernaam(const QWidget* w) {
   const QString klasse = QString::fromLatin1(w->metaObject()->className());
   return heeft_helpformulier(klasse) ? klasse : QString();
 }
+
+HelpOmstandigheden enkel_omstandigheden() {
+  return helpomstandigheden(enkel_circuit, enkel_kabel, enkel_veiligheid);
+}
 }  // namespace
+
+void installeer_helpomstandigheden() {
+  zet_helpomstandigheden_bron(enkel_omstandigheden);
+}
 
 bool zet_helpverwijzing_bij_binnenkomst(const QWidget* w) {
   if (!w || w->objectName().isEmpty()) return false;
-  const HelpOmstandigheden o = helpomstandigheden(enkel_circuit, enkel_kabel, enkel_veiligheid);
+  const HelpOmstandigheden o = enkel_omstandigheden();
   if (const QString eigen = formuliernaam(w); !eigen.isEmpty())
     return zet_helpverwijzing_van_control(eigen, QStringLiteral("Form"), o);
   for (const QWidget* ouder = w->parentWidget(); ouder; ouder = ouder->parentWidget())

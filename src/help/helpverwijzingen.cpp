@@ -25,6 +25,24 @@ const HelpVerwijzing* zoek_verwijzing(const QString& naam) {
   return index.value(naam);
 }
 
+// The first routine of the tables that writes a tag, by the tag in capitals.
+const HelpVerwijzing* verwijzing_met_tag(const QString& tag) {
+  static const QHash<QString, const HelpVerwijzing*> index = [] {
+    QHash<QString, const HelpVerwijzing*> h;
+    for (const auto* tabel :
+         {&helpverwijzingen_beveiliging(), &helpverwijzingen_kabel(), &helpverwijzingen_voeding(),
+          &helpverwijzingen_belasting(), &helpverwijzingen_legging(), &helpverwijzingen_gereedschap()})
+      for (const HelpVerwijzing& v : *tabel) {
+        const QString sleutel = QString::fromLatin1(v.tag).toUpper();
+        if (!sleutel.isEmpty() && !h.contains(sleutel)) h.insert(sleutel, &v);
+      }
+    return h;
+  }();
+  return index.value(tag.toUpper());
+}
+
+HelpOmstandigheden (*omstandigheden_bron)() = nullptr;
+
 const HelpOnderwerp* zoek_onderwerp(const QString& link) {
   static const QHash<QString, const HelpOnderwerp*> index = [] {
     QHash<QString, const HelpOnderwerp*> h;
@@ -170,8 +188,15 @@ bool zet_helpverwijzing_van_control(const QString& formulier, const QString& con
 }
 
 void zet_helptag(const QString& tag) {
-  wis_helpinfo();
+  if (const HelpVerwijzing* v = verwijzing_met_tag(tag))
+    pas_toe(*v, omstandigheden_bron ? omstandigheden_bron() : HelpOmstandigheden{});
+  else
+    wis_helpinfo();
   helpinfo.item_tag = tag;
+}
+
+void zet_helpomstandigheden_bron(HelpOmstandigheden (*bron)()) {
+  omstandigheden_bron = bron;
 }
 
 void zet_helpinfo_kabelu1_cbb_type_veiligheid(bool motor) {

@@ -48,5 +48,11 @@ void zet_helpinfo_instellingen_berekening_al_e_mydocs_alternatief();
 void zet_helpinfo_edit_userkabelopbouw_cbb_soortelijke_weerstand_fase();
 void zet_helpinfo_instellingen_berekening_al_cb_weerstandcorrigerenvooriec60228();
 
-// Clears the help context and sets `tag`: for a topic that has no routine of its own.
+// Clears the help context and sets `tag`. When a reference routine sets that tag (first in the tables),
+// its pictures and related topics come along, so a notice's help button or a form that writes the tag
+// itself shows the same help as the control's own routine.
 void zet_helptag(const QString& tag);
+
+// Where the routines that zet_helptag runs learn the records of the single-cable module; the help layer
+// lies below the model, so the program installs this at start-up. Without it they take the defaults.
+void zet_helpomstandigheden_bron(HelpOmstandigheden (*bron)());

@@ -76,6 +76,7 @@ void installeer_helphaak() {
   if (haak || !qApp) return;
   haak = new HelpHaak(qApp);
   qApp->installEventFilter(haak);
+  installeer_helpomstandigheden();
 }
 
 Ttovuhelpzieook_form::Ttovuhelpzieook_form(QWidget* parent) : QDialog(parent) {

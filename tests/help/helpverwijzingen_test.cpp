@@ -533,6 +533,25 @@ TEST_F(Helpverwijzingen, AFormsTableRunsTheRoutineOfTheControl) {
   EXPECT_EQ(aantal_zie_ook(), 7);
 }
 
+// A notice's help button or a form that writes a control's tag itself gets the control's whole context.
+TEST_F(Helpverwijzingen, ATagOfAReferenceBringsItsPicturesAndTopics) {
+  zet_helptag(QStringLiteral("KABELU1.CbB_type_kabel"));
+  EXPECT_EQ(helpinfo.item_tag, QStringLiteral("KABELU1.CbB_type_kabel")) << "the tag stays as written";
+  EXPECT_EQ(aantal_zie_ook(), 69);
+  EXPECT_EQ(helpinfo.image_filenaam[1], QStringLiteral("CbB_type_kabel.jpg"));
+
+  zet_helptag(QStringLiteral("kabelu1.form"));
+  EXPECT_EQ(aantal_zie_ook(), 0);
+  EXPECT_TRUE(helpinfo.image_filenaam[1].isEmpty());
+
+  zet_helptag(QStringLiteral("kabelu1.CB_aantalbanen_ernaastonder"));
+  EXPECT_EQ(aantal_zie_ook(), 5) << "without records the defaults";
+  zet_helpomstandigheden_bron([] { return HelpOmstandigheden{.een_aderig = true}; });
+  zet_helptag(QStringLiteral("kabelu1.CB_aantalbanen_ernaastonder"));
+  zet_helpomstandigheden_bron(nullptr);
+  EXPECT_EQ(aantal_zie_ook(), 7);
+}
+
 // The routines other code calls by name fill the whole context of their control.
 TEST_F(Helpverwijzingen, NamedEntryPointsFillTheirControlsContext) {
   struct Geval {
