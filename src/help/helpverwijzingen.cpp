@@ -13,13 +13,20 @@ int tekst_taal() {
   return taal_index >= 0 && taal_index <= 2 ? taal_index : 1;
 }
 
+// Every routine of the tables, in table order.
+std::vector<const HelpVerwijzing*> alle_verwijzingen() {
+  std::vector<const HelpVerwijzing*> alle;
+  for (const auto* tabel :
+       {&helpverwijzingen_beveiliging(), &helpverwijzingen_kabel(), &helpverwijzingen_voeding(),
+        &helpverwijzingen_belasting(), &helpverwijzingen_legging(), &helpverwijzingen_gereedschap()})
+    for (const HelpVerwijzing& v : *tabel) alle.push_back(&v);
+  return alle;
+}
+
 const HelpVerwijzing* zoek_verwijzing(const QString& naam) {
   static const QHash<QString, const HelpVerwijzing*> index = [] {
     QHash<QString, const HelpVerwijzing*> h;
-    for (const auto* tabel :
-         {&helpverwijzingen_beveiliging(), &helpverwijzingen_kabel(), &helpverwijzingen_voeding(),
-          &helpverwijzingen_belasting(), &helpverwijzingen_legging(), &helpverwijzingen_gereedschap()})
-      for (const HelpVerwijzing& v : *tabel) h.insert(QString::fromLatin1(v.routine), &v);
+    for (const HelpVerwijzing* v : alle_verwijzingen()) h.insert(QString::fromLatin1(v->routine), v);
     return h;
   }();
   return index.value(naam);
@@ -29,13 +36,10 @@ const HelpVerwijzing* zoek_verwijzing(const QString& naam) {
 const HelpVerwijzing* verwijzing_met_tag(const QString& tag) {
   static const QHash<QString, const HelpVerwijzing*> index = [] {
     QHash<QString, const HelpVerwijzing*> h;
-    for (const auto* tabel :
-         {&helpverwijzingen_beveiliging(), &helpverwijzingen_kabel(), &helpverwijzingen_voeding(),
-          &helpverwijzingen_belasting(), &helpverwijzingen_legging(), &helpverwijzingen_gereedschap()})
-      for (const HelpVerwijzing& v : *tabel) {
-        const QString sleutel = QString::fromLatin1(v.tag).toUpper();
-        if (!sleutel.isEmpty() && !h.contains(sleutel)) h.insert(sleutel, &v);
-      }
+    for (const HelpVerwijzing* v : alle_verwijzingen()) {
+      const QString sleutel = QString::fromLatin1(v->tag).toUpper();
+      if (!sleutel.isEmpty() && !h.contains(sleutel)) h.insert(sleutel, v);
+    }
     return h;
   }();
   return index.value(tag.toUpper());
@@ -151,13 +155,6 @@ QString helplink(const QString& link) {
   static const QString algemeen = QStringLiteral("general.");
   while (l.startsWith(algemeen + algemeen, Qt::CaseInsensitive)) l.remove(algemeen.size(), algemeen.size());
   return l;
-}
-
-QString helponderwerp_tekst(const QString& link, int taal) {
-  const HelpOnderwerp* o = zoek_onderwerp(link);
-  if (!o) return QString();
-  if (taal < 0 || taal > 2) taal = 1;
-  return QString::fromUtf8(in_taal(taal, o->nl, o->en, o->de));
 }
 
 bool zet_helpverwijzing(const QString& routine, const HelpOmstandigheden& o) {

@@ -31,10 +31,6 @@ bool heeft_helpformulier(const QString& formulier);
 // The help tag a link opens, with stray blanks, a leading "@" and a doubled "general." mended.
 QString helplink(const QString& link);
 
-// The caption of a related topic in the language (0 Dutch, 1 English, 2 German; the further languages
-// take the English one); empty for a topic without captions.
-QString helponderwerp_tekst(const QString& link, int taal);
-
 void zet_helpinfo_kabelu1_cbb_type_veiligheid(bool motor);
 void zet_helpinfo_edit_calculator_al_gb_omrekeningstool_menu(int keuze);
 void zet_helpinfo_kabelu1_cbb_grondweerstand();
