@@ -30,7 +30,8 @@ QString algemeen_getal(double x) {
 }
 
 QString factor_I2_tekst() {
-  return zet_decimaalteken(std::fabs(factor_I2 - 1.45) < 0.1 ? QStringLiteral("1.45") : QStringLiteral("1.25"));
+  return zet_decimaalteken(std::fabs(factor_I2 - 1.45) < 0.1 ? QStringLiteral("1.45")
+                                                             : QStringLiteral("1.25"));
 }
 
 double du_kabel_tijdens_aanloop(const Hintbron& h) {

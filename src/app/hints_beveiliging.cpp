@@ -18,13 +18,16 @@ namespace {
 
 // --- Touch safety ---------------------------------------------------------------------------------------
 constexpr Teksten6 eerste_in_serie = {u" Voor de 1ste beveiliging in serie: \r",
-                                      u" For the 1st protection device in series: \r", u" Für den 1. Schutz in Serie: \r"};
-constexpr Teksten6 tweede_in_serie = {u" Voor de 2de beveiliging in serie: ", u" For the 2nd protection device in series: ",
+                                      u" For the 1st protection device in series: \r",
+                                      u" Für den 1. Schutz in Serie: \r"};
+constexpr Teksten6 tweede_in_serie = {u" Voor de 2de beveiliging in serie: ",
+                                      u" For the 2nd protection device in series: ",
                                       u" Für den 2. Schutz in Serie: "};
 constexpr Teksten6 toegestane_tijd = {u" -  De berekende toegestane tijdsduur kortsluiting is ",
                                       u" -  The calculated sustained time of short circuit is ",
                                       u" -  Die berechnete zulässige Zeit vom Kurzschluss ist "};
-constexpr Teksten6 afschakeltijd = {u" -  De werkelijke afschakeltijd is ", u" -  The real switch off time is ",
+constexpr Teksten6 afschakeltijd = {u" -  De werkelijke afschakeltijd is ",
+                                    u" -  The real switch off time is ",
                                     u" -  Die wirkliche Abschaltzeit ist "};
 constexpr Teksten6 foutspanning = {u" -  De foutspanning is ", u" -  The fault voltage is ",
                                    u" -  Die Fehlerspannung is "};
@@ -48,23 +51,26 @@ constexpr Teksten6 door_kasttemp = {u"  ten gevolge van de hogere temperatuur in
 constexpr Teksten6 door_tegen_elkaar = {u"  omdat beveiligingstoestellen tegen elkaar worden gemonteerd,  ",
                                         u"  because security devices are mounted against each other,  ",
                                         u"  weil Schutzeinrichtungen gegeneinander montiert sind,  "};
-constexpr Teksten6 stap_groter = {u"  het beveiligingstoestel zal mogelijk een stap vergroot worden.  ",
-                                  u"  the protection device may be enlarged one step.  ",
-                                  u"  die Schutzeinrichtung kann möglicherweise um einen Wert erhöht werden.  "};
+constexpr Teksten6 stap_groter = {
+    u"  het beveiligingstoestel zal mogelijk een stap vergroot worden.  ",
+    u"  the protection device may be enlarged one step.  ",
+    u"  die Schutzeinrichtung kann möglicherweise um einen Wert erhöht werden.  "};
 constexpr Teksten6 gecompenseerd_tot = {
     u" Het beveiligingstoestel is temperatuur gecompenseerd tot een kasttemperatuur van ",
     u" The protection device is temperature compensated upto a cabinet temperature of ",
     u" Die Schutzeinrichtung ist temperaturkompensiert bis zu einer Schranktemperatur von "};
-constexpr Teksten6 gecalibreerd_voor = {u" Het beveiligingstoestel is gecalibreerd voor een kasttemperatuur van ",
-                                        u" The protection device is calibrated for a cabinet temperature of ",
-                                        u" Die Schutzeinrichtung ist für eine Schranktemperatur von "};
+constexpr Teksten6 gecalibreerd_voor = {
+    u" Het beveiligingstoestel is gecalibreerd voor een kasttemperatuur van ",
+    u" The protection device is calibrated for a cabinet temperature of ",
+    u" Die Schutzeinrichtung ist für eine Schranktemperatur von "};
 constexpr Teksten6 gecalibreerd_einde = {u". ", u". ", u" kalibriert. "};
 constexpr Teksten6 niet_gecompenseerd = {u" Het beveiligingstoestel is niet temperatuur gecompenseerd. ",
                                          u" The protection device is not temperature compensated. ",
                                          u" Die Schutzeinrichtung ist nicht temperaturkompensiert. "};
 
 // --- Device and current limiting ----------------------------------------------------------------------
-constexpr Teksten6 I2_gecorrigeerd = {u"  (I2 gecorrigeerd met ", u"  (I2 corrected with ", u"  (I2 korrigiert mit "};
+constexpr Teksten6 I2_gecorrigeerd = {u"  (I2 gecorrigeerd met ", u"  (I2 corrected with ",
+                                      u"  (I2 korrigiert mit "};
 constexpr Teksten6 ik_foutstroom = {u" Ik foutstroom  = ", u" Ik fault current  = ", u" Ik Fehlerstrom  = "};
 constexpr Teksten6 onbegrensd = {u"onbegrensd", u"unlimited", u"unbegrenzt"};
 constexpr Teksten6 begrensd = {u"begrensd", u"limited", u"begrenzt"};
@@ -140,18 +146,23 @@ void toon_info_aanraakveilig(Hintbron& h, bool geldig) {
   }
   if (!drie_talen()) return;
   auto blok = [](const lijst5& d) {
-    const QString U = d.aanraak_veilig_spanning_berekend <= 0.001 ? geef_nvt() : fw(d.aanraak_veilig_spanning_berekend);
-    return t(toegestane_tijd) + fw(d.aanraak_veilig_toegestanetijd_berekend) + t(sec) + regel + t(afschakeltijd) +
-           fw(d.aanraak_veilig_afschakeltijd_berekend) + t(sec) + regel + t(foutspanning) + U + QStringLiteral(" V. ");
+    const QString U =
+        d.aanraak_veilig_spanning_berekend <= 0.001 ? geef_nvt() : fw(d.aanraak_veilig_spanning_berekend);
+    return t(toegestane_tijd) + fw(d.aanraak_veilig_toegestanetijd_berekend) + t(sec) + regel +
+           t(afschakeltijd) + fw(d.aanraak_veilig_afschakeltijd_berekend) + t(sec) + regel + t(foutspanning) +
+           U + QStringLiteral(" V. ");
   };
   const lijst5& serie = h.serie;
   if (v.fuse_in_serie) {
-    h.zet_hint(veld, t(eerste_in_serie) + blok(v) + QStringLiteral("\r\r") + t(tweede_in_serie) + regel + blok(serie));
-    h.zet_tekst(label, QStringLiteral("(0-") + fw(v.aanraak_veilig_toegestanetijd_berekend) + QStringLiteral("/ ") +
-                           fw(serie.aanraak_veilig_toegestanetijd_berekend) + QLatin1Char(')'));
+    h.zet_hint(veld, t(eerste_in_serie) + blok(v) + QStringLiteral("\r\r") + t(tweede_in_serie) + regel +
+                         blok(serie));
+    h.zet_tekst(label, QStringLiteral("(0-") + fw(v.aanraak_veilig_toegestanetijd_berekend) +
+                           QStringLiteral("/ ") + fw(serie.aanraak_veilig_toegestanetijd_berekend) +
+                           QLatin1Char(')'));
   } else {
     h.zet_hint(veld, blok(v));
-    h.zet_tekst(label, QStringLiteral("(0 - ") + fw(v.aanraak_veilig_toegestanetijd_berekend) + t(sec_haakje));
+    h.zet_tekst(label,
+                QStringLiteral("(0 - ") + fw(v.aanraak_veilig_toegestanetijd_berekend) + t(sec_haakje));
   }
 }
 
@@ -180,13 +191,13 @@ void toon_info_type_veiligheid(Hintbron& h, bool geldig) {
       Ir = QStringLiteral("\r Ir = ") + fw(stroom) + QStringLiteral(" A");
     }
   }
-  const QString Ii = v.instantaneous >= 1 ? QStringLiteral("\r Ii = ") +
-                                                 fw(v.instantaneous_instelling * v.zekering / 1000.0) +
-                                                 QStringLiteral(" kA")
-                                           : QString();
+  const QString Ii = v.instantaneous >= 1
+                         ? QStringLiteral("\r Ii = ") + fw(v.instantaneous_instelling * v.zekering / 1000.0) +
+                               QStringLiteral(" kA")
+                         : QString();
   const QString factor = factor_I2_tekst();
-  const QString correctie = drie_talen() ? t(I2_gecorrigeerd) + factor + QStringLiteral(" = ") + fw(v.I2_div_145) +
-                                               QStringLiteral(" A) ")
+  const QString correctie = drie_talen() ? t(I2_gecorrigeerd) + factor + QStringLiteral(" = ") +
+                                               fw(v.I2_div_145) + QStringLiteral(" A) ")
                                          : factor;
   const double Im5 = afschakelstroom(h, 5.0, 78671);
   const double Im01 = afschakelstroom(h, 0.1, 78672);
@@ -195,18 +206,21 @@ void toon_info_type_veiligheid(Hintbron& h, bool geldig) {
 
   const QString s =
       QStringLiteral(" In = ") + fwe(v.zekering) + QStringLiteral(" A  ") + regel + QStringLiteral(" Ib = ") +
-      fwe(c.nom_stroom) + QStringLiteral(" A  ") + regel + QStringLiteral(" I2 = ") + fw(v.I2) + QStringLiteral(" A") +
-      correctie + regel + Ir + regel + QStringLiteral(" Im = ") + fwe(Im5) + QStringLiteral(" A  (5 sec)  ") + regel +
-      QStringLiteral(" Im = ") + fwe(Im01 / 1000.0) + QStringLiteral(" kA  (0.1 sec)  ") + Ii + regel + regel +
-      QStringLiteral(" Ik max = ") + kA(c.kortsluitstroom_max) + regel + QStringLiteral(" Ik min = ") +
-      kA(c.kortsluitstroom_min) + regel + QStringLiteral(" Ik asym 1 f = ") + kA(c.kortsluitstroom_max_asymmetrisch_1) +
-      regel + QStringLiteral(" Ik asym 2 f = ") + kA(c.kortsluitstroom_max_asymmetrisch_2) + regel + t(ik_foutstroom) +
-      kA(c.kortsluitstroom_foutstroom) + regel + regel + QStringLiteral(" Ik shutt-off = ") + fwe(Iuit / 1000.0) +
-      QStringLiteral(" kA  ") + regel + QStringLiteral(" Ik ") + t(onbegrensd) + QStringLiteral(" = ") +
-      kA(c.kortsluitstroom_max_onbegrensd) + regel + QStringLiteral(" Ik ") + t(begrensd) + QStringLiteral(" = ") +
-      kA(c.kortsluitstroom_max) + regel + regel + QStringLiteral(" Ri ~ ") + fw(Ri_mohm) + QStringLiteral(" mΩ ") +
-      regel + regel + temp_panel_hint(h).value_or(QString());
-  for (const char* naam : {"CbB_type_veiligheid", "E_zekeringsterkte", "CbB_fuse_magnetisch", "CbB_thermisch_instelbaar"})
+      fwe(c.nom_stroom) + QStringLiteral(" A  ") + regel + QStringLiteral(" I2 = ") + fw(v.I2) +
+      QStringLiteral(" A") + correctie + regel + Ir + regel + QStringLiteral(" Im = ") + fwe(Im5) +
+      QStringLiteral(" A  (5 sec)  ") + regel + QStringLiteral(" Im = ") + fwe(Im01 / 1000.0) +
+      QStringLiteral(" kA  (0.1 sec)  ") + Ii + regel + regel + QStringLiteral(" Ik max = ") +
+      kA(c.kortsluitstroom_max) + regel + QStringLiteral(" Ik min = ") + kA(c.kortsluitstroom_min) + regel +
+      QStringLiteral(" Ik asym 1 f = ") + kA(c.kortsluitstroom_max_asymmetrisch_1) + regel +
+      QStringLiteral(" Ik asym 2 f = ") + kA(c.kortsluitstroom_max_asymmetrisch_2) + regel +
+      t(ik_foutstroom) + kA(c.kortsluitstroom_foutstroom) + regel + regel +
+      QStringLiteral(" Ik shutt-off = ") + fwe(Iuit / 1000.0) + QStringLiteral(" kA  ") + regel +
+      QStringLiteral(" Ik ") + t(onbegrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max_onbegrensd) +
+      regel + QStringLiteral(" Ik ") + t(begrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max) +
+      regel + regel + QStringLiteral(" Ri ~ ") + fw(Ri_mohm) + QStringLiteral(" mΩ ") + regel + regel +
+      temp_panel_hint(h).value_or(QString());
+  for (const char* naam :
+       {"CbB_type_veiligheid", "E_zekeringsterkte", "CbB_fuse_magnetisch", "CbB_thermisch_instelbaar"})
     h.zet_hint(QLatin1String(naam), s);
 }
 

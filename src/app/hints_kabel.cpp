@@ -34,7 +34,8 @@ constexpr Teksten6 cross_bonding = {
 constexpr Teksten6 scherm_x2 = {u" x   ", u" x   ", u" x  "};
 constexpr Teksten6 scherm_harmonischen = {
     u" In verband met hogere harmonischen is de invloed van de afscherming een factor ",
-    u" Due to higher harmonics there is a factor ", u" Weil es Oberschwingen gibt, verursacht diese einen Factor "};
+    u" Due to higher harmonics there is a factor ",
+    u" Weil es Oberschwingen gibt, verursacht diese einen Factor "};
 
 // --- Fire retention -------------------------------------------------------------------------------------
 constexpr Teksten6 geen_functiebehoud = {u"geen functiebehoud", u"functional preservation is not set",
@@ -97,7 +98,8 @@ constexpr Teksten6 noot_3 = {u"         bij het kriterium.", u"             crit
 
 // --- Sheath ---------------------------------------------------------------------------------------------
 constexpr Teksten6 mantel_uitvoering = {u" Uitvoering mantel: ", u" Sheath design: ", u" Mantelausführung: "};
-constexpr Teksten6 mantel_kleur = {u" Kleur buitenkant: ", u" Cable outer color: ", u" Außenfarbe des Kabels: "};
+constexpr Teksten6 mantel_kleur = {u" Kleur buitenkant: ", u" Cable outer color: ",
+                                   u" Außenfarbe des Kabels: "};
 constexpr Teksten6 mantel_geribbeld = {u" Manteloppervlak is geribbeld: ", u" Sheath corrugatedd: ",
                                        u" Ausgestattet mit Rippe: "};
 
@@ -149,9 +151,10 @@ void toon_info_functiebehoud(Hintbron& h) {
   if (!drie_talen()) return;
   const QString veld = QStringLiteral("CB_is_fb");
   if (!fb) return h.zet_hint(veld, t(geen_functiebehoud));
-  h.zet_hint(veld, t(fb_kop) + fg(k.is_fb) + t(fb_min) + regel + t(fb_deel) + fg(k.fb_deel) + QStringLiteral(" %  ") +
-                       regel + t(fb_spanningsverlies) + geef_ja_nee(k.fb_spanningsverlieshandhaventijdensbrand) +
-                       QStringLiteral("  ") + regel + t(fb_kortsluitlengte) +
+  h.zet_hint(veld, t(fb_kop) + fg(k.is_fb) + t(fb_min) + regel + t(fb_deel) + fg(k.fb_deel) +
+                       QStringLiteral(" %  ") + regel + t(fb_spanningsverlies) +
+                       geef_ja_nee(k.fb_spanningsverlieshandhaventijdensbrand) + QStringLiteral("  ") +
+                       regel + t(fb_kortsluitlengte) +
                        geef_ja_nee(k.fb_kortsluitlengtehandhaventijdensbrand) + QStringLiteral("  "));
 }
 
@@ -182,13 +185,16 @@ void toon_info_max_core_temp(Hintbron& h, bool geldig) {
     return t(berekende_adertemp) + temp_tekst(r.kbl_adertemp) + t(bij_vollast_kort) + regel + t(mantel_temp) +
            manteltemp_tekst(r.kbl_buitenkanttemp);
   };
-  auto overbelast = [](const lijst2& r) { return t(overbelasting_temp) + temp_tekst(r.kbl_adertemp_bij_overbelasting); };
+  auto overbelast = [](const lijst2& r) {
+    return t(overbelasting_temp) + temp_tekst(r.kbl_adertemp_bij_overbelasting);
+  };
   const QString leeg = regel + QStringLiteral("  ") + regel;
   if (!k.dubbele_legwijze) {
     h.zet_hint(veld, kop + bedrijf(k) + regel + koeler + regel + overbelast(k) + leeg + noot);
   } else {
-    h.zet_hint(veld, kop + t(eerste_route) + regel + overbelast(k) + regel + bedrijf(k) + regel + koeler + leeg +
-                         t(tweede_route) + regel + overbelast(h.kabel2) + regel + bedrijf(h.kabel2) + leeg + noot);
+    h.zet_hint(veld, kop + t(eerste_route) + regel + overbelast(k) + regel + bedrijf(k) + regel + koeler +
+                         leeg + t(tweede_route) + regel + overbelast(h.kabel2) + regel + bedrijf(h.kabel2) +
+                         leeg + noot);
   }
 }
 
@@ -199,7 +205,8 @@ void kopieer_info_omg_temp(Hintbron& h) {
 void toon_info_mantel(Hintbron& h) {
   const lijst270& m = h.kabel.manteleigenschappen;
   h.zet_hint(QStringLiteral("CB_mantelparameters"),
-             t(mantel_uitvoering) + geef_manteluitvoering_tekst(m.manteluitvoering, false) + QStringLiteral(" ") +
-                 regel + t(mantel_kleur) + geef_zon_tekst(m.mantelkleur, false) + QStringLiteral(" ") + regel +
-                 t(mantel_geribbeld) + geef_ja_nee(m.mantelgeribbeldoppervlak == 1) + QStringLiteral(" "));
+             t(mantel_uitvoering) + geef_manteluitvoering_tekst(m.manteluitvoering, false) +
+                 QStringLiteral(" ") + regel + t(mantel_kleur) + geef_zon_tekst(m.mantelkleur, false) +
+                 QStringLiteral(" ") + regel + t(mantel_geribbeld) +
+                 geef_ja_nee(m.mantelgeribbeldoppervlak == 1) + QStringLiteral(" "));
 }

@@ -18,7 +18,8 @@ using namespace hints;
 namespace {
 
 // --- Cable type -----------------------------------------------------------------------------------------
-constexpr Teksten6 type_kop = {u" Kabelconstructie is:  \r -  kern: ", u"Cable construction is :\r -  conductor: ",
+constexpr Teksten6 type_kop = {u" Kabelconstructie is:  \r -  kern: ",
+                               u"Cable construction is :\r -  conductor: ",
                                u"Kabelkonstruktion ist:  \r -  Leiter: "};
 constexpr Teksten6 type_isolatie = {u" -  isolatie: ", u" -  isolation: ", u" -  Isolation: "};
 constexpr Teksten6 type_mantel = {u" -  mantel: ", u" -  sheath: ", u" -  Mantel: "};
@@ -28,9 +29,11 @@ constexpr Teksten6 type_nul = {u" -  nul: ", u" -  neutral: ", u" -  Null: "};
 constexpr Teksten6 type_flexibel = {u" -  flexibel: ", u" -  flexible: ", u" -  Flexibel: "};
 constexpr Teksten6 type_functiebehoud = {u" -  functiebehoud: ", u" -  functional preservation: ",
                                          u" -  Funktionserhalt: "};
-constexpr Teksten6 type_temperatuur = {u" -  maximale bedrijfstemperatuur: ", u" -  maximum operating temperature: ",
+constexpr Teksten6 type_temperatuur = {u" -  maximale bedrijfstemperatuur: ",
+                                       u" -  maximum operating temperature: ",
                                        u" -  Maximale Betriebstemperatur: "};
-constexpr Teksten6 type_thermisch = {u" -  thermische weerstand isolatie: ", u" -  thermical resistant isolation: ",
+constexpr Teksten6 type_thermisch = {u" -  thermische weerstand isolatie: ",
+                                     u" -  thermical resistant isolation: ",
                                      u" -  Thermische widerstand Isolation: "};
 constexpr Teksten6 type_K = {u" -  K waarde: ", u" -  K value: ", u" -  K Wert: "};
 constexpr Teksten6 type_resistiviteit = {u" -  specifieke weerstand (", u" -  specific resistance (",
@@ -56,7 +59,8 @@ constexpr Teksten6 ds_skin = {u" Doorsnede ivm skineffect: ", u" Cross section d
                               u" Querschnitt durch Skineffekt: "};
 // English and German close the first block with a line break, Dutch does not.
 constexpr Teksten6 ds_blok_einde = {u"", u"\r", u"\r"};
-constexpr Teksten6 ds_minimum = {u" Minimaal nodig voor thermische belasting: ", u" Minimum required for thermal load: ",
+constexpr Teksten6 ds_minimum = {u" Minimaal nodig voor thermische belasting: ",
+                                 u" Minimum required for thermal load: ",
                                  u" Mindestanforderungen an die thermische Belastung: "};
 constexpr Teksten6 ds_noot_enkel = {u" (zonder rekening te houden met eventueel parallel etc.)",
                                     u" (without taking into account a possible extra parallel etc.)",
@@ -95,30 +99,33 @@ void toon_info_type_kabel(Hintbron& h, bool geldig) {
   const lijst11& kt = kabeltypen;
   const QString materiaal = kt.kern_materiaal[type];
   const int tmax = kt.kabelmaxbedrijfstemp[type];
-  const QString temperatuur = eenheden_metrisch
-                                  ? fg(tmax) + QStringLiteral(" °C ")
-                                  : fg(static_cast<int>(rond_af_even(celsius_naar_fahrenheit(tmax)))) +
-                                        QStringLiteral(" °F ");
+  const QString temperatuur =
+      eenheden_metrisch
+          ? fg(tmax) + QStringLiteral(" °C ")
+          : fg(static_cast<int>(rond_af_even(celsius_naar_fahrenheit(tmax)))) + QStringLiteral(" °F ");
   const QString K = fw(bereken_k_factor(1, 0, QString(), k, materiaal, true));
 
   QString s = t(type_kop) + materiaal + regel + t(type_isolatie) + kt.isolatie_materiaal[type][taal_index] +
               QStringLiteral(" ") + regel + t(type_mantel) + kt.mantelmateriaal[type][taal_index] + regel +
               t(type_afgeschermd) + ja_nee_nvt(kt.afscherming_aanwezig[type], 1) + regel + t(type_aarde) +
-              ja_nee_nvt(kt.aarde_aanwezig[type], 1) + regel + t(type_nul) + ja_nee_nvt(kt.nul_aanwezig[type], 1) +
-              regel + t(type_flexibel) + ja_nee_nvt(kt.flexibel[type], 5) + regel + t(type_functiebehoud) +
-              ja_nee_nvt(kt.functiebehoud[type], 1) + QStringLiteral(" ") + regel + regel + t(type_temperatuur) +
-              temperatuur + regel + t(type_thermisch) + fw(kt.isolatie_wgc[type]) + QStringLiteral(" K.m/W ") + regel +
-              t(type_K) + K + regel;
+              ja_nee_nvt(kt.aarde_aanwezig[type], 1) + regel + t(type_nul) +
+              ja_nee_nvt(kt.nul_aanwezig[type], 1) + regel + t(type_flexibel) +
+              ja_nee_nvt(kt.flexibel[type], 5) + regel + t(type_functiebehoud) +
+              ja_nee_nvt(kt.functiebehoud[type], 1) + QStringLiteral(" ") + regel + regel +
+              t(type_temperatuur) + temperatuur + regel + t(type_thermisch) + fw(kt.isolatie_wgc[type]) +
+              QStringLiteral(" K.m/W ") + regel + t(type_K) + K + regel;
 
   const bool koper = is_kern_koper(type);
   if (!koper && !is_kern_aluminium(k)) return h.zet_hint(QStringLiteral("CbB_type_kabel"), s);
   const QString kern = koper ? QStringLiteral("Cu") : QStringLiteral("Alu");
   const double rho = koper ? rho_cu : rho_al;
-  s += regel + t(type_resistiviteit) + kern + QStringLiteral("): ") + resistiviteit(rho) + QStringLiteral(" Ωmm²/m ");
+  s += regel + t(type_resistiviteit) + kern + QStringLiteral("): ") + resistiviteit(rho) +
+       QStringLiteral(" Ωmm²/m ");
 
   if (geldig && is_geldige_doorsnede(k.doorsnedenr)) {
-    const QString k_berekend =
-        k.kbl_adertemp > 1.0 ? fw(bereken_k_factor(1, 0, QString(), k, materiaal, false)) : QStringLiteral("-");
+    const QString k_berekend = k.kbl_adertemp > 1.0
+                                   ? fw(bereken_k_factor(1, 0, QString(), k, materiaal, false))
+                                   : QStringLiteral("-");
     const double S = doorsneden[k.doorsnedenr];
     double rho2 = rho;
     corrigeer_weerstand_iec60228(k, S, 0, rho2);
@@ -148,12 +155,13 @@ void toon_info_doorsnede(Hintbron& h, bool geldig) {
   if (is_geldige_doorsnede(k.thermisch_min_nodig_doorsnedenr)) {
     s += regel + regel + t(ds_minimum) + regel;
     if (!k.dubbele_legwijze) {
-      s += t(ds_noot_enkel) + regel + t(ds_enkel_doorsnede) + doorsnede_tekst(k.thermisch_min_nodig_doorsnedenr) +
-           regel + t(ds_enkel_parallel) + fg(k.thermisch_min_nodig_parallel) + t(ds_aantal_einde);
+      s += t(ds_noot_enkel) + regel + t(ds_enkel_doorsnede) +
+           doorsnede_tekst(k.thermisch_min_nodig_doorsnedenr) + regel + t(ds_enkel_parallel) +
+           fg(k.thermisch_min_nodig_parallel) + t(ds_aantal_einde);
     } else {
       auto route = [](const QString& naam, const lijst2& r) {
-        return naam + regel + t(ds_route_doorsnede) + doorsnede_tekst(r.thermisch_min_nodig_doorsnedenr) + regel +
-               t(ds_route_parallel) + fg(r.thermisch_min_nodig_parallel) + t(ds_aantal_einde);
+        return naam + regel + t(ds_route_doorsnede) + doorsnede_tekst(r.thermisch_min_nodig_doorsnedenr) +
+               regel + t(ds_route_parallel) + fg(r.thermisch_min_nodig_parallel) + t(ds_aantal_einde);
       };
       s += t(ds_noot_dubbel) + regel + route(QStringLiteral(" - Route 1"), k) + regel +
            route(QStringLiteral(" - Route 2"), h.kabel2);

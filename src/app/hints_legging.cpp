@@ -26,7 +26,8 @@ constexpr Teksten6 du_aanloop = {u" Het spanningsverlies tijdens motor aanloop i
                                  u" Der Spannungsabfall beim Starten des Motors beträgt "};
 
 // --- Trays ----------------------------------------------------------------------------------------------
-constexpr Teksten6 banen_factor = {u"De derating factor is ", u"The derating factor is ", u"Der deratingfaktor ist "};
+constexpr Teksten6 banen_factor = {u"De derating factor is ", u"The derating factor is ",
+                                   u"Der deratingfaktor ist "};
 constexpr Teksten6 banen_onder = {u" Banen er onder: ", u" cableways below: ", u" Kabelbahnen oben: "};
 constexpr Teksten6 banen_naast = {u" Banen er naast: ", u" cableways next to: ", u" Kabelbahnen daneben: "};
 constexpr Teksten6 afstand_onder = {u" Afstand er onder: ", u" Distance beneath: ", u" Abstand darunter: "};
@@ -37,8 +38,9 @@ constexpr Teksten6 afstand_woord[] = {{u"kleiner dan", u"less than", u"weniger a
                                       {u"gelijk aan", u"equal to", u"gleich wie"},
                                       {u"groter dan", u"more than", u"größer als"}};
 // By the sign of the setting: no air flow, a closed room, air flow.
-constexpr Teksten6 lucht_woord[] = {
-    {u"nee", u"no", u"nein"}, {u"gesloten ruimte", u"closed room", u"geschlossenes Raum"}, {u"ja", u"yes", u"ja"}};
+constexpr Teksten6 lucht_woord[] = {{u"nee", u"no", u"nein"},
+                                    {u"gesloten ruimte", u"closed room", u"geschlossenes Raum"},
+                                    {u"ja", u"yes", u"ja"}};
 
 // --- Vertical laying, wind, sun and dust -----------------------------------------------------------------
 constexpr Teksten6 vertikaal_factor = {u"Faktor is: ", u"Factor is: ", u"Faktor is: "};
@@ -62,7 +64,8 @@ QString lengte_tekst(double m) {
 // One of wind, sun and dust: present or not, and its share in per cent when present.
 QString omgevingsinvloed(const Teksten6& label, int aanwezig, double aandeel) {
   QString s = t(label) + geef_ja_nee(aanwezig == 1) + QStringLiteral("  ");
-  if (aanwezig == 1) s += regel + t(de_factor) + formatteer_getal(aandeel * 100.0, 2, 0) + QStringLiteral(" % ");
+  if (aanwezig == 1)
+    s += regel + t(de_factor) + formatteer_getal(aandeel * 100.0, 2, 0) + QStringLiteral(" % ");
   return s;
 }
 
@@ -74,8 +77,8 @@ void toon_kabel_naast_elkaar(Hintbron& h, bool geldig) {
   // 21 to 23 are named entries of the field's list, where the list has them.
   if (k.naast_elkaar >= 21 && k.naast_elkaar <= 23 && k.naast_elkaar <= h.naast_elkaar_lijst.size())
     tekst = h.naast_elkaar_lijst.at(k.naast_elkaar - 1);
-  const bool toegevoegd = geldig && k.naast_elkaar_ivmparallmeetellen >= 1 &&
-                          k.naast_elkaar < k.naast_elkaar_ivmparallberekend;
+  const bool toegevoegd =
+      geldig && k.naast_elkaar_ivmparallmeetellen >= 1 && k.naast_elkaar < k.naast_elkaar_ivmparallberekend;
   if (toegevoegd)
     tekst += QStringLiteral(" (+") + QString::number(k.naast_elkaar_ivmparallberekend - k.naast_elkaar) +
              QLatin1Char(')');

@@ -20,10 +20,12 @@ constexpr Teksten6 wacht_met_correctie = {
     u" Korrektur für hohe Adertemperatur aktiviert. \r Leitertemperatur noch nicht berechnet. "};
 constexpr Teksten6 wacht_zonder_correctie = {
     u" Geen correctie voor hoge adertemperatuur ingesteld.\r Adertemperatuur nog niet berekend.",
-    u" No correction for high core temperature set.\r The conductor operating temperature not yet calculated. ",
+    u" No correction for high core temperature set.\r The conductor operating temperature not yet "
+    u"calculated. ",
     u" Keine Korrektur für hohe Adertemperatur aktiviert. \r Leitertemperatur noch nicht berechnet. "};
 constexpr Teksten6 omdat_adertemp = {u"Omdat de adertemperatuur van de kabel ",
-                                     u"Because the core temperature of the cable ", u"Weil die Adertemperatur vom Kabel "};
+                                     u"Because the core temperature of the cable ",
+                                     u"Weil die Adertemperatur vom Kabel "};
 constexpr Teksten6 was_buitenkant = {u" was (buitenkant ≈", u" was (outside ≈", u" war (Außenseite ≈"};
 constexpr Teksten6 grond_verhoogd = {
     u" is de thermische weerstand van de grond, tijdens de kabelberekening,",
@@ -37,11 +39,13 @@ constexpr Teksten6 bij_verhoogd = {u" Bij deze verhoogde grondweerstand wordt",
 constexpr Teksten6 wordt_adertemp = {u" de adertemperatuur ", u" becomes ", u" die Leitertemperatur "};
 constexpr Teksten6 punt_buitenkant = {u". (buitenkant ≈", u". (outside ≈", u". (Außenseite ≈"};
 constexpr Teksten6 geen_uitdroging = {
-    u" Geen correctie voor een hoge adertemperatuur\r die uitdroging van de grond tot gevolg kan hebben.\r De "
+    u" Geen correctie voor een hoge adertemperatuur\r die uitdroging van de grond tot gevolg kan hebben.\r "
+    u"De "
     u"berekende ader temperatuur is ",
     u" Nno correction for an high core temperature\r which may dry out the soil\r the calculated conductor "
     u"temperature is ",
-    u" Keine Korrektur für eine hohe Adertemperatur\r die Austrocknung des Bodens zur Folge haben kann.\r Die "
+    u" Keine Korrektur für eine hohe Adertemperatur\r die Austrocknung des Bodens zur Folge haben kann.\r "
+    u"Die "
     u"berechnete wirkliche Leitertemperatur ist "};
 
 // --- Soil thermal resistance ---------------------------------------------------------------------------
@@ -59,7 +63,8 @@ constexpr Teksten6 grond_gecorrigeerd = {
 
 // --- Ships, life, grouping -----------------------------------------------------------------------------
 constexpr Teksten6 niets_ingesteld = {u"niets ingesteld", u"nothing set", u"nichts eingestellt"};
-constexpr Teksten6 schip_service = {u" De service tijd is ", u" the service time is ", u" Die Servicezeit ist "};
+constexpr Teksten6 schip_service = {u" De service tijd is ", u" the service time is ",
+                                    u" Die Servicezeit ist "};
 constexpr Teksten6 schip_rust = {u" de tijd van geen belasting is ", u" the time of no load is ",
                                  u" die Zeit von keiner Belastung ist "};
 constexpr Teksten6 schip_minuten = {u" min. ", u" min. ", u" Min. "};
@@ -72,15 +77,18 @@ constexpr Teksten6 levensduur[] = {
      u"eine langere Lebensdauer (~50 Jahre) einstellen"}};
 constexpr Teksten6 parallel_meetellen[] = {
     {u" Ingesteld: \r -  parallel niet verwerken in 'Naast elkaar'.",
-     u" Set: \r -  Do not consider parallel in 'Bunched'.", u" Eingestellt: \r -  Nicht parallel verarbeiten in 'Häufung'."},
-    {u" Ingesteld: \r -  Parallel één maal verwerken in 'Naast elkaar'.", u" Set: \r -  Consider parallel in 'Bunched' once",
+     u" Set: \r -  Do not consider parallel in 'Bunched'.",
+     u" Eingestellt: \r -  Nicht parallel verarbeiten in 'Häufung'."},
+    {u" Ingesteld: \r -  Parallel één maal verwerken in 'Naast elkaar'.",
+     u" Set: \r -  Consider parallel in 'Bunched' once",
      u" Eingestellt: \r -  Parallel einmal verarbeiten in 'Häufung'."},
     {u" Ingesteld: \r -  Parallel verwerken in 'Naast elkaar' totdat parallel volledig opgenomen.",
      u" Set: \r -  Consider parallel in 'Bunched' until parallel full taken over",
      u" Eingestellt: \r -  Parallel verarbeiten in 'Häufung' bis Parallel vollständig aufgenommen ist."}};
-constexpr Teksten6 lagere_stroom = {u" -  Houdt rekening met lagere stroom per mm² door meer parallel.",
-                                    u" -  Take into account lower current per mm² due to more parallel.",
-                                    u" -  Berücksichtig den geringeren Strom pro mm² aufgrund der größeren Parallelität."};
+constexpr Teksten6 lagere_stroom = {
+    u" -  Houdt rekening met lagere stroom per mm² door meer parallel.",
+    u" -  Take into account lower current per mm² due to more parallel.",
+    u" -  Berücksichtig den geringeren Strom pro mm² aufgrund der größeren Parallelität."};
 constexpr Teksten6 geen_lagere_stroom = {
     u" -  Houdt geen rekening met lagere stroom per mm² door meer parallel.",
     u" -  Do not take into account lower current per mm² due to more parallel.",
@@ -128,9 +136,10 @@ void toon_info_hoge_bedrijfstemp(Hintbron& h, bool geldig) {
   if (!in_grond(k) || !drie_talen()) return;
   const QString veld = QStringLiteral("CB_corrigerenvoorhogebedrijfstemp");
   if (!adertemp_berekend(k, geldig))
-    return h.zet_hint(veld, t(k.corrigerenvoorhogebedrijfstemp ? wacht_met_correctie : wacht_zonder_correctie));
-  const QString na = temperatuur(k.kbl_adertemp) + t(punt_buitenkant) + temperatuur(k.kbl_buitenkanttemp) +
-                     QLatin1Char(')');
+    return h.zet_hint(veld,
+                      t(k.corrigerenvoorhogebedrijfstemp ? wacht_met_correctie : wacht_zonder_correctie));
+  const QString na =
+      temperatuur(k.kbl_adertemp) + t(punt_buitenkant) + temperatuur(k.kbl_buitenkanttemp) + QLatin1Char(')');
   if (k.corrigerenvoorhogebedrijfstemp && k.grondweerstand_d_verhoogd > k.grondweerstand_d) {
     h.zet_hint(veld, t(omdat_adertemp) + temperatuur(k.grondweerstand_kbl_adertemp_org) + t(was_buitenkant) +
                          temperatuur(k.grondweerstand_kbl_buitenkanttemp_org) + QStringLiteral("),") + regel +
@@ -149,7 +158,8 @@ void toon_info_grondweerstand(Hintbron& h, bool geldig) {
     return h.zet_hint(veld, geef_nog_niet_berekend());
   // The calculation never works with a raised resistivity below the entered one.
   const double verhoogd = std::max(k.grondweerstand_d_verhoogd, k.grondweerstand_d);
-  QString s = drie_talen() ? t(grond_factor) + grondfactor(k.grondweerstand_d) + QStringLiteral(".  ") : QString();
+  QString s =
+      drie_talen() ? t(grond_factor) + grondfactor(k.grondweerstand_d) + QStringLiteral(".  ") : QString();
   if (k.corrigerenvoorhogebedrijfstemp) {
     if (!adertemp_berekend(k, geldig)) {
       if (drie_talen()) s += regel + t(grond_wacht);
@@ -181,7 +191,8 @@ void toon_info_levensduur(Hintbron& h) {
 void toon_info_naast_elkaar_factor(Hintbron& h, bool geldig) {
   if (!drie_talen()) return;
   h.zet_hint(QStringLiteral("CbB_kabel_naast_elkaar"),
-             geldig ? QStringLiteral("factor is ") + algemeen_getal(h.kabel.f_naastelkaar) : geef_nog_niet_berekend());
+             geldig ? QStringLiteral("factor is ") + algemeen_getal(h.kabel.f_naastelkaar)
+                    : geef_nog_niet_berekend());
 }
 
 void toon_info_parallel_naast_elkaar(Hintbron& h) {
@@ -190,6 +201,7 @@ void toon_info_parallel_naast_elkaar(Hintbron& h) {
   if (!drie_talen() || keuze < 0 || keuze > 2) return;
   QString s = t(parallel_meetellen[keuze]);
   if (keuze >= 1)
-    s += regel + t(k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren ? lagere_stroom : geen_lagere_stroom);
+    s += regel + t(k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren ? lagere_stroom
+                                                                                 : geen_lagere_stroom);
   h.zet_hint(QStringLiteral("CB_naast_elkaar_ivmparallmeetellen"), s);
 }

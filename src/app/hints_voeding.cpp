@@ -18,33 +18,42 @@ namespace {
 // --- DC and frequency suitability of the breaker -------------------------------------------------------
 // Each box speaks of its own subject: DC for the DC box, the frequency for the frequency box.
 constexpr Teksten6 dc_correctie_1 = {
-    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor DC toepassing is \r De correctie is 1. ",
+    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor DC toepassing is \r De correctie "
+    u"is 1. ",
     u" Check here if the breaker is a type made for DC \r The correction is 1. ",
     u" Ankreuzen dass der Schutzschalter einen Typ für DC-Anwendung ist \r Der Korrektur ist 1. "};
 constexpr Teksten6 dc_correctie = {
-    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor DC toepassing is \r De correctie voor DC "
+    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor DC toepassing is \r De correctie "
+    u"voor DC "
     u"omdat het een AC automaat is, is\r voor overbelasting ",
-    u" Check here if the breaker is a type made for DC \r The correction for DC because the breaker is an AC type, "
+    u" Check here if the breaker is a type made for DC \r The correction for DC because the breaker is an AC "
+    u"type, "
     u"is\r for overload ",
     u" Hier ankreuzen ob der Schutzschalter einen Typ für DC-Anwendung ist \r Der Korrektur für DC weil der "
     u"Schutzschalter ist eines AC Typ, ist \r für überbelastung "};
 constexpr Teksten6 freq_correctie_1 = {
-    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor hogere of lagere frequenties is \r De "
+    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor hogere of lagere frequenties is "
+    u"\r De "
     u"correctie is 1. ",
     u" Check here if the breaker suits higher or lower frequencies \r The correction is 1. ",
-    u" Hier ankreuzen ob der Schutzschalter einen Typ für höhere oder niedriger Frequenzen ist \r Der Korrektur ist "
+    u" Hier ankreuzen ob der Schutzschalter einen Typ für höhere oder niedriger Frequenzen ist \r Der "
+    u"Korrektur ist "
     u"1. "};
 constexpr Teksten6 freq_correctie = {
-    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor hogere of lagere frequenties is \r De "
+    u" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor hogere of lagere frequenties is "
+    u"\r De "
     u"correctie voor de frequentie omdat het een automaat voor 50 Hz is, is\r voor overbelasting ",
-    u" Check here if the breaker suits higher or lower frequencies \r The correction for the frequency because the "
+    u" Check here if the breaker suits higher or lower frequencies \r The correction for the frequency "
+    u"because the "
     u"breaker is a 50 Hz type, is \r for overload ",
-    u" Hier ankreuzen ob der Schutzschalter einen Typ für höhere oder niedriger Frequenzen ist \r Die Korrektur für "
+    u" Hier ankreuzen ob der Schutzschalter einen Typ für höhere oder niedriger Frequenzen ist \r Die "
+    u"Korrektur für "
     u"die Frequenz, weil der Schutzschalter ein 50-Hz-Typ ist, ist \r für überbelastung "};
 constexpr Teksten6 voor_overstroom = {u" voor overstroom ", u" for over current ", u" für Überstrom "};
 
 // --- Neutral and harmonics ------------------------------------------------------------------------------
-constexpr Teksten6 stroom_nul = {u" De stroom door de nul is ", u" Neutral current ", u" Neutralleiter Strom ist "};
+constexpr Teksten6 stroom_nul = {u" De stroom door de nul is ", u" Neutral current ",
+                                 u" Neutralleiter Strom ist "};
 constexpr Teksten6 spanning_nul = {u" De spanning op de nul is ", u" Voltage on the neutral is ",
                                    u" Spannung am Neutralleiter ist "};
 constexpr Teksten6 harm_factor = {u" de correctie faktor voor de hogere harmonischen is ",
@@ -61,20 +70,24 @@ constexpr Teksten6 harm_amplitude[] = {
     {u" -  amplitude 5de harmonische: ", u" -  amplitude 5th harmonic: ", u" -  Amplitude 5. Harmonische: "},
     {u" -  amplitude 7de harmonische: ", u" -  amplitude 7th harmonic: ", u" -  Amplitude 7. Harmonische: "},
     {u" -  amplitude 9de harmonische: ", u" -  amplitude 9th harmonic: ", u" -  Amplitude 9. Harmonische: "},
-    {u" -  amplitude 11de harmonische: ", u" -  amplitude 11th harmonic: ", u" -  Amplitude 11. Harmonische: "}};
+    {u" -  amplitude 11de harmonische: ", u" -  amplitude 11th harmonic: ",
+     u" -  Amplitude 11. Harmonische: "}};
 constexpr Teksten6 harm_slot = {u" De NEN 1010/AREI/IEC 60364 kent dit overigens niet. ",
                                 u" The BS 7671/IEC 60364 has however not implemented this.",
                                 u" Die VDE/IEC 60364 kennt dies übrigens nicht."};
 constexpr Teksten6 harm_derde = {u"Aandeel 3de harmonische", u"Part 3rd harmonic", u"Anteil 3. Harmonische"};
-constexpr Teksten6 harm_alle = {u"Aandeel harmonischen", u"Proportion of harmonics", u"Anteil der Harmonischen"};
+constexpr Teksten6 harm_alle = {u"Aandeel harmonischen", u"Proportion of harmonics",
+                                u"Anteil der Harmonischen"};
 
 // --- Supply strength ------------------------------------------------------------------------------------
 constexpr Teksten6 vk_inleiding = {u" Het kortsluitvermogen van de voeding is ingesteld,  ",
                                    u" The short circuit strength of the mains is set, and is ",
                                    u" Die Kurzschlussleistung des Netzteils ist eingestellt,  "};
-constexpr Teksten6 vk_procent = {u" op basis van ", u" based on ", u" basierend auf einen Spannungsabfall von "};
+constexpr Teksten6 vk_procent = {u" op basis van ", u" based on ",
+                                 u" basierend auf einen Spannungsabfall von "};
 constexpr Teksten6 vk_procent_einde = {u" % spanningsdaling.", u" % voltage drop. ", u" %. "};
-constexpr Teksten6 vk_maximaal = {u" op basis van maximaal ", u" based on maximum ", u" basierend auf maximal "};
+constexpr Teksten6 vk_maximaal = {u" op basis van maximaal ", u" based on maximum ",
+                                  u" basierend auf maximal "};
 constexpr Teksten6 vk_minimaal = {u" en minimaal ", u" and minimum ", u" und minimal "};
 constexpr Teksten6 vk_trafo = {u" op basis van het kortsluitvermogen van de transformator. ",
                                u" based on the short-circuit capacity of the transformer. ",
@@ -85,17 +98,21 @@ constexpr Teksten6 vk_rx_automatisch = {
     u"   ingesteld staat dat Ampora de waarde bepaald. (omdat u 0 heeft ingegeven). ",
     u"   it is set that Ampora determines the value. (because you enterd 0). ",
     u"   es ist eingestellt, dass Ampora den Wert bestimmt. (weil Sie 0 eingegeben haben). "};
-constexpr Teksten6 vk_rx_waarde = {u"   De waarde is door Ampora bepaald op: ", u"   The value is determined by Ampora as: ",
+constexpr Teksten6 vk_rx_waarde = {u"   De waarde is door Ampora bepaald op: ",
+                                   u"   The value is determined by Ampora as: ",
                                    u"   Der Wert ist durch Ampora bestimmt auf: "};
 constexpr Teksten6 vk_rx_gebruiker = {u"   ingesteld staat dat u de waarde heeft opgegeven. ",
                                       u"   it is set that you have entered the value. ",
                                       u"   es ist eingestellt, dass Sie den Wert angegeben haben. "};
 constexpr Teksten6 vk_rx_berekend = {
-    u" De berekende waarde voor R/X is van de voeding. (incl transformatormodule, extra voedingskabels, stepup en "
+    u" De berekende waarde voor R/X is van de voeding. (incl transformatormodule, extra voedingskabels, "
+    u"stepup en "
     u"UPS). ",
-    u" The calculated value for R/X is of the power supply. (incl transformer module, extra mains cables, stepup and "
+    u" The calculated value for R/X is of the power supply. (incl transformer module, extra mains cables, "
+    u"stepup and "
     u"UPS). ",
-    u" Der berechnete Wert für R/X ist vom Netzteil. (inkl. Trafomodul, extra Unterverteiler, Stepup und USV). "};
+    u" Der berechnete Wert für R/X ist vom Netzteil. (inkl. Trafomodul, extra Unterverteiler, Stepup und "
+    u"USV). "};
 // The voltage drop of the feeding point exists in six languages.
 constexpr Teksten6 vk_daling = {
     u" Spanningsdaling van het voedingspunt tijdens het kortsluiten van het kabeleinde is ",
@@ -108,16 +125,20 @@ constexpr Teksten6 vk_daling_onbekend = {
     u" Spanningsdaling van het voedingspunt tijdens het kortsluiten van het kabeleinde is, niet berekend ",
     u" Voltagedrop of the feedingpoint during shortcut of cable end is, not calculated ",
     u" Spannungsabfall des Einspeisepunktes bei Kurzschluss des Kabelendes ist, nicht berechnet ",
-    u" Baisse de tension du point d'alimentation pendant le raccourcissement de l'extrémité du câble, n'a pas été "
+    u" Baisse de tension du point d'alimentation pendant le raccourcissement de l'extrémité du câble, n'a "
+    u"pas été "
     u"calculé ",
-    u" Caída de tensión del punto de alimentación durante el corte del extremo del cable, no se ha calculado ",
+    u" Caída de tensión del punto de alimentación durante el corte del extremo del cable, no se ha "
+    u"calculado ",
     u" Caduta di tensione del punto di alimentazione durante il taglio dell'estremità del cavo, non è stato "
     u"calcolato "};
 
 // --- Undo -----------------------------------------------------------------------------------------------
-constexpr Teksten6 undo_begin = {u" Herstelt de laatste door u gedane wijziging. (", u" Restores the last change you made. (",
+constexpr Teksten6 undo_begin = {u" Herstelt de laatste door u gedane wijziging. (",
+                                 u" Restores the last change you made. (",
                                  u" Stellt die zuletzt ausgeführte Änderung wieder her.  ("};
-constexpr Teksten6 undo_einde = {u" wijzigingen opgeslagen).", u" changes stored).", u" Änderungen gespeichert)."};
+constexpr Teksten6 undo_einde = {u" wijzigingen opgeslagen).", u" changes stored).",
+                                 u" Änderungen gespeichert)."};
 
 constexpr int keuze_spanningsdaling = 0;
 constexpr int keuze_kortsluitstroom = 1;
@@ -126,8 +147,9 @@ constexpr int keuze_transformator = 2;
 // The correction of a breaker's releases away from the conditions it is made for.
 void toon_correctie(Hintbron& h, const QString& veld, bool geschikt, const Teksten6& geschikt_tekst,
                     const Teksten6& correctie_tekst, double overbelasting, double overstroom) {
-  h.zet_hint(veld, geschikt ? t(geschikt_tekst)
-                            : t(correctie_tekst) + fw(overbelasting) + regel + t(voor_overstroom) + fw(overstroom));
+  h.zet_hint(veld,
+             geschikt ? t(geschikt_tekst)
+                      : t(correctie_tekst) + fw(overbelasting) + regel + t(voor_overstroom) + fw(overstroom));
 }
 
 }  // namespace
@@ -157,8 +179,8 @@ void toon_info_asymmetrie(Hintbron& h, bool geldig) {
   if (!geldig) return h.zet_hint(veld, geef_nog_niet_berekend());
   if (!drie_talen()) return;
   const lijst2& k = h.kabel;
-  h.zet_hint(veld, t(stroom_nul) + fw(k.Stroom_door_de_nul) + QStringLiteral(" A ") + regel + t(spanning_nul) +
-                       fw(k.Spanning_op_de_nul) + QStringLiteral(" V "));
+  h.zet_hint(veld, t(stroom_nul) + fw(k.Stroom_door_de_nul) + QStringLiteral(" A ") + regel +
+                       t(spanning_nul) + fw(k.Spanning_op_de_nul) + QStringLiteral(" V "));
 }
 
 void toon_info_harmonischen(Hintbron& h, bool geldig) {
@@ -177,7 +199,8 @@ void toon_info_harmonischen(Hintbron& h, bool geldig) {
       s += regel + t(harm_uitleg_1) + regel + t(harm_uitleg_2) + regel;
       const double amplitude[] = {harmonische_3, harmonische_5, harmonische_7, harmonische_9, harmonische_11};
       for (int i = 0; i < 5; ++i)
-        s += t(harm_amplitude[i]) + fg(static_cast<int>(rond_af_even(amplitude[i]))) + QStringLiteral(" %. ") + regel;
+        s += t(harm_amplitude[i]) + fg(static_cast<int>(rond_af_even(amplitude[i]))) +
+             QStringLiteral(" %. ") + regel;
       s += t(harm_slot);
     }
   }
@@ -205,13 +228,15 @@ void toon_info_voedingskracht(Hintbron& h, bool geldig) {
     // A short circuit at the cable end draws this share of what the supply gives at the feeding point.
     if (c.kortsluitvermogen_voeding_max > 0.001)
       s += regel + regel + t(vk_daling) +
-           fw(c.kortsluitstroom_max * 100.0 / 1000.0 / c.kortsluitvermogen_voeding_max) + QStringLiteral(" % ");
+           fw(c.kortsluitstroom_max * 100.0 / 1000.0 / c.kortsluitvermogen_voeding_max) +
+           QStringLiteral(" % ");
     else
       s += regel + t(vk_daling_onbekend);
     s += regel;
     if (drie_talen())
       s += t(vk_rx) + regel +
-           (c.RX_is_standaard ? t(vk_rx_automatisch) + regel + t(vk_rx_waarde) + fw(c.RX) : t(vk_rx_gebruiker));
+           (c.RX_is_standaard ? t(vk_rx_automatisch) + regel + t(vk_rx_waarde) + fw(c.RX)
+                              : t(vk_rx_gebruiker));
   } else if (keuze == keuze_transformator) {
     s += regel;
     if (drie_talen()) s += t(vk_rx_berekend);

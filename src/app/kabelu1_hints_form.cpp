@@ -33,6 +33,20 @@ void zet_veldtekst(QWidget* w, const QString& tekst) {
     zet_tekst(e, tekst);
 }
 
+void pas_toe(Tkabelu1_form& f, const Veldhints& uit) {
+  for (const auto& [naam, hint] : uit.hint)
+    if (QWidget* w = f.findChild<QWidget*>(naam)) w->setToolTip(als_tooltip(hint));
+  for (const auto& [naam, tekst] : uit.tekst)
+    if (QWidget* w = f.findChild<QWidget*>(naam)) zet_veldtekst(w, tekst);
+  if (uit.CB_is_fb) zet_vinkje(f.CB_is_fb, *uit.CB_is_fb);
+  if (uit.naast_elkaar_als_resultaat) {
+    if (*uit.naast_elkaar_als_resultaat)
+      zet_resultaatkleuren(f.CbB_kabel_naast_elkaar);
+    else
+      zet_kleuren(f.CbB_kabel_naast_elkaar, invoerkleur(), 0);
+  }
+}
+
 }  // namespace
 
 void toon_veldhints(Tkabelu1_form& f, bool geldig) {
@@ -44,6 +58,7 @@ void toon_veldhints(Tkabelu1_form& f, bool geldig) {
   f.toon_kabel_lengte(geldig);
   f.toon_voedingskracht_instelling();
 
+  // I_cap stays 0 (no capacitive line) until the calculation run keeps the charging current it found.
   Hintbron h = hintbron_enkel();
   h.CB_is_fb_zichtbaar = !f.CB_is_fb->isHidden();
   h.CbB_temp_panel_zichtbaar = !f.CbB_temp_panel->isHidden();
@@ -53,17 +68,6 @@ void toon_veldhints(Tkabelu1_form& f, bool geldig) {
     return w ? als_hint(w->toolTip()) : QString();
   };
   bouw_veldhints(h, geldig);
-
-  for (const auto& [naam, hint] : h.uit.hint)
-    if (QWidget* w = f.findChild<QWidget*>(naam)) w->setToolTip(als_tooltip(hint));
-  for (const auto& [naam, tekst] : h.uit.tekst)
-    if (QWidget* w = f.findChild<QWidget*>(naam)) zet_veldtekst(w, tekst);
-  if (h.uit.CB_is_fb) zet_vinkje(f.CB_is_fb, *h.uit.CB_is_fb);
-  if (h.uit.naast_elkaar_als_resultaat) {
-    if (*h.uit.naast_elkaar_als_resultaat)
-      zet_resultaatkleuren(f.CbB_kabel_naast_elkaar);
-    else
-      zet_kleuren(f.CbB_kabel_naast_elkaar, invoerkleur(), 0);
-  }
+  pas_toe(f, h.uit);
   platform().zet_wachtcursor(false);
 }

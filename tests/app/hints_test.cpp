@@ -53,14 +53,19 @@ struct Geval {
 
 TEST_F(Hints, ExactTextsOfEachGroupInThreeLanguages) {
   const Geval gevallen[] = {
-      {"E_nom_stroom", false, [] {},
+      {"E_nom_stroom",
+       false,
+       [] {},
        {" Ik max = 6,0 kA  \r Ik min = 2,5 kA  ", " Ik max = 6.0 kA  \r Ik min = 2.5 kA  ",
         " Ik max = 6,0 kA  \r Ik min = 2,5 kA  "}},
-      {"P_bargraaf", false, [] {},
+      {"P_bargraaf",
+       false,
+       [] {},
        {" De berekende bedrijfs adertemperatuur is 62 °C.   (bij 100% last) ",
         " The calculated operating conductor temperature is 62 °C.   (at 100% load) ",
         " Die berechnete Betriebs Leitertemperatur ist 62 °C.   (bei 100% last) "}},
-      {"CB_is_fb", false,
+      {"CB_is_fb",
+       false,
        [] {
          enkel_kabel.is_fb = 60;
          enkel_kabel.fb_deel = 50;
@@ -68,16 +73,19 @@ TEST_F(Hints, ExactTextsOfEachGroupInThreeLanguages) {
          enkel_kabel.fb_kortsluitlengtehandhaventijdensbrand = false;
        },
        {" Ingesteld voor functiebehoud is:\r -  tijdsduur van de brand:  60 min.  \r -  Deel van de kabel in "
-        "brandcompartiment:  50 %  \r -  spanningsverlies tijdens brand controleren:  ja  \r -  kortsluitlengte "
+        "brandcompartiment:  50 %  \r -  spanningsverlies tijdens brand controleren:  ja  \r -  "
+        "kortsluitlengte "
         "tijdens brand controleren:  nee  ",
         "Ingesteld voor functiebehoud is:\r -  tijdsduur van de brand:  60 min.  \r -  part of cable in fire "
-        "compartment:  50 %  \r -  preserve voltageloss during fire:  yes  \r -  control shortcircuit length during "
+        "compartment:  50 %  \r -  preserve voltageloss during fire:  yes  \r -  control shortcircuit length "
+        "during "
         "fire:  no  ",
         "Ingesteld voor functiebehoud is:\r -  Zeitdauer des Brandes:  60 Min.  \r -  Teil des Kabels im "
         "Feuerkompartiment:  50 %  \r -  Spannungsverlust beaufsichtigen während Feuer:  ja  \r -  "
         "Kurzschlusslänge beaufsichtigen während Feuer:  nein  "}},
       // Wind, sun and dust are all shares shown in per cent.
-      {"CB_eris_windzonstof", false,
+      {"CB_eris_windzonstof",
+       false,
        [] {
          enkel_kabel.eris_altijdwind = 1;
          enkel_kabel.eris_altijdwind_faktor = 0.9;
@@ -85,13 +93,17 @@ TEST_F(Hints, ExactTextsOfEachGroupInThreeLanguages) {
          enkel_kabel.eris_laagstof = 1;
          enkel_kabel.eris_laagstof_faktor = 0.95;
        },
-       {"Er is invloed van wind: ja  \r De factor is 90,0 % \r\r Er is zon instraling: nee  \r\r Er is een laag "
+       {"Er is invloed van wind: ja  \r De factor is 90,0 % \r\r Er is zon instraling: nee  \r\r Er is een "
+        "laag "
         "stof: ja  \r De factor is 95,0 % ",
-        "There is influence of wind: yes  \r The factor is 90.0 % \r\r There is solar radiation: no  \r\r There is "
+        "There is influence of wind: yes  \r The factor is 90.0 % \r\r There is solar radiation: no  \r\r "
+        "There is "
         "a layer of dust: yes  \r The factor is 95.0 % ",
-        "Es gibt einen Einfluss des Windes: ja  \r Der Faktor ist 90,0 % \r\r Es gibt Sonneneinstrahlung: nein  "
+        "Es gibt einen Einfluss des Windes: ja  \r Der Faktor ist 90,0 % \r\r Es gibt Sonneneinstrahlung: "
+        "nein  "
         "\r\r Es gibt eine Staubschicht: ja  \r Der Faktor ist 95,0 % "}},
-      {"CbB_kabel_lengte", false,
+      {"CbB_kabel_lengte",
+       false,
        [] {
          enkel_kabel.dubbele_legwijze = true;
          enkel_kabel.lengte = 50;
@@ -99,49 +111,68 @@ TEST_F(Hints, ExactTextsOfEachGroupInThreeLanguages) {
          enkel_kabel.du_over_kabel1 = 1.5;
          enkel_kabel.du_over_kabel2 = 0.9;
        },
-       {"\r Berekende spanningsverlies over de kabels is 2,4 %.  \r (route 1  50 m  is  1,5%,\r  route 2  30 m  "
+       {"\r Berekende spanningsverlies over de kabels is 2,4 %.  \r (route 1  50 m  is  1,5%,\r  route 2  30 "
+        "m  "
         "is  0,90%).  ",
-        "\r Calculated voltage loss over the cable is 2.4 %.  \r (Cable route 1  50 m  is  1.5%,\r  route 2  30 m  "
+        "\r Calculated voltage loss over the cable is 2.4 %.  \r (Cable route 1  50 m  is  1.5%,\r  route 2  "
+        "30 m  "
         "is  0.90%).  ",
-        "\r Berechneter Spannungsverlust über das Kabel ist 2,4 %.  \r (Kabel Route 1  50 m  ist  1,5%,\r  Route 2  "
+        "\r Berechneter Spannungsverlust über das Kabel ist 2,4 %.  \r (Kabel Route 1  50 m  ist  1,5%,\r  "
+        "Route 2  "
         "30 m  ist  0,90%).  "}},
       {"L_aanrakingsveilig_tijd", true, [] {}, {"(0 - 0,40 sec)", "(0 - 0.40 sec)", "(0 - 0,40 Sek)"}},
-      {"CB_limiterend", false,
+      {"CB_limiterend",
+       false,
        [] {
          enkel_veiligheid.limiterend = 2;
          enkel_veiligheid.limiterend_instelling = 25;
        },
-       {" Instellen of de beveiliging al dan niet begrensd is (weerstand + vlamboogontlading) \r\r Ingesteld is "
+       {" Instellen of de beveiliging al dan niet begrensd is (weerstand + vlamboogontlading) \r\r Ingesteld "
+        "is "
         "limiterend en u heeft de limiet waarde ingesteld op 25 kA",
         " Setting whether or not the protection device is limiting (resistance + arc discharge) \r\r Set is "
         "limiting and you set the limiting value to 25 kA",
-        " Einstellung, ob die Schutzeinrichtung begrenzend wirkt oder nicht (Widerstand + Bogenentladung) \r\r "
+        " Einstellung, ob die Schutzeinrichtung begrenzend wirkt oder nicht (Widerstand + Bogenentladung) "
+        "\r\r "
         "Eingestellt ist limitierend und Sie haben den Limietwert eingestellt auf 25 kA"}},
       // The DC box speaks of DC in every language.
-      {"CB_automaat_is_DC_geschikt", false, [] { enkel_veiligheid.automaat_is_DC_geschikt = true; },
-       {" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor DC toepassing is \r De correctie is "
+      {"CB_automaat_is_DC_geschikt",
+       false,
+       [] { enkel_veiligheid.automaat_is_DC_geschikt = true; },
+       {" Keuzeveld om aan te vinken dat de automaat een aangepaste type voor DC toepassing is \r De "
+        "correctie is "
         "1. ",
         " Check here if the breaker is a type made for DC \r The correction is 1. ",
         " Ankreuzen dass der Schutzschalter einen Typ für DC-Anwendung ist \r Der Korrektur ist 1. "}},
-      {"B_instellen_voedingskracht", false,
+      {"B_instellen_voedingskracht",
+       false,
        [] {
          enkel_circuit.kortsluitstroom_max = 12500;
          enkel_circuit.RX_is_standaard = true;
          enkel_circuit.RX = 0.5;
        },
-       {" Het kortsluitvermogen van de voeding is ingesteld,  \r op basis van maximaal 25 kA, \r en minimaal 10,0 "
-        "kA. \r\r Spanningsdaling van het voedingspunt tijdens het kortsluiten van het kabeleinde is 50 % \r De R/X "
-        "waarde van de voeding: \r   ingesteld staat dat Ampora de waarde bepaald. (omdat u 0 heeft ingegeven). \r "
+       {" Het kortsluitvermogen van de voeding is ingesteld,  \r op basis van maximaal 25 kA, \r en minimaal "
+        "10,0 "
+        "kA. \r\r Spanningsdaling van het voedingspunt tijdens het kortsluiten van het kabeleinde is 50 % \r "
+        "De R/X "
+        "waarde van de voeding: \r   ingesteld staat dat Ampora de waarde bepaald. (omdat u 0 heeft "
+        "ingegeven). \r "
         "  De waarde is door Ampora bepaald op: 0,50",
-        " The short circuit strength of the mains is set, and is \r based on maximum 25 kA, \r and minimum 10.0 "
-        "kA. \r\r Voltagedrop of the feedingpoint during shortcut of cable end is 50 % \r The R/X value of the "
-        "power supply: \r   it is set that Ampora determines the value. (because you enterd 0). \r   The value is "
+        " The short circuit strength of the mains is set, and is \r based on maximum 25 kA, \r and minimum "
+        "10.0 "
+        "kA. \r\r Voltagedrop of the feedingpoint during shortcut of cable end is 50 % \r The R/X value of "
+        "the "
+        "power supply: \r   it is set that Ampora determines the value. (because you enterd 0). \r   The "
+        "value is "
         "determined by Ampora as: 0.50",
-        " Die Kurzschlussleistung des Netzteils ist eingestellt,  \r basierend auf maximal 25 kA, \r und minimal "
+        " Die Kurzschlussleistung des Netzteils ist eingestellt,  \r basierend auf maximal 25 kA, \r und "
+        "minimal "
         "10,0 kA. \r\r Spannungsabfall des Einspeisepunktes bei Kurzschluss des Kabelendes ist 50 % \r Der "
-        "R/X-Wert des Netzteils: \r   es ist eingestellt, dass Ampora den Wert bestimmt. (weil Sie 0 eingegeben "
+        "R/X-Wert des Netzteils: \r   es ist eingestellt, dass Ampora den Wert bestimmt. (weil Sie 0 "
+        "eingegeben "
         "haben). \r   Der Wert ist durch Ampora bestimmt auf: 0,50"}},
-      {"IMG_undo", false,
+      {"IMG_undo",
+       false,
        [] {
          tweederoute_modus = 1;
          undo_aantal = 5;
@@ -210,7 +241,8 @@ TEST_F(Hints, CopiesAndRepeatsFollowTheHintsOfThisRefresh) {
   enkel_kabel.corrigerenvoorhogebedrijfstemp = true;
   enkel_kabel.grondweerstand_d = 1;
   enkel_kabel.grondweerstand_d_verhoogd = 1.5;
-  const Veldhints uit = ververs(true, 0, {{QStringLiteral("CbB_temp_panel"), QStringLiteral("vorige verversing")}});
+  const Veldhints uit =
+      ververs(true, 0, {{QStringLiteral("CbB_temp_panel"), QStringLiteral("vorige verversing")}});
   const auto& h = uit.hint;
   EXPECT_EQ(h.at(QStringLiteral("CbB_is_eindgroep")), h.at(QStringLiteral("CbB_aanraakveilig")));
   EXPECT_EQ(h.at(QStringLiteral("CbB_omg_temp")), h.at(QStringLiteral("CbB_max_core_temp")));
@@ -220,32 +252,39 @@ TEST_F(Hints, CopiesAndRepeatsFollowTheHintsOfThisRefresh) {
     EXPECT_EQ(h.at(QLatin1String(veld)), h.at(QStringLiteral("CbB_type_veiligheid"))) << veld;
   EXPECT_TRUE(h.at(QStringLiteral("CbB_type_veiligheid")).endsWith(h.at(QStringLiteral("CbB_temp_panel"))))
       << "the device hint ends with the panel-temperature hint of this refresh, not the one before";
-  EXPECT_EQ(h.at(QStringLiteral("CbB_wijze_van_aanlopen")),
-            h.at(QStringLiteral("CbB_aanloopstroom")) +
-                QStringLiteral("\r\r De spanningsdaling op de motorklemmen tijdens \r  aanlopen is: 7,5 % \r"))
+  EXPECT_EQ(
+      h.at(QStringLiteral("CbB_wijze_van_aanlopen")),
+      h.at(QStringLiteral("CbB_aanloopstroom")) +
+          QStringLiteral("\r\r De spanningsdaling op de motorklemmen tijdens \r  aanlopen is: 7,5 % \r"))
       << "the terminals see the supply dip and the cable's drop together";
   const QString grond = h.at(QStringLiteral("CbB_grondweerstand"));
-  EXPECT_TRUE(grond.contains(QStringLiteral("\r") + h.at(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))));
-  EXPECT_TRUE(h.at(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp")).contains(QStringLiteral("verhoogd van 1,00 naar 1,5")));
+  EXPECT_TRUE(
+      grond.contains(QStringLiteral("\r") + h.at(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))));
+  EXPECT_TRUE(h.at(QStringLiteral("CB_corrigerenvoorhogebedrijfstemp"))
+                  .contains(QStringLiteral("verhoogd van 1,00 naar 1,5")));
 }
 
 TEST_F(Hints, PermittedTimesStandWhole) {
   enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend = 0.04;
-  EXPECT_EQ(ververs(true, 0).tekst.at(QStringLiteral("L_aanrakingsveilig_tijd")), QStringLiteral("(0 - 0,040 sec)"));
+  EXPECT_EQ(ververs(true, 0).tekst.at(QStringLiteral("L_aanrakingsveilig_tijd")),
+            QStringLiteral("(0 - 0,040 sec)"));
   enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend = 5;
   enkel_veiligheid.fuse_in_serie = true;
   enkel_veiligheid_serie.aanraak_veilig_toegestanetijd_berekend = 0.2;
   const Veldhints uit = ververs(true, 0);
   EXPECT_EQ(uit.tekst.at(QStringLiteral("L_aanrakingsveilig_tijd")), QStringLiteral("(0-5,0/ 0,20)"));
-  EXPECT_TRUE(uit.hint.at(QStringLiteral("CbB_aanraakveilig")).startsWith(QStringLiteral(" Voor de 1ste beveiliging")));
-  EXPECT_TRUE(uit.hint.at(QStringLiteral("CbB_aanraakveilig")).contains(QStringLiteral("De foutspanning is n.v.t. V. ")));
+  EXPECT_TRUE(uit.hint.at(QStringLiteral("CbB_aanraakveilig"))
+                  .startsWith(QStringLiteral(" Voor de 1ste beveiliging")));
+  EXPECT_TRUE(uit.hint.at(QStringLiteral("CbB_aanraakveilig"))
+                  .contains(QStringLiteral("De foutspanning is n.v.t. V. ")));
 }
 
 TEST_F(Hints, ImperialTemperatures) {
   eenheden_metrisch = false;
   enkel_kabel.kbl_buitenkanttemp = 0;
   const QString adertemp = hint(QStringLiteral("CbB_max_core_temp"));
-  EXPECT_TRUE(adertemp.contains(QStringLiteral("mantel is circa ≈?\r")) || adertemp.contains(QStringLiteral("about ≈?\r")))
+  EXPECT_TRUE(adertemp.contains(QStringLiteral("mantel is circa ≈?\r")) ||
+              adertemp.contains(QStringLiteral("about ≈?\r")))
       << "a sheath temperature not found is unknown, not 32 °F: " << adertemp.toStdString();
   EXPECT_TRUE(adertemp.contains(QStringLiteral("temperature is 144 °F.   (at 100% load)")))
       << adertemp.toStdString();
@@ -292,7 +331,8 @@ TEST_F(Hints, FrequencyBoxSpeaksOfTheFrequency) {
   enkel_circuit.freq = 60;
   const QString nl = ververs(true, 0).hint.at(QStringLiteral("CB_automaat_is_n50Hz_geschikt"));
   EXPECT_FALSE(nl.contains(QStringLiteral("DC"))) << nl.toStdString();
-  EXPECT_TRUE(nl.endsWith(QStringLiteral("voor overbelasting 0,99\r voor overstroom 1,05"))) << nl.toStdString();
+  EXPECT_TRUE(nl.endsWith(QStringLiteral("voor overbelasting 0,99\r voor overstroom 1,05")))
+      << nl.toStdString();
 }
 
 TEST_F(Hints, OtherLanguagesKeepTheHintsOfThreeLanguageFields) {
@@ -302,7 +342,8 @@ TEST_F(Hints, OtherLanguagesKeepTheHintsOfThreeLanguageFields) {
   EXPECT_FALSE(uit.hint.count(QStringLiteral("P_bargraaf")));
   EXPECT_EQ(uit.hint.at(QStringLiteral("E_nom_stroom")).left(9), QStringLiteral(" Ik max ="))
       << "a text without words is written in every language";
-  EXPECT_EQ(ververs(false, 3).hint.at(QStringLiteral("CbB_type_veiligheid")), QStringLiteral("en attente de calcul"));
+  EXPECT_EQ(ververs(false, 3).hint.at(QStringLiteral("CbB_type_veiligheid")),
+            QStringLiteral("en attente de calcul"));
 }
 
 }  // namespace
