@@ -124,7 +124,8 @@ std::optional<QString> temp_panel_hint(const Hintbron& h) {
   }
   QString Tc, eenheid;
   geef_calibratietemp_tekst(v, Tc, eenheid, 0);
-  if (v.temp_panel_gecompenseerd != 0)
+  // Compensated as the calculation and the report take it: 1, not any other number.
+  if (v.temp_panel_gecompenseerd == 1)
     s += regel + t(gecompenseerd_tot) + Tc + QLatin1Char(' ') + eenheid + QStringLiteral(". ");
   else
     s += regel + t(gecalibreerd_voor) + Tc + QLatin1Char(' ') + eenheid + t(gecalibreerd_einde) + regel +

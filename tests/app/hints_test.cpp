@@ -264,6 +264,15 @@ TEST_F(Hints, CopiesAndRepeatsFollowTheHintsOfThisRefresh) {
                   .contains(QStringLiteral("verhoogd van 1,00 naar 1,5")));
 }
 
+TEST_F(Hints, PanelTemperatureCallsADeviceCompensatedAsTheCalculationDoes) {
+  enkel_veiligheid.temp_panel_gecompenseerd = 30;
+  EXPECT_TRUE(
+      hint(QStringLiteral("CbB_temp_panel")).endsWith(QStringLiteral("is not temperature compensated. ")));
+  enkel_veiligheid.temp_panel_gecompenseerd = 1;
+  EXPECT_TRUE(
+      hint(QStringLiteral("CbB_temp_panel")).contains(QStringLiteral("is temperature compensated upto")));
+}
+
 TEST_F(Hints, PermittedTimesStandWhole) {
   enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend = 0.04;
   EXPECT_EQ(ververs(true, 0).tekst.at(QStringLiteral("L_aanrakingsveilig_tijd")),
