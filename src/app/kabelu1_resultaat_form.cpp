@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "app/kabelu1_form.h"
+#include "app/kabelu1_hints_form.h"
 #include "app/kabelu1_opbouw.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -162,8 +163,7 @@ void Tkabelu1_form::markeer_resultaten_oud() {
 }
 
 void Tkabelu1_form::toon_info_alle_velden(bool na_berekening, int) {
-  if (!na_berekening) markeer_resultaten_oud();
-  toon_kabel_lengte(false);
+  toon_veldhints(*this, na_berekening);
 }
 
 void Tkabelu1_form::toon_kabel_lengte(bool als_resultaat) {
