@@ -51,7 +51,9 @@ OudTabel<VastLezing> maak_circuitblok() {
         if (x.formaat == 603 && (x.doel == Vastdoel::enkel || x.doel == Vastdoel::trafo)) --waarde_van<int>(p);
       })
       // 641 holds touch safety again among the values of its reserve, where it is read.
-      .weg(formaat(641), OudSoort::boolean)
+      .weg(formaat(641), OudSoort::tekst)
+      .schrijf_als(OudSoort::boolean)
+      .haak([](VastLezing& x, void* p, int) { vast_vlag_of_getal(x.lezer(), waarde_van<QString>(p)); })
       .geheel(formaat(642), CIRCUIT(aanraak_veilig))
       .geheel(vanaf_603, CIRCUIT(lichaamsvochtigheid))
       .boolean(vanaf_603, CIRCUIT(medisch))
@@ -76,6 +78,14 @@ int vast_rendementsklasse(RegelLezer& l, QStringView regel) {
       regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) != 0 && !lees_geheel_getal_strikt(regel, getal))
     l.weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/1/2/3"));
   return 0;
+}
+
+bool vast_vlag_of_getal(RegelLezer& l, QStringView regel) {
+  qint64 getal = 0;
+  if (regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
+  if (regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !lees_geheel_getal_strikt(regel, getal))
+    l.weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/FALSE"));
+  return false;
 }
 
 const OudTabel<VastLezing>& vast_circuitblok() {

@@ -17,17 +17,11 @@ void route2_rijen(OudTabel<VastLezing>& t) {
   t.geheel(vanaf_641, KABEL2(legwijze)).benoem("route2").geheel(vanaf_641, KABEL2(configuratie)).benoem("route2");
 }
 
-// The single cable's spacing line stayed TRUE/FALSE when the others became numbers; it gives 1 for TRUE
-// and 0 for anything else, a number written there by a later writer included.
+// The single cable's spacing line stayed TRUE/FALSE when the others became numbers: 1 for TRUE, 0 for
+// anything else, a number written there by a later writer included.
 void afstand_als_vlag(VastLezing& x, void* p, int) {
-  const QStringView regel = waarde_van<QString>(p);
-  qint64 getal = 0;
-  if (regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
-    x.kabel->onderlinge_afstand = 1;
-  else if (regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0 || lees_geheel_getal_strikt(regel, getal))
-    x.kabel->onderlinge_afstand = 0;
-  else
-    x.lezer().weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/FALSE"));
+  const bool vlag = vast_vlag_of_getal(x.lezer(), waarde_van<QString>(p));
+  if (!x.fout()) x.kabel->onderlinge_afstand = vlag ? 1 : 0;
 }
 
 OudTabel<VastLezing> maak_kabelblok() {

@@ -136,6 +136,9 @@ int vast_kolombreedte(double breedte, double schermfactor_, bool geschaald);
 // An efficiency-class line: exactly "TRUE" or "3" is class 3, "2" and "1" their class, and 0 (the field
 // keeps its value) for FALSE or another whole number; any other line is refused.
 int vast_rendementsklasse(RegelLezer& l, QStringView regel);
+// A TRUE/FALSE line where a writer may have put the number that replaced the flag: true for TRUE in any
+// case, false for FALSE or a whole number; any other line is refused.
+bool vast_vlag_of_getal(RegelLezer& l, QStringView regel);
 
 // Reads a file of `formaat` after line 1, notes pad included.
 void laad_versie_vast(VeldLezer& v, Doelen& d, int formaat);

@@ -244,4 +244,159 @@ TEST_F(LateVasteFormaten, EveryFieldComesFromItsOwnLine) {
   for (int f : late_formaten) toets_ankers(f, ankers(), 50);
 }
 
+// The lines whose form differs by format or by block, the values these formats convert, the faults they
+// mend, and what they do not hold. Header line 1 is the file's language, which the grid's numbers follow.
+TEST_F(LateVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  const std::vector<Omzetting> gevallen = {
+      // efficiency class (line 11, from 641 line 14) and touch safety (19, 22): TRUE is 2 up to 640,
+      // 641 reads it from the reserve, 642 holds the number
+      {631, {{"circuit", 1, 11, "TRUE"}}, &c.IE, "3"},
+      {641, {{"circuit", 1, 14, "2"}}, &c.IE, "2"},
+      {642, {{"circuit", 1, 14, "true"}}, &c.IE, nullptr},
+      {631, {{"circuit", 1, 19, "TRUE"}}, &c.aanraak_veilig, "2"},
+      {640, {{"circuit", 2, 19, "false"}}, &trafo_circuit.aanraak_veilig, "1"},
+      {641, {{"circuit", 1, 22, "TRUE"}, {"eindreserve", 1, 1, "0"}}, &c.aanraak_veilig, "0"},
+      {641, {{"circuit", 1, 22, "2"}, {"eindreserve", 1, 1, "3"}}, &c.aanraak_veilig, "3"},
+      {642, {{"circuit", 1, 22, "0"}}, &c.aanraak_veilig, "0"},
+      // spacing (line 18, from 641 line 19): TRUE/FALSE in every block of 631 and in the single block
+      // later, a number in the other blocks from 632
+      {631, {{"kabel", 2, 18, "TRUE"}}, &trafo_kabel.onderlinge_afstand, "1"},
+      {632, {{"kabel", 2, 18, "2"}}, &trafo_kabel.onderlinge_afstand, "2"},
+      {633, {{"kabel", 107, 18, "2"}}, &verdeelnet_kabels[100].onderlinge_afstand, "2"},
+      {632, {{"kabel", 1, 18, "2"}}, &k.onderlinge_afstand, "0"},
+      {640, {{"kabel", 1, 18, "true"}}, &k.onderlinge_afstand, "1"},
+      {641, {{"kabel", 8, 19, "3"}}, &verdeelnet_kabels[1].onderlinge_afstand, "3"},
+      {642, {{"kabel", 1, 19, "FALSE"}}, &k.onderlinge_afstand, "0"},
+      // circuit integrity in a fire (position 38): TRUE in any case 60 minutes, else the number it starts with
+      {642, {{"kabel", 1, 38, "true"}}, &k.is_fb, "60"},
+      {631, {{"kabel", 1, 34, "  30"}}, &k.is_fb, "30"},
+      {641, {{"kabel", 1, 37, " TRUE"}}, &k.is_fb, "0"},
+      // current limiting: TRUE/FALSE up to 641; 642 holds the number, and a 2 of a network row stays 2
+      {631, {{"veiligheid", 1, 17, "TRUE"}}, &v.limiterend, "1"},
+      {642, {{"veiligheid", 1, 20, "2"}}, &v.limiterend, "2"},
+      {642, {{"veiligheid", 9, 20, "2"}}, &verdeelnet_veiligheden[1].limiterend, "2"},
+      {642, {{"veiligheid", 108, 20, "TRUE"}}, &verdeelnet_veiligheden[100].limiterend, "1"},
+      {642, {{"veiligheid", 9, 20, "false"}}, &verdeelnet_veiligheden[1].limiterend, "0"},
+      {640, {{"veiligheid", 1, 17, "TRUE"}, {"eindreserve", 1, 216, "2"}}, &v.limiterend, "2"},
+      // final circuit from a flag: 1 or 0
+      {641, {{"veiligheid", 1, 22, "TRUE"}}, &v.is_eindgroep, "1"},
+      {642, {{"veiligheid", 9, 26, "FALSE"}}, &verdeelnet_veiligheden[1].is_eindgroep, "0"},
+      {640, {{"eindreserve", 1, 327, "true"}}, &verdeelnet_veiligheden[1].is_eindgroep, "1"},
+      // 632: the single device's flag is read three times, the last one stays
+      {632,
+       {{"eindreserve", 1, 1, "TRUE"}, {"eindreserve", 1, 8, "FALSE"}, {"eindreserve", 1, 9, "FALSE"}},
+       &v.automaten_tegen_elkaar,
+       "false"},
+      // rounded reals, and one flag for generators 1 to 4
+      {640, {{"parameters", 1, 1, "-0.5"}}, &rekenparameters.veld_1, "0"},
+      {631, {{"parameters", 1, 1, "2.5"}}, &rekenparameters.veld_1, "2"},
+      {633, {{"parameters", 1, 46, "1.5"}}, &rekenparameters.trafo_stappen_hoger, "2"},
+      {641, {{"parameters", 1, 47, "0.5"}}, &rekenparameters.trafo_stappen_hoger, "0"},
+      {631, {{"parameters", 1, 40, "TRUE"}}, &rekenparameters.veld_24[4], "true"},
+      {642, {{"parameters", 1, 41, "FALSE"}}, &rekenparameters.veld_24[2], "false"},
+      {642, {{"parameters", 1, 41, "TRUE"}}, &rekenparameters.veld_24[5], nullptr},
+      // the transformer's first extra cable (line 83): its resistance and, rounded, its length
+      {633, {{"extrakabels", 1, 37, "12.5"}}, &trafo_veiligheid.extrakabel[1].lengte, "12"},
+      {633, {{"extrakabels", 1, 37, "12.5"}}, &trafo_veiligheid.extrakabel[1].r, "12.500000"},
+      {642, {{"extrakabels", 1, 37, "13.5"}}, &trafo_veiligheid.extrakabel[1].lengte, "14"},
+      // divisors of 0 keep their defaults
+      {641, {{"extrakabels", 1, 92, "0"}}, &v.stepup.overzet, nullptr},
+      {642, {{"sil", 1, 42, "0"}}, &verlichting_parameters.veld_4, nullptr},
+      // temperatures of the constructions of 640 and 641, rounded
+      {640, {{"user_kabels", 1, 205, "90.5"}}, &kabeltypen.kabelmaxbedrijfstemp[1], "90"},
+      {641, {{"user_kabels", 1, 206, "91.5"}}, &kabeltypen.kabelmaxkortsltemp[1], "92"},
+      // grid: widths scaled by 0.89 times a screen factor above 1.001; numbers in the file's separator
+      {641, {{"kolombreedten", 1, 1, "64"}}, &netwerk_tabel.kolombreedte[0], "71", 1.25},
+      {631, {{"kolombreedten", 1, 1, "64"}}, &netwerk_tabel.kolombreedte[0], "64", 1.001},
+      {642, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 25 * 1999 + 5, "0.5"}}, &netwerk_cel(4, 2000), "0,5"},
+      {631, {{"kop", 1, 1, "1"}, {"netwerkrooster", 1, 8, "1,5"}}, &netwerk_cel(8, 1), "1.5"},
+      // spare lines hold anything; what a format does not hold stays
+      {632, {{"eindreserve", 1, 63, "any"}, {"eindreserve", 1, 3000, "MEMO"}}, &kastventilatie.zonneinstraling, nullptr},
+      {631, {}, &verdeelnet_circuits[101].kW, nullptr},
+      {633, {}, &verdeelnet_kabels_route2[1].legwijze, nullptr},
+      {641, {}, &verdeelnet_kabels_route2[101].legwijze, nullptr},
+      {641, {}, &k.gearmeerd, nullptr},
+      {642, {}, &stamkabels[0].main_kw[42], nullptr},
+      {642, {}, &stamkabels[0].keuze_belasting_is_lantaarnpaal, nullptr},
+      {633, {}, &stamkabels[0].subs_met_beveiliging, nullptr},
+      {631, {}, &rekenparameters.veld_11, nullptr},
+      {632, {}, &verdeelnet_veiligheden[51].automaten_tegen_elkaar, nullptr},
+      {633, {}, &v.extrakabel[1].adertemp, nullptr},
+      {633, {}, &kabeltypen.omschr[1][0], nullptr},
+      {640, {}, &veiligheidstypen.omschr[1][5], nullptr},
+      {640, {}, &kabeltypen.aarde_doorsnede[1][31], nullptr},
+      {642, {}, &kabeltypen.omschr[1][5], nullptr},
+      {642, {}, &kabeltypen.isolatie_materiaal[1][5], nullptr},
+      {642, {}, &kabeltypen.kabelmaxbedrijfstemp[1], nullptr},
+      {642, {}, &verlichting_parameters.veld_12, nullptr},
+      {642, {}, &verdeelnet_tabel_a[vast_rasterrijen * verdeelnet_tabel_a_breedte], nullptr},
+  };
+  toets_omzettingen(gevallen);
+  // Flag k: up to 631 a line of its own, which the reserve of 631 sets to false again; false from 632.
+  for (int f : late_formaten) {
+    projectvlag_k = true;
+    ASSERT_EQ(lees_vast(met_wijzigingen(bestand(f), {{"netwerktabellen", 1, 9, "TRUE"}}), f).soort,
+              LeesFoutSoort::geen);
+    EXPECT_FALSE(projectvlag_k) << f;
+  }
+}
+
+// 631 stores a row of network table a with column 42 left out and the last two lines in column 60.
+TEST_F(LateVasteFormaten, Format631StoresTableAInALayoutOfItsOwn) {
+  for (int f : {631, 632}) {
+    for (QString& cel : verdeelnet_tabel_a) cel = QStringLiteral("before");
+    ASSERT_EQ(lees_vast(bestand(f).inhoud, f).soort, LeesFoutSoort::geen);
+    const int eerste = bestand(f).begin("netwerktabellen") + (f == 631 ? 109 : 110);
+    for (int rij : {1, 1000}) {
+      auto lijn = [&](int regel) { return QStringLiteral("L%1").arg(eerste + (rij - 1) * 60 + regel - 1); };
+      auto kolom = [&](int c) { return verdeelnet_tabel_a[(rij - 1) * 60 + c - 1]; };
+      EXPECT_EQ(kolom(41), lijn(41)) << f;
+      EXPECT_EQ(kolom(42), f == 631 ? QStringLiteral("before") : lijn(42)) << f;
+      EXPECT_EQ(kolom(43), lijn(f == 631 ? 42 : 43)) << f;
+      EXPECT_EQ(kolom(59), lijn(f == 631 ? 58 : 59)) << f;
+      EXPECT_EQ(kolom(60), lijn(60)) << f;
+    }
+  }
+}
+
+TEST_F(LateVasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
+  toets_geweigerd({
+      {631, "kabel", 2, 18, "2", "a number where 631 holds the spacing flag"},
+      {632, "kabel", 2, 18, "TRUE", "a flag where the spacing number belongs"},
+      {632, "kabel", 1, 18, "x", "letters on the single cable's spacing line"},
+      {641, "circuit", 1, 22, "x", "letters on the unused touch-safety line"},
+      {642, "veiligheid", 1, 20, "TRUE", "a flag where the single device's limiting number belongs"},
+      {642, "veiligheid", 9, 20, "ja", "a network row's limiting line that is no flag or number"},
+      {642, "veiligheid", 9, 23, "x", "letters on the dropped real line"},
+      {642, "kabel", 1, 30, "", "an empty line where the armour number belongs"},
+      {642, "eindreserve", 1, 109, "abc", "letters on the reserve's unused real"},
+      {640, "parameters", 1, 1, "1E10", "a rounded parameter outside an Integer"},
+      {633, "extrakabels", 1, 37, "1E10", "an extra-cable length outside an Integer"},
+      {640, "user_kabels", 1, 205, "3E9", "a temperature outside an Integer"},
+      {641, "route2", 1, 150, nullptr, "cut inside the route-2 pass"},
+      {641, "netwerkrooster", 1, 30000, nullptr, "cut in the second thousand grid rows"},
+      {633, "staart", 1, 1, "0", "the reserve one line too long"},
+  });
+}
+
+// Whole loads: each format opens with its conversions and default types; the grid rows a format lacks
+// hold nothing of the project loaded before.
+TEST_F(LateVasteFormatenLaden, EachFormatOpensAndLeavesNothingOfThePreviousGrid) {
+  for (int f : late_formaten) {
+    laad_met_standaardtypen(f);
+    EXPECT_EQ(verdeelnet_kabels[100].lengte, bestand(f).begin("kabel", 107) + 1 + 0.25) << f;
+    EXPECT_FALSE(projectvlag_k) << f;
+    EXPECT_FALSE(bezig_vlag.bezet());
+  }
+  // A 631 file after a 642 project: no row 1001 to 2000 of the grid stays.
+  ASSERT_TRUE(laad(bestand(642).inhoud));
+  EXPECT_EQ(netwerk_cel(0, 2000), QStringLiteral("L%1").arg(bestand(642).begin("netwerkrooster") + 25 * 1999));
+  ASSERT_TRUE(laad(bestand(631).inhoud));
+  for (int r : {1001, 1500, 2000})
+    for (int c : {0, 4, 27}) EXPECT_TRUE(netwerk_cel(c, r).isEmpty()) << c << ", " << r;
+}
+
 }  // namespace

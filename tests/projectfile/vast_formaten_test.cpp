@@ -334,37 +334,10 @@ TEST_F(VasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
 // A whole load: the steps after loading copy the single cable over the network rows below 630, give
 // every record the default type, and leave nothing of the project loaded before.
 TEST_F(VasteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThePreviousProject) {
-  std::vector<lijst2*> kabels = {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel,
-                                 &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[0],
-                                 &verdeelnet_voeding_kabel, &verdeelnet_werk_kabel};
-  std::vector<lijst5*> apparaten = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
-                                    &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
-                                    &verdeelnet_voeding_veiligheid, &verdeelnet_werk_veiligheid};
-  for (int i = 1; i <= 100; ++i) {
-    if (i <= 4) {
-      kabels.push_back(&generator_kabels[i]);
-      apparaten.push_back(&generator_veiligheden[i]);
-    }
-    kabels.push_back(&verdeelnet_kabels[i]);
-    apparaten.push_back(&verdeelnet_veiligheden[i]);
-  }
   for (int f : {601, 621, 630}) {
-    for (lijst2* k : kabels) k->kabeltype_serienr_default = 5;
-    for (lijst5* v : apparaten) v->veiligheidtype_serienr_default = 6;
     netwerk_cel(5, 1) = netwerk_cel(3, 1001) = QStringLiteral("of the previous project");
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
-    ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
-    EXPECT_TRUE(meldingen(melding_fout).isEmpty()) << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
-    EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
-                                                  QStringLiteral(". Please verify all adjustments!")));
-    for (const lijst2* k : kabels) {
-      ASSERT_EQ(k->kabeltype_serienr, 5) << f;
-      ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
-    }
-    for (const lijst5* v : apparaten) {
-      ASSERT_EQ(v->veiligheidtype_serienr, 6) << f;
-      ASSERT_EQ(v->veiligheidtype_volgnr, 6) << f;
-    }
+    laad_met_standaardtypen(f);
     // Below 630 the network rows are the single cable's; 630 keeps its own rows.
     const int rij100 = bestand(f).begin("kabel", 107) + 1;
     EXPECT_EQ(verdeelnet_kabels[100].lengte, f < 630 ? enkel_kabel.lengte : rij100 + 0.25) << f;
