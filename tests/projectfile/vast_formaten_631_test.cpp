@@ -305,6 +305,12 @@ TEST_F(LateVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
       // divisors of 0 keep their defaults
       {641, {{"extrakabels", 1, 92, "0"}}, &v.stepup.overzet, nullptr},
       {642, {{"sil", 1, 42, "0"}}, &verlichting_parameters.veld_4, nullptr},
+      // short texts keep their first 45 or 20 characters, and the next line is the next field
+      {640, {{"user_kabels", 1, 1, "A cable construction whose description is far longer than 45 characters"}}, &kabeltypen.omschr[1][0],
+       "A cable construction whose description is far"},
+      {640, {{"user_kabels", 1, 1, "A cable construction whose description is far longer than 45 characters"}}, &kabeltypen.omschr[1][1],
+       nullptr},
+      {641, {{"eindreserve", 1, 108, "Sheath of 25 characters."}}, &kabeltypen.mantelmateriaal[1][0], "Sheath of 25 charact"},
       // temperatures of the constructions of 640 and 641, rounded
       {640, {{"user_kabels", 1, 205, "90.5"}}, &kabeltypen.kabelmaxbedrijfstemp[1], "90"},
       {641, {{"user_kabels", 1, 206, "91.5"}}, &kabeltypen.kabelmaxkortsltemp[1], "92"},
