@@ -83,7 +83,8 @@ int vast_rendementsklasse(RegelLezer& l, QStringView regel) {
 bool vast_vlag_of_getal(RegelLezer& l, QStringView regel) {
   qint64 getal = 0;
   if (regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
-  if (regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !lees_geheel_getal_strikt(regel, getal))
+  if (regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 &&
+      !lees_geheel_getal_strikt(regel, getal))
     l.weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/FALSE"));
   return false;
 }

@@ -14,7 +14,10 @@ constexpr Formaten vanaf_641 = formaten(641, 642);
 #define CIRCUIT(veld) [](VastLezing& x, int) { return &x.circuit->veld; }
 
 void route2_rijen(OudTabel<VastLezing>& t) {
-  t.geheel(vanaf_641, KABEL2(legwijze)).benoem("route2").geheel(vanaf_641, KABEL2(configuratie)).benoem("route2");
+  t.geheel(vanaf_641, KABEL2(legwijze))
+      .benoem("route2")
+      .geheel(vanaf_641, KABEL2(configuratie))
+      .benoem("route2");
 }
 
 // The single cable's spacing line stayed TRUE/FALSE when the others became numbers: 1 for TRUE, 0 for

@@ -67,7 +67,8 @@ Blokrecords vast_records(Vastdoel doel, int nr) {
     case Vastdoel::enkel:
       return {&enkel_circuit, &enkel_kabel, &enkel_kabel_route2, &enkel_veiligheid};
     case Vastdoel::voorbeveiliging:
-      return {&voorbeveiliging_circuit, &voorbeveiliging_kabel, &voorbeveiliging_kabel_route2, &voorbeveiliging};
+      return {&voorbeveiliging_circuit, &voorbeveiliging_kabel, &voorbeveiliging_kabel_route2,
+              &voorbeveiliging};
     case Vastdoel::trafo:
       return {&trafo_circuit, &trafo_kabel, &trafo_kabel_route2, &trafo_veiligheid};
     case Vastdoel::generator:

@@ -17,6 +17,7 @@ constexpr Formaten f603 = formaat(603);
 #define ENKEL_KABEL(veld) [](VastLezing& x, int) { return &x.d.kladblok(enkel_kabel).veld; }
 #define KABEL(veld) [](VastLezing& x, int i) { return &kabel_op(x, i).veld; }
 #define CIRCUIT(veld) [](VastLezing& x, int i) { return &circuit_op(x, i).veld; }
+#define STAM(veld) [](VastLezing& x, int) { return &x.d.kladblok(stamkabels[0]).veld; }
 #define KABEL2(veld) [](VastLezing& x, int i) { return &kabel2_op(x, i).veld; }
 #define APPARAAT(veld) [](VastLezing& x, int i) { return &veiligheid_op(x, i).veld; }
 // Construction × 100 + language.
@@ -79,7 +80,8 @@ void reserve_603(Tabel& t) {
 // The seven single blocks in the order the reserves of 640 to 642 list them, and the network rows.
 std::vector<Blokpositie> zeven_blokken(Formaten f) {
   using enum Vastdoel;
-  return {{f, enkel}, {f, trafo}, {f, generator, 1, 1}, {f, trafo_hs}, {f, stam40}, {f, stam41}, {f, voeding}};
+  return {{f, enkel},  {f, trafo},  {f, generator, 1, 1}, {f, trafo_hs},
+          {f, stam40}, {f, stam41}, {f, voeding}};
 }
 std::vector<Blokpositie> rijen_1_100(Formaten f) {
   return {{f, Vastdoel::netwerkrij, 1, 100}};
@@ -97,7 +99,8 @@ void reserve_632(Tabel& t) {
                                               {f, generator, 1, 1}, {f, stam40}, {f, stam41},
                                               {f, voeding}, {f, enkel}, {f, enkel}};
   per_positie(t, apparaten, [&](Formaten g) { t.boolean(g, APPARAAT(automaten_tegen_elkaar)); });
-  per_positie(t, {{f, netwerkrij, 1, 50}}, [&](Formaten g) { t.boolean(g, APPARAAT(automaten_tegen_elkaar)); });
+  per_positie(t, {{f, netwerkrij, 1, 50}},
+              [&](Formaten g) { t.boolean(g, APPARAAT(automaten_tegen_elkaar)); });
   const auto namen = [&] { t.herhaal(1, 3, [&] { t.tekst(f, EXTRAKABEL(naam)); }); };
   op(t, enkel, 0, namen);
   t.herhaal(1, 3, [&] { t.weg(f, OudSoort::tekst); });
@@ -116,9 +119,7 @@ void reserve_640(Tabel& t) {
   });
   per_positie(t, {{f, enkel}, {f, voeding}, {f, netwerkrij, 1, 100}},
               [&](Formaten g) { t.boolean(g, KABEL(doeGeen_dumax_motor_start)); });
-  t.boolean(f, DOEL(projectvlag_s)).boolean(f, [](VastLezing& x, int) {
-    return &x.d.kladblok(stamkabels[0]).subs_met_beveiliging;
-  });
+  t.boolean(f, DOEL(projectvlag_s)).boolean(f, STAM(subs_met_beveiliging));
   zeven_en_rijen(t, f, [&](Formaten g) { t.geheel(g, APPARAAT(limiterend)); });
   op(t, enkel, 0, [&] { t.geheel(f, KABEL2(legwijze)).geheel(f, KABEL2(configuratie)); });
   per_positie(t, {{f, enkel}, {f, voeding}, {f, netwerkrij, 1, 100}},
@@ -159,7 +160,8 @@ void reserve_642(Tabel& t) {
   op(t, enkel, 0, [&] { t.geheel(f, APPARAAT(UPS.Inom)); });
   t.weg(f, OudSoort::reeel);
   for (Vastdoel d : {trafo, stam40, voeding}) op(t, d, 0, [&] { t.geheel(f, APPARAAT(UPS.Inom)); });
-  t.geheel(f, DOEL(advancedmode)).bereik(0, 2, true);  // a display mode this program lacks keeps the current one
+  // A display mode this program lacks keeps the current one.
+  t.geheel(f, DOEL(advancedmode)).bereik(0, 2, true);
 }
 
 OudTabel<VastLezing> maak_eindreserve() {
@@ -192,8 +194,7 @@ OudTabel<VastLezing> maak_eindreserve() {
       .eigen(formaat(631), [](VastLezing& x, void*, int) { x.d.kladblok(projectvlag_k) = false; });
   reserve_632(t);
   // 633
-  t.geheel(formaat(633), [](VastLezing& x, int) { return &x.d.kladblok(stamkabels[0]).nummerfirstpole; })
-      .reeel(formaat(633), [](VastLezing& x, int) { return &x.d.kladblok(stamkabels[0]).sub_cos_ingestelde_waarde; });
+  t.geheel(formaat(633), STAM(nummerfirstpole)).reeel(formaat(633), STAM(sub_cos_ingestelde_waarde));
   reserve_640(t);
   reserve_641(t);
   reserve_642(t);
@@ -205,6 +206,7 @@ OudTabel<VastLezing> maak_eindreserve() {
 #undef ENKEL_KABEL
 #undef KABEL
 #undef CIRCUIT
+#undef STAM
 #undef KABEL2
 #undef APPARAAT
 #undef EXTRAKABEL

@@ -14,9 +14,17 @@ using LateVasteFormatenLaden = VasteFormatenLaden;
 
 // The first line of every section and the line of the notes marker, from the file descriptions.
 TEST_F(LateVasteFormaten, SectionsStartOnTheLinesOfTheFileDescriptions) {
-  const char* const secties[] = {"kop",         "circuit",        "kabel",           "veiligheid",
-                                 "parameters",  "projectblokken", "netwerkrooster",  "netwerktabellen",
-                                 "user_beveiligingen", "eindreserve", "staart"};
+  const char* const secties[] = {"kop",
+                                 "circuit",
+                                 "kabel",
+                                 "veiligheid",
+                                 "parameters",
+                                 "projectblokken",
+                                 "netwerkrooster",
+                                 "netwerktabellen",
+                                 "user_beveiligingen",
+                                 "eindreserve",
+                                 "staart"};
   const int begin[][11] = {
       {2, 10, 2685, 6965, 9125, 9740, 9896, 34922, 295115, 295516, 298516},
       {2, 10, 2685, 6965, 9125, 9740, 9896, 34922, 295116, 295517, 298517},
@@ -27,7 +35,8 @@ TEST_F(LateVasteFormaten, SectionsStartOnTheLinesOfTheFileDescriptions) {
   };
   for (int i = 0; i < 6; ++i) {
     const OudBestand& b = bestand(late_formaten[i]);
-    for (int s = 0; s < 11; ++s) EXPECT_EQ(b.begin(secties[s]), begin[i][s]) << late_formaten[i] << " " << secties[s];
+    for (int s = 0; s < 11; ++s)
+      EXPECT_EQ(b.begin(secties[s]), begin[i][s]) << late_formaten[i] << " " << secties[s];
   }
   // 641 and 642: the route-2 lines of the network rows stand after row 100 (44 lines in 642), 200 lines
   // before the devices.
@@ -40,7 +49,8 @@ TEST_F(LateVasteFormaten, SectionsStartOnTheLinesOfTheFileDescriptions) {
 // the device section has the upstream protection as block 2, so there block 8 + r is row r.
 std::vector<Anker> ankers() {
   const Formaten alle = formaten(631, 642), tot_641 = formaten(631, 640), vanaf_641 = formaten(641, 642);
-  const Formaten vanaf_640 = formaten(640, 642), f640_641 = formaten(640, 641), f641 = formaat(641), f642 = formaat(642), f640 = formaat(640);
+  const Formaten vanaf_640 = formaten(640, 642), f640_641 = formaten(640, 641), f641 = formaat(641),
+                 f642 = formaat(642), f640 = formaat(640);
   lijst41& stam = stamkabels[0];
   lijst7& u = veiligheidstypen;
   lijst11& k = kabeltypen;
@@ -51,12 +61,13 @@ std::vector<Anker> ankers() {
       {tot_641, "circuit", 2, 10, &trafo_circuit.driefase_kabel_gebruikt_voor_2fasenul_permast, "2fasenul"},
       {tot_641, "circuit", 1, 21, &enkel_circuit.medisch, "medisch"},
       {tot_641, "circuit", 107, 25, &verdeelnet_circuits[100].kortsluitingmaglangerduren_tijd, "row 100"},
-      {vanaf_641, "circuit", 1, 10, &enkel_circuit.driefase_kabel_gebruikt_voor_1fasefase_permast, "1fasefase"},
+      {vanaf_641, "circuit", 1, 10, &enkel_circuit.driefase_kabel_gebruikt_voor_1fasefase_permast,
+       "1fasefase"},
       {vanaf_641, "circuit", 2, 11, &trafo_circuit.driefase_kabel_gebruikt_voor_2fasenul_permast, "2fasenul"},
-      {vanaf_641, "circuit", 5, 12, &stamkabel_blok40_circuits[0].driefase_kabel_gebruikt_voor_2fasefase_permast,
-       "2fasefase"},
-      {vanaf_641, "circuit", 6, 13, &stamkabel_blok41_circuits[0].eenfase_kabel_gebruikt_voor_1fasenul_permast,
-       "eenfase"},
+      {vanaf_641, "circuit", 5, 12,
+       &stamkabel_blok40_circuits[0].driefase_kabel_gebruikt_voor_2fasefase_permast, "2fasefase"},
+      {vanaf_641, "circuit", 6, 13,
+       &stamkabel_blok41_circuits[0].eenfase_kabel_gebruikt_voor_1fasenul_permast, "eenfase"},
       {vanaf_641, "circuit", 1, 21, &enkel_circuit.stelsel, "stelsel"},
       {f642, "circuit", 4, 22, &trafo_hs_circuit.aanraak_veilig, "touch safety"},
       {vanaf_641, "circuit", 7, 24, &verdeelnet_voeding_circuit.medisch, "medisch"},
@@ -86,8 +97,10 @@ std::vector<Anker> ankers() {
       // device blocks: 20 lines, 21 from 633, 22 in 641, 26 in 642
       {alle, "veiligheid", 2, 13, &voorbeveiliging.dt_i1, "dt_i1"},
       {tot_641, "veiligheid", 3, 20, &trafo_veiligheid.temp_panel, "temp_panel"},
-      {formaten(633, 641), "veiligheid", 4, 21, &generator_veiligheden[1].automaten_tegen_elkaar, "automaten"},
-      {formaten(633, 640), "veiligheid", 108, 21, &verdeelnet_veiligheden[100].automaten_tegen_elkaar, "row 100"},
+      {formaten(633, 641), "veiligheid", 4, 21, &generator_veiligheden[1].automaten_tegen_elkaar,
+       "automaten"},
+      {formaten(633, 640), "veiligheid", 108, 21, &verdeelnet_veiligheden[100].automaten_tegen_elkaar,
+       "row 100"},
       {f642, "veiligheid", 5, 14, &trafo_hs_veiligheid.note1, "note1"},
       {f642, "veiligheid", 6, 15, &stamkabel_blok40_veiligheden[0].note2, "note2"},
       {f642, "veiligheid", 1, 19, &enkel_veiligheid.parallel_gezamenlijk_beveiligd, "parallel_gezamenlijk"},
@@ -129,7 +142,8 @@ std::vector<Anker> ankers() {
       {vanaf_641, "stamkabel", 1, 556, &stam.subs_met_beveiliging, "subs_met_beveiliging"},
       // extra supply cables: from 633 the name where the core temperature stood
       {formaten(631, 632), "extrakabels", 1, 4, &enkel_veiligheid.extrakabel[1].adertemp, "adertemp"},
-      {formaten(631, 632), "extrakabels", 1, 90, &verdeelnet_voeding_veiligheid.extrakabel[3].cu_ipv_al, "cu"},
+      {formaten(631, 632), "extrakabels", 1, 90, &verdeelnet_voeding_veiligheid.extrakabel[3].cu_ipv_al,
+       "cu"},
       {formaten(633, 642), "extrakabels", 1, 4, &enkel_veiligheid.extrakabel[1].nul, "nul"},
       {formaten(633, 642), "extrakabels", 1, 6, &enkel_veiligheid.extrakabel[1].naam, "naam"},
       {formaten(633, 642), "extrakabels", 1, 90, &verdeelnet_voeding_veiligheid.extrakabel[3].naam, "naam"},
@@ -199,17 +213,19 @@ std::vector<Anker> ankers() {
       {formaat(631), "eindreserve", 1, 1, &projectvlag_l, "projectvlag_l"},
       {formaat(631), "eindreserve", 1, 2, &projectvlag_m, "projectvlag_m"},
       {formaat(632), "eindreserve", 1, 2, &voorbeveiliging.automaten_tegen_elkaar, "automaten 2"},
-      {formaat(632), "eindreserve", 1, 9, &enkel_veiligheid.automaten_tegen_elkaar, "automaten, last of three"},
+      {formaat(632), "eindreserve", 1, 9, &enkel_veiligheid.automaten_tegen_elkaar,
+       "automaten, last of three"},
       {formaat(632), "eindreserve", 1, 59, &verdeelnet_veiligheden[50].automaten_tegen_elkaar, "row 50"},
       {formaat(632), "eindreserve", 1, 60, &enkel_veiligheid.extrakabel[1].naam, "enkel naam 1"},
       {formaat(632), "eindreserve", 1, 66, &trafo_veiligheid.extrakabel[1].naam, "trafo naam 1"},
-      {formaat(632), "eindreserve", 1, 74, &verdeelnet_voeding_veiligheid.extrakabel[3].naam, "voeding naam 3"},
+      {formaat(632), "eindreserve", 1, 74, &verdeelnet_voeding_veiligheid.extrakabel[3].naam,
+       "voeding naam 3"},
       {formaat(633), "eindreserve", 1, 1, &stam.nummerfirstpole, "nummerfirstpole"},
       {formaat(633), "eindreserve", 1, 2, &stam.sub_cos_ingestelde_waarde, "sub_cos"},
       {f640, "eindreserve", 1, 1, &enkel_kabel.platvlakgelegd, "platvlakgelegd"},
       {f640, "eindreserve", 1, 107, &verdeelnet_kabels[100].platvlakgelegd, "row 100"},
-      {f640, "eindreserve", 1, 109, &stamkabel_blok40_circuits[0].driefase_kabel_gebruikt_voor_1fasefase_permast,
-       "1fasefase"},
+      {f640, "eindreserve", 1, 109,
+       &stamkabel_blok40_circuits[0].driefase_kabel_gebruikt_voor_1fasefase_permast, "1fasefase"},
       {f640, "eindreserve", 1, 113, &verdeelnet_voeding_kabel.doeGeen_dumax_motor_start, "doeGeen_dumax"},
       {f640, "eindreserve", 1, 214, &projectvlag_s, "projectvlag_s"},
       {f640, "eindreserve", 1, 215, &stam.subs_met_beveiliging, "subs_met_beveiliging"},
@@ -220,8 +236,8 @@ std::vector<Anker> ankers() {
       {f640, "eindreserve", 1, 535, &verdeelnet_voeding_kabel_route2.configuratie, "supply route 2"},
       {f640, "eindreserve", 1, 536, &verdeelnet_kabels_route2[1].legwijze, "row 1 route 2"},
       {f640, "eindreserve", 1, 735, &verdeelnet_kabels_route2[100].configuratie, "row 100 route 2"},
-      {f640, "eindreserve", 1, 736, &stamkabel_blok40_circuits[0].eenfase_kabel_gebruikt_voor_1fasenul_permast,
-       "eenfase"},
+      {f640, "eindreserve", 1, 736,
+       &stamkabel_blok40_circuits[0].eenfase_kabel_gebruikt_voor_1fasenul_permast, "eenfase"},
       {f641, "eindreserve", 1, 3, &generator_circuits[1].aanraak_veilig, "touch safety"},
       {f641, "eindreserve", 1, 107, &verdeelnet_circuits[100].aanraak_veilig, "row 100"},
       {f641, "eindreserve", 1, 108, &k.mantelmateriaal[1][0], "sheath 1 Dutch"},
@@ -270,7 +286,8 @@ TEST_F(LateVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
       {640, {{"kabel", 1, 18, "true"}}, &k.onderlinge_afstand, "1"},
       {641, {{"kabel", 8, 19, "3"}}, &verdeelnet_kabels[1].onderlinge_afstand, "3"},
       {642, {{"kabel", 1, 19, "FALSE"}}, &k.onderlinge_afstand, "0"},
-      // circuit integrity in a fire (position 38): TRUE in any case 60 minutes, else the number it starts with
+      // circuit integrity in a fire (position 38): TRUE in any case 60 minutes, else the number it starts
+      // with
       {642, {{"kabel", 1, 38, "true"}}, &k.is_fb, "60"},
       {631, {{"kabel", 1, 34, "  30"}}, &k.is_fb, "30"},
       {641, {{"kabel", 1, 37, " TRUE"}}, &k.is_fb, "0"},
@@ -306,11 +323,18 @@ TEST_F(LateVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
       {641, {{"extrakabels", 1, 92, "0"}}, &v.stepup.overzet, nullptr},
       {642, {{"sil", 1, 42, "0"}}, &verlichting_parameters.veld_4, nullptr},
       // short texts keep their first 45 or 20 characters, and the next line is the next field
-      {640, {{"user_kabels", 1, 1, "A cable construction whose description is far longer than 45 characters"}}, &kabeltypen.omschr[1][0],
+      {640,
+       {{"user_kabels", 1, 1, "A cable construction whose description is far longer than 45 characters"}},
+       &kabeltypen.omschr[1][0],
        "A cable construction whose description is far"},
-      {640, {{"user_kabels", 1, 1, "A cable construction whose description is far longer than 45 characters"}}, &kabeltypen.omschr[1][1],
+      {640,
+       {{"user_kabels", 1, 1, "A cable construction whose description is far longer than 45 characters"}},
+       &kabeltypen.omschr[1][1],
        nullptr},
-      {641, {{"eindreserve", 1, 108, "Sheath of 25 characters."}}, &kabeltypen.mantelmateriaal[1][0], "Sheath of 25 charact"},
+      {641,
+       {{"eindreserve", 1, 108, "Sheath of 25 characters."}},
+       &kabeltypen.mantelmateriaal[1][0],
+       "Sheath of 25 charact"},
       // temperatures of the constructions of 640 and 641, rounded
       {640, {{"user_kabels", 1, 205, "90.5"}}, &kabeltypen.kabelmaxbedrijfstemp[1], "90"},
       {641, {{"user_kabels", 1, 206, "91.5"}}, &kabeltypen.kabelmaxkortsltemp[1], "92"},
@@ -320,7 +344,10 @@ TEST_F(LateVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
       {642, {{"kop", 1, 1, "0"}, {"netwerkrooster", 1, 25 * 1999 + 5, "0.5"}}, &netwerk_cel(4, 2000), "0,5"},
       {631, {{"kop", 1, 1, "1"}, {"netwerkrooster", 1, 8, "1,5"}}, &netwerk_cel(8, 1), "1.5"},
       // spare lines hold anything; what a format does not hold stays
-      {632, {{"eindreserve", 1, 63, "any"}, {"eindreserve", 1, 3000, "MEMO"}}, &kastventilatie.zonneinstraling, nullptr},
+      {632,
+       {{"eindreserve", 1, 63, "any"}, {"eindreserve", 1, 3000, "MEMO"}},
+       &kastventilatie.zonneinstraling,
+       nullptr},
       {631, {}, &verdeelnet_circuits[101].kW, nullptr},
       {633, {}, &verdeelnet_kabels_route2[1].legwijze, nullptr},
       {641, {}, &verdeelnet_kabels_route2[101].legwijze, nullptr},
@@ -399,7 +426,8 @@ TEST_F(LateVasteFormatenLaden, EachFormatOpensAndLeavesNothingOfThePreviousGrid)
   }
   // A 631 file after a 642 project: no row 1001 to 2000 of the grid stays.
   ASSERT_TRUE(laad(bestand(642).inhoud));
-  EXPECT_EQ(netwerk_cel(0, 2000), QStringLiteral("L%1").arg(bestand(642).begin("netwerkrooster") + 25 * 1999));
+  EXPECT_EQ(netwerk_cel(0, 2000),
+            QStringLiteral("L%1").arg(bestand(642).begin("netwerkrooster") + 25 * 1999));
   ASSERT_TRUE(laad(bestand(631).inhoud));
   for (int r : {1001, 1500, 2000})
     for (int c : {0, 4, 27}) EXPECT_TRUE(netwerk_cel(c, r).isEmpty()) << c << ", " << r;

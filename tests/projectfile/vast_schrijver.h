@@ -95,8 +95,8 @@ class Schrijver {
     for (const OudRij<VastLezing>& r : t.rijen()) {
       if (!r.formaten.bevat(o_.formaat)) continue;
       // From 632 the spacing is a number but in the single cable's block, which keeps TRUE/FALSE.
-      if (r.naam && !std::strcmp(r.naam, "afstand") && (r.schrijf == OudSoort::boolean) != (blok == Blok::enkel))
-        continue;
+      const bool vlag = r.schrijf == OudSoort::boolean;
+      if (r.naam && !std::strcmp(r.naam, "afstand") && vlag != (blok == Blok::enkel)) continue;
       // 641 and 642 hold route 2 of the network rows after row 100.
       if (r.naam && !std::strcmp(r.naam, "route2") && blok == Blok::netwerkrij) continue;
       if (r.soort == OudSoort::eigen) {

@@ -34,7 +34,8 @@ struct Wijziging {
 };
 QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& wijzigingen) {
   QList<QByteArray> regels = b.inhoud.split('\n');
-  for (const Wijziging& w : wijzigingen) regels[b.begin(w.sectie, w.n) + w.regel - 2] = QByteArray(w.tekst) + '\r';
+  for (const Wijziging& w : wijzigingen)
+    regels[b.begin(w.sectie, w.n) + w.regel - 2] = QByteArray(w.tekst) + '\r';
   return regels.join('\n');
 }
 
@@ -83,16 +84,19 @@ struct Omzetting {
 inline void VasteFormaten::toets_ankers(int f, const std::vector<Anker>& ankers, int minimum) {
   const OudBestand& b = bestand(f);
   const LeesFout fout = lees_vast(b.inhoud, f);
-  ASSERT_EQ(fout.soort, LeesFoutSoort::geen) << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
+  ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
+      << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
   int getoetst = 0;
   for (const Anker& a : ankers) {
     if (!a.formaten.bevat(f)) continue;
     ++getoetst;
     const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
-    EXPECT_EQ(veldwaarde(a.veld), regelwaarde(a.veld, regel)) << f << " " << a.sectie << " " << a.n << " " << a.naam;
+    EXPECT_EQ(veldwaarde(a.veld), regelwaarde(a.veld, regel))
+        << f << " " << a.sectie << " " << a.n << " " << a.naam;
   }
   EXPECT_GE(getoetst, minimum) << f;
-  EXPECT_EQ(notitieblok1.regels(), (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
+  EXPECT_EQ(notitieblok1.regels(),
+            (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
   EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
 }
 
@@ -104,7 +108,8 @@ inline void VasteFormaten::toets_omzettingen(const std::vector<Omzetting>& geval
     const LeesFout fout = lees_vast(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
     std::string wat = std::to_string(g.formaat);
     for (const Wijziging& w : g.regels)
-      wat += std::string(" ") + w.sectie + " " + std::to_string(w.n) + " " + std::to_string(w.regel) + " \"" + w.tekst + "\"";
+      wat += std::string(" ") + w.sectie + " " + std::to_string(w.n) + " " + std::to_string(w.regel) + " \"" +
+             w.tekst + "\"";
     EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
     EXPECT_EQ(veldwaarde(g.veld), verwacht) << wat;
   }
@@ -137,12 +142,22 @@ class VasteFormatenLaden : public VasteFormaten {
   // Loads the file of `formaat` whole, with the records' default types set to 5 (cables) and 6
   // (devices): it opens without an error, says it was converted, and every record takes its default type.
   void laad_met_standaardtypen(int formaat) {
-    std::vector<lijst2*> kabels = {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel,
-                                   &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[0],
-                                   &verdeelnet_voeding_kabel, &verdeelnet_werk_kabel};
-    std::vector<lijst5*> apparaten = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
-                                      &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
-                                      &verdeelnet_voeding_veiligheid, &verdeelnet_werk_veiligheid};
+    std::vector<lijst2*> kabels = {&enkel_kabel,
+                                   &voorbeveiliging_kabel,
+                                   &trafo_kabel,
+                                   &trafo_hs_kabel,
+                                   &stamkabel_blok40_kabels[0],
+                                   &stamkabel_blok41_kabels[0],
+                                   &verdeelnet_voeding_kabel,
+                                   &verdeelnet_werk_kabel};
+    std::vector<lijst5*> apparaten = {&enkel_veiligheid,
+                                      &voorbeveiliging,
+                                      &trafo_veiligheid,
+                                      &trafo_hs_veiligheid,
+                                      &stamkabel_blok40_veiligheden[0],
+                                      &stamkabel_blok41_veiligheden[0],
+                                      &verdeelnet_voeding_veiligheid,
+                                      &verdeelnet_werk_veiligheid};
     for (int i = 1; i <= 100; ++i) {
       if (i <= 4) {
         kabels.push_back(&generator_kabels[i]);
@@ -157,10 +172,12 @@ class VasteFormatenLaden : public VasteFormaten {
     ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
     // The writer's texts on the material lines of user constructions name no conductor or insulation
     // material the program knows (messages 0345 and 0342).
-    const QStringList fouten = meldingen(melding_fout).filter(QRegularExpression(QStringLiteral("^(?!.* 034[25] )")));
+    const QStringList fouten =
+        meldingen(melding_fout).filter(QRegularExpression(QStringLiteral("^(?!.* 034[25] )")));
     EXPECT_TRUE(fouten.isEmpty()) << f << ": " << fouten.join(u'|').toStdString();
-    EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
-                                                  QStringLiteral(". Please verify all adjustments!")));
+    EXPECT_TRUE(meldingen(melding_info)
+                    .contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
+                              QStringLiteral(". Please verify all adjustments!")));
     for (const lijst2* k : kabels) {
       ASSERT_EQ(k->kabeltype_serienr, 5) << f;
       ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
