@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/print_rekenrun.h"
+#include "app/berekening.h"
 #include "common/instellingen.h"
 #include "common/printen.h"
 #include "common/register.h"
@@ -72,7 +72,7 @@ void BM_RapportAlsPdf(benchmark::State& state) {
   installeer_printer_canvas(&canvas);
   for (auto _ : state) {
     if (!start_printen(true, 10, 1.1, QStringLiteral("Courier New"))) state.SkipWithError("no print job");
-    benchmark::DoNotOptimize(print_rekenrun(true));
+    benchmark::DoNotOptimize(do_berekening(true, QString(), true, false, true));
     stop_printen();
   }
   installeer_printer_canvas(nullptr);

@@ -470,6 +470,7 @@ void Tkabelu1_form::muis_binnen(QWidget* w) {
 bool Tkabelu1_form::eventFilter(QObject* object, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return false;
+  if (sleep_paneel(w, event)) return true;
   switch (event->type()) {
     case QEvent::Enter:
       muis_binnen(w);
