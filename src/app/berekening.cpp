@@ -331,6 +331,15 @@ void Rekenrun::druk_af() {
 
 void Rekenrun::einde() {
   herstel_kw_en_stroom();
+  if (afbreken_) {
+    // What an aborted run had shown already goes too; the criterion stays to say what stopped it.
+    const QString keuze = rekenweergave.tekst("E_keuze");
+    const int niveau = rekenweergave.niveau;
+    reset_resultaten_kabelu1(enkel_veiligheid);
+    reset_resultaten_kabelu12();
+    rekenweergave.zet("E_keuze", keuze);
+    rekenweergave.niveau = niveau;
+  }
   stop_taakbalk_voortgang(true, afbreken_);
   // An aborted run shows no result: its fields stay reset and marked stale, its buttons disabled.
   if (diensten.toon_info_alle_velden) diensten.toon_info_alle_velden(!afbreken_, 8);

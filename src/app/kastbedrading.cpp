@@ -16,9 +16,7 @@
 #include "model/predicaten.h"
 #include "texts/kabelsamenvatting.h"
 
-namespace {
-
-void kies_draadtype(lijst2& k) {
+void kies_kastbedrading_type(lijst2& k) {
   for (int i = 1; i <= std::min(aantal_kabeltypen, max_kabeltypen); ++i) {
     if (kabeltypen.toepassing[i] != kastbedrading_toepassing) continue;
     k.kabeltype_volgnr = i;
@@ -29,6 +27,8 @@ void kies_draadtype(lijst2& k) {
   k.kabeltype_serienr = kastbedrading_reserve_serienr;
   kabeltype_serienr_naar_volgnr(1, 17, QString(), k, false);
 }
+
+namespace {
 
 // One sizing of the wire for current I; false when it could not be completed.
 bool bereken_draad(double I, lijst2& k, const lijst1& c, const lijst5& d, int nr_samenvatting,
@@ -71,7 +71,7 @@ Kastbedrading bereken_kastbedrading() {
   lijst5 d = enkel_veiligheid;
   lijst5 d_serie = enkel_veiligheid_serie;
 
-  kies_draadtype(k);
+  kies_kastbedrading_type(k);
   if (is_circuit_freqomv_in_verdeler(d) && d.freqomv.fo_arbeidsfactor > 0.0001) {
     // The wire feeds the drive, which draws its current at its own power factor.
     c.nom_stroom = c.nom_stroom * c.cosphi / d.freqomv.fo_arbeidsfactor;

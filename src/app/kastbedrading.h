@@ -4,6 +4,8 @@
 // voltage drop at 40 °C, and the wire's permitted temperature (80 % of the type's).
 #include <QString>
 
+#include "model/lijst2.h"
+
 struct Kastbedrading {
   QString samenvatting_bundel, samenvatting_los;  // the size formulas; empty after a failure
   double du_bundel = 0, du_los = 0;                // [%]
@@ -14,6 +16,8 @@ struct Kastbedrading {
 // they were afterwards. A failure is reported once and gives empty formulas; it never stops the run.
 Kastbedrading bereken_kastbedrading();
 
-// The catalogue type of panel wire: the first of application 77, else the type of serial number 118.
+// The catalogue type of panel wire: the first of application 77, else the type of serial number 118
+// (its serial and its sequence number both).
 constexpr int kastbedrading_toepassing = 77;
 constexpr int kastbedrading_reserve_serienr = 118;
+void kies_kastbedrading_type(lijst2& kabel);

@@ -44,7 +44,7 @@ void reset_resultaten_kabelu12() {
       "E_resultaat_montage_tijd", "E_resultaat_prijs_plus_montage", "E_kabelgewicht",
       "E_kabelgewicht_incl_isolatie", "E_trekkracht", "E_R", "E_C", "E_L", "E_RC", "E_ZC50", "E_ZL50", "E_I50",
       "E_ZC1000", "E_ZL1000", "E_I1000", "E_ZC1000000", "E_ZL1000000", "E_I1000000", "E_adertemp",
-      "E_Stroom_door_de_nul", "E_Spanning_op_de_nul", "L_rc"};
+      "E_Stroom_door_de_nul", "E_Spanning_op_de_nul", "L_rc", "E_kW", "E_kVA", "E_Stroom", "E_cosinus"};
   for (const char* veld : velden) w().zet_meer(veld, reset_tekst);
 }
 
