@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw.h"
 #include "app/meer_resultaten.h"
 #include "app/rekenweergave.h"
@@ -33,9 +34,9 @@ struct Regel {
   int boven;
 };
 
-constexpr int label_breedte = 236;
+constexpr int label_breedte = 252;
 constexpr int veld_breedte = 76;
-constexpr int kolom_rechts = 384;
+constexpr int kolom_rechts = 396;
 
 void bouw_regels(QWidget* pagina, int links, std::initializer_list<Regel> regels) {
   for (const Regel& r : regels) {
@@ -59,11 +60,11 @@ TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
   QFont letter(qt_lettertype(QStringLiteral("Arial")));
   letter.setPixelSize(schaal(13));
   setFont(letter);
-  resize(schaal(904), schaal(474));
+  resize(schaal(940), schaal(474));
   zet_achtergrond(this, kleur_form);
   registreer_tekstbouwer(QStringLiteral("munteenheid"), [](const QString&) { return munteenheid; });
 
-  Notebook = maak<QStackedWidget>(this, "Notebook", 8, 8, 764, 366);
+  Notebook = maak<QStackedWidget>(this, "Notebook", 8, 8, 800, 366);
   Page1 = new QWidget;
   Page2 = new QWidget;
   Page3 = new QWidget;
@@ -81,12 +82,12 @@ TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
                {"L_Stroom_door_de_nul", "E_Stroom_door_de_nul", nullptr, "A", 402}});
   bouw_regels(this, kolom_rechts + 8, {{"L_Spanning_op_de_nul", "E_Spanning_op_de_nul", nullptr, "V", 402}});
 
-  TabSet = maak<QTabBar>(this, "TabSet", 8, 440, 764, 26);
+  TabSet = maak<QTabBar>(this, "TabSet", 8, 440, 800, 26);
   TabSet->setShape(QTabBar::RoundedSouth);
   for (int i = 0; i < Notebook->count(); ++i) TabSet->addTab(QString());
   connect(TabSet, &QTabBar::currentChanged, this, [this](int i) { TabSetClick(i); });
 
-  P_knoppen = paneel(this, "P_knoppen", 784, 0, 120, 474, kleur_form);
+  P_knoppen = paneel(this, "P_knoppen", 820, 0, 120, 474, kleur_form);
   B_calculate = knop(P_knoppen, "B_calculate", QString(), 12, 12, 96, 28);
   B_close = knop(P_knoppen, "B_close", QString(), 12, 48, 96, 28);
   B_close->setDefault(true);
@@ -114,6 +115,17 @@ TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
   Label51 = findChild<QLabel*>(QStringLiteral("Label51"));
   L_rc = findChild<QLabel*>(QStringLiteral("L_rc"));
   Label337 = findChild<QLabel*>(QStringLiteral("Label337"));
+
+  // The calculation form calculates, with its backup and checks; its main window's keys and hints.
+  bereken = [] {
+    if (kabelu1_form) kabelu1_form->B_calculateClick();
+  };
+  sneltoetsen = [](int toets, Qt::KeyboardModifiers m) {
+    if (kabelu1_form && kabelu1_form->hoofdvenster.sneltoetsen) kabelu1_form->hoofdvenster.sneltoetsen(toets, m);
+  };
+  hints_aanuit = [] {
+    if (kabelu1_form && kabelu1_form->hoofdvenster.hints_aanuit) kabelu1_form->hoofdvenster.hints_aanuit();
+  };
 
   installEventFilter(this);
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -155,12 +167,6 @@ void TKabelu12_form::bouw_diverse(QWidget* p) {
 void TKabelu12_form::bouw_energie(QWidget* p) {
   bouw_regels(p, 8,
               {{"L_toechting_note0", nullptr, nullptr, nullptr, 8},
-               {"L_prijs_per_kwh1", nullptr, nullptr, nullptr, 32},
-               {"L_running_hours1", nullptr, nullptr, nullptr, 56},
-               {"L_aantaljaren1", nullptr, nullptr, nullptr, 80},
-               {"Label104", nullptr, nullptr, nullptr, 104},
-               {"L_prijsmontageuur1", nullptr, nullptr, nullptr, 128},
-               {"Label106", nullptr, nullptr, nullptr, 152},
                {"L_gewicht", nullptr, nullptr, nullptr, 196},
                {"L_kabelgewicht", "E_kabelgewicht", "L_kabelgewicht2", nullptr, 218},
                {"L_kabelgewicht_incl_isolatie", "E_kabelgewicht_incl_isolatie", "L_kabelgewicht_incl_isolatie2",
@@ -168,18 +174,20 @@ void TKabelu12_form::bouw_energie(QWidget* p) {
                {"L_trekkracht1", "E_trekkracht", "L_trekkracht2", nullptr, 266}});
   // The economic inputs are the only fields the user types into on this form.
   struct Invoer {
+    const char* label;
     const char* veld;
     const char* eenheid_label;
     const char* eenheid;
     int boven;
   };
-  const Invoer invoer[] = {{"E_prijs_per_kwh", "L_prijs_per_kwh2", nullptr, 32},
-                           {"E_running_hours", "L_running_hours2", nullptr, 56},
-                           {"E_aantaljaren", "L_aantaljaren2", nullptr, 80},
-                           {"E_true_consumption", "E_true_consumption_eenheid", "%", 104},
-                           {"E_prijsmontageuur", "L_prijsmontageuur2", nullptr, 128},
-                           {"E_kabelprijscorrectie", "E_kabelprijscorrectie_eenheid", "%", 152}};
+  const Invoer invoer[] = {{"L_prijs_per_kwh1", "E_prijs_per_kwh", "L_prijs_per_kwh2", nullptr, 32},
+                           {"L_running_hours1", "E_running_hours", "L_running_hours2", nullptr, 56},
+                           {"L_aantaljaren1", "E_aantaljaren", "L_aantaljaren2", nullptr, 80},
+                           {"Label104", "E_true_consumption", "E_true_consumption_eenheid", "%", 104},
+                           {"L_prijsmontageuur1", "E_prijsmontageuur", "L_prijsmontageuur2", nullptr, 128},
+                           {"Label106", "E_kabelprijscorrectie", "E_kabelprijscorrectie_eenheid", "%", 152}};
   for (const Invoer& i : invoer) {
+    label(p, i.label, 8, i.boven + 3, label_breedte);
     QLineEdit* e = invoerveld(p, i.veld, 8 + label_breedte + 4, i.boven, veld_breedte);
     label(p, i.eenheid_label, 8 + label_breedte + veld_breedte + 8, i.boven + 3, 110)
         ->setText(i.eenheid ? QString::fromUtf8(i.eenheid) : QString());

@@ -252,8 +252,9 @@ const EconomischeInvoer* zoek_invoer(const QString& control) {
 QString geef_economische_invoer(const QString& control) {
   const EconomischeInvoer* e = zoek_invoer(control);
   if (!e) return QString();
-  const double waarde = e->reeel ? *e->reeel : prijskorting;
-  return formatteer_waarde(waarde, true, false, e->breedte, 0);
+  // Hours and years read better without the exponent form the formatter gives from 3000 up.
+  if (!e->reeel) return formatteer_geheel_getal(prijskorting, e->breedte, 0);
+  return formatteer_waarde(*e->reeel, false, false, e->breedte, 0);
 }
 
 QString zet_economische_invoer(const QString& control, const QString& tekst) {

@@ -33,8 +33,6 @@ class Berekening : public Kabelu1Test {
  protected:
   void SetUp() override {
     Kabelu1Test::SetUp();
-    conventionele_tijd = 3600;
-    factor_I2 = 1.45;
     rekenweergave = Rekenweergave{};
     herstel_berekening_diensten();
     test_presenter().wis();

@@ -7,6 +7,7 @@
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "common/woorden.h"
+#include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
@@ -59,6 +60,9 @@ inline void zet_kabelu1_beginstand() {
   advancedmode = 2;
   trafo_gekoppeld_enkel = false;
   invoer_actief = true;
+  // What the country rules give at start-up (Netherlands, IEC 60269 / IEC 60898).
+  conventionele_tijd = 3600;
+  factor_I2 = 1.45;
   wis_historie(undo_pagina_enkel);
 }
 

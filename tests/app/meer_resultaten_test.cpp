@@ -19,8 +19,6 @@ class MeerResultaten : public Kabelu1Test {
  protected:
   void SetUp() override {
     Kabelu1Test::SetUp();
-    conventionele_tijd = 3600;
-    factor_I2 = 1.45;
     rekenweergave = Rekenweergave{};
     herstel_berekening_diensten();
     test_presenter().wis();
@@ -167,7 +165,9 @@ TEST_F(MeerResultaten, EconomicInputsAreStoredAtOnceAndAnUnreadableTextStoresNot
     EXPECT_DOUBLE_EQ(waarde, g.verwacht);
   }
   kwh_tarief = 0.2345;
-  EXPECT_EQ(geef_economische_invoer(QStringLiteral("E_prijs_per_kwh")), formatteer_waarde(0.2345, true, false, 7, 0));
+  EXPECT_EQ(geef_economische_invoer(QStringLiteral("E_prijs_per_kwh")), formatteer_waarde(0.2345, false, false, 7, 0));
+  enkel_circuit.bedrijfs_uren = 4000;
+  EXPECT_EQ(geef_economische_invoer(QStringLiteral("E_running_hours")).trimmed(), QStringLiteral("4000"));
 }
 
 }  // namespace
