@@ -404,6 +404,14 @@ const std::map<QString, QString>& helptags() {
       {"E_tooltje2_I", "Edit_calculator_al.E_tooltje1_kva"},
       {"E_tooltje1_cos", "Edit_calculator_al.E_tooltje1_cos"},
       {"E_tooltje2_cos", "Edit_calculator_al.E_tooltje1_cos"},
+      {"E_tooltje1_kw", "Edit_calculator_al.E_tooltje1_kw"},
+      {"E_tooltje2_kw", "Edit_calculator_al.E_tooltje1_kw"},
+      {"E_tooltje2_Z", "Edit_calculator_al.E_tooltje2_Z"},
+      {"E_rekenmachine11", "rekenmachine.E_rekenmachine11"},
+      {"E_rekenmachine12", "rekenmachine.E_rekenmachine12"},
+      {"CbB_operator1", "rekenmachine.CbB_operator1"},
+      {"E_bargraaf", "kabelu1.E_bargraaf"},
+      {"SH_tekening", "kabelu1.E_doorsnede_light"},
   };
   return tags;
 }

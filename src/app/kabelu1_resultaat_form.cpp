@@ -151,8 +151,8 @@ void Tkabelu1_form::B_calculateClick() {
   invoer_actief = false;
   AI_berekeningisbezig->show();
   IMG_undo->hide();
-  // The indicator starts to turn before the calculation takes the thread.
-  wacht_ms(100);
+  // The indicator shows before the calculation takes the thread; a pause adds nothing to that.
+  platform().verwerk_gebeurtenissen();
   zet_resultaatknoppen_enabled(false);
   if (hoofdvenster.backup_voor_berekening) hoofdvenster.backup_voor_berekening();
   zet_kleuren(CbB_kabel_lengte, 0xFFFFFF, 0);
