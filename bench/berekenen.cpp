@@ -4,21 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "app/kabelu12_form.h"
 #include "app/kabelu1_form.h"
-#include "common/instellingen.h"
-#include "common/register.h"
-#include "model/gedeelde_waarden.h"
-#include "model/initialisatie.h"
-#include "model/meldingvlaggen.h"
-#include "model/registerdefaults.h"
 #include "model/modules.h"
-#include "stille_diensten.h"
+#include "venster_omgeving.h"
 
 namespace {
 
@@ -37,29 +29,7 @@ void zet_circuit() {
 }
 
 void BM_BerekenenOpHetFormulier(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Settings go to a private folder, never to the user's own.
-  static QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  static int argc = 1;
-  static char naam[] = "bench_berekenen";
-  static char* argv[] = {naam, nullptr};
-  static QApplication app(argc, argv);
-  static StillePlatform stil;
-  static StillePresenter stille_presenter;
-  installeer_platform(&stil);
-  installeer_presenter(&stille_presenter);
-  const QString data = qEnvironmentVariable("AMPORA_DATA_DIR");
-  programmamap = data.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() : data;
-  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
-  schrijf_registry_string(registersleutel, "Hz", "50");
-  schrijf_registry_string(registersleutel, "ACDC", "AC");
-  initialiseer_variabelen(programmamap + QStringLiteral("/DataAlg/kabel.def"), -1);
-  conventionele_tijd = 3600;
-  factor_I2 = 1.45;
-  zet_meldingen_uit(false);
-  zet_tips_uit(false);
-  taal_index = 1;
+  start_venster_omgeving();
   zet_circuit();
 
   static Tkabelu1_form form;

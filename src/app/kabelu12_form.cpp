@@ -57,11 +57,7 @@ void bouw_regels(QWidget* pagina, int links, std::initializer_list<Regel> regels
 TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
   setObjectName(QStringLiteral("TKabelu12_form"));
   if (!kabelu12_form) kabelu12_form = this;
-  QFont letter(qt_lettertype(QStringLiteral("Arial")));
-  letter.setPixelSize(schaal(13));
-  setFont(letter);
-  resize(schaal(940), schaal(474));
-  zet_achtergrond(this, kleur_form);
+  zet_formopmaak(this, 940, 474);
   registreer_tekstbouwer(QStringLiteral("munteenheid"), [](const QString&) { return munteenheid; });
 
   Notebook = maak<QStackedWidget>(this, "Notebook", 8, 8, 800, 366);

@@ -37,11 +37,7 @@ Tkabelu1_form* kabelu1_form = nullptr;
 Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Tkabelu1_form"));
   if (!kabelu1_form) kabelu1_form = this;
-  QFont letter(qt_lettertype(QStringLiteral("Arial")));
-  letter.setPixelSize(schaal(13));
-  setFont(letter);
-  resize(schaal(1243), schaal(882));
-  zet_achtergrond(this, kleur_form);
+  zet_formopmaak(this, 1243, 882);
   setMouseTracking(true);
 
   bouw_frame();

@@ -275,15 +275,7 @@ void Tkabelu1_form::B_print_graphicClick() {
       return;
     if (!do_berekening(true, QString(), false, false, true)) return;
     if (berekeningsfout > 0) {
-      zet_taakbalk_foutstatus();
-      toon_melding(melding_fout, QString(),
-                   QStringLiteral("Afdrukken is gestopt in verband met een fout in een berekening, of u heeft op de "
-                                  "escape toets drukt."),
-                   QString(), QStringLiteral("Printing is stopped due to a calculation error, or you pressed escape"),
-                   QString(),
-                   QStringLiteral("Der Druckvorgang wurde unterbrochen, aufgrund eines Berechnungsfehlers, oder Sie "
-                                  "haben die Esc Taste gedrückt."),
-                   QString());
+      meld_afdrukken_gestopt();
       return;
     }
     PrinterinfoVraag vraag;

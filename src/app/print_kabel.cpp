@@ -99,18 +99,6 @@ PrinterinfoVraag kabelvraag() {
   return v;
 }
 
-void meld_rekenfout() {
-  platform().zet_wachtcursor(false);
-  zet_taakbalk_foutstatus();
-  toon_melding(melding_fout, QString(),
-               QStringLiteral("Afdrukken is gestopt in verband met een fout in een berekening, of u heeft op de "
-                              "escape toets drukt."),
-               QString(), QStringLiteral("Printing is stopped due to a calculation error, or you pressed escape"),
-               QString(),
-               QStringLiteral("Drucken wurde unterbrochen, aufgrund eines Berechnungsfehlers, oder Sie haben die "
-                              "Esc Taste gedrückt."),
-               QString());
-}
 
 // The printout writes its PDF itself; a file of that name is replaced only when the user agrees.
 bool mag_pdf_schrijven() {
@@ -144,6 +132,19 @@ bool print_omvormerkabels(PrintKabelDiensten& d) {
 
 }  // namespace
 
+void meld_afdrukken_gestopt() {
+  platform().zet_wachtcursor(false);
+  zet_taakbalk_foutstatus();
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Afdrukken is gestopt in verband met een fout in een berekening, of u heeft op de "
+                              "escape toets drukt."),
+               QString(), QStringLiteral("Printing is stopped due to a calculation error, or you pressed escape"),
+               QString(),
+               QStringLiteral("Drucken wurde unterbrochen, aufgrund eines Berechnungsfehlers, oder Sie haben die "
+                              "Esc Taste gedrückt."),
+               QString());
+}
+
 PrintKabelDiensten& print_kabel_diensten() {
   return diensten;
 }
@@ -171,7 +172,7 @@ void do_print_kabel() {
     berekeningsfout = 0;
     if (fo_kabeldeel == 0 && !d.berekening(false)) return;
     if (berekeningsfout > 0) {
-      meld_rekenfout();
+      meld_afdrukken_gestopt();
       return;
     }
     opname.neem();

@@ -10,12 +10,7 @@
 #include "app/rekenweergave.h"
 #include "common/getallen.h"
 #include "common/taakbalk.h"
-#include "engine/beveiligingsgrootte.h"
 #include "engine/impedantie.h"
-#include "engine/kabelberekening.h"
-#include "engine/karakteristiek.h"
-#include "engine/ontwerpstroom.h"
-#include "engine/uitschakelstroom.h"
 #include "engine/voedingsimpedantie.h"
 #include "kabelu1_testomgeving.h"
 #include "model/doorsneden.h"
@@ -36,21 +31,9 @@ class Berekening : public Kabelu1Test {
     rekenweergave = Rekenweergave{};
     herstel_berekening_diensten();
     test_presenter().wis();
-    // A 30 kW static load at 400 V on 80 m, with the fault currents calculated.
-    lijst1& c = enkel_circuit;
-    c.Unet = 400;
-    c.freq = 50;
-    c.fasen_is_3 = true;
-    c.acdc_is_ac = true;
-    c.kW = 30;
-    c.cosphi = 0.9;
-    c.doeGeenKortsluitberekening = false;
-    c.werkelijke_werktuig_belasting = 80;
-    c.bedrijfs_uren = 4000;
-    enkel_veiligheid.circuit = circuit_statisch_kw;
-    enkel_kabel.lengte = 80;
-    enkel_kabel.overdimensionering = 0;
-    enkel_kabel.max_afstand = -1;
+    zet_testcircuit();
+    enkel_circuit.werkelijke_werktuig_belasting = 80;
+    enkel_circuit.bedrijfs_uren = 4000;
   }
   void TearDown() override { herstel_berekening_diensten(); }
 
@@ -58,47 +41,24 @@ class Berekening : public Kabelu1Test {
   static QString meer(const char* naam) { return rekenweergave.tekst_meer(naam); }
 };
 
-// The engine's own steps on copies of the records: what the run must show.
-struct Engineuitkomst {
-  int doorsnedenr = 0, parallel = 0;
-  QString keuze, zekering;
-  double nom_stroom = 0;
-};
-Engineuitkomst bereken_met_engine() {
-  lijst1 c = enkel_circuit;
-  lijst2 k = enkel_kabel, k2 = enkel_kabel_route2;
-  lijst5 v = enkel_veiligheid, vs = enkel_veiligheid_serie;
-  bool afbreken = false;
-  double P_as = 0, P_in = 0;
-  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbreken);
-  const double In = c.nom_stroom;
-  bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbreken);
-  v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbreken);
-  v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false, false, c,
-                                           v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                           QString(), QString(), 20011, 1, false, true, false, afbreken);
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, k2, v, vs, false, afbreken);
-  EXPECT_FALSE(afbreken);
-  return {k.doorsnedenr, k.parallel, k.kriteriumgrens.s_keuze, QStringLiteral(" ") + geef_veiligheid_regel(v, 1), In};
-}
-
 TEST_F(Berekening, ShowsTheCableDeviceAndCriterionTheEngineFindsAndKeepsTheDesignValues) {
   const Engineuitkomst e = bereken_met_engine();
   ASSERT_TRUE(do_berekening(false, QStringLiteral("u1"), false, false, true));
   EXPECT_EQ(berekeningsfout, 0);
-  EXPECT_EQ(enkel_kabel.doorsnedenr, e.doorsnedenr);
-  EXPECT_EQ(veld("E_doorsnede_light"), QStringLiteral(" ") + doorsnede_namen[e.doorsnedenr]);
-  EXPECT_EQ(veld("E_parallel"), QStringLiteral(" ") + QString::number(e.parallel));
+  const lijst2& k = e.kabel;
+  EXPECT_EQ(enkel_kabel.doorsnedenr, k.doorsnedenr);
+  EXPECT_EQ(veld("E_doorsnede_light"), QStringLiteral(" ") + doorsnede_namen[k.doorsnedenr]);
+  EXPECT_EQ(veld("E_parallel"), QStringLiteral(" ") + QString::number(k.parallel));
   EXPECT_EQ(veld("E_fase_aantal"), QStringLiteral(" 3"));
-  EXPECT_EQ(veld("E_keuze"), e.keuze);
-  EXPECT_EQ(veld("E_zekeringsterkte"), e.zekering);
-  EXPECT_FALSE(e.keuze.isEmpty());
+  EXPECT_EQ(veld("E_keuze"), k.kriteriumgrens.s_keuze);
+  EXPECT_EQ(veld("E_zekeringsterkte"), QStringLiteral(" ") + geef_veiligheid_regel(e.veiligheid, 1));
+  EXPECT_FALSE(k.kriteriumgrens.s_keuze.isEmpty());
   // The level of the deciding criterion fills the bar; the design current stays what the load gives.
   EXPECT_GT(rekenweergave.niveau, 0);
   EXPECT_LE(rekenweergave.niveau, 100);
   EXPECT_DOUBLE_EQ(enkel_circuit.nom_stroom, e.nom_stroom);
   EXPECT_EQ(meer("E_In"), formatteer_waarde(e.nom_stroom, true, false, 0, 1));
-  EXPECT_EQ(grafiek_gegevens.doorsnedenr, e.doorsnedenr);
+  EXPECT_EQ(grafiek_gegevens.doorsnedenr, k.doorsnedenr);
   EXPECT_EQ(huidig_scherm, 1);
   EXPECT_EQ(berekening_gedaan, 1);
   EXPECT_TRUE(test_presenter().meldingen.empty());
@@ -252,7 +212,7 @@ TEST_F(Berekening, AGeneratorIsItsOwnSupply) {
 }
 
 TEST(Nulgeleiders, AHalfNeutralOfParallelCablesIsOneConductorPerTwoCablesRoundedUp) {
-  for (const auto [p, n] : {std::pair{2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 4}})
+  for (const auto& [p, n] : {std::pair{2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 3}, {7, 4}})
     EXPECT_EQ(aantal_halve_nulgeleiders(p), n) << p;
 }
 

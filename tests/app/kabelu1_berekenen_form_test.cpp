@@ -18,11 +18,6 @@
 #include "app/kabelu1_tekening_form.h"
 #include "common/getallen.h"
 #include "common/schermmaat.h"
-#include "engine/beveiligingsgrootte.h"
-#include "engine/kabelberekening.h"
-#include "engine/karakteristiek.h"
-#include "engine/ontwerpstroom.h"
-#include "engine/uitschakelstroom.h"
 #include "kabelu1_testomgeving.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -53,23 +48,9 @@ class Berekenen : public Kabelu1Test {
     Kabelu1Test::SetUp();
     meer().hide();
     form().pas_taal_toe(1);
-    zet_circuit();
+    zet_testcircuit();
     form().toon();
     test_presenter().wis();
-  }
-  // 30 kW at 400 V on 80 m with the fault currents calculated.
-  static void zet_circuit() {
-    lijst1& c = enkel_circuit;
-    c.Unet = 400;
-    c.freq = 50;
-    c.fasen_is_3 = true;
-    c.acdc_is_ac = true;
-    c.kW = 30;
-    c.cosphi = 0.9;
-    c.doeGeenKortsluitberekening = false;
-    enkel_veiligheid.circuit = circuit_statisch_kw;
-    enkel_kabel.lengte = 80;
-    enkel_kabel.overdimensionering = 0;
   }
   static void klik_bereken() { QTest::mouseClick(form().B_calculate, Qt::LeftButton); }
   // A click on a step's tick box itself.
@@ -87,19 +68,8 @@ TEST_F(Berekenen, ASavedProjectOpenedAndCalculatedShowsWhatTheEngineFindsForItsR
   form().toon();
 
   // The engine headless on copies of the records as the file gave them.
-  lijst1 c = enkel_circuit;
-  lijst2 k = enkel_kabel, k2 = enkel_kabel_route2;
-  lijst5 v = enkel_veiligheid, vs = enkel_veiligheid_serie;
-  bool afbreken = false;
-  double P_as = 0, P_in = 0;
-  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbreken);
-  bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbreken);
-  v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbreken);
-  v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false, false, c,
-                                           v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                           QString(), QString(), 20011, 1, false, true, false, afbreken);
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, k2, v, vs, false, afbreken);
-  ASSERT_FALSE(afbreken);
+  const Engineuitkomst e = bereken_met_engine();
+  const lijst2& k = e.kabel;
   test_presenter().wis();
 
   klik_bereken();
@@ -107,7 +77,7 @@ TEST_F(Berekenen, ASavedProjectOpenedAndCalculatedShowsWhatTheEngineFindsForItsR
   EXPECT_EQ(f.E_doorsnede_light->text(), QStringLiteral(" ") + doorsnede_namen[k.doorsnedenr]);
   EXPECT_EQ(f.E_parallel->text(), QStringLiteral(" ") + QString::number(k.parallel));
   EXPECT_EQ(f.E_keuze->text(), k.kriteriumgrens.s_keuze);
-  EXPECT_EQ(f.E_zekeringsterkte->text(), QStringLiteral(" ") + geef_veiligheid_regel(v, 1));
+  EXPECT_EQ(f.E_zekeringsterkte->text(), QStringLiteral(" ") + geef_veiligheid_regel(e.veiligheid, 1));
   EXPECT_EQ(f.E_fase_aantal->text(), QStringLiteral(" 3"));
   EXPECT_GT(f.P_bargraaf->width(), 1);
   EXPECT_TRUE(f.SH_tekening->tekening().getoond);
@@ -117,7 +87,7 @@ TEST_F(Berekenen, ASavedProjectOpenedAndCalculatedShowsWhatTheEngineFindsForItsR
   EXPECT_TRUE(f.AI_berekeningisbezig->isHidden());
   EXPECT_TRUE(invoer_actief);
   EXPECT_EQ(meer().findChild<QLineEdit*>(QStringLiteral("E_In"))->text(),
-            formatteer_waarde(c.nom_stroom, true, false, 0, 1));
+            formatteer_waarde(e.nom_stroom, true, false, 0, 1));
   EXPECT_TRUE(test_presenter().meldingen.empty());
 }
 

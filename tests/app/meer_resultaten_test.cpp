@@ -22,22 +22,13 @@ class MeerResultaten : public Kabelu1Test {
     rekenweergave = Rekenweergave{};
     herstel_berekening_diensten();
     test_presenter().wis();
+    zet_testcircuit();
     lijst1& c = enkel_circuit;
-    c.Unet = 400;
-    c.freq = 50;
-    c.fasen_is_3 = true;
-    c.acdc_is_ac = true;
-    c.kW = 30;
-    c.cosphi = 0.9;
-    c.doeGeenKortsluitberekening = false;
     c.werkelijke_werktuig_belasting = 80;
     c.bedrijfs_uren = 4000;
     c.bedrijfs_uren_jaren = 20;
     kwh_tarief = 0.25;
     co2_kg_per_kwh = 0.4;
-    enkel_veiligheid.circuit = circuit_statisch_kw;
-    enkel_kabel.lengte = 80;
-    enkel_kabel.max_afstand = -1;
   }
   static QString meer(const char* naam) { return rekenweergave.tekst_meer(naam); }
   static QString F(double x, bool exponent, bool afronden) { return formatteer_waarde(x, exponent, afronden, 0, 1); }
