@@ -122,10 +122,6 @@ void edit_grondcyclus(lijst2& kabel, bool aanzetten) {
   kabel.grond_intermittend_keuze = aanzetten ? 1 : 0;
 }
 
-void check_brandklassen_alle_landen_index(lijst2&) {}
-
-void bepaal_brandklasse_land_kleur(QString&, int&, const lijst210&) {}
-
 bool kies_cpr_land(lijst2&) {
   return false;
 }

@@ -7,6 +7,7 @@
 // dialogs replace these one by one.
 #include <QString>
 
+#include "helpers/brandklassen.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -72,6 +73,5 @@ bool toon_wizard_naast_elkaar(int modus, lijst2& kabel);
 void edit_grondcyclus(lijst2& kabel, bool aanzetten);
 
 // --- Fire-safety classification -------------------------------------------------------------------------
-void check_brandklassen_alle_landen_index(lijst2& kabel);
-void bepaal_brandklasse_land_kleur(QString& klasse, int& kleur, const lijst210& brandklassen);
+// The class rules and the index check are in helpers/brandklassen.h.
 bool kies_cpr_land(lijst2& kabel);

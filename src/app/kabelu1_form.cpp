@@ -18,6 +18,7 @@
 #include "common/woorden.h"
 #include "engine/selectie.h"
 #include "help/helpinfo.h"
+#include "help/helphaak_qt.h"
 #include "help/helpverwijzingen.h"
 #include "helpers/materialen.h"
 #include "model/gedeelde_waarden.h"
@@ -456,14 +457,17 @@ void Tkabelu1_form::muis_binnen(QWidget* w) {
     return;
   }
   if (w->parent() == nullptr || naam.contains(QStringLiteral("_visible"))) return;
-  if (const auto r = helproutines().find(naam); r != helproutines().end()) {
-    r->second();
-  } else if (const auto t = helptags().find(naam); t != helptags().end()) {
-    zet_helptag(t->second);
-  } else {
-    zet_helptag(QStringLiteral("kabelu1.") + naam);
+  // The help reference tables cover most controls; the form's own rows serve the rest.
+  if (!zet_helpverwijzing_bij_binnenkomst(w)) {
+    if (const auto r = helproutines().find(naam); r != helproutines().end()) {
+      r->second();
+    } else if (const auto t = helptags().find(naam); t != helptags().end()) {
+      zet_helptag(t->second);
+    } else {
+      zet_helptag(QStringLiteral("kabelu1.") + naam);
+    }
+    if (w == B_wizardPV) helpinfo.image_filenaam[1] = QStringLiteral("pv.jpg");
   }
-  if (w == B_wizardPV) helpinfo.image_filenaam[1] = QStringLiteral("pv.jpg");
   if (w == CbB_kabel_lengte) toon_kabel_lengte(false);
   if (w == CbB_kabel_naast_elkaar) {
     zet_kleuren(CbB_kabel_naast_elkaar, 15793151, 0);

@@ -13,6 +13,7 @@
 #include "app/kabelu12_form.h"
 #include "app/kabelu1_aanloop.h"
 #include "app/kabelu1_form.h"
+#include "app/kabelu1_hints_form.h"
 #include "app/kabelu1_opbouw.h"
 #include "app/kabelu1_tekening_form.h"
 #include "app/print_kabel.h"
@@ -334,11 +335,7 @@ void Tkabelu1_form::markeer_oud() {
 
 // The one entry of the field hints: after an input (results stale) and at the end of every run.
 void Tkabelu1_form::toon_info_alle_velden(bool na_berekening, int) {
-  if (na_berekening)
-    zet_resultaatknoppen_enabled(true);
-  else
-    markeer_resultaten_oud();
-  toon_kabel_lengte(false);
+  toon_veldhints(*this, na_berekening);
 }
 
 void Tkabelu1_form::toon_motorlijst(const QStringList& vermogens) {

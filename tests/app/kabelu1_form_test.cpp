@@ -216,6 +216,14 @@ TEST_F(Kabelu1Form, EnteringAGroupUncoversItsButtonsUntilTheMouseIsBackOnTheForm
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("kabelu1.CbB_aanraakveilig"));
 }
 
+TEST_F(Kabelu1Form, HelpOnEntryFollowsTheReferenceTablesOverTheFormsOwnTags) {
+  QEvent binnen(QEvent::Enter);
+  enkel_kabel.een_aderig = false;
+  QApplication::sendEvent(form().CB_aantalbanen_ernaastonder, &binnen);
+  EXPECT_EQ(helpinfo.item_tag, QStringLiteral("edit_aantalbanen_ernaastonder.CbB_aantalbanen_eronder"));
+  EXPECT_FALSE(helpinfo.zie_ook[1].link.isEmpty()) << "the related topics of the table come along";
+}
+
 TEST_F(Kabelu1Form, StartHereClickHidesAllBalloonsAndMenuOpensNotesPad2) {
   berekening_gedaan = 0;
   form().toon_starthier();
