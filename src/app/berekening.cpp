@@ -341,6 +341,7 @@ void Rekenrun::einde() {
     const int niveau = rekenweergave.niveau;
     reset_resultaten_kabelu1(enkel_veiligheid);
     reset_resultaten_kabelu12();
+    for (const char* veld : {"E_nul_aantal", "E_aarde_aantal", "E_afscherming"}) rekenweergave.zet(veld, QString());
     rekenweergave.zet("E_keuze", keuze);
     rekenweergave.niveau = niveau;
   }

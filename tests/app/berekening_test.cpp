@@ -77,7 +77,7 @@ TEST_F(Berekening, AnAbortedRunShowsNoResultAndSaysItFailed) {
   EXPECT_EQ(geef_taakbalk_status(), TaakbalkStatus::fout);
   for (const char* naam : {"E_doorsnede_light", "E_nuldoorsnede", "E_aardedoorsnede", "E_zekeringsterkte"})
     EXPECT_EQ(veld(naam), reset_tekst) << naam;
-  EXPECT_TRUE(veld("E_parallel").isEmpty());
+  for (const char* naam : {"E_parallel", "E_nul_aantal", "E_aarde_aantal"}) EXPECT_TRUE(veld(naam).isEmpty()) << naam;
   for (const char* naam : {"E_W_loss", "E_kW", "E_R"}) EXPECT_EQ(meer(naam), reset_tekst) << naam;
   EXPECT_FALSE(rekenweergave.tekening.getoond);
   // The hints are rebuilt with the results stale at the start and, after the abort, at the end too.
