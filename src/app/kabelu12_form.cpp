@@ -130,6 +130,10 @@ TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
   toon_resultaten(true);
 }
 
+TKabelu12_form::~TKabelu12_form() {
+  if (kabelu12_form == this) kabelu12_form = nullptr;
+}
+
 void TKabelu12_form::bouw_diverse(QWidget* p) {
   bouw_regels(p, 8,
               {{"Label010", nullptr, nullptr, nullptr, 8},

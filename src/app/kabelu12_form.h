@@ -18,6 +18,7 @@ class QTabBar;
 class TKabelu12_form : public QWidget {
  public:
   explicit TKabelu12_form(QWidget* ouder = nullptr);
+  ~TKabelu12_form() override;
 
   // Shows the texts the run has written since the last call (all of them with `alles`).
   void toon_resultaten(bool alles);

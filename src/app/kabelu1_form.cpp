@@ -94,6 +94,10 @@ Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   });
 }
 
+Tkabelu1_form::~Tkabelu1_form() {
+  if (kabelu1_form == this) kabelu1_form = nullptr;
+}
+
 // --- Layout of the frame ---------------------------------------------------------------------------
 
 void Tkabelu1_form::bouw_frame() {

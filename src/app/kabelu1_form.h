@@ -54,6 +54,7 @@ struct Kabelu1Hoofdvenster {
 class Tkabelu1_form : public QWidget {
  public:
   explicit Tkabelu1_form(QWidget* parent = nullptr);
+  ~Tkabelu1_form() override;
 
   // Fills every input group and builds the hints; the main window calls it when it shows the form for
   // the first time, after loading, after a new calculation and after undo.

@@ -123,23 +123,31 @@ void Tkabelu1_form::bouw_resultaat() {
   };
 
   // The run shows its results on this form and on the further-results form.
+  // The run and the print command show their results on the calculation form of the program (the one
+  // instance); a form that is gone leaves them showing nothing.
   BerekeningDiensten& d = berekening_diensten();
-  d.toon_starthier = [this] { toon_starthier(); };
-  d.toon_motorlijst = [this](const QStringList& vermogens) { toon_motorlijst(vermogens); };
-  d.toon_info_alle_velden = [this](bool geldig, int plaats) { toon_info_alle_velden(geldig, plaats); };
-  d.zet_print_enabled = [this](int soort) {
-    for (QPushButton* b : {B_print, B_print_graphic, B_show_graphic}) b->setVisible(soort == 1);
-    if (hoofdvenster.zet_print_enabled) hoofdvenster.zet_print_enabled(soort);
+  d.toon_starthier = [] { if (kabelu1_form) kabelu1_form->toon_starthier(); };
+  d.toon_motorlijst = [](const QStringList& vermogens) {
+    if (kabelu1_form) kabelu1_form->toon_motorlijst(vermogens);
   };
-  d.toon = [this](Rekenstap) { toon_rekenweergave(); };
+  d.toon_info_alle_velden = [](bool geldig, int plaats) {
+    if (kabelu1_form) kabelu1_form->toon_info_alle_velden(geldig, plaats);
+  };
+  d.zet_print_enabled = [](int soort) {
+    if (!kabelu1_form) return;
+    for (QPushButton* b : {kabelu1_form->B_print, kabelu1_form->B_print_graphic, kabelu1_form->B_show_graphic})
+      b->setVisible(soort == 1);
+    if (kabelu1_form->hoofdvenster.zet_print_enabled) kabelu1_form->hoofdvenster.zet_print_enabled(soort);
+  };
+  d.toon = [](Rekenstap) { if (kabelu1_form) kabelu1_form->toon_rekenweergave(); };
 
   PrintKabelDiensten& p = print_kabel_diensten();
-  p.zet_resultaatknoppen_enabled = [this](bool aan) { zet_resultaatknoppen_enabled(aan); };
-  p.zet_menu_enabled = [this](bool aan) {
-    if (hoofdvenster.menu_enabled) hoofdvenster.menu_enabled(aan, aan);
+  p.zet_resultaatknoppen_enabled = [](bool aan) { if (kabelu1_form) kabelu1_form->zet_resultaatknoppen_enabled(aan); };
+  p.zet_menu_enabled = [](bool aan) {
+    if (kabelu1_form && kabelu1_form->hoofdvenster.menu_enabled) kabelu1_form->hoofdvenster.menu_enabled(aan, aan);
   };
-  p.focus_op_berekenen = [this] { B_calculate->setFocus(); };
-  p.voor_achter_FO = [this] { return RG_voorachterFO->itemIndex(); };
+  p.focus_op_berekenen = [] { if (kabelu1_form) kabelu1_form->B_calculate->setFocus(); };
+  p.voor_achter_FO = [] { return kabelu1_form ? kabelu1_form->RG_voorachterFO->itemIndex() : 0; };
 }
 
 // --- The run buttons ---------------------------------------------------------------------------------
