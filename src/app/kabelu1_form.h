@@ -27,6 +27,7 @@ class QSpinBox;
 class QFrame;
 class RadioGroep;
 class Kabeldoorsnedetekening;
+class Kriteriumbalk;
 
 // Commands of the main window that the calculation form calls; the main window fills them when it
 // takes the form in. An empty one does nothing.
@@ -456,7 +457,9 @@ class Tkabelu1_form : public QWidget {
       *E_aardedoorsnede, *E_afscherming, *E_keuze;
   QLabel *L_mm2, *L_mm2_nul, *L_mm2_aarde, *L_mm2_afscherming;
   QLabel *L_criterium, *L_criteriumniveau;
-  QWidget *P_bargraaf_achtergrond, *P_bargraaf;
+  // The bar of the criterion level, painted over its whole background.
+  QWidget* P_bargraaf_achtergrond;
+  Kriteriumbalk* P_bargraaf;
   QWidget* P_knoppen;
   QPushButton *B_calculate, *B_print, *B_show_graphic, *B_print_graphic, *B_aanvraagformulier, *B_more_info,
       *B_calculate_eco, *B_zoom115, *B_zoom85, *B_Vlamboog, *B_ageing;

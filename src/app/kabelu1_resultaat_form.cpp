@@ -59,7 +59,10 @@ void Tkabelu1_form::bouw_resultaat() {
   E_keuze = resultaatveld(g, "E_keuze", 110, 62, 374);
   L_criteriumniveau = label(g, "L_criteriumniveau", 10, 93, 96);
   P_bargraaf_achtergrond = paneel(g, "P_bargraaf_achtergrond", 110, 91, 374, 16, 0xFFFFFF);
-  P_bargraaf = paneel(P_bargraaf_achtergrond, "P_bargraaf", 0, 0, 0, 16, resultaatkleur());
+  P_bargraaf = new Kriteriumbalk(P_bargraaf_achtergrond, 374);
+  P_bargraaf->setObjectName(QStringLiteral("P_bargraaf"));
+  plaats(P_bargraaf, 0, 0, 374, 16);
+  P_bargraaf->zet_kleur(resultaatkleur());
 
   P_knoppen = maak<QWidget>(g, "P_knoppen", 516, 12, 696, 104);
   QWidget* k = P_knoppen;
@@ -217,9 +220,7 @@ void Tkabelu1_form::toon_rekenweergave() {
   L_sh_mm2->setVisible(w.tekening.getoond);
   L_sh_parallel->setText(w.tekening.parallel);
   L_sh_parallel->setVisible(w.tekening.getoond && !w.tekening.parallel.isEmpty());
-  // The bar shows how far the deciding criterion is used; the background cuts off what lies beyond.
-  const int breedte = rond_even(w.niveau * (P_bargraaf_achtergrond->width() - schaal(8)) / 100.0);
-  P_bargraaf->resize(std::max(1, breedte), P_bargraaf_achtergrond->height());
+  P_bargraaf->zet_niveau(w.niveau);
   if (kabelu12_form) kabelu12_form->toon_resultaten(false);
 }
 

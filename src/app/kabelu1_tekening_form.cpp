@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "common/schermmaat.h"
 #include "ui/qt_vormgeving.h"
 
 Kabeldoorsnedetekening::Kabeldoorsnedetekening(QWidget* ouder) : QWidget(ouder) {
@@ -76,4 +77,25 @@ void Kabeldoorsnedetekening::paintEvent(QPaintEvent*) {
     p.setBrush(qt_kleur(0x808080));
     p.drawRect(QRectF(m.x() - straal - d / 2, m.y() + straal + d / 2 + h * 0.04, 2 * straal + d, h * 0.08));
   }
+}
+
+Kriteriumbalk::Kriteriumbalk(QWidget* ouder, int ontwerpbreedte)
+    : QWidget(ouder), ontwerpbreedte_(std::max(9, ontwerpbreedte)) {}
+
+void Kriteriumbalk::zet_niveau(int procent) {
+  niveau_ = procent;
+  update();
+}
+
+int Kriteriumbalk::balkbreedte() const {
+  // 100 % fills the control less 8 design pixels; the margin scales with the control at any zoom.
+  const double vol = width() * (1.0 - 8.0 / ontwerpbreedte_);
+  return static_cast<int>(std::nearbyint(niveau_ * vol / 100.0));
+}
+
+void Kriteriumbalk::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), qt_kleur(0xFFFFFF));
+  const int breedte = std::min(balkbreedte(), width());
+  if (breedte > 0) p.fillRect(QRect(0, 0, breedte, height()), qt_kleur(kleur_));
 }

@@ -22,3 +22,24 @@ class Kabeldoorsnedetekening : public QWidget {
  private:
   Kabeltekening tekening_;
 };
+
+// The bar of the deciding criterion: filled to the level the criterion is used, 100 % filling the
+// background less 8 design pixels; a level beyond that is cut off at the background's edge.
+class Kriteriumbalk : public QWidget {
+ public:
+  // `ontwerpbreedte`: the control's width in the design, in which the 8 pixels are counted.
+  Kriteriumbalk(QWidget* ouder, int ontwerpbreedte);
+  void zet_niveau(int procent);
+  void zet_kleur(int kleur) { kleur_ = kleur; }
+  int niveau() const { return niveau_; }
+  // The bar's width at the present size [pixels].
+  int balkbreedte() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int ontwerpbreedte_;
+  int niveau_ = 0;
+  int kleur_ = 0x808080;
+};

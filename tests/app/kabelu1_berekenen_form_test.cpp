@@ -79,7 +79,15 @@ TEST_F(Berekenen, ASavedProjectOpenedAndCalculatedShowsWhatTheEngineFindsForItsR
   EXPECT_EQ(f.E_keuze->text(), k.kriteriumgrens.s_keuze);
   EXPECT_EQ(f.E_zekeringsterkte->text(), QStringLiteral(" ") + geef_veiligheid_regel(e.veiligheid, 1));
   EXPECT_EQ(f.E_fase_aantal->text(), QStringLiteral(" 3"));
-  EXPECT_GT(f.P_bargraaf->width(), 1);
+  // The bar fills its background to the criterion's level, less 8 pixels at 100 %, at any zoom.
+  ASSERT_EQ(k.kriteriumgrens.i_keuze, 1);
+  EXPECT_EQ(f.P_bargraaf->niveau(), k.kriteriumgrens.thermisch_niveau);
+  const int balk = f.P_bargraaf->balkbreedte();
+  f.P_bargraaf->resize(f.P_bargraaf->width() * 2, f.P_bargraaf->height());
+  EXPECT_NEAR(f.P_bargraaf->balkbreedte(), 2 * balk, 1);
+  f.P_bargraaf->resize(f.P_bargraaf->width() / 2, f.P_bargraaf->height());
+  EXPECT_EQ(f.P_bargraaf->balkbreedte(),
+            rond_even(k.kriteriumgrens.thermisch_niveau * (f.P_bargraaf->width() * (1 - 8.0 / 374)) / 100.0));
   EXPECT_TRUE(f.SH_tekening->tekening().getoond);
   EXPECT_FALSE(f.L_sh_mm2->isHidden());
   for (QWidget* b : {f.B_print, f.B_more_info, f.B_show_graphic}) EXPECT_TRUE(b->isEnabled());
