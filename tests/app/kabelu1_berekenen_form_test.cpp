@@ -226,6 +226,30 @@ TEST_F(Berekenen, TheGuideFollowsItsTicksAndNeverMovesOnByItself) {
   EXPECT_FALSE(f.P_gids->isVisible());
 }
 
+TEST_F(Berekenen, TheGraphIsDrawnFromAFreshCalculationUnlessTheUserDeclines) {
+  Tkabelu1_form& f = form();
+  int grafieken = 0;
+  f.hoofdvenster.teken_kabelgrafiek = [&grafieken](bool printen, const QString&) { grafieken += !printen; };
+  getoond_melding_080 = 0;
+  berekening_gedaan = 0;
+  test_presenter().antwoord(melding_knop3);  // "nee"
+  f.B_show_graphicClick();
+  EXPECT_EQ(berekening_gedaan, 0);
+  EXPECT_EQ(grafieken, 0);
+  test_presenter().antwoord(melding_knop2);  // "niet meer tonen": calculates and draws
+  f.B_show_graphicClick();
+  EXPECT_EQ(getoond_melding_080, 1);
+  EXPECT_EQ(berekening_gedaan, 1);
+  EXPECT_EQ(grafieken, 1);
+  EXPECT_EQ(f.B_show_graphic->text(), QStringLiteral("Refresh graphics"));
+  test_presenter().wis();
+  f.B_show_graphicClick();  // the notice is not shown again
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+  EXPECT_EQ(grafieken, 2);
+  f.hoofdvenster.teken_kabelgrafiek = nullptr;
+  form().pas_taal_toe(1);
+}
+
 TEST_F(Berekenen, ScreenshotsOfTheFurtherResultsInThreeLanguages) {
   klik_bereken();
   TKabelu12_form& m = meer();
