@@ -1,9 +1,9 @@
 #pragma once
-// The circuit block of the older formats of the circuit-block family (720 to 760): the circuit record,
-// the cable records of route 1 and route 2, the device record, the record of the device in series when
-// the device says there is one, and the end marker. There are no headers or separators: each record
-// runs on from the reserve of the record before it. Each record is a table (oud_tabel.h) merged over
-// the formats.
+// The circuit block of the older formats of the circuit-block family (650 to 760): the circuit record,
+// the cable records of route 1 and route 2, the device record, from 702 the record of the device in
+// series when the device says there is one, and from 670 the end marker. There are no headers or
+// separators: each record runs on from the reserve of the record before it. Each record is a table
+// (oud_tabel.h) merged over the formats.
 #include <QString>
 
 #include "projectfile/circuitblok.h"
@@ -21,6 +21,8 @@ struct OudBlokLezing : OudLezing {
   bool versie_730_62 = false;
   int grondcode = 0;             // 720: the soil class code of the route being read
   bool afstanden_lezen = false;  // 760: the two distance lines of a cable reserve hold values
+  int positie_650 = 0;           // 650: the cable type as the catalogue position the file gives
+  bool dummy = false;            // 706: the screen line of the last extra cable said "dummy"
   lijst2* kabel() const { return route; }
 };
 
@@ -41,5 +43,5 @@ const OudRecord<OudBlokLezing>& oud_kabelrecord_route2();
 const OudRecord<OudBlokLezing>& oud_veiligheidrecord();
 const OudRecord<OudBlokLezing>& oud_serierecord();
 
-// The reserve behind each record of a block: 20 lines in 720, 40 from 721 on.
+// The reserve behind each record of a block: 10 lines up to 706, 20 in 710 to 720, 40 from 721 on.
 int oud_blok_reserve(int formaat);

@@ -114,6 +114,12 @@ class OudTabel {
     r.doel.boolean = doel;
     return *this;
   }
+  // A Boolean line kept in an Integer field: 1 for TRUE, 0 for FALSE.
+  OudTabel& boolean_als_geheel(Formaten f, int* (*doel)(X&, int)) {
+    Rij& r = nieuw(f, OudSoort::boolean);
+    r.doel.geheel = doel;
+    return *this;
+  }
   OudTabel& tekst(Formaten f, QString* (*doel)(X&, int), int max_tekens = 0) {
     Rij& r = nieuw(f, OudSoort::tekst);
     r.doel.tekst = doel;
@@ -240,6 +246,9 @@ QString knip_tekst(QStringView regel, int max);
 // The whole number a text starts with, as the old writers' conversion took it: blanks and a sign in
 // front, the digits up to the first other character; 0 when no digit follows; never fails.
 int tekst_als_geheel(QStringView tekst);
+// The decimal number a text starts with, taken the same way (a point, then an exponent, may follow
+// the digits); 0 when no digit follows; never fails.
+double tekst_als_reeel(QStringView tekst);
 // Rounds to the nearest whole number (halves to the even one); refuses the line just read when the
 // result does not fit an Integer.
 bool rond_geheel(RegelLezer& l, double waarde, int& uit);
@@ -283,6 +292,12 @@ void lees_rij(X& x, const OudRij<X>& r, bool in_reserve) {
     case OudSoort::boolean: {
       bool kopie = l.boolean_strikt(in_reserve);
       if (l.fout()) return;
+      if (r.doel.geheel) {
+        int* getal = r.doel.geheel(x, r.index);
+        *getal = kopie ? 1 : 0;
+        if (r.haak) r.haak(x, getal, r.index);
+        return;
+      }
       bool* doel = r.doel.boolean ? r.doel.boolean(x, r.index) : &kopie;
       *doel = kopie;
       if (r.haak) r.haak(x, doel, r.index);
