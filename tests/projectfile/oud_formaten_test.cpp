@@ -7,23 +7,13 @@
 
 #include "common/tekstbestand.h"
 #include "common/woorden.h"
-#include "oud_schrijver.h"
+#include "oud_test_hulp.h"
 #include "project_hulp.h"
 #include "scripted_presenter.h"
 
 namespace {
 
 constexpr int alle_formaten[] = {720, 721, 730, 740, 741, 750, 751, 760};
-
-// Reads a file with the reader of `formaat`, without the loader around it; the refusal, if any.
-LeesFout lees_oud(const QByteArray& inhoud, int formaat, bool proef = false) {
-  RegelLezer l(decodeer_ansi(inhoud));
-  l.regel();
-  VeldLezer v(l, proef);
-  Doelen d(proef);
-  laad_versie_oud(v, d, formaat);
-  return l.leesfout();
-}
 
 class OudeFormaten : public ::testing::Test {
  protected:
@@ -83,7 +73,6 @@ TEST_F(OudeFormaten, SectionLengthsAreThoseOfTheFileDescriptions) {
 }
 
 // A field, and where its value stands: line `regel` of the n-th section of that name.
-using Veld = std::variant<int*, double*, bool*, QString*>;
 struct Anker {
   Formaten formaten;
   const char* sectie;
@@ -92,25 +81,6 @@ struct Anker {
   Veld veld;
   const char* naam;
 };
-
-// Six decimals and a point, whatever the locale.
-std::string als_tekst(double w) {
-  return QString::number(w, 'f', 6).toStdString();
-}
-
-// The value the writer puts on line `regel`.
-std::string verwacht(const Veld& veld, int regel) {
-  if (std::holds_alternative<int*>(veld)) return std::to_string(regel);
-  if (std::holds_alternative<double*>(veld)) return als_tekst(regel + 0.25);
-  if (std::holds_alternative<bool*>(veld)) return regel % 2 == 1 ? "true" : "false";
-  return "L" + std::to_string(regel);
-}
-std::string gelezen(const Veld& veld) {
-  if (auto p = std::get_if<int*>(&veld)) return std::to_string(**p);
-  if (auto p = std::get_if<double*>(&veld)) return als_tekst(**p);
-  if (auto p = std::get_if<bool*>(&veld)) return **p ? "true" : "false";
-  return std::get<QString*>(veld)->toStdString();
-}
 
 // Hand-copied from the line tables: first and last fields of the sections, fields that moved between
 // formats, and lines with a rule of their own.
@@ -334,35 +304,6 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
               (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
   }
-}
-
-}  // namespace
-
-namespace {
-
-// One line of a generated file replaced: line `regel` of the n-th section of that name.
-struct Wijziging {
-  const char* sectie;
-  int n;
-  int regel;
-  const char* tekst;
-};
-struct Omzetting {
-  int formaat;
-  std::vector<Wijziging> regels;
-  Veld veld;
-  const char* verwacht;  // nullptr: the value the field held before the load
-};
-
-QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& w) {
-  QByteArray uit = b.inhoud;
-  for (const Wijziging& x : w) {
-    const int regel = b.begin(x.sectie, x.n) + x.regel - 1;
-    qsizetype begin = 0;
-    for (int i = 1; i < regel; ++i) begin = uit.indexOf('\n', begin) + 1;
-    uit.replace(begin, uit.indexOf('\r', begin) - begin, x.tekst);
-  }
-  return uit;
 }
 
 }  // namespace
