@@ -66,11 +66,15 @@ void eindgroep_706(OudBlokLezing& x, void* p, int) {
   const QString& t = waarde_van<QString>(p);
   x.apparaat->is_eindgroep = t == QLatin1String("FALSE") ? 0 : t == QLatin1String("TRUE") ? 1 : 99;
 }
-bool eindgroep_open(const OudBlokLezing& x) {
-  return x.apparaat->is_eindgroep == 99;
-}
-bool eindgroep_gezet(const OudBlokLezing& x) {
-  return !eindgroep_open(x);
+// Its line in the device reserve: a whole number where the choice is open, otherwise any text.
+void eindgroep_reserve_706(OudBlokLezing& x, void* p, int) {
+  if (x.apparaat->is_eindgroep != 99) return;
+  const QString& t = waarde_van<QString>(p);
+  qint64 w = 0;
+  if (lees_geheel_getal_strikt(t, w) && w >= INT_MIN && w <= INT_MAX)
+    x.apparaat->is_eindgroep = static_cast<int>(w);
+  else
+    x.lezer().weiger(LeesFoutSoort::geen_geheel_getal, t);
 }
 // 706: a screen line "dummy" says the screens stand in the device reserve; any other line is TRUE or
 // FALSE. The last cable decides.
@@ -259,8 +263,9 @@ void reserve_650(Tabel& t, bool serie) {
         })
         .geheel(apparaat_706, EXTRAKABEL(afgeschermdvastedoorsnedenr));
   });
-  t.alleen_als(eindgroep_open, true, [&] { t.geheel(apparaat_706, APPARAAT(is_eindgroep)); })
-      .alleen_als(eindgroep_gezet, true, [&] { t.weg(apparaat_706, OudSoort::tekst); })
+  t.weg(apparaat_706, OudSoort::tekst)
+      .schrijf_als(OudSoort::geheel)
+      .haak(eindgroep_reserve_706)
       .geheel(apparaat_706, APPARAAT(temp_panel_gecompenseerd))
       .geheel(apparaat_706, APPARAAT(limiterend))
       .haak([](OudBlokLezing&, void* p, int) {

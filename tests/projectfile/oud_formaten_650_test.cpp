@@ -436,3 +436,177 @@ TEST_F(OudeFormaten650, EveryFieldComesFromItsOwnLine) {
               (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
   }
 }
+
+// The values the formats 650 to 711 convert on reading (the cases the file descriptions list).
+TEST_F(OudeFormaten650, ValuesAreConvertedAsTheirFormatSays) {
+  lijst1& c = voorbeveiliging_circuit;
+  lijst2& k = voorbeveiliging_kabel;
+  lijst2& k2 = enkel_kabel_route2;
+  lijst5& v = voorbeveiliging;
+  lijst5& ev = enkel_veiligheid;
+  lijst514& trafo_extra = trafo_veiligheid.extrakabel[1];
+  Rekenparameters& p = rekenparameters;
+  const Omzetting gevallen[] = {
+      // rounded reals, halves to the even neighbour; from 680 a whole number
+      {650, {{"rekenparameters", 1, 1, "2.5"}}, &p.veld_1, "2"},
+      {650, {{"rekenparameters", 1, 1, "3.5"}}, &p.veld_1, "4"},
+      {650, {{"rekenparameters", 1, 1, "-1.5"}}, &p.veld_1, "-2"},
+      {672, {{"rekenparameters", 1, 1, "1.0"}}, &p.veld_1, "1"},
+      {650, {{"extrakabels", 1, 37, "12.5"}}, &trafo_extra.r, "12.500000"},
+      {650, {{"extrakabels", 1, 37, "12.5"}}, &trafo_extra.lengte, "12"},
+      {660, {{"extrakabels", 1, 37, "12"}}, &trafo_extra.lengte, "12"},
+      {670, {{"extrakabels", 1, 37, "25"}}, &trafo_extra.lengte, "25"},
+      {670, {{"extrakabels", 1, 37, "25"}}, &trafo_extra.r, nullptr},
+      // the languages are 0 to 5 in every format (650 and 660 stored any number)
+      {650, {{"kop", 1, 1, "7"}}, &taal_berekening, "1"},
+      {670, {{"kop", 1, 2, "-1"}}, &taal_keuze, "1"},
+      {670, {{"kop", 1, 1, "5"}}, &taal_berekening, "5"},
+      // circuit section
+      {672, {{"circuit", 2, 37, "0"}}, &c.zonnepaneelomv.K_factor_ivm_Unet, "1.000000"},
+      {680, {{"circuit", 2, 37, "0.0001"}}, &c.zonnepaneelomv.K_factor_ivm_Unet, "1.000000"},
+      {672, {{"circuit", 2, 37, "-0.5"}}, &c.zonnepaneelomv.K_factor_ivm_Unet, "1.000000"},
+      {672, {{"circuit", 2, 37, "0.5"}}, &c.zonnepaneelomv.K_factor_ivm_Unet, "0.500000"},
+      {681, {{"circuit", 2, 37, "0"}}, &c.zonnepaneelomv.K_factor_ivm_Unet, "0.000000"},
+      {672, {{"circuit", 2, 38, "0"}}, &c.zonnepaneelomv.strangen_aantal, "1"},
+      {680, {{"circuit", 2, 38, "-1"}}, &c.zonnepaneelomv.strangen_aantal, "-1"},
+      {681, {{"circuit", 2, 32, "250"}, {"circuit", 2, 40, "0"}}, &c.kortsluitvermogen_voeding_min, "250.000000"},
+      {681, {{"circuit", 2, 40, "0.5"}}, &c.kortsluitvermogen_voeding_min, "0.500000"},
+      {681, {{"circuit", 2, 41, "0.5"}}, &c.kortsluit_spanningsdaling_voeding, "3.500000"},
+      {681, {{"circuit", 2, 41, "1.0"}}, &c.kortsluit_spanningsdaling_voeding, "1.000000"},
+      {704, {{"circuit", 2, 23, "-3"}}, &c.lichaamsvochtigheid, "-3"},
+      {705, {{"circuit", 2, 23, "-3"}}, &c.lichaamsvochtigheid, "0"},
+      {711, {{"circuit", 2, 23, "-3"}}, &c.lichaamsvochtigheid, "0"},
+      {706, {{"circuit", 2, 32, "250"}, {"circuit", 2, 42, "0"}}, &c.kortsluitvermogen_voeding_max_onbegrensd,
+       "250.000000"},
+      {706, {{"circuit", 2, 33, "7"}, {"circuit", 2, 43, "0.00009"}}, &c.kortsluitvermogen_voeding_min_onbegrensd,
+       "7.000000"},
+      {710, {{"circuit", 2, 34, "0"}}, &c.kortsluitvermogen_voeding_max_onbegrensd, "0.000000"},
+      // cables
+      {650, {{"route1", 2, 38, "true"}}, &k.is_fb, "60"},
+      {660, {{"route1", 2, 38, " 90"}}, &k.is_fb, "90"},
+      {711, {{"route1", 2, 71, "60 minutes"}}, &k.is_fb, "60"},
+      {710, {{"route1", 2, 20, "FALSE"}, {"route1", 2, 21, "1"}}, &k.grond_intermittend_keuze, "2"},
+      {710, {{"route1", 2, 20, "TRUE"}, {"route1", 2, 21, "0"}}, &k.grond_intermittend_keuze, "1"},
+      {710, {{"route1", 2, 85, "0"}}, &k.schip_intermittend_tp, "90"},
+      {710, {{"route1", 2, 86, "-1"}}, &k.schip_intermittend_ts, "30"},
+      {710, {{"route1", 2, 86, "5"}}, &k.schip_intermittend_ts, "5"},
+      {711, {{"route1", 2, 52, "0"}}, &k.schip_intermittend_tp, "0"},
+      {706, {{"route2", 1, 3, "0"}}, &k2.temp_amb, nullptr},
+      {706, {{"route2", 1, 4, "0"}}, &k2.lengte, nullptr},
+      {706, {{"route2", 1, 3, "35"}}, &k2.temp_amb, "35"},
+      {706, {{"route2", 1, 4, "12.5"}}, &k2.lengte, "12.500000"},
+      {706, {{"route2", 1, 4, " 1.5E1 m"}}, &k2.lengte, "15.000000"},
+      {706, {{"route2", 1, 3, "abc"}}, &k2.temp_amb, "0"},
+      // devices
+      {660, {{"veiligheid", 2, 27, "3"}}, &v.automaat_tolerantie_magnetisch, "5"},
+      {660, {{"veiligheid", 2, 27, "-2"}}, &v.automaat_tolerantie_magnetisch, "5"},
+      {660, {{"veiligheid", 2, 27, "7"}}, &v.automaat_tolerantie_magnetisch, "7"},
+      {670, {{"veiligheid", 2, 6, "3"}}, &v.automaat_tolerantie_magnetisch, "3"},
+      {700, {{"veiligheid", 2, 63, "0.5"}}, &v.Tr_timeshift, "0.000000"},
+      {700, {{"veiligheid", 2, 63, "5.0"}}, &v.Tr_timeshift, "0.000000"},
+      {700, {{"veiligheid", 2, 63, "4.9"}}, &v.Tr_timeshift, "4.900000"},
+      {701, {{"veiligheid", 2, 18, "0.5"}}, &v.Tr_timeshift, "0.500000"},
+      {701, {{"veiligheid", 2, 65, "0"}}, &v.inversetimetype, "1"},
+      {702, {{"veiligheid", 2, 19, "0"}}, &v.inversetimetype, "0"},
+      {703, {{"veiligheid", 2, 67, "-2"}}, &v.fuse_parallel_ingesteld_door_gebruiker, "1"},
+      {705, {{"veiligheid", 2, 68, "0.05"}}, &v.automaat_marge_electrtrip_release, "2.000000"},
+      {705, {{"veiligheid", 2, 68, "0.1"}}, &v.automaat_marge_electrtrip_release, "0.100000"},
+      // 706: a final-circuit text other than TRUE or FALSE leaves the value to the device reserve
+      {706, {{"veiligheid", 2, 36, "true"}, {"veiligheid", 2, 76, "2"}}, &v.is_eindgroep, "2"},
+      {706, {{"veiligheid", 2, 36, "TRUE"}, {"veiligheid", 2, 76, "any text"}}, &v.is_eindgroep, "1"},
+      // 706: "dummy" on the last extra cable's screen line brings the screens from the device reserve
+      {706,
+       {{"veiligheid", 1, 66, "dummy"}, {"veiligheid", 1, 70, "4"}, {"veiligheid", 1, 74, "6x"}},
+       &ev.extrakabel[3].afscherming,
+       "6"},
+      {706,
+       {{"veiligheid", 1, 66, "dummy"}, {"veiligheid", 1, 70, "4"}},
+       &ev.extrakabel[1].afscherming,
+       "4"},
+      {706,
+       {{"veiligheid", 1, 50, "dummy"}, {"veiligheid", 1, 58, "dummy"}, {"veiligheid", 1, 66, "TRUE"},
+        {"veiligheid", 1, 70, "4"}},
+       &ev.extrakabel[1].afscherming,
+       "0"},
+      {706, {{"veiligheid", 2, 78, "0"}}, &v.limiterend, "20"},
+      {706, {{"veiligheid", 2, 78, "3"}}, &v.limiterend, "3"},
+      {710, {{"veiligheid", 2, 28, "1"}, {"veiligheid", 2, 29, "7"}}, &v.limiterend, "1"},
+      {710, {{"veiligheid", 2, 28, "2"}, {"veiligheid", 2, 29, "7"}}, &v.limiterend, "7"},
+      {711, {{"serie", 1, 28, "2"}, {"serie", 1, 29, "7"}}, &enkel_veiligheid_serie.limiterend, "7"},
+      // the final spare group
+      {670, {{"eindreserve", 1, 1, "0"}}, &ev.extrakabel[1].adertemp, "40.000000"},
+      {670, {{"eindreserve", 1, 2, "0.009"}}, &ev.extrakabel[2].adertemp, "40.000000"},
+      {670, {{"eindreserve", 1, 7, "-3"}}, &trafo_extra.adertemp, "40.000000"},
+      {670, {{"eindreserve", 1, 1, "0.01"}}, &ev.extrakabel[1].adertemp, "0.010000"},
+      {670, {{"eindreserve", 1, 16, "true"}}, &ev.extrakabel[1].afscherming, "1"},
+      {670, {{"eindreserve", 1, 16, "0"}}, &ev.extrakabel[1].afscherming, "0"},
+      {680, {{"eindreserve", 1, 1, "0"}}, &projectblok_f.veld_12[1], "4"},
+      {680, {{"eindreserve", 1, 1, "3"}}, &projectblok_f.veld_12[1], "3"},
+      {681, {{"ventilatie", 1, 85, "0"}}, &projectblok_f.veld_12[1], "0"},
+      {681, {{"rekenparameters", 1, 41, "17"}}, &stamkabel_nr, "0"},
+      {671, {{"rekenparameters", 1, 62, "17"}}, &stamkabel_nr, "17"},
+      {705, {{"rekenparameters", 1, 1, "9"}, {"eindreserve", 1, 1, "0"}}, &p.veld_2, "9"},
+      {705, {{"rekenparameters", 1, 1, "9"}, {"eindreserve", 1, 1, "2"}}, &p.veld_2, "2"},
+      {706, {{"rekenparameters", 1, 2, "0"}}, &p.veld_2, "0"},
+      {706, {{"eindreserve", 1, 6, "0"}}, &kabeltypen.doorsneden_max[3], "20"},
+      {706, {{"eindreserve", 1, 17, "0"}}, &aantal_doorsneden, "31"},
+      {710, {{"user_kabels", 1, 7, "0"}}, &kabeltypen.doorsneden_max[1], "0"},
+      {710, {{"rekenmachine", 1, 1, "0"}}, &aantal_doorsneden, "0"},
+      {710, {{"eindreserve", 1, 1, "0"}}, &eenheden_metrisch, "true"},
+      {710, {{"eindreserve", 1, 1, "true"}}, &eenheden_metrisch, "true"},
+      {710, {{"eindreserve", 1, 1, "FALSE"}}, &eenheden_metrisch, "false"},
+      {710, {{"eindreserve", 1, 1, "1"}}, &eenheden_metrisch, "false"},
+      {710, {{"eindreserve", 1, 1, ""}}, &eenheden_metrisch, "false"},
+      {711, {{"eindreserve", 1, 2, "0"}}, &vlamboog_gegevens[1].werkafstand, "30"},
+      {711, {{"eindreserve", 1, 4, "-5"}}, &vlamboog_gegevens[2].werkafstand, "-5"},
+      {711, {{"eindreserve", 1, 5, "0"}}, &projectblok_f.veld_5[1][7], "0.000000"},
+      {711, {{"eindreserve", 1, 35, "1.5"}}, &projectblok_f.veld_6[1][7], "2.000000"},
+      {711, {{"eindreserve", 1, 35, "2.5"}}, &projectblok_f.veld_6[1][7], "2.500000"},
+      {711, {{"eindreserve", 1, 95, "0.2"}}, &projectblok_f.veld_6[2][7], "0.500000"},
+      {711, {{"eindreserve", 1, 127, "0"}}, &stamkabels[0].sub_omschr[0], ""},
+      {711, {{"eindreserve", 1, 127, " 0"}}, &stamkabels[0].sub_omschr[0], " 0"},
+      {711, {{"eindreserve", 1, 127, "00"}}, &stamkabels[0].sub_omschr[0], "00"},
+  };
+  for (const Omzetting& g : gevallen) {
+    voorbeveiliging_circuit.kortsluit_spanningsdaling_voeding_default = 3.5;
+    const std::string voor = g.verwacht ? std::string(g.verwacht) : gelezen(g.veld);
+    const LeesFout fout = lees_oud(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
+    const std::string wat = std::to_string(g.formaat) + " " + g.regels[0].sectie + " " +
+                            std::to_string(g.regels[0].regel) + " " + g.regels[0].tekst;
+    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    EXPECT_EQ(gelezen(g.veld), voor) << wat;
+  }
+}
+
+// 706 rewrote the protection codes of column 21 of the network grid: 10001 to 12000 counted in tens of
+// thousands; later formats keep the cell as read.
+TEST_F(OudeFormaten650, TheProtectionCodesOfColumn21AreRewrittenIn706Only) {
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"10001", "10000"}, {"10005", "50000"}, {"12000", "20000000"}, {"10003x", "30000"}, {" +10002", "20000"},
+      {"10000", "10000"}, {"12001", "12001"}, {"9999", "9999"},      {"", ""},               {"abc", "abc"}};
+  for (const auto& [cel, na] : gevallen) {
+    for (int f : {706, 710}) {
+      // Column 21 of row 2000 is line 22 of the row's 27.
+      const QByteArray inhoud = met_wijzigingen(bestand(f), {{"netwerkrooster", 1, 1999 * 27 + 22, cel}});
+      ASSERT_EQ(lees_oud(inhoud, f).soort, LeesFoutSoort::geen) << cel;
+      EXPECT_EQ(netwerk_cel(21, 2000), QString::fromLatin1(f == 706 ? na : cel)) << f << " " << cel;
+    }
+  }
+}
+
+TEST_F(OudeFormaten650, ColumnWidthsFollowTheScreenFactor) {
+  const struct {
+    double schermfactor;
+    const char* breedte;
+    int pixels;
+  } gevallen[] = {{1.25, "64", 71}, {1.25, "5", 22}, {1.001, "64", 64}, {1.0, "9.99", 20}, {1.0, "10", 10}};
+  for (const auto& g : gevallen) {
+    schermfactor = g.schermfactor;
+    for (int f : {650, 701, 711}) {
+      const int laatste = f == 650 ? 25 : f == 701 ? 26 : 27;
+      const QByteArray inhoud = met_wijzigingen(bestand(f), {{"kolombreedten", 1, laatste, g.breedte}});
+      ASSERT_EQ(lees_oud(inhoud, f).soort, LeesFoutSoort::geen);
+      EXPECT_EQ(netwerk_tabel.kolombreedte[laatste - 1], g.pixels) << f << " " << g.breedte;
+    }
+  }
+}
