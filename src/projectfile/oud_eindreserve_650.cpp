@@ -151,9 +151,7 @@ void voeg_eindreserve_650_toe(Tabel& t) {
   t.weg(formaat(710), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
       .haak([](OudProjectLezing& x, void* p, int) {
-        const QString& r = waarde_van<QString>(p);
-        x.d.kladblok(eenheden_metrisch) =
-            r == QLatin1String("0") || r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+        x.d.kladblok(eenheden_metrisch) = nul_of_waar(waarde_van<QString>(p));
       })
       .geheel(formaat(710), DOEL(trafo_koppeling_aan));
   waarden_711(t);

@@ -245,9 +245,7 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
       .weg(formaat(760), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
       .haak([](OudProjectLezing& x, void* p, int) {
-        const QString& r = waarde_van<QString>(p);
-        x.d.kladblok(weerstand_corrigeren_iec60228) =
-            r == QLatin1String("0") || r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+        x.d.kladblok(weerstand_corrigeren_iec60228) = nul_of_waar(waarde_van<QString>(p));
       })
       .geheel(formaat(760), DOEL(projectwaarde_c));
   return t;

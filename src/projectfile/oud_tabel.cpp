@@ -60,6 +60,10 @@ double tekst_als_reeel(QStringView tekst) {
   return ec == std::errc() && std::isfinite(w) ? w : 0.0;
 }
 
+bool nul_of_waar(QStringView regel) {
+  return regel == QLatin1String("0") || regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
 bool rond_geheel(RegelLezer& l, double waarde, int& uit) {
   const double x = std::nearbyint(waarde);
   if (x < INT_MIN || x > INT_MAX) {

@@ -249,6 +249,9 @@ int tekst_als_geheel(QStringView tekst);
 // The decimal number a text starts with, taken the same way (a point, then an exponent, may follow
 // the digits); 0 when no digit follows; never fails.
 double tekst_als_reeel(QStringView tekst);
+// A flag that a writer kept as text in a reserve line it may have left unfilled: "0" there means true,
+// as does TRUE in any case; anything else is false.
+bool nul_of_waar(QStringView regel);
 // Rounds to the nearest whole number (halves to the even one); refuses the line just read when the
 // result does not fit an Integer.
 bool rond_geheel(RegelLezer& l, double waarde, int& uit);

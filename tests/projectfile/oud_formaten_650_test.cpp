@@ -100,37 +100,6 @@ TEST_F(OudeFormaten650, BlockAndSectionLengthsAreThoseOfTheFileDescriptions) {
 
 namespace {
 
-// How the value of an anchor's line reaches its field.
-enum class Vorm {
-  gewoon,      // as the writer puts it on the line
-  als_getal,   // a Boolean line kept as 1 or 0
-  stamkabel,   // a trunk-cable number: the writer brings the line number into 0 to 2000
-  doorsneden,  // a count of sizes: into 0 to 31
-};
-struct Anker {
-  Formaten formaten;
-  const char* sectie;
-  int n;
-  int regel;
-  Veld veld;
-  const char* naam;
-  Vorm vorm = Vorm::gewoon;
-};
-
-std::string verwacht_in(const Anker& a, int regel) {
-  switch (a.vorm) {
-    case Vorm::als_getal:
-      return regel % 2 == 1 ? "1" : "0";
-    case Vorm::stamkabel:
-      return std::to_string(regel % 2001);
-    case Vorm::doorsneden:
-      return std::to_string(regel % 32);
-    case Vorm::gewoon:
-      break;
-  }
-  return verwacht(a.veld, regel);
-}
-
 // Hand-copied from the line tables: first and last fields of the sections, fields that moved between
 // formats, and lines with a rule of their own. Circuit records are those of block 2 (the upstream
 // protection), whose fields no later section writes; cables and devices of block 1 where that holds.
@@ -424,14 +393,7 @@ TEST_F(OudeFormaten650, EveryFieldComesFromItsOwnLine) {
     const LeesFout fout = lees_oud(b.inhoud, f);
     ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
         << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
-    int getoetst = 0;
-    for (const Anker& a : ankers()) {
-      if (!a.formaten.bevat(f)) continue;
-      ++getoetst;
-      const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
-      EXPECT_EQ(gelezen(a.veld), verwacht_in(a, regel)) << f << " " << a.sectie << " " << a.naam;
-    }
-    EXPECT_GE(getoetst, 40) << f;
+    EXPECT_GE(toets_ankers(b, f, ankers()), 40) << f;
     EXPECT_EQ(notitieblok1.regels(),
               (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
   }
@@ -807,22 +769,7 @@ TEST_F(OudeFormaten650, ATemperatureOf0TakesTheCataloguesEvenForAPositionOutside
 
 namespace {
 
-class OudeFormaten650Laden : public OudeFormaten650 {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English first lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
+class OudeFormaten650Laden : public OudeFormaten650, public OudLader {};
 
 }  // namespace
 
@@ -858,19 +805,8 @@ TEST_F(OudeFormaten650Laden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) 
     const OudBestand& b = bestand(g.formaat);
     const Wijziging& w = g.wijzigingen.empty() ? g.afgebroken : g.wijzigingen.back();
     const int regel = b.begin(w.sectie, w.n) + w.regel - 1;
-    const QByteArray inhoud = g.wijzigingen.empty() ? b.met(regel, nullptr) : met_wijzigingen(b, g.wijzigingen);
-    EXPECT_FALSE(laad(inhoud)) << g.waarom;
-    const QStringList fouten = meldingen(melding_fout);
-    ASSERT_EQ(fouten.size(), 1) << g.waarom;
-    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel)) ||
-                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-        << g.waarom << ": " << fouten[0].toStdString();
-    if (g.foutnummer) {
-      EXPECT_TRUE(fouten[0].contains(QStringLiteral("(error ") + QString::number(g.foutnummer) + QLatin1Char(')')))
-          << g.waarom << ": " << fouten[0].toStdString();
-    }
-    EXPECT_FALSE(bezig_vlag.bezet());
+    toets_geweigerd(g.wijzigingen.empty() ? b.met(regel, nullptr) : met_wijzigingen(b, g.wijzigingen), regel,
+                    g.waarom, g.foutnummer);
   }
   EXPECT_TRUE(maak_projectinhoud(false) == voor);
 }

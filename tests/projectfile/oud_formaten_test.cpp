@@ -72,16 +72,6 @@ TEST_F(OudeFormaten, SectionLengthsAreThoseOfTheFileDescriptions) {
   EXPECT_EQ(schrijf_oud_bestand(o).lengte("route1"), 271);
 }
 
-// A field, and where its value stands: line `regel` of the n-th section of that name.
-struct Anker {
-  Formaten formaten;
-  const char* sectie;
-  int n;
-  int regel;
-  Veld veld;
-  const char* naam;
-};
-
 // Hand-copied from the line tables: first and last fields of the sections, fields that moved between
 // formats, and lines with a rule of their own.
 std::vector<Anker> ankers() {
@@ -291,14 +281,7 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
     const LeesFout fout = lees_oud(b.inhoud, f);
     ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
         << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
-    int getoetst = 0;
-    for (const Anker& a : ankers()) {
-      if (!a.formaten.bevat(f)) continue;
-      ++getoetst;
-      const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
-      EXPECT_EQ(gelezen(a.veld), verwacht(a.veld, regel)) << f << " " << a.sectie << " " << a.naam;
-    }
-    EXPECT_GE(getoetst, 30) << f;
+    EXPECT_GE(toets_ankers(b, f, ankers()), 30) << f;
     EXPECT_EQ(stamkabel_nr, 0) << f;
     EXPECT_EQ(notitieblok1.regels(),
               (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
@@ -450,22 +433,7 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
 
 namespace {
 
-class OudeFormatenLaden : public OudeFormaten {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English first lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
+class OudeFormatenLaden : public OudeFormaten, public OudLader {};
 
 }  // namespace
 
@@ -509,15 +477,7 @@ TEST_F(OudeFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
     std::vector<Wijziging> w;
     if (g.tekst) w.push_back({g.sectie, g.n, g.regel, g.tekst});
     if (g.formaat == 760 && g.regel == 295) w.push_back({"route1", 1, 27, "0"});
-    const QByteArray inhoud = g.tekst ? met_wijzigingen(b, w) : b.met(regel, nullptr);
-    EXPECT_FALSE(laad(inhoud)) << g.waarom;
-    const QStringList fouten = meldingen(melding_fout);
-    ASSERT_EQ(fouten.size(), 1) << g.waarom;
-    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel)) ||
-                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-        << g.waarom << ": " << fouten[0].toStdString();
-    EXPECT_FALSE(bezig_vlag.bezet());
+    toets_geweigerd(g.tekst ? met_wijzigingen(b, w) : b.met(regel, nullptr), regel, g.waarom);
   }
   EXPECT_TRUE(maak_projectinhoud(false) == voor);
 }

@@ -1,14 +1,23 @@
 #pragma once
 // What the tests of the older formats share: reading a generated file with one format's reader, fields
 // and the values the test writer puts on their lines, and generated files with lines replaced.
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "common/bezig.h"
+#include "common/melding.h"
 #include "common/tekstbestand.h"
 #include "oud_schrijver.h"
+#include "project_hulp.h"
+#include "projectfile/projectbestand.h"
+#include "scripted_presenter.h"
 
 // Reads a file with the reader of `formaat`, without the loader around it; the refusal, if any.
 inline LeesFout lees_oud(const QByteArray& inhoud, int formaat, bool proef = false) {
@@ -67,3 +76,70 @@ inline QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijzigi
   }
   return uit;
 }
+
+// How the value of an anchor's line reaches its field.
+enum class Vorm {
+  gewoon,      // as the writer puts it on the line
+  als_getal,   // a Boolean line kept as 1 or 0
+  stamkabel,   // a trunk-cable number: the writer brings the line number into 0 to 2000
+  doorsneden,  // a count of sizes: into 0 to 31
+};
+// A field, and where its value stands: line `regel` of the n-th section of that name.
+struct Anker {
+  Formaten formaten;
+  const char* sectie;
+  int n;
+  int regel;
+  Veld veld;
+  const char* naam;
+  Vorm vorm = Vorm::gewoon;
+};
+
+// Checks the anchors of format `f` against a file read from `b`; the number of anchors checked.
+inline int toets_ankers(const OudBestand& b, int f, const std::vector<Anker>& ankers) {
+  int getoetst = 0;
+  for (const Anker& a : ankers) {
+    if (!a.formaten.bevat(f)) continue;
+    ++getoetst;
+    const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
+    std::string waarde = verwacht(a.veld, regel);
+    if (a.vorm == Vorm::als_getal) waarde = regel % 2 == 1 ? "1" : "0";
+    if (a.vorm == Vorm::stamkabel) waarde = std::to_string(regel % 2001);
+    if (a.vorm == Vorm::doorsneden) waarde = std::to_string(regel % 32);
+    EXPECT_EQ(gelezen(a.veld), waarde) << f << " " << a.sectie << " " << a.naam;
+  }
+  return getoetst;
+}
+
+// Opens files through the loader, as the program does.
+class OudLader {
+ public:
+  bool laad(const QByteArray& inhoud) {
+    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
+    test_presenter().wis();
+    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
+  }
+  // English first lines of the messages of a kind.
+  static QStringList meldingen(int soort) {
+    QStringList uit;
+    for (const auto& m : test_presenter().meldingen)
+      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
+    return uit;
+  }
+  // The file is refused with one message that names line `regel` (and the marker's number, if any).
+  void toets_geweigerd(const QByteArray& inhoud, int regel, const char* waarom, int foutnummer = 0) {
+    EXPECT_FALSE(laad(inhoud)) << waarom;
+    const QStringList fouten = meldingen(melding_fout);
+    ASSERT_EQ(fouten.size(), 1) << waarom;
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << waarom;
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel)) ||
+                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
+        << waarom << ": " << fouten[0].toStdString();
+    if (foutnummer) {
+      EXPECT_TRUE(fouten[0].contains(QStringLiteral("(error ") + QString::number(foutnummer) + QLatin1Char(')')))
+          << waarom << ": " << fouten[0].toStdString();
+    }
+    EXPECT_FALSE(bezig_vlag.bezet());
+  }
+  QTemporaryDir map;
+};
