@@ -16,19 +16,8 @@ namespace {
 constexpr int formaten_650[] = {650, 660, 670, 671, 672, 680, 681, 700,
                                 701, 702, 703, 704, 705, 706, 710, 711};
 
-class OudeFormaten650 : public ::testing::Test {
+class OudeFormaten650 : public OudeFormatenProef {
  protected:
-  void SetUp() override {
-    getoond_tip_001 = 1;
-    land_index = 0;
-    schermfactor = 1.0;
-    maak_gevuld_project(23);
-  }
-  static OudSchrijfOpties opties(int formaat) {
-    OudSchrijfOpties o;
-    o.formaat = formaat;
-    return o;
-  }
   // One generated file per format, written once for the whole suite.
   static const OudBestand& bestand(int formaat) {
     static std::map<int, OudBestand> bestanden;
@@ -531,11 +520,7 @@ TEST_F(OudeFormaten650, ValuesAreConvertedAsTheirFormatSays) {
   };
   for (const Omzetting& g : gevallen) {
     voorbeveiliging_circuit.kortsluit_spanningsdaling_voeding_default = 3.5;
-    const std::string voor = g.verwacht ? std::string(g.verwacht) : gelezen(g.veld);
-    const LeesFout fout = lees_oud(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
-    const std::string wat = std::to_string(g.formaat) + " " + g.regels[0].sectie + " " +
-                            std::to_string(g.regels[0].regel) + " " + g.regels[0].tekst;
-    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    const auto [voor, wat] = lees_omzetting(bestand(g.formaat), g);
     EXPECT_EQ(gelezen(g.veld), voor) << wat;
   }
 }

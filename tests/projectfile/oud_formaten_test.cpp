@@ -15,20 +15,7 @@ namespace {
 
 constexpr int alle_formaten[] = {720, 721, 730, 740, 741, 750, 751, 760};
 
-class OudeFormaten : public ::testing::Test {
- protected:
-  void SetUp() override {
-    getoond_tip_001 = 1;
-    land_index = 0;
-    schermfactor = 1.0;
-    maak_gevuld_project(21);
-  }
-  static OudSchrijfOpties opties(int formaat) {
-    OudSchrijfOpties o;
-    o.formaat = formaat;
-    return o;
-  }
-};
+class OudeFormaten : public OudeFormatenProef {};
 
 // The lengths the file descriptions give, per format in the order 720, 721, 730, 740, 741, 750, 751, 760.
 TEST_F(OudeFormaten, SectionLengthsAreThoseOfTheFileDescriptions) {
@@ -419,11 +406,7 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
   for (int f : alle_formaten) bestanden[f] = schrijf_oud_bestand(opties(f));
   for (const Omzetting& g : gevallen) {
     fo.fo_kortsl_begrenzing_default = 0.625;
-    const std::string voor = g.verwacht ? std::string(g.verwacht) : gelezen(g.veld);
-    const LeesFout fout = lees_oud(met_wijzigingen(bestanden[g.formaat], g.regels), g.formaat);
-    const std::string wat = std::to_string(g.formaat) + " " + g.regels[0].sectie + " " +
-                            std::to_string(g.regels[0].regel) + " " + g.regels[0].tekst;
-    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    const auto [voor, wat] = lees_omzetting(bestanden[g.formaat], g);
     if (g.veld == Veld(&fo.fo_kortsl_begrenzing))
       EXPECT_EQ(fo.fo_kortsl_begrenzing, 0.625) << wat;
     else

@@ -66,6 +66,22 @@ struct Omzetting {
   const char* verwacht;  // nullptr: the value the field held before the load
 };
 
+// The start of every test of the older formats: a project with varied values in every field.
+class OudeFormatenProef : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    getoond_tip_001 = 1;
+    land_index = 0;
+    schermfactor = 1.0;
+    maak_gevuld_project(21);
+  }
+  static OudSchrijfOpties opties(int formaat) {
+    OudSchrijfOpties o;
+    o.formaat = formaat;
+    return o;
+  }
+};
+
 inline QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& w) {
   QByteArray uit = b.inhoud;
   for (const Wijziging& x : w) {
@@ -75,6 +91,17 @@ inline QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijzigi
     uit.replace(begin, uit.indexOf('\r', begin) - begin, x.tekst);
   }
   return uit;
+}
+
+// Reads the file of a conversion case (expecting no refusal); what the field should then hold, as
+// `gelezen` gives it, and the case in words.
+inline std::pair<std::string, std::string> lees_omzetting(const OudBestand& b, const Omzetting& g) {
+  const std::string voor = g.verwacht ? std::string(g.verwacht) : gelezen(g.veld);
+  const LeesFout fout = lees_oud(met_wijzigingen(b, g.regels), g.formaat);
+  const std::string wat = std::to_string(g.formaat) + " " + g.regels[0].sectie + " " +
+                          std::to_string(g.regels[0].regel) + " " + g.regels[0].tekst;
+  EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+  return {voor, wat};
 }
 
 // How the value of an anchor's line reaches its field.
