@@ -1,5 +1,6 @@
 // The calculation report of a calculated motor circuit written as a PDF: the printing run (the
-// calculation and every section) and the PDF itself. Target: under 300 ms. The fixed waits of the
+// calculation and every section) and the PDF itself. Target: under 300 ms. The circuit prints every
+// section: two routes, the second in the ground, fire class, arc flash and short-circuit data. The fixed waits of the
 // print job (500 ms after the job starts, for printer drivers) are left out: they wait, they do not work.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/modules.h"
+#include "model/parameters.h"
 #include "model/registerdefaults.h"
 #include "model/meldingvlaggen.h"
 #include "stille_diensten.h"
@@ -29,11 +31,22 @@ void zet_motorcircuit() {
   c.acdc_is_ac = true;
   c.kW = 30;
   c.cosphi = 0.85;
-  c.doeGeenKortsluitberekening = true;
+  c.doeGeenKortsluitberekening = false;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  c.kortsluitvermogen_voeding_max = 25;
+  c.kortsluitvermogen_voeding_min = 10;
   c.tag_nr = QStringLiteral("P-101");
   enkel_veiligheid.circuit = 10;
-  enkel_kabel.lengte = 85;
-  enkel_kabel.max_afstand = -1;
+  lijst2& k = enkel_kabel;
+  k.lengte = 50;
+  k.legwijze = legwijze_C;
+  k.dubbele_legwijze = true;
+  k.max_afstand = -1;
+  k.brandklassen.printen = true;
+  enkel_kabel_route2.kabeltype_volgnr = k.kabeltype_volgnr;
+  enkel_kabel_route2.lengte = 40;
+  enkel_kabel_route2.legwijze = legwijze_D_grond;
+  vlamboog_gegevens[1].printen = true;
 }
 
 void BM_RapportAlsPdf(benchmark::State& state) {

@@ -29,9 +29,11 @@ bool print_rekenrun(bool printen) {
                        trafo_gekoppeld_enkel, afbreken);
   if (afbreken) return false;
   double R = 0, X = 0;
-  bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, c.nom_stroom, c, k, v, true, true, 33311);
+  const double Ik_beveiliging =
+      bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, c.nom_stroom, c, k, v, true, true, 33311);
   if (printen) {
     RapportInvoer invoer;
+    invoer.Ik_beveiliging = Ik_beveiliging;
     invoer.kosten_info = printerinfo_kosten_info();
     invoer.du_schema = k.du_over_kabel;
     print_kabelrapport(invoer);

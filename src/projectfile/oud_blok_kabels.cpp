@@ -215,7 +215,7 @@ void route1_hoofd(Tabel& t) {
   t.geheel(alle, KABEL(onderlinge_afstand))
       .reeel(formaten(721, 760), KABEL(grondweerstand_d))
       .reeel(alle, KABEL(grondkabeldiepte))
-      .boolean_als_geheel(formaten(650, 711), KABEL(grond_intermittend_keuze))
+      .vlag_geheel(formaten(650, 711), KABEL(grond_intermittend_keuze))
       .weg(formaten(710, 711), OudSoort::geheel)
       .haak([](OudBlokLezing& x, void* p, int) {  // 1: the intermittent load of the array below
         if (waarde_van<int>(p) == 1) x.kabel()->grond_intermittend_keuze = 2;
@@ -259,8 +259,7 @@ void route1_hoofd(Tabel& t) {
       .weg(formaten(650, 750), OudSoort::tekst)
       .schrijf_als(OudSoort::geheel)
       .haak([](OudBlokLezing& x, void* p, int) {
-        const QString t = waarde_van<QString>(p).toUpper();
-        int minuten = t == QLatin1String("TRUE") ? 60 : t == QLatin1String("FALSE") ? 0 : tekst_als_geheel(t);
+        int minuten = vlag_of_getal(waarde_van<QString>(p), 60);
         if (x.formaat == 750 && minuten == 99) minuten = 0;
         x.kabel()->is_fb = minuten;
       })
@@ -350,7 +349,7 @@ void route1_reserve(Tabel& t) {
       .geheel(formaat(710), KABEL(brandklassen.vluchtweg));
   // 711: four values, then five lines only a value of its kind may fill
   t.boolean(formaat(711), KABEL(brandklassen.printen))
-      .boolean_als_geheel(formaat(711), KABEL(aantalbanen_eronder))
+      .vlag_geheel(formaat(711), KABEL(aantalbanen_eronder))
       .geheel(formaat(711), KABEL(naast_elkaar_ivmparallmeetellen))
       .boolean(formaat(711), KABEL(corrigerenvoorhogebedrijfstemp))
       .herhaal(1, 4, [&] { t.weg(formaat(711), OudSoort::reeel); })

@@ -44,7 +44,7 @@ void extrakabels_670(Tabel& t) {
         if (groep == 2)
           t.weg(f, OudSoort::boolean);
         else
-          t.boolean_als_geheel(f, EXTRA(afscherming));
+          t.vlag_geheel(f, EXTRA(afscherming));
       });
   t.geheel(f, DOEL(stamkabel_nr)).bereik(0, stamkabel_max);
 }

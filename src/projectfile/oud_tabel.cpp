@@ -64,6 +64,12 @@ bool nul_of_waar(QStringView regel) {
   return regel == QLatin1String("0") || regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
 }
 
+int vlag_of_getal(QStringView tekst, int waar) {
+  if (tekst.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return waar;
+  if (tekst.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0) return 0;
+  return tekst_als_geheel(tekst);
+}
+
 bool rond_geheel(RegelLezer& l, double waarde, int& uit) {
   const double x = std::nearbyint(waarde);
   if (x < INT_MIN || x > INT_MAX) {

@@ -83,6 +83,7 @@ struct OudRij {
     QString* (*tekst)(X&, int) = nullptr;
   } doel;  // nullptr: the line is read in its kind and not kept
   Haak haak = nullptr;
+  int als_waar = 1, als_onwaar = 0;      // a TRUE/FALSE line kept in a whole-number field (doel.geheel)
   bool (*aanwezig)(const X&) = nullptr;  // the line is there only when this says so
   qint64 laag = INT_MIN, hoog = INT_MAX;
   bool buiten_bereik_behouden = false;  // outside [laag, hoog]: the field keeps its value (else refused)
@@ -114,10 +115,12 @@ class OudTabel {
     r.doel.boolean = doel;
     return *this;
   }
-  // A Boolean line kept in an Integer field: 1 for TRUE, 0 for FALSE.
-  OudTabel& boolean_als_geheel(Formaten f, int* (*doel)(X&, int)) {
+  // A TRUE/FALSE line whose field is a whole number: `waar` or `onwaar` is stored.
+  OudTabel& vlag_geheel(Formaten f, int* (*doel)(X&, int), int waar = 1, int onwaar = 0) {
     Rij& r = nieuw(f, OudSoort::boolean);
     r.doel.geheel = doel;
+    r.als_waar = waar;
+    r.als_onwaar = onwaar;
     return *this;
   }
   OudTabel& tekst(Formaten f, QString* (*doel)(X&, int), int max_tekens = 0) {
@@ -252,6 +255,9 @@ double tekst_als_reeel(QStringView tekst);
 // A flag that a writer kept as text in a reserve line it may have left unfilled: "0" there means true,
 // as does TRUE in any case; anything else is false.
 bool nul_of_waar(QStringView regel);
+// A line that held TRUE, FALSE or a number (the minutes of circuit integrity in a fire): TRUE in any
+// case gives `waar`, FALSE 0, anything else the whole number it starts with.
+int vlag_of_getal(QStringView tekst, int waar);
 // Rounds to the nearest whole number (halves to the even one); refuses the line just read when the
 // result does not fit an Integer.
 bool rond_geheel(RegelLezer& l, double waarde, int& uit);
@@ -297,7 +303,7 @@ void lees_rij(X& x, const OudRij<X>& r, bool in_reserve) {
       if (l.fout()) return;
       if (r.doel.geheel) {
         int* getal = r.doel.geheel(x, r.index);
-        *getal = kopie ? 1 : 0;
+        *getal = kopie ? r.als_waar : r.als_onwaar;
         if (r.haak) r.haak(x, getal, r.index);
         return;
       }
