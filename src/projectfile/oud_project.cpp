@@ -181,6 +181,7 @@ void lees_oud_staart(OudProjectLezing& x) {
   if (x.proef()) return;
   zet_notitieregels(1, regels);
   zet_notitieregels(2, {});
+  if (x.formaat < 711) bestand_versietekst.clear();  // these files name no writer
 }
 
 void laad_versie_oud(VeldLezer& v, Doelen& d, int formaat) {

@@ -804,6 +804,7 @@ TEST_F(OudeFormaten650Laden, FilesOpenWithTheStepsAfterLoading) {
     if (f == 710) b.inhoud = met_wijzigingen(b, {{"eindreserve", 1, 1, "0"}});
     eenheden_metrisch = false;
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
+    bestand_versietekst = QStringLiteral("7.6.1-3");
     ASSERT_TRUE(laad(b.inhoud)) << f;
     for (const QString& m : meldingen(melding_fout))
       EXPECT_FALSE(m.startsWith(QStringLiteral("The calculation file is damaged"))) << m.toStdString();
@@ -816,10 +817,10 @@ TEST_F(OudeFormaten650Laden, FilesOpenWithTheStepsAfterLoading) {
     if (f == 710) {
       EXPECT_TRUE(eenheden_metrisch);
     }
-    // 711 keeps the writer's version text for the steps after loading.
-    if (f == 711) {
-      EXPECT_EQ(bestand_versietekst, QStringLiteral("L") + QString::number(b.begin("eindreserve") + 124));
-    }
+    // 711 keeps the writer's version text for the steps after loading; the older formats name none.
+    EXPECT_EQ(bestand_versietekst,
+              f == 711 ? QStringLiteral("L") + QString::number(b.begin("eindreserve") + 124) : QString())
+        << f;
     EXPECT_FALSE(bezig_vlag.bezet());
   }
 }
