@@ -253,7 +253,8 @@ void reserve_650(Tabel& t, bool serie) {
       .tekst(formaat(705), APPARAAT(note3))
       .geheel(serie ? formaat(706) : geen, APPARAAT(temp_panel_gecompenseerd));
   // 706, the device: screens and fixed screen sizes of the extra cables, the final-circuit choice where
-  // its line left it open, the compensated panel temperature and the limiting level.
+  // its line left it open, the compensated panel temperature and the limiting level. Kept as its writer
+  // had it on purpose: what these lines mean depends on what the block said before them.
   const Formaten apparaat_706 = serie ? geen : formaat(706);
   t.herhaal(1, 3, [&] {
     t.weg(apparaat_706, OudSoort::tekst)

@@ -145,7 +145,7 @@ void lees_oud_circuitblokken(OudProjectLezing& x) {
   }
   // Up to 671 every row has its block (650 and 660 hold rows 1 to 100); from 672 the row's name comes
   // first and a row with a name has its block: from 701 any name (blanks count), before at least two
-  // characters (a one-character name was no row).
+  // characters. The writers of 672 to 700 wrote no block for a one-character name; that stays so.
   const int rijen = f < 670 ? 100 : verdeelnet_max;
   const int kortste_naam = f >= 701 ? 1 : 2;
   for (int r = 1; r <= rijen && !x.fout(); ++r) {
