@@ -32,6 +32,28 @@ struct OudBlokLezing : OudLezing {
 void do_load_basis_amx_circuit_oud(int formaat, const QString& versietekst, int module, int deel,
                                    VeldLezer& v, const Circuitblok& b);
 
+// The block reader of each of the formats 650 to 711, whose files name no writer's build.
+template <int formaat>
+void do_load_basis_amx_circuit_formaat(int module, int deel, VeldLezer& v, const Circuitblok& b) {
+  do_load_basis_amx_circuit_oud(formaat, QString(), module, deel, v, b);
+}
+inline constexpr auto do_load_basis_amx_circuit_650 = &do_load_basis_amx_circuit_formaat<650>;
+inline constexpr auto do_load_basis_amx_circuit_660 = &do_load_basis_amx_circuit_formaat<660>;
+inline constexpr auto do_load_basis_amx_circuit_670 = &do_load_basis_amx_circuit_formaat<670>;
+inline constexpr auto do_load_basis_amx_circuit_671 = &do_load_basis_amx_circuit_formaat<671>;
+inline constexpr auto do_load_basis_amx_circuit_672 = &do_load_basis_amx_circuit_formaat<672>;
+inline constexpr auto do_load_basis_amx_circuit_680 = &do_load_basis_amx_circuit_formaat<680>;
+inline constexpr auto do_load_basis_amx_circuit_681 = &do_load_basis_amx_circuit_formaat<681>;
+inline constexpr auto do_load_basis_amx_circuit_700 = &do_load_basis_amx_circuit_formaat<700>;
+inline constexpr auto do_load_basis_amx_circuit_701 = &do_load_basis_amx_circuit_formaat<701>;
+inline constexpr auto do_load_basis_amx_circuit_702 = &do_load_basis_amx_circuit_formaat<702>;
+inline constexpr auto do_load_basis_amx_circuit_703 = &do_load_basis_amx_circuit_formaat<703>;
+inline constexpr auto do_load_basis_amx_circuit_704 = &do_load_basis_amx_circuit_formaat<704>;
+inline constexpr auto do_load_basis_amx_circuit_705 = &do_load_basis_amx_circuit_formaat<705>;
+inline constexpr auto do_load_basis_amx_circuit_706 = &do_load_basis_amx_circuit_formaat<706>;
+inline constexpr auto do_load_basis_amx_circuit_710 = &do_load_basis_amx_circuit_formaat<710>;
+inline constexpr auto do_load_basis_amx_circuit_711 = &do_load_basis_amx_circuit_formaat<711>;
+
 bool is_versie_730_62(const QString& versietekst);
 // The number the message of a wrong end marker quotes.
 int oud_blok_eindfout(int formaat);

@@ -674,7 +674,7 @@ LeesFout lees_blok_650(std::map<int, const char*> regels = {}) {
   for (const auto& [regel, tekst] : regels) r[regel - 1] = QByteArray(tekst) + '\r';
   RegelLezer l(QString::fromLatin1(r.join('\n')));
   VeldLezer v(l, false);
-  do_load_basis_amx_circuit_oud(650, QString(), 1, 0, v,
+  do_load_basis_amx_circuit_650(1, 0, v,
                                 Circuitblok{enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
                                             enkel_veiligheid_serie});
   if (!l.fout() && l.regel() != QLatin1String("NEXT")) l.onleesbaar(QStringLiteral("not at the next line"));
