@@ -178,9 +178,11 @@ void normen(Tabel& t, Formaten f) {
 
 void route1_hoofd(Tabel& t) {
   t.weg(formaat(650), OudSoort::geheel).benoem("kabeltype").haak(onthoud_positie_650);
-  t.geheel(formaten(660, 760), KABEL(kabeltype_serienr)).benoem("kabeltype").haak([](OudBlokLezing& x, void*, int) {
-    if (!x.proef()) meld_vervangend_kabeltype(x.module, x.deel, *x.kabel());
-  });
+  t.geheel(formaten(660, 760), KABEL(kabeltype_serienr))
+      .benoem("kabeltype")
+      .haak([](OudBlokLezing& x, void*, int) {
+        if (!x.proef()) meld_vervangend_kabeltype(x.module, x.deel, *x.kabel());
+      });
   t.tekst(formaten(721, 760), KABEL(DoPnr))
       .reeel(alle, KABEL(lengte))
       .geheel(alle, KABEL(doorsnedenr))

@@ -274,7 +274,8 @@ void reserve_650(Tabel& t, bool serie) {
       })
       .weg(apparaat_706, OudSoort::geheel)
       .haak([](OudBlokLezing& x, void* p, int) {
-        for (int i = 1; i <= 3; ++i) x.apparaat->extrakabel[i].afgeschermdvastedoorsnedenr = waarde_van<int>(p);
+        for (int i = 1; i <= 3; ++i)
+          x.apparaat->extrakabel[i].afgeschermdvastedoorsnedenr = waarde_van<int>(p);
       });
 }
 

@@ -13,8 +13,8 @@ using Tabel = OudTabel<OudProjectLezing>;
 
 #define DOEL(object) [](OudProjectLezing& x, int) { return &x.d.kladblok(object); }
 #define PARAMETER(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(rekenparameters).veld; }
-#define EXTRA(veld)                                                                    \
-  [](OudProjectLezing& x, int i) {                                                     \
+#define EXTRA(veld)                                                                     \
+  [](OudProjectLezing& x, int i) {                                                      \
     return &oud_voeding_apparaat(x, buiten_index(i))->extrakabel[binnen_index(i)].veld; \
   }
 
@@ -53,12 +53,15 @@ void extrakabels_670(Tabel& t) {
 // cable-protection codes of column 21 of the network grid are rewritten.
 void waarden_706(Tabel& t) {
   const Formaten f = formaat(706);
-  t.herhaal(1, aantal_user_kabeltypen, [&] {
-     t.geheel(f, [](OudProjectLezing& x, int i) { return &x.d.kladblok(kabeltypen).toepassing[i]; })
-         .geheel(f, [](OudProjectLezing& x, int i) { return &x.d.kladblok(kabeltypen).doorsneden_max[i]; })
-         .bereik(0, max_doorsneden)
-         .haak(nul_wordt<20>);
-   }).geheel(f, DOEL(aantal_doorsneden))
+  t.herhaal(1, aantal_user_kabeltypen,
+            [&] {
+              t.geheel(f, [](OudProjectLezing& x, int i) { return &x.d.kladblok(kabeltypen).toepassing[i]; })
+                  .geheel(f, [](OudProjectLezing& x,
+                                int i) { return &x.d.kladblok(kabeltypen).doorsneden_max[i]; })
+                  .bereik(0, max_doorsneden)
+                  .haak(nul_wordt<20>);
+            })
+      .geheel(f, DOEL(aantal_doorsneden))
       .bereik(0, max_doorsneden)
       .haak(nul_wordt<max_doorsneden>)
       .weg(f, OudSoort::tekst)
@@ -133,9 +136,11 @@ void voeg_eindreserve_650_toe(Tabel& t) {
       .reeel(formaat(671), PARAMETER(trafo_reactantie_xt))
       .geheel(formaat(671), DOEL(kastbedrading));
   // 672
-  t.geheel(formaat(672), [](OudProjectLezing& x, int) { return &x.d.kladblok(kastventilatie).hoogtebovenzee; })
-      .boolean(formaat(672),
-               [](OudProjectLezing& x, int) { return &x.d.kladblok(kastventilatie).zonneinstraling; });
+  t.geheel(formaat(672), [](OudProjectLezing& x, int) {
+     return &x.d.kladblok(kastventilatie).hoogtebovenzee;
+   }).boolean(formaat(672), [](OudProjectLezing& x, int) {
+    return &x.d.kladblok(kastventilatie).zonneinstraling;
+  });
   // 680, 681
   t.geheel(formaat(680), [](OudProjectLezing& x, int) { return &x.d.kladblok(projectblok_f).veld_12[1]; })
       .haak(nul_wordt<4>)

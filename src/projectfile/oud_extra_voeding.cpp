@@ -9,8 +9,8 @@ namespace {
 // The second group of each section belongs to no device: its lines are read and dropped.
 constexpr int groep_zonder_apparaat = 2;
 
-#define EXTRA(veld)                                                                    \
-  [](OudProjectLezing& x, int i) {                                                     \
+#define EXTRA(veld)                                                                     \
+  [](OudProjectLezing& x, int i) {                                                      \
     return &oud_voeding_apparaat(x, buiten_index(i))->extrakabel[binnen_index(i)].veld; \
   }
 #define APPARAAT(veld) [](OudProjectLezing& x, int groep) { return &oud_voeding_apparaat(x, groep)->veld; }

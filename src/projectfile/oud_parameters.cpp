@@ -42,11 +42,13 @@ OudTabel<OudProjectLezing> maak_rekenparameters() {
       .herhaal(1, 8, [&] { t.weg(tot_672, OudSoort::reeel); })
       .herhaal(1, 4,
                [&] {
-                 t.reeel(tot_672,
-                         [](OudProjectLezing& x, int g) { return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA; });
+                 t.reeel(tot_672, [](OudProjectLezing& x, int g) {
+                   return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA;
+                 });
                })
       .herhaal(1, 4, [&] {
-        t.geheel(tot_672, [](OudProjectLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
+        t.geheel(tot_672,
+                 [](OudProjectLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
       });
   per_generator(GENERATOR(veld_20));
   t.geheel(alle, PARAMETER(veld_16))
@@ -58,8 +60,9 @@ OudTabel<OudProjectLezing> maak_rekenparameters() {
     Rekenparameters& r = x.d.kladblok(rekenparameters);
     r.veld_24[2] = r.veld_24[3] = r.veld_24[4] = r.veld_24[1];
   });
-  t.herhaal(2, 4, [&] { t.boolean(formaten(703, 760), GENERATOR(veld_24)); })
-      .herhaal(5, 6, [&] { t.boolean(formaten(741, 760), GENERATOR(veld_24)); });
+  t.herhaal(2, 4, [&] { t.boolean(formaten(703, 760), GENERATOR(veld_24)); }).herhaal(5, 6, [&] {
+    t.boolean(formaten(741, 760), GENERATOR(veld_24));
+  });
   t.geheel(alle, PARAMETER(aantal_beveiligingstoestellen))
       .boolean(alle, PARAMETER(veld_28))
       .boolean(formaten(672, 760), PARAMETER(veld_29))

@@ -77,11 +77,11 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
       .reeel(vanaf_680, BLOK_F(veld_3))
       .reeel(vanaf_680, BLOK_F(veld_4));
   // Two tables of 2 rows by 36, row after row; 680 to 711 hold the first six columns of each row.
-  for (double* (*tabel)(OudProjectLezing&, int) :
-       {+[](OudProjectLezing& x, int k) {
+  for (double *(*tabel)(OudProjectLezing&, int) :
+       {+[](OudProjectLezing&x, int k) {
           return &x.d.kladblok(projectblok_f).veld_5[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
         },
-        +[](OudProjectLezing& x, int k) {
+        +[](OudProjectLezing&x, int k) {
           return &x.d.kladblok(projectblok_f).veld_6[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
         }})
     t.herhaal(0, 5, [&] { t.reeel(formaten(680, 711), tabel); })

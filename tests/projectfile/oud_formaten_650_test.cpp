@@ -40,8 +40,10 @@ TEST_F(OudeFormaten650, BlockAndSectionLengthsAreThoseOfTheFileDescriptions) {
   const int met_serie[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 279, 281, 283, 283, 287, 395, 400};
   const int parameters[] = {61, 61, 61, 62, 65, 41, 41, 41, 41, 41, 44, 44, 44, 45, 45, 45};
   const int tak_regels[] = {556, 556, 556, 556, 557, 557, 557, 557, 557, 557, 557, 739, 739, 739, 740, 740};
-  const int usertype_kabel[] = {208, 208, 208, 208, 208, 208, 208, 208, 208, 208, 208, 208, 208, 245, 247, 247};
-  const int eindreserve[] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 1000, 1000, 1000};
+  const int usertype_kabel[] = {208, 208, 208, 208, 208, 208, 208, 208,
+                                208, 208, 208, 208, 208, 245, 247, 247};
+  const int eindreserve[] = {100, 100, 100, 100, 100, 100,  100,  100,
+                             100, 100, 100, 100, 100, 1000, 1000, 1000};
   for (int i = 0; i < 16; ++i) {
     const int f = formaten_650[i];
     SCOPED_TRACE(f);
@@ -63,9 +65,7 @@ TEST_F(OudeFormaten650, BlockAndSectionLengthsAreThoseOfTheFileDescriptions) {
     EXPECT_EQ(b.lengte("rekenparameters"), parameters[i]);
     // An entry of 42 branches, from 704 of 56, from 710 with the device flag; from 672 after its marker
     // (trunk cables 0 and 7 in use).
-    EXPECT_EQ(b.lengte("stamkabels"), f < 671   ? 556
-                                      : f == 671 ? 2001 * 556
-                                                 : 1999 + 2 * tak_regels[i]);
+    EXPECT_EQ(b.lengte("stamkabels"), f < 671 ? 556 : f == 671 ? 2001 * 556 : 1999 + 2 * tak_regels[i]);
     EXPECT_EQ(b.lengte("instellingen_1"), f >= 672 ? 47 : 46);
     EXPECT_EQ(b.lengte("extrakabels"), f <= 670 ? 90 : -1);
     EXPECT_EQ(b.lengte("stepup_ups"), f <= 660 ? 25 : -1);
@@ -76,12 +76,22 @@ TEST_F(OudeFormaten650, BlockAndSectionLengthsAreThoseOfTheFileDescriptions) {
   }
   // The section map of format 650, from line 2 to the end marker.
   const OudBestand& b = bestand(650);
-  const std::pair<const char*, int> kaart[] = {
-      {"kop", 8},           {"rekenparameters", 61},   {"stamkabels", 556},   {"instellingen_1", 46},
-      {"extrakabels", 90},  {"stepup_ups", 25},        {"netwerkrooster", 50000},
-      {"kolombreedten", 25}, {"instellingen_2", 12},   {"netwerktabellen", 520100},
-      {"instellingen_3", 33}, {"ventilatie", 52},      {"user_beveiligingen", 360},
-      {"user_kabels", 1664}, {"sil", 85},              {"eindreserve", 100}};
+  const std::pair<const char*, int> kaart[] = {{"kop", 8},
+                                               {"rekenparameters", 61},
+                                               {"stamkabels", 556},
+                                               {"instellingen_1", 46},
+                                               {"extrakabels", 90},
+                                               {"stepup_ups", 25},
+                                               {"netwerkrooster", 50000},
+                                               {"kolombreedten", 25},
+                                               {"instellingen_2", 12},
+                                               {"netwerktabellen", 520100},
+                                               {"instellingen_3", 33},
+                                               {"ventilatie", 52},
+                                               {"user_beveiligingen", 360},
+                                               {"user_kabels", 1664},
+                                               {"sil", 85},
+                                               {"eindreserve", 100}};
   for (const auto& [sectie, regels] : kaart) EXPECT_EQ(b.lengte(sectie), regels) << sectie;
   EXPECT_EQ(b.begin("blokken"), 10);
   EXPECT_EQ(b.begin("rekenparameters") - b.begin("blokken"), 108 * 141);
@@ -134,7 +144,8 @@ std::vector<Anker> ankers() {
       {formaten(700, 706), "circuit", 2, 33, &c.kortsluitvermogen_voeding_min, "voeding_min"},
       {formaten(700, 706), "circuit", 2, 34, &c.kortsluit_spanningsdaling_voeding, "spanningsdaling"},
       {formaten(700, 706), "circuit", 2, 41, &c.asymmetrie, "asymmetrie"},
-      {formaat(706), "circuit", 2, 42, &c.kortsluitvermogen_voeding_max_onbegrensd, "max_onbegrensd (reserve)"},
+      {formaat(706), "circuit", 2, 42, &c.kortsluitvermogen_voeding_max_onbegrensd,
+       "max_onbegrensd (reserve)"},
       {formaten(710, 711), "circuit", 2, 35, &c.kortsluitvermogen_voeding_min_onbegrensd, "min_onbegrensd"},
       {formaten(710, 711), "circuit", 2, 43, &c.asymmetrie, "asymmetrie"},
       {formaat(711), "circuit", 2, 44, &c.zonnepaneelomv.PV_geg_afdrukken, "PV_geg_afdrukken (reserve)"},
@@ -157,7 +168,8 @@ std::vector<Anker> ankers() {
       {formaten(705, 711), "circuit", 17, 1, &pv_blok81_circuit.Unet, "PV 2"},
       // cable, route 1 (block 2)
       {alle, "route1", 2, 2, &k.lengte, "lengte"},
-      {formaat(650), "route1", 2, 21, &k.grond_intermittend_keuze, "grond_intermittend_keuze", Vorm::als_getal},
+      {formaat(650), "route1", 2, 21, &k.grond_intermittend_keuze, "grond_intermittend_keuze",
+       Vorm::als_getal},
       {formaat(650), "route1", 2, 38, &k.is_fb, "is_fb (a text)"},
       {formaat(650), "route1", 2, 44, &k.overdimensionering, "overdimensionering"},
       {formaat(650), "route1", 2, 45, &k.isolatie_extra, "isolatie_extra (reserve)"},
@@ -175,7 +187,8 @@ std::vector<Anker> ankers() {
       {formaat(681), "route1", 2, 53, &k.flexibel, "flexibel (reserve)"},
       {formaten(700, 702), "route1", 2, 29, &k.flexibel, "flexibel"},
       {formaten(700, 702), "route1", 2, 53, &k.overdimensionering, "overdimensionering"},
-      {formaat(702), "route1", 2, 55, &k.afgeschermdvastedoorsnedemateriaal, "afgeschermd materiaal (reserve)"},
+      {formaat(702), "route1", 2, 55, &k.afgeschermdvastedoorsnedemateriaal,
+       "afgeschermd materiaal (reserve)"},
       {formaten(703, 706), "route1", 2, 30, &k.afgeschermdvastedoorsnedemateriaal, "afgeschermd materiaal"},
       {formaten(703, 706), "route1", 2, 55, &k.overdimensionering, "overdimensionering"},
       {formaat(706), "route1", 2, 57, &k.nulvastedoorsnedenr, "nulvastedoorsnedenr (reserve)"},
@@ -187,7 +200,8 @@ std::vector<Anker> ankers() {
       {formaat(711), "route1", 2, 53, &k.schip_intermittend_ts, "schip_intermittend_ts"},
       {formaat(711), "route1", 2, 83, &k.brandklassen.vluchtweg, "vluchtweg"},
       {formaat(711), "route1", 2, 87, &k.overdimensionering, "overdimensionering"},
-      {formaat(711), "route1", 2, 89, &k.aantalbanen_eronder, "aantalbanen_eronder (reserve)", Vorm::als_getal},
+      {formaat(711), "route1", 2, 89, &k.aantalbanen_eronder, "aantalbanen_eronder (reserve)",
+       Vorm::als_getal},
       {formaat(711), "route1", 2, 91, &k.corrigerenvoorhogebedrijfstemp, "corrigeren (reserve)"},
       // cable, route 2 (block 1)
       {tot_706, "route2", 1, 1, &k2.legwijze, "legwijze"},
@@ -211,7 +225,8 @@ std::vector<Anker> ankers() {
       {formaat(681), "veiligheid", 2, 22, &v.automaat_is_DC_geschikt, "DC_geschikt"},
       {formaat(681), "veiligheid", 2, 59, &v.extrakabel[3].naam, "extrakabel[3].naam"},
       {formaat(681), "veiligheid", 2, 62, &v.stepup.UPS_is_prim_op_stepup, "UPS_is_prim (reserve)"},
-      {formaat(700), "veiligheid", 2, 30, &v.afwijkende_max_kortsluittijd_doorgebruikeringesteld, "afwijkende"},
+      {formaat(700), "veiligheid", 2, 30, &v.afwijkende_max_kortsluittijd_doorgebruikeringesteld,
+       "afwijkende"},
       {formaat(700), "veiligheid", 2, 62, &v.extrakabel[3].naam, "extrakabel[3].naam"},
       {formaat(700), "veiligheid", 2, 64, &v.Tripclass, "Tripclass (reserve)"},
       {formaat(701), "veiligheid", 2, 18, &v.Tr_timeshift, "Tr_timeshift"},
@@ -219,7 +234,8 @@ std::vector<Anker> ankers() {
       {formaat(701), "veiligheid", 2, 65, &v.inversetimetype, "inversetimetype (reserve)"},
       {formaten(702, 703), "veiligheid", 2, 19, &v.inversetimetype, "inversetimetype"},
       {formaten(702, 703), "veiligheid", 2, 66, &v.extrakabel[3].naam, "extrakabel[3].naam"},
-      {formaat(703), "veiligheid", 2, 67, &v.fuse_parallel_ingesteld_door_gebruiker, "fuse_parallel (reserve)"},
+      {formaat(703), "veiligheid", 2, 67, &v.fuse_parallel_ingesteld_door_gebruiker,
+       "fuse_parallel (reserve)"},
       {formaten(704, 705), "veiligheid", 2, 6, &v.fuse_parallel_ingesteld_door_gebruiker, "fuse_parallel"},
       {formaten(704, 705), "veiligheid", 2, 67, &v.extrakabel[3].naam, "extrakabel[3].naam"},
       {formaat(705), "veiligheid", 2, 69, &v.note3, "note3 (reserve)"},
@@ -305,7 +321,8 @@ std::vector<Anker> ankers() {
       {formaten(650, 660), "netwerktabellen", 1, 101, &verdeelnet_tabel_a[0], "verdeelnet_tabel_a[0]"},
       {alle, "instellingen_3", 1, 8, &enkel_circuit.bedrijfs_uren, "enkel_circuit.bedrijfs_uren"},
       {alle, "instellingen_3", 1, 12, &prijskorting, "prijskorting (a real)"},
-      {formaten(650, 710), "instellingen_3", 1, 28, &trafo_gekoppeld_verdeelnet, "trafo_gekoppeld_verdeelnet"},
+      {formaten(650, 710), "instellingen_3", 1, 28, &trafo_gekoppeld_verdeelnet,
+       "trafo_gekoppeld_verdeelnet"},
       {formaat(711), "instellingen_3", 1, 29, &trafo_gekoppeld_verdeelnet, "trafo_gekoppeld_verdeelnet"},
       {formaten(650, 681), "instellingen_3", 1, 33, &projectvlag_j, "projectvlag_j"},
       {formaten(700, 706), "instellingen_3", 1, 31, &projectvlag_p, "projectvlag_p"},
@@ -356,7 +373,8 @@ std::vector<Anker> ankers() {
       {formaat(681), "eindreserve", 1, 1, &projectvlag_p, "projectvlag_p"},
       {formaat(705), "eindreserve", 1, 1, &p.veld_2, "veld_2"},
       {formaat(706), "eindreserve", 1, 15, &kabeltypen.toepassing[8], "toepassing[8]"},
-      {formaat(706), "eindreserve", 1, 16, &kabeltypen.doorsneden_max[8], "doorsneden_max[8]", Vorm::doorsneden},
+      {formaat(706), "eindreserve", 1, 16, &kabeltypen.doorsneden_max[8], "doorsneden_max[8]",
+       Vorm::doorsneden},
       {formaat(706), "eindreserve", 1, 17, &aantal_doorsneden, "aantal_doorsneden", Vorm::doorsneden},
       {formaat(706), "eindreserve", 1, 218, &stamkabel_blok40_veiligheden[200].berekenenopbasisIbipvI2,
        "berekenenopbasisIbipvI2[200]"},
@@ -420,16 +438,23 @@ TEST_F(OudeFormaten650, ValuesAreConvertedAsTheirFormatSays) {
       {681, {{"circuit", 2, 37, "0"}}, &c.zonnepaneelomv.K_factor_ivm_Unet, "0.000000"},
       {672, {{"circuit", 2, 38, "0"}}, &c.zonnepaneelomv.strangen_aantal, "1"},
       {680, {{"circuit", 2, 38, "-1"}}, &c.zonnepaneelomv.strangen_aantal, "-1"},
-      {681, {{"circuit", 2, 32, "250"}, {"circuit", 2, 40, "0"}}, &c.kortsluitvermogen_voeding_min, "250.000000"},
+      {681,
+       {{"circuit", 2, 32, "250"}, {"circuit", 2, 40, "0"}},
+       &c.kortsluitvermogen_voeding_min,
+       "250.000000"},
       {681, {{"circuit", 2, 40, "0.5"}}, &c.kortsluitvermogen_voeding_min, "0.500000"},
       {681, {{"circuit", 2, 41, "0.5"}}, &c.kortsluit_spanningsdaling_voeding, "3.500000"},
       {681, {{"circuit", 2, 41, "1.0"}}, &c.kortsluit_spanningsdaling_voeding, "1.000000"},
       {704, {{"circuit", 2, 23, "-3"}}, &c.lichaamsvochtigheid, "-3"},
       {705, {{"circuit", 2, 23, "-3"}}, &c.lichaamsvochtigheid, "0"},
       {711, {{"circuit", 2, 23, "-3"}}, &c.lichaamsvochtigheid, "0"},
-      {706, {{"circuit", 2, 32, "250"}, {"circuit", 2, 42, "0"}}, &c.kortsluitvermogen_voeding_max_onbegrensd,
+      {706,
+       {{"circuit", 2, 32, "250"}, {"circuit", 2, 42, "0"}},
+       &c.kortsluitvermogen_voeding_max_onbegrensd,
        "250.000000"},
-      {706, {{"circuit", 2, 33, "7"}, {"circuit", 2, 43, "0.00009"}}, &c.kortsluitvermogen_voeding_min_onbegrensd,
+      {706,
+       {{"circuit", 2, 33, "7"}, {"circuit", 2, 43, "0.00009"}},
+       &c.kortsluitvermogen_voeding_min_onbegrensd,
        "7.000000"},
       {710, {{"circuit", 2, 34, "0"}}, &c.kortsluitvermogen_voeding_max_onbegrensd, "0.000000"},
       // cables
@@ -470,12 +495,11 @@ TEST_F(OudeFormaten650, ValuesAreConvertedAsTheirFormatSays) {
        {{"veiligheid", 1, 66, "dummy"}, {"veiligheid", 1, 70, "4"}, {"veiligheid", 1, 74, "6x"}},
        &ev.extrakabel[3].afscherming,
        "6"},
+      {706, {{"veiligheid", 1, 66, "dummy"}, {"veiligheid", 1, 70, "4"}}, &ev.extrakabel[1].afscherming, "4"},
       {706,
-       {{"veiligheid", 1, 66, "dummy"}, {"veiligheid", 1, 70, "4"}},
-       &ev.extrakabel[1].afscherming,
-       "4"},
-      {706,
-       {{"veiligheid", 1, 50, "dummy"}, {"veiligheid", 1, 58, "dummy"}, {"veiligheid", 1, 66, "TRUE"},
+       {{"veiligheid", 1, 50, "dummy"},
+        {"veiligheid", 1, 58, "dummy"},
+        {"veiligheid", 1, 66, "TRUE"},
         {"veiligheid", 1, 70, "4"}},
        &ev.extrakabel[1].afscherming,
        "0"},
@@ -529,8 +553,10 @@ TEST_F(OudeFormaten650, ValuesAreConvertedAsTheirFormatSays) {
 // thousands; later formats keep the cell as read.
 TEST_F(OudeFormaten650, TheProtectionCodesOfColumn21AreRewrittenIn706Only) {
   const std::pair<const char*, const char*> gevallen[] = {
-      {"10001", "10000"}, {"10005", "50000"}, {"12000", "20000000"}, {"10003x", "30000"}, {" +10002", "20000"},
-      {"10000", "10000"}, {"12001", "12001"}, {"9999", "9999"},      {"", ""},               {"abc", "abc"}};
+      {"10001", "10000"},  {"10005", "50000"},   {"12000", "20000000"},
+      {"10003x", "30000"}, {" +10002", "20000"}, {"10000", "10000"},
+      {"12001", "12001"},  {"9999", "9999"},     {"", ""},
+      {"abc", "abc"}};
   for (const auto& [cel, na] : gevallen) {
     for (int f : {706, 710}) {
       // Column 21 of row 2000 is line 22 of the row's 27.
@@ -608,7 +634,8 @@ TEST_F(OudeFormaten650, RecordsAFormatDoesNotHoldKeepTheirValues) {
   for (int f : {650, 701, 702, 710, 711}) {
     enkel_veiligheid_serie.circuit = voorbeveiliging_serie.circuit = 4242;
     enkel_kabel_route2.doorsnedenr = 4343;
-    verdeelnet_circuits[101].Unet = generator_kabels[2].doorsnedenr = stamkabel_blok40_circuits[1].Unet = 4444;
+    verdeelnet_circuits[101].Unet = generator_kabels[2].doorsnedenr = stamkabel_blok40_circuits[1].Unet =
+        4444;
     const OudBestand& b = bestand(f);
     ASSERT_EQ(lees_oud(b.inhoud, f).soort, LeesFoutSoort::geen) << f;
     // The writer gives block 1 a device in series, block 2 none.
@@ -664,7 +691,8 @@ const char* const blok_650 =
     "7\r\n2\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
     // device section, lines 106 to 141
     "51\r\n63\r\n1\r\n1\r\n10\r\n1\r\n0.4\r\n0.3\r\n0.2\r\n0.1\r\n4000\r\n2000\r\n1000\r\n"
-    "Note one\r\n  second note\r\n0.14\r\nTRUE\r\n2\r\nFALSE\r\n1\r\n0.01\r\n25\r\n1.5\r\n40\r\nTRUE\r\nTRUE\r\n"
+    "Note one\r\n  second "
+    "note\r\n0.14\r\nTRUE\r\n2\r\nFALSE\r\n1\r\n0.01\r\n25\r\n1.5\r\n40\r\nTRUE\r\nTRUE\r\n"
     "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
     "NEXT\r\n";
 
@@ -674,9 +702,9 @@ LeesFout lees_blok_650(std::map<int, const char*> regels = {}) {
   for (const auto& [regel, tekst] : regels) r[regel - 1] = QByteArray(tekst) + '\r';
   RegelLezer l(QString::fromLatin1(r.join('\n')));
   VeldLezer v(l, false);
-  do_load_basis_amx_circuit_650(1, 0, v,
-                                Circuitblok{enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                                            enkel_veiligheid_serie});
+  do_load_basis_amx_circuit_650(
+      1, 0, v,
+      Circuitblok{enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, enkel_veiligheid_serie});
   if (!l.fout() && l.regel() != QLatin1String("NEXT")) l.onleesbaar(QStringLiteral("not at the next line"));
   return l.leesfout();
 }
@@ -774,13 +802,25 @@ TEST_F(OudeFormaten650Laden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) 
       {680, {{"rekenparameters", 1, 1, "1.0"}}, {}, 0, "a real where 680 has a whole number"},
       {650, {{"extrakabels", 1, 37, "3000000000.5"}}, {}, 0, "a rounded length outside an Integer"},
       {672, {{"stamkabelblokken", 1, 1, "x"}}, {}, 0, "a trunk-cable marker that is no number"},
-      {670, {{"blokeinde", 2, 1, "end_of_do_load_basis_amx_circuit_ "}}, {}, 101, "a block marker with a blank"},
-      {711, {{"blokeinde", 3, 1, "END_OF_DO_LOAD_BASIS_AMX_CIRCUIT_"}}, {}, 114, "a block marker in capitals"},
+      {670,
+       {{"blokeinde", 2, 1, "end_of_do_load_basis_amx_circuit_ "}},
+       {},
+       101,
+       "a block marker with a blank"},
+      {711,
+       {{"blokeinde", 3, 1, "END_OF_DO_LOAD_BASIS_AMX_CIRCUIT_"}},
+       {},
+       114,
+       "a block marker in capitals"},
       {672, {{"staart", 1, 1, "end_of_all_data "}}, {}, 3, "an end-of-data marker with a blank"},
       {711, {{"staart", 1, 1, "MEMO"}}, {}, 14, "no end-of-data marker"},
       {650, {{"staart", 1, 1, "memo"}}, {}, 0, "a notes marker in small letters"},
       {706, {{"veiligheid", 1, 66, "yes"}}, {}, 0, "a screen line neither TRUE, FALSE nor dummy"},
-      {706, {{"veiligheid", 2, 36, "true"}, {"veiligheid", 2, 76, "x"}}, {}, 0, "an open final circuit unfilled"},
+      {706,
+       {{"veiligheid", 2, 36, "true"}, {"veiligheid", 2, 76, "x"}},
+       {},
+       0,
+       "an open final circuit unfilled"},
       {706, {{"eindreserve", 1, 2, "32"}}, {}, 0, "more size positions than a type has"},
       {670, {{"eindreserve", 1, 31, "2001"}}, {}, 0, "a trunk-cable number outside the table"},
       {705, {{"eindreserve", 1, 1, "x"}}, {}, 0, "letters where the spare group holds a number"},

@@ -163,7 +163,8 @@ class OudLader {
                 fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
         << waarom << ": " << fouten[0].toStdString();
     if (foutnummer) {
-      EXPECT_TRUE(fouten[0].contains(QStringLiteral("(error ") + QString::number(foutnummer) + QLatin1Char(')')))
+      EXPECT_TRUE(
+          fouten[0].contains(QStringLiteral("(error ") + QString::number(foutnummer) + QLatin1Char(')')))
           << waarom << ": " << fouten[0].toStdString();
     }
     EXPECT_FALSE(bezig_vlag.bezet());
