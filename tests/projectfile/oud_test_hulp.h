@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -79,6 +80,13 @@ class OudeFormatenProef : public ::testing::Test {
     OudSchrijfOpties o;
     o.formaat = formaat;
     return o;
+  }
+  // One generated file per format, with the options above, written once for all tests.
+  static const OudBestand& bestand(int formaat) {
+    static std::map<int, OudBestand> bestanden;
+    auto it = bestanden.find(formaat);
+    if (it == bestanden.end()) it = bestanden.emplace(formaat, schrijf_oud_bestand(opties(formaat))).first;
+    return it->second;
   }
 };
 
