@@ -416,7 +416,7 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
 
 namespace {
 
-class OudeFormatenLaden : public OudeFormaten, public OudLader {};
+class OudeFormatenLaden : public OudeFormaten, public BestandLader {};
 
 }  // namespace
 

@@ -392,7 +392,7 @@ TEST_F(OudeWaarden650, ATemperatureOf0TakesTheCataloguesEvenForAPositionOutsideI
 
 namespace {
 
-class OudeFormaten650Laden : public OudeFormatenProef, public OudLader {};
+class OudeFormaten650Laden : public OudeFormatenProef, public BestandLader {};
 
 }  // namespace
 

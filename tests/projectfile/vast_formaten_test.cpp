@@ -6,6 +6,7 @@
 #include <map>
 
 #include "common/tekstbestand.h"
+#include "lader_hulp.h"
 #include "project_hulp.h"
 #include "regelwaarden.h"
 #include "scripted_presenter.h"
@@ -392,22 +393,7 @@ TEST_F(VasteFormaten, ValuesAreConvertedAsTheirFormatSays) {
   }
 }
 
-class VasteFormatenLaden : public VasteFormaten {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
+class VasteFormatenLaden : public VasteFormaten, public BestandLader {};
 
 TEST_F(VasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
   struct Geval {
@@ -446,13 +432,7 @@ TEST_F(VasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
     const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
     const QByteArray inhoud =
         g.tekst ? met_wijzigingen(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
-    EXPECT_FALSE(laad(inhoud)) << g.waarom;
-    const QStringList fouten = meldingen(melding_fout);
-    ASSERT_EQ(fouten.size(), 1) << g.waarom;
-    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel) + QLatin1Char(':')) ||
-                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-        << g.waarom << ": " << fouten[0].toStdString();
+    toets_geweigerd(inhoud, regel, g.waarom);
   }
   EXPECT_TRUE(maak_projectinhoud(false) == voor);
   EXPECT_FALSE(bezig_vlag.bezet());
