@@ -281,8 +281,9 @@ void Tkabelu1_form::do_na_wijziging() {
 }
 
 void Tkabelu1_form::na_invoer() {
-  toon_info_alle_velden(false);
+  // The snapshot first, so that the undo hint counts this change too.
   do_na_wijziging();
+  toon_info_alle_velden(false);
 }
 
 void Tkabelu1_form::toon_alle_invoergroepen() {

@@ -104,6 +104,8 @@ void Tkabelu1_form::CbB_kabel_lengteChange() {
     if (!volledig) return;
     toon_gids_volgende_stap();
     do_na_wijziging();
+    // The length and voltage-drop hints speak of the new length.
+    toon_info_alle_velden(false);
   });
 }
 
