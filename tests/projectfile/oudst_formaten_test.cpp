@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstring>
 #include <map>
+#include <tuple>
 
 #include "common/tekstbestand.h"
 #include "oudst_schrijver.h"
@@ -345,6 +347,351 @@ TEST_F(OudsteFormaten, EveryFieldComesFromItsOwnLine) {
     EXPECT_GE(getoetst, 15) << f;
     EXPECT_EQ(notities(), f == 40 ? QStringList() : standaard_notities) << f;
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
+  }
+}
+
+struct Omzetting {
+  int formaat;
+  std::vector<Regel> regels;
+  Veld veld;
+  const char* verwacht;  // nullptr: the value the field held before the read
+  int land = 0;          // the country in use
+  int taal = 1;          // the language the load ends in
+};
+
+// The values these formats convert on reading, the edge cases of their layouts and the faults they mend.
+TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  NetwerkTabel& n = netwerk_tabel;
+  const Omzetting gevallen[] = {
+      // 40: old circuit codes, the screen flag and the neutral flags
+      {40, {{"veiligheid", 1, 1, "3"}}, &v.circuit, "30"},
+      {40, {{"veiligheid", 2, 1, "5"}}, &stamkabel_blok40_veiligheden[0].circuit, "50"},
+      {40, {{"veiligheid", 1, 1, "7"}}, &v.circuit, "7"},
+      {40, {{"veiligheid", 1, 1, "0"}}, &v.circuit, "0"},
+      {41, {{"veiligheid", 1, 1, "3"}}, &v.circuit, "3"},
+      {40, {{"kabel", 1, 32, "true"}}, &k.afgeschermd, "1"},
+      {40, {{"kabel", 1, 32, "TRUE"}}, &k.afgeschermd, "2", 2},
+      {40, {{"kabel", 1, 32, "FALSE"}}, &k.afgeschermd, "0"},
+      {40, {{"kabel", 1, 25, "TRUE"}, {"kabel", 1, 28, "FALSE"}}, &k.nul, "1"},
+      {40, {{"kabel", 1, 25, "FALSE"}, {"kabel", 1, 28, "TRUE"}}, &k.nul, "2"},
+      {40, {{"kabel", 1, 25, "TRUE"}, {"kabel", 1, 28, "TRUE"}}, &k.nul, "2"},
+      {42, {{"kabel", 1, 19, "FALSE"}, {"kabel", 1, 20, "FALSE"}}, &k.nul, "0"},
+      {42, {{"kabel", 1, 21, "FALSE"}}, &k.aarde, "0"},
+      {40, {}, &huidig_scherm, "0"},
+      {40, {}, &trafo_kabel.harmonischen, nullptr},
+      // the fixed touch safety, the flags of the device sections and the IE class
+      {42, {{"circuit", 1, 12, "7"}}, &c.aanraak_veilig, "2"},
+      {42, {{"circuit", 2, 12, "7"}}, &trafo_circuit.stelsel, "1"},
+      {42, {{"veiligheid", 1, 7, "TRUE"}}, &v.selektiviteit, "3"},
+      {42, {{"veiligheid", 1, 7, "false"}}, &v.selektiviteit, "1"},
+      {42, {{"veiligheid", 1, 8, "TRUE"}}, &v.th_bev, "0"},
+      {42, {{"veiligheid", 1, 8, "FALSE"}}, &v.th_bev, "1"},
+      {563, {{"veiligheid", 1, 6, "1"}}, &v.th_bev, "1"},
+      {42, {{"veiligheid", 1, 10, "TRUE"}}, &v.limiterend, "1"},
+      {560, {{"circuit", 2, 7, "TRUE"}}, &trafo_circuit.IE, "3"},
+      {560, {{"circuit", 3, 7, "False"}}, &trafo_hs_circuit.IE, "2"},
+      {551, {{"instellingen", 1, 54, "TRUE"}}, &c.IE, "3"},
+      {551, {{"instellingen", 1, 56, "FALSE"}}, &stamkabel_blok41_circuits[0].IE, "2"},
+      {551, {}, &trafo_circuit.IE, nullptr},
+      {551, {{"instellingen", 1, 58, "true"}}, &k.onderlinge_afstand, "1"},
+      {551, {{"instellingen", 1, 58, "FALSE"}}, &k.onderlinge_afstand, "0"},
+      {560, {}, &k.onderlinge_afstand, nullptr},
+      // cable flags and the size system
+      {55, {{"kabel", 1, 5, "TRUE"}}, &k.doorsnedemax_gekozen, "20"},
+      {55, {{"kabel", 5, 5, "FALSE"}}, &oud_kabels[0].doorsnedemax_gekozen, nullptr},
+      {55, {{"kabel", 1, 5, "FALSE"}}, &k.doorsnedemax_gekozen, nullptr},
+      {541, {{"kabel", 2, 17, "TRUE"}}, &trafo_kabel.grond_intermittend_keuze, "1"},
+      {54, {{"instellingen", 1, 11, "FALSE"}}, &k.grond_intermittend_keuze, "0"},
+      {54, {}, &trafo_kabel.grond_intermittend_keuze, nullptr},
+      {52, {{"kabel", 1, 25, "TRUE"}}, &k.is_awg, "1"},
+      {52, {{"kabel", 1, 25, "true"}}, &k.is_awg, "0"},
+      {52, {{"kabel", 1, 25, "FALSE"}}, &k.is_awg, "0"},
+      {52, {{"kabel", 1, 25, "3"}}, &k.is_awg, "3"},
+      {52, {{"kabel", 1, 25, "3x"}}, &k.is_awg, "3"},
+      {560, {{"kabel", 1, 27, "2"}}, &k.is_awg, "2"},
+      // 563: a PV flag, then the code of the device section
+      {563, {{"circuit", 1, 16, "TRUE"}, {"veiligheid", 1, 1, "10"}}, &v.circuit, "10"},
+      // rounded reals, the supply's MVA and the factor line
+      {40, {{"parameters", 1, 1, "2.5"}}, &rekenparameters.veld_2, "2"},
+      {41, {{"parameters", 1, 1, "3.5"}}, &rekenparameters.veld_1, "4"},
+      {41, {{"parameters", 1, 1, "-2.5"}}, &rekenparameters.veld_1, "-2"},
+      {542, {{"parameters", 1, 10, "2.5"}}, &rekenparameters.trafo_stappen_hoger, "2"},
+      {563, {{"instellingen", 1, 411, "3.5"}}, &prijskorting, "4"},
+      {51, {{"parameters", 1, 4, "0.25"}}, &rekenparameters.netvermogen_max, "250000.000000"},
+      {51, {{"parameters", 1, 19, "true"}}, &rekenparameters.veld_47, "0.500000"},
+      {52, {{"parameters", 1, 19, "False"}}, &rekenparameters.veld_47, "1.000000"},
+      {551, {{"parameters", 1, 19, "0.8"}}, &rekenparameters.veld_47, "0.800000"},
+      {51, {{"parameters", 1, 19, "0,8"}}, &rekenparameters.veld_47, "0.500000"},
+      {51, {{"parameters", 1, 19, ""}}, &rekenparameters.veld_47, "0.500000"},
+      {40, {{"parameters", 1, 5, "7"}}, &rekenparameters.generator_kva[4], "0"},
+      {561, {}, &rekenparameters.generator_kva[4], "0"},
+      // screens and display modes this program knows
+      {41, {{"parameters", 1, 309, "13"}}, &huidig_scherm, "13"},
+      {41, {{"parameters", 1, 309, "5"}}, &huidig_scherm, nullptr},
+      {53, {{"instellingen", 1, 3, "2"}}, &advancedmode, "2"},
+      {53, {{"instellingen", 1, 3, "7"}}, &advancedmode, nullptr},
+      // what 41 to 44 do not hold, the upstream device's other values and the legacy network rows
+      {41, {}, &naast_elkaar_param_a, nullptr},
+      {44, {}, &naast_elkaar_param_b, nullptr},
+      {50, {}, &voorbeveiliging.fuse_plus, nullptr},
+      {50, {}, &oud_circuits[0].Unet, nullptr},
+      // 41: the single cable's load is a power for a motor circuit, otherwise a current
+      {41, {{"circuit", 1, 2, "7.5"}, {"veiligheid", 1, 1, "10"}}, &c.kW, "7.500000"},
+      {41, {{"circuit", 1, 2, "7.5"}, {"veiligheid", 1, 1, "10"}}, &c.nom_stroom, nullptr},
+      {41, {{"circuit", 1, 2, "7.5"}, {"veiligheid", 1, 1, "-3"}}, &c.kW, "7.500000"},
+      {41, {{"circuit", 1, 2, "7.5"}, {"veiligheid", 1, 1, "0"}}, &c.nom_stroom, "7.500000"},
+      {41, {{"circuit", 1, 2, "7.5"}, {"veiligheid", 1, 1, "50"}}, &c.nom_stroom, "7.500000"},
+      {41, {{"circuit", 1, 2, "7.5"}, {"veiligheid", 1, 1, "50"}}, &c.kW, nullptr},
+      // grid: widths as read up to 560, at least 10 from 561; 542 reads its widths to nothing
+      {50, {{"kolombreedten", 1, 1, "0"}}, &n.kolombreedte[0], "0"},
+      {561, {{"kolombreedten", 1, 1, "9"}}, &n.kolombreedte[0], "20"},
+      {561, {{"kolombreedten", 1, 1, "10"}}, &n.kolombreedte[0], "10"},
+      {562, {{"kolombreedten", 1, 1, "0"}}, &n.kolombreedte[0], "20"},
+      {563, {{"kolombreedten", 1, 15, "-5"}}, &n.kolombreedte[14], "20"},
+      {542, {{"kolombreedten", 1, 1, "77"}}, &n.kolombreedte[0], nullptr},
+      {543, {}, &n.kolombreedte[14], nullptr},
+      // grid: 563 derives column 8 from column 4; cells a format lacks are empty
+      {563, {{"netwerkrooster", 1, 2, ""}}, &n.cel[1][8], ""},
+      {563, {{"netwerkrooster", 1, 2, " "}}, &n.cel[1][8], "0.85"},
+      {55, {}, &n.cel[1][3], ""},
+      {53, {}, &n.cel[1][9], ""},
+      {562, {}, &n.cel[1][15], ""},
+      // 542: numbers of four columns in the separator of the language; other texts as they stand
+      {542, {{"netwerkrooster", 1, 2, "12.5"}}, &n.cel[1][4], "12,5", 0, 0},
+      {542, {{"netwerkrooster", 1, 3, "12.5"}}, &n.cel[1][6], "12.5", 0, 0},
+      {542, {{"netwerkrooster", 1, 2, "1.000.5"}}, &n.cel[1][4], "1.000.5", 0, 0},
+      {542, {{"netwerkrooster", 1, 11, "1,5"}}, &n.cel[1][24], "1.5"},
+      {542, {{"netwerkrooster", 1, 14, "2.5"}}, &n.cel[1][27], "2,5", 0, 2},
+      // 542: a value kept only above 1
+      {542, {{"instellingen", 1, 14, "1.5"}}, &rekenparameters.veld_26, "1.500000"},
+      {542, {{"instellingen", 1, 14, "1"}}, &rekenparameters.veld_26, nullptr},
+      {542, {{"instellingen", 1, 14, "0.75"}}, &rekenparameters.veld_26, nullptr},
+      {542, {{"instellingen", 1, 14, "-3"}}, &rekenparameters.veld_26, nullptr},
+      // 562 and 563: text flags; the circuit codes stay unless the flag is exactly TRUE
+      {562, {{"veiligheid", 1, 1, "10"}, {"instellingen", 1, 65, "true"}}, &v.circuit, "10"},
+      {562, {{"veiligheid", 1, 1, "10"}, {"instellingen", 1, 65, "TRUE"}}, &v.circuit, "60"},
+      {562, {{"veiligheid", 4, 1, "12"}, {"instellingen", 1, 66, "FALSE"}}, &generator_veiligheden[1].circuit, "12"},
+      {562, {{"veiligheid", 3, 14, "TRUE"}, {"instellingen", 1, 64, "FALSE"}}, &trafo_veiligheid.selektiviteit, "2"},
+      {563, {{"veiligheid", 3, 14, "TRUE"}, {"instellingen", 1, 11, "FALSE"}}, &trafo_veiligheid.selektiviteit, "2"},
+      {563, {{"veiligheid", 3, 14, "FALSE"}, {"instellingen", 1, 11, "TRUE"}}, &trafo_veiligheid.selektiviteit, "3"},
+      // 563: a user device's one name is its name in every language
+      {563, {{"instellingen", 1, 64, "Fuse X"}}, &veiligheidstypen.omschr[1][0], "Fuse X"},
+      {563, {{"instellingen", 1, 64, "Fuse X"}}, &veiligheidstypen.omschr[1][5], "Fuse X"},
+  };
+  for (const Omzetting& g : gevallen) {
+    land_index = g.land;
+    taal_berekening = g.taal;
+    const std::string voor = veldwaarde(g.veld);
+    const std::string verwacht = g.verwacht ? std::string(g.verwacht) : voor;
+    const LeesFout fout = lees_oudst(met_regels(bestand(g.formaat), g.regels), g.formaat);
+    std::string wat = std::to_string(g.formaat);
+    for (const Regel& r : g.regels)
+      wat += std::string(" ") + r.sectie + " " + std::to_string(r.n) + ":" + std::to_string(r.regel) + " \"" + r.tekst + "\"";
+    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    EXPECT_EQ(veldwaarde(g.veld), verwacht) << wat;
+  }
+  // The one-byte efficiency class of project block d: a text flag in 562, a Boolean in 563.
+  for (const auto& [formaat, regel, tekst, klasse] :
+       {std::tuple{562, 62, "TRUE", 3}, {562, 62, "TRUE ", 2}, {562, 62, "true", 2}}) {
+    projectblok_d.veld_4 = 7;
+    ASSERT_EQ(lees_oudst(met_regels(bestand(formaat), {{"instellingen", 1, regel, tekst}}), formaat).soort,
+              LeesFoutSoort::geen);
+    EXPECT_EQ(projectblok_d.veld_4, klasse) << tekst;
+  }
+  for (const auto& [tekst, klasse] : {std::pair{"true", 3}, {"FALSE", 2}}) {
+    ASSERT_EQ(lees_oudst(met_regels(bestand(563), {{"parameters", 1, 266, tekst}}), 563).soort, LeesFoutSoort::geen);
+    EXPECT_EQ(projectblok_d.veld_4, klasse) << tekst;
+  }
+}
+
+// The file after the data: 41's lines before the marker, the notes, a Ctrl-Z.
+TEST_F(OudsteFormaten, NotesFollowTheDataAnd41MarksThemWithMemo) {
+  struct Geval {
+    int formaat;
+    QStringList na_data;
+    int limiterend;  // -1: as before the read
+    QStringList notities;
+  };
+  const QString z = QString(QChar(26));
+  const Geval gevallen[] = {
+      {41, {"X", "TRUE", "FALSE", "memo", "n1", "n2"}, 0, {"n1", "n2"}},
+      {41, {"X", "TRUE", "MEMO", "n"}, 1, {"n"}},
+      {41, {"X", "TRUE", "Memo"}, 1, {}},
+      {41, {"X", "true", "MEMO", "", "n"}, 0, {"", "n"}},
+      {41, {"MEMO", "TRUE", "n"}, -1, {"TRUE", "n"}},
+      {41, {"X", "TRUE", "a"}, -1, {"TRUE", "a"}},  // no marker: every line after the data is a note
+      {41, {"X"}, -1, {}},
+      {42, {"X", "a", "b" + z + "c", "d"}, -1, {"a", "b"}},  // Ctrl-Z ends the file
+      {563, {"X", "a", z}, -1, {"a"}},
+  };
+  for (const Geval& g : gevallen) {
+    const OudBestand& b = bestand(g.formaat);
+    QByteArray inhoud = b.met(b.begin("reserve"), nullptr);
+    for (const QString& r : g.na_data) inhoud += r.toLatin1() + "\r\n";
+    enkel_veiligheid.limiterend = 7;
+    ASSERT_EQ(lees_oudst(inhoud, g.formaat).soort, LeesFoutSoort::geen) << g.na_data.join(u'|').toStdString();
+    if (g.formaat == 41) {
+      EXPECT_EQ(enkel_veiligheid.limiterend, g.limiterend < 0 ? 7 : g.limiterend) << g.na_data.join(u'|').toStdString();
+    }
+    EXPECT_EQ(notities(), g.notities) << g.na_data.join(u'|').toStdString();
+  }
+}
+
+// 41 to 51 read the groups after the current screen only when the file goes on; from 52 a file that
+// ends there is cut short.
+TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
+  struct Geval {
+    int formaat;
+    const char* sectie;
+    int regel;  // the file ends after this line of the section
+    bool leesbaar;
+  };
+  const Geval gevallen[] = {
+      {41, "parameters", 309, true},  {41, "extrakabels", 3, true}, {41, "extrakabels", 5, true},
+      {42, "parameters", 256, true},  {43, "extrakabels", 3, true}, {44, "parameters", 262, true},
+      {50, "parameters", 262, true},  {51, "parameters", 264, true}, {52, "parameters", 264, false},
+      {44, "parameters", 240, false}, {41, "extrakabels", 2, false}, {51, "extrakabels", 3, false},
+  };
+  for (const Geval& g : gevallen) {
+    const std::string wat = std::to_string(g.formaat) + " " + g.sectie + " " + std::to_string(g.regel);
+    lijst514& e = enkel_veiligheid.extrakabel[1];
+    e.lengte = 77;
+    e.adertemp = 55.5;
+    stamkabels[0].mag_kleiner_aantal = 66;
+    enkel_circuit.freq = 60;
+    projectblok_b.veld_1 = 88;
+    netwerk_tabel.kolombreedte[0] = 99;
+    netwerk_cel(0, 1) = QStringLiteral("of the previous project");
+    const LeesFout fout = lees_oudst(tot_en_met(bestand(g.formaat), g.sectie, g.regel), g.formaat);
+    if (!g.leesbaar) {
+      EXPECT_EQ(fout.soort, LeesFoutSoort::einde_bestand) << wat;
+      continue;
+    }
+    ASSERT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    // The extra cable is copied whether it was read or not; the rest keeps its values.
+    for (const lijst5* d : {&stamkabel_blok40_veiligheden[0], &verdeelnet_voeding_veiligheid}) {
+      EXPECT_EQ(d->extrakabel[1].lengte, e.lengte) << wat;
+      EXPECT_EQ(d->extrakabel[1].adertemp, 55.5) << wat;
+    }
+    const bool in_groepen = !strcmp(g.sectie, "extrakabels");
+    EXPECT_EQ(e.lengte == 77, !in_groepen) << wat;
+    EXPECT_EQ(stamkabels[0].mag_kleiner_aantal == 66, g.formaat <= 43 && !(in_groepen && g.regel >= 5)) << wat;
+    if (g.formaat == 41) {
+      EXPECT_EQ(enkel_circuit.freq, 60) << wat;
+    }
+    EXPECT_EQ(projectblok_b.veld_1, 88) << wat;
+    EXPECT_EQ(netwerk_tabel.kolombreedte[0], 99) << wat;
+    EXPECT_EQ(netwerk_cel(0, 1), QString()) << wat;
+    EXPECT_TRUE(notities().isEmpty()) << wat;
+  }
+}
+
+class OudsteFormatenLaden : public OudsteFormaten {
+ protected:
+  bool laad(const QByteArray& inhoud) {
+    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
+    test_presenter().wis();
+    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
+  }
+  // English lines of the messages of a kind.
+  static QStringList meldingen(int soort) {
+    QStringList uit;
+    for (const auto& m : test_presenter().meldingen)
+      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
+    return uit;
+  }
+  QTemporaryDir map;
+};
+
+TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
+  struct Geval {
+    int formaat;
+    const char* sectie;
+    int n;
+    int regel;
+    const char* tekst;  // nullptr: the file is cut before the line
+    const char* waarom;
+  };
+  const Geval gevallen[] = {
+      {40, "circuit", 1, 7, nullptr, "cut inside its first block"},
+      {55, "netwerkrooster", 1, 7000, nullptr, "cut inside the network grid"},
+      {542, "reserve", 1, 3, nullptr, "cut inside the spare lines"},
+      {44, "circuit", 1, 1, "", "an empty line where a number belongs"},
+      {41, "circuit", 2, 3, "x", "letters where a number belongs"},
+      {43, "kabel", 1, 3, "12,5", "a real with a decimal comma"},
+      {50, "veiligheid", 1, 7, "1", "a flag that is not TRUE or FALSE"},
+      {40, "kabel", 1, 27, "yes", "a spare flag that is not TRUE or FALSE"},
+      {52, "kabel", 2, 2, "2001", "a cable type beyond the catalogue"},
+      {42, "veiligheid", 2, 5, "-1", "an upstream device type before the catalogue"},
+      {541, "parameters", 1, 1, "3E9", "a rounded value outside an Integer"},
+      {51, "parameters", 1, 4, "1e303", "a supply power beyond any number"},
+      {560, "kabel", 1, 27, "TRUE", "a size system that 560 holds as a number"},
+      {563, "veiligheid", 1, 6, "TRUE", "a thermal release that 563 holds as a number"},
+      {562, "instellingen", 1, 67, "x", "letters in the last values of 562"},
+  };
+  const QByteArray voor = maak_projectinhoud(false);
+  for (const Geval& g : gevallen) {
+    const OudBestand& b = bestand(g.formaat);
+    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
+    const QByteArray inhoud = g.tekst ? met_regels(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
+    EXPECT_FALSE(laad(inhoud)) << g.waarom;
+    const QStringList fouten = meldingen(melding_fout);
+    ASSERT_EQ(fouten.size(), 1) << g.waarom;
+    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
+    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel) + QLatin1Char(':')) ||
+                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
+        << g.waarom << ": " << fouten[0].toStdString();
+  }
+  EXPECT_TRUE(maak_projectinhoud(false) == voor);
+  EXPECT_FALSE(bezig_vlag.bezet());
+}
+
+// A whole load: the steps after loading run with the format's age number, every record gets its
+// default type, and nothing of the project loaded before stays.
+TEST_F(OudsteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThePreviousProject) {
+  // The records the steps after loading give a default type.
+  std::vector<lijst2*> kabels = {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel,
+                                 &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[0],
+                                 &verdeelnet_voeding_kabel, &verdeelnet_werk_kabel};
+  std::vector<lijst5*> apparaten = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
+                                    &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
+                                    &verdeelnet_voeding_veiligheid, &verdeelnet_werk_veiligheid};
+  for (int i = 1; i <= 100; ++i) {
+    if (i <= 4) {
+      kabels.push_back(&generator_kabels[i]);
+      apparaten.push_back(&generator_veiligheden[i]);
+    }
+    kabels.push_back(&verdeelnet_kabels[i]);
+    apparaten.push_back(&verdeelnet_veiligheden[i]);
+  }
+  for (int f : {40, 44, 541, 55, 563}) {
+    for (lijst2* k : kabels) k->kabeltype_serienr_default = 5;
+    for (lijst5* v : apparaten) v->veiligheidtype_serienr_default = 6;
+    netwerk_cel(5, 1) = netwerk_cel(3, 1001) = QStringLiteral("of the previous project");
+    zet_notitieregels(1, {QStringLiteral("of the previous project")});
+    zet_notitieregels(2, {QStringLiteral("of the previous project")});
+    ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
+    EXPECT_TRUE(meldingen(melding_fout).isEmpty()) << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
+    EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. ") +
+                                                  QString::number(oudst_leeftijd(f)) +
+                                                  QStringLiteral(". Please verify all adjustments!")))
+        << f;
+    for (const lijst2* k : kabels) {
+      ASSERT_EQ(k->kabeltype_serienr, 5) << f;
+      ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
+    }
+    for (const lijst5* v : apparaten) {
+      ASSERT_EQ(v->veiligheidtype_serienr, 6) << f;
+      ASSERT_EQ(v->veiligheidtype_volgnr, 6) << f;
+    }
+    EXPECT_EQ(netwerk_cel(3, 1001), QString()) << f;
+    EXPECT_EQ(notities(), f == 40 ? QStringList() : standaard_notities) << f;
+    EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
+    EXPECT_EQ(taal_index, 1) << f;
+    EXPECT_FALSE(bezig_vlag.bezet());
   }
 }
 
