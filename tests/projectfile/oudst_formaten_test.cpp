@@ -372,6 +372,9 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
       {40, {{"veiligheid", 1, 1, "7"}}, &v.circuit, "7"},
       {40, {{"veiligheid", 1, 1, "0"}}, &v.circuit, "0"},
       {41, {{"veiligheid", 1, 1, "3"}}, &v.circuit, "3"},
+      // device types: positions of their day, kept for the steps after loading
+      {40, {{"veiligheid", 1, 2, "0"}}, &v.veiligheidtype_volgnr, "0"},
+      {543, {{"veiligheid", 2, 3, "2000"}}, &voorbeveiliging.veiligheidtype_volgnr, "2000"},
       {40, {{"kabel", 1, 32, "true"}}, &k.afgeschermd, "1"},
       {40, {{"kabel", 1, 32, "TRUE"}}, &k.afgeschermd, "2", 2},
       {40, {{"kabel", 1, 32, "FALSE"}}, &k.afgeschermd, "0"},
