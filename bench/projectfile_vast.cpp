@@ -1,15 +1,20 @@
-// Opening project files of the fixed-layout formats 621 (the longest, 306,637 lines before the notes)
-// and 630. Target: under 1 s per million lines, i.e. the counter "regels" above 1M/s.
+// Opening project files of the fixed-layout formats 621 (306,637 lines before the notes), 630 and 642
+// (the longest, 326,815 lines, with 2000 grid rows). Target: under 1 s per million lines, i.e. the
+// counter "regels" above 1M/s.
+#include <map>
+
 #include "../tests/projectfile/vast_schrijver.h"
 #include "oude_formaten.h"
 
 namespace {
 
 void BM_open_vast(benchmark::State& state) {
+  static std::map<int, OudBestand> bestanden;  // written once: the files are long
   const int formaat = static_cast<int>(state.range(0));
-  const OudBestand b = schrijf_vast_bestand({formaat});
-  meet_openen(state, b.inhoud, b.regels, vaste_indeling_lezer(formaat));
+  auto [plek, nieuw] = bestanden.try_emplace(formaat);
+  if (nieuw) plek->second = schrijf_vast_bestand({formaat});
+  meet_openen(state, plek->second.inhoud, plek->second.regels, vaste_indeling_lezer(formaat));
 }
-BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Arg(642)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/print_rekenrun.h"
+#include "app/berekening.h"
 #include "common/instellingen.h"
 #include "common/printen.h"
 #include "common/register.h"
@@ -18,7 +18,7 @@
 #include "model/parameters.h"
 #include "model/registerdefaults.h"
 #include "model/meldingvlaggen.h"
-#include "stille_diensten.h"
+#include "venster_omgeving.h"
 #include "ui/qt_canvas.h"
 
 namespace {
@@ -50,33 +50,11 @@ void zet_motorcircuit() {
 }
 
 void BM_RapportAlsPdf(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Settings go to a private folder, never to the user's own.
-  static QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  static int argc = 1;
-  static char naam[] = "bench_report";
-  static char* argv[] = {naam, nullptr};
-  static QApplication app(argc, argv);
-  static StillePlatform stil;
-  static StillePresenter stille_presenter;
-  installeer_platform(&stil);
-  installeer_presenter(&stille_presenter);
-  const QString data = qEnvironmentVariable("AMPORA_DATA_DIR");
-  programmamap = data.isEmpty() ? QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() : data;
-  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
-  schrijf_registry_string(registersleutel, "Hz", "50");
-  schrijf_registry_string(registersleutel, "ACDC", "AC");
+  start_venster_omgeving();
   schrijf_registry_string(registersleutel, "logo_filename", "");
   schrijf_registry_string(registersleutel, "printerletterfont", "Courier New");
-  initialiseer_variabelen(programmamap + QStringLiteral("/DataAlg/kabel.def"), -1);
-  zet_meldingen_uit(false);
-  zet_tips_uit(false);
   getoond_tip_018 = 9;  // the every-eighth-time tip on switched-off short-circuit sizing
   logo_melding_uit = 1;
-  conventionele_tijd = 3600;
-  factor_I2 = 1.45;
-  taal_index = 1;
   zet_motorcircuit();
 
   QTemporaryDir map;
@@ -85,7 +63,7 @@ void BM_RapportAlsPdf(benchmark::State& state) {
   installeer_printer_canvas(&canvas);
   for (auto _ : state) {
     if (!start_printen(true, 10, 1.1, QStringLiteral("Courier New"))) state.SkipWithError("no print job");
-    benchmark::DoNotOptimize(print_rekenrun(true));
+    benchmark::DoNotOptimize(do_berekening(true, QString(), true, false, true));
     stop_printen();
   }
   installeer_printer_canvas(nullptr);

@@ -33,6 +33,8 @@ int edit_DCvoeding(int, lijst1&, lijst5&, int) {
   return 0;
 }
 
+void edit_DCinstellingen(int, lijst1&, lijst2&, lijst5&) {}
+
 void edit_motorrendement_plus(int, lijst1&, lijst5&) {}
 
 bool edit_vsd(int, lijst1&, lijst2&, lijst5&, bool) {

@@ -27,6 +27,7 @@ void meld_terug_naar_AC(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veil
 void vraag_automaat_dc_type(const lijst1& circuit, lijst5& veiligheid, const QString& extra_nl,
                             const QString& extra_en, const QString& extra_de);
 int edit_DCvoeding(int nummer, lijst1& circuit, lijst5& veiligheid, int modus);
+void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veiligheid);
 void edit_motorrendement_plus(int modus, lijst1& circuit, lijst5& veiligheid);
 // The converter and soft-starter dialogs confirm with the values the records hold.
 bool edit_vsd(int modus, lijst1& circuit, lijst2& kabel, lijst5& veiligheid, bool vlag);

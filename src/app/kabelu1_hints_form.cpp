@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/berekening.h"
 #include "app/hints.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw.h"
@@ -58,8 +59,8 @@ void toon_veldhints(Tkabelu1_form& f, bool geldig) {
   f.toon_kabel_lengte(geldig);
   f.toon_voedingskracht_instelling();
 
-  // I_cap stays 0 (no capacitive line) until the calculation run keeps the charging current it found.
   Hintbron h = hintbron_enkel();
+  h.I_cap = I_cap;
   h.CB_is_fb_zichtbaar = !f.CB_is_fb->isHidden();
   h.CbB_temp_panel_zichtbaar = !f.CbB_temp_panel->isHidden();
   h.naast_elkaar_lijst = lijst_items(f.CbB_kabel_naast_elkaar);

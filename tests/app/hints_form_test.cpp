@@ -7,6 +7,7 @@
 #include "app/kabelu1_form.h"
 #include "hints_test_hulp.h"
 #include "kabelu1_testomgeving.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -72,6 +73,17 @@ TEST_F(HintsForm, AnInputRebuildsTheHints) {
   EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
   EXPECT_EQ(f.CbB_kabel_lengte->toolTip(), f.CbB_maxspanningsverlies->toolTip());
   EXPECT_DOUBLE_EQ(enkel_veiligheid.zekering, 32) << "the rating stays for the save that follows";
+}
+
+TEST_F(HintsForm, ALengthChangeRebuildsTheHintsAndTheUndoHintCountsIt) {
+  Tkabelu1_form& f = form();
+  f.toon_info_alle_velden(true);
+  ASSERT_NE(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  f.CbB_kabel_lengte->lineEdit()->setText(QStringLiteral("120"));
+  emit f.CbB_kabel_lengte->lineEdit()->textEdited(QStringLiteral("120"));
+  EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  EXPECT_TRUE(f.IMG_undo->toolTip().contains(QString::number(undo_aantal - 1) + QStringLiteral(" changes")))
+      << f.IMG_undo->toolTip().toStdString();
 }
 
 }  // namespace

@@ -47,12 +47,6 @@ class MetKosten : public PrinterinfoScherm {
   }
 };
 
-int eerste_veiligheidtype(int soort) {
-  for (int nr = 9; nr <= max_veiligheidtypen; ++nr)
-    if (veiligheidstypen.soort[nr] == soort) return nr;
-  return 0;
-}
-
 int kabeltype_serie(int serienr) {
   for (int nr = 1; nr <= max_kabeltypen; ++nr)
     if (kabeltypen.serienr[nr] == serienr) return nr;
@@ -88,7 +82,9 @@ void zet_representatief_circuit() {
   c.werkelijke_werktuig_belasting = 80;
   lijst5& v = enkel_veiligheid;
   v.circuit = 10;
-  v.veiligheidtype_volgnr = eerste_veiligheidtype(1);
+  // gG NH (IEC 60269-2) 6-1250 A of the shipped catalogue: a fuse the motor's starting current does not
+  // blow (a gG D stops at 63 A).
+  v.veiligheidtype_volgnr = 12;
   lijst2& k = enkel_kabel;
   k.kabeltype_volgnr = kabeltype_serie(1004);
   k.lengte = 50;
