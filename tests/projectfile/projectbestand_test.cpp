@@ -132,7 +132,7 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
   const Geval gevallen[] = {
       {"711",
        QStringLiteral("Calculation files of format 711 cannot be loaded yet; nothing has been changed."), 1},
-      {"40", QStringLiteral("Calculation files of format 40 cannot be loaded yet; nothing has been changed."),
+      {"600", QStringLiteral("Calculation files of format 600 cannot be loaded yet; nothing has been changed."),
        1},
       {"999", QStringLiteral("Wrong version number.,"), 2},
       {"abc", QStringLiteral("Wrong version number.,"), 2},
