@@ -23,5 +23,6 @@ inline void meet_openen(benchmark::State& state, const QByteArray& inhoud, int r
       if (v.fout()) state.SkipWithError("the file was refused");
     }
   }
-  state.counters["regels"] = benchmark::Counter(double(regels), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["regels"] =
+      benchmark::Counter(double(regels), benchmark::Counter::kIsIterationInvariantRate);
 }

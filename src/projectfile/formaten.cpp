@@ -19,7 +19,8 @@ const std::vector<Projectformaat>& projectformaten() {
       f.push_back({n, n, false, n >= 564 ? vaste_indeling_lezer(n) : oudste_indeling_lezer(n)});
     f.push_back({55, 550, false, oudste_indeling_lezer(55)});
     for (int n : {543, 542, 541}) f.push_back({n, n, false, oudste_indeling_lezer(n)});
-    for (int n : {54, 53, 52, 51, 50, 44, 43, 42, 41, 40}) f.push_back({n, n * 10, false, oudste_indeling_lezer(n)});
+    for (int n : {54, 53, 52, 51, 50, 44, 43, 42, 41, 40})
+      f.push_back({n, n * 10, false, oudste_indeling_lezer(n)});
     return f;
   }();
   return formaten;

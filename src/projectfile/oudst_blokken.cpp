@@ -78,7 +78,8 @@ void pv_vlag(OudstLezing& x, void* p, int) {
 
 OudTabel<OudstLezing> maak_circuitblok() {
   OudTabel<OudstLezing> t;
-  t.alleen_als(niet_enkel, true, [&] { t.weg(formaat(410), OudSoort::geheel).weg(formaat(410), OudSoort::geheel); })
+  t.alleen_als(niet_enkel, true,
+               [&] { t.weg(formaat(410), OudSoort::geheel).weg(formaat(410), OudSoort::geheel); })
       .geheel(alle, CIRCUIT(Unet))
       .reeel(alle, belasting)
       .reeel(vanaf_420, CIRCUIT(nom_stroom))
@@ -200,8 +201,8 @@ OudTabel<OudstLezing> maak_kabelblok() {
 
 // The upstream device. Up to 542 every device section holds three of its lines; only the single
 // cable's are its own (the lines of the other sections would leave it with a trunk or network device).
-#define BOVEN(veld)                                                                                  \
-  [](OudstLezing& x, int) {                                                                          \
+#define BOVEN(veld)                                                                            \
+  [](OudstLezing& x, int) {                                                                    \
     return x.blok == Oudstblok::enkel ? &x.d.kladblok(voorbeveiliging).veld : &x.weggooi.veld; \
   }
 

@@ -18,10 +18,8 @@ constexpr Formaten vanaf_550 = formaten(550, 563);
 #define TRAFO(veld) [](OudstLezing& x, int) { return &x.d.kladblok(trafoventilatie).veld; }
 #define LICHT(veld) [](OudstLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).veld; }
 // The index of a row is device × 100 + point.
-#define PUNT(veld)                                                                 \
-  [](OudstLezing& x, int i) {                                                      \
-    return &x.d.kladblok(veiligheidstypen).veld[buiten_index(i)][binnen_index(i)]; \
-  }
+#define PUNT(veld) \
+  [](OudstLezing& x, int i) { return &x.d.kladblok(veiligheidstypen).veld[buiten_index(i)][binnen_index(i)]; }
 
 // A flag that 562 and 563 hold as text: only exactly "TRUE" counts.
 bool is_waar(void* p) {
@@ -88,7 +86,9 @@ void einde_562(OudTabel<OudstLezing>& t) {
       .weg(f, OudSoort::tekst)
       .weg(f, OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
-      .haak([](OudstLezing& x, void* p, int) { x.d.kladblok(trafo_veiligheid).selektiviteit = is_waar(p) ? 3 : 2; })
+      .haak([](OudstLezing& x, void* p, int) {
+        x.d.kladblok(trafo_veiligheid).selektiviteit = is_waar(p) ? 3 : 2;
+      })
       // A motor circuit of the single cable or generator 1: TRUE makes it 60; otherwise the code the
       // device section gave stays.
       .weg(f, OudSoort::tekst)
@@ -102,9 +102,12 @@ void einde_562(OudTabel<OudstLezing>& t) {
         if (is_waar(p)) x.d.kladblok(generator_veiligheden[1]).circuit = 60;
       })
       .geheel(f, [](OudstLezing& x, int) { return &x.d.kladblok(rekenparameters).generator_kva[4]; })
-      .herhaal(1, 4, [&] {
-        t.reeel(f, [](OudstLezing& x, int g) { return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA; });
-      })
+      .herhaal(1, 4,
+               [&] {
+                 t.reeel(f, [](OudstLezing& x, int g) {
+                   return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA;
+                 });
+               })
       .herhaal(1, 4, [&] {
         t.geheel(f, [](OudstLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
       });
@@ -161,7 +164,9 @@ OudTabel<OudstLezing> maak_instellingen() {
       .weg(formaten(541, 563), OudSoort::boolean)
       .weg(formaat(563), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
-      .haak([](OudstLezing& x, void* p, int) { x.d.kladblok(trafo_veiligheid).selektiviteit = is_waar(p) ? 3 : 2; })
+      .haak([](OudstLezing& x, void* p, int) {
+        x.d.kladblok(trafo_veiligheid).selektiviteit = is_waar(p) ? 3 : 2;
+      })
       .weg(formaten(562, 563), OudSoort::boolean)
       .weg(formaat(563), OudSoort::boolean)
       .geheel(formaten(530, 563), DOEL(advancedmode))

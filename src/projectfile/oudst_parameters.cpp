@@ -74,13 +74,17 @@ OudTabel<OudstLezing> maak_parameters() {
       .geheel(formaten(562, 563), PARAMETER(generator_kva[2]))
       .geheel(formaten(562, 563), PARAMETER(generator_kva[3]))
       .geheel(formaat(563), PARAMETER(generator_kva[4]))
-      .herhaal(1, 4, [&] {
-        t.reeel(formaat(563),
-                [](OudstLezing& x, int g) { return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA; });
-      })
-      .herhaal(1, 4, [&] {
-        t.geheel(formaat(563), [](OudstLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
-      })
+      .herhaal(1, 4,
+               [&] {
+                 t.reeel(formaat(563), [](OudstLezing& x, int g) {
+                   return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA;
+                 });
+               })
+      .herhaal(1, 4,
+               [&] {
+                 t.geheel(formaat(563),
+                          [](OudstLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
+               })
       .geheel(alle, PARAMETER(aantal_beveiligingstoestellen))
       .geheel(alle, PARAMETER(aantal_generatoren))
       .geheel(alle, PARAMETER(trafo_soort))
@@ -109,8 +113,9 @@ OudTabel<OudstLezing> maak_parameters() {
       .reeel(formaten(400, 550), DOEL(stamkabel_blok41_kabels[0].dumax));
   reeksen(alle, STAM_J(main_lengte));
   reeksen(alle, STAM_J(sub_lengte));
-  t.reeel(alle, DOEL(stamkabels[0].main_zekering))
-      .herhaal(1, 2 * stam_elementen, [&] { t.weg(formaten(400, 410), OudSoort::reeel); });
+  t.reeel(alle, DOEL(stamkabels[0].main_zekering)).herhaal(1, 2 * stam_elementen, [&] {
+    t.weg(formaten(400, 410), OudSoort::reeel);
+  });
   getallen(STAM_J(main_doorsnedenr[1]));
   getallen(STAM_J(sub_doorsnedenr));
   getallen(STAM_J(main_parallel[1]));
@@ -131,7 +136,9 @@ OudTabel<OudstLezing> maak_parameters() {
       .reeel(alle, BLOK_D(veld_2))
       .reeel(alle, BLOK_D(veld_3))
       .weg(formaat(563), OudSoort::boolean)
-      .haak([](OudstLezing& x, void* p, int) { x.d.kladblok(projectblok_d).veld_4 = waarde_van<bool>(p) ? 3 : 2; })
+      .haak([](OudstLezing& x, void* p, int) {
+        x.d.kladblok(projectblok_d).veld_4 = waarde_van<bool>(p) ? 3 : 2;
+      })
       .reeel(alle, BLOK_D(veld_5))
       .reeel(alle, BLOK_D(veld_6))
       .reeel(alle, BLOK_D(veld_7))
@@ -173,7 +180,8 @@ bool niet_kort(const OudstLezing& x) {
 void kopieer_extrakabels(OudstLezing& x, void*, int) {
   const auto kabels = x.d.kladblok(enkel_veiligheid).extrakabel;
   const int tot = x.formaat < 530 ? 1 : 3;
-  for (lijst5* d : {&x.d.kladblok(stamkabel_blok40_veiligheden[0]), &x.d.kladblok(verdeelnet_voeding_veiligheid)})
+  for (lijst5* d :
+       {&x.d.kladblok(stamkabel_blok40_veiligheden[0]), &x.d.kladblok(verdeelnet_voeding_veiligheid)})
     for (int e = 1; e <= tot; ++e) d->extrakabel[e] = kabels[e];
 }
 

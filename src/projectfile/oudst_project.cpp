@@ -1,5 +1,7 @@
 // The frame of the oldest formats: header, the order of the sections, the network grid, the spare
 // lines and the notes.
+#include "projectfile/oudst_project.h"
+
 #include <QStringList>
 
 #include "common/instellingen.h"
@@ -7,7 +9,6 @@
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/projektinfo.h"
-#include "projectfile/oudst_project.h"
 #include "projectfile/projectgegevens.h"
 
 namespace {

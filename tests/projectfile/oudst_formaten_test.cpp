@@ -17,7 +17,8 @@
 namespace {
 
 // In age order, as the tables know them.
-constexpr int oudste_formaten[] = {40, 41, 42, 43, 44, 50, 51, 52, 53, 54, 541, 542, 543, 55, 551, 560, 561, 562, 563};
+constexpr int oudste_formaten[] = {40,  41,  42,  43, 44,  50,  51,  52,  53, 54,
+                                   541, 542, 543, 55, 551, 560, 561, 562, 563};
 
 LeesFout lees_oudst(const QByteArray& inhoud, int formaat) {
   RegelLezer l(decodeer_ansi(inhoud));
@@ -70,12 +71,13 @@ TEST_F(OudsteFormaten, SectionsHaveTheLengthsOfTheFileDescriptions) {
   struct Opbouw {
     int formaat;
     int kop;
-    std::vector<int> circuit, kabel, veiligheid;  // the device section of the single cable with its upstream device
-    int rijen;                                    // before the notes, a loop counted once
-    int lussen;                                   // loops of 20 trunk-cable lines
-    int rasterrijen, rasterregels;                // grid rows as counted in the rows, and its lines
-    int breedten;                                 // width lines (one row)
-    int regels;                                   // lines after line 1 before the notes, loops in full
+    std::vector<int> circuit, kabel,
+        veiligheid;                 // the device section of the single cable with its upstream device
+    int rijen;                      // before the notes, a loop counted once
+    int lussen;                     // loops of 20 trunk-cable lines
+    int rasterrijen, rasterregels;  // grid rows as counted in the rows, and its lines
+    int breedten;                   // width lines (one row)
+    int regels;                     // lines after line 1 before the notes, loops in full
   };
   const std::vector<int> c13(5, 13);
   const Opbouw opbouw[] = {
@@ -93,16 +95,16 @@ TEST_F(OudsteFormaten, SectionsHaveTheLengthsOfTheFileDescriptions) {
       {542, 4, c13, std::vector<int>(5, 27), std::vector<int>(7, 13), 397, 11, 14, 14000, 14, 14605},
       {543, 5, c13, std::vector<int>(5, 27), std::vector<int>(8, 16), 423, 11, 2, 14000, 14, 14643},
       {55, 5, c13, std::vector<int>(5, 28), std::vector<int>(8, 16), 469, 11, 2, 14000, 14, 14689},
-      {551, 5, std::vector<int>(6, 14), std::vector<int>(6, 28), std::vector<int>(8, 16), 526, 11, 14, 14000, 14,
-       14734},
-      {560, 5, std::vector<int>(7, 15), std::vector<int>(7, 28), std::vector<int>(8, 16), 579, 11, 14, 14000, 14,
-       14787},
-      {561, 5, std::vector<int>(7, 15), std::vector<int>(7, 28), std::vector<int>(8, 16), 580, 11, 15, 15000, 15,
-       15788},
-      {562, 5, std::vector<int>(8, 15), std::vector<int>(8, 28), std::vector<int>(9, 17), 654, 11, 1, 15000, 15,
-       15876},
-      {563, 5, std::vector<int>(8, 16), std::vector<int>(8, 28), std::vector<int>(9, 17), 693, 11, 15, 15000, 15,
-       16224},
+      {551, 5, std::vector<int>(6, 14), std::vector<int>(6, 28), std::vector<int>(8, 16), 526, 11, 14, 14000,
+       14, 14734},
+      {560, 5, std::vector<int>(7, 15), std::vector<int>(7, 28), std::vector<int>(8, 16), 579, 11, 14, 14000,
+       14, 14787},
+      {561, 5, std::vector<int>(7, 15), std::vector<int>(7, 28), std::vector<int>(8, 16), 580, 11, 15, 15000,
+       15, 15788},
+      {562, 5, std::vector<int>(8, 15), std::vector<int>(8, 28), std::vector<int>(9, 17), 654, 11, 1, 15000,
+       15, 15876},
+      {563, 5, std::vector<int>(8, 16), std::vector<int>(8, 28), std::vector<int>(9, 17), 693, 11, 15, 15000,
+       15, 16224},
   };
   for (const Opbouw& o : opbouw) {
     const OudBestand& b = bestand(o.formaat);
@@ -150,7 +152,8 @@ std::vector<Anker> ankers() {
       {formaat(400), "circuit", 1, 6, &enkel_circuit.acdc_is_ac, "acdc"},
       {formaat(400), "circuit", 1, 14, &enkel_circuit.aanloopstroom, "aanloopstroom"},
       {formaat(400), "circuit", 1, 1, &trafo_circuit.Unet, "copied to the transformer"},
-      {formaat(400), "circuit", 1, 13, &stamkabel_blok40_circuits[0].aanlooptijd_ster_d_default, "copied to the trunk"},
+      {formaat(400), "circuit", 1, 13, &stamkabel_blok40_circuits[0].aanlooptijd_ster_d_default,
+       "copied to the trunk"},
       {formaat(410), "circuit", 1, 2, &enkel_circuit.nom_stroom, "held current"},
       {formaat(410), "circuit", 2, 3, &trafo_circuit.Unet, "trafo Unet"},
       {formaat(410), "circuit", 3, 16, &stamkabel_blok40_circuits[0].aanloopstroom, "trunk aanloopstroom"},
@@ -158,7 +161,8 @@ std::vector<Anker> ankers() {
       {formaten(420, 500), "circuit", 3, 13, &stamkabel_blok40_circuits[0].freq, "trunk freq"},
       {formaten(510, 550), "circuit", 4, 13, &stamkabel_blok40_circuits[0].freq, "trunk freq"},
       {formaten(510, 550), "circuit", 3, 11, &trafo_hs_circuit.aanloopstroom, "hv aanloopstroom"},
-      {formaat(551), "circuit", 1, 6, &enkel_circuit.driefase_kabel_gebruikt_voor_1fasenul_permast, "driefase"},
+      {formaat(551), "circuit", 1, 6, &enkel_circuit.driefase_kabel_gebruikt_voor_1fasenul_permast,
+       "driefase"},
       {formaat(551), "circuit", 5, 14, &stamkabel_blok41_circuits[0].freq, "trunk 41 freq"},
       {formaten(560, 561), "circuit", 5, 15, &stamkabel_blok41_circuits[0].freq, "trunk 41 freq"},
       {formaat(562), "circuit", 3, 2, &generator_circuits[1].kW, "generator kW"},
@@ -171,7 +175,8 @@ std::vector<Anker> ankers() {
       {formaat(400), "kabel", 2, 8, &trafo_circuit.kortsluit_spanningsdaling_voeding, "trafo circuit line"},
       {formaat(400), "kabel", 2, 17, &naast_elkaar_param_a, "param a of the transformer cable"},
       {formaat(400), "kabel", 2, 18, &naast_elkaar_param_b, "param b of the transformer cable"},
-      {formaat(400), "kabel", 3, 9, &stamkabel_blok40_circuits[0].aanloop_sp_daling_in_MCC, "trunk circuit line"},
+      {formaat(400), "kabel", 3, 9, &stamkabel_blok40_circuits[0].aanloop_sp_daling_in_MCC,
+       "trunk circuit line"},
       {formaat(400), "kabel", 3, 19, &stamkabel_blok40_kabels[0].naast_elkaar, "trunk naast_elkaar"},
       {formaten(400, 410), "kabel", 1, 35, &enkel_kabel.een_aderig, "een_aderig"},
       {formaat(410), "kabel", 1, 32, &enkel_kabel.afgeschermd, "afgeschermd"},
@@ -190,17 +195,20 @@ std::vector<Anker> ankers() {
       {formaten(560, 563), "kabel", 1, 27, &enkel_kabel.is_awg, "is_awg"},
       {formaten(551, 561), "kabel", 5, 11, &stamkabel_blok41_kabels[0].dumax, "trunk 41 dumax"},
       {formaten(562, 563), "kabel", 6, 11, &stamkabel_blok41_kabels[0].dumax, "trunk 41 dumax"},
-      {formaten(562, 563), "kabel", 3, 8, &generator_circuits[1].kortsluit_spanningsdaling_voeding, "generator"},
+      {formaten(562, 563), "kabel", 3, 8, &generator_circuits[1].kortsluit_spanningsdaling_voeding,
+       "generator"},
       // device sections; up to 542 only the single cable's section names its upstream device
       {formaten(400, 410), "veiligheid", 1, 3, &enkel_veiligheid.fuse_plus, "fuse_plus"},
       {formaten(400, 410), "veiligheid", 1, 8, &vb.magnetische_instelling, "upstream magn"},
-      {formaten(400, 410), "veiligheid", 2, 6, &stamkabel_blok40_veiligheden[0].magnetische_instelling, "trunk"},
+      {formaten(400, 410), "veiligheid", 2, 6, &stamkabel_blok40_veiligheden[0].magnetische_instelling,
+       "trunk"},
       {formaten(400, 410), "veiligheid", 2, 13, &stamkabel_blok40_veiligheden[0].aardlek, "trunk aardlek"},
       {formaten(420, 540), "veiligheid", 1, 4, &enkel_veiligheid.magnetische_instelling, "magn"},
       {formaten(420, 540), "veiligheid", 1, 6, &vb.magnetische_instelling, "upstream magn"},
       {formaten(420, 540), "veiligheid", 1, 11, &enkel_veiligheid.temp_panel, "temp_panel"},
       {formaat(500), "veiligheid", 3, 4, &verdeelnet_veiligheden[1].magnetische_instelling, "network row 1"},
-      {formaten(510, 540), "veiligheid", 5, 4, &verdeelnet_veiligheden[1].magnetische_instelling, "network row 1"},
+      {formaten(510, 540), "veiligheid", 5, 4, &verdeelnet_veiligheden[1].magnetische_instelling,
+       "network row 1"},
       {formaten(510, 540), "veiligheid", 2, 11, &trafo_veiligheid.temp_panel, "trafo temp_panel"},
       {formaten(541, 542), "veiligheid", 1, 2, &enkel_veiligheid.zekering, "zekering"},
       {formaten(541, 542), "veiligheid", 1, 3, &vb.zekering, "upstream zekering"},
@@ -208,7 +216,8 @@ std::vector<Anker> ankers() {
       {formaten(541, 542), "veiligheid", 1, 13, &enkel_veiligheid.temp_panel, "temp_panel"},
       {formaten(541, 542), "veiligheid", 5, 2, &stamkabel_blok41_veiligheden[0].zekering, "trunk 41"},
       {formaten(543, 561), "veiligheid", 1, 16, &enkel_veiligheid.temp_panel, "temp_panel"},
-      {formaten(543, 561), "veiligheid", 7, 5, &verdeelnet_veiligheden[1].magnetische_instelling, "network row 1"},
+      {formaten(543, 561), "veiligheid", 7, 5, &verdeelnet_veiligheden[1].magnetische_instelling,
+       "network row 1"},
       {formaten(543, 563), "veiligheid", 2, 2, &vb.zekering, "upstream zekering"},
       {formaten(543, 563), "veiligheid", 2, 8, &vb.electrip_t1, "upstream electrip_t1"},
       {formaten(562, 563), "veiligheid", 1, 13, &enkel_veiligheid.inverse_k_waarde, "inverse_k"},
@@ -258,10 +267,14 @@ std::vector<Anker> ankers() {
       {formaat(563), "parameters", 1, 30, &rekenparameters.veld_47, "22nd Double"},
       {formaat(563), "parameters", 1, 274, &voeding_R, "voeding_R"},
       // extra cables, their copies and the groups 41 to 43 close with
-      {formaten(410, 563), "extrakabels", 1, 1, &stamkabel_blok40_veiligheden[0].extrakabel[1].lengte, "copy"},
-      {formaten(410, 563), "extrakabels", 1, 3, &verdeelnet_voeding_veiligheid.extrakabel[1].parallel, "copy"},
-      {formaten(530, 563), "extrakabels", 1, 9, &stamkabel_blok40_veiligheden[0].extrakabel[3].lengte, "copy"},
-      {formaten(530, 563), "extrakabels", 1, 12, &verdeelnet_voeding_veiligheid.extrakabel[3].adertemp, "copy"},
+      {formaten(410, 563), "extrakabels", 1, 1, &stamkabel_blok40_veiligheden[0].extrakabel[1].lengte,
+       "copy"},
+      {formaten(410, 563), "extrakabels", 1, 3, &verdeelnet_voeding_veiligheid.extrakabel[1].parallel,
+       "copy"},
+      {formaten(530, 563), "extrakabels", 1, 9, &stamkabel_blok40_veiligheden[0].extrakabel[3].lengte,
+       "copy"},
+      {formaten(530, 563), "extrakabels", 1, 12, &verdeelnet_voeding_veiligheid.extrakabel[3].adertemp,
+       "copy"},
       {formaten(410, 430), "extrakabels", 1, 4, &stam.mag_kleiner_aantal, "mag_kleiner_aantal"},
       {formaat(410), "extrakabels", 1, 6, &enkel_circuit.freq, "freq"},
       {formaat(410), "extrakabels", 1, 7, &enkel_kabel.harmonischen, "harmonischen"},
@@ -336,7 +349,8 @@ TEST_F(OudsteFormaten, EveryFieldComesFromItsOwnLine) {
   for (int f : oudste_formaten) {
     const OudBestand& b = bestand(f);
     const LeesFout fout = lees_oudst(b.inhoud, f);
-    ASSERT_EQ(fout.soort, LeesFoutSoort::geen) << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
+    ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
+        << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
     int getoetst = 0;
     for (const Anker& a : ankers()) {
       if (!a.formaten.bevat(oudst_leeftijd(f))) continue;
@@ -476,10 +490,22 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
       // 562 and 563: text flags; the circuit codes stay unless the flag is exactly TRUE
       {562, {{"veiligheid", 1, 1, "10"}, {"instellingen", 1, 65, "true"}}, &v.circuit, "10"},
       {562, {{"veiligheid", 1, 1, "10"}, {"instellingen", 1, 65, "TRUE"}}, &v.circuit, "60"},
-      {562, {{"veiligheid", 4, 1, "12"}, {"instellingen", 1, 66, "FALSE"}}, &generator_veiligheden[1].circuit, "12"},
-      {562, {{"veiligheid", 3, 14, "TRUE"}, {"instellingen", 1, 64, "FALSE"}}, &trafo_veiligheid.selektiviteit, "2"},
-      {563, {{"veiligheid", 3, 14, "TRUE"}, {"instellingen", 1, 11, "FALSE"}}, &trafo_veiligheid.selektiviteit, "2"},
-      {563, {{"veiligheid", 3, 14, "FALSE"}, {"instellingen", 1, 11, "TRUE"}}, &trafo_veiligheid.selektiviteit, "3"},
+      {562,
+       {{"veiligheid", 4, 1, "12"}, {"instellingen", 1, 66, "FALSE"}},
+       &generator_veiligheden[1].circuit,
+       "12"},
+      {562,
+       {{"veiligheid", 3, 14, "TRUE"}, {"instellingen", 1, 64, "FALSE"}},
+       &trafo_veiligheid.selektiviteit,
+       "2"},
+      {563,
+       {{"veiligheid", 3, 14, "TRUE"}, {"instellingen", 1, 11, "FALSE"}},
+       &trafo_veiligheid.selektiviteit,
+       "2"},
+      {563,
+       {{"veiligheid", 3, 14, "FALSE"}, {"instellingen", 1, 11, "TRUE"}},
+       &trafo_veiligheid.selektiviteit,
+       "3"},
       // 563: a user device's one name is its name in every language
       {563, {{"instellingen", 1, 64, "Fuse X"}}, &veiligheidstypen.omschr[1][0], "Fuse X"},
       {563, {{"instellingen", 1, 64, "Fuse X"}}, &veiligheidstypen.omschr[1][5], "Fuse X"},
@@ -492,7 +518,8 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
     const LeesFout fout = lees_oudst(met_regels(bestand(g.formaat), g.regels), g.formaat);
     std::string wat = std::to_string(g.formaat);
     for (const Regel& r : g.regels)
-      wat += std::string(" ") + r.sectie + " " + std::to_string(r.n) + ":" + std::to_string(r.regel) + " \"" + r.tekst + "\"";
+      wat += std::string(" ") + r.sectie + " " + std::to_string(r.n) + ":" + std::to_string(r.regel) + " \"" +
+             r.tekst + "\"";
     EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
     EXPECT_EQ(veldwaarde(g.veld), verwacht) << wat;
   }
@@ -505,7 +532,8 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
     EXPECT_EQ(projectblok_d.veld_4, klasse) << tekst;
   }
   for (const auto& [tekst, klasse] : {std::pair{"true", 3}, {"FALSE", 2}}) {
-    ASSERT_EQ(lees_oudst(met_regels(bestand(563), {{"parameters", 1, 266, tekst}}), 563).soort, LeesFoutSoort::geen);
+    ASSERT_EQ(lees_oudst(met_regels(bestand(563), {{"parameters", 1, 266, tekst}}), 563).soort,
+              LeesFoutSoort::geen);
     EXPECT_EQ(projectblok_d.veld_4, klasse) << tekst;
   }
 }
@@ -537,7 +565,8 @@ TEST_F(OudsteFormaten, NotesFollowTheDataAnd41MarksThemWithMemo) {
     enkel_veiligheid.limiterend = 7;
     ASSERT_EQ(lees_oudst(inhoud, g.formaat).soort, LeesFoutSoort::geen) << g.na_data.join(u'|').toStdString();
     if (g.formaat == 41) {
-      EXPECT_EQ(enkel_veiligheid.limiterend, g.limiterend < 0 ? 7 : g.limiterend) << g.na_data.join(u'|').toStdString();
+      EXPECT_EQ(enkel_veiligheid.limiterend, g.limiterend < 0 ? 7 : g.limiterend)
+          << g.na_data.join(u'|').toStdString();
     }
     EXPECT_EQ(notities(), g.notities) << g.na_data.join(u'|').toStdString();
   }
@@ -553,8 +582,8 @@ TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
     bool leesbaar;
   };
   const Geval gevallen[] = {
-      {41, "parameters", 309, true},  {41, "extrakabels", 3, true}, {41, "extrakabels", 5, true},
-      {42, "parameters", 256, true},  {43, "extrakabels", 3, true}, {44, "parameters", 262, true},
+      {41, "parameters", 309, true},  {41, "extrakabels", 3, true},  {41, "extrakabels", 5, true},
+      {42, "parameters", 256, true},  {43, "extrakabels", 3, true},  {44, "parameters", 262, true},
       {50, "parameters", 262, true},  {51, "parameters", 264, true}, {52, "parameters", 264, false},
       {44, "parameters", 240, false}, {41, "extrakabels", 2, false}, {51, "extrakabels", 3, false},
   };
@@ -581,7 +610,8 @@ TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
     }
     const bool in_groepen = !strcmp(g.sectie, "extrakabels");
     EXPECT_EQ(e.lengte == 77, !in_groepen) << wat;
-    EXPECT_EQ(stamkabels[0].mag_kleiner_aantal == 66, g.formaat <= 43 && !(in_groepen && g.regel >= 5)) << wat;
+    EXPECT_EQ(stamkabels[0].mag_kleiner_aantal == 66, g.formaat <= 43 && !(in_groepen && g.regel >= 5))
+        << wat;
     if (g.formaat == 41) {
       EXPECT_EQ(enkel_circuit.freq, 60) << wat;
     }
@@ -639,7 +669,8 @@ TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
   for (const Geval& g : gevallen) {
     const OudBestand& b = bestand(g.formaat);
     const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
-    const QByteArray inhoud = g.tekst ? met_regels(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
+    const QByteArray inhoud =
+        g.tekst ? met_regels(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
     EXPECT_FALSE(laad(inhoud)) << g.waarom;
     const QStringList fouten = meldingen(melding_fout);
     ASSERT_EQ(fouten.size(), 1) << g.waarom;
@@ -656,12 +687,22 @@ TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
 // default type, and nothing of the project loaded before stays.
 TEST_F(OudsteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThePreviousProject) {
   // The records the steps after loading give a default type.
-  std::vector<lijst2*> kabels = {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel,
-                                 &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[0],
-                                 &verdeelnet_voeding_kabel, &verdeelnet_werk_kabel};
-  std::vector<lijst5*> apparaten = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
-                                    &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
-                                    &verdeelnet_voeding_veiligheid, &verdeelnet_werk_veiligheid};
+  std::vector<lijst2*> kabels = {&enkel_kabel,
+                                 &voorbeveiliging_kabel,
+                                 &trafo_kabel,
+                                 &trafo_hs_kabel,
+                                 &stamkabel_blok40_kabels[0],
+                                 &stamkabel_blok41_kabels[0],
+                                 &verdeelnet_voeding_kabel,
+                                 &verdeelnet_werk_kabel};
+  std::vector<lijst5*> apparaten = {&enkel_veiligheid,
+                                    &voorbeveiliging,
+                                    &trafo_veiligheid,
+                                    &trafo_hs_veiligheid,
+                                    &stamkabel_blok40_veiligheden[0],
+                                    &stamkabel_blok41_veiligheden[0],
+                                    &verdeelnet_voeding_veiligheid,
+                                    &verdeelnet_werk_veiligheid};
   for (int i = 1; i <= 100; ++i) {
     if (i <= 4) {
       kabels.push_back(&generator_kabels[i]);
@@ -677,10 +718,12 @@ TEST_F(OudsteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThe
     zet_notitieregels(1, {QStringLiteral("of the previous project")});
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
     ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
-    EXPECT_TRUE(meldingen(melding_fout).isEmpty()) << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
-    EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. ") +
-                                                  QString::number(oudst_leeftijd(f)) +
-                                                  QStringLiteral(". Please verify all adjustments!")))
+    EXPECT_TRUE(meldingen(melding_fout).isEmpty())
+        << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
+    EXPECT_TRUE(meldingen(melding_info)
+                    .contains(QStringLiteral("Loaded form version nr. ") +
+                              QString::number(oudst_leeftijd(f)) +
+                              QStringLiteral(". Please verify all adjustments!")))
         << f;
     for (const lijst2* k : kabels) {
       ASSERT_EQ(k->kabeltype_serienr, 5) << f;

@@ -56,7 +56,10 @@ inline std::vector<Oudstblok> veiligheidblokken(int a) {
 class Schrijver {
  public:
   explicit Schrijver(const OudstSchrijfOpties& o)
-      : o_(o), leeg_(QString()), veldlezer_(leeg_, true), x_(veldlezer_, doelen_, oudst_leeftijd(o.formaat)) {}
+      : o_(o),
+        leeg_(QString()),
+        veldlezer_(leeg_, true),
+        x_(veldlezer_, doelen_, oudst_leeftijd(o.formaat)) {}
 
   OudBestand schrijf() {
     const int a = x_.formaat;

@@ -132,8 +132,8 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
   const Geval gevallen[] = {
       {"711",
        QStringLiteral("Calculation files of format 711 cannot be loaded yet; nothing has been changed."), 1},
-      {"600", QStringLiteral("Calculation files of format 600 cannot be loaded yet; nothing has been changed."),
-       1},
+      {"600",
+       QStringLiteral("Calculation files of format 600 cannot be loaded yet; nothing has been changed."), 1},
       {"999", QStringLiteral("Wrong version number.,"), 2},
       {"abc", QStringLiteral("Wrong version number.,"), 2},
       {"", QStringLiteral("Wrong version number.,"), 2},
