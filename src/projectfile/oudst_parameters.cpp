@@ -26,7 +26,7 @@ constexpr Formaten vanaf_542 = formaten(542, 563);
 
 constexpr int stam_elementen = 20;
 
-// The incoming supply's short-circuit power, stored in MVA.
+// The incoming supply's short-circuit power: the file holds MVA, the field VA.
 void mega(OudstLezing& x, void* p, int) {
   double& w = waarde_van<double>(p);
   if (!std::isfinite(w * 1e6)) {
@@ -49,8 +49,8 @@ void factor(OudstLezing& x, void* p, int) {
 
 OudTabel<OudstLezing> maak_parameters() {
   OudTabel<OudstLezing> t;
-  auto reeksen = [&t](Formaten f, double* (*doel)(OudstLezing&, int)) {
-    t.herhaal(1, stam_elementen, [&] { t.reeel(f, doel); });
+  auto reeksen = [&t](double* (*doel)(OudstLezing&, int)) {
+    t.herhaal(1, stam_elementen, [&] { t.reeel(alle, doel); });
   };
   auto getallen = [&t](int* (*doel)(OudstLezing&, int)) {
     t.herhaal(1, stam_elementen, [&] { t.geheel(alle, doel); });
@@ -104,15 +104,15 @@ OudTabel<OudstLezing> maak_parameters() {
       .haak(factor)
       .reeel(formaten(560, 563), PARAMETER(veld_47));
   // table 0 of the trunk-cable module
-  reeksen(alle, STAM_J(main_kw));
-  reeksen(alle, STAM_J(main_stroom));
-  reeksen(alle, STAM_J(sub_kw));
-  reeksen(alle, STAM_J(sub_stroom));
-  reeksen(alle, STAM_J(sub_zekering));
+  reeksen(STAM_J(main_kw));
+  reeksen(STAM_J(main_stroom));
+  reeksen(STAM_J(sub_kw));
+  reeksen(STAM_J(sub_stroom));
+  reeksen(STAM_J(sub_zekering));
   t.reeel(formaten(400, 550), DOEL(stamkabel_blok40_kabels[0].dumax))
       .reeel(formaten(400, 550), DOEL(stamkabel_blok41_kabels[0].dumax));
-  reeksen(alle, STAM_J(main_lengte));
-  reeksen(alle, STAM_J(sub_lengte));
+  reeksen(STAM_J(main_lengte));
+  reeksen(STAM_J(sub_lengte));
   t.reeel(alle, DOEL(stamkabels[0].main_zekering)).herhaal(1, 2 * stam_elementen, [&] {
     t.weg(formaten(400, 410), OudSoort::reeel);
   });
