@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "common/tekstbestand.h"
+#include "oude_formaten_hulp.h"
 #include "oudst_schrijver.h"
 #include "project_hulp.h"
 #include "regelwaarden.h"
@@ -29,18 +30,6 @@ LeesFout lees_oudst(const QByteArray& inhoud, int formaat) {
   return l.leesfout();
 }
 
-// A line of a section (line 1 is its first), and the text it gets.
-struct Regel {
-  const char* sectie;
-  int n;  // the n-th section of that name: blocks count from 1 in file order
-  int regel;
-  const char* tekst;
-};
-QByteArray met_regels(const OudBestand& b, const std::vector<Regel>& regels) {
-  QList<QByteArray> r = b.inhoud.split('\n');
-  for (const Regel& w : regels) r[b.begin(w.sectie, w.n) + w.regel - 2] = QByteArray(w.tekst) + '\r';
-  return r.join('\n');
-}
 // The file cut after line `regel` of a section.
 QByteArray tot_en_met(const OudBestand& b, const char* sectie, int regel) {
   return b.met(b.begin(sectie) + regel, nullptr);
@@ -366,7 +355,7 @@ TEST_F(OudsteFormaten, EveryFieldComesFromItsOwnLine) {
 
 struct Omzetting {
   int formaat;
-  std::vector<Regel> regels;
+  std::vector<Wijziging> regels;
   Veld veld;
   const char* verwacht;  // nullptr: the value the field held before the read
   int land = 0;          // the country in use
@@ -515,9 +504,9 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
     taal_berekening = g.taal;
     const std::string voor = veldwaarde(g.veld);
     const std::string verwacht = g.verwacht ? std::string(g.verwacht) : voor;
-    const LeesFout fout = lees_oudst(met_regels(bestand(g.formaat), g.regels), g.formaat);
+    const LeesFout fout = lees_oudst(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
     std::string wat = std::to_string(g.formaat);
-    for (const Regel& r : g.regels)
+    for (const Wijziging& r : g.regels)
       wat += std::string(" ") + r.sectie + " " + std::to_string(r.n) + ":" + std::to_string(r.regel) + " \"" +
              r.tekst + "\"";
     EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
@@ -527,12 +516,13 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
   for (const auto& [formaat, regel, tekst, klasse] :
        {std::tuple{562, 62, "TRUE", 3}, {562, 62, "TRUE ", 2}, {562, 62, "true", 2}}) {
     projectblok_d.veld_4 = 7;
-    ASSERT_EQ(lees_oudst(met_regels(bestand(formaat), {{"instellingen", 1, regel, tekst}}), formaat).soort,
-              LeesFoutSoort::geen);
+    ASSERT_EQ(
+        lees_oudst(met_wijzigingen(bestand(formaat), {{"instellingen", 1, regel, tekst}}), formaat).soort,
+        LeesFoutSoort::geen);
     EXPECT_EQ(projectblok_d.veld_4, klasse) << tekst;
   }
   for (const auto& [tekst, klasse] : {std::pair{"true", 3}, {"FALSE", 2}}) {
-    ASSERT_EQ(lees_oudst(met_regels(bestand(563), {{"parameters", 1, 266, tekst}}), 563).soort,
+    ASSERT_EQ(lees_oudst(met_wijzigingen(bestand(563), {{"parameters", 1, 266, tekst}}), 563).soort,
               LeesFoutSoort::geen);
     EXPECT_EQ(projectblok_d.veld_4, klasse) << tekst;
   }
@@ -622,33 +612,10 @@ TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
   }
 }
 
-class OudsteFormatenLaden : public OudsteFormaten {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
+using OudsteFormatenLaden = OudeFormatenLaden<OudsteFormaten>;
 
 TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
-  struct Geval {
-    int formaat;
-    const char* sectie;
-    int n;
-    int regel;
-    const char* tekst;  // nullptr: the file is cut before the line
-    const char* waarom;
-  };
-  const Geval gevallen[] = {
+  toets_geweigerd({
       {40, "circuit", 1, 7, nullptr, "cut inside its first block"},
       {55, "netwerkrooster", 1, 7000, nullptr, "cut inside the network grid"},
       {542, "reserve", 1, 3, nullptr, "cut inside the spare lines"},
@@ -664,75 +631,17 @@ TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
       {560, "kabel", 1, 27, "TRUE", "a size system that 560 holds as a number"},
       {563, "veiligheid", 1, 6, "TRUE", "a thermal release that 563 holds as a number"},
       {562, "instellingen", 1, 67, "x", "letters in the last values of 562"},
-  };
-  const QByteArray voor = maak_projectinhoud(false);
-  for (const Geval& g : gevallen) {
-    const OudBestand& b = bestand(g.formaat);
-    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
-    const QByteArray inhoud =
-        g.tekst ? met_regels(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
-    EXPECT_FALSE(laad(inhoud)) << g.waarom;
-    const QStringList fouten = meldingen(melding_fout);
-    ASSERT_EQ(fouten.size(), 1) << g.waarom;
-    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel) + QLatin1Char(':')) ||
-                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-        << g.waarom << ": " << fouten[0].toStdString();
-  }
-  EXPECT_TRUE(maak_projectinhoud(false) == voor);
-  EXPECT_FALSE(bezig_vlag.bezet());
+  });
 }
 
 // A whole load: the steps after loading run with the format's age number, every record gets its
 // default type, and nothing of the project loaded before stays.
 TEST_F(OudsteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThePreviousProject) {
-  // The records the steps after loading give a default type.
-  std::vector<lijst2*> kabels = {&enkel_kabel,
-                                 &voorbeveiliging_kabel,
-                                 &trafo_kabel,
-                                 &trafo_hs_kabel,
-                                 &stamkabel_blok40_kabels[0],
-                                 &stamkabel_blok41_kabels[0],
-                                 &verdeelnet_voeding_kabel,
-                                 &verdeelnet_werk_kabel};
-  std::vector<lijst5*> apparaten = {&enkel_veiligheid,
-                                    &voorbeveiliging,
-                                    &trafo_veiligheid,
-                                    &trafo_hs_veiligheid,
-                                    &stamkabel_blok40_veiligheden[0],
-                                    &stamkabel_blok41_veiligheden[0],
-                                    &verdeelnet_voeding_veiligheid,
-                                    &verdeelnet_werk_veiligheid};
-  for (int i = 1; i <= 100; ++i) {
-    if (i <= 4) {
-      kabels.push_back(&generator_kabels[i]);
-      apparaten.push_back(&generator_veiligheden[i]);
-    }
-    kabels.push_back(&verdeelnet_kabels[i]);
-    apparaten.push_back(&verdeelnet_veiligheden[i]);
-  }
   for (int f : {40, 44, 541, 55, 563}) {
-    for (lijst2* k : kabels) k->kabeltype_serienr_default = 5;
-    for (lijst5* v : apparaten) v->veiligheidtype_serienr_default = 6;
     netwerk_cel(5, 1) = netwerk_cel(3, 1001) = QStringLiteral("of the previous project");
     zet_notitieregels(1, {QStringLiteral("of the previous project")});
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
-    ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
-    EXPECT_TRUE(meldingen(melding_fout).isEmpty())
-        << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
-    EXPECT_TRUE(meldingen(melding_info)
-                    .contains(QStringLiteral("Loaded form version nr. ") +
-                              QString::number(oudst_leeftijd(f)) +
-                              QStringLiteral(". Please verify all adjustments!")))
-        << f;
-    for (const lijst2* k : kabels) {
-      ASSERT_EQ(k->kabeltype_serienr, 5) << f;
-      ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
-    }
-    for (const lijst5* v : apparaten) {
-      ASSERT_EQ(v->veiligheidtype_serienr, 6) << f;
-      ASSERT_EQ(v->veiligheidtype_volgnr, 6) << f;
-    }
+    laad_met_standaardtypen(f, oudst_leeftijd(f));
     EXPECT_EQ(netwerk_cel(3, 1001), QString()) << f;
     EXPECT_EQ(notities(), f == 40 ? QStringList() : standaard_notities) << f;
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
