@@ -8,6 +8,7 @@
 #include "common/tekstbestand.h"
 #include "common/woorden.h"
 #include "oud_schrijver.h"
+#include "oude_formaten_hulp.h"
 #include "project_hulp.h"
 #include "scripted_presenter.h"
 
@@ -340,30 +341,12 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
 
 namespace {
 
-// One line of a generated file replaced: line `regel` of the n-th section of that name.
-struct Wijziging {
-  const char* sectie;
-  int n;
-  int regel;
-  const char* tekst;
-};
 struct Omzetting {
   int formaat;
   std::vector<Wijziging> regels;
   Veld veld;
   const char* verwacht;  // nullptr: the value the field held before the load
 };
-
-QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& w) {
-  QByteArray uit = b.inhoud;
-  for (const Wijziging& x : w) {
-    const int regel = b.begin(x.sectie, x.n) + x.regel - 1;
-    qsizetype begin = 0;
-    for (int i = 1; i < regel; ++i) begin = uit.indexOf('\n', begin) + 1;
-    uit.replace(begin, uit.indexOf('\r', begin) - begin, x.tekst);
-  }
-  return uit;
-}
 
 }  // namespace
 
@@ -509,22 +492,7 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
 
 namespace {
 
-class OudeFormatenLaden : public OudeFormaten {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English first lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
+using OudeFormatenLaden = OudeBestandenLaden<OudeFormaten>;
 
 }  // namespace
 

@@ -38,7 +38,7 @@ struct Beschadiging {
 
 // `Basis` is a test fixture whose static `bestand(formaat)` is the test writer's file of that format.
 template <class Basis>
-class OudeFormatenLaden : public Basis {
+class OudeBestandenLaden : public Basis {
  protected:
   bool laad(const QByteArray& inhoud) {
     schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);

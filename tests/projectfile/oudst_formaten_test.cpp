@@ -612,7 +612,7 @@ TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
   }
 }
 
-using OudsteFormatenLaden = OudeFormatenLaden<OudsteFormaten>;
+using OudsteFormatenLaden = OudeBestandenLaden<OudsteFormaten>;
 
 TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
   toets_geweigerd({

@@ -101,6 +101,6 @@ inline void VasteFormaten::toets_omzettingen(const std::vector<Omzetting>& geval
 }
 
 // The load tests of these formats: damaged files, a whole load with the default types.
-using VasteFormatenLaden = OudeFormatenLaden<VasteFormaten>;
+using VasteFormatenLaden = OudeBestandenLaden<VasteFormaten>;
 
 }  // namespace
