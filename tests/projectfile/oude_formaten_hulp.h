@@ -8,9 +8,21 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "common/tekstbestand.h"
 #include "oud_schrijver.h"
 #include "project_hulp.h"
+#include "projectfile/formaten.h"
 #include "scripted_presenter.h"
+
+// Reads a file with `lezer`, without the loader around it; the refusal, if any.
+inline LeesFout lees_met(const QByteArray& inhoud, Formaatlezer lezer) {
+  RegelLezer l(decodeer_ansi(inhoud));
+  l.regel();
+  VeldLezer v(l, false);
+  Doelen d(false);
+  lezer(v, d);
+  return l.leesfout();
+}
 
 // Line `regel` of the n-th section of that name replaced by a text, for each change.
 struct Wijziging {

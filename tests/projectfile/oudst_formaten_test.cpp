@@ -22,12 +22,7 @@ constexpr int oudste_formaten[] = {40,  41,  42,  43, 44,  50,  51,  52,  53, 54
                                    541, 542, 543, 55, 551, 560, 561, 562, 563};
 
 LeesFout lees_oudst(const QByteArray& inhoud, int formaat) {
-  RegelLezer l(decodeer_ansi(inhoud));
-  l.regel();
-  VeldLezer v(l, false);
-  Doelen d(false);
-  laad_versie_oudst(v, d, formaat);
-  return l.leesfout();
+  return lees_met(inhoud, oudste_indeling_lezer(formaat));
 }
 
 // The file cut after line `regel` of a section.

@@ -16,12 +16,7 @@ namespace {
 
 // Reads a file with the reader of `formaat`, without the loader around it; the refusal, if any.
 LeesFout lees_vast(const QByteArray& inhoud, int formaat) {
-  RegelLezer l(decodeer_ansi(inhoud));
-  l.regel();
-  VeldLezer v(l, false);
-  Doelen d(false);
-  laad_versie_vast(v, d, formaat);
-  return l.leesfout();
+  return lees_met(inhoud, vaste_indeling_lezer(formaat));
 }
 
 struct Anker;
