@@ -557,6 +557,13 @@ TEST_F(OudsteFormaten, NotesFollowTheDataAnd41MarksThemWithMemo) {
   }
 }
 
+// 40 has no notes: lines after its data are never read.
+TEST_F(OudsteFormaten, LinesAfterTheDataOf40ChangeNothing) {
+  ASSERT_EQ(lees_oudst(bestand(40).inhoud + "MEMO\r\n12\r\nx\r\n", 40).soort, LeesFoutSoort::geen);
+  EXPECT_TRUE(notities().isEmpty());
+  EXPECT_EQ(huidig_scherm, 0);
+}
+
 // 41 to 51 read the groups after the current screen only when the file goes on; from 52 a file that
 // ends there is cut short.
 TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
