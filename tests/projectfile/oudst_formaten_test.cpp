@@ -9,10 +9,10 @@
 #include <tuple>
 
 #include "common/tekstbestand.h"
-#include "oude_formaten_hulp.h"
+#include "lader_hulp.h"
+#include "oud_test_hulp.h"
 #include "oudst_schrijver.h"
 #include "project_hulp.h"
-#include "regelwaarden.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -22,7 +22,12 @@ constexpr int oudste_formaten[] = {40,  41,  42,  43, 44,  50,  51,  52,  53, 54
                                    541, 542, 543, 55, 551, 560, 561, 562, 563};
 
 LeesFout lees_oudst(const QByteArray& inhoud, int formaat) {
-  return lees_met(inhoud, oudste_indeling_lezer(formaat));
+  RegelLezer l(decodeer_ansi(inhoud));
+  l.regel();
+  VeldLezer v(l, false);
+  Doelen d(false);
+  laad_versie_oudst(v, d, formaat);
+  return l.leesfout();
 }
 
 // The file cut after line `regel` of a section.
@@ -112,15 +117,6 @@ TEST_F(OudsteFormaten, SectionsHaveTheLengthsOfTheFileDescriptions) {
     }
   }
 }
-
-struct Anker {
-  Formaten formaten;  // by age number: 40 → 400, 55 → 550
-  const char* sectie;
-  int n;
-  int regel;
-  Veld veld;
-  const char* naam;
-};
 
 // Hand-copied from the layouts. "parameters" starts with the two lines after the device sections.
 std::vector<Anker> ankers() {
@@ -335,20 +331,14 @@ TEST_F(OudsteFormaten, EveryFieldComesFromItsOwnLine) {
     const LeesFout fout = lees_oudst(b.inhoud, f);
     ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
         << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
-    int getoetst = 0;
-    for (const Anker& a : ankers()) {
-      if (!a.formaten.bevat(oudst_leeftijd(f))) continue;
-      ++getoetst;
-      const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
-      EXPECT_EQ(veldwaarde(a.veld), regelwaarde(a.veld, regel)) << f << " " << a.sectie << " " << a.naam;
-    }
+    const int getoetst = toets_ankers(b, oudst_leeftijd(f), ankers());
     EXPECT_GE(getoetst, 15) << f;
     EXPECT_EQ(notities(), f == 40 ? QStringList() : standaard_notities) << f;
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
   }
 }
 
-struct Omzetting {
+struct Omzetgeval {
   int formaat;
   std::vector<Wijziging> regels;
   Veld veld;
@@ -363,7 +353,7 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
   lijst2& k = enkel_kabel;
   lijst5& v = enkel_veiligheid;
   NetwerkTabel& n = netwerk_tabel;
-  const Omzetting gevallen[] = {
+  const Omzetgeval gevallen[] = {
       // 40: old circuit codes, the screen flag and the neutral flags
       {40, {{"veiligheid", 1, 1, "3"}}, &v.circuit, "30"},
       {40, {{"veiligheid", 2, 1, "5"}}, &stamkabel_blok40_veiligheden[0].circuit, "50"},
@@ -494,18 +484,18 @@ TEST_F(OudsteFormaten, ValuesAreConvertedAsTheirFormatSays) {
       {563, {{"instellingen", 1, 64, "Fuse X"}}, &veiligheidstypen.omschr[1][0], "Fuse X"},
       {563, {{"instellingen", 1, 64, "Fuse X"}}, &veiligheidstypen.omschr[1][5], "Fuse X"},
   };
-  for (const Omzetting& g : gevallen) {
+  for (const Omzetgeval& g : gevallen) {
     land_index = g.land;
     taal_berekening = g.taal;
-    const std::string voor = veldwaarde(g.veld);
-    const std::string verwacht = g.verwacht ? std::string(g.verwacht) : voor;
+    const std::string voor = gelezen(g.veld);
+    const std::string waarde = g.verwacht ? std::string(g.verwacht) : voor;
     const LeesFout fout = lees_oudst(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
     std::string wat = std::to_string(g.formaat);
     for (const Wijziging& r : g.regels)
       wat += std::string(" ") + r.sectie + " " + std::to_string(r.n) + ":" + std::to_string(r.regel) + " \"" +
              r.tekst + "\"";
     EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
-    EXPECT_EQ(veldwaarde(g.veld), verwacht) << wat;
+    EXPECT_EQ(gelezen(g.veld), waarde) << wat;
   }
   // The one-byte efficiency class of project block d: a text flag in 562, a Boolean in 563.
   for (const auto& [formaat, regel, tekst, klasse] :
@@ -614,10 +604,18 @@ TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
   }
 }
 
-using OudsteFormatenLaden = OudeBestandenLaden<OudsteFormaten>;
+class OudsteFormatenLaden : public OudsteFormaten, public BestandLader {};
 
 TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
-  toets_geweigerd({
+  struct Geval {
+    int formaat;
+    const char* sectie;
+    int n;
+    int regel;
+    const char* tekst;  // nullptr: the file is cut before the line
+    const char* waarom;
+  };
+  const Geval gevallen[] = {
       {40, "circuit", 1, 7, nullptr, "cut inside its first block"},
       {55, "netwerkrooster", 1, 7000, nullptr, "cut inside the network grid"},
       {542, "reserve", 1, 3, nullptr, "cut inside the spare lines"},
@@ -633,7 +631,14 @@ TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
       {560, "kabel", 1, 27, "TRUE", "a size system that 560 holds as a number"},
       {563, "veiligheid", 1, 6, "TRUE", "a thermal release that 563 holds as a number"},
       {562, "instellingen", 1, 67, "x", "letters in the last values of 562"},
-  });
+  };
+  const QByteArray voor = maak_projectinhoud(false);
+  for (const Geval& g : gevallen) {
+    const OudBestand& b = bestand(g.formaat);
+    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
+    toets_geweigerd(g.tekst ? b.met(regel, g.tekst) : b.met(regel, nullptr), regel, g.waarom);
+  }
+  EXPECT_TRUE(maak_projectinhoud(false) == voor);
 }
 
 // A whole load: the steps after loading run with the format's age number, every record gets its
@@ -643,7 +648,7 @@ TEST_F(OudsteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThe
     netwerk_cel(5, 1) = netwerk_cel(3, 1001) = QStringLiteral("of the previous project");
     zet_notitieregels(1, {QStringLiteral("of the previous project")});
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
-    laad_met_standaardtypen(f, oudst_leeftijd(f));
+    laad_met_standaardtypen(bestand(f).inhoud, oudst_leeftijd(f));
     EXPECT_EQ(netwerk_cel(3, 1001), QString()) << f;
     EXPECT_EQ(notities(), f == 40 ? QStringList() : standaard_notities) << f;
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "common/tekstbestand.h"
-#include "oude_formaten_hulp.h"
+#include "lader_hulp.h"
 #include "project_hulp.h"
 #include "regelwaarden.h"
 #include "scripted_presenter.h"
@@ -16,7 +16,26 @@ namespace {
 
 // Reads a file with the reader of `formaat`, without the loader around it; the refusal, if any.
 LeesFout lees_vast(const QByteArray& inhoud, int formaat) {
-  return lees_met(inhoud, vaste_indeling_lezer(formaat));
+  RegelLezer l(decodeer_ansi(inhoud));
+  l.regel();
+  VeldLezer v(l, false);
+  Doelen d(false);
+  laad_versie_vast(v, d, formaat);
+  return l.leesfout();
+}
+
+// Line `regel` of the n-th section of that name replaced by a text, for each change.
+struct Wijziging {
+  const char* sectie;
+  int n;
+  int regel;
+  const char* tekst;
+};
+QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& wijzigingen) {
+  QList<QByteArray> regels = b.inhoud.split('\n');
+  for (const Wijziging& w : wijzigingen)
+    regels[b.begin(w.sectie, w.n) + w.regel - 2] = QByteArray(w.tekst) + '\r';
+  return regels.join('\n');
 }
 
 struct Anker;
@@ -95,7 +114,34 @@ inline void VasteFormaten::toets_omzettingen(const std::vector<Omzetting>& geval
   }
 }
 
-// The load tests of these formats: damaged files, a whole load with the default types.
-using VasteFormatenLaden = OudeBestandenLaden<VasteFormaten>;
+// A file damaged at one line of a section: `tekst` in its place, or the file cut before it (nullptr).
+struct Beschadiging {
+  int formaat;
+  const char* sectie;
+  int n;
+  int regel;
+  const char* tekst;
+  const char* waarom;
+};
+
+class VasteFormatenLaden : public VasteFormaten, public BestandLader {
+ protected:
+  void laad_met_standaardtypen(int formaat) {
+    BestandLader::laad_met_standaardtypen(bestand(formaat).inhoud, formaat);
+  }
+
+  // Each damaged file is refused with one message that names its line, and the open project stays.
+  void toets_geweigerd(const std::vector<Beschadiging>& gevallen) {
+    const QByteArray voor = maak_projectinhoud(false);
+    for (const Beschadiging& g : gevallen) {
+      const OudBestand& b = bestand(g.formaat);
+      const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
+      const QByteArray inhoud =
+          g.tekst ? met_wijzigingen(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
+      BestandLader::toets_geweigerd(inhoud, regel, g.waarom);
+    }
+    EXPECT_TRUE(maak_projectinhoud(false) == voor);
+  }
+};
 
 }  // namespace
