@@ -16,6 +16,16 @@
 #include "projectfile/projectbestand.h"
 #include "scripted_presenter.h"
 
+// A file damaged at one line of a section: `tekst` in its place, or the file cut before it (nullptr).
+struct Beschadiging {
+  int formaat;
+  const char* sectie;
+  int n;
+  int regel;
+  const char* tekst;
+  const char* waarom;
+};
+
 // Opens files through the loader, as the program does.
 class BestandLader {
  public:
@@ -46,6 +56,18 @@ class BestandLader {
           << waarom << ": " << fouten[0].toStdString();
     }
     EXPECT_FALSE(bezig_vlag.bezet());
+  }
+  // Each damaged file, made from the test writer's file `bestand(formaat)`, is refused with one message
+  // that names its line, and the open project stays.
+  template <class Bestand>
+  void toets_beschadigingen(const std::vector<Beschadiging>& gevallen, Bestand&& bestand) {
+    const QByteArray voor = maak_projectinhoud(false);
+    for (const Beschadiging& g : gevallen) {
+      const auto& b = bestand(g.formaat);
+      const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
+      toets_geweigerd(b.met(regel, g.tekst), regel, g.waarom);
+    }
+    EXPECT_TRUE(maak_projectinhoud(false) == voor);
   }
   // Opens a file of an older format whole, with the records' default types set to 5 (cables) and 6
   // (devices): it opens without an error, says it was converted from `nummer` (the number the steps

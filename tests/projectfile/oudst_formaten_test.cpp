@@ -607,38 +607,25 @@ TEST_F(OudsteFormaten, FilesOf41To51MayEndBeforeTheirGuardedGroups) {
 class OudsteFormatenLaden : public OudsteFormaten, public BestandLader {};
 
 TEST_F(OudsteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
-  struct Geval {
-    int formaat;
-    const char* sectie;
-    int n;
-    int regel;
-    const char* tekst;  // nullptr: the file is cut before the line
-    const char* waarom;
-  };
-  const Geval gevallen[] = {
-      {40, "circuit", 1, 7, nullptr, "cut inside its first block"},
-      {55, "netwerkrooster", 1, 7000, nullptr, "cut inside the network grid"},
-      {542, "reserve", 1, 3, nullptr, "cut inside the spare lines"},
-      {44, "circuit", 1, 1, "", "an empty line where a number belongs"},
-      {41, "circuit", 2, 3, "x", "letters where a number belongs"},
-      {43, "kabel", 1, 3, "12,5", "a real with a decimal comma"},
-      {50, "veiligheid", 1, 7, "1", "a flag that is not TRUE or FALSE"},
-      {40, "kabel", 1, 27, "yes", "a spare flag that is not TRUE or FALSE"},
-      {52, "kabel", 2, 2, "2001", "a cable type beyond the catalogue"},
-      {42, "veiligheid", 2, 5, "-1", "an upstream device type before the catalogue"},
-      {541, "parameters", 1, 1, "3E9", "a rounded value outside an Integer"},
-      {51, "parameters", 1, 4, "1e303", "a supply power beyond any number"},
-      {560, "kabel", 1, 27, "TRUE", "a size system that 560 holds as a number"},
-      {563, "veiligheid", 1, 6, "TRUE", "a thermal release that 563 holds as a number"},
-      {562, "instellingen", 1, 67, "x", "letters in the last values of 562"},
-  };
-  const QByteArray voor = maak_projectinhoud(false);
-  for (const Geval& g : gevallen) {
-    const OudBestand& b = bestand(g.formaat);
-    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
-    toets_geweigerd(g.tekst ? b.met(regel, g.tekst) : b.met(regel, nullptr), regel, g.waarom);
-  }
-  EXPECT_TRUE(maak_projectinhoud(false) == voor);
+  toets_beschadigingen(
+      {
+          {40, "circuit", 1, 7, nullptr, "cut inside its first block"},
+          {55, "netwerkrooster", 1, 7000, nullptr, "cut inside the network grid"},
+          {542, "reserve", 1, 3, nullptr, "cut inside the spare lines"},
+          {44, "circuit", 1, 1, "", "an empty line where a number belongs"},
+          {41, "circuit", 2, 3, "x", "letters where a number belongs"},
+          {43, "kabel", 1, 3, "12,5", "a real with a decimal comma"},
+          {50, "veiligheid", 1, 7, "1", "a flag that is not TRUE or FALSE"},
+          {40, "kabel", 1, 27, "yes", "a spare flag that is not TRUE or FALSE"},
+          {52, "kabel", 2, 2, "2001", "a cable type beyond the catalogue"},
+          {42, "veiligheid", 2, 5, "-1", "an upstream device type before the catalogue"},
+          {541, "parameters", 1, 1, "3E9", "a rounded value outside an Integer"},
+          {51, "parameters", 1, 4, "1e303", "a supply power beyond any number"},
+          {560, "kabel", 1, 27, "TRUE", "a size system that 560 holds as a number"},
+          {563, "veiligheid", 1, 6, "TRUE", "a thermal release that 563 holds as a number"},
+          {562, "instellingen", 1, 67, "x", "letters in the last values of 562"},
+      },
+      bestand);
 }
 
 // A whole load: the steps after loading run with the format's age number, every record gets its

@@ -114,33 +114,14 @@ inline void VasteFormaten::toets_omzettingen(const std::vector<Omzetting>& geval
   }
 }
 
-// A file damaged at one line of a section: `tekst` in its place, or the file cut before it (nullptr).
-struct Beschadiging {
-  int formaat;
-  const char* sectie;
-  int n;
-  int regel;
-  const char* tekst;
-  const char* waarom;
-};
-
 class VasteFormatenLaden : public VasteFormaten, public BestandLader {
  protected:
   void laad_met_standaardtypen(int formaat) {
     BestandLader::laad_met_standaardtypen(bestand(formaat).inhoud, formaat);
   }
 
-  // Each damaged file is refused with one message that names its line, and the open project stays.
   void toets_geweigerd(const std::vector<Beschadiging>& gevallen) {
-    const QByteArray voor = maak_projectinhoud(false);
-    for (const Beschadiging& g : gevallen) {
-      const OudBestand& b = bestand(g.formaat);
-      const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
-      const QByteArray inhoud =
-          g.tekst ? met_wijzigingen(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
-      BestandLader::toets_geweigerd(inhoud, regel, g.waarom);
-    }
-    EXPECT_TRUE(maak_projectinhoud(false) == voor);
+    toets_beschadigingen(gevallen, [](int f) -> const OudBestand& { return bestand(f); });
   }
 };
 
