@@ -4,7 +4,6 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -215,7 +214,7 @@ void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString
 
   double L = kabel.lengte;
   if (kabel.dubbele_legwijze) L += kabel_route2.lengte;
-  print_rij(kabelafstand, fw(eenheden_metrisch ? L : meter_naar_voet(L), false, waarde_breedte),
+  print_rij(kabelafstand, fw(lengte_rapport(L), false, waarde_breedte),
             lengte_eenheid_rapport());
   print_rij(ik_max, kilo(c.kortsluitstroom_max), kA);
   print_rij(ik_min, kilo(c.kortsluitstroom_min), kA);
