@@ -172,8 +172,8 @@ QString temperatuur(double celsius) {
 
 // The permitted time, the maximum time the user set and the touch voltage of device `w`, the last two
 // where the main device `v` has them: the series device's rows follow the main device's.
-void print_tijden(const Teksten6& toegestaan, const Teksten6& maximaal, const Teksten6& aanraak, const lijst5& v,
-                  const lijst5& w) {
+void print_tijden(const Teksten6& toegestaan, const Teksten6& maximaal, const Teksten6& aanraak,
+                  const lijst5& v, const lijst5& w) {
   print_rij(toegestaan, fw(toegestane_tijd_van(w), false, waarde_breedte), eenheid_sec());
   if (v.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
     print_rij(maximaal, fw(w.afwijkende_max_kortsluittijd_doorgebruikeringesteld, false, waarde_breedte),
@@ -214,8 +214,7 @@ void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString
 
   double L = kabel.lengte;
   if (kabel.dubbele_legwijze) L += kabel_route2.lengte;
-  print_rij(kabelafstand, fw(lengte_rapport(L), false, waarde_breedte),
-            lengte_eenheid_rapport());
+  print_rij(kabelafstand, fw(lengte_rapport(L), false, waarde_breedte), lengte_eenheid_rapport());
   print_rij(ik_max, kilo(c.kortsluitstroom_max), kA);
   print_rij(ik_min, kilo(c.kortsluitstroom_min), kA);
   print_rij(foutstroom, kilo(c.kortsluitstroom_foutstroom), kA);
