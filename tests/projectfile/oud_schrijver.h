@@ -82,14 +82,16 @@ struct OudBestand {
     qsizetype van = 0;  // the first byte not yet copied
     for (size_t i = 0; i < wijzigingen.size(); ++i) {
       const auto [regel, tekst] = wijzigingen[i];
-      if (i + 1 < wijzigingen.size() && wijzigingen[i + 1].first == regel && tekst) continue;  // the later one
+      if (i + 1 < wijzigingen.size() && wijzigingen[i + 1].first == regel && tekst)
+        continue;  // a later change of the same line holds
       const qsizetype begin = positie(regel);
       uit.append(inhoud.constData() + van, begin - van);
       if (!tekst) return uit;
       uit.append(tekst);
       uit.append('\r');
-      // What followed the line's text: from its line feed on.
-      van = std::max(begin, positie(regel + 1) - 1);
+      // What followed the line's text: its line feed on.
+      const qsizetype volgende = positie(regel + 1);
+      van = volgende > begin && inhoud[volgende - 1] == '\n' ? volgende - 1 : volgende;
     }
     uit.append(inhoud.constData() + van, inhoud.size() - van);
     return uit;
@@ -100,8 +102,8 @@ struct OudBestand {
   qsizetype positie(int regel) const {
     if (index_van_ != inhoud.constData() || index_grootte_ != inhoud.size()) {
       starts_.assign(1, 0);
-      for (const char* p = inhoud.constData(); (p = static_cast<const char*>(std::memchr(
-                                                    p, '\n', inhoud.constData() + inhoud.size() - p)));)
+      for (const char* p = inhoud.constData();
+           (p = static_cast<const char*>(std::memchr(p, '\n', inhoud.constData() + inhoud.size() - p)));)
         starts_.push_back(quint32(++p - inhoud.constData()));
       index_van_ = inhoud.constData();
       index_grootte_ = inhoud.size();
@@ -251,7 +253,7 @@ class Schrijver {
     return std::find(o_.stamkabels.begin(), o_.stamkabels.end(), t) != o_.stamkabels.end();
   }
 
-  // The names of the network rows and the network tables, the tables set aside for the while if empty.
+  // The names of the network rows and the network tables; tables to be written empty are set aside meanwhile.
   void netwerk_namen_tabellen() {
     if (!o_.lege_netwerktabellen) return huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
     using A = std::remove_reference_t<decltype(verdeelnet_tabel_a)>;

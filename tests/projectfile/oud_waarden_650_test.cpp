@@ -205,9 +205,8 @@ TEST_F(OudeWaarden650, TrunkCablesAndNetworkRowsAreThereWhereTheirMarkersSaySo) 
   // Trunk cable 0 at the limit of use in its blocks (still in use: 0.001), trunk cable 1 just not, in
   // both sections.
   const int stam1 = b.begin("blok", 8) - 7;
-  const QByteArray inhoud = b.met({{b.begin("stamkabelblokken"), "0.001"},
-                                   {b.begin("stamkabels") + 557, "0.0001"},
-                                   {stam1, "0.0001"}});
+  const QByteArray inhoud = b.met(
+      {{b.begin("stamkabelblokken"), "0.001"}, {b.begin("stamkabels") + 557, "0.0001"}, {stam1, "0.0001"}});
   stamkabel_blok40_circuits[1].Unet = stamkabel_blok40_circuits[9].Unet = verdeelnet_circuits[4].Unet = 4242;
   stamkabels[7].ring = 4343;
   ASSERT_EQ(lees_oud(inhoud, 672).soort, LeesFoutSoort::geen);
