@@ -1,6 +1,7 @@
-// Opening project files of the fixed-layout formats 621 (306,637 lines before the notes), 630 and 642
-// (the longest, 326,815 lines, with 2000 grid rows): decoding and both passes of the reader, the trial
-// and the real one. Target: under 1 s per million lines, i.e. the counter "regels" above 1M/s.
+// Opening project files of the fixed-layout formats 564 (320,245 lines, 304,000 of them spare lines of
+// the grid), 600, 621 (306,637 lines before the notes), 630 and 642 (the longest, 326,815 lines, with
+// 2000 grid rows): decoding and both passes of the reader, the trial and the real one. Target: under
+// 1 s per million lines, i.e. the counter "regels" above 1M/s.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -45,6 +46,6 @@ void BM_open_vast(benchmark::State& state) {
   state.counters["regels"] =
       benchmark::Counter(double(b.regels), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Arg(642)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_vast)->Arg(564)->Arg(600)->Arg(621)->Arg(630)->Arg(642)->Unit(benchmark::kMillisecond);
 
 }  // namespace
