@@ -53,7 +53,8 @@ OudTabel<VastLezing> maak_circuitblok() {
       .geheel(vanaf_603, CIRCUIT(stelsel))
       .vlag_geheel(formaten(603, 640), CIRCUIT(aanraak_veilig), 2, 1)
       .haak([](VastLezing& x, void* p, int) {  // 603 codes the single cable and transformer cable 1 and 0
-        if (x.formaat == 603 && (x.doel == Vastdoel::enkel || x.doel == Vastdoel::trafo)) --waarde_van<int>(p);
+        if (x.formaat == 603 && (x.doel == Vastdoel::enkel || x.doel == Vastdoel::trafo))
+          --waarde_van<int>(p);
       })
       // 641 holds touch safety again among the values of its reserve, where it is read.
       .weg(formaat(641), OudSoort::tekst)

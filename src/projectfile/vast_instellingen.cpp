@@ -24,7 +24,8 @@ OudTabel<VastLezing> maak_instellingen() {
       .boolean(formaten(620, 642), DOEL(projectvlag_e))
       .reeel(alle, DOEL(kwh_tarief))
       .reeel(alle, [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).bedrijfs_uren; })
-      .reeel(alle, [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).werkelijke_werktuig_belasting; })
+      .reeel(alle,
+             [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).werkelijke_werktuig_belasting; })
       .reeel(alle, [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).bedrijfs_uren_jaren; })
       .reeel(alle, DOEL(prijsmontageuur))
       .geheel_uit_reeel(alle, DOEL(prijskorting))
@@ -36,7 +37,8 @@ OudTabel<VastLezing> maak_instellingen() {
       .weg(alle, OudSoort::tekst)
       .haak([](VastLezing& x, void* p, int) {
         if (x.formaat <= 576)
-          x.d.kladblok(trafo_veiligheid).selektiviteit = waarde_van<QString>(p) == QLatin1String("TRUE") ? 3 : 2;
+          x.d.kladblok(trafo_veiligheid).selektiviteit =
+              waarde_van<QString>(p) == QLatin1String("TRUE") ? 3 : 2;
       })
       .weg(alle, OudSoort::boolean)
       .weg(alle, OudSoort::boolean)
@@ -46,7 +48,8 @@ OudTabel<VastLezing> maak_instellingen() {
       .weg(formaten(564, 569), OudSoort::boolean)
       .geheel(formaten(576, 642), DOEL(projectwaarde_b))
       .geheel(formaten(570, 642), DOEL(keuze_drie_twee_fasen_kortsluiting))
-      .reeel(formaten(570, 602), [](VastLezing& x, int) { return &x.d.kladblok(enkel_kabel).kontaktweerstand; })
+      .reeel(formaten(570, 602),
+             [](VastLezing& x, int) { return &x.d.kladblok(enkel_kabel).kontaktweerstand; })
       .geheel(formaten(600, 642), DOEL(kabel_parallel_max))
       .bereik(0, 10000)  // as the current format: the sizing loops up to it
       .weg(formaten(573, 642), OudSoort::reeel)
@@ -55,7 +58,8 @@ OudTabel<VastLezing> maak_instellingen() {
       .alleen_boven(0)
       .geheel(formaten(591, 642), DOEL(kortsluitlengte_factor))
       .boolean(formaten(592, 642), DOEL(trafo_gekoppeld_enkel))
-      .boolean(formaten(592, 642), [](VastLezing& x, int) { return &x.d.kladblok(trafo_gekoppeld_stamkabel)[0]; })
+      .boolean(formaten(592, 642),
+               [](VastLezing& x, int) { return &x.d.kladblok(trafo_gekoppeld_stamkabel)[0]; })
       .boolean(formaten(592, 642), DOEL(trafo_gekoppeld_verdeelnet))
       .weg(formaten(592, 642), OudSoort::tekst)
       .boolean(vanaf_631, DOEL(projectvlag_g))

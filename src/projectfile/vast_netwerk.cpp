@@ -106,8 +106,8 @@ constexpr int reserverijen_565 = 99 * 16;
 OudTabel<VastLezing> maak_kolombreedten() {
   OudTabel<VastLezing> t;
   t.eigen(
-       formaat(564), [](VastLezing& x, void*, int) { x.lezer().sla_over(reserverijen_564); }, reserverijen_564,
-       "reserve")
+       formaat(564), [](VastLezing& x, void*, int) { x.lezer().sla_over(reserverijen_564); },
+       reserverijen_564, "reserve")
       .eigen(
           formaten(565, 566), [](VastLezing& x, void*, int) { x.lezer().sla_over(reserverijen_565); },
           reserverijen_565, "reserve");

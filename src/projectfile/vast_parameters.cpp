@@ -40,18 +40,24 @@ OudTabel<VastLezing> maak_parameters() {
       .reeel(vanaf_567, PARAMETER(trafo_nullastverlies))
       .herhaal(1, 4, [&] { t.geheel(alle, PARAMETER_I(generator_kva)); })
       .herhaal(1, 8, [&] { t.weg(vanaf_567, OudSoort::reeel); })
-      .herhaal(1, 4, [&] {
-        t.reeel(alle, [](VastLezing& x, int g) { return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA; });
-      })
-      .herhaal(1, 4, [&] {
-        t.geheel(alle, [](VastLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
-      })
+      .herhaal(1, 4,
+               [&] {
+                 t.reeel(alle, [](VastLezing& x, int g) {
+                   return &x.d.kladblok(generator_veiligheden[g]).stepup.kVA;
+                 });
+               })
+      .herhaal(1, 4,
+               [&] {
+                 t.geheel(alle,
+                          [](VastLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
+               })
       .herhaal(1, 4, [&] { t.boolean(vanaf_631, PARAMETER_I(veld_20)); })  // up to 630 in the reserve
       .geheel(vanaf_576, PARAMETER(veld_16))
       .herhaal(1, 4, [&] { t.weg(vanaf_576, OudSoort::geheel); })
       .boolean(formaten(600, 642), PARAMETER(veld_22))
       .boolean(alle, PARAMETER(generatoren_op_hs))
-      .boolean(formaten(591, 642), [](VastLezing& x, int) { return &x.d.kladblok(rekenparameters).veld_24[1]; })
+      .boolean(formaten(591, 642),
+               [](VastLezing& x, int) { return &x.d.kladblok(rekenparameters).veld_24[1]; })
       .haak(vast_generatorvlaggen)
       .geheel(alle, PARAMETER(aantal_beveiligingstoestellen))
       .boolean(vanaf_592, PARAMETER(veld_28))

@@ -42,7 +42,9 @@ OudTabel<VastLezing> maak_projectblokken() {
       .reeel(alle, BLOK_D(veld_3))
       // Up to 592 a flag for class 3 (else 2); from 600 the class itself.
       .weg(formaten(564, 592), OudSoort::boolean)
-      .haak([](VastLezing& x, void* p, int) { x.d.kladblok(projectblok_d).veld_4 = waarde_van<bool>(p) ? 3 : 2; })
+      .haak([](VastLezing& x, void* p, int) {
+        x.d.kladblok(projectblok_d).veld_4 = waarde_van<bool>(p) ? 3 : 2;
+      })
       .weg(formaten(600, 642), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
       .haak([](VastLezing& x, void* p, int) {
@@ -151,9 +153,11 @@ OudTabel<VastLezing> maak_extrakabels() {
   OudTabel<VastLezing> t;
   // 576 holds every first line as a real; from 577 only the transformer's first cable does, whose length
   // is also its resistance.
-  const Kabelvorm enkel{formaat(576), formaten(564, 575) | formaten(577, 642), alle, formaten(564, 632),
-                        formaten(572, 642), vanaf_633};
-  const Kabelvorm groep{formaat(576), formaten(577, 642), vanaf_576, formaten(576, 632), vanaf_576, vanaf_633};
+  const Kabelvorm enkel{
+      formaat(576), formaten(564, 575) | formaten(577, 642), alle, formaten(564, 632), formaten(572, 642),
+      vanaf_633};
+  const Kabelvorm groep{formaat(576),       formaten(577, 642), vanaf_576,
+                        formaten(576, 632), vanaf_576,          vanaf_633};
   Kabelvorm trafo_1 = groep;
   trafo_1.reeel = vanaf_576;
   trafo_1.geheel = {};

@@ -73,18 +73,25 @@ void reserve_564_574(Tabel& t) {
       .geheel(f564, BLOK_C(veld_5))
       .geheel(f564, BLOK_C(veld_6))
       .geheel(f564, BLOK_C(veld_7))
-      .tekst(f564, [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).omschrijving_armatuur; });
+      .tekst(f564,
+             [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).omschrijving_armatuur; });
   t.reeel(f565, [](VastLezing& x, int) { return &x.d.kladblok(trafoventilatie).glasopp; })
       .reeel(f565, [](VastLezing& x, int) { return &x.d.kladblok(trafoventilatie).muuropp; })
       .reeel(f565, [](VastLezing& x, int) { return &x.d.kladblok(trafoventilatie).platdak; })
       .geheel(f565, BLOK_C(veld_10))
       .geheel(f565, BLOK_C(veld_8));
-  t.geheel(formaat(567), [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).lichtspreiding; });
+  t.geheel(formaat(567),
+           [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).lichtspreiding; });
   // 568: the duct flag of the cables in the order of the blocks, with the trunk cable's generators, the
   // spare blocks and the two passes over rows 1 to 21.
   const auto in_buis = [&](Formaten f) { t.boolean(f, KABEL(grondkabel_is_in_buis)); };
-  per_positie(t, {{f568, enkel}, {f568, trafo}, {f568, generator, 1, 4}, {f568, trafo_hs}, {f568, stam40},
-                  {f568, stam41}},
+  per_positie(t,
+              {{f568, enkel},
+               {f568, trafo},
+               {f568, generator, 1, 4},
+               {f568, trafo_hs},
+               {f568, stam40},
+               {f568, stam41}},
               in_buis);
   t.herhaal(1, 7, [&] { t.weg(f568, OudSoort::boolean); });
   per_positie(t, {{f568, voeding}}, in_buis);
@@ -144,8 +151,13 @@ void reserve_575_600(Tabel& t) {
     });
   };
   per_positie(t,
-              {{f575, enkel}, {f575, voorbeveiliging}, {f575, trafo}, {f575, generator, 1, 4}, {f575, trafo_hs},
-               {f575, stam40}, {f575, stam41}},
+              {{f575, enkel},
+               {f575, voorbeveiliging},
+               {f575, trafo},
+               {f575, generator, 1, 4},
+               {f575, trafo_hs},
+               {f575, stam40},
+               {f575, stam41}},
               plus_een);
   for (int r = 1; r <= 51; ++r) op(t, netwerkrij, r, [&] { plus_een(f575), plus_een(f575); });
   per_positie(t, {{f575, voeding}}, plus_een);
@@ -163,8 +175,13 @@ void reserve_575_600(Tabel& t) {
         .reeel(f, APPARAAT(dt_i2))
         .reeel(f, APPARAAT(dt_i1));
   };
-  per_positie(t, {{f580, enkel}, {f580, voorbeveiliging}, {f580, trafo}, {f580, stam40}, {f580, stam41},
-                  {f580, voeding}},
+  per_positie(t,
+              {{f580, enkel},
+               {f580, voorbeveiliging},
+               {f580, trafo},
+               {f580, stam40},
+               {f580, stam41},
+               {f580, voeding}},
               dt);
   t.herhaal(1, 7, [&] { t.weg(f580, OudSoort::reeel); });
   per_positie(t, {{f580, voeding}}, dt);
@@ -182,8 +199,15 @@ void reserve_575_600(Tabel& t) {
       .boolean(f591, DOEL(trafo_gekoppeld_verdeelnet))
       .weg(f591, OudSoort::tekst);
   per_positie(t,
-              {{f591, enkel}, {f591, voorbeveiliging}, {f591, trafo}, {f591, trafo_hs}, {f591, generator, 1, 4},
-               {f591, stam40}, {f591, stam41}, {f591, voeding, 0, 0, 2}, {f591, netwerkrij, 1, 51, 4},
+              {{f591, enkel},
+               {f591, voorbeveiliging},
+               {f591, trafo},
+               {f591, trafo_hs},
+               {f591, generator, 1, 4},
+               {f591, stam40},
+               {f591, stam41},
+               {f591, voeding, 0, 0, 2},
+               {f591, netwerkrij, 1, 51, 4},
                {f591, voeding}},
               [&](Formaten f) { t.reeel(f, APPARAAT(tijd_thermisch_vanaf)); });
   // 600: values with a lower limit, and the single cable's circuit integrity in a fire.

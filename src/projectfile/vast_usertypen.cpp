@@ -174,8 +174,11 @@ OudTabel<VastLezing> maak_sil_verlichting() {
       .reeel(licht, LICHT(veld_10))
       .reeel(licht, LICHT(veld_11))
       .herhaal(1, 12, [&] {
-        t.reeel(formaten(580, 642), [](VastLezing& x, int i) { return &x.d.kladblok(projectblok_a).veld_1[i]; })
-            .geheel(formaten(580, 642), [](VastLezing& x, int i) { return &x.d.kladblok(projectblok_a).veld_2[i]; });
+        t.reeel(formaten(580, 642), [](VastLezing& x, int i) {
+           return &x.d.kladblok(projectblok_a).veld_1[i];
+         }).geheel(formaten(580, 642), [](VastLezing& x, int i) {
+          return &x.d.kladblok(projectblok_a).veld_2[i];
+        });
       });
   // 642: the single cable's fire-class choice, with lines of the chooser that are not kept.
   const Formaten f642 = formaat(642);

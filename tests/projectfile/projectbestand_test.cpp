@@ -130,7 +130,8 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     size_t meldingen;
   };
   // An older format is announced and converted; this one ends after its first line.
-  const QString beschadigd = QStringLiteral("The calculation file is damaged and has not been loaded: ") + amx();
+  const QString beschadigd =
+      QStringLiteral("The calculation file is damaged and has not been loaded: ") + amx();
   const Geval gevallen[] = {
       {"564", beschadigd, 3},
       {"600", beschadigd, 3},

@@ -19,9 +19,20 @@ using VroegeVasteFormatenLaden = VasteFormatenLaden;
 // supply cables, the grid, the costs and options, the ventilation, the user devices, the first value
 // after them that the reserve holds (the closing values up to 574) and the line before the notes.
 TEST_F(VroegeVasteFormaten, SectionsStartOnTheLinesOfTheFileDescriptions) {
-  const char* const secties[] = {"kop",         "circuit",  "kabel",      "veiligheid", "parameters",
-                                 "stamkabel",   "projectblokken", "extrakabels", "netwerkrooster",
-                                 "kosten",      "ventilatie", "user_beveiligingen", "eindreserve", "staart"};
+  const char* const secties[] = {"kop",
+                                 "circuit",
+                                 "kabel",
+                                 "veiligheid",
+                                 "parameters",
+                                 "stamkabel",
+                                 "projectblokken",
+                                 "extrakabels",
+                                 "netwerkrooster",
+                                 "kosten",
+                                 "ventilatie",
+                                 "user_beveiligingen",
+                                 "eindreserve",
+                                 "staart"};
   const int begin[][14] = {
       {2, 7, 135, 359, 512, 543, 767, 804, 816, 319831, 319850, 319897, 320225, 320245},
       {2, 7, 135, 359, 512, 543, 787, 829, 841, 17440, 17459, 17506, 17834, 18134},
@@ -50,7 +61,7 @@ TEST_F(VroegeVasteFormaten, SectionsStartOnTheLinesOfTheFileDescriptions) {
     for (int s = 0; s < 14; ++s) {
       // From 567 the costs and options open with the flag that ends the widths' table.
       const int regel = std::strcmp(secties[s], "kosten") ? b.begin(secties[s])
-                                                           : b.begin("instellingen") - (f >= 567 ? 1 : 0);
+                                                          : b.begin("instellingen") - (f >= 567 ? 1 : 0);
       EXPECT_EQ(regel, begin[i][s]) << f << " " << secties[s];
     }
   }
@@ -82,7 +93,8 @@ std::vector<Anker> ankers() {
       // circuit blocks
       {formaten(564, 568), "circuit", 2, 3, &trafo_circuit.nom_stroom, "nom_stroom"},
       {formaten(564, 568), "circuit", 4, 14, &trafo_hs_circuit.aanloopstroom, "aanloopstroom"},
-      {formaten(569, 571), "circuit", 2, 8, &trafo_circuit.driefase_kabel_gebruikt_voor_2fasenul_permast, "2fn"},
+      {formaten(569, 571), "circuit", 2, 8, &trafo_circuit.driefase_kabel_gebruikt_voor_2fasenul_permast,
+       "2fn"},
       {formaten(569, 571), "circuit", 5, 15, &stamkabel_blok40_circuits[0].aanloopstroom, "aanloopstroom"},
       {formaten(572, 600), "circuit", 4, 3, &trafo_hs_circuit.motor_is_uit_standaard_reeks, "motor flag"},
       {formaten(572, 592), "circuit", 1, 14, &enkel_circuit.aanlooptijd, "aanlooptijd"},
@@ -166,7 +178,8 @@ std::vector<Anker> ankers() {
       {formaten(567, 575), "parameters", 1, 37, &kortsluitlengte_factor, "kortsluitlengte_factor"},
       {formaten(567, 575), "parameters", 1, 42, &rekenparameters.veld_47, "last"},
       {formaten(576, 590), "parameters", 1, 29, &rekenparameters.veld_16, "veld_16"},
-      {formaten(576, 590), "parameters", 1, 35, &rekenparameters.aantal_beveiligingstoestellen, "trafo count"},
+      {formaten(576, 590), "parameters", 1, 35, &rekenparameters.aantal_beveiligingstoestellen,
+       "trafo count"},
       {formaten(576, 590), "parameters", 1, 42, &kortsluitlengte_factor, "kortsluitlengte_factor"},
       {formaten(577, 600), "parameters", 1, 2, &rekenparameters.veld_3, "veld_3"},
       {f591, "parameters", 1, 4, &rekenparameters.netvermogen_max, "short-circuit power as read"},
@@ -198,17 +211,21 @@ std::vector<Anker> ankers() {
       {formaten(568, 600), "projectblokken", 1, 45, &voeding_R, "voeding_R"},
       // extra supply cables, copied to two more devices up to 575; four more groups from 576
       {formaten(564, 571), "extrakabels", 1, 4, &enkel_veiligheid.extrakabel[1].adertemp, "adertemp"},
-      {formaten(564, 571), "extrakabels", 1, 9, &stamkabel_blok40_veiligheden[0].extrakabel[3].lengte, "copy"},
-      {formaten(564, 571), "extrakabels", 1, 12, &verdeelnet_voeding_veiligheid.extrakabel[3].adertemp, "copy"},
+      {formaten(564, 571), "extrakabels", 1, 9, &stamkabel_blok40_veiligheden[0].extrakabel[3].lengte,
+       "copy"},
+      {formaten(564, 571), "extrakabels", 1, 12, &verdeelnet_voeding_veiligheid.extrakabel[3].adertemp,
+       "copy"},
       {formaten(572, 575), "extrakabels", 1, 17, &enkel_veiligheid.extrakabel[3].nul, "nul"},
-      {formaten(572, 574), "extrakabels", 1, 18, &stamkabel_blok40_veiligheden[0].extrakabel[3].cu_ipv_al, "copy"},
+      {formaten(572, 574), "extrakabels", 1, 18, &stamkabel_blok40_veiligheden[0].extrakabel[3].cu_ipv_al,
+       "copy"},
       {f576, "extrakabels", 1, 1, &enkel_veiligheid.extrakabel[1].r, "r"},
       {f576, "extrakabels", 1, 1, &enkel_veiligheid.extrakabel[1].lengte, "rounded length"},
       {f576, "extrakabels", 1, 61, &stamkabel_blok40_veiligheden[0].extrakabel[2].r, "r"},
       {formaten(577, 600), "extrakabels", 1, 1, &enkel_veiligheid.extrakabel[1].lengte, "lengte"},
       {formaten(576, 600), "extrakabels", 1, 37, &trafo_veiligheid.extrakabel[1].r, "trafo r"},
       {formaten(577, 600), "extrakabels", 1, 43, &trafo_veiligheid.extrakabel[2].lengte, "trafo 2 lengte"},
-      {formaten(576, 600), "extrakabels", 1, 90, &verdeelnet_voeding_veiligheid.extrakabel[3].cu_ipv_al, "cu"},
+      {formaten(576, 600), "extrakabels", 1, 90, &verdeelnet_voeding_veiligheid.extrakabel[3].cu_ipv_al,
+       "cu"},
       {formaten(590, 600), "extrakabels", 1, 91, &enkel_veiligheid.stepup.kVA, "enkel stepup"},
       {formaten(590, 600), "extrakabels", 1, 95, &verdeelnet_voeding_veiligheid.stepup.kVA, "voeding stepup"},
       // grid rows and widths (564 to 566: spare rows before the widths)
@@ -269,8 +286,8 @@ std::vector<Anker> ankers() {
       {f568, "eindreserve", 1, 6, &generator_kabels[4].grondkabel_is_in_buis, "generator 4 in_buis"},
       {f568, "eindreserve", 1, 17, &verdeelnet_voeding_kabel.grondkabel_is_in_buis, "supply in_buis"},
       {f568, "eindreserve", 1, 78, &verdeelnet_kabels[21].grondkabel_is_in_buis, "row 21, second pass"},
-      {f568, "eindreserve", 1, 80, &stamkabel_blok41_circuits[0].driefase_kabel_gebruikt_voor_2fasenul_permast,
-       "2fn"},
+      {f568, "eindreserve", 1, 80,
+       &stamkabel_blok41_circuits[0].driefase_kabel_gebruikt_voor_2fasenul_permast, "2fn"},
       {f568, "eindreserve", 1, 81, &stam.fase_nul_spanning, "fase_nul_spanning"},
       {f569, "eindreserve", 1, 2, &enkel_kabel.kontaktweerstand, "kontaktweerstand"},
       {f570, "eindreserve", 1, 1, &verlichting_parameters.veld_8, "lighting veld_8"},
@@ -366,9 +383,18 @@ TEST_F(VroegeVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
       // values plus one (row 51 from its own lines), else the device block's number
       {564, {{"instellingen", 1, 14, "TRUE"}}, &trafo_veiligheid.selektiviteit, "3"},
       {574, {{"instellingen", 1, 14, "true"}}, &trafo_veiligheid.selektiviteit, "2"},
-      {576, {{"instellingen", 1, 14, "TRUE"}, {"veiligheid", 3, 15, "0"}}, &trafo_veiligheid.selektiviteit, "3"},
-      {577, {{"instellingen", 1, 14, "TRUE"}, {"veiligheid", 3, 15, "5"}}, &trafo_veiligheid.selektiviteit, "5"},
-      {575, {{"instellingen", 1, 14, "TRUE"}, {"eindreserve", 1, 157, "4"}}, &trafo_veiligheid.selektiviteit, "5"},
+      {576,
+       {{"instellingen", 1, 14, "TRUE"}, {"veiligheid", 3, 15, "0"}},
+       &trafo_veiligheid.selektiviteit,
+       "3"},
+      {577,
+       {{"instellingen", 1, 14, "TRUE"}, {"veiligheid", 3, 15, "5"}},
+       &trafo_veiligheid.selektiviteit,
+       "5"},
+      {575,
+       {{"instellingen", 1, 14, "TRUE"}, {"eindreserve", 1, 157, "4"}},
+       &trafo_veiligheid.selektiviteit,
+       "5"},
       {575, {{"eindreserve", 1, 264, "7"}}, &verdeelnet_veiligheden[50].selektiviteit, "8"},
       {575, {{"eindreserve", 1, 266, "5"}}, &verdeelnet_veiligheden[51].selektiviteit, "6"},
       // the grid: "0.85" in column 8 up to 565 where column 4 holds anything; numbers in the file's
@@ -409,7 +435,9 @@ TEST_F(VroegeVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
       // dropped and spare blocks store nothing: not the supply, not the network rows
       {566, {{"circuit", 7, 1, "999"}}, &verdeelnet_circuits[1].Unet, nullptr},
       {568, {{"circuit", 49, 1, "999"}, {"circuit", 50, 1, "230"}}, &verdeelnet_voeding_circuit.Unet, "230"},
-      {570, {{"veiligheid", 161, 1, "999"}, {"veiligheid", 162, 1, "12"}}, &verdeelnet_voeding_veiligheid.circuit,
+      {570,
+       {{"veiligheid", 161, 1, "999"}, {"veiligheid", 162, 1, "12"}},
+       &verdeelnet_voeding_veiligheid.circuit,
        "12"},
       // what a format does not hold stays
       {565, {}, &oud_circuits[0].kW, nullptr},
@@ -431,8 +459,11 @@ TEST_F(VroegeVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
   };
   toets_omzettingen(gevallen);
   // Project block d's efficiency class, a one-byte field: a flag up to 592, the class line from 600.
-  for (const auto& [f, regel, tekst, klasse] : {std::tuple{564, 12, "TRUE", 3}, {592, 18, "false", 2},
-                                                {600, 18, "3", 3}, {600, 18, "1", 1}, {600, 18, "true", 7}}) {
+  for (const auto& [f, regel, tekst, klasse] : {std::tuple{564, 12, "TRUE", 3},
+                                                {592, 18, "false", 2},
+                                                {600, 18, "3", 3},
+                                                {600, 18, "1", 1},
+                                                {600, 18, "true", 7}}) {
     projectblok_d.veld_4 = 7;
     ASSERT_EQ(lees_vast(met_wijzigingen(bestand(f), {{"projectblokken", 1, regel, tekst}}), f).soort,
               LeesFoutSoort::geen);
@@ -443,7 +474,8 @@ TEST_F(VroegeVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
     enkel_veiligheid.extrakabel[2].naam = QStringLiteral("named before");
     ASSERT_EQ(lees_vast(bestand(f).inhoud, f).soort, LeesFoutSoort::geen);
     EXPECT_EQ(stamkabel_blok40_veiligheden[0].extrakabel[2].naam, QStringLiteral("named before")) << f;
-    EXPECT_EQ(verdeelnet_voeding_veiligheid.extrakabel[2].doorsnedenr, enkel_veiligheid.extrakabel[2].doorsnedenr);
+    EXPECT_EQ(verdeelnet_voeding_veiligheid.extrakabel[2].doorsnedenr,
+              enkel_veiligheid.extrakabel[2].doorsnedenr);
   }
 }
 
@@ -501,7 +533,8 @@ TEST_F(VroegeVasteFormatenLaden, AReserveOneLineShortIsRefusedAtTheFirstNote) {
     EXPECT_FALSE(laad(regels.join('\n'))) << f;
     const QStringList fouten = meldingen(melding_fout);
     ASSERT_EQ(fouten.size(), 1) << f;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(b.begin("staart")) + QLatin1Char(':')))
+    EXPECT_TRUE(
+        fouten[0].contains(QStringLiteral("Line ") + QString::number(b.begin("staart")) + QLatin1Char(':')))
         << fouten[0].toStdString();
   }
 }
@@ -531,7 +564,8 @@ TEST_F(VroegeVasteFormatenLaden, EachFormatOpensAndLeavesNothingOfThePreviousGri
     laad_met_standaardtypen(f);
     EXPECT_EQ(netwerk_cel(5, 1), QString()) << f;
     EXPECT_EQ(netwerk_cel(12, 1000), QString()) << f;
-    EXPECT_EQ(notitieblok1.regels(), (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
+    EXPECT_EQ(notitieblok1.regels(),
+              (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
     EXPECT_FALSE(bezig_vlag.bezet());
   }
 }

@@ -150,7 +150,12 @@ class Schrijver {
       const std::uint8_t secties = f == 567 || f == 569 ? K | V : C | K | V;
       voeg_toe({{.formaten = F, .doel = weg, .secties = secties, .reserve = true, .nul_vlag = nul_vlag},
                 voeding_blok,
-                {.formaten = F, .doel = weg, .van = 1, .tot = f <= 569 ? 19 : 49, .reserve = true, .nul_vlag = nul_vlag}});
+                {.formaten = F,
+                 .doel = weg,
+                 .van = 1,
+                 .tot = f <= 569 ? 19 : 49,
+                 .reserve = true,
+                 .nul_vlag = nul_vlag}});
     } else if (f <= 581) {
       voeg_toe({{.formaten = F, .doel = netwerkrij, .van = 1, .tot = 51, .keer = 3}, voeding_blok});
     } else if (f <= 621) {
