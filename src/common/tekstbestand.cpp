@@ -8,10 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "instellingen.h"
@@ -54,18 +55,79 @@ QByteArray codeer_ansi(const QString& tekst) {
   return uit;
 }
 
+// The C library's printf and strtod follow the locale the program runs in (a Dutch or German locale
+// writes "1,5"); files and settings must read back anywhere, so numbers go through to_chars/from_chars.
+void formatteer_eindig_real(double waarde, char uit[23]) {
+  if (waarde == 0.0) waarde = 0.0;  // no "-0"
+  char buf[40];
+  const auto [eind, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
+  (void)ec;
+  // buf: d.dddddddddddddde+XX (two or three exponent digits)
+  uit[0] = waarde < 0 ? '-' : ' ';
+  for (int i = 0; i < 16; ++i) uit[1 + i] = buf[i];
+  uit[17] = 'E';
+  uit[18] = buf[17];
+  const char* cijfers = buf + 18;
+  const int aantal = static_cast<int>(eind - cijfers);
+  for (int i = 0; i < 4; ++i) {
+    const int bron = i - (4 - aantal);
+    uit[19 + i] = bron >= 0 ? cijfers[bron] : '0';
+  }
+}
+
 QString formatteer_real(double waarde) {
   if (std::isnan(waarde)) return QStringLiteral(" Nan");
   if (std::isinf(waarde)) return waarde > 0 ? QStringLiteral(" +Inf") : QStringLiteral(" -Inf");
+  char buf[23];
+  formatteer_eindig_real(waarde, buf);
+  return QString::fromLatin1(buf, 23);
+}
+
+namespace {
+// The ASCII characters of a number text, without a leading "+"; false when there are none or more
+// than `max`, or when a character is not ASCII.
+bool getal_tekens(QStringView tekst, char* buf, qsizetype max, qsizetype& n) {
+  if (tekst.startsWith(u'+')) {
+    tekst = tekst.mid(1);
+    if (tekst.startsWith(u'-')) return false;
+  }
+  if (tekst.isEmpty() || tekst.size() > max) return false;
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    const char16_t c = tekst[i].unicode();
+    if (c > 127) return false;
+    buf[i] = static_cast<char>(c);
+  }
+  n = tekst.size();
+  return true;
+}
+}  // namespace
+
+bool lees_bestandsgetal(QStringView tekst, double& waarde) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14E", waarde);  // -1.23456789012345E+01
-  QString s = QString::fromLatin1(buf);
-  const qsizetype e = s.indexOf(QLatin1Char('E'));
-  const QChar teken = s[e + 1];
-  const int exponent = s.mid(e + 2).toInt();
-  s = s.left(e + 1) + teken + QStringLiteral("%1").arg(exponent, 4, 10, QLatin1Char('0'));
-  if (!s.startsWith(QLatin1Char('-'))) s.prepend(QLatin1Char(' '));
-  return s;
+  qsizetype n = 0;
+  if (!getal_tekens(tekst, buf, sizeof buf, n)) return false;
+  // Decimal notation only: no hexadecimal, no "inf" or "nan".
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = buf[i];
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+  }
+  double w = 0.0;
+  const auto [p, ec] = std::from_chars(buf, buf + n, w, std::chars_format::general);
+  if (ec != std::errc() || p != buf + n || !std::isfinite(w)) return false;
+  waarde = w;
+  return true;
+}
+
+bool lees_bestandsgeheel(QStringView tekst, qint64& waarde) {
+  char buf[32];
+  qsizetype n = 0;
+  if (!getal_tekens(tekst, buf, sizeof buf, n)) return false;
+  qint64 w = 0;
+  const auto [p, ec] = std::from_chars(buf, buf + n, w);
+  if (ec != std::errc() || p != buf + n) return false;
+  waarde = w;
+  return true;
 }
 
 // ---- TekstBestand -------------------------------------------------------------------------------
@@ -182,11 +244,127 @@ void TekstBestand::schrijf_bool(bool waarde) {
 // Temporary files go into the private per-user folder, never into a shared one.
 QString geef_temp_map() { return geef_tijdelijke_map(); }
 
+namespace {
+// strerror_r comes in a GNU form (returns the text) and a POSIX form (returns 0 and fills the buffer).
+[[maybe_unused]] const char* foutbeschrijving(const char* tekst, const char*) { return tekst; }
+[[maybe_unused]] const char* foutbeschrijving(int resultaat, const char* buf) {
+  return resultaat == 0 ? buf : "";
+}
+}  // namespace
+
 QString geef_io_fouttekst(int fout_nr) {
   if (fout_nr == 0) return QStringLiteral("No errors");
-  // The operating system's own description of the error number.
+  // The operating system's own description of the error number (thread-safe: the background backup
+  // reports through here too).
+  char buf[256] = {};
   return QStringLiteral("Error ") + QString::number(fout_nr) + QStringLiteral(": ") +
-         QString::fromLocal8Bit(std::strerror(fout_nr));
+         QString::fromLocal8Bit(foutbeschrijving(strerror_r(fout_nr, buf, sizeof buf), buf));
+}
+
+namespace {
+const QLatin1String tijdelijk_merk(".ampora-");
+const QLatin1String tijdelijk_einde(".tmp");
+
+QString tijdelijke_naam(const QString& naam) {
+  static constexpr char tekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  QString t = naam + tijdelijk_merk;
+  for (int i = 0; i < 6; ++i) t += QLatin1Char(tekens[QRandomGenerator::global()->bounded(62)]);
+  return t + tijdelijk_einde;
+}
+
+bool schrijf_alles(int fd, const QByteArray& inhoud) {
+  const char* p = inhoud.constData();
+  qsizetype rest = inhoud.size();
+  while (rest > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(std::min<qsizetype>(rest, qsizetype(1) << 24)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    p += n;
+    rest -= n;
+  }
+  return true;
+}
+}  // namespace
+
+bool lees_bestand_bytes(const QString& naam, QByteArray& inhoud, int& fout_nr) {
+  inhoud.clear();
+  const int fd = ::open(QFile::encodeName(naam).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    fout_nr = errno;
+    return false;
+  }
+  char buf[1 << 16];
+  while (true) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fout_nr = errno;  // a folder gives EISDIR here
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    inhoud.append(buf, n);
+  }
+  ::close(fd);
+  fout_nr = 0;
+  return true;
+}
+
+void ruim_tijdelijke_kopieen_op(const QString& naam) {
+  const QFileInfo doel(naam);
+  QDir map = doel.absoluteDir();
+  const QString begin = doel.fileName() + tijdelijk_merk;
+  map.setNameFilters({begin + QStringLiteral("??????") + tijdelijk_einde});
+  for (const QString& n : map.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    bool eigen = n.size() == begin.size() + 6 + tijdelijk_einde.size();
+    for (qsizetype i = begin.size(); eigen && i < begin.size() + 6; ++i)
+      eigen = n[i].isLetterOrNumber() && n[i].unicode() < 128;
+    if (eigen) QFile::remove(map.filePath(n));
+  }
+}
+
+bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout) {
+  ruim_tijdelijke_kopieen_op(naam);
+  const QByteArray doel = QFile::encodeName(naam);
+  QByteArray tijdelijk;
+  int fd = -1;
+  for (int poging = 0; poging < 100 && fd < 0; ++poging) {
+    tijdelijk = QFile::encodeName(tijdelijke_naam(naam));
+    fd = ::open(tijdelijk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    fout = geef_io_fouttekst(errno);
+    return false;
+  }
+  // The new file keeps the permissions of the one it replaces.
+  struct stat st {};
+  if (::stat(doel.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+  bool gelukt = schrijf_alles(fd, inhoud) && ::fsync(fd) == 0;
+  int fout_nr = gelukt ? 0 : errno;
+  if (::close(fd) != 0 && gelukt) {
+    gelukt = false;
+    fout_nr = errno;
+  }
+  if (gelukt && ::rename(tijdelijk.constData(), doel.constData()) != 0) {
+    gelukt = false;
+    fout_nr = errno;
+  }
+  if (!gelukt) {
+    ::unlink(tijdelijk.constData());
+    fout = geef_io_fouttekst(fout_nr);
+    return false;
+  }
+  // The rename itself reaches the disk with the folder.
+  const int map_fd = ::open(QFile::encodeName(QFileInfo(naam).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+  if (map_fd >= 0) {
+    ::fsync(map_fd);
+    ::close(map_fd);
+  }
+  return true;
 }
 
 bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen, int aanroep_nr) {
@@ -197,9 +375,9 @@ bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen,
   const QString nr = QString::number(aanroep_nr);
   toon_melding(melding_fout, QString(), fout + QStringLiteral(", fout ") + nr + QStringLiteral(" tijdens bestand openen: "),
                naam + QStringLiteral(".  (bestandsnaam is gekopieerd naar klembord)"),
-               fout + QStringLiteral("Error ") + nr + QStringLiteral(" while file open: "),
+               fout + QStringLiteral(", error ") + nr + QStringLiteral(" while file open: "),
                naam + QStringLiteral(".  (file name has been copied to clipboard)"),
-               fout + QStringLiteral("Fehler ") + nr + QStringLiteral(" während des Öffnens der Datei: "),
+               fout + QStringLiteral(", Fehler ") + nr + QStringLiteral(" während des Öffnens der Datei: "),
                naam + QStringLiteral(".  (Dateiname wurde in die Zwischenablage kopiert)"));
   if (stoppen) platform().programma_stoppen(3);
   return false;
@@ -331,9 +509,9 @@ bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, b
     if (stoppen) platform().programma_stoppen(3);
     return false;
   };
-  TekstBestand t;
+  QByteArray inhoud;
   int fout_nr = 0;
-  if (!t.open_lezen(bron, &fout_nr)) {
+  if (!lees_bestand_bytes(bron, inhoud, fout_nr)) {
     if (melden) {
       const QString fout = geef_io_fouttekst(fout_nr);
       toon_melding(melding_fout, QString(),
@@ -343,7 +521,6 @@ bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, b
     }
     return stop();
   }
-  t.sluit();
   if (QFileInfo::exists(doel)) {
     // Without the replace flag an existing destination is never overwritten.
     if (!vervangen) return false;
@@ -356,23 +533,27 @@ bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, b
                        QStringLiteral("&Nee"), QString(), 2);
       if (antwoord != melding_knop1) return false;
     }
-    if (!verwijder_bestand(doel, melden, true)) return false;
   }
-  if (!QFile::copy(bron, doel)) {
+  // The copy goes to a temporary name and replaces the destination only when complete, so a failed
+  // copy (a full disk) leaves the old destination as it was.
+  QString fout;
+  if (!schrijf_bestand_veilig(doel, inhoud, fout)) {
     if (melden)
       toon_melding(melding_fout, QString(), QStringLiteral("Fout 3 tijdens het kopieren een bestand: ") + bron,
-                   QStringLiteral("naar: ") + doel, QStringLiteral("Error 3 while copying file: ") + bron,
-                   QStringLiteral("to: ") + doel,
+                   QStringLiteral("naar: ") + doel + QStringLiteral("\r") + fout,
+                   QStringLiteral("Error 3 while copying file: ") + bron,
+                   QStringLiteral("to: ") + doel + QStringLiteral("\r") + fout,
                    QStringLiteral("Fehler 3, während des Kopierens einer Datei: ") + bron,
-                   QStringLiteral("zu: ") + doel);
+                   QStringLiteral("zu: ") + doel + QStringLiteral("\r") + fout);
     // A failed copy is never reported as success, whether or not it was shown.
     return stop();
   }
+  TekstBestand t;
   if (melden && !t.open_lezen(doel, &fout_nr)) {
-    const QString fout = geef_io_fouttekst(fout_nr);
-    toon_melding(melding_fout, QString(), QStringLiteral("Fout4 tijdens kopieren.  \r") + fout, doel,
-                 QStringLiteral("Error 4 while copying file.  \r") + fout, doel,
-                 QStringLiteral("Fehler 4 während des Kopierens von Datei.  \r") + fout, doel);
+    const QString tekst = geef_io_fouttekst(fout_nr);
+    toon_melding(melding_fout, QString(), QStringLiteral("Fout4 tijdens kopieren.  \r") + tekst, doel,
+                 QStringLiteral("Error 4 while copying file.  \r") + tekst, doel,
+                 QStringLiteral("Fehler 4 während des Kopierens von Datei.  \r") + tekst, doel);
     return stop();
   }
   return true;

@@ -7,7 +7,8 @@
 // stands, so files stay readable by programs that know nothing of the references.
 //
 // RegelSchrijver builds a file in memory; RegelLezer walks one line by line with the line number,
-// refuses a value that does not parse or a file that ends too early, and keeps the first refusal.
+// refuses a line that is not exactly one value of the kind expected or a file that ends too early,
+// and keeps the first refusal.
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -56,7 +57,8 @@ enum class LeesFoutSoort {
   geen_getal,
   verkeerde_regel,
   buiten_bereik,
-  onleesbaar
+  onleesbaar,
+  geen_boolean
 };
 
 struct LeesFout {
@@ -67,25 +69,34 @@ struct LeesFout {
   int foutnummer = 0;  // the number the message quotes, 0 for none
 };
 
+class QIODevice;
+
 class RegelLezer {
  public:
   // `inhoud` is the decoded file; line ends CR LF or LF.
   explicit RegelLezer(QString inhoud);
+  // Reads `bron` from where it stands, piece by piece, so that a large file is never held whole;
+  // the bytes are decoded from the program's code page. A line longer than `langste_regel` is refused.
+  explicit RegelLezer(QIODevice& bron);
+  static constexpr qsizetype langste_regel = qsizetype(1) << 20;
 
-  bool eof() const { return pos_ >= inhoud_.size(); }
+  bool eof() const;
   int regelnummer() const { return regelnummer_; }  // lines consumed so far
   bool fout() const { return fout_.soort != LeesFoutSoort::geen; }
   const LeesFout& leesfout() const { return fout_; }
 
-  // The next line. At the end of the file: an empty view and the error "file ends too early".
-  // After an error every read returns at once with an empty or zero value.
+  // The next line, valid until the next read. At the end of the file: an empty view and the error
+  // "file ends too early". After an error every read returns at once with an empty or zero value.
   QStringView regel();
   // The next line without an error at the end: false when the file has ended.
   bool probeer_regel(QStringView& regel);
 
-  qint64 geheel();  // a whole number; blanks around it and anything after a blank are ignored
-  double reeel();   // any decimal number text ("0", "12", " 2.3E+0002"), point as separator
-  bool boolean();   // exactly "TRUE" in any case; every other line is false
+  // Value lines are strict: a line that is not exactly one value of its kind refuses the file there.
+  qint64 geheel();  // one whole number, blanks before it allowed, nothing after it
+  double reeel();   // one decimal number ("0", "12", " 2.3E+0002"), point as separator, nothing after it
+  bool boolean();   // "TRUE" or "FALSE" in any case
+  // A Boolean of a reserve: also "0" (a spare line of a file written before the value), read as false.
+  bool reserve_boolean();
   QString tekst();  // a text line with its references turned back
   void sla_over(int aantal);
   // Reads one line that must equal `regel`; otherwise an error quoting `foutnummer`.
@@ -95,16 +106,22 @@ class RegelLezer {
   void buiten_bereik(qint64 waarde, qint64 laagste, qint64 hoogste);
   // Refuses the line just read as unreadable.
   void onleesbaar(QStringView regel);
+  // Refuses the line just read for the reason `soort`; `verwacht` names what belongs there.
+  void weiger(LeesFoutSoort soort, QStringView regel, const QString& verwacht = {}, int foutnummer = 0);
 
  private:
   void zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int nummer = 0);
+  // Appends the next piece of the stream; false when it has ended.
+  bool vul_aan();
   QString inhoud_;
   qsizetype pos_ = 0;
   int regelnummer_ = 0;
   LeesFout fout_;
+  QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
 };
 
-// Parses a number token as the reader does (false when the text is not a number).
+// Parses a value line as the reader does: blanks or control characters, then one number and nothing
+// after it (false when the text is not one).
 bool lees_geheel_getal(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal(QStringView tekst, double& waarde);
 

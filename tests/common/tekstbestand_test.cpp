@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <clocale>
+#include <string>
 
 #include "common/tekstbestand.h"
 #include "scripted_presenter.h"
@@ -139,4 +141,37 @@ TEST(Bestandsnaam, ExtensionCheckStripsAndAppends) {
   EXPECT_EQ(geef_bestandsgrootte(QStringLiteral("/nonexistent/file")), -1);
   EXPECT_EQ(geef_bestandsdatum(QStringLiteral("/nonexistent/file")), QStringLiteral("00000000"));
   EXPECT_EQ(geef_io_fouttekst(0), QStringLiteral("No errors"));
+}
+
+// The C library's number conversions follow the locale (Qt sets it from the environment); files and
+// settings must not.
+TEST(TekstBestand, NumbersOfFilesAndSettingsAreTheSameInADutchOrGermanLocale) {
+  const std::string vorige = std::setlocale(LC_ALL, nullptr);
+  bool gezet = false;
+  for (const char* l : {"nl_NL.UTF-8", "de_DE.UTF-8", "nl_NL.utf8", "de_DE.utf8"})
+    if (std::setlocale(LC_ALL, l)) {
+      gezet = true;
+      break;
+    }
+  if (!gezet) GTEST_SKIP() << "no Dutch or German locale installed";
+  EXPECT_EQ(formatteer_real(-1234.5), QStringLiteral("-1.23450000000000E+0003"));
+  EXPECT_EQ(formatteer_real(0.0), QStringLiteral(" 0.00000000000000E+0000"));
+  double d = 0;
+  EXPECT_TRUE(lees_bestandsgetal(u"1.5", d));
+  EXPECT_EQ(d, 1.5);
+  EXPECT_FALSE(lees_bestandsgetal(u"1,5", d));
+  std::setlocale(LC_ALL, vorige.c_str());
+}
+
+TEST(TekstBestand, FileNumbersAreOneDecimalNumberAndNothingElse) {
+  double d = 0;
+  for (const char* goed : {"0", "-0.5", "+12", ".5", "5.", "1e3", "2.30000000000000E+0002"})
+    EXPECT_TRUE(lees_bestandsgetal(QString::fromLatin1(goed), d)) << goed;
+  for (const char* fout : {"", "+", "-", "+-1", "1,5", "1 5", " 1", "inf", "nan", "0x10", "1e999", "١"})
+    EXPECT_FALSE(lees_bestandsgetal(QString::fromUtf8(fout), d)) << fout;
+  qint64 g = 0;
+  EXPECT_TRUE(lees_bestandsgeheel(u"-2000", g));
+  EXPECT_EQ(g, -2000);
+  for (const char* fout : {"1.0", "1e3", " 1", "99999999999999999999"})
+    EXPECT_FALSE(lees_bestandsgeheel(QString::fromLatin1(fout), g)) << fout;
 }

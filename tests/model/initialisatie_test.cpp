@@ -77,7 +77,7 @@ TEST_F(Initialisatie, MissingDefaultsFileEndsTheProgramWithCode3AndRunsNothingAf
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_TRUE(
-      test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("Error 887 while file open")));
+      test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral(", error 887 while file open")));
   EXPECT_EQ(stappen, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10, 30}));
   EXPECT_EQ(gids_actief, 0);
 }

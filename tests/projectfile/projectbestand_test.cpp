@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "common/notities.h"
@@ -253,7 +254,9 @@ TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
     for (const auto& m : test_presenter().meldingen)
       if (m.regel(0).startsWith(QStringLiteral("Note that the imported calculation file"))) {
         ++weerstand;
-        EXPECT_TRUE(m.regel(1).startsWith(QStringLiteral("\rSet is Cu: ρ=0.0175 α=")));
+        // The numbers in the user's own number format.
+        EXPECT_TRUE(m.regel(1).startsWith(QStringLiteral("\rSet is Cu: ρ=") + QLocale().toString(0.0175, 'g', 15) +
+                                          QStringLiteral(" α=")));
       }
     EXPECT_EQ(weerstand, nu == 0.0175 ? 0 : 1);
   }
