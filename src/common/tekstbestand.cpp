@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -326,7 +327,7 @@ void ruim_tijdelijke_kopieen_op(const QString& naam) {
   }
 }
 
-bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout) {
+bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout, bool rechten_houden) {
   ruim_tijdelijke_kopieen_op(naam);
   const QByteArray doel = QFile::encodeName(naam);
   QByteArray tijdelijk;
@@ -342,7 +343,7 @@ bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QStri
   }
   // The new file keeps the permissions of the one it replaces.
   struct stat st {};
-  if (::stat(doel.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+  if (rechten_houden && ::stat(doel.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
   bool gelukt = schrijf_alles(fd, inhoud) && ::fsync(fd) == 0;
   int fout_nr = gelukt ? 0 : errno;
   if (::close(fd) != 0 && gelukt) {
@@ -437,11 +438,14 @@ bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor)
                  QStringLiteral("Datei konnte nicht geöffnet werden:"), naam);
     return false;
   }
+  // The byte-order mark says the encoding, and for UTF-16 the order of the bytes.
   QString tekst;
   if (bytes.startsWith("\xEF\xBB\xBF"))
-    tekst = QString::fromUtf8(bytes.mid(3));
-  else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-    tekst = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    tekst = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
+  else if (bytes.startsWith("\xFF\xFE"))
+    tekst = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+  else if (bytes.startsWith("\xFE\xFF"))
+    tekst = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
   else
     tekst = decodeer_ansi(bytes);
   tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -537,7 +541,7 @@ bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, b
   // The copy goes to a temporary name and replaces the destination only when complete, so a failed
   // copy (a full disk) leaves the old destination as it was.
   QString fout;
-  if (!schrijf_bestand_veilig(doel, inhoud, fout)) {
+  if (!schrijf_bestand_veilig(doel, inhoud, fout, false)) {
     if (melden)
       toon_melding(melding_fout, QString(), QStringLiteral("Fout 3 tijdens het kopieren een bestand: ") + bron,
                    QStringLiteral("naar: ") + doel + QStringLiteral("\r") + fout,

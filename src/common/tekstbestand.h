@@ -81,8 +81,10 @@ bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, b
 // Writes `inhoud` to `naam` through a temporary file beside it ("<name>.ampora-XXXXXX.tmp"), on disk
 // before it is renamed over `naam`: until then the old file stays as it was, and on failure it is
 // untouched and the temporary file gone. `fout`: the operating system's text of the failure. Removes
-// the temporary files an interrupted earlier write of `naam` left behind. Any thread.
-bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout);
+// the temporary files an interrupted earlier write of `naam` left behind. Any thread. `rechten_houden`:
+// the new file keeps the permissions of the one it replaces (else the user's defaults).
+bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout,
+                            bool rechten_houden = true);
 // The bytes of a file; `fout_nr` the operating system's error number when it cannot be read.
 bool lees_bestand_bytes(const QString& naam, QByteArray& inhoud, int& fout_nr);
 void ruim_tijdelijke_kopieen_op(const QString& naam);

@@ -101,6 +101,8 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
   WachtcursorSlot cursor;  // before the lock, whose wait shows the busy cursor too
   BezigSlot slot;
   const bool op_gebruikersdraad = is_gebruikersdraad();
+  // What a save killed before its rename left beside the project goes now.
+  for (const char* e : {".amx", ".bak", ".bk"}) ruim_tijdelijke_kopieen_op(pad + QLatin1String(e));
   if (!stil) {
     const QString vorige = pad + QStringLiteral(".amx");
     if (is_bestand_leesbaar(vorige))

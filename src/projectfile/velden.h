@@ -77,7 +77,10 @@ class VeldSchrijver {
   }
   void reeel(double& w) {
     if (!std::isfinite(w))
-      noteer(QString::number(w), formatteer_projectreal(w).trimmed());
+      noteer(QString::number(w), QString::number(std::isnan(w) ? 0.0
+                                                 : w > 0     ? std::numeric_limits<double>::max()
+                                                             : -std::numeric_limits<double>::max(),
+                                                 'g', 15));
     s_.reeel(w);
   }
   void boolean(bool& w) { s_.boolean(w); }
