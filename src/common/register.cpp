@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <memory>
 #include <QSettings>
@@ -71,6 +72,13 @@ QString registry_map() {
 void registry_synchroniseer() {
   if (gedeeld) gedeeld->sync();
   gedeeld.reset();
+}
+
+void registry_wis_alles() {
+  // Emptied before it is dropped: dropping it alone would write the old values back.
+  if (gedeeld) gedeeld->clear();
+  gedeeld.reset();
+  QFile::remove(ini_bestand());
 }
 
 QString lees_registry_string(const QString& sleutel, const QString& naam) {

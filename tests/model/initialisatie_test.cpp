@@ -27,25 +27,9 @@ void onthoud_stap(int stap) {
   stappen.push_back(stap);
 }
 
-// The catalogues as the other tests of this program find them: this suite loads the real ones.
-struct BewaardeCatalogi {
-  lijst11 kabels = kabeltypen;
-  int aantal_kabels = aantal_kabeltypen;
-  lijst7 veiligheden = veiligheidstypen;
-  int aantal_veiligheden = aantal_veiligheidtypen;
-  ~BewaardeCatalogi() {
-    kabeltypen = kabels;
-    aantal_kabeltypen = aantal_kabels;
-    veiligheidstypen = veiligheden;
-    aantal_veiligheidtypen = aantal_veiligheden;
-  }
-};
-std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
 
 class Initialisatie : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
-  static void TearDownTestSuite() { bewaarde_catalogi.reset(); }
   void SetUp() override {
     oude_programmamap = programmamap;
     programmamap = test_data_map();
