@@ -31,3 +31,5 @@ void registry_wis_alles();
 
 // Folder of the settings file; tests point XDG_CONFIG_HOME elsewhere.
 QString registry_map();
+// The settings file itself, as messages name it.
+QString registry_bestand();
