@@ -70,6 +70,8 @@ TEST_F(Projectbestand, AProjectWithVariedValuesEverywhereReadsBackIdentically) {
     zet_notitieregels(1, {});
   }));
   EXPECT_TRUE(standaard_gezet);
+  EXPECT_FALSE(test_platform().wachtcursor) << "the busy cursor goes with the load and the save";
+  EXPECT_GT(test_platform().cursorwissels, 0);
   EXPECT_TRUE(toestand() == a) << eerste_verschil(a, toestand());
   EXPECT_EQ(notitieblok1.regels().value(1), QStringLiteral("-#-#-#-#-#-#-#-#-#-"));
   EXPECT_EQ(bestand_versietekst, versietekst);
