@@ -9,6 +9,7 @@
 #include "common/instellingen.h"
 #include "engine/beveiligingszijde.h"
 #include "engine/karakteristiek_bestand.h"
+#include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -99,27 +100,38 @@ void BM_kortsluitstromen(benchmark::State& state) {
 }
 BENCHMARK(BM_kortsluitstromen);
 
-// One step of the heating run: the minimum fault current at the end of a 50 m cable of 2.5 mm² and the
-// fuse's upper-edge current at that time.
-void BM_verwarmingsstap(benchmark::State& state) {
-  zet_gegevens();
+// A 16 A fuse before 50 m of 2.5 mm² on the circuit above, as the short-circuit selection holds them.
+struct Selectie {
+  Selectie() {
+    zet_gegevens();
+    kabel.kabeltype_volgnr = type_kabel;
+    kabel.lengte = 50;
+    kabel.parallel = 1;
+    kabel.doorsnedenr = 9;
+    kabel.voldoet_aan_iec60228 = true;
+    kabel2 = kabel;
+    s.modulenummer = 1;
+    s.kabel = &kabel;
+    s.kabel2 = &kabel2;
+    s.veiligheid = &v;
+    s.circuit = &c;
+    s.afbreken = &afbreken;
+  }
   lijst1 c = circuit();
-  lijst2 kabel;
-  kabel.kabeltype_volgnr = type_kabel;
-  kabel.lengte = 50;
-  kabel.parallel = 1;
-  kabel.doorsnedenr = 9;
-  kabel.voldoet_aan_iec60228 = true;
-  lijst2 kabel2 = kabel;
+  lijst2 kabel, kabel2;
   lijst5 v = zekering(16);
   bool afbreken = false;
   KortsluitStaat s;
-  s.modulenummer = 1;
-  s.kabel = &kabel;
-  s.kabel2 = &kabel2;
-  s.veiligheid = &v;
-  s.circuit = &c;
-  s.afbreken = &afbreken;
+};
+
+// One step of the heating run: the minimum fault current at the end of a 50 m cable of 2.5 mm² and the
+// fuse's upper-edge current at that time.
+void BM_verwarmingsstap(benchmark::State& state) {
+  Selectie sel;
+  KortsluitStaat& s = sel.s;
+  const lijst5& v = sel.v;
+  const lijst1& c = sel.c;
+  bool& afbreken = sel.afbreken;
   double t = 0.01;
   for (auto _ : state) {
     benchmark::DoNotOptimize(bereken_kortsluitstroom_kabeleinde(s, false, 9, 1, 70, 70, t));
@@ -130,5 +142,17 @@ void BM_verwarmingsstap(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_verwarmingsstap);
+
+// The withstand at the cable's origin, once per selection: the prospective current there and the
+// fuse's let-through at it (the operating time found on its upper edge, then its data).
+void BM_kortsluitvastheid_begin(benchmark::State& state) {
+  Selectie sel;
+  for (auto _ : state) {
+    double I1 = 0;
+    const double I = bereken_kortsluitstroom_kabelbegin(sel.s, I1);
+    benchmark::DoNotOptimize(bepaal_doorgelaten_i2t(1, 0, QString(), sel.v, sel.c, I, sel.afbreken));
+  }
+}
+BENCHMARK(BM_kortsluitvastheid_begin);
 
 }  // namespace

@@ -5,38 +5,13 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "common/melding.h"
-#include "common/platform.h"
-#include "common/presenter.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "projectfile/projectbestand.h"
 #include "projectfile/projectgegevens.h"
+#include "stille_diensten.h"
 
 namespace {
-
-class StillePresenter : public Presenter {
- public:
-  int melding(const MeldingArgs&, int) override { return 1; }
-  void eenvoudige_melding(const QString&) override {}
-};
-
-class StillePlatform : public PlatformDiensten {
- public:
-  void programma_stoppen(int) override {}
-  void verwerk_gebeurtenissen() override {}
-  void naar_klembord(const QString&) override {}
-  QString van_klembord() override { return {}; }
-  bool open_url(const QString&) override { return true; }
-  bool druk_document(const QString&) override { return true; }
-  bool http_get(const QString&, QByteArray&, QString&) override { return false; }
-  void zet_wachtcursor(bool) override {}
-  double geef_schermfactor() override { return 1.0; }
-  void zet_hintweergave(quint32, int, int) override {}
-  bool neem_instantieslot(const QString&) override { return true; }
-  bool start_rekenmachine() override { return false; }
-  void slaap_ms(int) override {}
-};
 
 void maak_vol_project() {
   for (int t = 1; t <= 200; ++t) {

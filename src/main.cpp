@@ -10,6 +10,7 @@
 #include "model/initialisatie.h"
 #include "model/landregels.h"
 #include "model/registerdefaults.h"
+#include "report/kabelprinterinfo_al_form.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_presenter.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   static QtPlatform qt_platform;
   installeer_presenter(&qt_presenter);
   installeer_platform(&qt_platform);
+  installeer_kabelprinterinfo_form();
 
   zet_parameters(QCoreApplication::arguments().mid(1));
   initialize_install(QStringLiteral("Software\\Ampora"));

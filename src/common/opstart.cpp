@@ -10,6 +10,7 @@
 #include "platform.h"
 #include "printen.h"
 #include "register.h"
+#include "registercatalogus.h"
 #include "taakbalk.h"
 #include "tekstbestand.h"
 #include "tijdelijke_map.h"
@@ -52,43 +53,6 @@ bool sleutel_goed(const QString& sleutel) {
   if (sleutel.size() < 9 || sleutel[0] == QLatin1Char(' ')) return false;
   return sleutel[0] == QLatin1Char('S') && sleutel[3] == QLatin1Char('t') &&
          (sleutel[8] == QLatin1Char('\\') || sleutel[8] == QLatin1Char('/'));
-}
-
-void schrijf_eerste_start_waarden(const QString& sleutel) {
-  for (int n = 1; n <= aantal_recente_bestanden; ++n) {
-    const QString nr = QString::number(n);
-    schrijf_registry_string(sleutel, QStringLiteral("menu_path_") + nr, QStringLiteral("noname"));
-    schrijf_registry_string(sleutel, QStringLiteral("menu_file_") + nr, QStringLiteral("noname"));
-    schrijf_registry_string(sleutel, QStringLiteral("menu_ext_") + nr, QStringLiteral("noname"));
-  }
-  const struct {
-    const char* naam;
-    QString waarde;
-  } waarden[] = {
-      {"logo_hor_pos", QStringLiteral("0.7")},
-      {"logo_ver_pos", QStringLiteral("0.06")},
-      {"logo_hor_scale", QStringLiteral("0.25")},
-      {"logo_ver_scale", QStringLiteral("0.3")},
-      {"logo_hor_pos_land", QStringLiteral("1.1")},
-      {"logo_repeatlogo", QStringLiteral("FALSE")},
-      {"logo_emptylines", QStringLiteral("FALSE")},
-      {"logo_filename", geef_programmamap() + QStringLiteral("/Logo.jpg")},
-      {"tipnr", QStringLiteral("0")},
-      {"printerletterfont", QStringLiteral("Courier new")},
-      {"printer2pdf_incl_ext", QStringLiteral("FALSE")},
-      {"printer2pdf_meteenopenen", QStringLiteral("FALSE")},
-      {"updatemelden", QStringLiteral("ja")},
-      {"proxy", QStringLiteral("FALSE")},
-      {"Helptextfontname", QStringLiteral("Times New Roman")},
-      {"Helptextfontsize", QStringLiteral("13")},
-      {"gradenCF", QStringLiteral("true")},
-      {"getoond_infoF1toets", QStringLiteral("0")},
-      {"country", QStringLiteral("0")},
-      {"backupmakenbyberekenen", QStringLiteral("true")},
-      {"Animatie", QStringLiteral("FALSE")},
-  };
-  for (const auto& w : waarden) schrijf_registry_string(sleutel, QLatin1String(w.naam), w.waarde);
-  land_index = 0;
 }
 
 void meld_programmafout(const QString& tekst) {
@@ -167,7 +131,10 @@ void installatie_instellen(const QString& sleutel) {
     return;
   }
 
-  if (!bestaat_registry_sleutel(registersleutel)) schrijf_eerste_start_waarden(registersleutel);
+  if (!bestaat_registry_sleutel(registersleutel)) {
+    schrijf_eerste_start_waarden(registersleutel, geef_programmamap());
+    land_index = 0;
+  }
 
   documentenmap = geef_mijn_documenten_map();
   programmamap = geef_programmamap();

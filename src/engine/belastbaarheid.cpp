@@ -2,6 +2,7 @@
 // screened sizes at medium voltage).
 #include "engine/belastbaarheid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -123,17 +124,36 @@ double schip_intermittend_factor(int module, int deel, const QString& naam, cons
   return std::sqrt((1 - ep) / (1 - es));
 }
 
-const stroomtabel& kies_stroomtabel(const lijst1& circuit, const lijst2& kabel) {
+// The kind of current table (1..4: two or three loaded conductors, multi-core or single-core).
+int kies_stroomtabel(const lijst1& circuit, const lijst2& kabel) {
   if (circuit.driefase_kabel_gebruikt_voor_1fasenul_permast ||
       circuit.driefase_kabel_gebruikt_voor_1fasefase_permast ||
       circuit.driefase_kabel_gebruikt_voor_2fasenul_permast ||
       circuit.driefase_kabel_gebruikt_voor_2fasefase_permast) {
-    return stroomtabel_actief_2;
+    return 2;
   }
-  if (circuit.fasen_is_3 && kabel.een_aderig) return stroomtabel_actief_4;
-  if (circuit.fasen_is_3) return stroomtabel_actief_2;
-  if (kabel.een_aderig) return stroomtabel_actief_3;
-  return stroomtabel_actief_1;
+  if (circuit.fasen_is_3 && kabel.een_aderig) return 4;
+  if (circuit.fasen_is_3) return 2;
+  if (kabel.een_aderig) return 3;
+  return 1;
+}
+
+const stroomtabel& actieve_stroomtabel(int soort) {
+  switch (soort) {
+    case 2:
+      return stroomtabel_actief_2;
+    case 3:
+      return stroomtabel_actief_3;
+    case 4:
+      return stroomtabel_actief_4;
+    default:
+      return stroomtabel_actief_1;
+  }
+}
+
+// The catalogue's sizes of the metric system are the standard's own: there its table value holds.
+bool is_tabelmaat(const lijst2& kabel) {
+  return kabel.kabeltype_volgnr > aantal_user_kabeltypen && kabel.is_awg == systeem_mm2;
 }
 }  // namespace
 
@@ -148,9 +168,21 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   kabel.doorsnedenr = index;
 
   const int kolom = kabel.legwijze;
-  double Iz0 = (kolom >= 1 && kolom <= 7) ? kies_stroomtabel(circuit, kabel)[index][kolom] : 0;
+  const int soort = kies_stroomtabel(circuit, kabel);
+  double Iz0 = (kolom >= 1 && kolom <= 7) ? actieve_stroomtabel(soort)[index][kolom] : 0;
   const double S = doorsneden[index];
   const int type = is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr) ? kabel.kabeltype_volgnr : 1;
+  // PVC and the other insulations of up to 70 °C, with copper or aluminium, rest on the standard's own
+  // tables for them (IEC 60364-5-52 B.52.2, B.52.4, B.52.10, B.52.11), not on the XLPE table times one
+  // factor, which overstates several methods.
+  const Tabelbasis basis = geef_tabelbasis(type);
+  if (basis != Tabelbasis::xlpe_koper && Iz0 > 0) {
+    double I_tabel = 0;
+    if (is_tabelmaat(kabel) && geef_tabelwaarde(basis, soort, kolom, S, I_tabel))
+      Iz0 = I_tabel;
+    else
+      Iz0 *= geef_tabelverhouding(basis, soort, kolom, S);
+  }
 
   if (is_flexibel_klasse_5_of_6(kabel.flexibel) && !is_norm_beperkt(kabel)) {
     double w = 1.0;
@@ -158,22 +190,41 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
     Iz0 *= 1 - (k - 1) * (k - 1);
   }
   if (is_eenaderig_vrije_lucht(kabel)) {
+    // Arrangement against trefoil: 1 flat touching, 2 flat spaced horizontal, 3 flat spaced vertical.
+    auto opstelling = [&](int o) {
+      if (basis != Tabelbasis::xlpe_koper) return geef_opstellingsfactor(basis, o, S);
+      return o == 1   ? doorsnedetabel_mm2_21[index]
+             : o == 2 ? doorsnedetabel_mm2_22[index]
+                      : doorsnedetabel_mm2_23[index];
+    };
     if (kabel.onderlinge_afstand == 0) {
-      if (kabel.platvlakgelegd) Iz0 *= doorsnedetabel_mm2_21[index];
+      if (kabel.platvlakgelegd) Iz0 *= opstelling(1);
     } else if (kabel.onderlinge_afstand >= 1) {
       if (kabel.platvlakgelegd && kabel.vertikaalgelegd) {
-        Iz0 *= doorsnedetabel_mm2_23[index];
+        Iz0 *= opstelling(3);
       } else if (kabel.platvlakgelegd) {
-        Iz0 *= doorsnedetabel_mm2_22[index];
+        Iz0 *= opstelling(2);
       } else {
-        Iz0 *= (doorsnedetabel_mm2_22[index] + doorsnedetabel_mm2_23[index]) / 2;
+        Iz0 *= (opstelling(2) + opstelling(3)) / 2;
       }
     }
   }
   if (is_kabeltype_toepassing_N(kabel)) Iz0 *= tabelstroom_procent / 100;
-  Iz0 *= kabel.legwijze == legwijze_D_grond ? kabeltypen.faktor_thermische_belasting_isolatie_grond[type]
-                                            : kabeltypen.faktor_thermische_belasting_isolatie_lucht[type];
-  Iz0 *= kabeltypen.faktor_thermische_belasting_kern[type];
+  const bool grond = kabel.legwijze == legwijze_D_grond;
+  double f_isolatie = grond ? kabeltypen.faktor_thermische_belasting_isolatie_grond[type]
+                            : kabeltypen.faktor_thermische_belasting_isolatie_lucht[type];
+  if (basis != Tabelbasis::xlpe_koper) {
+    // Against PVC instead of XLPE, and never above the PVC table.
+    double pvc_lucht = 0, pvc_grond = 0;
+    if (geef_isolatie_factoren(QStringLiteral("PVC"), kabeltypen.kern_materiaal[type], pvc_lucht,
+                               pvc_grond)) {
+      const double pvc = grond ? pvc_grond : pvc_lucht;
+      f_isolatie = pvc > 0.0001 ? std::min(1.0, f_isolatie / pvc) : 1.0;
+    }
+  }
+  Iz0 *= f_isolatie;
+  // The aluminium table holds the conductor already.
+  if (basis != Tabelbasis::pvc_aluminium) Iz0 *= kabeltypen.faktor_thermische_belasting_kern[type];
   if (!kabel.voldoet_aan_iec60228) Iz0 *= kabel.voldoet_aan_iec60228_faktor_thermisch;
   if (is_kabel_functiebehoud(kabel)) Iz0 *= 0.95;
   kabel.f_harmonischen = geef_harmonischen_factor(index, circuit, kabel, false);

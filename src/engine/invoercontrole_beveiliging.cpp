@@ -8,6 +8,8 @@
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole.h"
 #include "engine/invoercontrole_intern.h"
+#include "engine/karakteristiek_curven.h"
+#include "engine/rekenmeldingen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -186,6 +188,41 @@ void releases(const Controleblok& c) {
   }
 }
 
+// The curves I^n·t = k and X^k need a k above 0, whether it came from the catalogue, a project file or
+// the form: without it no trip current exists and the calculation cannot go on.
+bool inverse_k_bruikbaar(const Controleblok& c) {
+  const lijst5& v = c.veiligheid;
+  if (!is_soort_10(v) || !is_inverse_curve_met_k(v.inversetimetype) || v.inverse_k_waarde > 0.0) return true;
+  const QString k = formatteer_waarde(v.inverse_k_waarde);
+  toon_bericht(c, {.soort = melding_fout,
+                   .nl1 = "De k-waarde van de inverse karakteristiek (" + k + ") moet groter dan 0 zijn.",
+                   .nl2 = "Graag de k-waarde van de beveiliging aanpassen.",
+                   .en1 = "The k value of the inverse characteristic (" + k + ") must be greater than 0.",
+                   .en2 = "Please adjust the k value of the protection device.",
+                   .de1 = "Der k-Wert der inversen Kennlinie (" + k + ") muss größer als 0 sein.",
+                   .de2 = "Bitte passen Sie den k-Wert der Schutzeinrichtung an."});
+  return false;
+}
+
+// More devices in parallel than the program takes: the sizing would go on with a count the user did not
+// set, so the calculation stops here.
+bool parallel_aantal_bruikbaar(const Controleblok& c) {
+  const lijst5& v = c.veiligheid;
+  const int n = v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker;
+  if (n <= veiligheid_parallel_max) return true;
+  const QString a = geheel(n), m = geheel(veiligheid_parallel_max);
+  toon_bericht(
+      c, {.soort = melding_fout,
+          .nl1 = "Het aantal beveiligingen parallel (" + a + ") is groter dan het maximum (" + m + ").",
+          .nl2 = "Graag minder beveiligingen parallel instellen.",
+          .en1 = "The number of protection devices in parallel (" + a + ") exceeds the maximum (" + m + ").",
+          .en2 = "Please set fewer protection devices in parallel.",
+          .de1 = "Die Anzahl der Schutzeinrichtungen parallel (" + a + ") ist größer als das Maximum (" + m +
+                 ").",
+          .de2 = "Bitte stellen Sie weniger Schutzeinrichtungen parallel ein."});
+  return false;
+}
+
 void eindgroep(const Controleblok& c) {
   const lijst1& k = c.circuit;
   lijst5& v = c.veiligheid;
@@ -194,10 +231,11 @@ void eindgroep(const Controleblok& c) {
       !is_circuit_motor(v) && !is_land_be() && c.modulenummer != module_stamkabel &&
       c.modulenummer != module_pv;
   if (geval && om_en_om(getoond_tip_033)) {
-    const QString derde = c.modulenummer == module_netwerk
-                              ? QString()
-                              : kies_taal_of_leeg(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
-                                        QStringLiteral("kein Endkreis"));
+    const QString derde =
+        c.modulenummer == module_netwerk
+            ? QString()
+            : kies_taal_of_leeg(QStringLiteral("geen eindgroep"), QStringLiteral("no end terminal"),
+                                QStringLiteral("kein Endkreis"));
     const int antwoord = toon_bericht(
         c,
         {.soort = melding_tip,
@@ -267,6 +305,8 @@ bool controleer_beveiliging(Controleblok& c) {
     return false;
   dc_voedingsapparaat(c);
   releases(c);
+  if (!inverse_k_bruikbaar(c)) return false;
+  if (!parallel_aantal_bruikbaar(c)) return false;
 
   const int type = v.veiligheidtype_volgnr;
   if (is_geldig_veiligheidtype_volgnr(type))

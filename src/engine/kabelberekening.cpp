@@ -41,12 +41,31 @@ int rond(double x) {
   return int(rond_af_even(x));
 }
 
-// The active size and current tables of the cable type of route 1.
-void laad_doorsnedetabellen(const lijst2& kabel) {
+// The active size and current tables of the cable type of route 1. False, with a message, when the
+// type or its size system is not one the program knows: the tables of an earlier run must not size it.
+bool laad_doorsnedetabellen(const rekenstatus& rs) {
+  const lijst2& kabel = rs.kabel;
   const int v = kabel.kabeltype_volgnr;
-  if (v > aantal_user_kabeltypen && v <= max_kabeltypen) {
-    const int systeem = kabel.is_awg;
-    if (systeem < 0 || systeem >= aantal_doorsnede_systemen) return;
+  const int systeem = kabel.is_awg;
+  const bool user = v >= 1 && v <= aantal_user_kabeltypen;
+  const bool catalogus = v > aantal_user_kabeltypen && v <= max_kabeltypen;
+  const bool systeem_bekend =
+      systeem >= 0 && systeem < aantal_doorsnede_systemen && aantal_doorsneden_van(systeem) > 0;
+  if (!user && !(catalogus && systeem_bekend)) {
+    const QString t = geheel(v), m = geheel(systeem);
+    toon_melding(melding_fout, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam),
+                 "Het kabeltype (nr " + t + ") of het maatsysteem van de doorsneden (nr " + m +
+                     ") is onbekend; de kabel kan niet worden berekend.",
+                 "",
+                 "The cable type (nr " + t + ") or the size system of the cross sections (nr " + m +
+                     ") is unknown; the cable cannot be calculated.",
+                 "",
+                 "Der Kabeltyp (Nr " + t + ") oder das Größensystem der Querschnitte (Nr " + m +
+                     ") ist unbekannt; das Kabel kann nicht berechnet werden.",
+                 "");
+    return false;
+  }
+  if (catalogus) {
     const doorsnede_systeem& d = doorsnede_systemen[systeem];
     const int n = aantal_doorsneden_van(systeem);
     for (int i = 1; i <= n; ++i) {
@@ -59,22 +78,22 @@ void laad_doorsnedetabellen(const lijst2& kabel) {
     }
     // The size checks then stop at the last size of the system (19 for SWG).
     aantal_doorsneden = n;
-    return;
+    return true;
   }
-  if (v < 1 || v > aantal_user_kabeltypen) return;
   // A user construction: its own sizes, the capacities from the curve fits of the current tables.
   for (int i = 1; i <= max_doorsneden; ++i) {
     const double S = kabeltypen.kern_doorsnede[v][i];
     doorsneden[i] = S;
     doorsnede_namen[i] = formatteer_waarde(S).left(6);
     for (int j = 1; j <= 7; ++j) {
-      stroomtabel_actief_1[i][j] = rond(geef_stroomtabel_waarde(false, S, i, j));
-      stroomtabel_actief_2[i][j] = rond(geef_stroomformule_1(false, S, i, j));
-      stroomtabel_actief_3[i][j] = rond(geef_stroomformule_2(false, S, i, j));
-      stroomtabel_actief_4[i][j] = rond(geef_stroomformule_3(false, S, i, j));
+      stroomtabel_actief_1[i][j] = rond(geef_stroomtabel_waarde(false, S, i, j, systeem));
+      stroomtabel_actief_2[i][j] = rond(geef_stroomformule_1(false, S, i, j, systeem));
+      stroomtabel_actief_3[i][j] = rond(geef_stroomformule_2(false, S, i, j, systeem));
+      stroomtabel_actief_4[i][j] = rond(geef_stroomformule_3(false, S, i, j, systeem));
     }
   }
   aantal_doorsneden = max_doorsneden;
+  return true;
 }
 
 void maximale_lengte(rekenstatus& rs) {
@@ -83,6 +102,12 @@ void maximale_lengte(rekenstatus& rs) {
   rs.kabel_kopie = rs.kabel;
   rs.kabel2_kopie = rs.kabel2;
   rs.veiligheid_kopie = rs.veiligheid;
+  auto zet_terug = [&]() {
+    rs.circuit = rs.circuit_kopie;
+    rs.kabel = rs.kabel_kopie;
+    rs.kabel2 = rs.kabel2_kopie;
+    rs.veiligheid = rs.veiligheid_kopie;
+  };
 
   rs.stap_m = 1.0;
   if (rs.circuit.Unet > 1000.1) rs.stap_m *= 2;
@@ -115,12 +140,19 @@ void maximale_lengte(rekenstatus& rs) {
     } while (!nr_gewijzigd && !par_gewijzigd && kan_groeien && !rs.afbreken && rs.stappen <= max_stappen);
   }
 
-  if (!rs.afbreken && rs.stappen <= max_stappen) {
+  // A stop inside the search (the user's, or a check that found the data unusable) stops the whole run:
+  // the sizing must not go on as if a length had been found. The input stays as it was.
+  if (rs.afbreken) {
+    zet_terug();
+    k.max_afstand = 0;
+    return;
+  }
+  if (rs.stappen <= max_stappen) {
     if (nr_gewijzigd && rs.doorsnedenr_voor > 1) k.lengte -= rs.stap_m;
     if (par_gewijzigd && rs.parallel_voor > 1) k.lengte -= rs.stap_m;
     rs.max_lengte_m = rond(k.lengte);
   } else {
-    rs.afbreken = true;
+    // Too many steps ends only the search: no maximum length, the sizing goes on.
     zet_taakbalk_foutstatus();
     const QString L = geheel(rond(k.lengte));
     toon_melding(
@@ -143,14 +175,9 @@ void maximale_lengte(rekenstatus& rs) {
     rs.max_lengte_m = 0;
   }
 
-  rs.circuit = rs.circuit_kopie;
-  rs.kabel = rs.kabel_kopie;
-  rs.kabel2 = rs.kabel2_kopie;
-  rs.veiligheid = rs.veiligheid_kopie;
+  zet_terug();
   k.max_afstand = rs.max_lengte_m;
-  if (!rs.afbreken && k.lengte > k.max_afstand) k.max_afstand = rond(k.lengte);
-  // A stop during the search ends only the search.
-  rs.afbreken = false;
+  if (rs.stappen <= max_stappen && k.lengte > k.max_afstand) k.max_afstand = rond(k.lengte);
 }
 
 // Belgian AREI 2020 table 4.11 for domestic installations: largest rating per conductor size.
@@ -350,11 +377,8 @@ void extra_parallel(rekenstatus& rs) {
     if (rs.kabel2.parallel < k.parallel) rs.kabel2.parallel = k.parallel;
     selectie(rs, false, rs.deel);
     if (rs.afbreken) return;
-    if (taakbalk_voortgang_factor == 0) {
-      toon_melding(melding_info, QString(), "Programma fout, taskbar icon", "", "Program error, taskbar icon",
-                   "", "Programmfehler, taskbar icon", "");
-      taakbalk_voortgang_factor = 1;
-    }
+    // The progress factor only scales the taskbar button; an unset one is no reason to stop the user.
+    if (taakbalk_voortgang_factor == 0) taakbalk_voortgang_factor = 1;
   }
 }
 
@@ -415,7 +439,10 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
     return einde();
   }
   zet_dc_geschikt(circuit, veiligheid);
-  laad_doorsnedetabellen(kabel);
+  if (!laad_doorsnedetabellen(rs)) {
+    afbreken = true;
+    return einde();
+  }
   zet_startdoorsnede(rs, true);
   kopieer_kabel_naar_tweede_route(kabel, kabel2);
   kopieer_serie_zekering(veiligheid, veiligheid_serie);
@@ -426,6 +453,7 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
   if (is_circuit_sterdriehoek(veiligheid)) circuit.nom_stroom *= 1.16;
 
   if (kabel.max_afstand >= 1) maximale_lengte(rs);
+  if (afbreken) return einde();
 
   kabel.kriteriumgrens.s_keuze.clear();
   selectie(rs, true, deel);

@@ -96,6 +96,29 @@ double interpoleer_karakteristiek(double t1, double I1, double t2, double I2, do
   return macht_tien(lI, f);
 }
 
+double geef_conventionele_tijd(const lijst5& v) {
+  if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) return conventionele_tijd;
+  constexpr double uur_s = 3600.0;
+  const double In = v.zekering;
+  double t = 0.0;
+  switch (veiligheidstypen.soort[v.veiligheidtype_volgnr]) {
+    case soort_zekering:
+      t = In <= 63.0 ? uur_s : In <= 160.0 ? 2 * uur_s : In <= 400.0 ? 3 * uur_s : 4 * uur_s;
+      break;
+    case soort_automaat_karakteristiek:
+    case soort_dc:
+    case soort_alles_instelbaar:
+      t = In <= 63.0 ? uur_s : 2 * uur_s;
+      break;
+    case soort_tripclass:
+      t = 2 * uur_s;
+      break;
+    default:
+      break;
+  }
+  return std::max(conventionele_tijd, t);
+}
+
 double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, const QString& naam,
                                             lijst5 veiligheid, bool toepassen) {
   check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, veiligheid, 43365, 0);
@@ -236,10 +259,9 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
       double Ibm = std::max(Ib * check_veiligheid_index(v, false), 0.01);
       if (primair) Ibm /= u;
       const double M = bereken_afschakeltijd_beveiliging(
-          modulenummer, deelnummer, naam, v, conventionele_tijd, 1, false, false, circuit, 1.0, primair,
-          QString(), QString(), QString(), 77311, 2, true, false, false, afbreken);
-      bool te_veel = false;
-      const int n = std::max(1, check_max_parallel_veiligheid(v, 1001, te_veel));
+          modulenummer, deelnummer, naam, v, geef_conventionele_tijd(v), 1, false, false, circuit, 1.0,
+          primair, QString(), QString(), QString(), 77311, 2, true, false, false, afbreken);
+      const int n = std::max(1, check_max_parallel_veiligheid(v, 1001, afbreken));
       I = std::max(0.0, I - (M - Ibm) / n);
     }
     const int code = v.circuit;
@@ -264,6 +286,10 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
     }
   }
 
+  if (!afbreken && !std::isfinite(I)) {
+    meld_stroom_onbepaald(a);
+    afbreken = true;
+  }
   if (afbreken) I = 0.0;
   if (factor_aan) I *= factor;
   if (!afbreken) {

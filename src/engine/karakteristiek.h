@@ -23,6 +23,13 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
                                          int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
                                          bool& afbreken);
 
+// The conventional time [s] at which the device's upper edge gives its conventional tripping current
+// I2: the country's time, but for fuses with characteristic files at least the time of IEC 60269-1
+// Table 2 for the rating (1 h up to 63 A, 2 h up to 160 A, 3 h up to 400 A, 4 h above) and for breakers
+// with characteristic files at least that of IEC 60898-1 Table 7 and IEC 60947-2 (1 h up to 63 A, 2 h
+// above; motor-protection releases 2 h, IEC 60947-4-1). The curve files are drawn to these times.
+double geef_conventionele_tijd(const lijst5& veiligheid);
+
 // Factor on the thermal characteristic's currents for the cabinet temperature and for breakers
 // mounted side by side; 1 when toepassen is false.
 double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, const QString& naam,

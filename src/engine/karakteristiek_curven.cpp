@@ -49,6 +49,10 @@ int lees_punten(const KarakteristiekBestand& f, int eerste, double t, double tf,
 
 }  // namespace
 
+bool is_inverse_curve_met_k(int curve) {
+  return curve == 16 || (curve >= 20 && curve <= 24);
+}
+
 bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M, bool& meld_ieee,
                             bool& meld_ansi) {
   // IEC 60255-151: t = TMS·K / (M^α − 1); C = K / (10^α − 1) makes Tr the trip time at ten times the setting.
@@ -178,6 +182,12 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
     if (v.instantaneous >= 1 && v.tijd_magn_vanaf > t) {
       M = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
     } else {
+      // A k of 0 or below has no curve: its root would be infinite or not a number.
+      if (is_inverse_curve_met_k(v.inversetimetype) && !(v.inverse_k_waarde > 0.0)) {
+        meld_inverse_k_ongeldig(a, v.inverse_k_waarde);
+        afbreken = true;
+        return 0.0;
+      }
       bool meld_ieee = false, meld_ansi = false;
       if (!inverse_curve_veelvoud(v.inversetimetype, t, v.Tr_timeshift, v.inverse_k_waarde, M, meld_ieee,
                                   meld_ansi)) {

@@ -10,6 +10,9 @@
 double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& veiligheid, const lijst1& circuit,
                                int soort, double t, double tf, bool rechterkant, bool& afbreken);
 
+// True for the inverse-time curves whose formula takes the k value (16 and 20 to 24).
+bool is_inverse_curve_met_k(int curve);
+
 // Multiple of the setting at time t on inverse-time curve `curve` with time setting Tr and k value k.
 // False for a curve number without a formula. meld_* are set when a setting had to be corrected.
 bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M, bool& meld_ieee,

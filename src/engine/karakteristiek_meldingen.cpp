@@ -156,6 +156,37 @@ void meld_limiterend_te_laag(const KarakteristiekAanroep& a, double instelling, 
        QStringLiteral("Bitte passen Sie die Einstellungen für die Limitierend an"));
 }
 
+void meld_inverse_k_ongeldig(const KarakteristiekAanroep& a, double k) {
+  const QString w = formatteer_waarde(k);
+  fout(onderwerp(a),
+       QStringLiteral("De k-waarde van de inverse karakteristiek (") + w +
+           QStringLiteral(") moet groter dan 0 zijn.") + a.betreft[0],
+       QStringLiteral("Type = ") + a.type + QStringLiteral("\r(Fout nr. ") + nm(a) + QStringLiteral(")"),
+       QStringLiteral("The k value of the inverse characteristic (") + w +
+           QStringLiteral(") must be greater than 0.") + a.betreft[1],
+       QStringLiteral("Type = ") + a.type + QStringLiteral("\r(Error nr. ") + nm(a) + QStringLiteral(")"),
+       QStringLiteral("Der k-Wert der inversen Kennlinie (") + w +
+           QStringLiteral(") muss größer als 0 sein.") + a.betreft[2],
+       QStringLiteral("Typ = ") + a.type + QStringLiteral("\r(Fehlernr. ") + nm(a) + QStringLiteral(")"));
+}
+
+void meld_stroom_onbepaald(const KarakteristiekAanroep& a) {
+  const QString r = grootte(a);
+  fout(onderwerp(a),
+       QStringLiteral("De karakteristiek van de beveiliging geeft geen bruikbare afschakelstroom.") +
+           a.betreft[0],
+       QStringLiteral("Grootte = ") + r + QStringLiteral(" A,  Type = ") + a.type +
+           QStringLiteral("\r(Fout nr. ") + nm(a) + QStringLiteral(")"),
+       QStringLiteral("The characteristic of the protection device gives no usable tripping current.") +
+           a.betreft[1],
+       QStringLiteral("Size = ") + r + QStringLiteral(" A,  Type = ") + a.type +
+           QStringLiteral("\r(Error nr. ") + nm(a) + QStringLiteral(")"),
+       QStringLiteral("Die Kennlinie der Schutzeinrichtung ergibt keinen brauchbaren Auslösestrom.") +
+           a.betreft[2],
+       QStringLiteral("Größe = ") + r + QStringLiteral(" A,  Typ = ") + a.type +
+           QStringLiteral("\r(Fehlernr. ") + nm(a) + QStringLiteral(")"));
+}
+
 void meld_punten_fout(const KarakteristiekAanroep& a, int fout_nr, double tijd) {
   const QString t = formatteer_real(tijd);
   const bool r = a.rechterkant;

@@ -29,5 +29,9 @@ void meld_ieee_deling_nul();
 void meld_ansi_deling_nul();
 void meld_programmafout_98098();
 void meld_limiterend_te_laag(const KarakteristiekAanroep& a, double instelling, double C);
+// An inverse-time curve that needs a k value got none above 0.
+void meld_inverse_k_ongeldig(const KarakteristiekAanroep& a, double k);
+// The characteristic gave no finite current (a setting out of its range).
+void meld_stroom_onbepaald(const KarakteristiekAanroep& a);
 // fout 11, 12 or 13 of the interpolation
 void meld_punten_fout(const KarakteristiekAanroep& a, int fout, double tijd);

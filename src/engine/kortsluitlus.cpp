@@ -1,5 +1,6 @@
 #include "engine/kortsluitlus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/wiskunde.h"
@@ -36,9 +37,10 @@ void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, doubl
 }
 
 // Conductor a (role, parallel count) and b of one path over the whole route: route 1 plus route 2, or
-// the part in a fire at the fire temperature plus the rest. With zelfde_b, b takes a's values.
+// the part in a fire at the fire temperature plus the rest. With zelfde_b, b takes a's values. With
+// koud every part is at 20 °C (the maximum currents), the fire part too.
 bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, bool zelfde_b,
-                 const Aanroepen& cs, int i, int k, double T1, double T2, Lus& l) {
+                 const Aanroepen& cs, int i, int k, double T1, double T2, Lus& l, bool koud = false) {
   const lijst2& kabel = *s.kabel;
   l = Lus{};
   auto voeg_toe = [&](const lijst2& rec, double lengte, double T, int ca, int cb, int pa, int pb) {
@@ -59,7 +61,7 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
     const double deel = kabel.fb_deel / 100.0;
     const double L_brand = rond_af_even(deel * kabel.lengte);
     const double L_rest = rond_af_even((1.0 - deel) * kabel.lengte);
-    if (L_brand >= 1) voeg_toe(kabel, L_brand, geef_brandtemperatuur(kabel), cs.fa, cs.fb, k, k);
+    if (L_brand >= 1) voeg_toe(kabel, L_brand, koud ? T1 : geef_brandtemperatuur(kabel), cs.fa, cs.fb, k, k);
     if (*s.afbreken) return false;
     if (L_rest >= 1) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, k, k);
     return !*s.afbreken;
@@ -83,6 +85,42 @@ void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_b, double& X_b) {
   }
   if (is_stelsel_TT(c) && !aardlek && !is_circuit_freqomv_primair(v))
     R_b += s.kabel->aardverspreidingsweerstand;
+}
+
+double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul) {
+  lijst1 c = *s.circuit;
+  lijst2& kabel = *s.kabel;
+  lijst5& v = *s.veiligheid;
+  bool& afbreken = *s.afbreken;
+  I_fase_nul = 0.0;
+  double R = 0.0, X = 0.0, du = 0.0;
+  bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c,
+                             kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,
+                             true, false, afbreken);
+  if (afbreken) return 0.0;
+  double Ik =
+      bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c, kabel, v,
+                               c.incl_terugwerking_en_nauwkeurigheidspanning, 333125, &afbreken);
+  if (afbreken) return 0.0;
+  I_fase_nul = c.kortsluitstroom_max_asymmetrisch_1;
+  // The sources that limit their own current, as at the far end.
+  double limiet = 1e300;
+  if (is_ups_aanwezig(v))
+    limiet = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
+  if (c.keuze_kortsluitvermogen_voeding == 3) {
+    const lijst105& dc = c.DCvoeding;
+    const double t = v.tijd_magn_vanaf;
+    limiet = std::min(limiet, dc.time_veryshort >= t ? dc.stroom_veryshort * dc.stroom_nom
+                              : dc.time_short >= t   ? dc.stroom_short * dc.stroom_nom
+                                                     : dc.stroom_long * dc.stroom_nom);
+  }
+  const int m = s.modulenummer, d = s.deelnummer;
+  if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
+      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
+    limiet = std::min(limiet, c.kortsluitvermogen_voeding_max * 1000.0);
+  Ik = std::min(Ik, limiet);
+  I_fase_nul = std::min(I_fase_nul, limiet);
+  return Ik;
 }
 
 double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i, int k, double T1, double T2,
@@ -198,8 +236,10 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     R_c = s.R_lus;
     X_c = s.X_lus;
   } else {
-    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, k, T1,
-                     T2, l))
+    // IEC 60909-0, 6.4 (maximum currents): the conductors at 20 °C, whatever they carry in service.
+    constexpr double T_koud = 20.0;
+    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, k,
+                     T_koud, T_koud, l, true))
       return 0.0;
     R_c = 2.0 * l.Ra;
     X_c = 2.0 * l.Xa;
@@ -217,7 +257,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
 
   double Ik = bereken_kortsluitstromen(
       s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom, c, kabel, v,
-      c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124);
+      c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124, &afbreken);
+  if (afbreken) return 0.0;
   if (is_ups_aanwezig(v)) {
     const double I_u = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
     Ik = std::min(Ik, I_u);
@@ -247,10 +288,15 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
       c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
     Ik = std::min(Ik, c.kortsluitvermogen_voeding_max * 1000.0);
-  if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
-      trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
-    bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, trafo_circuit, trafo_veiligheid);
-  if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
+  // The maximum is the prospective current, which the cable and everything after it must withstand and
+  // which devices downstream must break: a current-limiting device upstream changes only the minimum
+  // (the one that must still make it disconnect). Its let-through is judged on its own data.
+  if (!maximum) {
+    if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
+        trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
+      bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, trafo_circuit, trafo_veiligheid);
+    if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
+  }
   c.kortsluitstroom_max_onbegrensd = std::max(c.kortsluitstroom_max_onbegrensd, Ik);
   c.kortsluitstroom_min_onbegrensd = std::max(c.kortsluitstroom_min_onbegrensd, Ik);
   if (maximum) {

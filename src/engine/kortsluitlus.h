@@ -34,6 +34,11 @@ struct KortsluitStaat {
 double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int doorsnedenr, int parallel,
                                           double T1, double T2, double t);
 
+// The largest prospective short-circuit current [A] at the origin of the cable (just after the device):
+// the supply side alone, at 20 °C with c max; I_fase_nul receives its phase-to-neutral part. The
+// circuit record is left as it was. 0 when the calculation was aborted.
+double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul);
+
 // Permitted disconnection time [s]; also written to the device's aanraak_veilig_toegestanetijd_berekend.
 double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int doorsnedenr, int parallel, double T1,
                                        double T2);

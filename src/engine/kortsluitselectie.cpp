@@ -8,8 +8,10 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
+#include "common/woorden.h"
 #include "engine/beveiligingszijde.h"
 #include "engine/kortsluitselectie_meldingen.h"
+#include "engine/kortsluitvastheid.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -35,9 +37,23 @@ double doorsnede_mm2(int nr) {
   return nr >= 1 && nr <= max_doorsneden ? doorsneden[static_cast<size_t>(nr)] : 0.0;
 }
 
+// The reason of a failed selection at the largest size, in the order of the test: the trip current,
+// the end temperature, the withstand at the origin.
 QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
-                    bool dubbel, int Tmax) {
+                    bool dubbel, int Tmax, const Oorsprongseis& oorsprong, bool oorsprong_faalt) {
   auto geheel = [](double x) { return QString::number(std::llround(x)); };
+  const double T = dubbel ? std::max(T1, T2) : T1;
+  if (Ia <= Ik && T <= Tmax && oorsprong_faalt) {
+    const QString e = formatteer_waarde(oorsprong.i2t_fase), i = formatteer_waarde(oorsprong.I_A / 1000.0),
+                  k = formatteer_waarde(oorsprong.k * oorsprong.k * Smax * Smax);
+    return kies_taal_of_leeg(
+        QStringLiteral("(Kortsluitvastheid begin kabel: I²t ") + e + QStringLiteral(" A²s bij ") + i +
+            QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
+        QStringLiteral("(Short-circuit withstand at the cable origin: I²t ") + e +
+            QStringLiteral(" A²s at ") + i + QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
+        QStringLiteral("(Kurzschlussfestigkeit Kabelanfang: I²t ") + e + QStringLiteral(" A²s bei ") + i +
+            QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"));
+  }
   if (Ia > Ik) {
     const bool automaat = is_veiligheid_automaat(v);
     const QString ik = geheel(Ik), ia = geheel(Ia), smax = geheel(Smax), in = geheel(v.zekering);
@@ -68,7 +84,6 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
         return QString();
     }
   }
-  const double T = dubbel ? std::max(T1, T2) : T1;
   return QStringLiteral("Temp (") + QString::number(std::llround(T)) + QStringLiteral(">") +
          QString::number(Tmax) + QStringLiteral(")");
 }
@@ -184,6 +199,11 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     }
   }
 
+  // The prospective current at the origin asks a smallest size of its own (434.5.2 for a fault anywhere
+  // on the cable); it does not change with the size or count tried.
+  const Oorsprongseis oorsprong = bepaal_oorsprongseis(s, afbreken);
+  if (afbreken) return einde();
+
   const int type = kabel.kabeltype_volgnr;
   const double c_warmte = geef_soortelijke_warmte_kern(type);
   const double rho = geef_soortelijke_massa_kern(type);
@@ -196,11 +216,22 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   double t = t0, Ik = 0.0, tp_eind = 0.0;
   const int imax = kabel.doorsnedemax_gekozen;
 
-  auto slaagt = [&]() {
+  auto slaagt_aan_het_eind = [&]() {
     if (!(Ik >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax))) return false;
     tp_eind = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2);
     return tp_eind + 1e-6 >= t;
   };
+  // Whether the last size that failed did so at the origin only: then the withstand decided.
+  bool oorsprong_faalt = false, alleen_oorsprong = false;
+  auto slaagt = [&]() {
+    const bool eind = slaagt_aan_het_eind();
+    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i);
+    if (eind && oorsprong_faalt) alleen_oorsprong = true;
+    if (!eind) alleen_oorsprong = false;
+    return eind && !oorsprong_faalt;
+  };
+  // More cables in parallel do not help a cable whose own size cannot take the current at its origin.
+  const bool oorsprong_haalbaar = voldoet_aan_oorsprongseis(oorsprong, s, imax);
   auto afschakelstroom = [&](int cs) {
     return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c,
                                              geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup,
@@ -219,9 +250,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       t = t0;
       const double Ikmax = bereken_kortsluitstroom_kabeleinde(s, true, i, k, T1, T2, t);
       c.kortsluitstroom_max = Ikmax;
+      // Parallel cables under one device: the device sees their total fault current, and the heating
+      // below spreads that total over the mass and the loop resistance of all of them.
       Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
       c.kortsluitstroom_min = Ik;
-      if (v.parallel_gezamenlijk_beveiligd) Ik /= k;
       Ia = afschakelstroom(77324);
       n = 0;
       punten[0][0] = Ik;
@@ -255,7 +287,6 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
           R = s.R_lus;
           if (afbreken) return einde();
-          if (v.parallel_gezamenlijk_beveiligd) Ik /= k;
           Ia = afschakelstroom(77325);
           ++n;
           punten[0][static_cast<size_t>(n)] = Ik;
@@ -268,7 +299,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       break;
     }
     if (!gelukt && !afbreken) gelukt = slaagt();
-    if (!gelukt && k < kabel_parallel_max && !afbreken) continue;
+    if (!gelukt && k < kabel_parallel_max && !afbreken && oorsprong_haalbaar) continue;
     break;
   }
   if (n >= 990) meld_programmafout_48891();
@@ -284,15 +315,22 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     kabel.kriteriumgrens.kortsluitlengte_niveau =
         std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik - Ia) / Ia)), 0, 100);
   }
-  const bool mislukt = Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6;
+  const bool mislukt = Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6 || oorsprong_faalt;
   if (!mislukt) {
     if (i > s0 || k > p0) {
       kabel.doorsnedenr = i;
       kabel.parallel = k;
       do_synchroniseer_routes(m, d, naam, c, kabel, kabel2, v, afbreken);
-      if (taal_index == 0) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kortsluitlengte");
-      if (taal_index == 1) kabel.kriteriumgrens.s_keuze = QStringLiteral("Shortcut length");
-      if (taal_index == 2) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kurzschlusslänge");
+      if (alleen_oorsprong) {
+        const QString tekst =
+            kies_taal_of_leeg(QStringLiteral("Kortsluitvastheid"), QStringLiteral("Short-circuit withstand"),
+                              QStringLiteral("Kurzschlussfestigkeit"));
+        if (!tekst.isEmpty()) kabel.kriteriumgrens.s_keuze = tekst;
+      } else {
+        if (taal_index == 0) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kortsluitlengte");
+        if (taal_index == 1) kabel.kriteriumgrens.s_keuze = QStringLiteral("Shortcut length");
+        if (taal_index == 2) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kurzschlusslänge");
+      }
       kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
     }
     meld_doorsnede_niet_opgehoogd(kabel, s0, p0, QStringLiteral("kortsluitlengte"),
@@ -314,7 +352,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
       getoond_melding_169 = 1;
   }
-  const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax);
+  const QString reden =
+      reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax, oorsprong, oorsprong_faalt);
   if (taal_index == 0)
     kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
   if (taal_index == 1)
@@ -325,6 +364,13 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
   afbreken = true;
   zet_taakbalk_foutstatus();
-  if (meldingen) meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
+  const bool alleen_begin = oorsprong_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
+  if (meldingen && alleen_begin) {
+    const double Smax = doorsnede_mm2(imax);
+    meld_kortsluitvastheid_begin(onderwerp, oorsprong.i2t_fase, oorsprong.I_A,
+                                 oorsprong.k * oorsprong.k * Smax * Smax, Smax);
+  } else if (meldingen) {
+    meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
+  }
   einde();
 }

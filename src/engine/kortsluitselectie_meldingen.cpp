@@ -33,6 +33,29 @@ void meld_max_doorsnede_nul(const QString& s) {
                QStringLiteral("Programmfehler 44323, max gewählter Querschnitt ist Null"), QString());
 }
 
+void meld_kortsluitvastheid_begin(const QString& s, double i2t, double I, double k2S2, double Smax) {
+  zet_taakbalk_foutstatus();
+  const QString e = formatteer_waarde(i2t), i = formatteer_waarde(I / 1000.0), k = formatteer_waarde(k2S2),
+                S = formatteer_waarde(Smax);
+  toon_melding(
+      melding_fout, s,
+      QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting aan het begin van de kabel."),
+      QStringLiteral("(I²t = ") + e + QStringLiteral(" A²s bij ") + i + QStringLiteral(" kA, k²S² van ") + S +
+          QStringLiteral(" mm² = ") + k +
+          QStringLiteral(" A²s. Kies een beveiliging die sneller afschakelt of meer begrenst, of sta een "
+                         "grotere doorsnede toe.)"),
+      QStringLiteral("No permitted cross section withstands the short circuit at the origin of the cable."),
+      QStringLiteral("(I²t = ") + e + QStringLiteral(" A²s at ") + i + QStringLiteral(" kA, k²S² of ") + S +
+          QStringLiteral(" mm² = ") + k +
+          QStringLiteral(" A²s. Choose a protection device that disconnects faster or limits more, or "
+                         "allow a larger cross section.)"),
+      QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss am Kabelanfang stand."),
+      QStringLiteral("(I²t = ") + e + QStringLiteral(" A²s bei ") + i + QStringLiteral(" kA, k²S² von ") + S +
+          QStringLiteral(" mm² = ") + k +
+          QStringLiteral(" A²s. Wählen Sie eine Schutzeinrichtung, die schneller abschaltet oder stärker "
+                         "begrenzt, oder lassen Sie einen größeren Querschnitt zu.)"));
+}
+
 void meld_programmafout_48891() {
   toon_melding(melding_fout, QString(), QStringLiteral("Programma fout 48891"),
                QStringLiteral("Graag uw leverancier informeren"), QStringLiteral("Program error 48891"),

@@ -31,17 +31,20 @@ void meld_impedantie_nul(int modulenummer, int deelnummer, const QString& naam, 
 
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& /*kabel*/,
-                                const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr) {
+                                const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,
+                                bool* afbreken) {
   double Z = std::sqrt(R * R + X * X);
   if (Z < 0.00001) {
     meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
+    if (afbreken) *afbreken = true;
     Z = 0.1;
   }
-  const double U = circuit.Unet;
+  // IEC 60909-0: the equivalent source c U0 drives the whole loop (c max or c min of Table 1).
+  const double U = circuit.Unet * geef_spanningsfactor_kortsluiting(maximum, circuit);
   double Ik = 0.0;
   if (circuit.fasen_is_3) {
-    // IEC 60909-0: I"k3 = U/(√3·Z); I"k2 = U/(2·Z) = √3/2·I"k3; phase to neutral over the loop of two
-    // equal conductors U/(2·√3·Z).
+    // I"k3 = c U/(√3·Z); I"k2 = c U/(2·Z) = √3/2·I"k3; phase to neutral over the loop of two equal
+    // conductors c U/(2·√3·Z).
     const double I1 = U / (2.0 * wortel_drie * Z);
     const double I2 = U / (2.0 * Z);
     const double I3 = U / (wortel_drie * Z);
@@ -75,8 +78,12 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
       Ik = U / (2.0 * Z);
     } else {
       // A DC loop has no reactance; a loop without resistance takes the same fallback as Z.
-      const double R_dc =
-          R < 0.00001 ? (meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr), 0.1) : R;
+      double R_dc = R;
+      if (R_dc < 0.00001) {
+        meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
+        if (afbreken) *afbreken = true;
+        R_dc = 0.1;
+      }
       Ik = U / (2.0 * R_dc);
     }
     if (maximum) {
@@ -87,15 +94,8 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
       circuit.kortsluitstroom_foutstroom = Ik;
     }
   }
-  Ik = bepaal_spanningsfactor_c(maximum, circuit, Ik);
   const double terugwerking_A = I_nom * terugwerking_factor;
   if (maximum && met_terugwerking) {
-    circuit.kortsluitstroom_max_asymmetrisch_1 =
-        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_1);
-    circuit.kortsluitstroom_max_asymmetrisch_2 =
-        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_asymmetrisch_2);
-    circuit.kortsluitstroom_max_symmetrisch =
-        bepaal_spanningsfactor_c(true, circuit, circuit.kortsluitstroom_max_symmetrisch);
     if (circuit.incl_terugwerking_en_nauwkeurigheidspanning) Ik += terugwerking_A;
     circuit.kortsluitstroom_max_asymmetrisch_1 += terugwerking_A;
     circuit.kortsluitstroom_max_asymmetrisch_2 += terugwerking_A;

@@ -8,11 +8,14 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-// The fault current for the loop R, X (ohm per conductor). Writes the three maximum values (phase to
-// neutral, two phases, three phases) or the minimum fault current into the circuit record.
+// The fault current for the loop R, X (ohm per conductor) with the voltage factor c. Writes the three
+// maximum values (phase to neutral, two phases, three phases) or the minimum fault current into the
+// circuit record. A loop of no impedance is reported and sets *afbreken when given (0.1 ohm is then
+// taken only to give the caller a number).
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& kabel,
-                                const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr);
+                                const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,
+                                bool* afbreken = nullptr);
 
 // The maximum fault current at the supply side of the cable (breaking capacity of the breaker); adds
 // the supply impedance to R_totaal and X_totaal. 0 when not enabled. The caller's records stay as they are.

@@ -212,7 +212,8 @@ void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naa
                                                       k1.nulvastedoorsnedenr, is_kern_koper(type));
       S = std::min(S, S_n);
     }
-    S *= k1.parallel;
+    // Per cable: a fault near one cable's origin drives nearly the whole current through that cable,
+    // so parallel cables do not add up here (the short-circuit selection compares the same).
     E = k * k * S * S;
   }
   k1.K2S2 = E > 0.001 ? formatteer_waarde(E, true) : QString();

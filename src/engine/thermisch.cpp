@@ -64,8 +64,8 @@ void meld_skineffect(const lijst1& circuit, double S, int T) {
     if (antwoord != melding_knop3) return;
     wis_helpinfo();
     helpinfo.item_tag = QStringLiteral("general.skineffekt");
-    helpinfo.image_filenaam1 = QStringLiteral("Skineffekt1.png");
-    helpinfo.image_filenaam2 = QStringLiteral("Skineffekt2.png");
+    helpinfo.image_filenaam[1] = QStringLiteral("Skineffekt1.png");
+    helpinfo.image_filenaam[2] = QStringLiteral("Skineffekt2.png");
     check_helptoets(helptoets_f1);
   }
 }

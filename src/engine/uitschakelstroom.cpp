@@ -1,5 +1,7 @@
 #include "engine/uitschakelstroom.h"
 
+#include <algorithm>
+
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "engine/karakteristiek.h"
@@ -32,30 +34,31 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   if (is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr) &&
       (veiligheidstypen.thermisch[v.veiligheidtype_volgnr] == 1 || omvormer_primair) && th == 0)
     th = 1;
+  // The user states that no overload can occur (IEC 60364-4-43, 433.3), or the source limits itself.
+  if (v.berekenenopbasisIbipvI2 || is_veiligheid_speciaal(v)) return Ib;
+
+  // IEC 60364-4-43, 433.1: Ib <= In <= Iz and I2 <= 1.45 x Iz for every kind of device. An adjustable
+  // release is set to the design current, so its setting Ir takes the place of In and I2 is that of the
+  // release at Ir; an electronic release is set to In, or below when its long-time step lies below In.
+  // A fuse has no setting, whatever the record says.
   const double u = v.stepup.overzet;
   const bool primair = v.stepup.bevlgng_is_prim_op_stepup;
-  if (th == 0 && !v.berekenenopbasisIbipvI2 && !is_veiligheid_speciaal(v)) {
-    const double I2 = bereken_afschakeltijd_beveiliging(
-        modulenummer, deelnummer, naam, v, conventionele_tijd, 0, false, false, circuit, u, primair,
-        QString(), QString(), QString(), aanroep_nr, 1, false, true, false, afbreken);
-    if (afbreken) {
-      kabel.kriteriumgrens.i_keuze = kriterium_motor_of_beveiliging;
-      kabel.kriteriumgrens.s_keuze = geef_veiligheid_woord(v, false, false) + QStringLiteral("..");
-    }
-    double I = I2 / factor_I2;
-    if (I < Ib) I = Ib;
-    const int soort = geef_veiligheid_soort(v);
-    if (I < v.zekering && soort != soort_elektronisch && soort != soort_niet_in_gebruik) I = v.zekering;
-    return I;
+  const double naar_circuit = primair && u > 1e-9 ? u : 1.0;
+  const bool instelbaar = th >= 1 && !is_veiligheid_zekering(v);
+  lijst5 w = v;
+  double Ir = v.zekering * naar_circuit;
+  if (instelbaar) {
+    Ir = Ib;
+    w.zekering = Ir / naar_circuit;
+  } else if (geef_veiligheid_soort(v) == soort_elektronisch && v.dt_i4 > 0.0 && v.dt_i4 < 1.0) {
+    Ir *= v.dt_i4;
   }
-  if (v.berekenenopbasisIbipvI2 || is_veiligheid_speciaal(v)) return Ib;
-  if (!omvormer_primair) {
-    if (th <= 2) return Ib;
-    return bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, th, true,
-                                             false, circuit, u, primair, QString(), QString(), QString(),
-                                             aanroep_nr, 2, true, false, false, afbreken);
+  const double I2 = bereken_afschakeltijd_beveiliging(
+      modulenummer, deelnummer, naam, w, geef_conventionele_tijd(w), 0, false, false, circuit, u, primair,
+      QString(), QString(), QString(), aanroep_nr, instelbaar ? 2 : 1, false, true, false, afbreken);
+  if (afbreken) {
+    kabel.kriteriumgrens.i_keuze = kriterium_motor_of_beveiliging;
+    kabel.kriteriumgrens.s_keuze = geef_veiligheid_woord(v, false, false) + QStringLiteral("..");
   }
-  return bereken_afschakeltijd_beveiliging(modulenummer, deelnummer, naam, v, conventionele_tijd, 1, true,
-                                           false, circuit, u, primair, QString(), QString(), QString(),
-                                           aanroep_nr, 3, true, false, false, afbreken);
+  return std::max({I2 / factor_I2, Ib, Ir});
 }

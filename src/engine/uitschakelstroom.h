@@ -1,7 +1,8 @@
 #pragma once
 // The smallest current-carrying capacity the cable must have for the device to protect it against
-// overload: I2 / factor_I2 (IEC 60364-4-43, 433.1: I2 <= 1.45 x Iz), or the design current or the
-// lower-edge current for devices whose thermal setting asks for it.
+// overload (IEC 60364-4-43, 433.1): at least the design current, the rating In (the setting Ir of an
+// adjustable or electronic release) and I2 / factor_I2 (I2 <= 1.45 x Iz), I2 at the device's
+// conventional time; only the design current where overload protection is not asked for.
 #include <QString>
 
 #include "model/lijst1.h"

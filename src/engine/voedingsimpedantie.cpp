@@ -76,18 +76,40 @@ void meld_motorstart_te_groot(int modulenummer, int deelnummer, const QString& n
 
 }  // namespace
 
+double geef_correctiefactor_transformator(const lijst1& circuit, const lijst510& stepup) {
+  const double U = circuit.Unet;
+  const double S_VA = stepup.kVA * 1000.0;
+  if (U < 1.0 || S_VA < 1.0) return 1.0;
+  const double xT = stepup.X_stepup * S_VA / (U * U);
+  return 0.95 * geef_spanningsfactor_kortsluiting(true, circuit) / (1.0 + 0.6 * xT);
+}
+
 double geef_stepup_verhouding(const lijst5& veiligheid) {
   return veiligheid.stepup.overzet > 1e-9 ? veiligheid.stepup.overzet : 1.0;
 }
 
-double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waarde) {
-  if (circuit.keuze_kortsluitvermogen_voeding >= 1) return waarde;
-  if (maximum) return waarde * rekenparameters.spanningsfactor_c_max;
+namespace {
+double spanningsfactor_c(bool maximum, const lijst1& circuit) {
+  if (maximum) return rekenparameters.spanningsfactor_c_max;
   // IEC 60909-0 table 1: c min is 1 above low voltage.
   if ((circuit.acdc_is_ac && circuit.Unet > 1000.0001) || (!circuit.acdc_is_ac && circuit.Unet > 1500.0001))
-    return waarde;
-  return waarde * (circuit.Unet <= 1001 ? rekenparameters.spanningsfactor_c_min_ls
-                                        : rekenparameters.spanningsfactor_c_min_hs);
+    return 1.0;
+  return circuit.Unet <= 1001 ? rekenparameters.spanningsfactor_c_min_ls
+                              : rekenparameters.spanningsfactor_c_min_hs;
+}
+}  // namespace
+
+double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waarde) {
+  if (circuit.keuze_kortsluitvermogen_voeding >= 1) return waarde;
+  return waarde * spanningsfactor_c(maximum, circuit);
+}
+
+double geef_spanningsfactor_kortsluiting(bool maximum, const lijst1& circuit) {
+  const int keuze = circuit.keuze_kortsluitvermogen_voeding;
+  if (keuze < 0 || keuze > 2) return 1.0;
+  const double c = spanningsfactor_c(maximum, circuit);
+  // A factor the defaults file leaves out must not take the source away.
+  return c > 0.5 ? c : 1.0;
 }
 
 double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int /*deelnummer*/, const QString& /*naam*/,
@@ -240,6 +262,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     }
     const double Sk_kA = maximum ? Sk_max : Sk_min;
     double Zq = c.fasen_is_3 ? c.Unet / wortel_drie / (Sk_kA * 1000.0) : c.Unet / (Sk_kA * 1000.0) / 2.0;
+    // IEC 60909-0, 6.2: Zq = c Un / (√3 I"kQ), so that the same c U0 over the whole loop gives back the
+    // stated current at the supply point.
+    Zq *= geef_spanningsfactor_kortsluiting(maximum, c);
     Zq /= u;
     double Rq = 0.0, Xq = 0.0;
     bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
@@ -256,8 +281,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     du_stepup_start =
         is_circuit_motor(v) ? Zs * wortel_drie * bereken_aanloopstroom(4062, v, c) * 100.0 / c.Unet : 0.0;
     du_stepup_kortsluiting += Zs * wortel_drie * c.kortsluitstroom_min * 100.0 / c.Unet;
-    R += v.stepup.R_stepup;
-    X += v.stepup.X_stepup;
+    // IEC 60909-0, 6.3.3: the impedance correction KT = 0.95 cmax / (1 + 0.6 xT) of a transformer for
+    // the maximum currents, under the same setting as the transformer module's.
+    const double KT = maximum && rekenparameters.impedantiekorrektie
+                          ? geef_correctiefactor_transformator(c, v.stepup)
+                          : 1.0;
+    R += KT * v.stepup.R_stepup;
+    X += KT * v.stepup.X_stepup;
   }
 
   if (is_ups_aanwezig(v)) {
@@ -280,8 +310,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       const double z_kabel = v.stepup.voedingskabel_is_prim_op_stepup ? u2 : 1.0;
       auto impedantie = [&](int rol, int foutnr, double& Ri, double& Xi, double& Xci) {
         double Pd = 0.0;
+        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C.
         bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, e.parallel, e.lengte,
-                                e.adertemp, Ri, Xi, Xci, Pd, T, c, foutnr, afbreken);
+                                maximum ? 20.0 : e.adertemp, Ri, Xi, Xci, Pd, T, c, foutnr, afbreken);
         Ri /= z_kabel;
         Xi /= z_kabel;
       };
@@ -307,14 +338,15 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
           r = (Rf + Rn) / 2.0;
           x = (Xf + Xn) / 2.0;
         }
-        // A screened extra cable returns the fault over its screen, whatever its neutral.
+        // A screened extra cable returns the fault over its screen, whatever its neutral: the loop is
+        // phase plus screen, half of it per conductor as for the neutral (the caller doubles it).
         if (e.afscherming >= 1) {
           double Rs = 0.0, Xs = 0.0, Xcs = 0.0;
           impedantie(rol_scherm, 97702, Rs, Xs, Xcs);
           du_extra +=
               (val(I_n, c.cosphi, Rf, Xf, Xcf, 977011) + val(I_n, c.cosphi, Rs, Xs, Xcs, 977021)) / u / 2.0;
-          r = std::max({r, Rf, Rf * (Rs + 1.0)});
-          x = std::max({x, Xf, Xf * (Xs + 1.0)});
+          r = std::max(r, (Rf + Rs) / 2.0);
+          x = std::max(x, (Xf + Xs) / 2.0);
         }
       }
       v.extrakabel[i].r = r;

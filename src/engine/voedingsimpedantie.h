@@ -12,6 +12,10 @@
 // waarde x c: c for maximum currents, or for minimum currents by voltage (1 above 1000 V AC / 1500 V DC).
 // A supply given by its short-circuit current, transformer or DC source (choice 1 and up) takes no c.
 double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waarde);
+// The voltage factor c of the short-circuit currents (IEC 60909-0, Table 1): the equivalent source
+// c U0 drives the whole loop, for a supply given by its voltage dip, its short-circuit currents or a
+// transformer; a DC source and the other supplies limit their own currents and take 1.
+double geef_spanningsfactor_kortsluiting(bool maximum, const lijst1& circuit);
 
 // Estimated internal resistance per pole of the device [ohm], from its kind and rating.
 double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer, const QString& naam,
@@ -30,6 +34,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
                                 double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
                                 bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
                                 bool met_eigen_beveiliging, bool korte_melding, bool& afbreken);
+
+// KT of IEC 60909-0, 6.3.3 for the step-up transformer (its impedance referred to the circuit voltage,
+// xT at its rated power); 1 when its rating is unknown.
+double geef_correctiefactor_transformator(const lijst1& circuit, const lijst510& stepup);
 
 // The step-up ratio; 1 when the record holds none.
 double geef_stepup_verhouding(const lijst5& veiligheid);

@@ -1,6 +1,7 @@
 #include "help/helpinfo.h"
 
 #include "common/presenter.h"
+#include "help/tovuhelp.h"
 
 lijstinfoHelp helpinfo;
 lijstinfoHelp helpinfo_terug;
@@ -8,6 +9,10 @@ lijstinfoHelp helpinfo_terug;
 void wis_helpinfo() {
   helpinfo = lijstinfoHelp();
   helpinfo_terug = helpinfo;
+  tovuhelp_form.B_alles_Visible = true;
+  tovuhelp_form.B_Abbreviations_Visible = true;
+  tovuhelp_form.CbB_zoek_Visible = false;
+  tovuhelp_form.B_zoeknext_Visible = false;
 }
 
 void check_helptoets(int toets) {

@@ -3,154 +3,28 @@
 // ("see also") the user can jump to. Every form fills it when the mouse enters a control; F1 in any
 // form opens the help viewer on whatever it holds at that moment.
 #include <QString>
+#include <array>
+
+constexpr int help_max_plaatjes = 6;
+constexpr int help_max_zie_ook = 70;
+
+// Picture file names relative to the help folder, slots 1..6 (slot 0 unused).
+using HelpPlaatjes = std::array<QString, help_max_plaatjes + 1>;
+
+// One related topic: its caption in the current language, the help tag it leads to and the pictures
+// that go with that topic.
+struct ZieOok {
+  QString visible;
+  QString link;
+  HelpPlaatjes link_image_filenaam;
+};
 
 struct lijstinfoHelp {
   QString item_tag;     // key of the help item, looked up without regard to case
   QString item_omschr;  // caption of the related topic the user followed
-  QString image_filenaam1, image_filenaam2, image_filenaam3, image_filenaam4, image_filenaam5,
-      image_filenaam6;
-  // Related topics 1..70, filled from 1 upward without gaps: caption in the current language, the
-  // help tag it leads to and up to six pictures.
-  QString zie_ook1_visible, zie_ook1_link;
-  QString zie_ook1_link_image_filenaam1, zie_ook1_link_image_filenaam2, zie_ook1_link_image_filenaam3, zie_ook1_link_image_filenaam4, zie_ook1_link_image_filenaam5, zie_ook1_link_image_filenaam6;
-  QString zie_ook2_visible, zie_ook2_link;
-  QString zie_ook2_link_image_filenaam1, zie_ook2_link_image_filenaam2, zie_ook2_link_image_filenaam3, zie_ook2_link_image_filenaam4, zie_ook2_link_image_filenaam5, zie_ook2_link_image_filenaam6;
-  QString zie_ook3_visible, zie_ook3_link;
-  QString zie_ook3_link_image_filenaam1, zie_ook3_link_image_filenaam2, zie_ook3_link_image_filenaam3, zie_ook3_link_image_filenaam4, zie_ook3_link_image_filenaam5, zie_ook3_link_image_filenaam6;
-  QString zie_ook4_visible, zie_ook4_link;
-  QString zie_ook4_link_image_filenaam1, zie_ook4_link_image_filenaam2, zie_ook4_link_image_filenaam3, zie_ook4_link_image_filenaam4, zie_ook4_link_image_filenaam5, zie_ook4_link_image_filenaam6;
-  QString zie_ook5_visible, zie_ook5_link;
-  QString zie_ook5_link_image_filenaam1, zie_ook5_link_image_filenaam2, zie_ook5_link_image_filenaam3, zie_ook5_link_image_filenaam4, zie_ook5_link_image_filenaam5, zie_ook5_link_image_filenaam6;
-  QString zie_ook6_visible, zie_ook6_link;
-  QString zie_ook6_link_image_filenaam1, zie_ook6_link_image_filenaam2, zie_ook6_link_image_filenaam3, zie_ook6_link_image_filenaam4, zie_ook6_link_image_filenaam5, zie_ook6_link_image_filenaam6;
-  QString zie_ook7_visible, zie_ook7_link;
-  QString zie_ook7_link_image_filenaam1, zie_ook7_link_image_filenaam2, zie_ook7_link_image_filenaam3, zie_ook7_link_image_filenaam4, zie_ook7_link_image_filenaam5, zie_ook7_link_image_filenaam6;
-  QString zie_ook8_visible, zie_ook8_link;
-  QString zie_ook8_link_image_filenaam1, zie_ook8_link_image_filenaam2, zie_ook8_link_image_filenaam3, zie_ook8_link_image_filenaam4, zie_ook8_link_image_filenaam5, zie_ook8_link_image_filenaam6;
-  QString zie_ook9_visible, zie_ook9_link;
-  QString zie_ook9_link_image_filenaam1, zie_ook9_link_image_filenaam2, zie_ook9_link_image_filenaam3, zie_ook9_link_image_filenaam4, zie_ook9_link_image_filenaam5, zie_ook9_link_image_filenaam6;
-  QString zie_ook10_visible, zie_ook10_link;
-  QString zie_ook10_link_image_filenaam1, zie_ook10_link_image_filenaam2, zie_ook10_link_image_filenaam3, zie_ook10_link_image_filenaam4, zie_ook10_link_image_filenaam5, zie_ook10_link_image_filenaam6;
-  QString zie_ook11_visible, zie_ook11_link;
-  QString zie_ook11_link_image_filenaam1, zie_ook11_link_image_filenaam2, zie_ook11_link_image_filenaam3, zie_ook11_link_image_filenaam4, zie_ook11_link_image_filenaam5, zie_ook11_link_image_filenaam6;
-  QString zie_ook12_visible, zie_ook12_link;
-  QString zie_ook12_link_image_filenaam1, zie_ook12_link_image_filenaam2, zie_ook12_link_image_filenaam3, zie_ook12_link_image_filenaam4, zie_ook12_link_image_filenaam5, zie_ook12_link_image_filenaam6;
-  QString zie_ook13_visible, zie_ook13_link;
-  QString zie_ook13_link_image_filenaam1, zie_ook13_link_image_filenaam2, zie_ook13_link_image_filenaam3, zie_ook13_link_image_filenaam4, zie_ook13_link_image_filenaam5, zie_ook13_link_image_filenaam6;
-  QString zie_ook14_visible, zie_ook14_link;
-  QString zie_ook14_link_image_filenaam1, zie_ook14_link_image_filenaam2, zie_ook14_link_image_filenaam3, zie_ook14_link_image_filenaam4, zie_ook14_link_image_filenaam5, zie_ook14_link_image_filenaam6;
-  QString zie_ook15_visible, zie_ook15_link;
-  QString zie_ook15_link_image_filenaam1, zie_ook15_link_image_filenaam2, zie_ook15_link_image_filenaam3, zie_ook15_link_image_filenaam4, zie_ook15_link_image_filenaam5, zie_ook15_link_image_filenaam6;
-  QString zie_ook16_visible, zie_ook16_link;
-  QString zie_ook16_link_image_filenaam1, zie_ook16_link_image_filenaam2, zie_ook16_link_image_filenaam3, zie_ook16_link_image_filenaam4, zie_ook16_link_image_filenaam5, zie_ook16_link_image_filenaam6;
-  QString zie_ook17_visible, zie_ook17_link;
-  QString zie_ook17_link_image_filenaam1, zie_ook17_link_image_filenaam2, zie_ook17_link_image_filenaam3, zie_ook17_link_image_filenaam4, zie_ook17_link_image_filenaam5, zie_ook17_link_image_filenaam6;
-  QString zie_ook18_visible, zie_ook18_link;
-  QString zie_ook18_link_image_filenaam1, zie_ook18_link_image_filenaam2, zie_ook18_link_image_filenaam3, zie_ook18_link_image_filenaam4, zie_ook18_link_image_filenaam5, zie_ook18_link_image_filenaam6;
-  QString zie_ook19_visible, zie_ook19_link;
-  QString zie_ook19_link_image_filenaam1, zie_ook19_link_image_filenaam2, zie_ook19_link_image_filenaam3, zie_ook19_link_image_filenaam4, zie_ook19_link_image_filenaam5, zie_ook19_link_image_filenaam6;
-  QString zie_ook20_visible, zie_ook20_link;
-  QString zie_ook20_link_image_filenaam1, zie_ook20_link_image_filenaam2, zie_ook20_link_image_filenaam3, zie_ook20_link_image_filenaam4, zie_ook20_link_image_filenaam5, zie_ook20_link_image_filenaam6;
-  QString zie_ook21_visible, zie_ook21_link;
-  QString zie_ook21_link_image_filenaam1, zie_ook21_link_image_filenaam2, zie_ook21_link_image_filenaam3, zie_ook21_link_image_filenaam4, zie_ook21_link_image_filenaam5, zie_ook21_link_image_filenaam6;
-  QString zie_ook22_visible, zie_ook22_link;
-  QString zie_ook22_link_image_filenaam1, zie_ook22_link_image_filenaam2, zie_ook22_link_image_filenaam3, zie_ook22_link_image_filenaam4, zie_ook22_link_image_filenaam5, zie_ook22_link_image_filenaam6;
-  QString zie_ook23_visible, zie_ook23_link;
-  QString zie_ook23_link_image_filenaam1, zie_ook23_link_image_filenaam2, zie_ook23_link_image_filenaam3, zie_ook23_link_image_filenaam4, zie_ook23_link_image_filenaam5, zie_ook23_link_image_filenaam6;
-  QString zie_ook24_visible, zie_ook24_link;
-  QString zie_ook24_link_image_filenaam1, zie_ook24_link_image_filenaam2, zie_ook24_link_image_filenaam3, zie_ook24_link_image_filenaam4, zie_ook24_link_image_filenaam5, zie_ook24_link_image_filenaam6;
-  QString zie_ook25_visible, zie_ook25_link;
-  QString zie_ook25_link_image_filenaam1, zie_ook25_link_image_filenaam2, zie_ook25_link_image_filenaam3, zie_ook25_link_image_filenaam4, zie_ook25_link_image_filenaam5, zie_ook25_link_image_filenaam6;
-  QString zie_ook26_visible, zie_ook26_link;
-  QString zie_ook26_link_image_filenaam1, zie_ook26_link_image_filenaam2, zie_ook26_link_image_filenaam3, zie_ook26_link_image_filenaam4, zie_ook26_link_image_filenaam5, zie_ook26_link_image_filenaam6;
-  QString zie_ook27_visible, zie_ook27_link;
-  QString zie_ook27_link_image_filenaam1, zie_ook27_link_image_filenaam2, zie_ook27_link_image_filenaam3, zie_ook27_link_image_filenaam4, zie_ook27_link_image_filenaam5, zie_ook27_link_image_filenaam6;
-  QString zie_ook28_visible, zie_ook28_link;
-  QString zie_ook28_link_image_filenaam1, zie_ook28_link_image_filenaam2, zie_ook28_link_image_filenaam3, zie_ook28_link_image_filenaam4, zie_ook28_link_image_filenaam5, zie_ook28_link_image_filenaam6;
-  QString zie_ook29_visible, zie_ook29_link;
-  QString zie_ook29_link_image_filenaam1, zie_ook29_link_image_filenaam2, zie_ook29_link_image_filenaam3, zie_ook29_link_image_filenaam4, zie_ook29_link_image_filenaam5, zie_ook29_link_image_filenaam6;
-  QString zie_ook30_visible, zie_ook30_link;
-  QString zie_ook30_link_image_filenaam1, zie_ook30_link_image_filenaam2, zie_ook30_link_image_filenaam3, zie_ook30_link_image_filenaam4, zie_ook30_link_image_filenaam5, zie_ook30_link_image_filenaam6;
-  QString zie_ook31_visible, zie_ook31_link;
-  QString zie_ook31_link_image_filenaam1, zie_ook31_link_image_filenaam2, zie_ook31_link_image_filenaam3, zie_ook31_link_image_filenaam4, zie_ook31_link_image_filenaam5, zie_ook31_link_image_filenaam6;
-  QString zie_ook32_visible, zie_ook32_link;
-  QString zie_ook32_link_image_filenaam1, zie_ook32_link_image_filenaam2, zie_ook32_link_image_filenaam3, zie_ook32_link_image_filenaam4, zie_ook32_link_image_filenaam5, zie_ook32_link_image_filenaam6;
-  QString zie_ook33_visible, zie_ook33_link;
-  QString zie_ook33_link_image_filenaam1, zie_ook33_link_image_filenaam2, zie_ook33_link_image_filenaam3, zie_ook33_link_image_filenaam4, zie_ook33_link_image_filenaam5, zie_ook33_link_image_filenaam6;
-  QString zie_ook34_visible, zie_ook34_link;
-  QString zie_ook34_link_image_filenaam1, zie_ook34_link_image_filenaam2, zie_ook34_link_image_filenaam3, zie_ook34_link_image_filenaam4, zie_ook34_link_image_filenaam5, zie_ook34_link_image_filenaam6;
-  QString zie_ook35_visible, zie_ook35_link;
-  QString zie_ook35_link_image_filenaam1, zie_ook35_link_image_filenaam2, zie_ook35_link_image_filenaam3, zie_ook35_link_image_filenaam4, zie_ook35_link_image_filenaam5, zie_ook35_link_image_filenaam6;
-  QString zie_ook36_visible, zie_ook36_link;
-  QString zie_ook36_link_image_filenaam1, zie_ook36_link_image_filenaam2, zie_ook36_link_image_filenaam3, zie_ook36_link_image_filenaam4, zie_ook36_link_image_filenaam5, zie_ook36_link_image_filenaam6;
-  QString zie_ook37_visible, zie_ook37_link;
-  QString zie_ook37_link_image_filenaam1, zie_ook37_link_image_filenaam2, zie_ook37_link_image_filenaam3, zie_ook37_link_image_filenaam4, zie_ook37_link_image_filenaam5, zie_ook37_link_image_filenaam6;
-  QString zie_ook38_visible, zie_ook38_link;
-  QString zie_ook38_link_image_filenaam1, zie_ook38_link_image_filenaam2, zie_ook38_link_image_filenaam3, zie_ook38_link_image_filenaam4, zie_ook38_link_image_filenaam5, zie_ook38_link_image_filenaam6;
-  QString zie_ook39_visible, zie_ook39_link;
-  QString zie_ook39_link_image_filenaam1, zie_ook39_link_image_filenaam2, zie_ook39_link_image_filenaam3, zie_ook39_link_image_filenaam4, zie_ook39_link_image_filenaam5, zie_ook39_link_image_filenaam6;
-  QString zie_ook40_visible, zie_ook40_link;
-  QString zie_ook40_link_image_filenaam1, zie_ook40_link_image_filenaam2, zie_ook40_link_image_filenaam3, zie_ook40_link_image_filenaam4, zie_ook40_link_image_filenaam5, zie_ook40_link_image_filenaam6;
-  QString zie_ook41_visible, zie_ook41_link;
-  QString zie_ook41_link_image_filenaam1, zie_ook41_link_image_filenaam2, zie_ook41_link_image_filenaam3, zie_ook41_link_image_filenaam4, zie_ook41_link_image_filenaam5, zie_ook41_link_image_filenaam6;
-  QString zie_ook42_visible, zie_ook42_link;
-  QString zie_ook42_link_image_filenaam1, zie_ook42_link_image_filenaam2, zie_ook42_link_image_filenaam3, zie_ook42_link_image_filenaam4, zie_ook42_link_image_filenaam5, zie_ook42_link_image_filenaam6;
-  QString zie_ook43_visible, zie_ook43_link;
-  QString zie_ook43_link_image_filenaam1, zie_ook43_link_image_filenaam2, zie_ook43_link_image_filenaam3, zie_ook43_link_image_filenaam4, zie_ook43_link_image_filenaam5, zie_ook43_link_image_filenaam6;
-  QString zie_ook44_visible, zie_ook44_link;
-  QString zie_ook44_link_image_filenaam1, zie_ook44_link_image_filenaam2, zie_ook44_link_image_filenaam3, zie_ook44_link_image_filenaam4, zie_ook44_link_image_filenaam5, zie_ook44_link_image_filenaam6;
-  QString zie_ook45_visible, zie_ook45_link;
-  QString zie_ook45_link_image_filenaam1, zie_ook45_link_image_filenaam2, zie_ook45_link_image_filenaam3, zie_ook45_link_image_filenaam4, zie_ook45_link_image_filenaam5, zie_ook45_link_image_filenaam6;
-  QString zie_ook46_visible, zie_ook46_link;
-  QString zie_ook46_link_image_filenaam1, zie_ook46_link_image_filenaam2, zie_ook46_link_image_filenaam3, zie_ook46_link_image_filenaam4, zie_ook46_link_image_filenaam5, zie_ook46_link_image_filenaam6;
-  QString zie_ook47_visible, zie_ook47_link;
-  QString zie_ook47_link_image_filenaam1, zie_ook47_link_image_filenaam2, zie_ook47_link_image_filenaam3, zie_ook47_link_image_filenaam4, zie_ook47_link_image_filenaam5, zie_ook47_link_image_filenaam6;
-  QString zie_ook48_visible, zie_ook48_link;
-  QString zie_ook48_link_image_filenaam1, zie_ook48_link_image_filenaam2, zie_ook48_link_image_filenaam3, zie_ook48_link_image_filenaam4, zie_ook48_link_image_filenaam5, zie_ook48_link_image_filenaam6;
-  QString zie_ook49_visible, zie_ook49_link;
-  QString zie_ook49_link_image_filenaam1, zie_ook49_link_image_filenaam2, zie_ook49_link_image_filenaam3, zie_ook49_link_image_filenaam4, zie_ook49_link_image_filenaam5, zie_ook49_link_image_filenaam6;
-  QString zie_ook50_visible, zie_ook50_link;
-  QString zie_ook50_link_image_filenaam1, zie_ook50_link_image_filenaam2, zie_ook50_link_image_filenaam3, zie_ook50_link_image_filenaam4, zie_ook50_link_image_filenaam5, zie_ook50_link_image_filenaam6;
-  QString zie_ook51_visible, zie_ook51_link;
-  QString zie_ook51_link_image_filenaam1, zie_ook51_link_image_filenaam2, zie_ook51_link_image_filenaam3, zie_ook51_link_image_filenaam4, zie_ook51_link_image_filenaam5, zie_ook51_link_image_filenaam6;
-  QString zie_ook52_visible, zie_ook52_link;
-  QString zie_ook52_link_image_filenaam1, zie_ook52_link_image_filenaam2, zie_ook52_link_image_filenaam3, zie_ook52_link_image_filenaam4, zie_ook52_link_image_filenaam5, zie_ook52_link_image_filenaam6;
-  QString zie_ook53_visible, zie_ook53_link;
-  QString zie_ook53_link_image_filenaam1, zie_ook53_link_image_filenaam2, zie_ook53_link_image_filenaam3, zie_ook53_link_image_filenaam4, zie_ook53_link_image_filenaam5, zie_ook53_link_image_filenaam6;
-  QString zie_ook54_visible, zie_ook54_link;
-  QString zie_ook54_link_image_filenaam1, zie_ook54_link_image_filenaam2, zie_ook54_link_image_filenaam3, zie_ook54_link_image_filenaam4, zie_ook54_link_image_filenaam5, zie_ook54_link_image_filenaam6;
-  QString zie_ook55_visible, zie_ook55_link;
-  QString zie_ook55_link_image_filenaam1, zie_ook55_link_image_filenaam2, zie_ook55_link_image_filenaam3, zie_ook55_link_image_filenaam4, zie_ook55_link_image_filenaam5, zie_ook55_link_image_filenaam6;
-  QString zie_ook56_visible, zie_ook56_link;
-  QString zie_ook56_link_image_filenaam1, zie_ook56_link_image_filenaam2, zie_ook56_link_image_filenaam3, zie_ook56_link_image_filenaam4, zie_ook56_link_image_filenaam5, zie_ook56_link_image_filenaam6;
-  QString zie_ook57_visible, zie_ook57_link;
-  QString zie_ook57_link_image_filenaam1, zie_ook57_link_image_filenaam2, zie_ook57_link_image_filenaam3, zie_ook57_link_image_filenaam4, zie_ook57_link_image_filenaam5, zie_ook57_link_image_filenaam6;
-  QString zie_ook58_visible, zie_ook58_link;
-  QString zie_ook58_link_image_filenaam1, zie_ook58_link_image_filenaam2, zie_ook58_link_image_filenaam3, zie_ook58_link_image_filenaam4, zie_ook58_link_image_filenaam5, zie_ook58_link_image_filenaam6;
-  QString zie_ook59_visible, zie_ook59_link;
-  QString zie_ook59_link_image_filenaam1, zie_ook59_link_image_filenaam2, zie_ook59_link_image_filenaam3, zie_ook59_link_image_filenaam4, zie_ook59_link_image_filenaam5, zie_ook59_link_image_filenaam6;
-  QString zie_ook60_visible, zie_ook60_link;
-  QString zie_ook60_link_image_filenaam1, zie_ook60_link_image_filenaam2, zie_ook60_link_image_filenaam3, zie_ook60_link_image_filenaam4, zie_ook60_link_image_filenaam5, zie_ook60_link_image_filenaam6;
-  QString zie_ook61_visible, zie_ook61_link;
-  QString zie_ook61_link_image_filenaam1, zie_ook61_link_image_filenaam2, zie_ook61_link_image_filenaam3, zie_ook61_link_image_filenaam4, zie_ook61_link_image_filenaam5, zie_ook61_link_image_filenaam6;
-  QString zie_ook62_visible, zie_ook62_link;
-  QString zie_ook62_link_image_filenaam1, zie_ook62_link_image_filenaam2, zie_ook62_link_image_filenaam3, zie_ook62_link_image_filenaam4, zie_ook62_link_image_filenaam5, zie_ook62_link_image_filenaam6;
-  QString zie_ook63_visible, zie_ook63_link;
-  QString zie_ook63_link_image_filenaam1, zie_ook63_link_image_filenaam2, zie_ook63_link_image_filenaam3, zie_ook63_link_image_filenaam4, zie_ook63_link_image_filenaam5, zie_ook63_link_image_filenaam6;
-  QString zie_ook64_visible, zie_ook64_link;
-  QString zie_ook64_link_image_filenaam1, zie_ook64_link_image_filenaam2, zie_ook64_link_image_filenaam3, zie_ook64_link_image_filenaam4, zie_ook64_link_image_filenaam5, zie_ook64_link_image_filenaam6;
-  QString zie_ook65_visible, zie_ook65_link;
-  QString zie_ook65_link_image_filenaam1, zie_ook65_link_image_filenaam2, zie_ook65_link_image_filenaam3, zie_ook65_link_image_filenaam4, zie_ook65_link_image_filenaam5, zie_ook65_link_image_filenaam6;
-  QString zie_ook66_visible, zie_ook66_link;
-  QString zie_ook66_link_image_filenaam1, zie_ook66_link_image_filenaam2, zie_ook66_link_image_filenaam3, zie_ook66_link_image_filenaam4, zie_ook66_link_image_filenaam5, zie_ook66_link_image_filenaam6;
-  QString zie_ook67_visible, zie_ook67_link;
-  QString zie_ook67_link_image_filenaam1, zie_ook67_link_image_filenaam2, zie_ook67_link_image_filenaam3, zie_ook67_link_image_filenaam4, zie_ook67_link_image_filenaam5, zie_ook67_link_image_filenaam6;
-  QString zie_ook68_visible, zie_ook68_link;
-  QString zie_ook68_link_image_filenaam1, zie_ook68_link_image_filenaam2, zie_ook68_link_image_filenaam3, zie_ook68_link_image_filenaam4, zie_ook68_link_image_filenaam5, zie_ook68_link_image_filenaam6;
-  QString zie_ook69_visible, zie_ook69_link;
-  QString zie_ook69_link_image_filenaam1, zie_ook69_link_image_filenaam2, zie_ook69_link_image_filenaam3, zie_ook69_link_image_filenaam4, zie_ook69_link_image_filenaam5, zie_ook69_link_image_filenaam6;
-  QString zie_ook70_visible, zie_ook70_link;
-  QString zie_ook70_link_image_filenaam1, zie_ook70_link_image_filenaam2, zie_ook70_link_image_filenaam3, zie_ook70_link_image_filenaam4, zie_ook70_link_image_filenaam5, zie_ook70_link_image_filenaam6;
+  HelpPlaatjes image_filenaam;
+  // Related topics 1..70 (entry 0 unused), filled from 1 upward without gaps.
+  std::array<ZieOok, help_max_zie_ook + 1> zie_ook;
   bool eerste_vertoning_geweest = false;
 };
 
@@ -160,7 +34,12 @@ extern lijstinfoHelp helpinfo_terug;
 
 constexpr int helptoets_f1 = 112;  // virtual key code of F1
 
-// Clears every field of the help context and its back copy.
+// A caption or picture name counts only when it is longer than one character.
+inline bool help_gezet(const QString& tekst) {
+  return tekst.size() > 1;
+}
+
+// Clears every field of the help context and its back copy; the help window hides its search box.
 void wis_helpinfo();
 
 // Key hook of every form: F1 opens the help viewer on the current help tag; any other key does

@@ -34,3 +34,15 @@ void zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_dc_geschikt() {
 void zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt() {
   zet_helptag(QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt"));
 }
+
+void zet_helpinfo_instellingen_berekening_al_e_mydocs_alternatief() {
+  zet_helptag(QStringLiteral("Instellingen_berekening_al.E_mydocs_alternatief"));
+}
+
+void zet_helpinfo_edit_userkabelopbouw_cbb_soortelijke_weerstand_fase() {
+  zet_helptag(QStringLiteral("Edit_userkabelopbouw.CbB_soortelijke_weerstand_fase"));
+}
+
+void zet_helpinfo_instellingen_berekening_al_cb_weerstandcorrigerenvooriec60228() {
+  zet_helptag(QStringLiteral("Instellingen_berekening_al.CB_weerstandcorrigerenvooriec60228"));
+}

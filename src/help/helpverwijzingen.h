@@ -12,6 +12,9 @@ void zet_helpinfo_kabelu1_cb_limiterend();
 void zet_helpinfo_kabelu1_cb_flexibel();
 void zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_dc_geschikt();
 void zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt();
+void zet_helpinfo_instellingen_berekening_al_e_mydocs_alternatief();
+void zet_helpinfo_edit_userkabelopbouw_cbb_soortelijke_weerstand_fase();
+void zet_helpinfo_instellingen_berekening_al_cb_weerstandcorrigerenvooriec60228();
 
 // Clears the help context and sets `tag`: for a topic that has no routine of its own.
 void zet_helptag(const QString& tag);

@@ -1,9 +1,14 @@
 #include "help/infotekst.h"
 
+#include "help/tovuhelp.h"
+
 Tinfotekst_al_form infotekst_al_form;
 
-// The notice has no window of its own yet: it counts the showings and answers with its one button.
 int Tinfotekst_al_form::ShowModal() {
   ++aantal_getoond;
-  return 1;
+  return helpweergave().toon_infotekst();
+}
+
+void zet_kleur_infotekst() {
+  infotekst_al_form.Color = 15724527;  // $EFEFEF, the colour of every dialog
 }

@@ -46,8 +46,11 @@ struct Correctie {
   double flexibel;  // flexible copper, class 5 or 6
 };
 
-// Factors that bring the resistance of the resistivity formula to the per-size values of IEC 60228.
-constexpr std::array<Correctie, 27> correcties = {
+// Factors that bring rho x L / S to the per-size resistances of IEC 60228 Table 2 (class 2) when rho
+// is 0.0183 (copper) or 0.0283 (aluminium) ohm mm²/m.
+constexpr double rho_correctie_cu = 0.0183;
+constexpr double rho_correctie_al = 0.0283;
+constexpr std::array<Correctie, 28> correcties = {
     {{0.5001, 0.98361, 1, 1.066},      {0.75, 1.0041, 1, 1.066},          {1.001, 0.98907, 1, 1.066},
      {1.5001, 0.9918, 1, 1.09},        {2.5001, 1.0123, 1, 1.09},         {4.001, 1.00765, 1, 1.082},
      {6.001, 1.00984, 1, 1.082},       {10.001, 1, 1.088, 1.044},         {16.001, 1.00546, 1.08, 1.058},
@@ -56,7 +59,15 @@ constexpr std::array<Correctie, 27> correcties = {
      {150.001, 1.01639, 1.092, 1.057}, {185.001, 1.00183, 1.072, 1.072},  {240.001, 0.98885, 1.06, 1.05},
      {300.001, 0.98525, 1.06, 1.051},  {400.001, 1.02732, 1.1, 1.062},    {500.001, 1, 1.069, 1.049},
      {630.001, 0.97426, 1.044, 0.988}, {800.001, 0.96612, 1.037, 0.966},  {1000.001, 0.96175, 1.028, 0.962},
-     {1200.001, 0.99016, 1.047, 0.99}, {1600.001, 0.98798, 1.052, 0.988}, {1e300, 0.98361, 1.053, 0.984}}};
+     {1200.001, 0.99016, 1.047, 0.99}, {1600.001, 0.98798, 1.052, 0.988}, {2000.001, 0.98361, 1.053, 0.984},
+     {1e300, 0.98361, 1.1219, 0.984}}};
+
+// A resistivity within 10 % of the reference is taken for that metal, whatever value the settings or
+// the user's construction hold: the corrected resistance is then IEC 60228's own.
+double naar_iec60228(double rho, double rho_referentie, double factor) {
+  if (rho > 0.9 * rho_referentie && rho < 1.1 * rho_referentie) return rho_referentie * factor;
+  return rho * factor;
+}
 
 const Correctie& correctie_voor(double doorsnede_mm2) {
   for (const Correctie& c : correcties) {
@@ -93,9 +104,9 @@ double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, i
   if (!weerstand_corrigeren_iec60228 || rol > 2 || kabel.is_awg != 0) return weerstand;
   const Correctie& c = correctie_voor(doorsnede_mm2);
   if (is_kern_koper(kabel.kabeltype_volgnr)) {
-    weerstand *= c.koper;
+    weerstand = naar_iec60228(weerstand, rho_correctie_cu, c.koper);
   } else if (is_kern_aluminium(kabel)) {
-    weerstand *= c.aluminium;
+    weerstand = naar_iec60228(weerstand, rho_correctie_al, c.aluminium);
   }
   return weerstand;
 }

@@ -208,16 +208,16 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
       wis_helpinfo();
       lijstinfoHelp& h = helpinfo;
       h.item_tag = QStringLiteral("general.skineffekt");
-      h.image_filenaam1 = QStringLiteral("Skineffekt1.png");
-      h.image_filenaam2 = QStringLiteral("Skineffekt2.png");
-      h.zie_ook1_link = QStringLiteral("general.dc-energytranport");
-      h.zie_ook1_visible = taal_index == 0   ? QStringLiteral("DC kabel aandachtspunten")
+      h.image_filenaam[1] = QStringLiteral("Skineffekt1.png");
+      h.image_filenaam[2] = QStringLiteral("Skineffekt2.png");
+      h.zie_ook[1].link = QStringLiteral("general.dc-energytranport");
+      h.zie_ook[1].visible = taal_index == 0   ? QStringLiteral("DC kabel aandachtspunten")
                            : taal_index == 2 ? QStringLiteral("DC Kabel Schwerpunkte")
                                              : QStringLiteral("DC cable notes");
-      h.zie_ook1_link_image_filenaam1 = QStringLiteral("dc-powerconnection.png");
-      h.zie_ook1_link_image_filenaam2 = QStringLiteral("dc-powerconnection-bipolar.png");
-      h.zie_ook2_link = QStringLiteral("general.50Hzkabel");
-      h.zie_ook2_visible = taal_index == 0   ? QStringLiteral(">50Hz kabel aandachtspunten")
+      h.zie_ook[1].link_image_filenaam[1] = QStringLiteral("dc-powerconnection.png");
+      h.zie_ook[1].link_image_filenaam[2] = QStringLiteral("dc-powerconnection-bipolar.png");
+      h.zie_ook[2].link = QStringLiteral("general.50Hzkabel");
+      h.zie_ook[2].visible = taal_index == 0   ? QStringLiteral(">50Hz kabel aandachtspunten")
                            : taal_index == 2 ? QStringLiteral(">50Hz Kabel Schwerpunkte")
                                              : QStringLiteral(">50Hz cable notes");
       check_helptoets(helptoets_f1);

@@ -55,8 +55,8 @@ constexpr std::array<std::array<Macht, 8>, 5> machten = {{
       {0.636038744413907, 18.1588040566358}}},
 }};
 
-double uit_tabel_lezen(int soort, int index, int kolom) {
-  const int systeem = enkel_kabel.is_awg;
+double uit_tabel_lezen(int soort, int index, int kolom, int systeem) {
+  if (systeem < 0 || systeem >= aantal_doorsnede_systemen) return 0.0;
   const int aantal = aantal_doorsneden_van(systeem);
   if (aantal == 0 || (systeem == systeem_japan && soort != 1)) return 0.0;
   if (index < 1 || index > aantal || kolom < 1 || kolom > stroomtabel_kolommen) return 0.0;
@@ -75,21 +75,34 @@ double fit(int soort, double S, int kolom) {
   return k.a * macht(S, k.m, fout);
 }
 
-double stroom(int soort, bool uit_tabel, double S, int index, int kolom) {
-  return uit_tabel ? uit_tabel_lezen(soort, index, kolom) : fit(soort, S, kolom);
+double stroom(int soort, bool uit_tabel, double S, int index, int kolom, int systeem) {
+  return uit_tabel ? uit_tabel_lezen(soort, index, kolom, systeem) : fit(soort, S, kolom);
 }
 
 }  // namespace
 
+double geef_stroomtabel_waarde(bool uit_tabel, double S, int index, int kolom, int systeem) {
+  return stroom(1, uit_tabel, S, index, kolom, systeem);
+}
+double geef_stroomformule_1(bool uit_tabel, double S, int index, int kolom, int systeem) {
+  return stroom(2, uit_tabel, S, index, kolom, systeem);
+}
+double geef_stroomformule_2(bool uit_tabel, double S, int index, int kolom, int systeem) {
+  return stroom(3, uit_tabel, S, index, kolom, systeem);
+}
+double geef_stroomformule_3(bool uit_tabel, double S, int index, int kolom, int systeem) {
+  return stroom(4, uit_tabel, S, index, kolom, systeem);
+}
+
 double geef_stroomtabel_waarde(bool uit_tabel, double S, int index, int kolom) {
-  return stroom(1, uit_tabel, S, index, kolom);
+  return geef_stroomtabel_waarde(uit_tabel, S, index, kolom, enkel_kabel.is_awg);
 }
 double geef_stroomformule_1(bool uit_tabel, double S, int index, int kolom) {
-  return stroom(2, uit_tabel, S, index, kolom);
+  return geef_stroomformule_1(uit_tabel, S, index, kolom, enkel_kabel.is_awg);
 }
 double geef_stroomformule_2(bool uit_tabel, double S, int index, int kolom) {
-  return stroom(3, uit_tabel, S, index, kolom);
+  return geef_stroomformule_2(uit_tabel, S, index, kolom, enkel_kabel.is_awg);
 }
 double geef_stroomformule_3(bool uit_tabel, double S, int index, int kolom) {
-  return stroom(4, uit_tabel, S, index, kolom);
+  return geef_stroomformule_3(uit_tabel, S, index, kolom, enkel_kabel.is_awg);
 }

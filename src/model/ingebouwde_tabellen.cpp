@@ -1,6 +1,9 @@
 #include "model/ingebouwde_tabellen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 int naast_elkaar_param_a = 0;
 int naast_elkaar_param_b = 0;
@@ -73,6 +76,74 @@ std::array<stroomtabel, 5> maak_stroomtabellen() {
     t[4][r][7] = w[15];
   }
   return t;
+}
+
+// PVC (70 °C), IEC 60364-5-52: per size the columns A1 A2 B1 B2 C D2 E of two loaded conductors
+// (B.52.2, B.52.10) and of three (B.52.4, B.52.10), then F single-core: two touching and three in
+// trefoil (B.52.10). 0: the table has no value for that size.
+struct PvcRij {
+  double S;
+  double twee[7];
+  double drie[7];
+  double F_twee, F_drie;
+};
+constexpr PvcRij pvc_koper[] = {
+    {1.5, {14.5, 14, 17.5, 16.5, 19.5, 22, 22}, {13.5, 13, 15.5, 15, 17.5, 19, 18.5}, 0, 0},
+    {2.5, {19.5, 18.5, 24, 23, 27, 28, 30}, {18, 17.5, 21, 20, 24, 24, 25}, 0, 0},
+    {4, {26, 25, 32, 30, 36, 38, 40}, {24, 23, 28, 27, 32, 33, 34}, 0, 0},
+    {6, {34, 32, 41, 38, 46, 48, 51}, {31, 29, 36, 34, 41, 41, 43}, 0, 0},
+    {10, {46, 43, 57, 52, 63, 64, 70}, {42, 39, 50, 46, 57, 54, 60}, 0, 0},
+    {16, {61, 57, 76, 69, 85, 83, 94}, {56, 52, 68, 62, 76, 70, 80}, 0, 0},
+    {25, {80, 75, 101, 90, 112, 110, 119}, {73, 68, 89, 80, 96, 92, 101}, 131, 110},
+    {35, {99, 92, 125, 111, 138, 132, 148}, {89, 83, 110, 99, 119, 110, 126}, 162, 137},
+    {50, {119, 110, 151, 133, 168, 156, 180}, {108, 99, 134, 118, 144, 130, 153}, 196, 167},
+    {70, {151, 139, 192, 168, 213, 192, 232}, {136, 125, 171, 149, 184, 162, 196}, 251, 216},
+    {95, {182, 167, 232, 201, 258, 230, 282}, {164, 150, 207, 179, 223, 193, 238}, 304, 264},
+    {120, {210, 192, 269, 232, 299, 261, 328}, {188, 172, 239, 206, 259, 220, 276}, 352, 308},
+    {150, {240, 219, 300, 258, 344, 293, 379}, {216, 196, 262, 225, 299, 246, 319}, 406, 356},
+    {185, {273, 248, 341, 294, 392, 331, 434}, {245, 223, 296, 255, 341, 278, 364}, 463, 409},
+    {240, {321, 291, 400, 344, 461, 382, 514}, {286, 261, 346, 297, 403, 320, 430}, 546, 485},
+    {300, {367, 334, 458, 394, 530, 427, 593}, {328, 298, 394, 339, 464, 359, 497}, 629, 561},
+};
+// Aluminium: B.52.2, B.52.4 and B.52.11.
+constexpr PvcRij pvc_aluminium[] = {
+    {16, {48, 44, 60, 54, 66, 63, 73}, {43, 41, 53, 48, 59, 53, 61}, 0, 0},
+    {25, {63, 58, 79, 71, 83, 82, 89}, {57, 53, 70, 62, 73, 69, 78}, 98, 84},
+    {35, {77, 71, 97, 86, 103, 98, 111}, {70, 65, 86, 77, 90, 83, 96}, 122, 105},
+    {50, {93, 86, 118, 104, 125, 117, 135}, {84, 78, 104, 92, 110, 99, 117}, 149, 128},
+    {70, {118, 108, 150, 131, 160, 145, 173}, {107, 98, 133, 116, 140, 122, 150}, 192, 166},
+    {95, {142, 130, 181, 157, 195, 173, 210}, {129, 118, 161, 139, 170, 148, 183}, 235, 203},
+    {120, {164, 150, 210, 181, 226, 200, 244}, {149, 135, 186, 160, 197, 169, 212}, 273, 237},
+    {150, {189, 172, 234, 201, 261, 224, 282}, {170, 155, 204, 176, 227, 189, 245}, 316, 274},
+    {185, {215, 195, 266, 230, 298, 255, 322}, {194, 176, 230, 199, 259, 214, 280}, 363, 315},
+    {240, {252, 229, 312, 269, 352, 298, 380}, {227, 207, 269, 232, 305, 250, 330}, 430, 375},
+    {300, {289, 263, 358, 308, 406, 336, 439}, {261, 237, 306, 265, 351, 282, 381}, 497, 434},
+};
+// PVC single-core copper, three loaded in free air (B.52.10): trefoil, flat touching, flat spaced
+// horizontal, flat spaced vertical.
+struct PvcOpstelling {
+  double S;
+  double drie_hoek, plat_tegen, horizontaal, verticaal;
+};
+constexpr PvcOpstelling pvc_opstellingen[] = {{25, 110, 114, 146, 130},  {35, 137, 143, 181, 162},
+                                              {50, 167, 174, 219, 197},  {70, 216, 225, 281, 254},
+                                              {95, 264, 275, 341, 311},  {120, 308, 321, 396, 362},
+                                              {150, 356, 372, 456, 419}, {185, 409, 427, 521, 480},
+                                              {240, 485, 507, 615, 569}, {300, 561, 587, 709, 659}};
+
+template <size_t N>
+const PvcRij* rij_van(const PvcRij (&tabel)[N], double S) {
+  for (const PvcRij& r : tabel)
+    if (std::fabs(r.S - S) < 1e-6) return &r;
+  return nullptr;
+}
+
+double pvc_waarde(const PvcRij& r, int soort, int kolom) {
+  if (kolom < 1 || kolom > 7) return 0.0;
+  const bool drie = soort == 2 || soort == 4;
+  // The single-core tables share columns 1..6 with the multi-core ones (as the XLPE tables do).
+  if ((soort == 3 || soort == 4) && kolom == 7) return drie ? r.F_drie : r.F_twee;
+  return drie ? r.drie[kolom - 1] : r.twee[kolom - 1];
 }
 
 // Single-core XLPE copper, three loaded conductors in free air (IEC 60364-5-52 B.52.12), 25 .. 630 mm2:
@@ -152,6 +223,55 @@ void zet_rijen_21_tot_23(GroeperingTabel& t, int k, int s, double stap) {
   for (int r = 21; r <= naast_elkaar_max; ++r) t[k][r][s] = t[k][r - 1][s] - stap;
 }
 }  // namespace
+
+bool geef_tabelwaarde(Tabelbasis b, int soort, int kolom, double S, double& I) {
+  if (soort < 1 || soort > 4) return false;
+  const PvcRij* r = b == Tabelbasis::pvc_koper       ? rij_van(pvc_koper, S)
+                    : b == Tabelbasis::pvc_aluminium ? rij_van(pvc_aluminium, S)
+                                                     : nullptr;
+  if (!r) return false;
+  const double w = pvc_waarde(*r, soort, kolom);
+  if (!(w > 0.0)) return false;
+  I = w;
+  return true;
+}
+
+double geef_tabelverhouding(Tabelbasis b, int soort, int kolom, double S) {
+  if (b == Tabelbasis::xlpe_koper || soort < 1 || soort > 4 || kolom < 1 || kolom > 7 || !(S > 0.0))
+    return 1.0;
+  const auto& xlpe = ingebouwde_stroomtabellen_mm2()[static_cast<size_t>(soort)];
+  const doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
+  // The ratios at the tabled sizes, in ascending size.
+  std::vector<std::pair<double, double>> punten;
+  auto voeg_toe = [&](const auto& tabel) {
+    for (const PvcRij& r : tabel) {
+      const double w = pvc_waarde(r, soort, kolom);
+      int rij = 0;
+      for (int i = 1; i <= max_doorsneden; ++i)
+        if (std::fabs(mm2.waarden[i] - r.S) < 1e-6) rij = i;
+      if (w > 0.0 && rij > 0 && xlpe[rij][kolom] > 0) punten.emplace_back(r.S, w / xlpe[rij][kolom]);
+    }
+  };
+  if (b == Tabelbasis::pvc_koper) voeg_toe(pvc_koper);
+  if (b == Tabelbasis::pvc_aluminium) voeg_toe(pvc_aluminium);
+  if (punten.empty()) return 1.0;
+  if (S <= punten.front().first) return punten.front().second;
+  if (S >= punten.back().first) return punten.back().second;
+  size_t j = 1;
+  while (S > punten[j].first) ++j;
+  const auto& [S1, v1] = punten[j - 1];
+  const auto& [S2, v2] = punten[j];
+  return v1 + (v2 - v1) * std::log(S / S1) / std::log(S2 / S1);
+}
+
+double geef_opstellingsfactor(Tabelbasis b, int opstelling, double S) {
+  if (b == Tabelbasis::xlpe_koper || opstelling < 1 || opstelling > 3) return 1.0;
+  const PvcOpstelling* o = &pvc_opstellingen[0];
+  for (const PvcOpstelling& r : pvc_opstellingen)
+    if (r.S <= S + 1e-6) o = &r;
+  const double w = opstelling == 1 ? o->plat_tegen : opstelling == 2 ? o->horizontaal : o->verticaal;
+  return w / o->drie_hoek;
+}
 
 const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2() {
   static const std::array<stroomtabel, 5> tabellen = maak_stroomtabellen();

@@ -26,6 +26,25 @@ extern int doorsnede_max_systeem3;
 //   4 three loaded conductors, single-core, column 7 method F trefoil
 const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2();
 
+// The capacities of the standard's own tables that the XLPE copper tables above do not hold: PVC (and
+// every insulation of at most 70 °C) with copper and with aluminium conductors, IEC 60364-5-52 Tables
+// B.52.2 and B.52.4 (methods A1, A2, B1, B2, C, D2 direct in the ground) and B.52.10 and B.52.11
+// (E multi-core, F single-core touching or in trefoil). Copper from 1.5 mm², aluminium from 16 mm²;
+// the single-core F columns from 25 mm²; up to 300 mm².
+enum class Tabelbasis { xlpe_koper, pvc_koper, pvc_aluminium };
+
+// The value [A] of base b, current table `soort` (1..4 as the stroomtabel kinds) and laying-method
+// column `kolom` (1..7) for a conductor of exactly S mm² that the standard's table holds. False for any
+// other size, column or base (the XLPE copper values are the current tables themselves).
+bool geef_tabelwaarde(Tabelbasis b, int soort, int kolom, double S, double& I);
+// Base b over the XLPE copper table at S mm², interpolated over ln S between the tabled sizes and the
+// ratio of the nearest tabled size beyond them: for sizes of other size systems and user constructions.
+double geef_tabelverhouding(Tabelbasis b, int soort, int kolom, double S);
+// The factor of a single-core arrangement in free air against trefoil for base b (1 flat touching,
+// 2 flat spaced horizontal, 3 flat spaced vertical; IEC 60364-5-52 B.52.10 for PVC), nearest tabled
+// size beyond 25..300 mm². For the XLPE base the doorsnedetabel_mm2_2x arrays hold it.
+double geef_opstellingsfactor(Tabelbasis b, int opstelling, double S);
+
 // Single-core arrangement factors [1..31] against trefoil: flat touching, flat spaced horizontal, flat
 // spaced vertical (IEC 60364-5-52 B.52.12).
 extern std::array<double, max_doorsneden + 1> doorsnedetabel_mm2_21;

@@ -36,6 +36,8 @@ void init_wis_projektinfo() {
   projektinfo.checked_by.clear();
   projektinfo.datum.clear();
   projektinfo.print_toelichting1 = false;
+  projektinfo.print_toelichting2 = false;
+  projektinfo.logo_op_2depag = false;
   projektinfo.print_omschrijvingen = false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "common/registercatalogus.h"
 #include "common/tekstbestand.h"
 #include "common/woorden.h"
 #include "model/gedeelde_waarden.h"
@@ -253,11 +254,11 @@ void lees_motorconstanten(KabeldefLezer& f) {
   f.lees(nom_stroom_min);
   f.lees(nom_stroom_max);
   f.lees(kabel_parallel_max);
-  // The user's setting from the settings form wins over the file.
-  bool ok = false;
-  const int uit_register = lees_register("kabel_parallel_max").trimmed().toInt(&ok);
-  if (ok && uit_register >= 1)
-    kabel_parallel_max = uit_register;
+  // The user's setting from the settings form wins over the file; a stored count outside what the
+  // settings form accepts counts as none.
+  const QString uit_register = lees_geldige_registry_string(QStringLiteral("kabel_parallel_max"));
+  if (!uit_register.isEmpty())
+    kabel_parallel_max = uit_register.trimmed().toInt();
   else
     schrijf_register("kabel_parallel_max", QString::number(kabel_parallel_max));
   f.lees(veiligheid_parallel_max);

@@ -205,6 +205,14 @@ const std::vector<QString>& isolatiesleutels() {
   return sleutels;
 }
 
+const Isolatie* zoek_isolatie(const QString& sleutel) {
+  const auto& tabel = isolatietabel();
+  const auto& sleutels = isolatiesleutels();
+  for (size_t i = 0; i < tabel.size(); ++i)
+    if (sleutels[i] == sleutel) return &tabel[i];
+  return nullptr;
+}
+
 QString kort(int volgnr) {
   const int taal = (taal_index >= 0 && taal_index <= 6) ? taal_index : 1;
   return kabeltypen.omschr[volgnr][taal];
@@ -270,6 +278,42 @@ void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, d
   w_uit = w;
 }
 
+namespace {
+// Kind F gives the factors from w, T and Tsc; kind D holds them.
+void geef_isolatie_waarden(const Isolatie& r, const QString& sleutel, const QString& kern,
+                           double& factor_lucht, double& factor_grond, int& T, int& Tsc, double& w) {
+  if (r.soort == 'F') {
+    geef_isolatie_eigenschappen(sleutel, kern, r.w, r.T, r.Tsc, factor_lucht, factor_grond, T, Tsc, w);
+  } else {
+    factor_lucht = factor_grond = r.factor;
+    T = r.T;
+    Tsc = r.Tsc;
+  }
+}
+}  // namespace
+
+bool geef_isolatie_factoren(const QString& isolatie, const QString& kern, double& factor_lucht,
+                            double& factor_grond) {
+  const QString sleutel = maak_hoofdletters(isolatie);
+  const Isolatie* r = zoek_isolatie(sleutel);
+  if (!r) return false;
+  int T = 0, Tsc = 0;
+  double w = 0;
+  geef_isolatie_waarden(*r, sleutel, kern, factor_lucht, factor_grond, T, Tsc, w);
+  return true;
+}
+
+Tabelbasis geef_tabelbasis(int volgnr) {
+  if (!is_geldig_kabeltype_volgnr(volgnr)) return Tabelbasis::xlpe_koper;
+  // IEC 60364-5-52 tables by conductor temperature: 70 °C (PVC) and 90 °C (XLPE, EPR).
+  constexpr int grens_pvc = 70;
+  const int T = kabeltypen.kabelmaxbedrijfstemp[volgnr];
+  if (T <= 0 || T > grens_pvc) return Tabelbasis::xlpe_koper;
+  return maak_hoofdletters(kabeltypen.kern_materiaal[volgnr]) == QLatin1String("AL")
+             ? Tabelbasis::pvc_aluminium
+             : Tabelbasis::pvc_koper;
+}
+
 bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
   bool resultaat = true;
   if (!is_geldig_kabeltype_volgnr(n)) {
@@ -329,23 +373,9 @@ bool zet_kabeltype_eigenschappen(int n, int aanroep_nr) {
     Tsc = k.kabelmaxkortsltemp[n];
     tan_d = k.tan_d[n];
     w = 0.15;
-  } else {
-    const auto& tabel = isolatietabel();
-    const auto& sleutels = isolatiesleutels();
-    for (size_t i = 0; i < tabel.size(); ++i) {
-      if (sleutels[i] != sleutel) continue;
-      const Isolatie& r = tabel[i];
-      if (r.soort == 'F') {
-        geef_isolatie_eigenschappen(sleutel, k.kern_materiaal[n], r.w, r.T, r.Tsc, factor_lucht, factor_grond,
-                                    T, Tsc, w);
-      } else {
-        factor_lucht = factor_grond = r.factor;
-        T = r.T;
-        Tsc = r.Tsc;
-      }
-      tan_d = r.tan_d;
-      break;
-    }
+  } else if (const Isolatie* r = zoek_isolatie(sleutel)) {
+    geef_isolatie_waarden(*r, sleutel, k.kern_materiaal[n], factor_lucht, factor_grond, T, Tsc, w);
+    tan_d = r->tan_d;
   }
   k.faktor_thermische_belasting_isolatie_lucht[n] = factor_lucht;
   k.faktor_thermische_belasting_isolatie_grond[n] = factor_grond;

@@ -4,6 +4,7 @@
 // the type of a cable record.
 #include <QString>
 
+#include "model/ingebouwde_tabellen.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 
@@ -29,6 +30,15 @@ void zet_soortelijke_weerstanden(double rho_koper, double rho_aluminium);
 void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, double w, int T, int Tsc,
                                  double& factor_lucht, double& factor_grond, int& T_uit, int& Tsc_uit,
                                  double& w_uit);
+
+// The current-capacity factors (in air, in the ground) of the named insulation of the program's table
+// with conductor material `kern`, relative to XLPE with that conductor. False for a name it lacks.
+bool geef_isolatie_factoren(const QString& isolatie, const QString& kern, double& factor_lucht,
+                            double& factor_grond);
+
+// Which table of the standard the capacities of an entry rest on: PVC for an insulation of at most
+// 70 °C (copper or aluminium), otherwise the XLPE copper tables.
+Tabelbasis geef_tabelbasis(int volgnr);
 
 // Current-capacity factor of the conductor material of an entry; other materials leave it as it is.
 void zet_kern_belastingsfactor(int volgnr, double& factor);

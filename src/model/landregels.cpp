@@ -26,7 +26,7 @@ struct Norm {
 constexpr Norm normen[] = {
     {&lijst2::is_AREI, "AREI", 11},           {&lijst2::is_BS7671, "BS 7671", 1},
     {&lijst2::is_IEC60364, "IEC 60364", 88},  {&lijst2::is_NEN1010, "NEN 1010", 0},
-    {&lijst2::is_NFC15100, "NF C 15-100", 3}, {&lijst2::is_OVE8101, "OVO 8101", 22},
+    {&lijst2::is_NFC15100, "NF C 15-100", 3}, {&lijst2::is_OVE8101, "ÖVE/ÖNORM E 8101", 22},
     {&lijst2::is_VDE0100, "VDE 0100", 2},     {&lijst2::is_NEC, "NEC (USA)", 99},
 };
 

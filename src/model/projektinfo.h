@@ -9,8 +9,10 @@ struct lijst110 {
   QString engineer;
   QString checked_by;
   QString datum;
-  bool print_toelichting1 = false;    // print the explanation page
+  bool print_toelichting1 = false;    // print notes pad 1 after the report
+  bool print_toelichting2 = false;    // print notes pad 2 after the report (not stored in the project file)
   bool print_omschrijvingen = false;  // print the descriptions
+  bool logo_op_2depag = false;        // logo on the second page (not stored in the project file)
   QString DoPnr;                      // not stored in the project file
 };
 extern lijst110 projektinfo;

@@ -1,12 +1,16 @@
 #include "projectfile/formaten.h"
 
+#include "projectfile/oud_project.h"
 #include "projectfile/projectbestand.h"
 
 // The readers of the older formats take their places here as they are built.
 const std::vector<Projectformaat>& projectformaten() {
   static const std::vector<Projectformaat> formaten = [] {
-    std::vector<Projectformaat> f = {{761, 761, true, laad_versie_761}};
-    for (int n : {760, 751, 750, 741, 740, 730, 721, 720, 711}) f.push_back({n, n, true, nullptr});
+    std::vector<Projectformaat> f = {{761, 761, true, laad_versie_761}, {760, 760, true, laad_versie_760},
+                                     {751, 751, true, laad_versie_751}, {750, 750, true, laad_versie_750},
+                                     {741, 741, true, laad_versie_741}, {740, 740, true, laad_versie_740},
+                                     {730, 730, true, laad_versie_730}, {721, 721, true, laad_versie_721},
+                                     {720, 720, true, laad_versie_720}, {711, 711, true, nullptr}};
     for (int n : {710, 706, 705, 704, 703, 702, 701, 700, 681, 680, 672, 671, 670, 660, 650, 642, 641, 640,
                   633, 632, 631, 630, 621, 620, 610, 603, 602, 601, 600, 592, 591, 590, 581, 580, 577, 576,
                   575, 574, 573, 572, 571, 570, 569, 568, 567, 566, 565, 564, 563, 562, 561, 560, 551})

@@ -162,7 +162,6 @@ void indeling_instellingen_1(V& v, Doelen& d) {
   v.geheel(d(kastbedrading));
 }
 
-namespace {
 void meld_afwijkende_weerstand() {
   QLocale lokaal;
   const QString getallen = QStringLiteral("Cu: ρ=") + lokaal.toString(rho_cu, 'g', 15) +
@@ -182,7 +181,6 @@ void meld_afwijkende_weerstand() {
                      "Kabels."),
       QStringLiteral("\rEingestellt wird ") + getallen);
 }
-}  // namespace
 
 template <class V>
 void indeling_instellingen_2(V& v, Doelen& d) {

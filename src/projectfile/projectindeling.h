@@ -10,6 +10,10 @@ constexpr int projectbestand_formaat = 761;
 template <class V>
 void indeling_project_761(V& v, Doelen& d);
 
+// The notice of a file whose copper and aluminium resistivities differ from the settings; it quotes the
+// settings in force.
+void meld_afwijkende_weerstand();
+
 // The sections, in file order.
 template <class V>
 void indeling_kop(V& v, Doelen& d);

@@ -102,8 +102,17 @@ class RegelLezer {
   // Reads one line that must equal `regel`; otherwise an error quoting `foutnummer`.
   void verwacht(std::string_view regel, int foutnummer = 0);
 
+  // Strict forms, as the readers of the older formats use them: a number line holds one number (blanks
+  // in front of it allowed) and nothing after it; a Boolean line is TRUE or FALSE in any case, and
+  // with `nul_is_onwaar` also "0" (false), which a writer put into reserve lines it did not fill.
+  qint64 geheel_strikt();
+  double reeel_strikt();
+  bool boolean_strikt(bool nul_is_onwaar = false);
+
   // Refuses the line just read with a value outside [laagste, hoogste].
   void buiten_bereik(qint64 waarde, qint64 laagste, qint64 hoogste);
+  // Refuses the line just read for another reason; `verwacht` says what belongs there.
+  void weiger(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int foutnummer = 0);
   // Refuses the line just read as unreadable.
   void onleesbaar(QStringView regel);
   // Refuses the line just read for the reason `soort`; `verwacht` names what belongs there.
@@ -124,6 +133,11 @@ class RegelLezer {
 // after it (false when the text is not one).
 bool lees_geheel_getal(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal(QStringView tekst, double& waarde);
+// The strict forms: blanks in front, then an optional sign and the digits ("12", "-3"), or for a real
+// digits with an optional point and exponent ("1.5", " 2.3E+0002"), and nothing else: no hexadecimal,
+// no decimal comma, no text after the number, no empty line.
+bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde);
+bool lees_reeel_getal_strikt(QStringView tekst, double& waarde);
 
 // Shows the message for a refused project file: the path, then the line and the reason.
 void toon_leesfout(const LeesFout& fout, const QString& pad);

@@ -18,28 +18,28 @@ constexpr Teksten6 spanning_fase_fase = {u"Spanning (fase-fase)", u"Voltage (pha
 constexpr Teksten6 spanning_fase_nul = {u"Spanning (fase-nul)", u"Voltage (phase-neutral)",
                                         u"Spannung (Phase-Null)"};
 
-// Columns: Dutch, English, German, French (none), Spanish, sixth language (Russian).
+// Columns: Dutch, English, German, French, Spanish, sixth language (Russian).
 constexpr CodeTekst aanloop[] = {
-    {10, {u"Direkt Online", u"Direkt Online", u"Direkt Online", nullptr, u"Direkt Online", u"Прямое Онлайн"}},
-    {20, {u"Ster-driehoek", u"Star-delta", u"Stern-Dreieck", nullptr, u"Star-delta", u"Звезда-треугольник"}},
+    {10, {u"Direkt Online", u"Direkt Online", u"Direkt Online", u"Démarrage direct", u"Direkt Online", u"Прямое Онлайн"}},
+    {20, {u"Ster-driehoek", u"Star-delta", u"Stern-Dreieck", u"Étoile-triangle", u"Star-delta", u"Звезда-треугольник"}},
     {30,
-     {u"Softstarter", u"Softstarter", u"Softstarter", nullptr, u"Softstarter", u"Устройство плавного пуска"}},
-    {35, {u"Sleepring", u"Slipring", u"Schleifring", nullptr, u"Slipring", u"Держатель клиньев"}},
+     {u"Softstarter", u"Softstarter", u"Softstarter", u"Démarreur progressif", u"Softstarter", u"Устройство плавного пуска"}},
+    {35, {u"Sleepring", u"Slipring", u"Schleifring", u"Bague collectrice", u"Slipring", u"Держатель клиньев"}},
     {40,
-     {u"Freq.omv.(in verdeler)", u"Freq.conv.(in panel)", u"Freq.Umr.(im Schrank)", nullptr,
+     {u"Freq.omv.(in verdeler)", u"Freq.conv.(in panel)", u"Freq.Umr.(im Schrank)", u"Var.fréq.(en tableau)",
       u"Frequency converter", u"Преобразователь частоты"}},
     {42,
-     {u"Freq.omv.(naast motor", u"Freq.conv.(near motor)", u"Freq.Umr.(neben Motor)", nullptr,
+     {u"Freq.omv.(naast motor", u"Freq.conv.(near motor)", u"Freq.Umr.(neben Motor)", u"Var.fréq.(près moteur)",
       u"Freq.conv.(near motor)", u"Преобразователь частоты"}},
     {43,
-     {u"Freq.omv.12p", u"Freq.conv.12p", u"Freq.Umr.12p", nullptr, u"Frequency conv.12p",
+     {u"Freq.omv.12p", u"Freq.conv.12p", u"Freq.Umr.12p", u"Var.fréq.12p", u"Frequency conv.12p",
       u"Преобр. частоты.12p"}},
-    {51, {u"Voeding", u"Static load", u"Einspeisung", nullptr, u"Static load", u"Static load"}},
+    {51, {u"Voeding", u"Static load", u"Einspeisung", u"Charge statique", u"Static load", u"Static load"}},
     {52,
-     {u"Voeding insch.stroom", u"Static with inrush current", u"Einsp. Inschaltstrom", nullptr,
+     {u"Voeding insch.stroom", u"Static with inrush current", u"Einsp. Inschaltstrom", u"Statique avec appel",
       u"Static with inrush current", u"Static with inrush current"}},
     {66,
-     {u"Koppeling stamkabel", u"Connection trunk cable", u"Kupplung Stammkabel", nullptr,
+     {u"Koppeling stamkabel", u"Connection trunk cable", u"Kupplung Stammkabel", u"Couplage câble principal",
       u"Connection trunk cable", u"Connection trunk cable"}},
 };
 constexpr Teksten6 drie_relais = {u" (3 relais)", u" (3 contactors)", u" (3 Schütze)"};

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 
 #include "qt_canvas.h"
+#include "tovuhelp_form.h"
 #include "tovuinfoplaatje_form.h"
 #include "tovulistbox_form.h"
 #include "tovuloading_form.h"
@@ -20,10 +21,14 @@ QtPresenter::QtPresenter() : canvas_(std::make_unique<QtCanvas>()), wachter_(std
   // Windows must go before the application object does.
   if (QCoreApplication* app = QCoreApplication::instance())
     QObject::connect(app, &QCoreApplication::aboutToQuit, wachter_.get(), [this] { sluit_vensters(); });
+  installeer_helphaak();
+  help_weergave_ = std::make_unique<UitgesteldeHelpWeergave>([this]() -> Ttovuhelp_form& { return help_form(); });
+  installeer_helpweergave(help_weergave_.get());
 }
 
 QtPresenter::~QtPresenter() {
   if (&printer_canvas() == canvas_.get()) installeer_printer_canvas(nullptr);
+  if (&helpweergave() == help_weergave_.get()) installeer_helpweergave(nullptr);
   sluit_vensters();
   if (!QCoreApplication::instance()) {
     (void)canvas_.release();
@@ -50,6 +55,7 @@ void QtPresenter::sluit_vensters() {
   weg(memo1_);
   weg(memo2_);
   weg(logo_);
+  weg(help_);
 }
 
 template <class T>
@@ -81,6 +87,14 @@ Ttovumemo2_form& QtPresenter::tovumemo2_form() {
 }
 Ttovuprinterlogo_form& QtPresenter::tovuprinterlogo_form() {
   return maak(logo_);
+}
+Ttovuhelp_form& QtPresenter::help_form() {
+  return maak(help_);
+}
+
+void QtPresenter::toon_help(const QString&) {
+  help_form();
+  ::toon_help(helptoets_f1);
 }
 
 int QtPresenter::melding(const MeldingArgs& args, int taal) {

@@ -14,6 +14,8 @@ class Ttovupickdate_form;
 class Ttovumemo_form;
 class Ttovumemo2_form;
 class Ttovuprinterlogo_form;
+class Ttovuhelp_form;
+class UitgesteldeHelpWeergave;
 
 // Shows the core's dialogs as Qt windows. Each window is made once, on first use, and kept; only
 // the progress window lives for one operation. It also installs the Qt printer canvas.
@@ -34,6 +36,7 @@ class QtPresenter : public Presenter {
   void notitieblok_tonen(int pad, const NotitieVenster& venster) override;
   void printerlogo_bewerken(bool liggend) override;
   bool printer_kiezen() override;
+  void toon_help(const QString& tag) override;
 
   QtCanvas& canvas() { return *canvas_; }
   Ttovuprocd_form& tovuprocd_form();
@@ -44,6 +47,7 @@ class QtPresenter : public Presenter {
   Ttovumemo_form& tovumemo_form();
   Ttovumemo2_form& tovumemo2_form();
   Ttovuprinterlogo_form& tovuprinterlogo_form();
+  Ttovuhelp_form& help_form();
   Ttovuloading_form* splash_form() { return splash_.get(); }
 
   // Frees every window; called when the application is about to quit.
@@ -61,4 +65,6 @@ class QtPresenter : public Presenter {
   std::unique_ptr<Ttovumemo_form> memo1_;
   std::unique_ptr<Ttovumemo2_form> memo2_;
   std::unique_ptr<Ttovuprinterlogo_form> logo_;
+  std::unique_ptr<Ttovuhelp_form> help_;
+  std::unique_ptr<UitgesteldeHelpWeergave> help_weergave_;  // the help window for the core until it exists
 };

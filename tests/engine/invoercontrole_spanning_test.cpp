@@ -203,9 +203,34 @@ TEST_F(InvoerSpanning, InverseTimeDeviceGetsATimeShiftAndAKnownCurve) {
   EXPECT_EQ(veiligheid.inversetimetype, 1);
   wis_meldingen();
   veiligheid.inversetimetype = 24;
+  veiligheid.inverse_k_waarde = 36;
   invoer();
   EXPECT_EQ(veiligheid.inversetimetype, 24);
   EXPECT_TRUE(meldingen().empty()) << alle_regels().toStdString();
+}
+
+// I^n·t = k and X^k have no trip current for k of 0 or below (a root of a negative number, a division by
+// 0): whether the k came from the catalogue, a project file or the form, the check refuses it.
+TEST_F(InvoerSpanning, InverseCurveWithoutAPositiveKIsRefused) {
+  veiligheid.veiligheidtype_volgnr = inverse;
+  veiligheid.th_bev = 1;
+  circuit.nom_stroom = 20;
+  veiligheid.Tr_timeshift = 1;
+  for (const int curve : {16, 22, 24}) {
+    for (const double k : {0.0, -2.0}) {
+      wis_meldingen();
+      veiligheid.inversetimetype = curve;
+      veiligheid.inverse_k_waarde = k;
+      EXPECT_FALSE(invoer()) << "curve " << curve << ", k " << k;
+      ASSERT_EQ(meldingen().size(), 1u);
+      EXPECT_TRUE(meldingen()[0].args.tekst[1][0].startsWith(
+          QStringLiteral("The k value of the inverse characteristic")));
+    }
+  }
+  // The IEC curves take no k.
+  wis_meldingen();
+  veiligheid.inversetimetype = 1;
+  EXPECT_TRUE(invoer());
 }
 
 TEST_F(InvoerSpanning, DcSupplyDeviceTooWeakForTheDevice) {

@@ -53,9 +53,10 @@ const Circuitgeval gevallen[] = {
     {"Gegroepeerd", 400, true, 30, 0.85, 63, 100.8, 5, 1, 3, 30, 50, 300, 25, 1, 1, 0.8109},
     // 40 °C ambient: sqrt((90 - 40) / (90 - 30)) = 0.913 (B.52.14: 0.91): 76.2 A needs 16 mm² (96 A).
     {"Omgeving40Graden", 400, true, 30, 0.85, 63, 100.8, 5, 2, 1, 40, 50, 300, 16, 1, 1, 1.2808},
-    // Direct in the ground (D, 20 °C, 2.5 K.m/W: soil factor 0.9994 of the fit, depth 0.7 m: 0.978):
-    // 10 mm² 65 x 0.9776 = 63.5 A is too small, 16 mm² 82.1 A; T 47 °C.
-    {"InDeGrond", 400, true, 30, 0.85, 63, 100.8, 6, 1, 1, 20, 50, 300, 16, 1, 1, 1.2384},
+    // Direct in the ground (D, 20 °C, 2.5 K.m/W: soil factor 0.9994 of the fit; at the tables' own
+    // depth of 0.7 m the depth factor is 1): 10 mm² 65 x 0.9994 = 65.0 A is too small, 16 mm²
+    // 84 x 0.9994 = 83.95 A; T = 20 + 70 (50.94 / 83.95)² = 45.8 °C.
+    {"InDeGrond", 400, true, 30, 0.85, 63, 100.8, 6, 1, 1, 20, 50, 300, 16, 1, 1, 1.2337},
 };
 
 class HeleCircuits : public Rekenomgeving, public ::testing::WithParamInterface<Circuitgeval> {

@@ -126,14 +126,20 @@ class Voedingsimpedantie : public ::testing::Test {
 };
 
 TEST_F(Voedingsimpedantie, SupplyGivenByItsShortCircuitCurrent) {
+  rekenparameters.spanningsfactor_c_max = 1.1;
+  rekenparameters.spanningsfactor_c_min_ls = 0.95;
   c.kortsluitvermogen_voeding_max_onbegrensd = 10;
-  c.kortsluitvermogen_voeding_min_onbegrensd = 10;
+  c.kortsluitvermogen_voeding_min_onbegrensd = 5;
   c.RX_is_standaard = true;
   double R = 0, X = 0;
   bool afbreken = false;
   bereken(1, true, R, X, afbreken);
-  // Zq = 400 V / (√3 x 10 kA), split into R and X by the R/X ratio.
-  EXPECT_NEAR(std::hypot(R, X), 400.0 / std::sqrt(3.0) / 10000.0, 1e-5);
+  // IEC 60909-0, 6.2: Zq = c U / (√3 I"kQ), split into R and X by the R/X ratio; c max 1.1 with the
+  // maximum current and c min 0.95 with the minimum.
+  EXPECT_NEAR(std::hypot(R, X), 1.1 * 400.0 / std::sqrt(3.0) / 10000.0, 1e-5);
+  R = X = 0;
+  bereken(1, false, R, X, afbreken);
+  EXPECT_NEAR(std::hypot(R, X), 0.95 * 400.0 / std::sqrt(3.0) / 5000.0, 1e-5);
   EXPECT_FALSE(afbreken);
 }
 

@@ -29,40 +29,43 @@ class Kortsluitstromen : public ::testing::Test {
 TEST_F(Kortsluitstromen, ThreePhaseLoopGivesIec60909Currents) {
   lijst1 c = circuit_400V();
   const lijst5 v = apparaat(test_type, 63);
-  // 400 V over 0.01 ohm: I"k3 = U/(√3·Z) and the phase-to-neutral loop U/(2·√3·Z).
+  // 400 V over 0.01 ohm: I"k3 = c U/(√3·Z) and the phase-to-neutral loop c U/(2·√3·Z), c max 1.1 and
+  // c min 0.95 (IEC 60909-0 Table 1), also for a supply given by its short-circuit currents.
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.006, 0.008, true, 0, c, kabel, v, false, 1),
-              23094.0, 1.0);
-  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0, 1.0);
+              23094.0 * 1.1, 1.0);
+  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0 * 1.1, 1.0);
   // I"k2 = √3/2 · I"k3.
   EXPECT_NEAR(c.kortsluitstroom_max_asymmetrisch_2 / c.kortsluitstroom_max_symmetrisch, std::sqrt(3.0) / 2.0,
               1e-9);
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.006, 0.008, false, 0, c, kabel, v, false, 1),
-              11547.0, 1.0);
-  EXPECT_NEAR(c.kortsluitstroom_foutstroom, 11547.0, 1.0);
+              11547.0 * 0.95, 1.0);
+  EXPECT_NEAR(c.kortsluitstroom_foutstroom, 11547.0 * 0.95, 1.0);
 }
 
 TEST_F(Kortsluitstromen, ChosenFaultKindAndDirectCurrent) {
   lijst1 c = circuit_400V();
   const lijst5 v = apparaat(test_type, 63);
   keuze_drie_twee_fasen_kortsluiting = 2;
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1), 20000.0,
-              0.01);
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1), 20000.0,
-              0.01);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1),
+              20000.0 * 1.1, 0.01);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1),
+              20000.0 * 0.95, 0.01);
   // A DC loop takes its resistance only.
   c.fasen_is_3 = false;
   c.acdc_is_ac = false;
   c.Unet = 220;
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 1, 5, true, 0, c, kabel, v, false, 1), 110.0, 1e-9);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 1, 5, true, 0, c, kabel, v, false, 1), 110.0 * 1.1,
+              1e-9);
 }
 
-TEST_F(Kortsluitstromen, ZeroImpedanceIsReportedAndTakenAsPointOneOhm) {
+TEST_F(Kortsluitstromen, ZeroImpedanceIsReportedAndStopsTheCaller) {
   lijst1 c = circuit_400V();
   c.fasen_is_3 = false;
   c.Unet = 230;
-  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0, 0, true, 0, c, kabel, apparaat(test_type, 16),
-                                       false, 333123),
-              1150.0, 1e-9);
+  bool afbreken = false;
+  bereken_kortsluitstromen(1, 0, QString(), 0, 0, true, 0, c, kabel, apparaat(test_type, 16), false, 333123,
+                           &afbreken);
+  EXPECT_TRUE(afbreken);
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].args.tekst[0][0], QStringLiteral("Programma fout nr 333123"));
 }
@@ -72,10 +75,10 @@ TEST_F(Kortsluitstromen, VoltageFactorAndSupplyDip) {
   c.keuze_kortsluitvermogen_voeding = 0;
   c.kortsluit_spanningsdaling_voeding = 20;
   lijst5 v = apparaat(test_type, 63);
-  // c max 1.1 and a permitted dip of 20 %: 23094 x 1.1 x 0.8.
+  // c max 1.1 and a permitted dip of 20 %: 23094 x 1.1 x 0.8, for the reported three-phase current too.
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1),
               23094.0 * 1.1 * 0.8, 1.0);
-  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0 * 0.8, 1.0);
+  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0 * 1.1 * 0.8, 1.0);
   v.circuit = circuit_generator;
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1),
               11547.0 * 0.95, 1.0);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/karakteristiek.h"
 #include "engine/kortsluitlus.h"
 #include "engine_test_hulp.h"
 
@@ -38,15 +39,49 @@ TEST_F(Uitschakelstroom, NeverBelowTheRatingInTheNormalRule) {
   EXPECT_NEAR(afschakelstroom(apparaat(test_type, 16), 5, afbreken), 16, 1e-9);
 }
 
-TEST_F(Uitschakelstroom, ThermalSettingsAndIbRule) {
+TEST_F(Uitschakelstroom, IbRuleWhereNoOverloadCanOccur) {
   bool afbreken = false;
   lijst5 v = apparaat(test_type, 16);
-  v.th_bev = 2;
-  EXPECT_DOUBLE_EQ(afschakelstroom(v, 12, afbreken), 12);
-  v.th_bev = 0;
   v.berekenenopbasisIbipvI2 = true;
   v.circuit = circuit_ster_driehoek;
   EXPECT_DOUBLE_EQ(afschakelstroom(v, 50, afbreken), 58);
+  EXPECT_FALSE(afbreken);
+}
+
+// IEC 60364-4-43, 433.1 for every kind: Iz >= In (the setting Ir of an adjustable or electronic
+// release) and Iz >= I2 / 1.45.
+TEST_F(Uitschakelstroom, RatingOrSettingAndConventionalCurrentForEveryKind) {
+  // A breaker file whose upper edge reaches 1 h at 1.6 x its setting (line 1: the magnetic multiple).
+  map.schrijf(QStringLiteral("b_l.dat"), "6300 5\r\n0.01 5\r\n3600 1.13\r\n10000 1.1\r\n");
+  map.schrijf(QStringLiteral("b_r.dat"), "6300 10\r\n0.01 10\r\n3600 1.6\r\n10000 1.5\r\n");
+  zet_type(test_type_2, soort_automaat_karakteristiek, QStringLiteral("b_l.dat"), QStringLiteral("b_r.dat"));
+  bool afbreken = false;
+  // A fuse has no setting: its rating holds whatever thermal code the record carries (16 A > Ib 12 A,
+  // and 27.6 / 1.45 = 19.03 A above both).
+  lijst5 zekering = apparaat(test_type, 16);
+  zekering.th_bev = 2;
+  EXPECT_NEAR(afschakelstroom(zekering, 12, afbreken), 27.6 / 1.45, 0.005);
+  // An adjustable release set to the design current of 12 A: I2 = 1.6 x 12 A = 19.2 A, so 13.24 A and
+  // no longer the design current alone.
+  lijst5 instelbaar = apparaat(test_type_2, 16);
+  instelbaar.th_bev = 2;
+  EXPECT_NEAR(afschakelstroom(instelbaar, 12, afbreken), 1.6 * 12 / 1.45, 1e-9);
+  // Electronic release of 100 A, long-time step 1.2 x In with 1.1 % margin: I2 = 121.3 A, 83.7 A over
+  // 1.45, below the setting of 100 A that the cable must carry all the same.
+  zet_type(test_type_2, soort_elektronisch);
+  lijst5 elektronisch = apparaat(test_type_2, 100);
+  elektronisch.dt_t1 = 0.1;
+  elektronisch.dt_t2 = 0.4;
+  elektronisch.dt_t3 = 2;
+  elektronisch.dt_t4 = 10;
+  elektronisch.dt_i1 = 10;
+  elektronisch.dt_i2 = 6;
+  elektronisch.dt_i4 = 1.2;
+  elektronisch.automaat_marge_electrtrip_release = 1.1;
+  EXPECT_DOUBLE_EQ(afschakelstroom(elektronisch, 60, afbreken), 100);
+  // A long-time step at 0.8 x In sets the release to 80 A.
+  elektronisch.dt_i4 = 0.8;
+  EXPECT_DOUBLE_EQ(afschakelstroom(elektronisch, 60, afbreken), 80);
   EXPECT_FALSE(afbreken);
 }
 
@@ -66,6 +101,36 @@ TEST_F(Uitschakelstroom, WrongDeviceNumber) {
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].args.tekst[0][0],
             QStringLiteral("Programma fout 3534546/33811, Verkeerde nummer veiligheid"));
+}
+
+// The conventional time at which the upper edge gives I2: IEC 60269-1 Table 2 for fuses, IEC 60898-1
+// Table 7 and IEC 60947-2 for breakers (1 h up to 63 A, 2 h above), IEC 60947-4-1 for relays (2 h); a
+// country with a longer time keeps it.
+TEST(ConventioneleTijd, ByKindAndRating) {
+  const struct {
+    int soort;
+    double In, land_s, verwacht_s;
+  } gevallen[] = {
+      {soort_zekering, 63, 3600, 3600},
+      {soort_zekering, 80, 3600, 7200},
+      {soort_zekering, 160, 3600, 7200},
+      {soort_zekering, 200, 3600, 10800},
+      {soort_zekering, 400, 3600, 10800},
+      {soort_zekering, 500, 3600, 14400},
+      {soort_zekering, 63, 10000, 10000},
+      {soort_zekering, 1250, 10000, 14400},
+      {soort_automaat_karakteristiek, 63, 3600, 3600},
+      {soort_automaat_karakteristiek, 80, 3600, 7200},
+      {soort_tripclass, 10, 3600, 7200},
+      {soort_elektronisch, 630, 3600, 3600},
+  };
+  for (const auto& g : gevallen) {
+    zet_type(test_type, g.soort);
+    lijst5 v = apparaat(test_type, g.In);
+    conventionele_tijd = g.land_s;
+    EXPECT_DOUBLE_EQ(geef_conventionele_tijd(v), g.verwacht_s) << "kind " << g.soort << ", " << g.In << " A";
+  }
+  conventionele_tijd = 3600;
 }
 
 TEST(Afschakeltabellen, Iec60364Table41ForTT) {

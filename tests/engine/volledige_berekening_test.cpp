@@ -3,36 +3,24 @@
 // then the fault current at the device. Expected values worked out by hand:
 //  - sizes: IEC 60364-5-52 table B.52.5 (Cu XLPE multicore, method C, 3 loaded), Iz >= I2 / 1.45;
 //  - voltage drop 3-phase: sqrt(3) x Ib x L x rho(hot) x cos phi / (S x U);
-//  - fault currents at the cable end (IEC 60909-0): U0 / |Zq + Zloop|, Zq = U0 / Ik of the supply (its
-//    stated maximum or minimum 3-phase current, which already holds the voltage factor c); the
-//    minimum over phase and protective conductor, the maximum three-phase; bounded between conductors
-//    at 20 °C with a purely reactive supply (the largest current for any supply R/X) and at 250 °C with
-//    the impedances added arithmetically (the smallest);
+//  - fault currents at the cable end (IEC 60909-0): c U0 / |Zq + Zloop|, Zq = c U0 / I"kQ of the
+//    supply's stated maximum or minimum 3-phase current, c max 1.1 and c min 0.95; the minimum over phase
+//    and protective conductor, the maximum three-phase with the conductors at 20 °C; bounded between a
+//    purely reactive supply (the largest current for any supply R/X) and the impedances added
+//    arithmetically (the smallest), the minimum between 20 °C and 250 °C;
 //  - the disconnection a final circuit needs (IEC 60364-4-41, 411.3.2): a C breaker trips
-//    instantaneously at 10 x In, so Ik,min at the chosen size must reach it.
+//    instantaneously at 10 x In, so Ik,min at the chosen size must reach it;
+//  - the withstand at the origin (IEC 60364-4-43, 434.5.2): a C16 on 10 kA lets through about 71 kA²s
+//    (EN 60898-1 Annex ZA, class 3), more than 1.5 mm² of XLPE takes (46 kA²s).
 #include <cmath>
 #include <complex>
-#include <vector>
 
-#include "engine/beveiligingsgrootte.h"
-#include "engine/kabelberekening.h"
-#include "engine/karakteristiek.h"
-#include "engine/kortsluitstromen.h"
-#include "engine/ontwerpstroom.h"
-#include "engine/uitschakelstroom.h"
 #include "model/doorsneden.h"
-#include "model/gedeelde_waarden.h"
 #include "model/modules.h"
-#include "model/veiligheidstypen.h"
-#include "rekenomgeving.h"
 #include "scripted_presenter.h"
+#include "volledige_run.h"
 
 namespace {
-
-// Catalogue entries of the shipped List_protectiontypes.dat.
-constexpr int gG_NH = 12;
-constexpr int gG_D = 10;
-constexpr int mcb_C = 23;
 
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double rho20 = 0.0175;  // Cu [ohm mm²/m]
@@ -40,19 +28,11 @@ constexpr double alfa = 0.00393;
 // Reactance of a multicore conductor [ohm/m], 0.07 to 0.09 mOhm/m over the sizes at 50 Hz.
 constexpr double X_per_m_laag = 0.07e-3, X_per_m_hoog = 0.09e-3;
 
-struct Uitkomst {
-  double mm2 = 0;
-  int parallel = 0;
-  int keuze = 0;
-  double In = 0, I2 = 0, Ikmax = 0, Ikmin = 0, Ik_automaat = 0;
-  bool afbreken = false;
-};
-
 // Fault current U0 / |Zq + Zc| for a supply of kA [kA] and a cable loop R, X: at the cold end the supply
 // taken purely reactive, at the hot end added arithmetically, so that any supply R/X lies between.
-double Ik_hand(double kA, double R, double X, bool koud) {
-  const double Zq = U0 / (kA * 1000.0);
-  return U0 / (koud ? std::abs(std::complex<double>(R, X + Zq)) : std::hypot(R, X) + Zq);
+double Ik_hand(double kA, double R, double X, bool koud, double c) {
+  const double Zq = c * U0 / (kA * 1000.0);
+  return c * U0 / (koud ? std::abs(std::complex<double>(R, X + Zq)) : std::hypot(R, X) + Zq);
 }
 
 // Minimum phase-to-protective-conductor fault current with both conductors at temperature T; the
@@ -60,78 +40,16 @@ double Ik_hand(double kA, double R, double X, bool koud) {
 double Ik_min_hand(double mm2, double L, double T, double supply_min_kA, double pe_mm2 = 0) {
   if (pe_mm2 <= 0) pe_mm2 = mm2;
   const double R = rho20 * (1 + alfa * (T - 20)) * L * (1 / mm2 + 1 / pe_mm2);
-  return Ik_hand(supply_min_kA, R, 2 * (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20);
+  return Ik_hand(supply_min_kA, R, 2 * (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20, 0.95);
 }
 
 // Maximum (three-phase) fault current with the phase conductor at temperature T.
 double Ik3_max_hand(double mm2, double L, double T, double supply_max_kA) {
   const double R = rho20 * (1 + alfa * (T - 20)) * L / mm2;
-  return Ik_hand(supply_max_kA, R, (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20);
+  return Ik_hand(supply_max_kA, R, (T <= 20 ? X_per_m_laag : X_per_m_hoog) * L, T <= 20, 1.1);
 }
 
-class VolledigeBerekening : public Rekenomgeving {
- protected:
-  void SetUp() override {
-    Rekenomgeving::SetUp();
-    // What the country rules give at start-up (Netherlands, IEC 60269 / IEC 60898).
-    conventionele_tijd = 3600;
-    factor_I2 = 1.45;
-    beginstand_circuit = enkel_circuit;
-    beginstand_kabel = enkel_kabel;
-    beginstand_veiligheid = enkel_veiligheid;
-  }
-
-  // One calculation run of a 3-phase 400 V static load on the cable of the defaults.
-  Uitkomst bereken_volledig(int type, double kW, double cosphi, double L, double dumax = 0,
-                            double supply_max_kA = 0, double supply_min_kA = 0) {
-    enkel_circuit = beginstand_circuit;
-    enkel_kabel = beginstand_kabel;
-    enkel_veiligheid = beginstand_veiligheid;
-    zet_driefase(kW, cosphi, L);
-    lijst1& c = enkel_circuit;
-    lijst2& k = enkel_kabel;
-    lijst5& v = enkel_veiligheid;
-    c.doeGeenKortsluitberekening = false;
-    if (supply_max_kA > 0) {
-      c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = supply_max_kA;
-      c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = supply_min_kA;
-    }
-    if (dumax > 0) k.dumax = dumax;
-    v.veiligheidtype_volgnr = type;
-    v.veiligheidtype_serienr = veiligheidstypen.serienr[type];
-    k.kriteriumgrens.motor_niveau = k.kriteriumgrens.thermisch_niveau = niveau_onbepaald;
-    k.kriteriumgrens.spanningsverlies_niveau = k.kriteriumgrens.kortsluitlengte_niveau = niveau_onbepaald;
-
-    Uitkomst u;
-    bool& afbr = u.afbreken;
-    double P_as = 0, P_in = 0;
-    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbr);
-    if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbr);
-    if (!afbr) v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbr);
-    if (!afbr)
-      v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, conventionele_tijd, v.th_bev, false, false, c,
-                                               v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                               QString(), QString(), 20011, 1, false, true, false, afbr);
-    if (!afbr)
-      do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie, false,
-                         afbr);
-    double Rv = 0, Xv = 0;
-    u.Ik_automaat =
-        bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311);
-    u.mm2 = k.doorsnedenr > 0 ? doorsneden[k.doorsnedenr] : 0;
-    u.parallel = k.parallel;
-    u.keuze = k.kriteriumgrens.i_keuze;
-    u.In = v.zekering;
-    u.I2 = v.I2;
-    u.Ikmax = c.kortsluitstroom_max;
-    u.Ikmin = c.kortsluitstroom_min;
-    return u;
-  }
-
-  lijst1 beginstand_circuit;
-  lijst2 beginstand_kabel;
-  lijst5 beginstand_veiligheid;
-};
+using VolledigeBerekening = VolledigeRun;
 
 struct Geval {
   const char* naam;
@@ -144,16 +62,17 @@ struct Geval {
 
 // 30 kW at cos 0.85: Ib = 50.9 A -> gG 63 A, I2 = 100.8 A, Iz >= 69.5 A -> 10 mm² (70 A). At 150 m the
 // drop on 10 mm² is about 6.1 % > 4 %, 16 mm² gives 3.8 %.
-// 10 kW at cos 0.99: Ib = 14.6 A -> C16, Iz >= 16 A -> 1.5 mm². With 10 % drop allowed the C16 must see
-// 160 A: U0 / 160 A = 1.44 ohm, less the 5 kA supply 1.39 ohm of loop. The conductors start at their
-// operating temperature (about 40 °C, x 1.08) and a C16 clears within 0.1 s, so hardly heat:
-// 2 x 0.0175 x 1.08 x L / S <= 1.39 -> L/S <= 36.8 m/mm², so 60 m -> 2.5, 100 m -> 4, 200 m -> 6 mm²,
-// each decided by the short-circuit length (the drop would allow 1.5, 2.5 and 4 mm²).
+// 10 kW at cos 0.99: Ib = 14.6 A -> C16, Iz >= 16 A -> 1.5 mm². At 20 m the withstand at the origin
+// asks 2.5 mm². With 10 % drop allowed the C16 must see 160 A: 0.95 U0 / 160 A = 1.371 ohm of loop,
+// of which the 5 kA supply takes 2 x 0.044 ohm (in both conductors of the loop). The conductors start
+// at their operating temperature (35 to 44 °C) and a C16 clears within 0.1 s, so hardly heat: with
+// IEC 60228 resistances 60 m -> 2.5, 100 m -> 4, 200 m -> 6 mm² (160.2 A, just enough), each decided by
+// the short-circuit length (the drop would allow 1.5, 2.5 and 4 mm²).
 const Geval gevallen[] = {
     {"30 kW gG63 NH 50 m", gG_NH, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
     {"30 kW gG63 NH 150 m", gG_NH, 30, 0.85, 150, 0, 0, 0, 63, 100.8, 16, 1, kriterium_spanningsverlies},
     {"30 kW gG63 D 50 m", gG_D, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
-    {"C16 20 m", mcb_C, 10, 0.99, 20, 10, 0, 0, 16, 23.2, 1.5, 1, kriterium_thermisch},
+    {"C16 20 m", mcb_C, 10, 0.99, 20, 10, 0, 0, 16, 23.2, 2.5, 1, kriterium_kortsluitlengte},
     {"C16 60 m", mcb_C, 10, 0.99, 60, 10, 0, 0, 16, 23.2, 2.5, 1, kriterium_kortsluitlengte},
     {"C16 100 m", mcb_C, 10, 0.99, 100, 10, 0, 0, 16, 23.2, 4, 1, kriterium_kortsluitlengte},
     {"C16 200 m", mcb_C, 10, 0.99, 200, 10, 0, 0, 16, 23.2, 6, 1, kriterium_kortsluitlengte},
@@ -164,7 +83,8 @@ const Geval gevallen[] = {
 TEST_F(VolledigeBerekening, WholeCircuitsSizeAndFaultCurrents) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    const Uitkomst u = bereken_volledig(g.type, g.kW, g.cosphi, g.L, g.dumax, g.supply_max_kA, g.supply_min_kA);
+    const Runuitkomst u =
+        bereken_volledig({g.type, g.kW, g.cosphi, g.L, g.dumax, g.supply_max_kA, g.supply_min_kA});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, g.In);
     EXPECT_NEAR(u.I2, g.I2, 0.01 * g.I2);
@@ -173,33 +93,39 @@ TEST_F(VolledigeBerekening, WholeCircuitsSizeAndFaultCurrents) {
     EXPECT_EQ(u.keuze, g.keuze);
     const double smax = g.supply_max_kA > 0 ? g.supply_max_kA : 10.0;
     const double smin = g.supply_min_kA > 0 ? g.supply_min_kA : 5.0;
-    EXPECT_GE(u.Ikmin, Ik_min_hand(u.mm2, g.L, 250, smin));
+    // The breaker's limiting estimate lowers the minimum; a fuse does not limit currents this low.
+    if (g.type != mcb_C) {
+      EXPECT_GE(u.Ikmin, Ik_min_hand(u.mm2, g.L, 250, smin));
+    }
     EXPECT_LE(u.Ikmin, Ik_min_hand(u.mm2, g.L, 20, smin));
-    // The maximum is never above the cold three-phase value; a fuse does not limit currents this low,
-    // so there it is at least the value with the conductors at their end temperature.
+    // The maximum is the prospective current at 20 °C: never above the cold three-phase value with a
+    // purely reactive supply, never below the value of conductors at their end temperature.
     EXPECT_LE(u.Ikmax, Ik3_max_hand(u.mm2, g.L, 20, smax));
-    if (g.type != mcb_C) EXPECT_GE(u.Ikmax, Ik3_max_hand(u.mm2, g.L, 250, smax));
+    EXPECT_GE(u.Ikmax, Ik3_max_hand(u.mm2, g.L, 250, smax));
     EXPECT_LE(u.Ikmin, u.Ikmax);
     // The device sees the supply's maximum fault current.
     EXPECT_NEAR(u.Ik_automaat, smax * 1000.0, 0.02 * smax * 1000.0);
     // A C breaker must trip instantaneously at the smallest fault current.
-    if (g.keuze == kriterium_kortsluitlengte) EXPECT_GE(u.Ikmin, 10 * g.In);
+    if (g.keuze == kriterium_kortsluitlengte) {
+      EXPECT_GE(u.Ikmin, 10 * g.In);
+    }
   }
 }
 
-// 200 kW at cos 0.9: Ib = 320.8 A -> gG 355 A; I2 (shipped NH line, 1 h) 702 A, Iz >= 484 A.
+// 200 kW at cos 0.9: Ib = 320.8 A -> gG 355 A; I2 = 1.6 In = 568 A at 3 h (IEC 60269-1 Table 2),
+// Iz >= 391.7 A.
 // On a strong supply (25 / 20 kA) the capacity decides; on the default supply of 5 kA minimum the loop
 // at the supply alone is 0.95 U0 / (2 x 0.044 ohm) = 2.5 kA while the 355 A fuse needs about 2.5 kA
 // to clear within 5 s: no cable can satisfy it, and the run must stop with its notice, not loop.
 TEST_F(VolledigeBerekening, FeederOf200kW) {
   for (double L : {50.0, 150.0}) {
     SCOPED_TRACE(L);
-    const Uitkomst u = bereken_volledig(gG_NH, 200, 0.9, L, 0, 25, 20);
+    const Runuitkomst u = bereken_volledig({gG_NH, 200, 0.9, L, 0, 25, 20});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, 355);
-    EXPECT_NEAR(u.I2, 702.16, 1.0);
+    EXPECT_NEAR(u.I2, 1.6 * 355, 1.0);
     EXPECT_EQ(u.keuze, kriterium_thermisch);
-    EXPECT_GE(u.mm2 * u.parallel, 240);
+    EXPECT_GE(u.mm2 * u.parallel, 185);
     // Protective conductor at half the phase size above 35 mm² (IEC 60364-5-54 table 54.2); 10 % for
     // the fuse and the terminals, which the hand figure leaves out.
     EXPECT_GE(u.Ikmin, 0.9 * Ik_min_hand(u.mm2 * u.parallel, L, 250, 20, u.mm2 * u.parallel / 2));
@@ -208,24 +134,28 @@ TEST_F(VolledigeBerekening, FeederOf200kW) {
     EXPECT_GE(u.Ikmax, Ik3_max_hand(u.mm2 * u.parallel, L, 250, 25));
   }
   test_presenter().meldingen.clear();
-  const Uitkomst zwak = bereken_volledig(gG_NH, 200, 0.9, 50);
+  const Runuitkomst zwak = bereken_volledig({gG_NH, 200, 0.9, 50});
   EXPECT_TRUE(zwak.afbreken);
   EXPECT_EQ(zwak.keuze, kriterium_kortsluitlengte);
   ASSERT_FALSE(test_presenter().meldingen.empty());
   EXPECT_TRUE(test_presenter().meldingen.back().args.tekst[1][0].startsWith(
       QStringLiteral("Cannot calculate a cable for the short circuit length")));
+  test_presenter().meldingen.clear();
 }
 
 // A longer cable never gets a smaller size; at an unchanged size and count it never gets a larger fault
 // current (with a new size the current may rise again).
 TEST_F(VolledigeBerekening, LongerCableNeverSmallerNorStrongerFault) {
-  struct Reeks { int type; double kW, cosphi, dumax; };
+  struct Reeks {
+    int type;
+    double kW, cosphi, dumax;
+  };
   for (const Reeks r : {Reeks{gG_NH, 30, 0.85, 0}, Reeks{mcb_C, 10, 0.99, 10}}) {
     SCOPED_TRACE(r.type);
-    Uitkomst vorige;
+    Runuitkomst vorige;
     for (double L = 10; L <= 400; L += 15) {
       SCOPED_TRACE(L);
-      const Uitkomst u = bereken_volledig(r.type, r.kW, r.cosphi, L, r.dumax);
+      const Runuitkomst u = bereken_volledig({r.type, r.kW, r.cosphi, L, r.dumax});
       ASSERT_FALSE(u.afbreken);
       ASSERT_TRUE(std::isfinite(u.Ikmax) && std::isfinite(u.Ikmin));
       if (L > 10) {

@@ -31,27 +31,27 @@ TEST_F(Helpcontext, OtherKeysDoNothing) {
 TEST_F(Helpcontext, ClearingEmptiesEveryFieldAndTheBackCopy) {
   helpinfo.item_tag = QStringLiteral("general.skineffekt");
   helpinfo.item_omschr = QStringLiteral("see also");
-  helpinfo.image_filenaam6 = QStringLiteral("Skineffekt2.png");
-  helpinfo.zie_ook70_visible = QStringLiteral("last");
-  helpinfo.zie_ook70_link = QStringLiteral("general.50Hzkabel");
-  helpinfo.zie_ook70_link_image_filenaam6 = QStringLiteral("x.png");
+  helpinfo.image_filenaam[6] = QStringLiteral("Skineffekt2.png");
+  helpinfo.zie_ook[70].visible = QStringLiteral("last");
+  helpinfo.zie_ook[70].link = QStringLiteral("general.50Hzkabel");
+  helpinfo.zie_ook[70].link_image_filenaam[6] = QStringLiteral("x.png");
   helpinfo.eerste_vertoning_geweest = true;
   helpinfo_terug = helpinfo;
   wis_helpinfo();
   for (const lijstinfoHelp* h : {&helpinfo, &helpinfo_terug}) {
     EXPECT_TRUE(h->item_tag.isEmpty());
     EXPECT_TRUE(h->item_omschr.isEmpty());
-    EXPECT_TRUE(h->image_filenaam6.isEmpty());
-    EXPECT_TRUE(h->zie_ook70_visible.isEmpty());
-    EXPECT_TRUE(h->zie_ook70_link.isEmpty());
-    EXPECT_TRUE(h->zie_ook70_link_image_filenaam6.isEmpty());
+    EXPECT_TRUE(h->image_filenaam[6].isEmpty());
+    EXPECT_TRUE(h->zie_ook[70].visible.isEmpty());
+    EXPECT_TRUE(h->zie_ook[70].link.isEmpty());
+    EXPECT_TRUE(h->zie_ook[70].link_image_filenaam[6].isEmpty());
     EXPECT_FALSE(h->eerste_vertoning_geweest);
   }
 }
 
 TEST_F(Helpcontext, AReferenceReplacesTheWholeContextByItsControl) {
-  helpinfo.image_filenaam1 = QStringLiteral("Skineffekt1.png");
-  helpinfo.zie_ook1_link = QStringLiteral("general.dc-energytranport");
+  helpinfo.image_filenaam[1] = QStringLiteral("Skineffekt1.png");
+  helpinfo.zie_ook[1].link = QStringLiteral("general.dc-energytranport");
   struct Geval {
     void (*zet)();
     const char* tag;
@@ -70,8 +70,8 @@ TEST_F(Helpcontext, AReferenceReplacesTheWholeContextByItsControl) {
   for (const Geval& g : gevallen) {
     g.zet();
     EXPECT_EQ(helpinfo.item_tag, QString::fromLatin1(g.tag));
-    EXPECT_TRUE(helpinfo.image_filenaam1.isEmpty()) << g.tag;
-    EXPECT_TRUE(helpinfo.zie_ook1_link.isEmpty()) << g.tag;
+    EXPECT_TRUE(helpinfo.image_filenaam[1].isEmpty()) << g.tag;
+    EXPECT_TRUE(helpinfo.zie_ook[1].link.isEmpty()) << g.tag;
   }
   check_helptoets(112);
   EXPECT_EQ(test_presenter().helptags,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "common/instellingen.h"
 #include "help/infotekst.h"
 #include "model/gedeelde_waarden.h"
@@ -83,6 +85,34 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, Iec60228Test,
                                            Correctie{"AL", 6, 1}, Correctie{"CU", 450, 1},
                                            Correctie{"CU", 2000, 0.98361}, Correctie{"AL", 2000, 1.053},
                                            Correctie{"NI", 10, 1}));
+
+// IEC 60228 Table 2, class 2, maximum resistance at 20 °C [ohm/km]: the corrected resistance of a
+// copper or aluminium conductor equals it within 1 % whatever resistivity the settings or a user's
+// construction hold (1/58, the handbook's 0.0175 or the program's own 0.0183 for copper).
+TEST_F(Materialen, CorrectedResistanceIsTheStandardsWhateverTheResistivity) {
+  const struct {
+    const char* kern;
+    double S, R_km;
+    std::initializer_list<double> rho;
+  } rijen[] = {{"CU", 1.5, 12.1, {0.017241, 0.0175, 0.0183}},
+               {"CU", 2.5, 7.41, {0.017241, 0.0183}},
+               {"CU", 10, 1.83, {0.017241, 0.0183}},
+               {"CU", 50, 0.387, {0.017241, 0.0183}},
+               {"CU", 240, 0.0754, {0.017241, 0.0175}},
+               {"CU", 1000, 0.0176, {0.017241}},
+               {"AL", 16, 1.91, {0.028264, 0.0283}},
+               {"AL", 50, 0.641, {0.028264, 0.0265}},
+               {"AL", 240, 0.125, {0.028264}},
+               {"AL", 2500, 0.0127, {0.028264}}};
+  for (const auto& r : rijen) {
+    kabeltypen.kern_materiaal[type_a] = QString::fromUtf8(r.kern);
+    for (const double rho : r.rho) {
+      double R = rho;
+      corrigeer_weerstand_iec60228(testkabel(), r.S, 0, R);
+      EXPECT_NEAR(R / r.S * 1000, r.R_km, 0.01 * r.R_km) << r.kern << " " << r.S << " mm², rho " << rho;
+    }
+  }
+}
 
 TEST_F(Materialen, TheCorrectionsApplyByRoleSystemAndSetting) {
   lijst2 k = testkabel();

@@ -177,7 +177,7 @@ TEST_F(AdertemperatuurTest, AboveMainsFrequencyTheSkinEffectHelpCanBeOpened) {
   EXPECT_EQ(meldingen()[0].regel(1), "The cause may be the skin effect, also see help\radvice");
   EXPECT_EQ(meldingen()[0].args.knop[0][1], "open help");
   EXPECT_EQ(helpinfo.item_tag, "general.skineffekt");
-  EXPECT_EQ(helpinfo.zie_ook2_visible, ">50Hz cable notes");
+  EXPECT_EQ(helpinfo.zie_ook[2].visible, ">50Hz cable notes");
   EXPECT_EQ(test_presenter().helptags, std::vector<QString>{"general.skineffekt"});
   EXPECT_DOUBLE_EQ(k.kbl_adertemp, 120) << "a high temperature is reported, not changed";
 }

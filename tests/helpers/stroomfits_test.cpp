@@ -82,6 +82,14 @@ TEST_F(StroomTabel, ReadsTheTableOfKindAndSizeSystemOfTheSingleCableModule) {
   EXPECT_EQ(geef_stroomformule_2(true, 0.0, 2, 1), 300 + 20 + 1);
 }
 
+// The cable being sized names its own size system: the single-cable module's does not count.
+TEST_F(StroomTabel, ReadsTheSizeSystemOfTheCableBeingSized) {
+  enkel_kabel.is_awg = 0;
+  EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 3, 6, systeem_awg), 1000 + 100 + 30 + 6);
+  EXPECT_EQ(geef_stroomformule_2(true, 0.0, 4, 7, systeem_swg), 2000 + 300 + 40 + 7);
+  EXPECT_EQ(geef_stroomformule_1(true, 0.0, 4, 7, 9), 0.0);
+}
+
 TEST_F(StroomTabel, OutsideTheTablesGivesNothing) {
   enkel_kabel.is_awg = 2;  // SWG has 19 sizes
   EXPECT_EQ(geef_stroomtabel_waarde(true, 0.0, 19, 1), 2000 + 100 + 190 + 1);

@@ -156,6 +156,57 @@ TEST_F(IngebouwdeTabellen, FactorsNeverGrowWithMoreCablesAndSpacedCablesLoseNoth
   EXPECT_NEAR(factor_naast_elkaar_tabel_b[6][23][0], 0.09, 1e-12);
 }
 
+// PVC, IEC 60364-5-52: B.52.4 (copper, three loaded, columns A1 A2 B1 B2 C D2), B.52.2 (two loaded),
+// B.52.10 / B.52.11 (E multi-core, F single-core).
+TEST_F(IngebouwdeTabellen, PvcTablesOfTheStandard) {
+  const struct {
+    Tabelbasis b;
+    int soort, kolom;
+    double S, I;
+  } waarden[] = {
+      {Tabelbasis::pvc_koper, 2, 3, 2.5, 21},     {Tabelbasis::pvc_koper, 2, 1, 1.5, 13.5},
+      {Tabelbasis::pvc_koper, 1, 2, 1.5, 14},     {Tabelbasis::pvc_koper, 2, 6, 300, 359},
+      {Tabelbasis::pvc_koper, 1, 7, 240, 514},    {Tabelbasis::pvc_koper, 4, 7, 25, 110},
+      {Tabelbasis::pvc_koper, 3, 7, 300, 629},    {Tabelbasis::pvc_koper, 4, 5, 10, 57},
+      {Tabelbasis::pvc_aluminium, 2, 5, 16, 59},  {Tabelbasis::pvc_aluminium, 1, 6, 300, 336},
+      {Tabelbasis::pvc_aluminium, 4, 7, 95, 203},
+  };
+  for (const auto& w : waarden) {
+    double I = 0;
+    ASSERT_TRUE(geef_tabelwaarde(w.b, w.soort, w.kolom, w.S, I)) << w.S << " " << w.soort << " " << w.kolom;
+    EXPECT_DOUBLE_EQ(I, w.I) << w.S << " " << w.soort << " " << w.kolom;
+  }
+  double I = 0;
+  // Sizes and columns the standard does not give, and the XLPE base (the current tables themselves).
+  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_koper, 4, 7, 16, I));
+  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_aluminium, 2, 5, 10, I));
+  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_koper, 2, 5, 3.3, I));
+  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::xlpe_koper, 2, 5, 2.5, I));
+}
+
+TEST_F(IngebouwdeTabellen, PvcOverXlpeBetweenAndBeyondTheTabledSizes) {
+  // B1, three loaded: 2.5 mm² 21 / 28, 4 mm² 28 / 37; an AWG 12 conductor (3.325 mm²) lies between.
+  const double r25 = 21.0 / 28.0, r4 = 28.0 / 37.0;
+  const double f = std::log(3.325 / 2.5) / std::log(4.0 / 2.5);
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 2, 3, 3.325), r25 + (r4 - r25) * f, 1e-12);
+  // Beyond the table the ratio of its last size: 300 mm² C 464 / 573, below 1.5 mm² A1 13.5 / 17.
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 2, 5, 500), 464.0 / 573.0, 1e-12);
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 2, 1, 0.75), 13.5 / 17.0, 1e-12);
+  // Single-core in free air from 25 mm², aluminium from 16 mm²: 135 and 96 A of XLPE copper.
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 4, 7, 10), 110.0 / 135.0, 1e-12);
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_aluminium, 2, 5, 10), 59.0 / 96.0, 1e-12);
+  EXPECT_DOUBLE_EQ(geef_tabelverhouding(Tabelbasis::xlpe_koper, 2, 5, 10), 1.0);
+}
+
+TEST_F(IngebouwdeTabellen, PvcSingleCoreArrangementsAgainstTrefoil) {
+  // B.52.10 row 95 mm²: trefoil 264, flat touching 275, spaced horizontal 341, spaced vertical 311.
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 1, 95), 275.0 / 264.0);
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 2, 95), 341.0 / 264.0);
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 3, 95), 311.0 / 264.0);
+  // Below 25 mm² the 25 mm² row (114 / 110).
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 1, 10), 114.0 / 110.0);
+}
+
 TEST_F(IngebouwdeTabellen, ReferenceTemperaturesAndMillikenSizes) {
   EXPECT_EQ(naast_elkaar_param_a, 30);
   EXPECT_EQ(naast_elkaar_param_b, 20);

@@ -234,6 +234,11 @@ TEST_F(KabeldefBestand, CountryUnitsAndParallelCountComeFromTheRegistry) {
   lees();
   EXPECT_EQ(kabel_parallel_max, 6);
   EXPECT_EQ(land_index, 2);
+  // A stored count the settings form would refuse is no setting: the file's count holds and is stored.
+  zet_reg("kabel_parallel_max", QStringLiteral("50"));
+  lees();
+  EXPECT_EQ(kabel_parallel_max, 10);
+  EXPECT_EQ(reg("kabel_parallel_max"), QStringLiteral("10"));
   EXPECT_EQ(verdeelnet_kabels[17].brandklassen.land, 2);
   EXPECT_EQ(verdeelnet_kabels[17].afgeschermd, afscherming_HD603)
       << "ground cables abroad get the HD 603 screen";

@@ -24,6 +24,10 @@ class KabeltypeEigenschappen : public ::testing::Test {
     alpha_al = 0.00403;
     aantal_kabeltypen = 30;
     zet_type(n, "CU", "XLPE");
+    // What another test left behind: its language, its messages, its type's temperature.
+    taal_index = 1;
+    test_presenter().meldingen.clear();
+    kabeltypen.kabelmaxbedrijfstemp[n] = 90;
   }
   static void zet_type(int i, const char* kern, const char* isolatie) {
     lijst11& k = kabeltypen;
@@ -35,6 +39,7 @@ class KabeltypeEigenschappen : public ::testing::Test {
     for (int t = 0; t <= 5; ++t) k.isolatie_materiaal[i][t] = QString::fromLatin1(isolatie);
     k.kabelmaxbedrijfstemp_afwijkend[i] = 99;
     k.toepassing[i] = 0;
+    for (auto& o : k.omschr[i]) o.clear();
     k.omschr[i][1] = QStringLiteral("type ") + QString::number(i);
   }
 };
@@ -65,6 +70,29 @@ TEST_F(KabeltypeEigenschappen, PvcCarriesLessThanXlpeByTheHeatBalance) {
   EXPECT_LT(kabeltypen.faktor_thermische_belasting_isolatie_lucht[n], 1.0);
   EXPECT_EQ(kabeltypen.kabelmaxbedrijfstemp[n], 70);
   EXPECT_EQ(kabeltypen.kabelmaxkortsltemp[n], 160);
+}
+
+// IEC 60364-5-52 tables by the conductor's highest temperature: 70 °C (PVC) or 90 °C (XLPE, EPR).
+TEST_F(KabeltypeEigenschappen, TableBaseByTemperatureAndConductor) {
+  const struct {
+    const char *kern, *isolatie;
+    Tabelbasis basis;
+  } gevallen[] = {{"CU", "PVC", Tabelbasis::pvc_koper},    {"AL", "PVC", Tabelbasis::pvc_aluminium},
+                  {"CU", "PVC 60", Tabelbasis::pvc_koper}, {"AL", "PE", Tabelbasis::pvc_aluminium},
+                  {"CU", "XLPE", Tabelbasis::xlpe_koper},  {"CU", "PVC 90", Tabelbasis::xlpe_koper},
+                  {"AL", "XLPE", Tabelbasis::xlpe_koper}};
+  for (const auto& g : gevallen) {
+    zet_type(n, g.kern, g.isolatie);
+    zet_kabeltype_eigenschappen(n, 1);
+    EXPECT_EQ(geef_tabelbasis(n), g.basis) << g.kern << " " << g.isolatie;
+  }
+  double lucht = 0, grond = 0;
+  ASSERT_TRUE(geef_isolatie_factoren(QStringLiteral("PVC"), QStringLiteral("CU"), lucht, grond));
+  zet_type(n, "CU", "PVC");
+  zet_kabeltype_eigenschappen(n, 1);
+  EXPECT_DOUBLE_EQ(lucht, kabeltypen.faktor_thermische_belasting_isolatie_lucht[n]);
+  EXPECT_DOUBLE_EQ(grond, kabeltypen.faktor_thermische_belasting_isolatie_grond[n]);
+  EXPECT_FALSE(geef_isolatie_factoren(QStringLiteral("UNOBTAINIUM"), QStringLiteral("CU"), lucht, grond));
 }
 
 TEST_F(KabeltypeEigenschappen, InsulationIsLookedUpInTheCurrentLanguage) {

@@ -111,7 +111,7 @@ TEST_F(Land, TheNameOfTheStandardIsTheLastFlagSet) {
   EXPECT_EQ(geef_norm_naam(k), QStringLiteral("NEC (USA)"));
   k = lijst2();
   k.is_OVE8101 = true;
-  EXPECT_EQ(geef_norm_naam(k), QStringLiteral("OVO 8101"));
+  EXPECT_EQ(geef_norm_naam(k), QStringLiteral("ÖVE/ÖNORM E 8101"));
   EXPECT_TRUE(is_norm_beperkt(k));
 }
 

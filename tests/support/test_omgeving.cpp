@@ -7,6 +7,7 @@
 
 #include "common/instellingen.h"
 #include "schone_toestand.h"
+#include "texts/schermteksten.h"
 
 namespace {
 QTemporaryDir& config_map() {
@@ -35,6 +36,7 @@ void installeer_testomgeving() {
                  qPrintable(test_data_map()));
     std::exit(1);
   }
+  zet_schermtekst_map(test_data_map() + QStringLiteral("/Screentexts"));
   ::testing::AddGlobalTestEnvironment(new TestOmgeving);
   ::testing::UnitTest::GetInstance()->listeners().Append(new SchoneToestand);
 }

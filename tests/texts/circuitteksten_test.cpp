@@ -68,7 +68,7 @@ TEST(AdersTekst, PrefixVoltageAndUnitParts) {
   EXPECT_EQ(geef_aders_tekst(circuit(110, false, false), 2, true, false, true, false), s("110DC"));
 }
 
-TEST(AanloopTekst, StarDeltaSuffixAndLanguagesWithoutTexts) {
+TEST(AanloopTekst, StarDeltaSuffixAndTheTextOfEachLanguage) {
   lijst5 d;
   d.circuit = circuit_ster_driehoek;
   taal_index = 2;
@@ -79,7 +79,7 @@ TEST(AanloopTekst, StarDeltaSuffixAndLanguagesWithoutTexts) {
   taal_index = 4;
   EXPECT_EQ(geef_aanloop_tekst(d, true), s("Star-delta"));
   taal_index = 3;
-  EXPECT_EQ(geef_aanloop_tekst(d, true), s(""));
+  EXPECT_EQ(geef_aanloop_tekst(d, true), s("Étoile-triangle"));
   taal_index = 0;
   d.circuit = circuit_freqomv_naast_motor;
   EXPECT_EQ(geef_aanloop_tekst(d, true), s("Freq.omv.(naast motor"));

@@ -4,49 +4,15 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "common/shell.h"
+#include "http_server.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 
 namespace {
-
-// A web server on the loopback interface that answers every request with one fixed response.
-class LusServer {
- public:
-  explicit LusServer(QByteArray antwoord) : antwoord_(std::move(antwoord)) {
-    server_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* s = server_.nextPendingConnection()) {
-        QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-          verzoek_ += s->readAll();
-          if (!verzoek_.contains("\r\n\r\n")) return;
-          s->write(antwoord_);
-          s->disconnectFromHost();
-        });
-        QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-      }
-    });
-  }
-  QString url(const char* pad) const {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(pad));
-  }
-
- private:
-  QTcpServer server_;
-  QByteArray antwoord_;
-  QByteArray verzoek_;
-};
-
-QByteArray http_antwoord(const char* status, const QByteArray& body) {
-  return QByteArray("HTTP/1.1 ") + status +
-         "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
-         "\r\nConnection: close\r\n\r\n" + body;
-}
 
 // Runs the core's routines on the Qt services for the length of one test.
 struct MetQtPlatform : ::testing::Test {
@@ -58,7 +24,8 @@ struct MetQtPlatform : ::testing::Test {
 }  // namespace
 
 TEST_F(MetQtPlatform, SuccessfulDownloadDeliversEveryLine) {
-  LusServer server(http_antwoord("200 OK", "7.6.1-60\r\nnieuw\r\nlaatste regel\r\n"));
+  LusHttpServer server;
+  server.vast_antwoord(http_antwoord("200 OK", "7.6.1-60\r\nnieuw\r\nlaatste regel\r\n"));
   QStringList regels;
   ASSERT_TRUE(download_tekstbestand(server.url("/versies.txt"), true, true, regels));
   EXPECT_EQ(regels, (QStringList{"7.6.1-60", "nieuw", "laatste regel"}));
@@ -66,7 +33,8 @@ TEST_F(MetQtPlatform, SuccessfulDownloadDeliversEveryLine) {
 }
 
 TEST_F(MetQtPlatform, ErrorStatusIsAFailureNotABody) {
-  LusServer server(http_antwoord("404 Not Found", "<html>niet gevonden</html>"));
+  LusHttpServer server;
+  server.vast_antwoord(http_antwoord("404 Not Found", "<html>niet gevonden</html>"));
   QByteArray inhoud = "oud";
   QString fout;
   EXPECT_FALSE(qt.http_get(server.url("/ontbreekt.txt"), inhoud, fout));

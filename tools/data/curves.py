@@ -148,6 +148,26 @@ RELAY_LOWER = through([(4, 7.2), (7200, 1.05), (LONG, 1.03)], RELAY_TIMES)
 RELAY_UPPER = through([(10, 7.2), (240, 1.5), (7200, 1.2), (LONG, 1.15)], RELAY_TIMES)
 
 
+# ---- Let-through I²t below 0.1 s (IEC 60364-4-43, 434.5.2) --------------------------------------
+# Miniature circuit-breakers of energy-limiting class 3 (IEC 60898-1 / EN 60898-1 Annex ZA): the
+# largest I²t [A²s] at the rated short-circuit capacities 3, 4.5, 6 and 10 kA, B and C types, ratings
+# up to 16 A and above 16 A up to 32 A. Larger ratings and other types have no class limit.
+MCB_CLASS3 = {
+    "B": [(16, [(3000, 15000), (4500, 25000), (6000, 35000), (10000, 70000)]),
+          (32, [(3000, 18000), (4500, 32000), (6000, 45000), (10000, 90000)])],
+    "C": [(16, [(3000, 18000), (4500, 30000), (6000, 42000), (10000, 84000)]),
+          (32, [(3000, 22000), (4500, 39000), (6000, 55000), (10000, 110000)])],
+}
+
+
+def fuse_letthrough(i_max_01):
+    """Operating I²t of a fuse-link that clears within 0.1 s, from the upper gate Imax at 0.1 s of
+    IEC 60269-2 (gG, gS), IEC 60269-6 (gPV) or the aM gate: a current-limiting fuse-link lets through
+    less the faster it melts, so the I²t at the 0.1 s gate bounds the shorter times (the pre-arcing I²t
+    of IEC 60269-1 Table 7 at 0.01 s lies well below it). One point: (current A, I²t A²s)."""
+    return [(i_max_01, i_max_01 * i_max_01 * 0.1)]
+
+
 def widen(curve, factor):
     return [(t, m * factor) for t, m in curve]
 

@@ -27,6 +27,20 @@ def fuse_file(name, ratings, make):
     return name + "_l.dat", name + "_r.dat"
 
 
+def letthrough_file(name, lines):
+    """<name>_i2t.dat: one line per rating (the first whose rating reaches In applies), then pairs of
+    prospective current A and let-through I²t A²s, the current ascending."""
+    out = []
+    for rating, points in lines:
+        assert all(a[0] < b[0] and a[1] <= b[1] for a, b in zip(points, points[1:])), rating
+        out.append(fmt(rating) + " " + " ".join("%s %s" % (fmt(C.sig(i)), fmt(C.sig(e))) for i, e in points))
+    write_lines(os.path.join(PROTECTIONTYPES, name + "_i2t.dat"), out)
+
+
+def fuse_letthrough_file(name, ratings, i_max_01):
+    letthrough_file(name, [(r, C.fuse_letthrough(i_max_01(r))) for r in ratings])
+
+
 def multiple_file(name, lower, upper):
     """Kind 2: one point a line, time and multiple of In."""
     write_lines(os.path.join(PROTECTIONTYPES, name + "_l.dat"),
@@ -62,9 +76,20 @@ def build_files():
     f["gPV"] = fuse_file("gPV", [r for r in FUSES if r <= 32], C.gpv_curves)
     f["HV"] = fuse_file("HV_backup", FUSES_TRAFO, C.hv_curves)
     f["aM"] = multiple_file("aM", C.AM_LOWER, C.AM_UPPER)
+    gg = lambda r: C.gg_gates(r)[3]
+    fuse_letthrough_file("gG_D", [r for r in FUSES if r <= 63], gg)
+    fuse_letthrough_file("gG_DO", [r for r in FUSES if r <= 100], gg)
+    fuse_letthrough_file("gG_NH", [r for r in FUSES if r >= 6], gg)
+    fuse_letthrough_file("gG_cylindrical", [r for r in FUSES if r <= 125], gg)
+    fuse_letthrough_file("gS_D", [r for r in FUSES if 10 <= r <= 63], lambda r: 0.6 * gg(r))
+    fuse_letthrough_file("gS_NH", [r for r in FUSES if 16 <= r <= 630], lambda r: 0.6 * gg(r))
+    fuse_letthrough_file("gPV", [r for r in FUSES if r <= 32], lambda r: 9.0 * r)
+    fuse_letthrough_file("aM", FUSES, lambda r: 19.0 * r)
     # IEC 60898-1 instantaneous ranges: B 3-5 In, C 5-10 In, D 10-20 In; Z (electronics) 2-3 In.
     f["MCB_B"] = breaker_file("MCB_B", flat(3), flat(5), C.MCB_LOWER, C.MCB_UPPER)
     f["MCB_C"] = breaker_file("MCB_C", flat(5), flat(10), C.MCB_LOWER, C.MCB_UPPER)
+    for letter in ("B", "C"):
+        letthrough_file("MCB_" + letter, C.MCB_CLASS3[letter])
     f["MCB_D"] = breaker_file("MCB_D", flat(10), flat(20), C.MCB_LOWER, C.MCB_UPPER)
     f["MCB_Z"] = breaker_file("MCB_Z", flat(2), flat(3), C.MCB_LOWER, C.MCB_UPPER)
     f["MCB_K"] = breaker_file("MCB_K", flat(8), flat(14), C.K_LOWER, C.K_UPPER)

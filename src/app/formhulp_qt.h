@@ -1,0 +1,56 @@
+#pragma once
+// Small pieces the settings and update forms share: making a named control, and the help context of
+// the controls (entering a control with the mouse sets its help topic; every key of the form passes
+// the F1 hook, so that F1 shows the help of the control under the mouse).
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <type_traits>
+
+class QKeyEvent;
+class QWidget;
+
+// A control of the form with its name as objectName and, for labels and buttons, its layout text.
+template <class W>
+W* maak(QWidget* ouder, const char* naam, const QString& tekst = QString()) {
+  W* w = new W(ouder);
+  w->setObjectName(QLatin1String(naam));
+  if constexpr (std::is_base_of_v<QLabel, W> || std::is_base_of_v<QAbstractButton, W>) w->setText(tekst);
+  return w;
+}
+
+class HelpBijBinnenkomst : public QObject {
+ public:
+  explicit HelpBijBinnenkomst(QObject* ouder) : QObject(ouder) {}
+
+  // Entering `w` clears the help context and sets `tag`; an empty tag only clears.
+  void koppel(QWidget* w, const QString& tag);
+  // Entering `w` runs a help-reference routine.
+  void koppel(QWidget* w, std::function<void()> routine);
+
+ protected:
+  bool eventFilter(QObject* doel, QEvent* e) override;
+
+ private:
+  std::map<QObject*, std::function<void()>> routines_;
+};
+
+// The background of a form or panel (0x00BBGGRR); the edits and lists on it stay white.
+void zet_vensterkleur(QWidget* w, int kleur);
+
+// Gives an input panel the colour of its kind on module 0's forms (geef_invulform_kleur); its edits and
+// lists keep their own background.
+void kleur_invulpaneel(QWidget* paneel, int soort);
+
+// A form whose keys pass the help hook first (F1 opens the help), as with the designs' key preview.
+class HelpDialoog : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};

@@ -1,0 +1,153 @@
+#pragma once
+// Building blocks of the calculation form: each control made with its name, at its designed position
+// times the screen factor, in the designed colours.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "common/schermmaat.h"
+#include "model/gedeelde_waarden.h"
+#include "ui/qt_vormgeving.h"
+
+namespace kabelu1 {
+
+constexpr int kleur_form = 15724527;          // $EFEFEF
+constexpr int kleur_invoerpaneel = 13358035;  // $CBD3D3
+constexpr int kleur_starthier = 15647387;
+constexpr int kleur_lichtgrijs_standaard = 15793151;  // input fields before the defaults are read
+constexpr int kleur_donkergrijs_standaard = 8421504;  // result fields before the defaults are read
+
+// Input fields are light, result fields dark; both colours come from the defaults file.
+inline int invoerkleur() {
+  return kleur_tweede_route != 0 ? kleur_tweede_route : kleur_lichtgrijs_standaard;
+}
+inline int invoerfontkleur() {
+  return kleur_tweede_route_font;
+}
+inline int resultaatkleur() {
+  return kleur_invoer_accent != 0 ? kleur_invoer_accent : kleur_donkergrijs_standaard;
+}
+inline int resultaatfontkleur() {
+  return kleur_invoer_accent != 0 ? kleur_invoer_accent_font : 0xFFFFFF;
+}
+
+// Background and text colour of a field.
+void zet_kleuren(QWidget* w, int achtergrond, int tekst);
+inline void zet_invoerkleuren(QWidget* w) {
+  zet_kleuren(w, invoerkleur(), invoerfontkleur());
+}
+inline void zet_resultaatkleuren(QWidget* w) {
+  zet_kleuren(w, resultaatkleur(), resultaatfontkleur());
+}
+
+template <class T>
+T* maak(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte) {
+  T* w = new T(ouder);
+  w->setObjectName(QString::fromLatin1(naam));
+  plaats(w, links, boven, breedte, hoogte);
+  return w;
+}
+
+inline QLabel* label(QWidget* ouder, const char* naam, int links, int boven, int breedte = 120,
+                     int hoogte = 16) {
+  return maak<QLabel>(ouder, naam, links, boven, breedte, hoogte);
+}
+
+inline QLineEdit* invoerveld(QWidget* ouder, const char* naam, int links, int boven, int breedte,
+                             int hoogte = 21) {
+  auto* e = maak<QLineEdit>(ouder, naam, links, boven, breedte, hoogte);
+  zet_invoerkleuren(e);
+  return e;
+}
+
+inline QLineEdit* resultaatveld(QWidget* ouder, const char* naam, int links, int boven, int breedte,
+                                int hoogte = 21) {
+  auto* e = maak<QLineEdit>(ouder, naam, links, boven, breedte, hoogte);
+  e->setReadOnly(true);
+  zet_resultaatkleuren(e);
+  return e;
+}
+
+// `bewerkbaar`: the user may type a value besides choosing one.
+inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int boven, int breedte,
+                             bool bewerkbaar, int hoogte = 22) {
+  auto* c = maak<QComboBox>(ouder, naam, links, boven, breedte, hoogte);
+  c->setEditable(bewerkbaar);
+  if (bewerkbaar) c->setInsertPolicy(QComboBox::NoInsert);
+  zet_invoerkleuren(c);
+  return c;
+}
+
+// Check boxes of the designed forms carry their caption on the left and the box on the right.
+inline QCheckBox* vinkje(QWidget* ouder, const char* naam, int links, int boven, int breedte = 300,
+                         int hoogte = 19) {
+  auto* c = maak<QCheckBox>(ouder, naam, links, boven, breedte, hoogte);
+  c->setLayoutDirection(Qt::RightToLeft);
+  return c;
+}
+
+inline QPushButton* knop(QWidget* ouder, const char* naam, const QString& tekst, int links, int boven,
+                         int breedte, int hoogte) {
+  auto* b = maak<QPushButton>(ouder, naam, links, boven, breedte, hoogte);
+  b->setText(tekst);
+  b->setAutoDefault(false);
+  return b;
+}
+
+inline QWidget* paneel(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte,
+                       int kleur) {
+  auto* p = maak<QWidget>(ouder, naam, links, boven, breedte, hoogte);
+  zet_achtergrond(p, kleur);
+  return p;
+}
+
+inline QSpinBox* draaiveld(QWidget* ouder, const char* naam, int links, int boven, int breedte, int laagste,
+                           int hoogste) {
+  auto* s = maak<QSpinBox>(ouder, naam, links, boven, breedte, 22);
+  s->setRange(laagste, hoogste);
+  zet_invoerkleuren(s);
+  return s;
+}
+
+// A picture control: a label that shows a picture file of the pictures folder.
+QLabel* plaatje(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte);
+void laad_plaatje(QLabel* l, const QString& bestand);
+
+// The field whose typed text a handler is processing; displays leave an emptied field alone while it is.
+extern const QWidget* getypt_veld;
+
+// Connects `handler` to the user's typing in an edit or in the edit of an editable list.
+template <class F>
+void bij_typen(QLineEdit* veld, QObject* ontvanger, F handler) {
+  QObject::connect(veld, &QLineEdit::textEdited, ontvanger, [veld, handler] {
+    getypt_veld = veld;
+    handler();
+    getypt_veld = nullptr;
+  });
+}
+
+// Sets a control from code without any of its signals.
+template <class T, class F>
+void stil(T* w, F&& zet) {
+  const QSignalBlocker blok(w);
+  zet(w);
+}
+
+// Selects an entry without signals; an index outside the list selects nothing.
+void zet_index(QComboBox* c, int index);
+void zet_tekst(QComboBox* c, const QString& tekst);
+void zet_tekst(QLineEdit* e, const QString& tekst);
+void zet_vinkje(QCheckBox* c, bool aan);
+// The entries of a list, replaced without signals only when they differ; the selection is kept where it can
+// be.
+void vul_lijst(QComboBox* c, const QStringList& items);
+QStringList lijst_items(const QComboBox* c);
+
+}  // namespace kabelu1

@@ -1,0 +1,91 @@
+#include <QPixmap>
+
+#include "app/kabelu1_invoer.h"
+#include "app/kabelu1_opbouw.h"
+#include "common/instellingen.h"
+
+namespace kabelu1 {
+
+const QWidget* getypt_veld = nullptr;
+
+void zet_kleuren(QWidget* w, int achtergrond, int tekst) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, qt_kleur(achtergrond));
+  p.setColor(QPalette::Button, qt_kleur(achtergrond));
+  p.setColor(QPalette::Text, qt_kleur(tekst));
+  p.setColor(QPalette::ButtonText, qt_kleur(tekst));
+  w->setPalette(p);
+}
+
+QLabel* plaatje(QWidget* ouder, const char* naam, int links, int boven, int breedte, int hoogte) {
+  auto* l = maak<QLabel>(ouder, naam, links, boven, breedte, hoogte);
+  l->setScaledContents(true);
+  return l;
+}
+
+void laad_plaatje(QLabel* l, const QString& bestand) {
+  QPixmap p(plaatjesmap + QLatin1Char('/') + bestand);
+  l->setProperty("plaatje", bestand);
+  if (!p.isNull()) l->setPixmap(p);
+}
+
+namespace {
+// A narrow editable list shows the start of its text, as a plain list does.
+void toon_begin(QComboBox* c) {
+  if (c->isEditable() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
+}
+
+// A display never rewrites what the user is typing: the field keeps its text while it shows the
+// number stored ("2," on its way to "2,5") and while the user has just emptied it.
+bool toont_al(const QWidget* veld, const QString& huidig, const QString& nieuw) {
+  if (veld != getypt_veld) return false;
+  double a = 0, b = 0;
+  return huidig.trimmed().isEmpty() ||
+         (lees_invoer_reeel(huidig, a) && lees_invoer_reeel(nieuw, b) && a == b);
+}
+}  // namespace
+
+void zet_index(QComboBox* c, int index) {
+  stil(c, [index](QComboBox* x) { x->setCurrentIndex(index >= 0 && index < x->count() ? index : -1); });
+  toon_begin(c);
+}
+
+void zet_tekst(QComboBox* c, const QString& tekst) {
+  if (c->isEditable() && toont_al(c->lineEdit(), c->currentText(), tekst)) return;
+  stil(c, [&tekst](QComboBox* x) {
+    if (x->isEditable())
+      x->setEditText(tekst);
+    else
+      x->setCurrentIndex(x->findText(tekst));
+  });
+  toon_begin(c);
+}
+
+void zet_tekst(QLineEdit* e, const QString& tekst) {
+  if (toont_al(e, e->text(), tekst)) return;
+  stil(e, [&tekst](QLineEdit* x) { x->setText(tekst); });
+}
+
+void zet_vinkje(QCheckBox* c, bool aan) {
+  stil(c, [aan](QCheckBox* x) { x->setChecked(aan); });
+}
+
+QStringList lijst_items(const QComboBox* c) {
+  QStringList uit;
+  for (int i = 0; i < c->count(); ++i) uit << c->itemText(i);
+  return uit;
+}
+
+void vul_lijst(QComboBox* c, const QStringList& items) {
+  if (lijst_items(c) == items) return;
+  stil(c, [&items](QComboBox* x) {
+    const int index = x->currentIndex();
+    const QString tekst = x->currentText();
+    x->clear();
+    x->addItems(items);
+    x->setCurrentIndex(index < x->count() ? index : -1);
+    if (x->isEditable()) x->setEditText(tekst);
+  });
+}
+
+}  // namespace kabelu1

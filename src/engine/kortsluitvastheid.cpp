@@ -1,0 +1,171 @@
+#include "engine/kortsluitvastheid.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/karakteristiek.h"
+#include "engine/karakteristiek_bestand.h"
+#include "engine/voedingsimpedantie.h"
+#include "helpers/geleiderdoorsneden.h"
+#include "helpers/materialen.h"
+#include "model/doorsneden.h"
+#include "model/kabeltypen.h"
+#include "model/predicaten.h"
+#include "model/referentie_hulp.h"
+#include "model/stepup_ups.h"
+#include "model/veiligheid_opzoeken.h"
+#include "model/veiligheidstypen.h"
+
+namespace {
+
+// The let-through file of a device: the stem of its upper-edge characteristic file with "_i2t.dat".
+QString doorlaat_bestandsnaam(const lijst5& v) {
+  if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) return QString();
+  QString naam = veiligheidstypen.filename_r[v.veiligheidtype_volgnr].trimmed();
+  const QString einde = QStringLiteral("_r.dat");
+  if (!naam.endsWith(einde, Qt::CaseInsensitive)) return QString();
+  naam.chop(einde.size());
+  return naam + QStringLiteral("_i2t.dat");
+}
+
+// The shortest operating time of the device. A fuse melts as fast as its curve says (its let-through
+// data bound the energy); a breaker that does not limit breaks at the earliest at the first current
+// zero, half a cycle at 50 Hz; a delayed magnetic release waits its delay.
+constexpr double halve_periode_s = 0.01;
+
+double kortste_uitschakeltijd(const lijst5& v) {
+  if (is_veiligheid_zekering(v)) return 0.001;
+  double t = halve_periode_s;
+  if (v.magnvertraagd) t = std::max(t, v.tijd_magn_vanaf);
+  if (geef_veiligheid_soort(v) == soort_kortvertraagd) t = std::max(t, v.Tr_timeshift);
+  return t;
+}
+
+double loglog(double x1, double y1, double x2, double y2, double x) {
+  return std::exp(std::log(y1) + (std::log(y2) - std::log(y1)) / (std::log(x2) - std::log(x1)) *
+                                     (std::log(x) - std::log(x1)));
+}
+
+}  // namespace
+
+bool geef_doorlaat_i2t(const lijst5& v, double I, double& i2t) {
+  const QString naam = doorlaat_bestandsnaam(v);
+  if (naam.isEmpty() || !(I > 0.0)) return false;
+  // A device without data is no fault: the time of its characteristic then decides.
+  if (!QFileInfo::exists(referentie_protectiontypes_map() + QLatin1Char('/') + naam)) return false;
+  KarakteristiekBestand f;
+  if (!open_karakteristiek_bestand(f, naam, 952)) return false;
+  for (int r = 0; r < f.aantal_regels(); ++r) {
+    const auto& g = f.regel(r);
+    if (g.size() < 3 || g[0] + 0.0001 < v.zekering) continue;
+    const size_t n = (g.size() - 1) / 2;
+    auto stroom = [&](size_t j) { return g[1 + 2 * j]; };
+    auto waarde = [&](size_t j) { return g[2 + 2 * j]; };
+    for (size_t j = 0; j < n; ++j)
+      if (!(stroom(j) > 0.0 && waarde(j) > 0.0)) return false;
+    if (n == 1 || I <= stroom(0)) {
+      i2t = waarde(0);
+      return true;
+    }
+    size_t j = 1;
+    while (j + 1 < n && I > stroom(j)) ++j;
+    i2t = I == stroom(j) ? waarde(j) : loglog(stroom(j - 1), waarde(j - 1), stroom(j), waarde(j), I);
+    return std::isfinite(i2t);
+  }
+  return false;
+}
+
+double bepaal_uitschakeltijd_bij_stroom(int m, int d, const QString& naam, const lijst5& v, const lijst1& c,
+                                        double I, bool& afbreken) {
+  // The current at which the upper edge clears within t falls as t grows: the time for I is the
+  // shortest t whose current I reaches, found by halving in log t.
+  auto Ia = [&](double t) {
+    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c,
+                                             geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup,
+                                             QString(), QString(), QString(), 77326, 1, false, true, false,
+                                             afbreken);
+  };
+  double t_laag = kortste_uitschakeltijd(v);
+  double t_hoog = std::max(t_laag, tijd_adiabatisch_max_s);
+  if (Ia(t_laag) <= I || afbreken) return t_laag;
+  if (Ia(t_hoog) > I || afbreken) return t_hoog;
+  for (int n = 0; n < 60 && t_hoog / t_laag > 1.0 + 1e-9; ++n) {
+    const double t = std::sqrt(t_laag * t_hoog);
+    if (Ia(t) <= I)
+      t_hoog = t;
+    else
+      t_laag = t;
+    if (afbreken) break;
+  }
+  return t_hoog;
+}
+
+double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v, const lijst1& c, double I,
+                              bool& afbreken) {
+  const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, I, afbreken);
+  if (t >= tijd_doorlaatgegevens_s) return I * I * t;
+  // Without data nothing limits the current before the first current zero.
+  const double zonder_gegevens = I * I * std::max(t, halve_periode_s);
+  // Data of one device at its own current: not for devices in parallel or across the step-up.
+  bool te_veel = false;
+  const bool over_stepup = is_stepup_aanwezig(v) && v.stepup.bevlgng_is_prim_op_stepup;
+  if (over_stepup || check_max_parallel_veiligheid(v, 1016, te_veel) > 1) return zonder_gegevens;
+  double doorlaat = 0.0;
+  if (!geef_doorlaat_i2t(v, I, doorlaat)) return zonder_gegevens;
+  return std::min(I * I * t, doorlaat);
+}
+
+double geef_k_kortsluitvastheid(int m, int d, const QString& naam, const lijst2& kabel) {
+  const int type = kabel.kabeltype_volgnr;
+  if (!is_geldig_kabeltype_volgnr(type)) return 0.0;
+  lijst2 k = kabel;
+  k.kbl_adertemp = kabeltypen.kabelmaxbedrijfstemp[type];
+  k.korterelevensduur = 0;
+  return bereken_k_factor(m, d, naam, k, kabeltypen.kern_materiaal[type], true);
+}
+
+Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
+  Oorsprongseis eis;
+  const lijst1& c = *s.circuit;
+  // With only a voltage dip (or no supply data) the current at the origin is not known.
+  const int keuze = c.keuze_kortsluitvermogen_voeding;
+  if (keuze < 1 || keuze > 3) return eis;
+  const int m = s.modulenummer, d = s.deelnummer;
+  double I1 = 0.0;
+  const double I = bereken_kortsluitstroom_kabelbegin(s, I1);
+  if (afbreken || !(I > 0.0)) return eis;
+  eis.getoetst = true;
+  eis.I_A = I;
+  eis.I_fase_nul_A = std::min(I1 > 0.0 ? I1 : I, I);
+  eis.k = geef_k_kortsluitvastheid(m, d, s.naam, *s.kabel);
+  eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_A, afbreken);
+  eis.i2t_ander = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_fase_nul_A, afbreken);
+  if (eis.k > 0.1) {
+    eis.S_fase_mm2 = std::sqrt(eis.i2t_fase) / eis.k;
+    eis.S_ander_mm2 = std::sqrt(eis.i2t_ander) / eis.k;
+  }
+  return eis;
+}
+
+bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i) {
+  if (!eis.getoetst) return true;
+  if (i < 1 || i > max_doorsneden) return false;
+  // A margin of rounding only: k² S² equal to I² t passes.
+  constexpr double marge = 1.0 - 1e-9;
+  if (doorsneden[i] < marge * eis.S_fase_mm2) return false;
+  const lijst2& k = *s.kabel;
+  const int type = k.kabeltype_volgnr;
+  const bool koper = is_kern_koper(type);
+  if (k.nul >= 1) {
+    const double S_n = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.nul, type, i,
+                                                    k.nulvastedoorsnedenr, koper);
+    if (S_n < marge * eis.S_ander_mm2) return false;
+  }
+  if (k.aarde >= 1) {
+    const double S_pe = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.aarde, type, i,
+                                                       k.aardevastedoorsnedenr, koper);
+    if (S_pe < marge * eis.S_ander_mm2) return false;
+  }
+  return true;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Short-circuit withstand of the cable at its origin (IEC 60364-4-43, 434.5.2): a fault just after the
+// device drives the largest prospective current through the cable, for the device's operating time at
+// that current, and the conductors must take it: k² S² >= I² t. Below 0.1 s the device's let-through
+// I²t counts (IEC 60898-1 energy-limiting class 3 for miniature breakers, the operating I²t of
+// IEC 60269 fuse-links, from the device data), for it limits what a half cycle would bring.
+// Parallel cables under one device are no help here: a fault near one cable's origin sends nearly
+// the whole current through that one cable.
+#include <QString>
+
+#include "engine/kortsluitlus.h"
+#include "model/lijst1.h"
+#include "model/lijst2.h"
+#include "model/lijst5.h"
+
+// Below this operating time the let-through I²t of the device data replaces I² t [s].
+constexpr double tijd_doorlaatgegevens_s = 0.1;
+// Longest time the adiabatic rule of 434.5.2 is used for [s].
+constexpr double tijd_adiabatisch_max_s = 5.0;
+
+// The device's let-through I²t [A²s] at prospective current I [A] from its data file
+// (<characteristic stem>_i2t.dat beside the characteristic files: one line per rating, the first whose
+// rating reaches In, with pairs of prospective current and I²t, log-log between them, the first value
+// below the first current and the last slope beyond the last). False when the device has none.
+bool geef_doorlaat_i2t(const lijst5& veiligheid, double I, double& i2t);
+
+// The time [s] in which the device clears current I [A] on the upper edge of its band, at most
+// tijd_adiabatisch_max_s: no shorter than half a cycle for a breaker, or its delay when its magnetic
+// release is delayed; a fuse as its curve says.
+double bepaal_uitschakeltijd_bij_stroom(int modulenummer, int deelnummer, const QString& naam,
+                                        const lijst5& veiligheid, const lijst1& circuit, double I,
+                                        bool& afbreken);
+
+// The I²t [A²s] that the device lets through at prospective current I: I² t at its operating time t;
+// below 0.1 s no more than its let-through data give, or without data I² times half a cycle at least.
+double bepaal_doorgelaten_i2t(int modulenummer, int deelnummer, const QString& naam, const lijst5& veiligheid,
+                              const lijst1& circuit, double I, bool& afbreken);
+
+// k [A·√s/mm²] of IEC 60364-4-43 Table 43A for the cable's conductor and insulation: from the highest
+// permissible operating temperature to the limit temperature of the short circuit.
+double geef_k_kortsluitvastheid(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel);
+
+// What the origin asks of the conductors of each parallel cable.
+struct Oorsprongseis {
+  bool getoetst = false;      // false: the supply gives no prospective current to judge by
+  double I_A = 0.0;           // largest prospective current at the origin
+  double I_fase_nul_A = 0.0;  // the phase-to-neutral (or earth) part of it, for reduced conductors
+  double k = 0.0;
+  double i2t_fase = 0.0, i2t_ander = 0.0;      // A²s
+  double S_fase_mm2 = 0.0, S_ander_mm2 = 0.0;  // smallest sizes that take them
+};
+
+// The requirement for the circuit, the device and the supply of the selection; uses the state of the
+// short-circuit selection (its cable, device, circuit and upstream impedance).
+Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken);
+
+// True when size number i of the cable meets the requirement with its phase, neutral and protective
+// conductors.
+bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr);

@@ -1,0 +1,201 @@
+// The ventilation records, project block f and the user's own devices and cable constructions in the
+// formats 720 to 760.
+#include "model/parameters.h"
+#include "projectfile/catalogi.h"
+#include "projectfile/oud_project.h"
+#include "projectfile/projectindeling.h"
+
+namespace {
+
+constexpr Formaten alle = formaten(720, 760);
+
+#define KAST(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(kastventilatie).veld; }
+#define TRAFO(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(trafoventilatie).veld; }
+#define BLOK_F(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(projectblok_f).veld; }
+
+OudTabel<OudProjectLezing> maak_ventilatie() {
+  OudTabel<OudProjectLezing> t;
+  t.reeel(alle, KAST(diepte))
+      .reeel(alle, KAST(lengte))
+      .reeel(alle, KAST(hoogte))
+      .geheel(alle, KAST(kasttemp))
+      .geheel(alle, KAST(schakelruimtetemp))
+      .geheel(alle, KAST(buitentemp))
+      .boolean(alle, KAST(luchtdirectvanbuiten))
+      .geheel(alle, KAST(aantal_computer))
+      .geheel(alle, KAST(aantal_ACsupply))
+      .geheel(alle, KAST(amp_ACsupply))
+      .geheel(alle, KAST(spanning_ACsupply))
+      .geheel(alle, KAST(aantal_DCsupply))
+      .geheel(alle, KAST(amp_DCsupply))
+      .geheel(alle, KAST(spanning_DCsupply))
+      .geheel(alle, KAST(aantal_contactor3w))
+      .geheel(alle, KAST(aantal_contactor6w))
+      .geheel(alle, KAST(aantal_contactor10w))
+      .geheel(alle, KAST(aantal_contactor16w))
+      .geheel(alle, KAST(aantal_FO1))
+      .geheel(alle, KAST(aantal_FO2))
+      .geheel(alle, KAST(aantal_FO3))
+      .geheel(alle, KAST(aantal_FO4))
+      .reeel(alle, KAST(kWas_FO1))
+      .reeel(alle, KAST(kWas_FO2))
+      .reeel(alle, KAST(kWas_FO3))
+      .reeel(alle, KAST(kWas_FO4))
+      .boolean(alle, KAST(signaallamp))
+      .boolean(alle, KAST(zonneinstraling))
+      .geheel(alle, KAST(aantal_hulprelais))
+      .geheel(alle, KAST(aantal_stuurstroomautomaten_1f))
+      .geheel(alle, KAST(aantal_stuurstroomautomaten_3f))
+      .geheel(alle, KAST(apartberekend))
+      .geheel(formaten(721, 760), KAST(gelijktijdig))
+      .boolean(alle, KAST(voorkant))
+      .boolean(alle, KAST(achterkant))
+      .boolean(alle, KAST(linkerkant))
+      .boolean(alle, KAST(rechterkant))
+      .boolean(alle, KAST(bovenkant))
+      .boolean(alle, KAST(onderkant))
+      .geheel(alle, KAST(materiaal))
+      .geheel(alle, KAST(hoogtebovenzee))
+      .boolean(alle, KAST(interneflow))
+      .boolean(alle, KAST(externeflow))
+      .geheel(alle, KAST(kleurdiepte))
+      .geheel(alle, KAST(werkelijkeflow))
+      .geheel(alle, TRAFO(transformersize))
+      .geheel(alle, TRAFO(trafo_type))
+      .geheel(alle, TRAFO(voltage))
+      .geheel(alle, TRAFO(afstandroosters))
+      .geheel(alle, TRAFO(roosterrendement))
+      .geheel(alle, TRAFO(airtemp))
+      .geheel(alle, TRAFO(maxtemp))
+      .reeel(alle, TRAFO(glasopp))
+      .reeel(alle, TRAFO(muuropp))
+      .reeel(alle, TRAFO(platdak))
+      .geheel(alle, BLOK_F(veld_1))
+      .reeel(alle, BLOK_F(veld_2))
+      .reeel(alle, BLOK_F(veld_3))
+      .reeel(alle, BLOK_F(veld_4))
+      // Two tables of 2 rows by 36, row after row.
+      .herhaal(
+          0, 71,
+          [&] {
+            t.reeel(alle, [](OudProjectLezing& x, int k) {
+              return &x.d.kladblok(projectblok_f).veld_5[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
+            });
+          })
+      .herhaal(
+          0, 71,
+          [&] {
+            t.reeel(alle, [](OudProjectLezing& x, int k) {
+              return &x.d.kladblok(projectblok_f).veld_6[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
+            });
+          })
+      .boolean(alle, BLOK_F(veld_7))
+      .boolean(formaten(741, 760), BLOK_F(veld_8))
+      .boolean(formaten(741, 760), BLOK_F(veld_9))
+      .boolean(formaten(741, 760), BLOK_F(veld_10))
+      .reeel(alle, BLOK_F(veld_11))
+      .geheel(formaten(720, 730), BLOK_F(veld_12[1]))
+      .herhaal(1, pv_tabel_lengte,
+               [&] {
+                 t.geheel(formaten(740, 760),
+                          [](OudProjectLezing& x, int k) { return &x.d.kladblok(projectblok_f).veld_12[k]; });
+               })
+      .geheel(alle, BLOK_F(veld_13))
+      .geheel(alle, BLOK_F(veld_14))
+      .geheel(alle, BLOK_F(veld_15))
+      .boolean(alle, BLOK_F(veld_16))
+      .reeel(formaten(740, 760), BLOK_F(veld_17));
+  return t;
+}
+
+#undef KAST
+#undef TRAFO
+#undef BLOK_F
+
+// The index of a user-type row is device (or construction) × 100 + the element.
+#define BEVEILIGING_PER_TAAL(veld)                                                 \
+  [](OudProjectLezing& x, int i) {                                                 \
+    return &x.d.kladblok(veiligheidstypen).veld[buiten_index(i)][binnen_index(i)]; \
+  }
+#define BEVEILIGING(veld) [](OudProjectLezing& x, int i) { return &x.d.kladblok(veiligheidstypen).veld[i]; }
+
+OudTabel<OudProjectLezing> maak_user_beveiligingen() {
+  OudTabel<OudProjectLezing> t;
+  t.herhaal(1, aantal_user_veiligheidtypen, [&] {
+    t.herhaal(0, 5, [&] { t.tekst(alle, BEVEILIGING_PER_TAAL(omschr)); })
+        .herhaal(1, 10, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_stroom)); })
+        .herhaal(1, 10, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_tijd)); })
+        .herhaal(11, 20, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_stroom)); })
+        .herhaal(11, 20, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_tijd)); })
+        .geheel(formaten(721, 760), BEVEILIGING(arceren));
+  });
+  return t;
+}
+
+#undef BEVEILIGING_PER_TAAL
+#undef BEVEILIGING
+
+#define KABELTYPE(veld) [](OudProjectLezing& x, int i) { return &x.d.kladblok(kabeltypen).veld[i]; }
+#define KABELTYPE_PER(veld) \
+  [](OudProjectLezing& x, int i) { return &x.d.kladblok(kabeltypen).veld[buiten_index(i)][binnen_index(i)]; }
+
+OudTabel<OudProjectLezing> maak_user_kabels() {
+  OudTabel<OudProjectLezing> t;
+  auto doorsneden = [&t](double* (*doel)(OudProjectLezing&, int)) {
+    t.herhaal(1, max_doorsneden, [&] { t.reeel(alle, doel); });
+  };
+  auto per_taal = [&t](QString* (*doel)(OudProjectLezing&, int), int lengte) {
+    t.herhaal(0, 5, [&] { t.tekst(alle, doel, lengte); });
+  };
+  t.herhaal(1, aantal_user_kabeltypen, [&] {
+    per_taal(KABELTYPE_PER(omschr), kabeltype_omschr_lengte);
+    t.geheel(alle, KABELTYPE(doorsneden_max))
+        .bereik(0, max_doorsneden)  // the number of size positions in use
+        .geheel(alle, KABELTYPE(toepassing))
+        .tekst(alle, KABELTYPE(kern_materiaal), kabeltype_kernmateriaal_lengte);
+    doorsneden(KABELTYPE_PER(kern_doorsnede));
+    per_taal(KABELTYPE_PER(isolatie_materiaal), kabeltype_materiaal_lengte);
+    t.geheel(alle, KABELTYPE(isolatie_extra))
+        .geheel(alle, KABELTYPE(aarde_aanwezig))
+        .tekst(alle, KABELTYPE(aarde_materiaal), kabeltype_kernmateriaal_lengte);
+    doorsneden(KABELTYPE_PER(aarde_doorsnede));
+    t.geheel(alle, KABELTYPE(nul_aanwezig))
+        .tekst(alle, KABELTYPE(nul_materiaal), kabeltype_kernmateriaal_lengte);
+    doorsneden(KABELTYPE_PER(nul_doorsnede));
+    t.geheel(alle, KABELTYPE(enkeladerig))
+        .geheel(alle, KABELTYPE(afscherming_aanwezig))
+        .tekst(alle, KABELTYPE(afscherming_materiaal), kabeltype_materiaal_lengte);
+    doorsneden(KABELTYPE_PER(afscherming_doorsnede));
+    per_taal(KABELTYPE_PER(mantelmateriaal), kabeltype_materiaal_lengte);
+    t.geheel(alle, KABELTYPE(functiebehoud));
+    doorsneden(KABELTYPE_PER(buitendiameter));
+    doorsneden(KABELTYPE_PER(gewicht));
+    doorsneden(KABELTYPE_PER(prijs));
+  });
+  return t;
+}
+
+#undef KABELTYPE
+#undef KABELTYPE_PER
+
+}  // namespace
+
+const OudTabel<OudProjectLezing>& oud_ventilatie() {
+  return eenmalig<maak_ventilatie>();
+}
+const OudTabel<OudProjectLezing>& oud_user_beveiligingen() {
+  return eenmalig<maak_user_beveiligingen>();
+}
+const OudTabel<OudProjectLezing>& oud_user_kabels() {
+  return eenmalig<maak_user_kabels>();
+}
+
+void lees_oud_ventilatie_usertypen(OudProjectLezing& x) {
+  lees_sectie(x, als_761_vanaf::ventilatie, indeling_ventilatie<VeldLezer>, oud_ventilatie());
+  x.v.mijlpaal(Mijlpaal::na_ventilatie);
+  if (!x.fout())
+    lees_sectie(x, als_761_vanaf::user_beveiligingen, indeling_user_beveiligingen<VeldLezer>,
+                oud_user_beveiligingen());
+  if (!x.fout())
+    lees_sectie(x, als_761_vanaf::user_kabels, indeling_user_kabels<VeldLezer>, oud_user_kabels());
+}

@@ -1,0 +1,83 @@
+#include "report/rapport_regel.h"
+
+#include "common/getallen.h"
+#include "common/instellingen.h"
+#include "common/woorden.h"
+#include "report/rapport_uitvoer.h"
+
+bool in_taal(const Teksten6& t) {
+  return taal_index >= 0 && taal_index < 6 && t[taal_index] != nullptr;
+}
+
+QString taaltekst(const Teksten6& t) {
+  return tekst_in_taal(t, taal_index);
+}
+
+QString taaltekst(const std::array<QString, 6>& t) {
+  return (taal_index >= 0 && taal_index < 6) ? t[taal_index] : QString();
+}
+
+void print_leeg(int kolom) {
+  rapport_uitvoer().regel(kolom, QString());
+}
+
+void print_kop(const QString& kop, int kolom) {
+  RapportUitvoer& u = rapport_uitvoer();
+  u.regel(kolom, QString());
+  u.vet(true);
+  u.regel(kolom, kop);
+  u.vet(false);
+}
+
+void print_kop(const Teksten6& kop, int kolom) {
+  if (in_taal(kop)) {
+    print_kop(taaltekst(kop), kolom);
+    return;
+  }
+  print_leeg(kolom);
+}
+
+QString label_kolom(const QString& label) {
+  return vul_aan_met_spaties(label, label_breedte) + QStringLiteral(":  ");
+}
+
+QString eenheid_na(const QString& eenheid) {
+  return eenheid.isEmpty() ? QString() : QStringLiteral("   ") + eenheid;
+}
+
+QString rij_tekst(const QString& label, const QString& waarde, const QString& eenheid) {
+  return label_kolom(label) + lijn_rechts_uit(waarde, waarde_breedte) + eenheid_na(eenheid);
+}
+
+void print_rij(const QString& label, const QString& waarde, const QString& eenheid) {
+  rapport_uitvoer().regel(rapport_kolom, rij_tekst(label, waarde, eenheid));
+}
+
+void print_rij(const Teksten6& label, const QString& waarde, const QString& eenheid) {
+  if (in_taal(label)) print_rij(taaltekst(label), waarde, eenheid);
+}
+
+void print_rij_voorvoegsel(const QString& voorvoegsel, const QString& waarde, const QString& eenheid) {
+  rapport_uitvoer().regel(rapport_kolom,
+                          voorvoegsel + lijn_rechts_uit(waarde, waarde_breedte) + eenheid_na(eenheid));
+}
+
+void print_vervolgrij(const QString& waarde, const QString& eenheid) {
+  print_rij_voorvoegsel(QString(waarde_positie, QLatin1Char(' ')), waarde, eenheid);
+}
+
+void print_rij_vet(const QString& label, const QString& tekst, int positie) {
+  RapportUitvoer& u = rapport_uitvoer();
+  u.regel(rapport_kolom, label_kolom(label));
+  u.vet(true);
+  u.tekst_op_kolom(rapport_kolom, positie, tekst);
+  u.vet(false);
+}
+
+QString fw(double waarde, bool exponent, int breedte) {
+  return formatteer_waarde(waarde, exponent, false, breedte, 0);
+}
+
+QString eenheid_sec() {
+  return taal_index == 2 ? QStringLiteral("[Sek]") : QStringLiteral("[sec]");
+}

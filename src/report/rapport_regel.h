@@ -1,0 +1,50 @@
+#pragma once
+// The line grid of the report sections: a label padded to 41 characters, ":  ", the value
+// right-aligned in 19 characters and the unit after three blanks, all in column 1. Texts are kept
+// per report language (Dutch, English, German, French, Spanish, sixth language); a line whose
+// label has no text in the report language is not printed.
+#include <QString>
+#include <array>
+
+#include "common/teksttabel.h"
+
+constexpr int rapport_kolom = 1;
+constexpr int label_breedte = 41;
+constexpr int waarde_breedte = 19;
+constexpr int waarde_positie = label_breedte + 3;  // where values start: after ":  "
+
+// True when `t` has a text in the report language taal_index.
+bool in_taal(const Teksten6& t);
+// That text; empty when there is none.
+QString taaltekst(const Teksten6& t);
+// The element of a six-language list of texts for taal_index; empty outside 0..5.
+QString taaltekst(const std::array<QString, 6>& t);
+
+// Blank line, then the heading in bold. A heading the language lacks leaves the blank line alone.
+void print_kop(const Teksten6& kop, int kolom = rapport_kolom);
+void print_kop(const QString& kop, int kolom = rapport_kolom);
+void print_leeg(int kolom = rapport_kolom);
+
+// The label column: the label padded to 41 characters and ":  ".
+QString label_kolom(const QString& label);
+// A whole grid line; an empty unit leaves the unit out.
+QString rij_tekst(const QString& label, const QString& waarde, const QString& eenheid = QString());
+
+// Prints a grid line when the language has a label.
+void print_rij(const Teksten6& label, const QString& waarde, const QString& eenheid = QString());
+void print_rij(const QString& label, const QString& waarde, const QString& eenheid = QString());
+// A line whose text before the value is already complete (a label that carries its own separator,
+// or the blank continuation of the line above).
+void print_rij_voorvoegsel(const QString& voorvoegsel, const QString& waarde,
+                           const QString& eenheid = QString());
+// Continuation line: 44 blanks, then the value and unit.
+void print_vervolgrij(const QString& waarde, const QString& eenheid = QString());
+// The label line alone, then `tekst` in bold at character `positie` of the same line.
+void print_rij_vet(const QString& label, const QString& tekst, int positie = waarde_positie);
+
+// formatteer_waarde without rounding or leading blanks, as the sections call it.
+QString fw(double waarde, bool exponent = false, int breedte = 0);
+// A unit written after the value: three blanks and the unit.
+QString eenheid_na(const QString& eenheid);
+// The unit of seconds: "[Sek]" in German, "[sec]" elsewhere.
+QString eenheid_sec();

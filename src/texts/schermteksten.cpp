@@ -1,0 +1,239 @@
+#include "texts/schermteksten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "common/instellingen.h"
+#include "common/wiskunde.h"
+#include "common/woorden.h"
+
+namespace {
+
+QString& tekst_map() {
+  static QString map;
+  return map;
+}
+
+std::map<QString, std::unique_ptr<SchermtekstTabel>>& tabellen() {
+  static std::map<QString, std::unique_ptr<SchermtekstTabel>> t;
+  return t;
+}
+
+QHash<QString, Tekstbouwer>& bouwers() {
+  static QHash<QString, Tekstbouwer> b;
+  if (b.isEmpty()) {
+    b.insert(QStringLiteral("lengte"), [](const QString&) { return geef_lengte_eenheid(); });
+    b.insert(QStringLiteral("temp"), [](const QString&) {
+      return eenheden_metrisch ? QStringLiteral("°C") : QStringLiteral("°F");
+    });
+    b.insert(QStringLiteral("nvt"), [](const QString&) { return geef_nvt(); });
+  }
+  return b;
+}
+
+constexpr std::array<const char*, 7> eigenschap_namen = {"caption", "hint",  "item",   "tab",
+                                                          "dropdown", "index", "visible"};
+
+bool lees_eigenschap(const QString& t, SchermEigenschap& e) {
+  for (std::size_t i = 0; i < eigenschap_namen.size(); ++i)
+    if (t == QLatin1String(eigenschap_namen[i])) {
+      e = static_cast<SchermEigenschap>(i);
+      return true;
+    }
+  return false;
+}
+
+QString ontsnap(const QString& t) {
+  if (!t.contains(QLatin1Char('\\'))) return t;
+  QString uit;
+  uit.reserve(t.size());
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c == QLatin1Char('\\') && i + 1 < t.size()) {
+      const QChar v = t[++i];
+      if (v == QLatin1Char('n'))
+        uit += QLatin1Char('\n');
+      else if (v == QLatin1Char('t'))
+        uit += QLatin1Char('\t');
+      else
+        uit += v;
+    } else {
+      uit += c;
+    }
+  }
+  return uit;
+}
+
+bool is_kopie(const QString& cel) {
+  return cel.size() > 3 && cel.startsWith(QLatin1Char('@')) && cel.contains(QLatin1Char('.')) &&
+         !cel.contains(QLatin1Char(' '));
+}
+
+std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& bezig);
+
+// The rows of `control` with property `e` in another window's table; empty when there are none.
+std::vector<const SchermtekstRij*> bron_rijen(const QString& verwijzing, SchermEigenschap e, QStringList& bezig,
+                                              QString& fout) {
+  const QString doel = verwijzing.mid(1);
+  const qsizetype punt = doel.indexOf(QLatin1Char('.'));
+  const QString form = doel.left(punt);
+  const QString control = doel.mid(punt + 1);
+  std::vector<const SchermtekstRij*> uit;
+  if (bezig.contains(form)) {
+    fout = QStringLiteral("copy loop through ") + form;
+    return uit;
+  }
+  const SchermtekstTabel* bron = nullptr;
+  auto& t = tabellen();
+  if (auto it = t.find(form); it != t.end()) {
+    bron = it->second.get();
+  } else {
+    auto nieuw = lees_tabel(form, bezig);
+    bron = nieuw.get();
+    t[form] = std::move(nieuw);
+  }
+  for (const SchermtekstRij& r : bron->rijen)
+    if (r.control == control && r.eigenschap == e) uit.push_back(&r);
+  if (uit.empty()) fout = QStringLiteral("nothing to copy at ") + verwijzing;
+  return uit;
+}
+
+std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& bezig) {
+  auto tabel = std::make_unique<SchermtekstTabel>();
+  tabel->form = form;
+  const QString pad = geef_schermtekst_map() + QLatin1Char('/') + form + QStringLiteral(".txt");
+  QFile f(pad);
+  if (!f.open(QIODevice::ReadOnly)) return tabel;
+  bezig.append(form);
+  const QString inhoud = QString::fromUtf8(f.readAll());
+  const QStringList regels = inhoud.split(QLatin1Char('\n'));
+  for (qsizetype n = 0; n < regels.size(); ++n) {
+    QString regel = regels[n];
+    if (regel.endsWith(QLatin1Char('\r'))) regel.chop(1);
+    if (regel.trimmed().isEmpty() || regel.startsWith(QLatin1Char('#'))) continue;
+    const QString plaats = form + QStringLiteral(".txt:") + QString::number(n + 1) + QStringLiteral(": ");
+    const QStringList cellen = regel.split(QLatin1Char('\t'));
+    SchermtekstRij rij;
+    rij.regel = static_cast<int>(n + 1);
+    if (cellen.size() != 2 + schermtekst_talen) {
+      tabel->fouten << plaats + QStringLiteral("expected 5 cells, found ") + QString::number(cellen.size());
+      continue;
+    }
+    if (!lees_eigenschap(cellen[1], rij.eigenschap)) {
+      tabel->fouten << plaats + QStringLiteral("unknown property ") + cellen[1];
+      continue;
+    }
+    rij.control = cellen[0];
+    // A copied list stands for all its entries: expand it in place, language by language.
+    if (rij.eigenschap == SchermEigenschap::item && is_kopie(cellen[2]) && cellen[3] == cellen[2] &&
+        cellen[4] == cellen[2]) {
+      QString fout;
+      const auto bron = bron_rijen(cellen[2], SchermEigenschap::item, bezig, fout);
+      if (!fout.isEmpty()) tabel->fouten << plaats + fout;
+      for (const SchermtekstRij* b : bron) {
+        SchermtekstRij kopie = *b;
+        kopie.control = rij.control;
+        kopie.regel = rij.regel;
+        tabel->rijen.push_back(kopie);
+      }
+      continue;
+    }
+    for (int taal = 0; taal < schermtekst_talen; ++taal) {
+      const QString& cel = cellen[2 + taal];
+      if (is_kopie(cel)) {
+        QString fout;
+        const auto bron = bron_rijen(cel, rij.eigenschap, bezig, fout);
+        if (!fout.isEmpty()) tabel->fouten << plaats + fout;
+        if (!bron.empty()) rij.tekst[taal] = bron.front()->tekst[taal];
+      } else {
+        rij.tekst[taal] = ontsnap(cel);
+      }
+    }
+    tabel->rijen.push_back(rij);
+  }
+  bezig.removeAll(form);
+  return tabel;
+}
+
+const QRegularExpression& bouwer_patroon() {
+  static const QRegularExpression p(QStringLiteral("\\{([a-z_]+)(?::([^}]*))?\\}"));
+  return p;
+}
+
+}  // namespace
+
+QString eigenschap_naam(SchermEigenschap e) {
+  return QLatin1String(eigenschap_namen[static_cast<std::size_t>(e)]);
+}
+
+void zet_schermtekst_map(const QString& map) {
+  tekst_map() = map;
+  vergeet_schermtekst_tabellen();
+}
+
+QString geef_schermtekst_map() {
+  return tekst_map().isEmpty() ? programmamap + QStringLiteral("/Screentexts") : tekst_map();
+}
+
+const SchermtekstTabel& geef_schermtekst_tabel(const QString& form) {
+  auto& t = tabellen();
+  if (auto it = t.find(form); it != t.end()) return *it->second;
+  QStringList bezig;
+  auto tabel = lees_tabel(form, bezig);
+  const SchermtekstTabel& uit = *tabel;
+  t[form] = std::move(tabel);
+  return uit;
+}
+
+std::vector<const SchermtekstTabel*> geef_alle_schermtekst_tabellen() {
+  std::vector<const SchermtekstTabel*> uit;
+  const QStringList namen =
+      QDir(geef_schermtekst_map()).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+  for (const QString& naam : namen) {
+    if (naam.compare(QLatin1String("README.txt"), Qt::CaseInsensitive) == 0) continue;  // the folder's notes
+    uit.push_back(&geef_schermtekst_tabel(naam.chopped(4)));
+  }
+  return uit;
+}
+
+void vergeet_schermtekst_tabellen() {
+  tabellen().clear();
+}
+
+QString schermtekst(const SchermtekstRij& rij, int taal) {
+  const QString& ruw = rij.tekst[taal >= 0 && taal < schermtekst_talen ? taal : 1];
+  if (!ruw.contains(QLatin1Char('{'))) return ruw;
+  QString uit;
+  qsizetype vanaf = 0;
+  auto it = bouwer_patroon().globalMatch(ruw);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    uit += ruw.mid(vanaf, m.capturedStart() - vanaf);
+    const auto b = bouwers().find(m.captured(1));
+    uit += b != bouwers().end() ? (*b)(m.captured(2)) : m.captured(0);
+    vanaf = m.capturedEnd();
+  }
+  uit += ruw.mid(vanaf);
+  return uit;
+}
+
+void registreer_tekstbouwer(const QString& naam, Tekstbouwer bouwer) {
+  bouwers().insert(naam, std::move(bouwer));
+}
+
+int dropdown_rijen(const QString& regel, int aantal) {
+  bool ok = false;
+  if (regel == QStringLiteral("n")) return aantal;
+  if (regel.startsWith(QStringLiteral("n/"))) {
+    const double deler = regel.mid(2).toDouble(&ok);
+    if (!ok || deler <= 0) return -1;
+    return static_cast<int>(rond_af_even(aantal / deler));
+  }
+  const int vast = regel.toInt(&ok);
+  return ok && vast >= 0 ? vast : -1;
+}

@@ -1,0 +1,218 @@
+#include "ui/schermteksten_qt.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+#include <map>
+
+#include "texts/schermteksten.h"
+#include "ui/radiogroep.h"
+
+namespace {
+
+QObject* zoek_control(QWidget* form, const QString& naam) {
+  if (naam == QStringLiteral("(form)")) return form;
+  if (form->objectName() == naam) return form;
+  return form->findChild<QObject*>(naam);
+}
+
+bool zet_tekst(QObject* o, const QString& t, bool venster) {
+  if (venster) {
+    static_cast<QWidget*>(o)->setWindowTitle(t);
+    return true;
+  }
+  if (auto* w = qobject_cast<QLabel*>(o)) return w->setText(t), true;
+  if (auto* w = qobject_cast<QAbstractButton*>(o)) return w->setText(t), true;
+  if (auto* w = qobject_cast<QGroupBox*>(o)) return w->setTitle(t), true;
+  if (auto* w = qobject_cast<QMenu*>(o)) return w->setTitle(t), true;
+  if (auto* w = qobject_cast<QAction*>(o)) return w->setText(t), true;
+  if (auto* w = qobject_cast<QLineEdit*>(o)) return w->setText(t), true;
+  if (auto* w = qobject_cast<QComboBox*>(o)) return w->setEditText(t), true;
+  return false;
+}
+
+bool zet_hint(QObject* o, const QString& t) {
+  if (auto* w = qobject_cast<QWidget*>(o)) return w->setToolTip(t), true;
+  if (auto* a = qobject_cast<QAction*>(o)) return a->setToolTip(t), true;
+  return false;
+}
+
+bool is_lijst(QObject* o) {
+  return qobject_cast<QComboBox*>(o) || qobject_cast<QListWidget*>(o) || qobject_cast<RadioGroep*>(o);
+}
+
+int lijst_index(QObject* o) {
+  if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentIndex();
+  if (auto* l = qobject_cast<QListWidget*>(o)) return l->currentRow();
+  if (auto* r = qobject_cast<RadioGroep*>(o)) return r->itemIndex();
+  return -1;
+}
+
+int lijst_aantal(QObject* o) {
+  if (auto* c = qobject_cast<QComboBox*>(o)) return c->count();
+  if (auto* l = qobject_cast<QListWidget*>(o)) return l->count();
+  if (auto* r = qobject_cast<RadioGroep*>(o)) return r->aantal();
+  return 0;
+}
+
+void zet_lijst_index(QObject* o, int i) {
+  if (auto* c = qobject_cast<QComboBox*>(o)) c->setCurrentIndex(i);
+  if (auto* l = qobject_cast<QListWidget*>(o)) l->setCurrentRow(i);
+  if (auto* r = qobject_cast<RadioGroep*>(o)) r->setItemIndex(i);
+}
+
+void vul_lijst(QObject* o, const QStringList& items) {
+  if (auto* c = qobject_cast<QComboBox*>(o)) {
+    c->clear();
+    c->addItems(items);
+  } else if (auto* l = qobject_cast<QListWidget*>(o)) {
+    l->clear();
+    l->addItems(items);
+  } else if (auto* r = qobject_cast<RadioGroep*>(o)) {
+    r->wis_items();
+    for (const QString& t : items) r->voeg_item_toe(t);
+  }
+}
+
+bool zet_tab(QObject* o, int i, const QString& t) {
+  if (auto* w = qobject_cast<QTabWidget*>(o)) return i < w->count() ? (w->setTabText(i, t), true) : false;
+  if (auto* w = qobject_cast<QTabBar*>(o)) return i < w->count() ? (w->setTabText(i, t), true) : false;
+  return false;
+}
+
+// One walk over the rows; with `toepassen` off it only reports what would not land.
+QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepassen) {
+  QStringList fouten;
+  const SchermtekstTabel& tabel = geef_schermtekst_tabel(naam.isEmpty() ? form->objectName() : naam);
+  fouten << tabel.fouten;
+
+  // Lists and tabs are gathered first, so that a list is filled once, whole, and a later dropdown or
+  // index row sees its final entry count.
+  std::map<QObject*, QStringList> lijsten;
+  std::map<QObject*, int> tabs;
+  std::vector<QObject*> volgorde;
+  for (const SchermtekstRij& r : tabel.rijen) {
+    if (r.eigenschap != SchermEigenschap::item) continue;
+    QObject* o = zoek_control(form, r.control);
+    if (!o) continue;
+    if (!lijsten.count(o)) volgorde.push_back(o);
+    lijsten[o] << schermtekst(r, taal);
+  }
+  std::map<QObject*, bool> index_gegeven;
+  for (const SchermtekstRij& r : tabel.rijen)
+    if (r.eigenschap == SchermEigenschap::index)
+      if (QObject* o = zoek_control(form, r.control)) index_gegeven[o] = true;
+
+  for (QObject* o : volgorde) {
+    if (!is_lijst(o)) continue;
+    if (!toepassen) continue;
+    const QSignalBlocker stil(o);
+    const int oud = lijst_index(o);
+    vul_lijst(o, lijsten[o]);
+    if (!index_gegeven.count(o)) zet_lijst_index(o, oud < lijst_aantal(o) ? oud : -1);
+  }
+
+  for (const SchermtekstRij& r : tabel.rijen) {
+    QObject* o = zoek_control(form, r.control);
+    const QString plaats = r.control + QLatin1Char(' ') + eigenschap_naam(r.eigenschap) +
+                           QStringLiteral(" (line ") + QString::number(r.regel) + QStringLiteral("): ");
+    if (!o) {
+      fouten << plaats + QStringLiteral("no such control");
+      continue;
+    }
+    const QString t = schermtekst(r, taal);
+    const QSignalBlocker stil(o);
+    bool gelukt = true;
+    switch (r.eigenschap) {
+      case SchermEigenschap::caption:
+        if (toepassen)
+          gelukt = zet_tekst(o, t, o == form);
+        else
+          gelukt = o == form || qobject_cast<QLabel*>(o) || qobject_cast<QAbstractButton*>(o) ||
+                   qobject_cast<QGroupBox*>(o) || qobject_cast<QMenu*>(o) || qobject_cast<QAction*>(o) ||
+                   qobject_cast<QLineEdit*>(o) || qobject_cast<QComboBox*>(o);
+        break;
+      case SchermEigenschap::hint:
+        gelukt = toepassen ? zet_hint(o, t) : (qobject_cast<QWidget*>(o) || qobject_cast<QAction*>(o));
+        break;
+      case SchermEigenschap::item:
+        gelukt = is_lijst(o);
+        break;
+      case SchermEigenschap::tab: {
+        const int i = tabs[o]++;
+        if (toepassen)
+          gelukt = zet_tab(o, i, t);
+        else
+          gelukt = qobject_cast<QTabWidget*>(o) || qobject_cast<QTabBar*>(o);
+        break;
+      }
+      case SchermEigenschap::dropdown: {
+        auto* c = qobject_cast<QComboBox*>(o);
+        const int rijen = dropdown_rijen(t, c ? c->count() : 0);
+        gelukt = c && rijen >= 0;
+        if (gelukt && toepassen) c->setMaxVisibleItems(rijen > 0 ? rijen : 1);
+        break;
+      }
+      case SchermEigenschap::index: {
+        bool ok = false;
+        const int i = t.toInt(&ok);
+        gelukt = ok && is_lijst(o);
+        if (gelukt && toepassen) zet_lijst_index(o, i);
+        break;
+      }
+      case SchermEigenschap::visible: {
+        auto* w = qobject_cast<QWidget*>(o);
+        gelukt = w && (t == QStringLiteral("true") || t == QStringLiteral("false"));
+        if (gelukt && toepassen) w->setVisible(t == QStringLiteral("true"));
+        break;
+      }
+    }
+    if (!gelukt) fouten << plaats + QStringLiteral("cannot take this text: ") + t;
+  }
+  return fouten;
+}
+
+QList<QWidget*>& forms() {
+  static QList<QWidget*> f;
+  return f;
+}
+
+}  // namespace
+
+void pas_schermteksten_toe(QWidget* form, int taal, const QString& tabel) {
+  if (!form || taal < 0 || taal >= schermtekst_talen) return;
+  loop_rijen(form, taal, tabel, true);
+}
+
+void registreer_schermtekst_form(QWidget* form) {
+  if (!form || forms().contains(form)) return;
+  forms().append(form);
+  QObject::connect(form, &QObject::destroyed, [form] { forms().removeAll(form); });
+}
+
+void pas_alle_schermteksten_toe(int taal) {
+  for (QWidget* f : forms()) pas_schermteksten_toe(f, taal);
+}
+
+const QList<QWidget*>& geregistreerde_schermtekst_forms() {
+  return forms();
+}
+
+QStringList controleer_schermteksten(QWidget* form, const QString& tabel) {
+  QStringList uit;
+  for (int taal = 0; taal < schermtekst_talen; ++taal) {
+    const QStringList f = loop_rijen(form, taal, tabel, false);
+    for (const QString& r : f)
+      if (!uit.contains(r)) uit << r;
+  }
+  return uit;
+}

@@ -1,0 +1,238 @@
+// Short-circuit withstand at the cable's origin (IEC 60364-4-43, 434.5.2: k² S² >= I² t for a fault
+// anywhere on the cable) and parallel cables under one device, on whole circuits through the
+// calculation run. Worked by hand:
+//  - k of Table 43A: copper XLPE 143, copper PVC 115, aluminium XLPE 94, aluminium PVC 76 (from the
+//    highest operating temperature to the short-circuit limit, IEC 60364-5-54 Annex A formula);
+//  - let-through I²t of miniature breakers: EN 60898-1 Annex ZA, energy-limiting class 3 (Table ZA.1
+//    up to 16 A, Table ZA.2 above 16 A up to 32 A), log-log between the rated capacities;
+//  - let-through of gG fuse-links: I²t at the upper 0.1 s gate of IEC 60269-2 (Imax 0.1 s);
+//  - the prospective current at the origin: c max U0 / |Zq + Zdevice| with Zq = c max U0 / I"kQ at the
+//    program's R/X for the supply level (0.7 for 10 kA, 3 for 6 kA) and the device's own resistances:
+//    its internal impedance (breaker 16-49 A 0.005/2, 50-99 A 0.001/2, of the supply's device at 8 In
+//    100-199 A 0.0005/2, 400-699 A 0.00005/2 ohm) and the terminals (2 x 0.0015 / 1.2 ohm up to 4 mm²,
+//    2 x 0.00015 / 1.2 ohm up to 16 mm² of the size the selection starts from).
+#include "engine/kortsluitvastheid.h"
+
+#include <cmath>
+#include <complex>
+
+#include "common/getallen.h"
+#include "engine/karakteristiek.h"
+#include "engine/kortsluitlus.h"
+#include "engine/kortsluitstromen.h"
+#include "model/doorsneden.h"
+#include "model/modules.h"
+#include "model/veiligheidstypen.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+constexpr int mccb_vast = 31;  // MCCB thermal-magnetic, fixed release (IEC 60947-2)
+constexpr double U0 = 400.0 / 1.7320508075688772;
+constexpr double c_max = 1.1;
+
+// The supply's impedance per conductor for the maximum, at R/X r (IEC 60909-0, 6.2).
+std::complex<double> Zq(double kA, double r) {
+  const double Z = c_max * U0 / (kA * 1000.0);
+  const double X = Z / std::sqrt(r * r + 1.0);
+  return {r * X, X};
+}
+
+double Ik_begin_hand(double kA, double r, double R_apparaat) {
+  return c_max * U0 / std::abs(Zq(kA, r) + std::complex<double>(R_apparaat, 0.0));
+}
+
+class Kortsluitvastheid : public VolledigeRun {
+ protected:
+  // The largest prospective current at the origin of the run's cable, with its device and supply.
+  double Ik_begin() {
+    KortsluitStaat s;
+    s.modulenummer = module_enkele_kabel;
+    s.kabel = &enkel_kabel;
+    s.kabel2 = &enkel_kabel_route2;
+    s.veiligheid = &enkel_veiligheid;
+    s.circuit = &enkel_circuit;
+    s.afbreken = &afbreken;
+    double I1 = 0.0;
+    return bereken_kortsluitstroom_kabelbegin(s, I1);
+  }
+  double doorlaat(int type, double In, double I) {
+    lijst5 v = enkel_veiligheid;
+    v.veiligheidtype_volgnr = type;
+    v.zekering = In;
+    double i2t = 0.0;
+    return geef_doorlaat_i2t(v, I, i2t) ? i2t : -1.0;
+  }
+};
+
+TEST_F(Kortsluitvastheid, LetThroughDataOfTheStandards) {
+  // EN 60898-1 Table ZA.1, class 3, type C up to 16 A: 18 / 30 / 42 / 84 kA²s at 3 / 4.5 / 6 / 10 kA.
+  EXPECT_DOUBLE_EQ(doorlaat(mcb_C, 16, 3000), 18000);
+  EXPECT_DOUBLE_EQ(doorlaat(mcb_C, 16, 6000), 42000);
+  EXPECT_DOUBLE_EQ(doorlaat(mcb_C, 16, 10000), 84000);
+  // Below the first rated capacity the first value; log-log between: at 8 kA
+  // 42000 x (8/6)^(ln 2 / ln (10/6)) = 62056 A²s.
+  EXPECT_DOUBLE_EQ(doorlaat(mcb_C, 6, 1000), 18000);
+  EXPECT_NEAR(doorlaat(mcb_C, 16, 8000), 62056, 1);
+  // Table ZA.2 above 16 A up to 32 A: type C 110 kA²s at 10 kA, type B 45 kA²s at 6 kA.
+  EXPECT_DOUBLE_EQ(doorlaat(mcb_C, 20, 10000), 110000);
+  EXPECT_DOUBLE_EQ(doorlaat(mcb_B, 32, 6000), 45000);
+  // No class is defined above 32 A.
+  EXPECT_EQ(doorlaat(mcb_C, 40, 6000), -1.0);
+  // gG 63 A: Imax 0.1 s = 820 A (IEC 60269-2), 820² x 0.1 s = 67240 A²s at any higher current.
+  EXPECT_DOUBLE_EQ(doorlaat(gG_NH, 63, 20000), 67240);
+}
+
+TEST_F(Kortsluitvastheid, OperatingTimeAtACurrentFromTheUpperEdge) {
+  lijst5 v = enkel_veiligheid;
+  v.veiligheidtype_volgnr = gG_NH;
+  v.zekering = 63;
+  // The gates of the 63 A fuse-link: Imax 5 s 320 A, Imax 0.1 s 820 A.
+  EXPECT_NEAR(bepaal_uitschakeltijd_bij_stroom(1, 0, QString(), v, enkel_circuit, 820, afbreken), 0.1, 1e-6);
+  EXPECT_NEAR(bepaal_uitschakeltijd_bij_stroom(1, 0, QString(), v, enkel_circuit, 320, afbreken), 5.0, 1e-6);
+  // A C16 trips magnetically above 10 In: half a cycle; with its magnetic release delayed 0.3 s.
+  v.veiligheidtype_volgnr = mcb_C;
+  v.zekering = 16;
+  EXPECT_DOUBLE_EQ(bepaal_uitschakeltijd_bij_stroom(1, 0, QString(), v, enkel_circuit, 1000, afbreken), 0.01);
+  v.magnvertraagd = true;
+  v.tijd_magn_vanaf = 0.3;
+  EXPECT_DOUBLE_EQ(bepaal_uitschakeltijd_bij_stroom(1, 0, QString(), v, enkel_circuit, 1000, afbreken), 0.3);
+  EXPECT_FALSE(afbreken);
+}
+
+TEST_F(Kortsluitvastheid, KOfTable43A) {
+  lijst2 k = enkel_kabel;
+  const struct {
+    int serienr;
+    double k;
+  } typen[] = {{100, 143}, {118, 115}, {102, 94}, {120, 76}};
+  for (const auto& t : typen) {
+    zet_kabeltype(k, t.serienr);
+    EXPECT_NEAR(geef_k_kortsluitvastheid(1, 0, QString(), k), t.k, 0.6) << t.serienr;
+  }
+}
+
+// 10 kW at cos 0.99: Ib = 14.6 A, C16, Iz >= 16 A: 1.5 mm² XLPE (B.52.5 C: 22 A) by the capacity.
+// At the origin, 10 kA supply: R = 0.014568 (Zq) + 0.0025 (C16) + 0.00025 (128 A breaker before it)
+// + 0.0025 (terminals of 1.5 mm²) ohm, X = 0.020811 ohm: 8839.7 A; the C16 clears it within half a
+// cycle and lets through 42000 x (8839.7/6000)^1.35691 = 71056 A²s (ZA.1). 1.5 mm²: 143² x 1.5² =
+// 46010 A²s falls short; 2.5 mm²: 127806 A²s. Before: 1.5 mm², the origin never compared.
+TEST_F(Kortsluitvastheid, SmallBreakerCircuitOnAStrongSupplyGetsTheSizeThatWithstandsTheOrigin) {
+  const Runuitkomst u = bereken_volledig({mcb_C, 10, 0.99, 20, 10});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 16);
+  EXPECT_EQ(u.mm2, 2.5);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
+  const double I = Ik_begin_hand(10, 0.7, 0.0025 + 0.00025 + 0.0025);
+  EXPECT_NEAR(I, 8839.7, 0.1);
+  EXPECT_NEAR(Ik_begin(), I, 0.5);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 71056,
+              2);
+}
+
+// The same on 6 kA (R/X 3): R = 0.040167 + 0.00525, X = 0.013389 ohm, 5365.2 A at the origin; a B16
+// lets through 25000 x (5365.2/4500)^1.16960 = 30709 A²s (ZA.1), below 1.5 mm²'s 46010 A²s.
+TEST_F(Kortsluitvastheid, BreakerOfClass3OnSixKiloAmpsKeepsOnePointFive) {
+  const Runuitkomst u = bereken_volledig({mcb_B, 10, 0.99, 20, 10, 6, 3});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 1.5);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  const double I = Ik_begin_hand(6, 3.0, 0.00525);
+  EXPECT_NEAR(I, 5365.2, 0.1);
+  EXPECT_NEAR(Ik_begin(), I, 0.5);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 30709,
+              2);
+}
+
+// 30 kW at cos 0.85 (Ib 50.9 A) on a fixed-release MCCB of 63 A: I2 = 1.30 x 63 = 81.9 A, Iz >= 56.5 A,
+// 10 mm² (B.52.5 C: 71 A). At the origin R = 0.014568 + 0.0005 (63 A) + 0.000025 (504 A) + 0.00025
+// (10 mm²) ohm, X = 0.020811 ohm: 9825.1 A.
+//  - Instantaneous: half a cycle, 9825.1² x 0.01 = 0.965 MA²s, S >= 6.9 mm²: 10 mm² stays.
+//  - Magnetic release delayed 0.3 s: 28.96 MA²s, S >= 37.7 mm²: 35 mm² (25.0 MA²s) falls short,
+//    50 mm². The delay makes the difference.
+TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
+  const double I = Ik_begin_hand(10, 0.7, 0.0005 + 0.000025 + 0.00025);
+  EXPECT_NEAR(I, 9825.1, 0.1);
+  const Runuitkomst direct = bereken_volledig({mccb_vast, 30, 0.85, 50});
+  ASSERT_FALSE(direct.afbreken);
+  EXPECT_EQ(direct.In, 63);
+  EXPECT_EQ(direct.mm2, 10);
+  EXPECT_EQ(direct.keuze, kriterium_thermisch);
+  EXPECT_NEAR(Ik_begin(), I, 0.5);
+
+  const Runuitkomst vertraagd =
+      bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
+                          v.magnvertraagd = true;
+                          v.tijd_magn_vanaf = 0.3;
+                        }});
+  ASSERT_FALSE(vertraagd.afbreken);
+  EXPECT_EQ(vertraagd.mm2, 50);
+  EXPECT_EQ(vertraagd.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(vertraagd.s_keuze, QStringLiteral("Short-circuit withstand"));
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken),
+              I * I * 0.3, 1);
+}
+
+// A gG 63 A fuse-link lets through 67240 A²s: 1.8 mm² of XLPE would do, the 10 mm² of the capacity stays.
+TEST_F(Kortsluitvastheid, FuseLinkLimitsTheEnergyAtTheOrigin) {
+  const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 10);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_DOUBLE_EQ(
+      bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, Ik_begin(), afbreken), 67240);
+}
+
+// When no permitted size withstands the origin, more cables in parallel do not help either: the run
+// stops with its notice and names the withstand.
+TEST_F(Kortsluitvastheid, NoPermittedSizeWithstandsTheOrigin) {
+  test_presenter().meldingen.clear();
+  const Runuitkomst u =
+      bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
+                          v.magnvertraagd = true;
+                          v.tijd_magn_vanaf = 0.3;
+                          k.doorsnedemax_gekozen = nr_van(35);
+                        }});
+  EXPECT_TRUE(u.afbreken);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_TRUE(u.s_keuze.contains(QStringLiteral("Short-circuit withstand at the cable origin")));
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(
+      test_presenter().meldingen[0].args.tekst[1][0],
+      QStringLiteral("No permitted cross section withstands the short circuit at the origin of the cable."));
+  test_presenter().meldingen.clear();
+}
+
+// 200 kW at cos 0.9: Ib 320.8 A, gG 355 A; I2 = 1.6 x 355 = 568 A (3 h), Iz >= 391.7 A; with sizes up
+// to 120 mm² two cables of 95 mm² (B.52.5 C 278 A, two touching 0.85: 236 A each). Over 300 m on
+// 25 / 20 kA the two together bring the smallest fault current to about 2.58 kA, enough for the
+// 355 A fuse-link within 5 s (Imax 5 s of IEC 60269-2: 2200 A at 315 A and 2840 A at 400 A, 2500 A
+// at 355 A): the device sees the total. Before, each set's share (half) was compared: 1.29 kA was
+// too little, a third set lowered it further, and the run stopped without a cable.
+TEST_F(Kortsluitvastheid, ParallelCablesUnderOneDeviceAreJudgedOnTheirTotalFaultCurrent) {
+  const Runuitkomst u = bereken_volledig({gG_NH, 200, 0.9, 300, 8, 25, 20, [](lijst1&, lijst2& k, lijst5& v) {
+                                            v.parallel_gezamenlijk_beveiligd = true;
+                                            k.doorsnedemax_gekozen = nr_van(120);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 355);
+  EXPECT_EQ(u.mm2, 95);
+  EXPECT_EQ(u.parallel, 2);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  bool afbr = false;
+  const double Ia = bereken_afschakeltijd_beveiliging(1, 0, QString(), enkel_veiligheid, 5.0, 0, false, false,
+                                                      enkel_circuit, 1.0, false, QString(), QString(),
+                                                      QString(), 1, 1, false, true, false, afbr);
+  EXPECT_NEAR(Ia, 2500, 1);
+  EXPECT_GE(u.Ikmin, Ia);
+  EXPECT_LT(u.Ikmin / 2, Ia);
+  // The printed k² S² is that of one cable (IEC 60364-5-54 A.1, copper from its operating temperature
+  // to 250 °C), not of the two together.
+  const double T = enkel_kabel.kbl_adertemp;
+  const double k = std::sqrt(3.45e-3 * (234.5 + 20) / 17.241e-6 * std::log((234.5 + 250) / (234.5 + T)));
+  EXPECT_EQ(enkel_kabel.K2S2, formatteer_waarde(k * k * 95 * 95, true));
+}
+
+}  // namespace

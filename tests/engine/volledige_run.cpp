@@ -1,0 +1,87 @@
+#include "volledige_run.h"
+
+#include "engine/beveiligingsgrootte.h"
+#include "engine/kabelberekening.h"
+#include "engine/karakteristiek.h"
+#include "engine/kortsluitstromen.h"
+#include "engine/ontwerpstroom.h"
+#include "engine/uitschakelstroom.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "model/veiligheidstypen.h"
+#include "scripted_presenter.h"
+
+void VolledigeRun::SetUp() {
+  Rekenomgeving::SetUp();
+  // What the country rules give at start-up (Netherlands, IEC 60269 / IEC 60898).
+  conventionele_tijd = 3600;
+  factor_I2 = 1.45;
+  beginstand_circuit = enkel_circuit;
+  beginstand_kabel = enkel_kabel;
+  beginstand_veiligheid = enkel_veiligheid;
+  test_presenter().meldingen.clear();
+}
+
+void VolledigeRun::TearDown() {
+  QString regels;
+  for (const auto& m : test_presenter().meldingen) regels += QStringLiteral("\n  ") + m.args.tekst[1][0];
+  EXPECT_TRUE(test_presenter().meldingen.empty()) << "unexpected messages:" << regels.toStdString();
+  test_presenter().meldingen.clear();
+}
+
+void VolledigeRun::zet_kabeltype(lijst2& kabel, int serienr) {
+  kabel.kabeltype_serienr = serienr;
+  kabeltype_serienr_naar_volgnr(1, 0, QString(), kabel, false);
+  kabel.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
+}
+
+Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
+  enkel_circuit = beginstand_circuit;
+  enkel_kabel = beginstand_kabel;
+  enkel_veiligheid = beginstand_veiligheid;
+  zet_driefase(in.kW, in.cosphi, in.L);
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  c.doeGeenKortsluitberekening = false;
+  if (in.supply_max_kA > 0) {
+    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = in.supply_max_kA;
+    c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = in.supply_min_kA;
+  }
+  if (in.dumax > 0) k.dumax = in.dumax;
+  v.veiligheidtype_volgnr = in.type;
+  v.veiligheidtype_serienr = veiligheidstypen.serienr[in.type];
+  k.kriteriumgrens.motor_niveau = k.kriteriumgrens.thermisch_niveau = niveau_onbepaald;
+  k.kriteriumgrens.spanningsverlies_niveau = k.kriteriumgrens.kortsluitlengte_niveau = niveau_onbepaald;
+  if (in.aanpassen) in.aanpassen(c, k, v);
+
+  Runuitkomst u;
+  bool& afbr = u.afbreken;
+  double P_as = 0, P_in = 0;
+  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbr);
+  if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbr);
+  if (!afbr) v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbr);
+  if (!afbr)
+    v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false,
+                                             false, c, v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup,
+                                             QString(), QString(), QString(), 20011, 1, false, true, false,
+                                             afbr);
+  if (!afbr)
+    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
+                       false, afbr);
+  double Rv = 0, Xv = 0;
+  u.Ik_automaat =
+      bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311);
+  u.mm2 = k.doorsnedenr > 0 ? doorsneden[k.doorsnedenr] : 0;
+  u.parallel = k.parallel;
+  u.keuze = k.kriteriumgrens.i_keuze;
+  u.s_keuze = k.kriteriumgrens.s_keuze;
+  u.In = v.zekering;
+  u.I2 = v.I2;
+  u.Ikmax = c.kortsluitstroom_max;
+  u.Ikmin = c.kortsluitstroom_min;
+  return u;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// One calculation run in the order of the calculation form's Calculate on the shipped data: design
+// current, device rating, tripping current I2 at the device's conventional time, the full sizing with
+// the short-circuit selection on (real characteristics), then the fault current at the device.
+#include <functional>
+#include <utility>
+
+#include "rekenomgeving.h"
+
+// Catalogue entries of the shipped List_protectiontypes.dat.
+constexpr int gG_D = 10;
+constexpr int gG_NH = 12;
+constexpr int mcb_B = 22;
+constexpr int mcb_C = 23;
+
+using Aanpassing = std::function<void(lijst1&, lijst2&, lijst5&)>;
+
+struct Runinvoer {
+  Runinvoer(int type, double kW, double cosphi, double L, double dumax = 0, double supply_max_kA = 0,
+            double supply_min_kA = 0, Aanpassing aanpassen = {})
+      : type(type),
+        kW(kW),
+        cosphi(cosphi),
+        L(L),
+        dumax(dumax),
+        supply_max_kA(supply_max_kA),
+        supply_min_kA(supply_min_kA),
+        aanpassen(std::move(aanpassen)) {}
+  int type;  // sequence number of the device type
+  double kW, cosphi, L;
+  double dumax;                         // 0: the defaults file's 5 %
+  double supply_max_kA, supply_min_kA;  // 0: the defaults file's 10 / 5 kA
+  // Changes to the circuit, cable and device before the run (after the defaults and the device type).
+  Aanpassing aanpassen;
+};
+
+struct Runuitkomst {
+  double mm2 = 0;
+  int parallel = 0;
+  int keuze = 0;
+  QString s_keuze;
+  double In = 0, I2 = 0, Ikmax = 0, Ikmin = 0, Ik_automaat = 0;
+  bool afbreken = false;
+};
+
+// Fails a test on any message it did not take off the list itself.
+class VolledigeRun : public Rekenomgeving {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  Runuitkomst bereken_volledig(const Runinvoer& in);
+  // The catalogue cable type of serial number `serienr` in the cable record, with its temperatures.
+  static void zet_kabeltype(lijst2& kabel, int serienr);
+
+  lijst1 beginstand_circuit;
+  lijst2 beginstand_kabel;
+  lijst5 beginstand_veiligheid;
+};

@@ -1,0 +1,322 @@
+#pragma once
+// A writer of project files of the formats 720 to 760, for tests and benchmarks only (the program never
+// writes these formats). It walks the reader's own tables and gives every line a value made from its
+// line number: the whole number n, the real n.25, TRUE on odd and FALSE on even lines, the text "Ln".
+// A field read from a wrong line therefore shows at once. The frame (header, the order of the blocks,
+// the sections, the tail) is written out here by hand from the description of the formats, apart from
+// the reader's frame. Sections that these formats hold as the current format does are written by the
+// current writer from the records as they stand; for 760 the trunk cables in use get their marker and
+// branch count in the records first.
+//
+// Header only, so that the benchmarks can use it without a library of their own.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/instellingen.h"
+#include "model/modules.h"
+#include "projectfile/oud_blok.h"
+#include "projectfile/oud_project.h"
+#include "projectfile/projectgegevens.h"
+#include "projectfile/projectindeling.h"
+
+struct OudSchrijfOpties {
+  int formaat = 760;
+  QString versietekst = QStringLiteral("7.6.0-12");  // line 2
+  int taal = 1;                                      // the language lines
+  int land = 0;                                      // the country line (740 to 760; 730's reserve)
+  std::vector<int> stamkabels = {0, 7};              // trunk cables in use
+  std::vector<int> netwerkrijen = {1, 5};            // named network rows
+  int aftakkingen = 2;                               // 760: branches of each trunk cable in use
+  // Whether the device record of block b (1 = the first block of the file) says a device in series follows.
+  std::function<bool(int b)> serie = [](int b) { return b % 2 == 1; };
+  int kabeltype = 1, veiligheidtype = 1;  // serial numbers on the type lines (0: the line's number)
+  QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
+};
+
+struct OudBestand {
+  QByteArray inhoud;
+  std::vector<std::pair<std::string, int>> secties;  // name and first line (line 1 holds the format)
+  int regels = 0;
+
+  // First line of the n-th section of that name (1-based), 0 when there is none.
+  int begin(const std::string& naam, int n = 1) const {
+    for (const auto& [s, regel] : secties)
+      if (s == naam && --n == 0) return regel;
+    return 0;
+  }
+  // Lines of the n-th section of that name: up to the next section.
+  int lengte(const std::string& naam, int n = 1) const {
+    for (size_t i = 0; i < secties.size(); ++i)
+      if (secties[i].first == naam && --n == 0)
+        return (i + 1 < secties.size() ? secties[i + 1].second : regels + 1) - secties[i].second;
+    return -1;
+  }
+  // The file with line `regel` replaced by `tekst`, or cut before it (`tekst` null).
+  QByteArray met(int regel, const char* tekst) const {
+    QList<QByteArray> r = inhoud.split('\n');
+    if (!tekst) return r.mid(0, regel - 1).join('\n') + '\n';
+    r[regel - 1] = QByteArray(tekst) + '\r';
+    return r.join('\n');
+  }
+};
+
+namespace oud_schrijven {
+
+// The value of a line of that kind made from its number.
+inline QByteArray waarde(OudSoort soort, int n, qint64 laag = INT_MIN, qint64 hoog = INT_MAX) {
+  switch (soort) {
+    case OudSoort::geheel:
+    case OudSoort::geheel_uit_reeel:
+      return QByteArray::number(n < laag || n > hoog ? laag + n % (hoog - laag + 1) : n);
+    case OudSoort::reeel:
+      return QByteArray::number(n) + ".25";
+    case OudSoort::boolean:
+      return n % 2 == 1 ? "TRUE" : "FALSE";
+    case OudSoort::tekst:
+    case OudSoort::eigen:
+      return "L" + QByteArray::number(n);
+  }
+  return {};
+}
+
+class Schrijver {
+ public:
+  Schrijver(const OudSchrijfOpties& o)
+      : o_(o),
+        leeg_(QString()),
+        veldlezer_(leeg_, true),
+        project_(veldlezer_, doelen_, o.formaat),
+        records_(std::make_unique<Records>()),
+        blok_(veldlezer_, o.formaat,
+              Circuitblok{records_->c, records_->k, records_->k2, records_->v, records_->s}, 0, 0) {
+    blok_.versie_730_62 = o.formaat == 730 && is_versie_730_62(o.versietekst);
+  }
+
+  OudBestand schrijf() {
+    const int f = o_.formaat;
+    regel(QByteArray::number(f));
+    sectie("kop");
+    if (f >= 751) {
+      tekst(o_.versietekst);
+      regel("company");
+      regel(QByteArray::number(o_.taal));
+      regel(QByteArray::number(o_.taal));
+      regel(QByteArray::number(o_.land));
+      for (int i = 0; i < 6; ++i) regel(waarde(OudSoort::tekst, n()));
+      regel("FALSE");
+      regel("FALSE");
+    } else {
+      rijen(project_, oud_kop());
+    }
+    blokken();
+    sectie("rekenparameters");
+    if (f >= 760) {
+      for (int t = 0; t <= stamkabel_max; ++t) {
+        stamkabels[t].sub_kw[0] = in_gebruik(t) ? 12.5 : 0;
+        stamkabels[t].aantal_aftakkingen = o_.aftakkingen;
+      }
+      huidig(indeling_rekenparameters<VeldSchrijver>);
+      sectie("stamkabels");
+      huidig(indeling_stamkabels<VeldSchrijver>);
+    } else {
+      rijen(project_, oud_rekenparameters());
+      sectie("stamkabels");
+      for (int t = 0; t <= stamkabel_max; ++t) {
+        regel(in_gebruik(t) ? "12.5" : "0");
+        if (in_gebruik(t)) rijen(project_, oud_stamkabel());
+      }
+    }
+    sectie("instellingen_1");
+    huidig(indeling_instellingen_1<VeldSchrijver>);
+    sectie("netwerkrooster");
+    for (int i = 0; i < netwerk_rijen * 27; ++i) regel(waarde(OudSoort::tekst, n()));
+    sectie("kolombreedten");
+    for (int c = 0; c <= 26; ++c) regel(waarde(OudSoort::reeel, n()));
+    sectie("instellingen_2");
+    huidig_of(f >= 740, indeling_instellingen_2<VeldSchrijver>, oud_instellingen_2());
+    sectie("netwerktabellen");
+    huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
+    sectie("instellingen_3");
+    huidig_of(f >= 760, indeling_instellingen_3<VeldSchrijver>, oud_instellingen_3());
+    sectie("ventilatie");
+    huidig_of(f >= 741, indeling_ventilatie<VeldSchrijver>, oud_ventilatie());
+    sectie("user_beveiligingen");
+    huidig_of(f >= 760, indeling_user_beveiligingen<VeldSchrijver>, oud_user_beveiligingen());
+    sectie("user_kabels");
+    huidig_of(f >= 740, indeling_user_kabels<VeldSchrijver>, oud_user_kabels());
+    sectie("sil");
+    huidig_of(f >= 741, indeling_sil_verlichting_vlamboog<VeldSchrijver>, oud_sil());
+    sectie("rekenmachine");
+    huidig_of(f >= 751, indeling_rekenmachine<VeldSchrijver>, oud_aantal_doorsneden());
+    sectie("eindreserve");
+    reserve(project_, oud_eindreserve_grootte(f), oud_eindreserve());
+    sectie("staart");
+    regel("end_of_all_data");
+    regel("MEMO");
+    for (const QString& t : o_.notities) tekst(t);
+    b_.regels = regels_;
+    return std::move(b_);
+  }
+
+ private:
+  struct Records {
+    lijst1 c;
+    lijst2 k, k2;
+    lijst5 v, s;
+  };
+
+  int n() const { return regels_ + 1; }
+  void regel(const QByteArray& r) {
+    b_.inhoud += r;
+    b_.inhoud += "\r\n";
+    ++regels_;
+  }
+  void tekst(const QString& t) { regel(t.toLatin1()); }
+  void sectie(const char* naam) { b_.secties.push_back({naam, n()}); }
+  bool in_gebruik(int t) const {
+    return std::find(o_.stamkabels.begin(), o_.stamkabels.end(), t) != o_.stamkabels.end();
+  }
+
+  // A section as the current format writes it, from the records.
+  void huidig(void (*indeling)(VeldSchrijver&, Doelen&)) {
+    RegelSchrijver s;
+    VeldSchrijver v(s);
+    Doelen d;
+    indeling(v, d);
+    b_.inhoud += s.inhoud();
+    regels_ += s.regels();
+  }
+
+  // A section the format holds as the current format does, or one of the reader's tables.
+  void huidig_of(bool als_huidig, void (*indeling)(VeldSchrijver&, Doelen&),
+                 const OudTabel<OudProjectLezing>& t) {
+    if (als_huidig)
+      huidig(indeling);
+    else
+      rijen(project_, t);
+  }
+
+  template <class X>
+  QByteArray rijwaarde(X& x, const OudRij<X>& r) {
+    const char* naam = r.naam ? r.naam : "";
+    if (!std::strcmp(naam, "versietekst")) return o_.versietekst.toLatin1();
+    if (!std::strcmp(naam, "taal")) return QByteArray::number(o_.taal);
+    if (!std::strcmp(naam, "land")) return QByteArray::number(o_.land);
+    if (!std::strcmp(naam, "kabeltype") && o_.kabeltype) return QByteArray::number(o_.kabeltype);
+    if (!std::strcmp(naam, "veiligheidtype") && o_.veiligheidtype)
+      return QByteArray::number(o_.veiligheidtype);
+    if constexpr (std::is_same_v<X, OudBlokLezing>)
+      if (!std::strcmp(naam, "in_serie")) return serie_in_dit_blok(x) ? "TRUE" : "FALSE";
+    return waarde(r.schrijf, n(), r.laag, r.hoog);
+  }
+  bool serie_in_dit_blok(const OudBlokLezing& x) const {
+    return x.apparaat == &records_->v && o_.serie(blok_nummer_);
+  }
+
+  template <class X>
+  void rijen(X& x, const OudTabel<X>& t) {
+    for (const OudRij<X>& r : t.rijen()) {
+      if (!r.formaten.bevat(o_.formaat) || (r.aanwezig && !r.aanwezig(x))) continue;
+      if (r.soort == OudSoort::eigen) {
+        if (r.naam && !std::strcmp(r.naam, "rekenmachine")) {
+          // The calculator of the current layout without the size count that closes it there.
+          RegelSchrijver s;
+          VeldSchrijver v(s);
+          Doelen d;
+          indeling_rekenmachine(v, d);
+          const QList<QByteArray> r56 = s.inhoud().split('\n').mid(0, r.regels);
+          for (const QByteArray& l : r56) regel(l.chopped(1));
+        } else {
+          for (int i = 0; i < r.regels; ++i) regel(waarde(r.schrijf, n()));
+        }
+        continue;
+      }
+      regel(rijwaarde(x, r));
+    }
+  }
+  template <class X>
+  void reserve(X& x, int grootte, const OudTabel<X>& t) {
+    const int begin = regels_;
+    int niet_geteld = 0;
+    for (const OudRij<X>& r : t.rijen())
+      if (r.formaten.bevat(o_.formaat) && r.aanwezig && r.aanwezig(x) && !r.telt_in_reserve)
+        niet_geteld += r.regels;
+    rijen(x, t);
+    while (regels_ - begin - niet_geteld < grootte) regel("0");
+  }
+  void record(const char* naam, const OudRecord<OudBlokLezing>& r) {
+    sectie(naam);
+    rijen(blok_, r.hoofd);
+    reserve(blok_, oud_blok_reserve(o_.formaat), r.reserve);
+  }
+  void blok() {
+    ++blok_nummer_;
+    sectie("blok");
+    record("circuit", oud_circuitrecord());
+    blok_.route = &records_->k;
+    record("route1", oud_kabelrecord_route1());
+    blok_.route = &records_->k2;
+    record("route2", oud_kabelrecord_route2());
+    blok_.apparaat = &records_->v;
+    record("veiligheid", oud_veiligheidrecord());
+    if (o_.serie(blok_nummer_)) {
+      blok_.apparaat = &records_->s;
+      record("serie", oud_serierecord());
+    }
+    sectie("blokeinde");
+    regel("end_of_do_load_basis_amx_circuit_");
+  }
+  void blokken() {
+    const int f = o_.formaat;
+    sectie("blokken");
+    blok();
+    blok();
+    if (f >= 751) {
+      blok();
+      blok();
+    }
+    blok();
+    blok();
+    for (int g = 1; g <= (f >= 741 ? 6 : 4); ++g) blok();
+    sectie("stamkabelblokken");
+    for (int t = 0; t <= stamkabel_max; ++t) {
+      regel(in_gebruik(t) ? "12.5" : "0");
+      if (in_gebruik(t)) {
+        blok();
+        blok();
+      }
+    }
+    sectie("netwerkblokken");
+    for (int r = 1; r <= verdeelnet_max; ++r) {
+      const bool naam = std::find(o_.netwerkrijen.begin(), o_.netwerkrijen.end(), r) != o_.netwerkrijen.end();
+      regel(naam ? "Row " + QByteArray::number(r) : QByteArray());
+      if (naam) blok();
+    }
+    blok();
+    blok();
+    blok();
+  }
+
+  const OudSchrijfOpties& o_;
+  RegelLezer leeg_;
+  VeldLezer veldlezer_;
+  Doelen doelen_;
+  OudProjectLezing project_;
+  std::unique_ptr<Records> records_;
+  OudBlokLezing blok_;
+  OudBestand b_;
+  int regels_ = 0;
+  int blok_nummer_ = 0;
+};
+
+}  // namespace oud_schrijven
+
+inline OudBestand schrijf_oud_bestand(const OudSchrijfOpties& o) {
+  return oud_schrijven::Schrijver(o).schrijf();
+}

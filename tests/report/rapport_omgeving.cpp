@@ -1,0 +1,313 @@
+#include "rapport_omgeving.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "common/printerlogo.h"
+#include "common/register.h"
+#include "common/woorden.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/initialisatie.h"
+#include "model/modules.h"
+#include "model/projektinfo.h"
+#include "model/veiligheidstypen.h"
+#include "report/paginakader.h"
+#include "report/schema.h"
+#include "test_omgeving.h"
+
+namespace {
+
+struct Beginstand {
+  lijst1 circuit, vb_circuit;
+  lijst2 kabel, kabel2;
+  lijst5 veiligheid, serie, voorbeveiliging;
+  doorsnede_reeks doorsneden;
+  doorsnede_namenreeks namen;
+  QString eenheid;
+};
+Beginstand beginstand;
+
+QString golden_map() {
+  const QByteArray bron = qgetenv("AMPORA_SOURCE_DIR");
+  return (bron.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(bron)) +
+         QStringLiteral("/tests/report/golden");
+}
+
+}  // namespace
+
+void RapportTest::SetUpTestSuite() {
+  // Once per run: every suite starts from the same loaded state, whatever the suite before it left.
+  static bool geladen = false;
+  if (geladen) return;
+  geladen = true;
+  programmamap = test_data_map();
+  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
+  schrijf_registry_string(registersleutel, "Voltage_MS", "10000");
+  schrijf_registry_string(registersleutel, "Hz", "50");
+  schrijf_registry_string(registersleutel, "ACDC", "AC");
+  initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
+  beginstand = {enkel_circuit,    voorbeveiliging_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                enkel_veiligheid_serie, voorbeveiliging,   doorsneden,  doorsnede_namen,    eenheid_doorsnede};
+}
+
+void RapportTest::SetUp() {
+  enkel_circuit = beginstand.circuit;
+  voorbeveiliging_circuit = beginstand.vb_circuit;
+  enkel_kabel = beginstand.kabel;
+  enkel_kabel_route2 = beginstand.kabel2;
+  enkel_veiligheid = beginstand.veiligheid;
+  enkel_veiligheid_serie = beginstand.serie;
+  voorbeveiliging = beginstand.voorbeveiliging;
+  doorsneden = beginstand.doorsneden;
+  doorsnede_namen = beginstand.namen;
+  eenheid_doorsnede = beginstand.eenheid;
+  taal_index = 1;
+  taal_keuze = 1;
+  land_index = 0;
+  eenheden_metrisch = true;
+  trafo_gekoppeld_enkel = false;
+  voeding_R = voeding_X = 0;
+  fo_kabeldeel = 0;
+  bedrijfsnaam = QStringLiteral("Voltwerk Installaties");
+  versietekst = QStringLiteral("7.6.1-100");
+  projektinfo = lijst110{};
+  projektinfo.omschrijving = QStringLiteral("Pump 3");
+  projektinfo.projektnaam = QStringLiteral("Waterworks North");
+  projektinfo.projektnummer = QStringLiteral("W-2026-014");
+  projektinfo.engineer = QStringLiteral("J. Visser");
+  projektinfo.checked_by = QStringLiteral("A. de Boer");
+  projektinfo.datum = QStringLiteral("3 mrt 2026");
+  schrijf_registry_string(registersleutel, "printerletterfont", "Courier New");
+  rapport_klok = [] { return QDateTime(QDate(2026, 9, 11), QTime(5, 42, 39)); };
+  installeer_rapport_uitvoer(&opname);
+}
+
+void RapportTest::TearDown() {
+  installeer_rapport_uitvoer(nullptr);
+  rapport_klok = [] { return QDateTime::currentDateTime(); };
+}
+
+QStringList RapportTest::neem_regels() {
+  const QStringList r = opname.teksten();
+  opname.wis();
+  return r;
+}
+
+int doorsnede_nr(double mm2) {
+  for (int i = 1; i <= max_doorsneden; ++i)
+    if (std::fabs(doorsneden[i] - mm2) < 1e-6) return i;
+  return 0;
+}
+
+int RapportTest::veiligheidtype_van_soort(int soort) {
+  for (int nr = 9; nr <= max_veiligheidtypen; ++nr)
+    if (veiligheidstypen.soort[nr] == soort && !veiligheidstypen.omschr[nr][1].trimmed().isEmpty()) return nr;
+  return 0;
+}
+
+void RapportTest::zet_motor_met_zekering() {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 30;
+  c.nom_stroom = 55.3;
+  c.cosphi = 0.86;
+  c.rpm = 1480;
+  c.aanloopstroom = 7.2;
+  c.aanlooptijd = 5;
+  c.tag_nr = QStringLiteral("P-101");
+  c.kast_naam = QStringLiteral("MCC-1");
+  c.stelsel = 1;
+  c.aanraak_veilig = 1;
+  c.lichaamsvochtigheid = 1;
+  c.medisch = false;
+  c.doeGeenKortsluitberekening = false;
+  c.incl_terugwerking_en_nauwkeurigheidspanning = true;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  c.kortsluitvermogen_voeding_max = 25;
+  c.kortsluitvermogen_voeding_min = 10;
+  c.RX = 0.3;
+  c.RX_is_standaard = true;
+  c.kortsluit_spanningsdaling_voeding = 0.8;
+  c.aanloop_sp_daling_in_MCC = 3.2;
+  c.asymmetrie = 0;
+  c.kortsluitstroom_max = 8500;
+  v.circuit = 10;
+  v.veiligheidtype_volgnr = 12;
+  v.zekering = 63;
+  v.I2 = 100.8;
+  v.I2_div_145 = 69.5;
+  v.Ikafschakel = 315;
+  v.th_bev = 0;
+  v.fuse_parallel_ivm_met_fuse_out_of_range = 1;
+  v.fuse_parallel_ingesteld_door_gebruiker = 1;
+  v.limiterend = 1;
+  v.kortsluitvastheid_automaat = 25000;
+  v.is_eindgroep = 0;
+  v.note1 = QStringLiteral("Check rotation before coupling");
+  k.doorsnedenr = doorsnede_nr(16);
+  k.parallel = 1;
+  k.lengte = 85;
+  k.dubbele_legwijze = false;
+  k.du_over_kabel = 2.14;
+  k.kabelomschr = QStringLiteral("Pump feeder");
+  k.harmonischen = 0;
+  k.overdimensionering = 0;
+  voorbeveiliging.selektiviteit = 1;
+  voorbeveiliging.zekering = 160;
+}
+
+void RapportTest::zet_pv() {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 20;
+  c.nom_stroom = 30.1;
+  c.cosphi = 1.0;
+  c.stelsel = 1;
+  c.aanraak_veilig = 2;
+  c.doeGeenKortsluitberekening = false;
+  c.keuze_kortsluitvermogen_voeding = 0;
+  c.kortsluit_spanningsdaling_voeding = 5;
+  c.zonnepaneelomv.rendementomvormer = 0.97;
+  c.zonnepaneelomv.werkelijkeopbrengst = 0.85;
+  c.zonnepaneelomv.PV_geg_afdrukken = true;
+  c.asymmetrie = 0;
+  c.tag_nr.clear();
+  c.kast_naam.clear();
+  v.circuit = 60;
+  v.veiligheidtype_volgnr = 23;
+  v.zekering = 40;
+  v.I2 = 58;
+  v.I2_div_145 = 40;
+  v.Ikafschakel = 400;
+  v.is_eindgroep = 1;
+  v.fuse_parallel_ivm_met_fuse_out_of_range = 1;
+  v.fuse_parallel_ingesteld_door_gebruiker = 1;
+  k.doorsnedenr = doorsnede_nr(10);
+  k.parallel = 1;
+  k.lengte = 42;
+  k.du_over_kabel = 0.9;
+  k.kabelomschr.clear();
+}
+
+void RapportTest::zet_dc() {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  c.Unet = 220;
+  c.acdc_is_ac = false;
+  c.fasen_is_3 = false;
+  c.kW = 4;
+  c.nom_stroom = 18.2;
+  c.stelsel = 1;
+  c.aanraak_veilig = 0;
+  c.doeGeenKortsluitberekening = true;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  c.asymmetrie = 0;
+  c.tag_nr = QStringLiteral("UPS-DB");
+  c.kast_naam.clear();
+  v.circuit = 51;
+  v.veiligheidtype_volgnr = 23;
+  v.zekering = 20;
+  v.I2 = 29;
+  v.I2_div_145 = 20;
+  v.Ikafschakel = 200;
+  v.automaat_is_DC_geschikt = true;
+  v.fuse_parallel_ivm_met_fuse_out_of_range = 1;
+  v.fuse_parallel_ingesteld_door_gebruiker = 1;
+  k.doorsnedenr = doorsnede_nr(6);
+  k.parallel = 2;
+  k.lengte = 30;
+  k.du_over_kabel = 1.4;
+}
+
+void RapportTest::zet_tt() {
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst5& v = enkel_veiligheid;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 10;
+  c.nom_stroom = 14.6;
+  c.cosphi = 0.99;
+  c.stelsel = 2;
+  c.aanraak_veilig = 2;
+  c.TT_IT_vreemde_delengeaard = true;
+  c.lichaamsvochtigheid = 2;
+  c.doeGeenKortsluitberekening = false;
+  c.keuze_kortsluitvermogen_voeding = 2;
+  c.asymmetrie = 20;
+  c.kortsluitstroom_max = 6200;
+  c.tag_nr = QStringLiteral("L-12");
+  c.kast_naam = QStringLiteral("DB-2");
+  trafo_gekoppeld_enkel = true;
+  voeding_R = 0.004;
+  voeding_X = 0.015;
+  v.circuit = 51;
+  v.veiligheidtype_volgnr = 23;
+  v.zekering = 16;
+  v.I2 = 23.2;
+  v.I2_div_145 = 16;
+  v.Ikafschakel = 160;
+  v.is_eindgroep = 2;
+  v.kortsluitvastheid_automaat = 6000;
+  v.kortsluitvastheid_automaat_R = 0.01;
+  v.kortsluitvastheid_automaat_X = 0.03;
+  v.fuse_parallel_ivm_met_fuse_out_of_range = 1;
+  v.fuse_parallel_ingesteld_door_gebruiker = 1;
+  k.doorsnedenr = doorsnede_nr(2.5);
+  k.parallel = 1;
+  k.lengte = 60;
+  k.du_over_kabel = 2.9;
+  k.aardverspreidingsweerstand = 30;
+  k.Stroom_door_de_nul = 2.9;
+  k.Spanning_op_de_nul = 1.3;
+}
+
+QString RapportTest::rapport_per_deel(const RapportInvoer& invoer) {
+  QString uit;
+  auto deel = [&](const QString& naam, const auto& print) {
+    opname.wis();
+    print();
+    uit += QStringLiteral("== ") + naam + QLatin1Char('\n') + opname.als_tekst();
+  };
+  deel(QStringLiteral("paginakop"), [] { print_paginakop(1, true, 1, QString()); });
+  for (const RapportSectie& s : rapport_secties())
+    deel(QString::fromLatin1(s.naam), [&] { s.print(invoer); });
+  deel(QStringLiteral("schema"), [&] { print_schema(invoer); });
+  deel(QStringLiteral("paginavoet"), [] { print_paginavoet(1, true, 0); });
+  opname.wis();
+  return uit;
+}
+
+void RapportTest::vergelijk_golden(const QString& naam, const QString& tekst) {
+  const QString pad = golden_map() + QLatin1Char('/') + naam + QStringLiteral(".txt");
+  if (qgetenv("AMPORA_GOLDEN_SCHRIJVEN") == "1") {
+    QDir().mkpath(golden_map());
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(pad);
+    f.write(tekst.toUtf8());
+    return;
+  }
+  QFile f(pad);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << qPrintable(pad);
+  const QString verwacht = QString::fromUtf8(f.readAll());
+  const QStringList a = verwacht.split(QLatin1Char('\n')), b = tekst.split(QLatin1Char('\n'));
+  for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+    ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << naam.toStdString() << " line " << i + 1;
+  EXPECT_EQ(a.size(), b.size()) << naam.toStdString();
+}

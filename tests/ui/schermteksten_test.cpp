@@ -1,0 +1,108 @@
+#include "ui/schermteksten_qt.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "test_omgeving.h"
+#include "texts/schermteksten.h"
+#include "ui/radiogroep.h"
+
+namespace {
+
+// A small window with one control of each kind the tables address.
+struct Proefvenster : QWidget {
+  Proefvenster() {
+    setObjectName(QStringLiteral("Tproef_form"));
+    L_titel->setObjectName(QStringLiteral("L_titel"));
+    CbB_keuze->setObjectName(QStringLiteral("CbB_keuze"));
+    RG_soort->setObjectName(QStringLiteral("RG_soort"));
+    TS_tabs->setObjectName(QStringLiteral("TS_tabs"));
+    TS_tabs->addTab(new QWidget, QString());
+    TS_tabs->addTab(new QWidget, QString());
+    MNU_bestand->setObjectName(QStringLiteral("MNU_bestand"));
+  }
+  QLabel* L_titel = new QLabel(this);
+  QComboBox* CbB_keuze = new QComboBox(this);
+  RadioGroep* RG_soort = new RadioGroep(this);
+  QTabWidget* TS_tabs = new QTabWidget(this);
+  QMenu* MNU_bestand = new QMenu(this);
+};
+
+class SchermtekstenToepassen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zet_schermtekst_map(map_.path());
+    QFile f(map_.path() + QStringLiteral("/Tproef_form.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "(form)\tcaption\tProef\tTrial\tVersuch\n"
+        "L_titel\tcaption\tTitel\tTitle\tTitel\n"
+        "L_titel\thint\tUitleg\tExplanation\tErklärung\n"
+        "CbB_keuze\titem\tkoper\tcopper\tKupfer\n"
+        "CbB_keuze\titem\taluminium\taluminium\tAluminium\n"
+        "CbB_keuze\titem\tzilver\tsilver\tSilber\n"
+        "CbB_keuze\tdropdown\tn/2\tn/2\tn/2\n"
+        "RG_soort\titem\tvast\tfixed\tfest\n"
+        "RG_soort\titem\tlos\tloose\tlose\n"
+        "TS_tabs\ttab\teen\tone\teins\n"
+        "TS_tabs\ttab\ttwee\ttwo\tzwei\n"
+        "MNU_bestand\tcaption\tBestand\tFile\tDatei\n");
+  }
+  void TearDown() override { zet_schermtekst_map(test_data_map() + QStringLiteral("/Screentexts")); }
+  QTemporaryDir map_;
+};
+
+TEST_F(SchermtekstenToepassen, EveryKindOfControlTakesItsText) {
+  Proefvenster v;
+  EXPECT_TRUE(controleer_schermteksten(&v).isEmpty()) << controleer_schermteksten(&v).join('\n').toStdString();
+  pas_schermteksten_toe(&v, 2);
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Versuch"));
+  EXPECT_EQ(v.L_titel->text(), QStringLiteral("Titel"));
+  EXPECT_EQ(v.L_titel->toolTip(), QStringLiteral("Erklärung"));
+  EXPECT_EQ(v.CbB_keuze->itemText(2), QStringLiteral("Silber"));
+  EXPECT_EQ(v.CbB_keuze->maxVisibleItems(), 2);  // 3 / 2 = 1.5, to the even neighbour
+  EXPECT_EQ(v.RG_soort->items(), (QStringList{QStringLiteral("fest"), QStringLiteral("lose")}));
+  EXPECT_EQ(v.TS_tabs->tabText(1), QStringLiteral("zwei"));
+  EXPECT_EQ(v.MNU_bestand->title(), QStringLiteral("Datei"));
+}
+
+TEST_F(SchermtekstenToepassen, SwitchingKeepsSelectionsNeverDoublesListsAndRunsNoHandler) {
+  Proefvenster v;
+  pas_schermteksten_toe(&v, 0);
+  v.CbB_keuze->setCurrentIndex(1);
+  v.RG_soort->setItemIndex(1);
+  QSignalSpy wissel(v.CbB_keuze, &QComboBox::currentIndexChanged);
+  QSignalSpy gekozen(v.RG_soort, &RadioGroep::gekozen);
+  pas_schermteksten_toe(&v, 2);
+  pas_schermteksten_toe(&v, 1);
+  EXPECT_EQ(v.CbB_keuze->count(), 3);
+  EXPECT_EQ(v.CbB_keuze->currentIndex(), 1);
+  EXPECT_EQ(v.CbB_keuze->currentText(), QStringLiteral("aluminium"));
+  EXPECT_EQ(v.RG_soort->itemIndex(), 1);
+  EXPECT_EQ(v.RG_soort->aantal(), 2);
+  EXPECT_EQ(wissel.count(), 0);
+  EXPECT_EQ(gekozen.count(), 0);
+}
+
+TEST_F(SchermtekstenToepassen, OtherLanguagesLeaveTheTextsAsTheyAre) {
+  Proefvenster v;
+  pas_schermteksten_toe(&v, 1);
+  pas_schermteksten_toe(&v, 3);
+  EXPECT_EQ(v.L_titel->text(), QStringLiteral("Title"));
+}
+
+TEST_F(SchermtekstenToepassen, RowsForMissingControlsAreReported) {
+  QWidget leeg;
+  leeg.setObjectName(QStringLiteral("Tproef_form"));
+  const QStringList f = controleer_schermteksten(&leeg);
+  EXPECT_TRUE(f.join('\n').contains(QStringLiteral("L_titel caption")));
+}
+
+}  // namespace
