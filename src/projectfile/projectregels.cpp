@@ -178,49 +178,9 @@ bool lees_reeel_getal(QStringView tekst, double& waarde) {
   return lees_bestandsgetal(na_voorloop(tekst), waarde);
 }
 
-namespace {
-qsizetype na_blanco(QStringView t) {
-  qsizetype i = 0;
-  while (i < t.size() && (t[i] == u' ' || t[i] == u'\t')) ++i;
-  return i;
-}
-bool is_cijfer(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
-qsizetype na_cijfers(QStringView t, qsizetype i) {
-  while (i < t.size() && is_cijfer(t[i])) ++i;
-  return i;
-}
-qsizetype na_teken(QStringView t, qsizetype i) {
-  return i < t.size() && (t[i] == u'+' || t[i] == u'-') ? i + 1 : i;
-}
-}  // namespace
-
-bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde) {
-  const qsizetype begin = na_blanco(tekst);
-  const qsizetype cijfers = na_teken(tekst, begin);
-  const qsizetype eind = na_cijfers(tekst, cijfers);
-  return eind > cijfers && eind == tekst.size() && lees_geheel_getal(tekst.mid(begin), waarde);
-}
-
-bool lees_reeel_getal_strikt(QStringView tekst, double& waarde) {
-  const qsizetype begin = na_blanco(tekst);
-  const qsizetype geheel = na_teken(tekst, begin);
-  qsizetype i = na_cijfers(tekst, geheel);
-  qsizetype cijfers = i - geheel;
-  if (i < tekst.size() && tekst[i] == u'.') {
-    const qsizetype breuk = i + 1;
-    i = na_cijfers(tekst, breuk);
-    cijfers += i - breuk;
-  }
-  if (cijfers == 0) return false;
-  if (i < tekst.size() && (tekst[i] == u'E' || tekst[i] == u'e')) {
-    const qsizetype exponent = na_teken(tekst, i + 1);
-    i = na_cijfers(tekst, exponent);
-    if (i == exponent) return false;
-  }
-  return i == tekst.size() && lees_reeel_getal(tekst.mid(begin), waarde);
-}
+// The older formats' readers ask for the strict forms by name; every value line is read strictly now.
+bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde) { return lees_geheel_getal(tekst, waarde); }
+bool lees_reeel_getal_strikt(QStringView tekst, double& waarde) { return lees_reeel_getal(tekst, waarde); }
 
 RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
 
@@ -313,22 +273,7 @@ double RegelLezer::reeel() {
   return w;
 }
 
-bool RegelLezer::boolean() {
-  const QStringView r = regel();
-  if (fout()) return false;
-  if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
-  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0) zet_fout(LeesFoutSoort::geen_boolean, r);
-  return false;
-}
-
-bool RegelLezer::reserve_boolean() {
-  const QStringView r = regel();
-  if (fout()) return false;
-  if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
-  if (r != QLatin1String("0") && r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0)
-    zet_fout(LeesFoutSoort::geen_boolean, r);
-  return false;
-}
+bool RegelLezer::boolean() { return boolean_strikt(false); }
 
 QString RegelLezer::tekst() {
   const QStringView r = regel();
@@ -347,29 +292,16 @@ void RegelLezer::verwacht(std::string_view verwachte, int foutnummer) {
   if (r != v) zet_fout(LeesFoutSoort::verkeerde_regel, r, QString(v), foutnummer);
 }
 
-qint64 RegelLezer::geheel_strikt() {
-  const QStringView r = regel();
-  if (fout()) return 0;
-  qint64 w = 0;
-  if (!lees_geheel_getal_strikt(r, w)) zet_fout(LeesFoutSoort::geen_geheel_getal, r);
-  return fout() ? 0 : w;
-}
+qint64 RegelLezer::geheel_strikt() { return geheel(); }
 
-double RegelLezer::reeel_strikt() {
-  const QStringView r = regel();
-  if (fout()) return 0.0;
-  double w = 0.0;
-  if (!lees_reeel_getal_strikt(r, w)) zet_fout(LeesFoutSoort::geen_getal, r);
-  return fout() ? 0.0 : w;
-}
+double RegelLezer::reeel_strikt() { return reeel(); }
 
 bool RegelLezer::boolean_strikt(bool nul_is_onwaar) {
   const QStringView r = regel();
   if (fout()) return false;
   if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
-  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 &&
-      !(nul_is_onwaar && r == QLatin1String("0")))
-    zet_fout(LeesFoutSoort::verkeerde_regel, r, QStringLiteral("TRUE/FALSE"));
+  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !(nul_is_onwaar && r == QLatin1String("0")))
+    zet_fout(LeesFoutSoort::geen_boolean, r);
   return false;
 }
 
@@ -384,10 +316,6 @@ void RegelLezer::buiten_bereik(qint64 waarde, qint64 laagste, qint64 hoogste) {
 
 void RegelLezer::onleesbaar(QStringView regel) {
   zet_fout(LeesFoutSoort::onleesbaar, regel);
-}
-
-void RegelLezer::weiger(LeesFoutSoort soort, QStringView regel, const QString& verwacht, int foutnummer) {
-  zet_fout(soort, regel, verwacht, foutnummer);
 }
 
 void toon_leesfout(const LeesFout& f, const QString& pad) {

@@ -95,16 +95,13 @@ class RegelLezer {
   qint64 geheel();  // one whole number, blanks before it allowed, nothing after it
   double reeel();   // one decimal number ("0", "12", " 2.3E+0002"), point as separator, nothing after it
   bool boolean();   // "TRUE" or "FALSE" in any case
-  // A Boolean of a reserve: also "0" (a spare line of a file written before the value), read as false.
-  bool reserve_boolean();
   QString tekst();  // a text line with its references turned back
   void sla_over(int aantal);
   // Reads one line that must equal `regel`; otherwise an error quoting `foutnummer`.
   void verwacht(std::string_view regel, int foutnummer = 0);
 
-  // Strict forms, as the readers of the older formats use them: a number line holds one number (blanks
-  // in front of it allowed) and nothing after it; a Boolean line is TRUE or FALSE in any case, and
-  // with `nul_is_onwaar` also "0" (false), which a writer put into reserve lines it did not fill.
+  // The same strict reading under the names the readers of the older formats use; a Boolean line with
+  // `nul_is_onwaar` may also be "0" (false), which a writer put into reserve lines it did not fill.
   qint64 geheel_strikt();
   double reeel_strikt();
   bool boolean_strikt(bool nul_is_onwaar = false);
@@ -115,8 +112,6 @@ class RegelLezer {
   void weiger(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int foutnummer = 0);
   // Refuses the line just read as unreadable.
   void onleesbaar(QStringView regel);
-  // Refuses the line just read for the reason `soort`; `verwacht` names what belongs there.
-  void weiger(LeesFoutSoort soort, QStringView regel, const QString& verwacht = {}, int foutnummer = 0);
 
  private:
   void zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int nummer = 0);
@@ -133,9 +128,9 @@ class RegelLezer {
 // after it (false when the text is not one).
 bool lees_geheel_getal(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal(QStringView tekst, double& waarde);
-// The strict forms: blanks in front, then an optional sign and the digits ("12", "-3"), or for a real
-// digits with an optional point and exponent ("1.5", " 2.3E+0002"), and nothing else: no hexadecimal,
-// no decimal comma, no text after the number, no empty line.
+// The same, under the names the readers of the older formats use: blanks in front, then an optional
+// sign and the digits ("12", "-3"), or for a real digits with an optional point and exponent ("1.5",
+// " 2.3E+0002"), and nothing else: no hexadecimal, no decimal comma, no text after it, no empty line.
 bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal_strikt(QStringView tekst, double& waarde);
 

@@ -154,7 +154,7 @@ class VeldLezer {
   }
   // In a reserve a spare "0" line, left by a file written before the value existed, reads as false.
   void boolean(bool& w) {
-    const bool x = reserve_diepte_ > 0 ? l_.reserve_boolean() : l_.boolean();
+    const bool x = l_.boolean_strikt(reserve_diepte_ > 0);
     if (!l_.fout()) w = x;
   }
   // `max` > 0: a text of fixed capacity; a longer line is cut, never inside a character.

@@ -220,7 +220,7 @@ TEST(ProjectRegels, AValueLineHoldsExactlyOneValueOrTheFileIsRefusedThere) {
   EXPECT_TRUE(l.boolean());
   EXPECT_TRUE(l.boolean());
   EXPECT_FALSE(l.boolean());
-  EXPECT_FALSE(l.reserve_boolean()) << "a spare line of a reserve";
+  EXPECT_FALSE(l.boolean_strikt(true)) << "a spare line of a reserve";
   EXPECT_FALSE(l.fout());
 }
 
