@@ -18,6 +18,7 @@
 #include "model/parameters.h"
 #include "projectfile/projectgegevens.h"
 #include "model/veiligheidstypen.h"
+#include "schone_toestand.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 
@@ -28,7 +29,7 @@ void onthoud_stap(int stap) {
 }
 
 
-class Initialisatie : public ::testing::Test {
+class Initialisatie : public EigenCatalogi {
  protected:
   void SetUp() override {
     oude_programmamap = programmamap;

@@ -17,6 +17,7 @@
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "model/veiligheidstypen.h"
+#include "schone_toestand.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 
@@ -42,7 +43,7 @@ void zet_reg(const char* naam, const QString& w) {
 }
 
 
-class KabeldefBestand : public ::testing::Test {
+class KabeldefBestand : public EigenCatalogi {
  protected:
   void SetUp() override {
     oude_programmamap = programmamap;

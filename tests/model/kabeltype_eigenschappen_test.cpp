@@ -213,7 +213,6 @@ TEST_F(KabeltypeEigenschappen, NewCopperAndAluminiumSettingsReachOnlyTheirOwnMat
 TEST_F(KabeltypeEigenschappen, InvalidSequenceNumberFallsBackToTheDefaultType) {
   enkel_kabel.kabeltype_serienr_default = 1000 + n;
   enkel_kabel.kabeltype_serienr = 4711;
-  kabeltypen.kabelmaxbedrijfstemp[n] = 90;  // the catalogue's operating limit of the default type
   EXPECT_FALSE(zet_kabeltype_eigenschappen(0, 55));
   ASSERT_GE(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0),

@@ -19,17 +19,11 @@
 namespace {
 
 struct Begintoestand {
-  // Plain values: where they live and what they held at the start.
+  // Plain values: where they live and what they held when the program started.
   std::vector<std::pair<int*, int>> gehelen;
   std::vector<std::pair<bool*, bool>> booleans;
   std::vector<std::pair<double*, double>> reelen;
   std::vector<std::pair<QString*, QString>> teksten;
-  std::vector<std::pair<QString*, QString>> mappen;  // per suite, whose set-up may point them elsewhere
-  // The catalogues are large: held once, copied back per suite.
-  std::unique_ptr<lijst11> kabels;
-  std::unique_ptr<lijst7> veiligheden;
-  int aantal_kabels = 0;
-  int aantal_veiligheden = 0;
 };
 
 Begintoestand& begin() {
@@ -54,20 +48,6 @@ SchoneToestand::SchoneToestand() {
   neem(b.booleans, {&meldingen_tonen, &tips_tonen, &notities_gewijzigd});
   neem(b.reelen, {&schermfactor});
   neem(b.teksten, {&registersleutel, &bestand_naam});
-  neem(b.mappen, {&programmamap, &dataalg_map, &documentenmap, &bestand_map});
-  b.kabels = std::make_unique<lijst11>(kabeltypen);
-  b.veiligheden = std::make_unique<lijst7>(veiligheidstypen);
-  b.aantal_kabels = aantal_kabeltypen;
-  b.aantal_veiligheden = aantal_veiligheidtypen;
-}
-
-void SchoneToestand::OnTestSuiteStart(const ::testing::TestSuite&) {
-  const Begintoestand& b = begin();
-  kabeltypen = *b.kabels;
-  veiligheidstypen = *b.veiligheden;
-  aantal_kabeltypen = b.aantal_kabels;
-  aantal_veiligheidtypen = b.aantal_veiligheden;
-  for (const auto& [p, w] : b.mappen) *p = w;
 }
 
 void SchoneToestand::OnTestStart(const ::testing::TestInfo&) { zet_schone_toestand(); }
@@ -81,4 +61,25 @@ void zet_schone_toestand() {
   for (const auto& [p, w] : b.booleans) *p = w;
   for (const auto& [p, w] : b.reelen) *p = w;
   for (const auto& [p, w] : b.teksten) *p = w;
+}
+
+namespace {
+struct BewaardeCatalogi {
+  lijst11 kabels = kabeltypen;
+  int aantal_kabels = aantal_kabeltypen;
+  lijst7 veiligheden = veiligheidstypen;
+  int aantal_veiligheden = aantal_veiligheidtypen;
+};
+std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
+}  // namespace
+
+void EigenCatalogi::SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
+
+void EigenCatalogi::TearDownTestSuite() {
+  if (!bewaarde_catalogi) return;
+  kabeltypen = bewaarde_catalogi->kabels;
+  aantal_kabeltypen = bewaarde_catalogi->aantal_kabels;
+  veiligheidstypen = bewaarde_catalogi->veiligheden;
+  aantal_veiligheidtypen = bewaarde_catalogi->aantal_veiligheden;
+  bewaarde_catalogi.reset();
 }
