@@ -83,7 +83,9 @@ void zet_spanning_overal(int plaatsnr, const lijst1& circuit, const lijst5& veil
   check_spanning_niet_nul(99218, plaatsnr, v, QStringLiteral("verkeerde spanning"),
                           QStringLiteral("wrong voltage"), QStringLiteral("falsche Spannung "));
   const int hs = trafo_hs_circuit.Unet;
-  enkel_circuit.Unet = v;
+  // The single cable that is itself the source lies behind its step-up transformer: it keeps its own
+  // voltage, or every call would divide it by the ratio once more.
+  if (&circuit != &enkel_circuit || overzet == 1.0) enkel_circuit.Unet = v;
   trafo_circuit.Unet = v;
   trafo_reserve_circuit.Unet = v;
   for (int g = 1; g <= aantal_generatoren_max; ++g)

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "common/instellingen.h"
+#include "common/knopteksten.h"
+#include "common/taal.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 
@@ -24,9 +26,24 @@ std::map<QString, std::unique_ptr<SchermtekstTabel>>& tabellen() {
   return t;
 }
 
+int bouwtaal = -1;  // language of the schermtekst call in progress
+
+const QString knoppen_tabel = QStringLiteral("Dialoogknoppen");
+
+QString knoptekst(const QString& rol, SchermEigenschap e) {
+  for (const SchermtekstRij& r : geef_schermtekst_tabel(knoppen_tabel).rijen)
+    if (r.control == rol && r.eigenschap == e) return schermtekst(r, geef_bouwtaal());
+  return QString();
+}
+
 QHash<QString, Tekstbouwer>& bouwers() {
   static QHash<QString, Tekstbouwer> b;
   if (b.isEmpty()) {
+    b.insert(QStringLiteral("knop"), [](const QString& rol) { return knoptekst(rol, SchermEigenschap::caption); });
+    b.insert(QStringLiteral("hint"), [](const QString& rol) { return knoptekst(rol, SchermEigenschap::hint); });
+    b.insert(QStringLiteral("landnaam"), [](const QString& positie) {
+      return geef_landnaam(index_naar_landcode(positie.toInt()), geef_bouwtaal(), false);
+    });
     b.insert(QStringLiteral("lengte"), [](const QString&) { return geef_lengte_eenheid(); });
     b.insert(QStringLiteral("temp"), [](const QString&) {
       return eenheden_metrisch ? QStringLiteral("°C") : QStringLiteral("°F");
@@ -77,13 +94,20 @@ bool is_kopie(const QString& cel) {
 std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& bezig);
 
 // The rows of `control` with property `e` in another window's table; empty when there are none.
+// `eigen` is the table being read: a copy within it takes the rows read so far.
 std::vector<const SchermtekstRij*> bron_rijen(const QString& verwijzing, SchermEigenschap e, QStringList& bezig,
-                                              QString& fout) {
+                                              const SchermtekstTabel& eigen, QString& fout) {
   const QString doel = verwijzing.mid(1);
   const qsizetype punt = doel.indexOf(QLatin1Char('.'));
   const QString form = doel.left(punt);
   const QString control = doel.mid(punt + 1);
   std::vector<const SchermtekstRij*> uit;
+  if (form == eigen.form) {
+    for (const SchermtekstRij& r : eigen.rijen)
+      if (r.control == control && r.eigenschap == e) uit.push_back(&r);
+    if (uit.empty()) fout = QStringLiteral("nothing to copy at ") + verwijzing + QStringLiteral(" (above this row)");
+    return uit;
+  }
   if (bezig.contains(form)) {
     fout = QStringLiteral("copy loop through ") + form;
     return uit;
@@ -133,10 +157,11 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
     if (rij.eigenschap == SchermEigenschap::item && is_kopie(cellen[2]) && cellen[3] == cellen[2] &&
         cellen[4] == cellen[2]) {
       QString fout;
-      const auto bron = bron_rijen(cellen[2], SchermEigenschap::item, bezig, fout);
+      const auto bron = bron_rijen(cellen[2], SchermEigenschap::item, bezig, *tabel, fout);
       if (!fout.isEmpty()) tabel->fouten << plaats + fout;
-      for (const SchermtekstRij* b : bron) {
-        SchermtekstRij kopie = *b;
+      std::vector<SchermtekstRij> kopieen;
+      for (const SchermtekstRij* b : bron) kopieen.push_back(*b);  // the rows may move as the table grows
+      for (SchermtekstRij& kopie : kopieen) {
         kopie.control = rij.control;
         kopie.regel = rij.regel;
         tabel->rijen.push_back(kopie);
@@ -147,7 +172,7 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
       const QString& cel = cellen[2 + taal];
       if (is_kopie(cel)) {
         QString fout;
-        const auto bron = bron_rijen(cel, rij.eigenschap, bezig, fout);
+        const auto bron = bron_rijen(cel, rij.eigenschap, bezig, *tabel, fout);
         if (!fout.isEmpty()) tabel->fouten << plaats + fout;
         if (!bron.empty()) rij.tekst[taal] = bron.front()->tekst[taal];
       } else {
@@ -208,6 +233,8 @@ void vergeet_schermtekst_tabellen() {
 QString schermtekst(const SchermtekstRij& rij, int taal) {
   const QString& ruw = rij.tekst[taal >= 0 && taal < schermtekst_talen ? taal : 1];
   if (!ruw.contains(QLatin1Char('{'))) return ruw;
+  const int vorige_taal = bouwtaal;
+  bouwtaal = taal;
   QString uit;
   qsizetype vanaf = 0;
   auto it = bouwer_patroon().globalMatch(ruw);
@@ -219,7 +246,30 @@ QString schermtekst(const SchermtekstRij& rij, int taal) {
     vanaf = m.capturedEnd();
   }
   uit += ruw.mid(vanaf);
+  bouwtaal = vorige_taal;
   return uit;
+}
+
+int geef_bouwtaal() {
+  return bouwtaal >= 0 ? bouwtaal : taal_index;
+}
+
+void zet_knopteksten(int taal) {
+  if (taal < 0 || taal >= schermtekst_talen) return;
+  const int vorige_taal = bouwtaal;
+  bouwtaal = taal;
+  const struct {
+    const char* rol;
+    QString* knop;
+    QString* hint;
+  } rollen[] = {{"bereken", &knop_bereken, &hint_bereken},       {"sluiten", &knop_sluiten, &hint_sluiten},
+                {"annuleren", &knop_annuleren, &hint_annuleren}, {"standaard", &knop_standaard, &hint_standaard},
+                {"afdrukken", &knop_afdrukken, &hint_afdrukken}, {"herstart", &knop_herstart, &hint_herstart}};
+  for (const auto& r : rollen) {
+    *r.knop = knoptekst(QLatin1String(r.rol), SchermEigenschap::caption);
+    *r.hint = knoptekst(QLatin1String(r.rol), SchermEigenschap::hint);
+  }
+  bouwtaal = vorige_taal;
 }
 
 void registreer_tekstbouwer(const QString& naam, Tekstbouwer bouwer) {

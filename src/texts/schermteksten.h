@@ -58,9 +58,18 @@ void vergeet_schermtekst_tabellen();
 // The text of a row in language `taal` (0..2) with its builders applied; other languages get English.
 QString schermtekst(const SchermtekstRij& rij, int taal);
 
-// Text builders for "{name:argument}"; an unknown name is left in the text as it stands.
+// Text builders for "{name:argument}"; an unknown name is left in the text as it stands. A builder answers
+// in the language the text is being built in (geef_bouwtaal). Built in: {lengte}, {temp}, {nvt}, {knop:rol}
+// and {hint:rol} (the dialog-button texts, rol = bereken, sluiten, annuleren, standaard, afdrukken,
+// herstart) and {landnaam:p} (the country at position p of the country lists).
 using Tekstbouwer = std::function<QString(const QString& argument)>;
 void registreer_tekstbouwer(const QString& naam, Tekstbouwer bouwer);
+// The language of the text being built: the `taal` of the schermtekst call in progress, else taal_index.
+int geef_bouwtaal();
+
+// The twelve dialog-button globals (knop_bereken ... hint_herstart) in language `taal` (0..2) from the
+// table "Dialoogknoppen" (one control per button role, caption and hint rows).
+void zet_knopteksten(int taal);
 
 // The row count an opened list shows by a dropdown rule ("n/1.5", "12") for `aantal` entries; -1 for an
 // unreadable rule.

@@ -12,6 +12,7 @@
 #include "common/csv_instellingen.h"
 #include "common/instellingen.h"
 #include "common/wiskunde.h"
+#include "schermteksten_qt.h"
 
 Ttovucsv_form* tovucsv_form = nullptr;
 
@@ -28,8 +29,7 @@ void plaats(QWidget* w, int links, int boven, int breedte = -1, int hoogte = -1)
 }  // namespace
 
 Ttovucsv_form::Ttovucsv_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("tovucsv_form"));
-  setWindowTitle(QStringLiteral("CSV settings"));
+  setObjectName(QStringLiteral("Ttovucsv_form"));
   setFixedSize(px(413), px(250));
   setStyleSheet(QStringLiteral("Ttovucsv_form, QDialog { background: white; }"));
   QFont letter(QStringLiteral("Arial"));
@@ -44,31 +44,30 @@ Ttovucsv_form::Ttovucsv_form(QWidget* parent) : QDialog(parent) {
   Panel1->setPalette(pal);
   plaats(Panel1, 17, 18, 376, 169);
 
-  CB_surroundwithquotes = new QCheckBox(QStringLiteral("Surround with quotes"), Panel1);
+  CB_surroundwithquotes = new QCheckBox(Panel1);
   CB_surroundwithquotes->setObjectName(QStringLiteral("CB_surroundwithquotes"));
   CB_surroundwithquotes->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
   plaats(CB_surroundwithquotes, 21, 14, 232, 16);
 
-  L_decimalcharacter = new QLabel(QStringLiteral("Decimal character"), Panel1);
+  L_decimalcharacter = new QLabel(Panel1);
   L_decimalcharacter->setObjectName(QStringLiteral("L_decimalcharacter"));
-  plaats(L_decimalcharacter, 21, 69);
+  plaats(L_decimalcharacter, 21, 69, 190, 16);
 
   RG_decimalepuntkomma = new QGroupBox(Panel1);
   RG_decimalepuntkomma->setObjectName(QStringLiteral("RG_decimalepuntkomma"));
   plaats(RG_decimalepuntkomma, 231, 38, 117, 71);
   rg_groep_ = new QButtonGroup(this);
-  const QString items[2] = {QStringLiteral("comma"), QStringLiteral("point")};
   for (int i = 0; i < 2; ++i) {
-    RG_item[i] = new QRadioButton(items[i], RG_decimalepuntkomma);
+    RG_item[i] = new QRadioButton(RG_decimalepuntkomma);
     RG_item[i]->setObjectName(QStringLiteral("RG_decimalepuntkomma_%1").arg(i));
     plaats(RG_item[i], 8, 18 + 24 * i, 100, 20);
     rg_groep_->addButton(RG_item[i], i);
   }
   RG_item[0]->setChecked(true);
 
-  L_seperator = new QLabel(QStringLiteral("Separator"), Panel1);
+  L_seperator = new QLabel(Panel1);
   L_seperator->setObjectName(QStringLiteral("L_seperator"));
-  plaats(L_seperator, 21, 132);
+  plaats(L_seperator, 21, 132, 190, 16);
 
   CbB_seperator = new QComboBox(Panel1);
   CbB_seperator->setObjectName(QStringLiteral("CbB_seperator"));
@@ -78,7 +77,7 @@ Ttovucsv_form::Ttovucsv_form(QWidget* parent) : QDialog(parent) {
                            QStringLiteral(","), QStringLiteral(".")});
   plaats(CbB_seperator, 237, 127, 107, 23);
 
-  B_close = new QPushButton(QStringLiteral("Close"), this);
+  B_close = new QPushButton(this);
   B_close->setObjectName(QStringLiteral("B_close"));
   B_close->setAutoDefault(false);
   B_close->setDefault(false);
@@ -94,6 +93,7 @@ Ttovucsv_form::Ttovucsv_form(QWidget* parent) : QDialog(parent) {
   connect(CbB_seperator, &QComboBox::editTextChanged, this,
           [](const QString& t) { csv_instellingen.scheidingsteken = t; });
   connect(B_close, &QPushButton::clicked, this, [this] { done(1); });
+  meld_schermtekst_form_aan(this);
 }
 
 int Ttovucsv_form::rg_itemindex() const { return rg_groep_->checkedId(); }

@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <map>
 
+#include "common/instellingen.h"
 #include "texts/schermteksten.h"
 #include "ui/radiogroep.h"
 
@@ -197,6 +198,12 @@ void registreer_schermtekst_form(QWidget* form) {
   if (!form || forms().contains(form)) return;
   forms().append(form);
   QObject::connect(form, &QObject::destroyed, [form] { forms().removeAll(form); });
+}
+
+void meld_schermtekst_form_aan(QWidget* form) {
+  registreer_schermtekst_form(form);
+  // A language without texts of its own shows the designed (Dutch) texts until a switch.
+  pas_schermteksten_toe(form, taal_index >= 0 && taal_index < schermtekst_talen ? taal_index : 0);
 }
 
 void pas_alle_schermteksten_toe(int taal) {

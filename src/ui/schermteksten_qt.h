@@ -12,6 +12,9 @@ void pas_schermteksten_toe(QWidget* form, int taal, const QString& tabel = QStri
 
 // Windows whose texts follow the language: each registers itself once, when it is made.
 void registreer_schermtekst_form(QWidget* form);
+// Registers the window and gives it the texts of the current language at once (the Dutch design texts when
+// the language has none of its own).
+void meld_schermtekst_form_aan(QWidget* form);
 void pas_alle_schermteksten_toe(int taal);
 const QList<QWidget*>& geregistreerde_schermtekst_forms();
 

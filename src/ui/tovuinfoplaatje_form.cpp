@@ -10,6 +10,7 @@
 #include "common/infoplaatje.h"
 #include "common/schermmaat.h"
 #include "qt_vormgeving.h"
+#include "schermteksten_qt.h"
 
 namespace {
 // What the designed window spends on its title bar and borders; the viewer's geometry rules count it.
@@ -18,7 +19,7 @@ constexpr int paneel_px = 34;
 }  // namespace
 
 Ttovuinfoplaatje_form::Ttovuinfoplaatje_form(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("tovuinfoplaatje_form"));
+  setObjectName(QStringLiteral("Ttovuinfoplaatje_form"));
   setWindowFlags(Qt::Window);
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -26,11 +27,12 @@ Ttovuinfoplaatje_form::Ttovuinfoplaatje_form(QWidget* parent) : QWidget(parent) 
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   zet_achtergrond(Panel1, kleur_rgb(227, 227, 227));
-  B_close = new QPushButton(QStringLiteral("&OK"), Panel1);
+  B_close = new QPushButton(Panel1);
   B_close->setObjectName(QStringLiteral("B_close"));
   B_close->resize(75, 25);
   connect(B_close, &QPushButton::clicked, this, &QWidget::close);
   resize(400, 300);
+  meld_schermtekst_form_aan(this);
 }
 
 void Ttovuinfoplaatje_form::resizeEvent(QResizeEvent* e) {

@@ -8,10 +8,10 @@
 
 #include "common/schermmaat.h"
 #include "qt_vormgeving.h"
+#include "schermteksten_qt.h"
 
 Ttovupickdate_form::Ttovupickdate_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("tovupickdate_form"));
-  setWindowTitle(QStringLiteral("Calendar"));
+  setObjectName(QStringLiteral("Ttovupickdate_form"));
   setFixedSize(schaal(338), schaal(290));
   setFont(qt_font(QStringLiteral("Arial"), 9));
   MonthCalendar1 = new QCalendarWidget(this);
@@ -23,17 +23,17 @@ Ttovupickdate_form::Ttovupickdate_form(QWidget* parent) : QDialog(parent) {
   B_datumovernemen = new QPushButton(this);
   B_datumovernemen->setObjectName(QStringLiteral("B_datumovernemen"));
   plaats(B_datumovernemen, 8, 250, 220, 28);
-  B_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  B_cancel = new QPushButton(this);
   B_cancel->setObjectName(QStringLiteral("B_cancel"));
   plaats(B_cancel, 236, 250, 94, 28);
   connect(B_datumovernemen, &QPushButton::clicked, this, [this] { done(1); });
   connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
   // A double click in the calendar closes it like Cancel.
   connect(MonthCalendar1, &QCalendarWidget::activated, this, [this] { done(2); });
+  meld_schermtekst_form_aan(this);
 }
 
 bool Ttovupickdate_form::kies(QDate& datum) {
-  B_datumovernemen->setText(QStringLiteral("Datum overnemen en sluiten"));
   B_datumovernemen->show();
   B_cancel->show();
   MonthCalendar1->setSelectedDate(datum);

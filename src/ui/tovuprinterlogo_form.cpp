@@ -18,19 +18,12 @@
 #include "common/schermmaat.h"
 #include "common/tekstbestand.h"
 #include "qt_vormgeving.h"
+#include "schermteksten_qt.h"
 
 namespace {
 
 constexpr int rij_top[5] = {68, 96, 124, 152, 180};
 const char* const rij_namen[5] = {"hor_pos", "ver_pos", "hor_scale", "ver_scale", "hor_land_pos"};
-const char* const rij_tekst[5] = {"Horizontal position", "Vertical position", "Horizontal scale",
-                                  "Vertical scale", "Horizontal position landscape"};
-const char* const bereik_tekst[5] = {
-    "(range 0.0-10.0, default 1.0. Start trying with 0)",
-    "(range 0.0-1.0, default 0.05. Start trying with 0)",
-    "(range 0.0-1.0, default 0.1.  Start trying with 0.2 when logowidth is 1000 pixels)",
-    "(range 0.0-1.0, default 0.1. Start trying with 0.2 when logoheight is 500 pixels)",
-    "(range 0.0-10.0, default 1.0. Start trying with 0)"};
 
 int taal3() {
   return (taal_index >= 0 && taal_index <= 2) ? taal_index : 1;
@@ -39,59 +32,58 @@ int taal3() {
 }  // namespace
 
 Ttovuprinterlogo_form::Ttovuprinterlogo_form(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("tovuprinterlogo_form"));
-  setWindowTitle(QStringLiteral("Logo properties"));
+  setObjectName(QStringLiteral("Ttovuprinterlogo_form"));
   setFixedSize(schaal(980), schaal(407));
   setFont(qt_font(QStringLiteral("Arial"), 9));
   zet_achtergrond(this, 0x00EFEFEF);
 
-  L_titel = new QLabel(QStringLiteral("Position and size of the logo on the printouts"), this);
+  L_titel = new QLabel(this);
   L_titel->setObjectName(QStringLiteral("L_titel"));
   L_titel->setFont(qt_font(QStringLiteral("Arial"), 10, true));
   plaats(L_titel, 16, 16, 900, 20);
 
   for (int i = 0; i < 5; ++i) {
     const QString naam = QString::fromLatin1(rij_namen[i]);
-    L_rij1[i] = new QLabel(QString::fromLatin1(rij_tekst[i]), this);
+    L_rij1[i] = new QLabel(this);
     L_rij1[i]->setObjectName(QStringLiteral("L_") + naam + QLatin1Char('1'));
     plaats(L_rij1[i], 16, rij_top[i] + 3, 300, 16);
     E_rij[i] = new QLineEdit(this);
     E_rij[i]->setObjectName(QStringLiteral("E_") + naam);
     plaats(E_rij[i], 320, rij_top[i], 80, 21);
-    L_rij2[i] = new QLabel(QString::fromLatin1(bereik_tekst[i]), this);
+    L_rij2[i] = new QLabel(this);
     L_rij2[i]->setObjectName(QStringLiteral("L_") + naam + QLatin1Char('2'));
     plaats(L_rij2[i], 410, rij_top[i] + 3, 550, 16);
   }
-  CB_repeatlogo = new QCheckBox(QStringLiteral("Repeat the logo on every page"), this);
+  CB_repeatlogo = new QCheckBox(this);
   CB_repeatlogo->setObjectName(QStringLiteral("CB_repeatlogo"));
-  CB_emptylines = new QCheckBox(QStringLiteral("Six empty lines on pages without logo"), this);
+  CB_emptylines = new QCheckBox(this);
   CB_emptylines->setObjectName(QStringLiteral("CB_emptylines"));
-  L_logofilename = new QLabel(QStringLiteral("Logo file name:"), this);
+  L_logofilename = new QLabel(this);
   L_logofilename->setObjectName(QStringLiteral("L_logofilename"));
   E_logofilename = new QLineEdit(this);
   E_logofilename->setObjectName(QStringLiteral("E_logofilename"));
-  B_logofilename = new QPushButton(QStringLiteral("..."), this);
+  B_logofilename = new QPushButton(this);
   B_logofilename->setObjectName(QStringLiteral("B_logofilename"));
   IMG_logo = new QLabel(this);
   IMG_logo->setObjectName(QStringLiteral("IMG_logo"));
   IMG_logo->setAlignment(Qt::AlignCenter);
   IMG_logo->installEventFilter(this);
-  L_logo_exist = new QLabel(QStringLiteral("Logo file not found"), this);
+  L_logo_exist = new QLabel(this);
   L_logo_exist->setObjectName(QStringLiteral("L_logo_exist"));
   L_logo_exist->setStyleSheet(QStringLiteral("color: red;"));
 
-  auto knop = [this](const char* naam, const QString& tekst, int links, int breedte) {
-    auto* b = new QPushButton(tekst, this);
+  auto knop = [this](const char* naam, int links, int breedte) {
+    auto* b = new QPushButton(this);
     b->setObjectName(QString::fromLatin1(naam));
     b->setAutoDefault(false);
     plaats(b, links, 368, breedte, 25);
     return b;
   };
-  B_close = knop("B_close", QStringLiteral("OK"), 16, 90);
+  B_close = knop("B_close", 16, 90);
   B_close->setDefault(true);
-  B_cancel = knop("B_cancel", QStringLiteral("&Cancel"), 112, 90);
-  B_test = knop("B_test", QStringLiteral("&Test"), 208, 90);
-  B_reset = knop("B_reset", QStringLiteral("&Reset"), 304, 90);
+  B_cancel = knop("B_cancel", 112, 90);
+  B_test = knop("B_test", 208, 90);
+  B_reset = knop("B_reset", 304, 170);
   zet_helptag(B_test, QStringLiteral("tovuprinterlogo.B_test"));
   zet_helptag(B_reset, QStringLiteral("tovuprinterlogo.B_reset"));
 
@@ -102,6 +94,7 @@ Ttovuprinterlogo_form::Ttovuprinterlogo_form(QWidget* parent) : QDialog(parent) 
   connect(B_logofilename, &QPushButton::clicked, this, &Ttovuprinterlogo_form::B_logofilenameClick);
   connect(E_logofilename, &QLineEdit::textChanged, this, &Ttovuprinterlogo_form::E_logofilenameChange);
   plaats_onder_landscape(true);
+  meld_schermtekst_form_aan(this);
 }
 
 void Ttovuprinterlogo_form::plaats_onder_landscape(bool liggend) {

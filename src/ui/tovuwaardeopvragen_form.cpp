@@ -11,6 +11,7 @@
 
 #include "common/schermmaat.h"
 #include "qt_vormgeving.h"
+#include "zoom_qt.h"
 
 namespace {
 constexpr int combo_tops[5] = {0, 22, 49, 76, 104};
@@ -65,6 +66,7 @@ Ttovuwaardeopvragen_form::Ttovuwaardeopvragen_form(QWidget* parent) : QDialog(pa
   B_cancel->setAutoDefault(false);
   zet_helptag(B_cancel, QStringLiteral("tovuwaardeopvragen.B_cancel"));
   connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  registreer_zoom_form(this);
 }
 
 void Ttovuwaardeopvragen_form::reject() {

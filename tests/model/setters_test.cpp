@@ -150,6 +150,16 @@ TEST(SpanningOveral, StepUpRatioDividesTheVoltageAndTwoRecordsKeepTheirs) {
   generatoren_op_hs_spanning = false;
 }
 
+TEST(SpanningOveral, TheSingleCableBehindAStepUpKeepsItsVoltageOverRepeatedCalls) {
+  enkel_circuit = ac_circuit(400, true);
+  lijst5 v;
+  v.stepup.overzet = 2;
+  for (int keer = 0; keer < 3; ++keer) zet_spanning_overal(1100, enkel_circuit, v);
+  EXPECT_EQ(enkel_circuit.Unet, 400);
+  EXPECT_EQ(trafo_circuit.Unet, 200);
+  EXPECT_EQ(verdeelnet_circuits[1].Unet, 200);
+}
+
 TEST(SpanningOveral, ZeroVoltageIsRepairedFromTheRegistry) {
   schrijf_registry_string(registersleutel, QStringLiteral("Voltage_LS"), QStringLiteral("230"));
   lijst1 c = ac_circuit(0, false);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/knopteksten.h"
 #include "common/woorden.h"
 #include "test_omgeving.h"
 
@@ -71,6 +72,23 @@ TEST_F(Schermteksten, CopiesTakeTextsAndWholeListsFromAnotherWindow) {
   EXPECT_TRUE(t.fouten[0].contains(QStringLiteral("@Tbron_form.L_missing")));
 }
 
+TEST_F(Schermteksten, CopiesWithinOneTableTakeTheRowsAboveThem) {
+  schrijf(QStringLiteral("Teigen_form"),
+          "CbB_a\titem\teen\tone\teins\n"
+          "CbB_a\titem\ttwee\ttwo\tzwei\n"
+          "CbB_b\titem\t@Teigen_form.CbB_a\t@Teigen_form.CbB_a\t@Teigen_form.CbB_a\n"
+          "L_a\thint\tuitleg\thelp\tHilfe\n"
+          "L_b\thint\t@Teigen_form.L_a\t@Teigen_form.L_a\t@Teigen_form.L_a\n"
+          "L_c\thint\t@Teigen_form.L_d\tx\tx\n");
+  const SchermtekstTabel& t = geef_schermtekst_tabel(QStringLiteral("Teigen_form"));
+  ASSERT_EQ(t.rijen.size(), 7u);
+  EXPECT_EQ(t.rijen[3].control, QStringLiteral("CbB_b"));
+  EXPECT_EQ(schermtekst(t.rijen[3], 1), QStringLiteral("two"));
+  EXPECT_EQ(schermtekst(t.rijen[5], 2), QStringLiteral("Hilfe"));
+  ASSERT_EQ(t.fouten.size(), 1);
+  EXPECT_TRUE(t.fouten[0].contains(QStringLiteral("@Teigen_form.L_d")));
+}
+
 TEST_F(Schermteksten, CopyLoopsAreReportedNotFollowed) {
   schrijf(QStringLiteral("Ta_form"), "L\tcaption\t@Tb_form.L\tx\tx\n");
   schrijf(QStringLiteral("Tb_form"), "L\tcaption\t@Ta_form.L\ty\ty\n");
@@ -109,6 +127,31 @@ TEST(SchermtekstBestanden, EveryShippedTableReadsCleanly) {
   for (const SchermtekstTabel* t : geef_alle_schermtekst_tabellen())
     EXPECT_TRUE(t->fouten.isEmpty()) << t->form.toStdString() << ": "
                                      << t->fouten.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Every list in every shipped table has an entry in every language at every position (a missing translation
+// would leave an empty entry there), and the dialog-button texts fill their globals per language.
+TEST(SchermtekstBestanden, EveryListEntryExistsInEveryLanguageAndTheDialogButtonsFillTheirGlobals) {
+  zet_schermtekst_map(test_data_map() + QStringLiteral("/Screentexts"));
+  for (const SchermtekstTabel* t : geef_alle_schermtekst_tabellen())
+    for (const SchermtekstRij& r : t->rijen) {
+      if (r.eigenschap != SchermEigenschap::item) continue;
+      for (int taal = 0; taal < schermtekst_talen; ++taal)
+        EXPECT_FALSE(schermtekst(r, taal).trimmed().isEmpty())
+            << t->form.toStdString() << ":" << r.regel << " " << r.control.toStdString() << " language " << taal;
+    }
+  zet_knopteksten(2);
+  EXPECT_EQ(knop_sluiten, QStringLiteral("&Schließen"));
+  EXPECT_EQ(hint_annuleren,
+            QStringLiteral(" Schließt dieses Arbeitsblatt, aber die von Ihnen eingegebenen Werte werden nicht gespeichert "));
+  zet_knopteksten(0);
+  EXPECT_EQ(knop_bereken, QStringLiteral("&Bereken"));
+  zet_knopteksten(4);  // no texts of its own: the globals keep the last language's
+  EXPECT_EQ(knop_bereken, QStringLiteral("&Bereken"));
 }
 
 }  // namespace

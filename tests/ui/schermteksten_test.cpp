@@ -10,9 +10,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "common/instellingen.h"
+#include "common/knopteksten.h"
+#include "common/voortgang.h"
+#include "model/modules.h"
 #include "test_omgeving.h"
 #include "texts/schermteksten.h"
 #include "ui/radiogroep.h"
+#include "ui/taalwissel_qt.h"
 
 namespace {
 
@@ -103,6 +108,38 @@ TEST_F(SchermtekstenToepassen, RowsForMissingControlsAreReported) {
   leeg.setObjectName(QStringLiteral("Tproef_form"));
   const QStringList f = controleer_schermteksten(&leeg);
   EXPECT_TRUE(f.join('\n').contains(QStringLiteral("L_titel caption")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SchermtekstenToepassen, TheSwitchTreatsEveryRegisteredWindowUnderFourProgressStepsAndRunsTheAddedSteps) {
+  QFile knoppen(map_.path() + QStringLiteral("/Dialoogknoppen.txt"));
+  ASSERT_TRUE(knoppen.open(QIODevice::WriteOnly));
+  knoppen.write("sluiten\tcaption\t&Sluiten\t&Close\t&Schlie\xc3\x9f" "en\n");
+  knoppen.close();
+  Proefvenster v;
+  registreer_schermtekst_form(&v);
+  static std::vector<int> gedaan;
+  gedaan.clear();
+  registreer_taalwissel_stap([](int taal) { gedaan.push_back(taal); });
+  installeer_taalwissel();
+  taal_index = 2;
+  zet_schermteksten_taal(-1);
+  EXPECT_EQ(v.L_titel->text(), QStringLiteral("Titel"));
+  EXPECT_EQ(v.windowTitle(), QStringLiteral("Versuch"));
+  EXPECT_EQ(knop_sluiten, QStringLiteral("&Schließen"));
+  EXPECT_EQ(gedaan, std::vector<int>{2});
+  ASSERT_EQ(test_presenter().voortgang.size(), 1u);
+  EXPECT_EQ(test_presenter().voortgang[0].titel, QStringLiteral("Laden Fenstertexte "));
+  EXPECT_EQ(splash_stap, splash_stappen);  // fully advanced
+  EXPECT_EQ(test_presenter().voortgang_gesloten, 1);
+
+  taal_index = 4;  // no texts of its own: nothing changes
+  zet_schermteksten_taal(-1);
+  EXPECT_EQ(v.L_titel->text(), QStringLiteral("Titel"));
+  installeer_schermteksten(nullptr, nullptr, nullptr);
 }
 
 }  // namespace

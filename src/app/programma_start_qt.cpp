@@ -1,0 +1,231 @@
+#include "app/programma_start.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "app/about_form.h"
+#include "app/drietweefasenkortsl_form.h"
+#include "app/instellingen_algemeen_form.h"
+#include "app/instellingen_berekening_form.h"
+#include "app/menu_instellingen_form.h"
+#include "app/print_kabel.h"
+#include "app/updatebeheer_form.h"
+#include "app/bestandscommandos.h"
+#include "app/hoofdvenster.h"
+#include "app/kabelmnu_form.h"
+#include "app/kabelu1_form.h"
+#include "app/kiestaalenspanning_form.h"
+#include "app/meldingen_tips.h"
+#include "app/menus.h"
+#include "app/opstart.h"
+#include "app/zoom.h"
+#include "common/instellingen.h"
+#include "common/opstart.h"
+#include "common/platform.h"
+#include "common/register.h"
+#include "common/shell.h"
+#include "common/versie.h"
+#include "common/voortgang.h"
+#include "help/tovuhelp.h"
+#include "model/gedeelde_waarden.h"
+#include "model/initialisatie.h"
+#include "model/kabeldef.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/registerdefaults.h"
+#include "model/undo.h"
+#include "report/kabelprinterinfo_al_form.h"
+#include "texts/schermteksten.h"
+#include "ui/taalwissel_qt.h"
+
+namespace {
+
+const QString titel = QStringLiteral("AMPORA®");
+
+void zet_weergavevlaggen() {
+  const int v = advancedmode != 0 ? 1 : 0;
+  tochgrijs = v;
+  berekening_gedaan = v;
+  getoond_melding_001 = getoond_melding_002 = getoond_melding_003 = getoond_melding_004 = v;
+}
+
+// The main window over the whole width of the screen, and the screen check with its zoom question.
+void plaats_op_scherm(Tkabelmnu_form& hoofd) {
+  QScreen* scherm = QGuiApplication::primaryScreen();
+  if (!scherm) return;
+  const QRect vrij = scherm->availableGeometry();
+  hoofd.setWindowState(Qt::WindowNoState);
+  hoofd.setGeometry(vrij.left(), vrij.top(), vrij.width(), vrij.height());
+  const double dpr = scherm->devicePixelRatio();
+  check_schermgrootte(static_cast<int>(scherm->geometry().width() * dpr),
+                      static_cast<int>(scherm->geometry().height() * dpr), scherm->logicalDotsPerInch() * dpr);
+}
+
+// A project named on the command line is opened and calculated; one that cannot be read leaves the start-up
+// without a file.
+void open_bestand_uit_parameters() {
+  const QString map = bestand_map, naam = bestand_naam;
+  if (haal_bestand_uit_parameters(1)) {
+    if (laad_berekening(bestand_map, bestand_naam, 1)) {
+      herbereken_huidig_scherm();
+    } else {
+      bestand_map = map;
+      bestand_naam = naam;
+      zet_captions(QString(), bestand_naam);
+    }
+    return;
+  }
+  toon_splash(QStringLiteral("Einde opstarten"), QStringLiteral("Ending launch"), QStringLiteral("Ende starten"), 0, 1);
+  wacht_ms(500);
+  sluit_splash();
+}
+
+}  // namespace
+
+Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
+  platform().zet_wachtcursor(true);
+  init_splash_posities();
+  // The folders come first: every window takes its texts from the program folder as it is made.
+  if (keuzes.installeren) initialize_install(QStringLiteral("Software\\Ampora"));
+  zet_schermtekst_map(programmamap + QStringLiteral("/Screentexts"));
+  installeer_taalwissel();
+  // The texts leave the captions to the program: they are set again after every switch, whatever started it.
+  // The print command switches this window's menus and captions.
+  static const bool eenmalig = [] {
+    registreer_taalwissel_stap([](int) { zet_captions(bestand_map, bestand_naam); });
+    print_kabel_diensten().zet_menu_enabled = [](bool aan) { zet_menu_enabled(aan, aan); };
+    print_kabel_diensten().zet_captions = [] { zet_captions(bestand_map, bestand_naam); };
+    return true;
+  }();
+  (void)eenmalig;
+
+  auto* hoofd = new Tkabelmnu_form;
+  Instellingen_algemeen_al_form();
+  Instellingen_berekening_al_form();
+  toon_splash(QStringLiteral("Laden modulen"), QStringLiteral("Loading modules"), QStringLiteral("Einladen Modulen"), 9,
+              1.0 / 6);
+  about_AL_form();
+  stap_splash();
+  stap_splash();
+  Menu_Instellingen_al_form();
+  Edit_DrieTweefasenkortsl_al_form();
+  stap_splash();
+  koppel_berekeningsform(*hoofd);
+  stap_splash();
+  kiestaalenspanning_form();
+  stap_splash();
+  stap_splash();
+
+  check_versie_ouderdom(registersleutel);
+  zet_bedrijfsnaam();
+  sluit_splash();
+  toon_splash(QStringLiteral("Verder met Laden modulen"), QStringLiteral("Continue loading modules"),
+              QStringLiteral("Weiter mit Einladen Modulen"), 3, 1.0 / 3);
+  stap_splash();
+  Menu_updatebeheer_al_form();
+  stap_splash();
+  installeer_kabelprinterinfo_form();
+  platform().zet_wachtcursor(true);
+  stap_splash();
+  tijdelijke_bestanden_aantal = 0;
+  grafiek_geschaald = 0;
+  dataalg_map = programmamap + QStringLiteral("/DataAlg");
+  vraag_meldingen_uit();
+  vraag_tips_uit();
+  berekeningsfout = 0;
+  vul_lastfiles_menu(registersleutel, 20);
+  sluit_splash();
+  if (!check_eerste_keer()) {
+    delete hoofd;
+    return nullptr;
+  }
+  laad_defaults_en_motoren(2.0 / 3);
+  wis_alle_historie();
+  plaats_op_scherm(*hoofd);
+
+  toon_splash(QStringLiteral("Verder met starten"), QStringLiteral("Continue starting"),
+              QStringLiteral("Weiter mit Starten"), 5, 5.0 / 6);
+  stap_splash();
+  zet_menu_enabled(false, true);
+  stap_splash();
+  zet_weergavevlaggen();
+  do_start_kabelmnu();
+  stap_splash();
+  roep(vensterkoppelingen.zet_ronde_hoeken_starthier);
+  zet_kleur_drietweefasenkortsl_form();
+  zet_kleur_instellingen_algemeen_form();
+  zet_kleur_instellingen_berekening_form();
+  zet_panelkleur_drietweefasenkortsl();
+  stap_splash();
+  init_helpform();
+  zet_hints_alle_forms(hints_aan);
+  if (geef_parameters().isEmpty() && taal_index >= 0 && taal_index <= 2 && !check_tweede_instantie(titel)) {
+    sluit_splash();
+    delete hoofd;
+    return nullptr;
+  }
+  stap_splash();
+  sluit_splash();
+  const QString melden = lees_registry_string(registersleutel, QStringLiteral("updatemelden"));
+  if (melden != QStringLiteral("ja") && melden != QStringLiteral("nee"))
+    schrijf_registry_string(registersleutel, QStringLiteral("updatemelden"), QStringLiteral("ja"));
+
+  open_bestand_uit_parameters();
+  platform().zet_wachtcursor(false);
+  if (is_normale_start() && toon_about_bij_start) toon_about(true);
+  toon_tip_f1_toets();
+  platform().zet_wachtcursor(true);
+  wis_historie(1);
+  roep(vensterkoppelingen.toon_alle_invoergroepen);
+  roep(vensterkoppelingen.toon_info_alle_velden, false, 0);
+  platform().zet_wachtcursor(false);
+  hoofd->show();
+  if (hoofd->berekeningsform()) hoofd->berekeningsform()->show();
+  invoer_actief = true;
+  return hoofd;
+}
+
+void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
+  auto* f = new Tkabelu1_form(hoofd.werkgebied());
+  f->hide();
+  hoofd.plaats_berekeningsform(f);
+  f->hide();
+  // The form's keys reach the main window's shortcuts as it is the main window's child.
+  Kabelu1Hoofdvenster& h = f->hoofdvenster;
+  h.nieuwe_berekening = [] { if (kabelmnu_form) kabelmnu_form->SB_clearvariablesonlyClick(); };
+  h.opslaan = [] { if (kabelmnu_form) kabelmnu_form->MNU_Save1Click(); };
+  h.zoom_in = [] { do_zoom(115, true, 2); };
+  h.zoom_uit = [] { do_zoom(85, true, 2); };
+  h.wissel_tips = wissel_tips_aanuit;
+  h.wissel_meldingen = wissel_meldingen_aanuit;
+  h.menu_enabled = [](bool menus, bool knoppen) { zet_menu_enabled(menus, knoppen); };
+  h.print_kabel = [] { if (kabelmnu_form) kabelmnu_form->MNU_Print_cableClick(); };
+
+  // The routines hold the form weakly: a main window made again (the tests) makes its own form.
+  const QPointer<Tkabelu1_form> p(f);
+  Vensterkoppelingen& k = vensterkoppelingen;
+  k.bereken = [p] { if (p) p->B_calculateClick(); };
+  k.toon_alle_invoergroepen = [p] { if (p) p->toon_alle_invoergroepen(); };
+  k.toon_gids_volgende_stap = [p] { if (p) p->toon_gids_volgende_stap(); };
+  k.zet_resultaatknoppen_enabled = [p](bool aan) { if (p) p->zet_resultaatknoppen_enabled(aan); };
+  k.zet_berekenknop_enabled = [p](bool aan) { if (p) p->B_calculate->setEnabled(aan); };
+  k.zet_printknoppen_zichtbaar = [p](bool aan) {
+    if (!p) return;
+    for (QWidget* b : {p->B_print, p->B_print_graphic, p->B_show_graphic})
+      b->setVisible(aan);
+  };
+  k.laad_motorlijst = [p] { if (p) p->laad_motorlijst(); };
+  k.toon_starthier = [p] { if (p) p->toon_starthier(); };
+  k.toon_info_alle_velden = [p](bool na, int plaats) { if (p) p->toon_info_alle_velden(na, plaats); };
+  k.zet_ronde_hoeken_starthier = [p] { if (p) p->zet_ronde_hoeken_starthier(); };
+  k.toon_grafiek = [p] { if (p) p->B_show_graphicClick(); };
+}
+
+int programma_start(QApplication& app) {
+  Tkabelmnu_form* hoofd = opstarten();
+  if (!hoofd) return 0;
+  const int code = app.exec();
+  delete hoofd;
+  return code;
+}
