@@ -6,6 +6,7 @@
 #include "common/instellingen.h"
 #include "common/tekstbestand.h"
 #include "engine/karakteristiek_bestand.h"
+#include "help/helptekst.h"
 #include "helpers/kabelprijs.h"
 #include "helpers/motoren.h"
 #include "model/doorsnede_stappen.h"
@@ -30,6 +31,17 @@ void lees_regellijst(const QString& pad) {
   QStringList lijst;
   int cursor = -1;
   laad_bestand_in_lijst(lijst, pad, cursor);
+}
+
+// The help text as the viewer and the search use it: an item by its tag, every tag, the all-items view.
+void lees_helptekst(const QString& pad) {
+  QStringList regels;
+  int cursor = -1;
+  if (!laad_bestand_in_lijst(regels, pad, cursor)) return;
+  QStringList tekst;
+  zoek_helpitem(regels, QStringLiteral("kabelu1.CbB_type_kabel"), tekst);
+  helptags(regels);
+  alle_helpitems(regels);
 }
 
 void lees_doorsnede_stappen(const QString&) {
@@ -86,6 +98,7 @@ const std::vector<FuzzLezer>& fuzz_lezers() {
       {"karakteristiek", "Protectiontypes/MCB_B_l.dat", lees_karakteristiek,
        {"Protectiontypes/MCB_B_l.dat", "Protectiontypes/DC_dIdt_l.dat"}},
       {"regellijst", "lijst.txt", lees_regellijst, {"DataAlg/List_cabletypes_obsolete.dat"}},
+      {"helptekst", "Help/help_1.dat", lees_helptekst, {"Help/help_1.dat", "Help/abbreviations.dat"}},
   };
   return lezers;
 }
