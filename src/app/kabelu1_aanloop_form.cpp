@@ -95,28 +95,6 @@ void Tkabelu1_form::verbind_aanloop() {
   });
 }
 
-void Tkabelu1_form::laad_motorlijst() {
-  const bool zestig = enkel_circuit.freq == 60 || enkel_circuit.freq == 120;
-  const QString naam =
-      geef_dataalg_map() + (zestig ? QStringLiteral("/motor60.dat") : QStringLiteral("/motor50.dat"));
-  QStringList regels;
-  int cursor = -1;
-  if (!is_bestand_leesbaar(naam) || !laad_bestand_in_lijst(regels, naam, cursor)) return;
-  QStringList vermogens;
-  // The first line holds the efficiency factor of the file.
-  for (qsizetype i = 1; i < regels.size(); ++i) {
-    double kw = 0;
-    if (lees_invoer_reeel(regels[i], kw))
-      vermogens << QLatin1Char(' ') + zet_decimaalteken(regels[i].trimmed());
-  }
-  const QString tekst = CbB_kw->currentText();
-  stil(CbB_kw, [&](QComboBox* c) {
-    c->clear();
-    c->addItems(vermogens);
-    c->setEditText(tekst);
-  });
-}
-
 // --- Starting method ---------------------------------------------------------------------------------
 
 void Tkabelu1_form::do_wijze_van_aanlopen() {

@@ -33,6 +33,8 @@ int edit_DCvoeding(int, lijst1&, lijst5&, int) {
   return 0;
 }
 
+void edit_DCinstellingen(int, lijst1&, lijst2&, lijst5&) {}
+
 void edit_motorrendement_plus(int, lijst1&, lijst5&) {}
 
 bool edit_vsd(int, lijst1&, lijst2&, lijst5&, bool) {
@@ -119,10 +121,6 @@ bool toon_wizard_naast_elkaar(int, lijst2&) {
 void edit_grondcyclus(lijst2& kabel, bool aanzetten) {
   kabel.grond_intermittend_keuze = aanzetten ? 1 : 0;
 }
-
-void check_brandklassen_alle_landen_index(lijst2&) {}
-
-void bepaal_brandklasse_land_kleur(QString&, int&, const lijst210&) {}
 
 bool kies_cpr_land(lijst2&) {
   return false;

@@ -7,6 +7,7 @@
 // dialogs replace these one by one.
 #include <QString>
 
+#include "helpers/brandklassen.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -26,6 +27,7 @@ void meld_terug_naar_AC(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veil
 void vraag_automaat_dc_type(const lijst1& circuit, lijst5& veiligheid, const QString& extra_nl,
                             const QString& extra_en, const QString& extra_de);
 int edit_DCvoeding(int nummer, lijst1& circuit, lijst5& veiligheid, int modus);
+void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veiligheid);
 void edit_motorrendement_plus(int modus, lijst1& circuit, lijst5& veiligheid);
 // The converter and soft-starter dialogs confirm with the values the records hold.
 bool edit_vsd(int modus, lijst1& circuit, lijst2& kabel, lijst5& veiligheid, bool vlag);
@@ -71,6 +73,5 @@ bool toon_wizard_naast_elkaar(int modus, lijst2& kabel);
 void edit_grondcyclus(lijst2& kabel, bool aanzetten);
 
 // --- Fire-safety classification -------------------------------------------------------------------------
-void check_brandklassen_alle_landen_index(lijst2& kabel);
-void bepaal_brandklasse_land_kleur(QString& klasse, int& kleur, const lijst210& brandklassen);
+// The class rules and the index check are in helpers/brandklassen.h.
 bool kies_cpr_land(lijst2& kabel);

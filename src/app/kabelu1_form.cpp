@@ -18,6 +18,7 @@
 #include "common/woorden.h"
 #include "engine/selectie.h"
 #include "help/helpinfo.h"
+#include "help/helphaak_qt.h"
 #include "help/helpverwijzingen.h"
 #include "helpers/materialen.h"
 #include "model/gedeelde_waarden.h"
@@ -37,11 +38,7 @@ Tkabelu1_form* kabelu1_form = nullptr;
 Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Tkabelu1_form"));
   if (!kabelu1_form) kabelu1_form = this;
-  QFont letter(qt_lettertype(QStringLiteral("Arial")));
-  letter.setPixelSize(schaal(13));
-  setFont(letter);
-  resize(schaal(1243), schaal(882));
-  zet_achtergrond(this, kleur_form);
+  zet_formopmaak(this, 1243, 882);
   setMouseTracking(true);
 
   bouw_frame();
@@ -95,6 +92,10 @@ Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
       }
     });
   });
+}
+
+Tkabelu1_form::~Tkabelu1_form() {
+  if (kabelu1_form == this) kabelu1_form = nullptr;
 }
 
 // --- Layout of the frame ---------------------------------------------------------------------------
@@ -280,8 +281,9 @@ void Tkabelu1_form::do_na_wijziging() {
 }
 
 void Tkabelu1_form::na_invoer() {
-  toon_info_alle_velden(false);
+  // The snapshot first, so that the undo hint counts this change too.
   do_na_wijziging();
+  toon_info_alle_velden(false);
 }
 
 void Tkabelu1_form::toon_alle_invoergroepen() {
@@ -404,6 +406,14 @@ const std::map<QString, QString>& helptags() {
       {"E_tooltje2_I", "Edit_calculator_al.E_tooltje1_kva"},
       {"E_tooltje1_cos", "Edit_calculator_al.E_tooltje1_cos"},
       {"E_tooltje2_cos", "Edit_calculator_al.E_tooltje1_cos"},
+      {"E_tooltje1_kw", "Edit_calculator_al.E_tooltje1_kw"},
+      {"E_tooltje2_kw", "Edit_calculator_al.E_tooltje1_kw"},
+      {"E_tooltje2_Z", "Edit_calculator_al.E_tooltje2_Z"},
+      {"E_rekenmachine11", "rekenmachine.E_rekenmachine11"},
+      {"E_rekenmachine12", "rekenmachine.E_rekenmachine12"},
+      {"CbB_operator1", "rekenmachine.CbB_operator1"},
+      {"E_bargraaf", "kabelu1.E_bargraaf"},
+      {"SH_tekening", "kabelu1.E_doorsnede_light"},
   };
   return tags;
 }
@@ -452,14 +462,17 @@ void Tkabelu1_form::muis_binnen(QWidget* w) {
     return;
   }
   if (w->parent() == nullptr || naam.contains(QStringLiteral("_visible"))) return;
-  if (const auto r = helproutines().find(naam); r != helproutines().end()) {
-    r->second();
-  } else if (const auto t = helptags().find(naam); t != helptags().end()) {
-    zet_helptag(t->second);
-  } else {
-    zet_helptag(QStringLiteral("kabelu1.") + naam);
+  // The help reference tables cover most controls; the form's own rows serve the rest.
+  if (!zet_helpverwijzing_bij_binnenkomst(w)) {
+    if (const auto r = helproutines().find(naam); r != helproutines().end()) {
+      r->second();
+    } else if (const auto t = helptags().find(naam); t != helptags().end()) {
+      zet_helptag(t->second);
+    } else {
+      zet_helptag(QStringLiteral("kabelu1.") + naam);
+    }
+    if (w == B_wizardPV) helpinfo.image_filenaam[1] = QStringLiteral("pv.jpg");
   }
-  if (w == B_wizardPV) helpinfo.image_filenaam[1] = QStringLiteral("pv.jpg");
   if (w == CbB_kabel_lengte) toon_kabel_lengte(false);
   if (w == CbB_kabel_naast_elkaar) {
     zet_kleuren(CbB_kabel_naast_elkaar, 15793151, 0);
@@ -470,6 +483,7 @@ void Tkabelu1_form::muis_binnen(QWidget* w) {
 bool Tkabelu1_form::eventFilter(QObject* object, QEvent* event) {
   auto* w = qobject_cast<QWidget*>(object);
   if (!w) return false;
+  if (sleep_paneel(w, event)) return true;
   switch (event->type()) {
     case QEvent::Enter:
       muis_binnen(w);

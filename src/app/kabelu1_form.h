@@ -9,6 +9,7 @@
 //
 // The handlers of one group live in one file each (kabelu1_<group>_form.cpp); what they write into the
 // records and the notices that follow are core routines of src/app (kabelu1_<group>.h).
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -25,6 +26,8 @@ class QRadioButton;
 class QSpinBox;
 class QFrame;
 class RadioGroep;
+class Kabeldoorsnedetekening;
+class Kriteriumbalk;
 
 // Commands of the main window that the calculation form calls; the main window fills them when it
 // takes the form in. An empty one does nothing.
@@ -38,11 +41,21 @@ struct Kabelu1Hoofdvenster {
   std::function<void(int toets, Qt::KeyboardModifiers)> sneltoetsen;  // do_sneltoetsen
   std::function<void(bool menus, bool knoppen)> menu_enabled;         // zet_menu_enabled
   std::function<void()> print_kabel;                                  // do_print_kabel
+  std::function<void()> backup_voor_berekening;  // do_backup_inbackgroud_while_calculate
+  std::function<void(int soort)> zet_print_enabled;                   // zet_print_enabled
+  std::function<void(bool)> plot_graph_enabled;                      // MNU_Plot_graph
+  std::function<void()> hints_aanuit;                                 // MNU_HintsonClick
+  // The time-current graph of the calculated circuit (teken_kabelgrafiek); with `printen` the graph
+  // is printed with the header line instead of shown.
+  std::function<void(bool printen, const QString& kop)> teken_kabelgrafiek;
+  // The main window's printer dialog; false when cancelled.
+  std::function<bool()> printer_kiezen;
 };
 
 class Tkabelu1_form : public QWidget {
  public:
   explicit Tkabelu1_form(QWidget* parent = nullptr);
+  ~Tkabelu1_form() override;
 
   // Fills every input group and builds the hints; the main window calls it when it shows the form for
   // the first time, after loading, after a new calculation and after undo.
@@ -206,24 +219,48 @@ class Tkabelu1_form : public QWidget {
   // --- Results, run buttons and field hints (kabelu1_resultaat_form.cpp) -----------------------------
   // The calculation: the Calculate button, the popup item and Enter all come here.
   void B_calculateClick();
-  // One calculation run of the single-cable module; true when it completed.
-  bool do_berekening(int modus, const QString& herkomst, bool printen, int reserve, bool voortgang);
   void zet_resultaatknoppen_enabled(bool aan);
+  // Shows what the calculation run has written (rekenweergave.h) on this form and on the
+  // further-results form.
+  void toon_rekenweergave();
   // After an input: the results on show are marked stale (" ?"), the result buttons are disabled and
   // the taskbar progress is reset; then the hints of every field are rebuilt.
   void toon_info_alle_velden(bool na_berekening, int plaats = 0);
   // The stale marks and the disabled result buttons alone, for inputs that rebuild no hints.
   void markeer_resultaten_oud();
+  // The stale marks alone.
+  void markeer_oud();
   void toon_starthier();
   void toon_kabel_lengte(bool als_resultaat);
   void toon_voedingskracht_instelling();
   void toon_gids_volgende_stap();
-  // The standard motor powers of 50 or 60 Hz in the power list.
+  // The standard motor powers of 50 or 60 Hz in the power list, and the speeds of the frequency.
   void laad_motorlijst();
+  void toon_motorlijst(const QStringList& vermogens);
   // Fills the converter panel from the load fields.
   void vul_omrekentool();
   void IMG_undoClick();
   void B_show_graphicClick();
+  void B_print_graphicClick();
+  void B_more_infoClick();
+
+  // --- Step-by-step guide (kabelu1_gids_form.cpp) ----------------------------------------------------
+  void reset_gids();
+  void zet_gids_positie(int groep_links, int groep_boven, int invoer_links, int invoer_boven, int invoer_breedte,
+                        int extra_daling, int gids_links);
+  void CB_gids_keuze_kortsluitvermogen_voedingClick();
+  void B_gids_sluitenClick();
+  void IMG_close_gidsClick();
+
+  // --- Converter and calculator (kabelu1_tools_form.cpp) ---------------------------------------------
+  void bereken_tooltje1_kva();
+  void bereken_tooltje2_I();
+  void bereken_tooltje2_kw();
+  void bereken_tooltje2_Z(double U, double I);
+  void bereken_tooltje2_I_uit_Z();
+  void B_tooltje1_kw_naar_gridClick();
+  void IMG_close_omrekeningstoolClick();
+  void IMG_close_rekenmachineClick();
 
   // ============================================================================================
   // Controls, each with its designed name as objectName.
@@ -420,11 +457,18 @@ class Tkabelu1_form : public QWidget {
       *E_aardedoorsnede, *E_afscherming, *E_keuze;
   QLabel *L_mm2, *L_mm2_nul, *L_mm2_aarde, *L_mm2_afscherming;
   QLabel *L_criterium, *L_criteriumniveau;
-  QWidget *P_bargraaf_achtergrond, *P_bargraaf;
+  // The bar of the criterion level, painted over its whole background.
+  QWidget* P_bargraaf_achtergrond;
+  Kriteriumbalk* P_bargraaf;
   QWidget* P_knoppen;
   QPushButton *B_calculate, *B_print, *B_show_graphic, *B_print_graphic, *B_aanvraagformulier, *B_more_info,
       *B_calculate_eco, *B_zoom115, *B_zoom85, *B_Vlamboog, *B_ageing;
   QLabel *IMG_undo, *IMG_save, *IMG_notitie, *L_zoom;
+  QLabel* AI_berekeningisbezig;  // turns while a calculation runs
+  // The cable's cross-section (the shapes SH_1..SH_5, SH_1_platvlak..SH_5_platvlak, SH_vulling,
+  // SH_afscherming and the support P_sh_ondersteuningenkeladerig, painted as one drawing).
+  Kabeldoorsnedetekening* SH_tekening;
+  QLabel *L_sh_mm2, *L_sh_parallel;
   QMenu* PMNU_aanvraagformulier;
   QAction *PMNU_aanvraagformulier_offerteaanvraag, *PMNU_aanvraagformulier_berekeningaanvraag;
 
@@ -471,6 +515,12 @@ class Tkabelu1_form : public QWidget {
   void bouw_panelen();
   void bouw_gids();
   void bouw_tools();
+  void verbind_gids();
+  void verbind_tools();
+  // The guide's step boxes by name, with what each does after its tick (kabelu1_gids_form.cpp).
+  void gids_stap(QCheckBox* box);
+  // Dragging of the guide and the tool panels with the mouse; true when the event was theirs.
+  bool sleep_paneel(QWidget* paneel, QEvent* event);
   void bouw_menus();
   void verbind_belasting();
   void verbind_aanloop();
@@ -497,6 +547,8 @@ class Tkabelu1_form : public QWidget {
   int getoonde_typen_ = -1;              // number of catalogue entries they hold
   bool records_getoond_ = false;         // the groups show the records (after start-up)
   bool taal_bijwerken_gepland_ = false;  // the lists are completed after a table was applied
+  bool sleep_actief_ = false;            // a panel is being dragged
+  QPoint sleep_startpunt_;               // the cursor's screen position at the last drag step
 };
 
 // The one instance, made at start-up.

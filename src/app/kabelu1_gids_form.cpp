@@ -1,10 +1,17 @@
-// The panels of the calculation form that the guide and the side tools fill: the step-by-step guide
-// (P_gids), the kW / kVA / current converter and the small calculator. Their layout and texts are
-// here; what their steps and fields do comes with the guide and the tool panels.
+// The step-by-step guide (P_gids) of the calculation form: its layout, its step boxes and phase
+// buttons, the marker it lays under the input a step concerns, and the dragging of the guide and the
+// tool panels. Which sub-steps show and when it is complete is core logic (gids.h).
+#include <QApplication>
 #include <QGroupBox>
+#include <QMouseEvent>
 
+#include "app/gids.h"
+#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/setters.h"
 
 using namespace kabelu1;
 
@@ -24,6 +31,8 @@ void Tkabelu1_form::bouw_gids() {
   RB_gids_3fase = maak<QRadioButton>(g, "RB_gids_3fase", 100, 79, 66, 18);
   RB_gids_1fase = maak<QRadioButton>(g, "RB_gids_1fase", 168, 79, 70, 18);
   RB_gids_DC = maak<QRadioButton>(g, "RB_gids_DC", 240, 79, 60, 18);
+  // The three buttons exclude each other by code, not by a button group.
+  for (QRadioButton* r : {RB_gids_3fase, RB_gids_1fase, RB_gids_DC}) r->setAutoExclusive(false);
   CB_gids_KW_of_nom_stroom = stap("CB_gids_KW_of_nom_stroom", 100, 99);
   CB_gids_wijze_van_aanlopen = stap("CB_gids_wijze_van_aanlopen", 100, 120);
   CB_gids_harmonischen = stap("CB_gids_harmonischen", 100, 141);
@@ -50,58 +59,257 @@ void Tkabelu1_form::bouw_gids() {
   L_gids_ukuntditpanelverplaatsenmetdemuis->setAlignment(Qt::AlignRight);
   P_gids_lokatieaanduiding = paneel(this, "P_gids_lokatieaanduiding", 0, 0, 125, 11, 0x0000FF);
   P_gids_lokatieaanduiding->hide();
+  verbind_gids();
 }
 
-void Tkabelu1_form::bouw_tools() {
-  QGroupBox* t = GB_omrekeningstool;
-  auto veld = [t](const char* naam, int links, int boven, int breedte, const char* tekst) {
-    QLineEdit* e = invoerveld(t, naam, links, boven, breedte);
-    e->setText(QString::fromUtf8(tekst));
-    return e;
-  };
-  L_tooltje1_kva = label(t, "L_tooltje1_kva", 88, 27, 50);
-  E_tooltje1_kva = veld("E_tooltje1_kva", 88, 44, 50, "0");
-  L_tooltje1_cos = label(t, "L_tooltje1_cos", 166, 25, 60);
-  E_tooltje1_cos = veld("E_tooltje1_cos", 166, 42, 47, "0,85");
-  L_tooltje1_kw = label(t, "L_tooltje1_kw", 248, 25, 50);
-  E_tooltje1_kw = veld("E_tooltje1_kw", 248, 42, 49, "0");
-  L_tooltje2_Z = label(t, "L_tooltje2_Z", 12, 85, 42);
-  E_tooltje2_Z = veld("E_tooltje2_Z", 12, 102, 42, "0");
-  L_tooltje2_I = label(t, "L_tooltje2_I", 88, 84, 51);
-  E_tooltje2_I = veld("E_tooltje2_I", 88, 101, 51, "0");
-  L_tooltje2_cos = label(t, "L_tooltje2_cos", 166, 85, 60);
-  E_tooltje2_cos = veld("E_tooltje2_cos", 166, 102, 47, "0,85");
-  L_tooltje2_kw = label(t, "L_tooltje2_kw", 248, 85, 51);
-  E_tooltje2_kw = veld("E_tooltje2_kw", 248, 102, 51, "0");
-  Label8 = label(t, "Label8", 144, 46, 20);
-  Label15 = label(t, "Label15", 222, 46, 22);
-  Label7 = label(t, "Label7", 144, 105, 20);
-  Label9 = label(t, "Label9", 222, 105, 22);
-  for (QLabel* l : {Label8, Label7}) l->setText(QStringLiteral(" x "));
-  for (QLabel* l : {Label15, Label9}) l->setText(QStringLiteral("<>"));
-  B_tooltje1_kw_naar_grid = knop(t, "B_tooltje1_kw_naar_grid", QStringLiteral(">"), 317, 71, 18, 15);
-  CB_tooltje2_3fase = maak<QCheckBox>(t, "CB_tooltje2_3fase", 20, 42, 60, 16);
-  CB_tooltje2_3fase->hide();
-  L_tool_ukuntditpanelverplaatsenmetdemuis =
-      label(t, "L_tool_ukuntditpanelverplaatsenmetdemuis", 182, 129, 170, 12);
-  IMG_close_omrekeningstool = label(t, "IMG_close_omrekeningstool", 338, 3, 13, 14);
-  IMG_close_omrekeningstool->setText(QStringLiteral("✕"));
+namespace {
+// The box of each guide step, in the guide's order.
+std::array<QAbstractButton*, gidsstappen> gidsboxen(const Tkabelu1_form& f) {
+  return {f.CbB_gids_belastingtype,     f.RB_gids_3fase,
+          f.CB_gids_KW_of_nom_stroom,   f.CB_gids_wijze_van_aanlopen,
+          f.CB_gids_harmonischen,       f.CB_gids_keuze_kortsluitvermogen_voeding,
+          f.CB_gids_is_eindgroep,       f.CB_gids_type_kabel,
+          f.CB_gids_type_veiligheid,    f.CB_gids_fuse_magnetisch,
+          f.CB_gids_berekenenopbasisIbipvI2, f.CB_gids_kabel_lengte,
+          f.CB_gids_maxspanningsverlies, f.CB_gids_kabel_legwijze,
+          f.CB_gids_kabel_configuratie, f.CB_gids_kabel_naast_elkaar,
+          f.CB_gids_onderlinge_afstand, f.CB_gids_grondweerstand,
+          f.CB_gids_saveas};
+}
 
-  QGroupBox* r = GB_rekenmachine;
-  E_rekenmachine11 = invoerveld(r, "E_rekenmachine11", 34, 32, 50);
-  E_rekenmachine11->setText(QStringLiteral("0,0"));
-  CbB_operator1 = keuzelijst(r, "CbB_operator1", 100, 29, 40, false);
-  E_rekenmachine12 = invoerveld(r, "E_rekenmachine12", 154, 32, 50);
-  E_rekenmachine12->setText(QStringLiteral("0,0"));
-  Label4 = label(r, "Label4", 211, 35, 14);
-  Label4->setText(QStringLiteral("="));
-  E_rekenmachine_result1 = resultaatveld(r, "E_rekenmachine_result1", 238, 32, 79);
-  zet_kleuren(E_rekenmachine_result1, 0xFF00FF, 0);
-  E_rekenmachine_result1->setText(QStringLiteral("0"));
-  L_rekenmachine_ukuntditpanelverplaatsenmetdemuis =
-      label(r, "L_rekenmachine_ukuntditpanelverplaatsenmetdemuis", 148, 63, 180, 12);
-  IMG_close_rekenmachine = label(r, "IMG_close_rekenmachine", 321, 1, 13, 14);
-  IMG_close_rekenmachine->setText(QStringLiteral("✕"));
-  klik_[QStringLiteral("IMG_close_omrekeningstool")] = [this] { GB_omrekeningstool->hide(); };
-  klik_[QStringLiteral("IMG_close_rekenmachine")] = [this] { GB_rekenmachine->hide(); };
+int f(double ontwerp_px) {
+  return schaal(ontwerp_px);
+}
+
+void zet_vinkje_stil(QAbstractButton* b, bool aan) {
+  const QSignalBlocker blok(b);
+  b->setChecked(aan);
+}
+}  // namespace
+
+void Tkabelu1_form::verbind_gids() {
+  const auto boxen = gidsboxen(*this);
+  for (QAbstractButton* b : boxen) {
+    auto* box = qobject_cast<QCheckBox*>(b);
+    if (!box || box == CB_gids_keuze_kortsluitvermogen_voeding) continue;
+    connect(box, &QCheckBox::clicked, this, [this, box] { gids_stap(box); });
+  }
+  connect(CB_gids_niet_saveas, &QCheckBox::clicked, this, [this] { gids_stap(CB_gids_niet_saveas); });
+  connect(CB_gids_keuze_kortsluitvermogen_voeding, &QCheckBox::clicked, this,
+          [this] { CB_gids_keuze_kortsluitvermogen_voedingClick(); });
+  auto fase = [this](QRadioButton* knop) {
+    for (QRadioButton* r : {RB_gids_3fase, RB_gids_1fase, RB_gids_DC}) zet_vinkje_stil(r, r == knop);
+    P_gids->move(P_soort_belasting->x() + P_soort_belasting->width() - f(150), P_gids->y());
+    toon_gids_volgende_stap();
+    lijst1& c = enkel_circuit;
+    if (knop == RB_gids_DC) {
+      if (!c.acdc_is_ac) return;
+      zet_circuit_naar_DC(c);
+    } else {
+      c.fasen_is_3_vorig = knop == RB_gids_3fase;
+      if (!c.acdc_is_ac)
+        zet_circuit_terug_naar_AC(c);
+      else if (knop == RB_gids_3fase)
+        zet_driefase(c);
+      else
+        zet_eenfase(c);
+    }
+    toon_belasting_voeding();
+    toon_kabeltype();
+    toon_veiligheid();
+  };
+  for (QRadioButton* r : {RB_gids_3fase, RB_gids_1fase, RB_gids_DC})
+    connect(r, &QRadioButton::clicked, this, [fase, r] { fase(r); });
+  connect(B_gids_sluiten, &QPushButton::clicked, this, [this] { B_gids_sluitenClick(); });
+  klik_[QStringLiteral("IMG_close_gids")] = [this] { IMG_close_gidsClick(); };
+}
+
+void Tkabelu1_form::toon_gids_volgende_stap() {
+  P_gids->setVisible(gids_actief == 1);
+  if (gids_actief != 1) return;
+  P_gids_lokatieaanduiding->hide();
+  Gidsvinkjes v;
+  const auto boxen = gidsboxen(*this);
+  for (int i = 0; i < gidsstappen; ++i) v.vinkje[i] = boxen[i]->isChecked();
+  v[Gidsstap::fase3] = RB_gids_3fase->isChecked() || RB_gids_1fase->isChecked();
+  v[Gidsstap::saveas] = CB_gids_saveas->isChecked() || CB_gids_niet_saveas->isChecked();
+  const Gidsstand s = bepaal_gidsstand(v, geef_gidsgegevens(enkel_circuit, enkel_kabel, enkel_veiligheid));
+  for (int i = 0; i < gidsstappen; ++i) boxen[i]->setVisible(s.zichtbaar[i]);
+  RB_gids_1fase->setVisible(s.toont(Gidsstap::fase3));
+  RB_gids_DC->setVisible(s.toont(Gidsstap::fase3));
+  CB_gids_niet_saveas->setVisible(true);
+
+  int hoogte = f(20);
+  if (s.referentie != Gidsstap::aantal)
+    hoogte += boxen[static_cast<int>(s.referentie)]->y() - CbB_gids_belastingtype->y();
+  P_gids_voortgang->resize(P_gids_voortgang->width(), hoogte);
+  if (hoogte > P_gids_voortgang_achtergrond->height())
+    P_gids_voortgang_achtergrond->resize(P_gids_voortgang_achtergrond->width(), hoogte);
+  // "Ready" stays available once reached, until the guide starts again.
+  if (s.klaar) B_gids_sluiten->setEnabled(true);
+}
+
+void Tkabelu1_form::reset_gids() {
+  const bool bewaard = invoer_actief;
+  invoer_actief = false;
+  P_gids->move(f(450), f(150));
+  P_gids_lokatieaanduiding->hide();
+  for (QAbstractButton* b : gidsboxen(*this)) zet_vinkje_stil(b, false);
+  zet_vinkje_stil(CB_gids_niet_saveas, false);
+  zet_vinkje_stil(RB_gids_1fase, false);
+  B_gids_sluiten->setEnabled(false);
+  gids_actief = 1;
+  invoer_actief = bewaard;
+}
+
+void Tkabelu1_form::zet_gids_positie(int groep_links, int groep_boven, int invoer_links, int invoer_boven,
+                                     int invoer_breedte, int extra_daling, int gids_links) {
+  const int X = groep_links + invoer_links;
+  const int Y = groep_boven + invoer_boven + f(3);
+  P_gids->move(gids_links - f(10), P_gids->y());
+  P_gids_lokatieaanduiding->setGeometry(X - f(10), Y + f(25) + f(extra_daling), invoer_breedte + f(20),
+                                        P_gids_lokatieaanduiding->height());
+  P_gids_lokatieaanduiding->show();
+  P_gids_lokatieaanduiding->raise();
+}
+
+void Tkabelu1_form::gids_stap(QCheckBox* box) {
+  if (!invoer_actief) return;
+  invoer_actief = false;
+  zet_vinkje_stil(box, true);
+  auto rechts = [](QWidget* p) { return p->x() + p->width(); };
+  // Lays the marker under `invoer` of `groep` and moves the guide beside it.
+  auto wijs = [this](QWidget* groep, QWidget* invoer, int gids_links, int extra = 0) {
+    zet_gids_positie(groep->x(), groep->y(), invoer->x(), invoer->y(), invoer->width(), extra, gids_links);
+  };
+  if (box == CB_gids_kabel_legwijze) P_gids->move(P_kabel_params->x() - f(50), P_gids->y());
+  if (box == CB_gids_saveas || box == CB_gids_niet_saveas) QApplication::setOverrideCursor(Qt::WaitCursor);
+  toon_gids_volgende_stap();
+  if (box == CbB_gids_belastingtype) {
+    wijs(P_soort_belasting, CbB_belastingtype, rechts(P_soort_belasting) - f(150));
+  } else if (box == CB_gids_KW_of_nom_stroom) {
+    if (E_nom_stroom->isReadOnly())
+      wijs(P_wijze_van_aanloop, CbB_kw, rechts(P_wijze_van_aanloop));
+    else
+      wijs(P_basis_geg, E_nom_stroom, rechts(P_basis_geg) + f(40));
+  } else if (box == CB_gids_wijze_van_aanlopen) {
+    wijs(P_wijze_van_aanloop, CbB_wijze_van_aanlopen, rechts(P_wijze_van_aanloop));
+  } else if (box == CB_gids_harmonischen) {
+    wijs(P_kabel_params, CbB_harmonischen, P_kabel_ligging->x() - f(20));
+  } else if (box == CB_gids_is_eindgroep) {
+    wijs(P_basis_geg, CbB_is_eindgroep, rechts(P_basis_geg) + f(50));
+  } else if (box == CB_gids_type_kabel) {
+    B_type_kabelClick();
+  } else if (box == CB_gids_type_veiligheid) {
+    B_type_veiligheidClick();
+  } else if (box == CB_gids_fuse_magnetisch) {
+    wijs(P_schakeling, CbB_fuse_magnetisch, P_kabel_ligging->x() - f(20));
+  } else if (box == CB_gids_berekenenopbasisIbipvI2) {
+    // That check box is 55 pixels high: the marker goes under its lower half.
+    wijs(P_kabel_konstruktie, CB_berekenenopbasisIbipvI2, P_kabel_ligging->x() + f(60), 27);
+  } else if (box == CB_gids_kabel_lengte) {
+    wijs(P_kabel_params, CbB_kabel_lengte, P_kabel_ligging->x() - f(20));
+  } else if (box == CB_gids_maxspanningsverlies) {
+    wijs(P_kabel_params, CbB_maxspanningsverlies, P_kabel_ligging->x() - f(20));
+  } else if (box == CB_gids_kabel_legwijze) {
+    B_kabel_legwijze_wizardClick();
+  } else if (box == CB_gids_kabel_configuratie) {
+    wijs(P_kabel_ligging, CbB_kabel_configuratie, P_kabel_params->x() - f(30));
+  } else if (box == CB_gids_kabel_naast_elkaar) {
+    wijs(P_kabel_ligging, CbB_kabel_naast_elkaar, P_kabel_params->x() - f(30));
+  } else if (box == CB_gids_onderlinge_afstand) {
+    wijs(P_kabel_ligging, CbB_onderlinge_afstand, P_kabel_params->x() - f(30));
+  } else if (box == CB_gids_grondweerstand) {
+    wijs(P_kabel_ligging, CbB_grondweerstand, P_kabel_params->x() - f(20));
+  } else if (box == CB_gids_saveas) {
+    if (hoofdvenster.opslaan) hoofdvenster.opslaan();
+    QApplication::restoreOverrideCursor();
+  } else if (box == CB_gids_niet_saveas) {
+    QApplication::restoreOverrideCursor();
+  }
+  invoer_actief = true;
+}
+
+void Tkabelu1_form::CB_gids_keuze_kortsluitvermogen_voedingClick() {
+  // The supply dialog opens without its introductory tip here.
+  const int tip = getoond_tip_080;
+  getoond_tip_080 = 1;
+  lijst1& c = enkel_circuit;
+  if (c.acdc_is_ac) {
+    if (c.keuze_kortsluitvermogen_voeding == 3) c.keuze_kortsluitvermogen_voeding = 1;
+    if (invoer_actief) {
+      invoer_actief = false;
+      zet_vinkje_stil(CB_gids_keuze_kortsluitvermogen_voeding, true);
+      toon_gids_volgende_stap();
+      zet_gids_positie(P_basis_geg->x(), P_basis_geg->y(), B_instellen_voedingskracht->x(),
+                       B_instellen_voedingskracht->y(), B_instellen_voedingskracht->width(), 0,
+                       P_basis_geg->x() + P_basis_geg->width() + f(100));
+      B_instellen_voedingskrachtClick();
+      invoer_actief = true;
+    }
+  } else {
+    c.keuze_kortsluitvermogen_voeding = 3;
+    edit_DCinstellingen(1, c, enkel_kabel, enkel_veiligheid);
+    if (c.keuze_kortsluitvermogen_voeding == 3) edit_DCvoeding(1, c, enkel_veiligheid, 0);
+  }
+  getoond_tip_080 = tip;
+}
+
+void Tkabelu1_form::IMG_close_gidsClick() {
+  P_gids->hide();
+  P_gids_lokatieaanduiding->hide();
+  gids_actief = 0;
+}
+
+void Tkabelu1_form::B_gids_sluitenClick() {
+  IMG_close_gidsClick();
+  toon_alle_invoergroepen();
+  toon_info_alle_velden(false);
+  do_na_wijziging();
+}
+
+// --- Dragging the guide and the tool panels -------------------------------------------------------------
+
+bool Tkabelu1_form::sleep_paneel(QWidget* paneel, QEvent* event) {
+  if (paneel != P_gids && paneel != GB_omrekeningstool && paneel != GB_rekenmachine) return false;
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+    return false;
+  auto* muis = static_cast<QMouseEvent*>(event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (muis->button() != Qt::LeftButton) return false;
+      sleep_actief_ = true;
+      sleep_startpunt_ = muis->globalPosition().toPoint();
+      paneel->grabMouse();
+      return true;
+    case QEvent::MouseMove: {
+      if (!sleep_actief_) return false;
+      const QPoint p = muis->globalPosition().toPoint();
+      if (muis->modifiers() & Qt::ShiftModifier) {
+        // With Shift the panel is sized, never below 21 pixels either way.
+        paneel->setCursor(Qt::SizeFDiagCursor);
+        const QPoint binnen = paneel->mapFromGlobal(p);
+        paneel->resize(binnen.x() > 20 ? binnen.x() : paneel->width(), binnen.y() > 20 ? binnen.y() : paneel->height());
+      } else {
+        paneel->setCursor(Qt::SizeAllCursor);
+        paneel->move(paneel->pos() - sleep_startpunt_ + p);
+        sleep_startpunt_ = p;
+      }
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!sleep_actief_) return false;
+      QLabel* uitleg = paneel == P_gids                 ? L_gids_ukuntditpanelverplaatsenmetdemuis
+                       : paneel == GB_omrekeningstool ? L_tool_ukuntditpanelverplaatsenmetdemuis
+                                                        : L_rekenmachine_ukuntditpanelverplaatsenmetdemuis;
+      uitleg->hide();
+      paneel->unsetCursor();
+      paneel->releaseMouse();
+      sleep_actief_ = false;
+      return true;
+    }
+    default:
+      return false;
+  }
 }

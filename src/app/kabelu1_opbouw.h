@@ -38,6 +38,15 @@ inline int resultaatfontkleur() {
   return kleur_invoer_accent != 0 ? kleur_invoer_accent_font : 0xFFFFFF;
 }
 
+// A designed form: Arial 9 pt, its size times the screen factor, the dialog colour.
+inline void zet_formopmaak(QWidget* form, int breedte, int hoogte) {
+  QFont letter(qt_lettertype(QStringLiteral("Arial")));
+  letter.setPixelSize(schaal(13));
+  form->setFont(letter);
+  form->resize(schaal(breedte), schaal(hoogte));
+  zet_achtergrond(form, kleur_form);
+}
+
 // Background and text colour of a field.
 void zet_kleuren(QWidget* w, int achtergrond, int tekst);
 inline void zet_invoerkleuren(QWidget* w) {

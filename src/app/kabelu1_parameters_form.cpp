@@ -2,6 +2,7 @@
 #include <QFrame>
 
 #include "app/kabelu1_dialogen.h"
+#include "app/berekening.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_legging.h"
 #include "app/kabelu1_opbouw.h"
@@ -103,6 +104,8 @@ void Tkabelu1_form::CbB_kabel_lengteChange() {
     if (!volledig) return;
     toon_gids_volgende_stap();
     do_na_wijziging();
+    // The length and voltage-drop hints speak of the new length.
+    toon_info_alle_velden(false);
   });
 }
 
@@ -229,7 +232,7 @@ void Tkabelu1_form::CB_spanningsverlies_bij_stroom_izClick() {
 // --- Buttons ------------------------------------------------------------------------------------------
 
 void Tkabelu1_form::B_naar_max_afstandClick() {
-  zoek_maximale_lengte([this] { return do_berekening(0, QStringLiteral("u1"), false, 0, true); },
+  zoek_maximale_lengte([] { return do_berekening(true, QString(), false, false, true); },
                        [this](bool aan) { zet_resultaatknoppen_enabled(aan); },
                        [this] { toon_kabel_lengte(true); });
 }

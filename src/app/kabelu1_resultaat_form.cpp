@@ -1,20 +1,38 @@
-// The result group (GB_resultaat) of the calculation form with its run buttons, the marking of stale
-// results after an input, and the entry points of the calculation run. The run itself and the
-// result display come with the calculation run; here the form only calls them.
+// The result group (GB_resultaat) of the calculation form with its run buttons: Calculate, the
+// results the run shows, the marking of stale results after an input, and the graph buttons. The run
+// itself is core logic (berekening.h); the form hands it its windows' services and shows what it wrote.
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMenu>
 #include <QStyle>
 
+#include "app/berekening.h"
+#include "app/kabelu12_form.h"
+#include "app/kabelu1_aanloop.h"
 #include "app/kabelu1_form.h"
+#include "app/kabelu1_hints_form.h"
 #include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_tekening_form.h"
+#include "app/print_kabel.h"
+#include "app/rekenweergave.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/platform.h"
+#include "common/shell.h"
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "model/projektinfo.h"
 #include "model/undo.h"
+#include "report/printerinfo.h"
+#include "texts/circuitteksten.h"
+#include "ui/radiogroep.h"
 
 using namespace kabelu1;
 
@@ -41,12 +59,18 @@ void Tkabelu1_form::bouw_resultaat() {
   E_keuze = resultaatveld(g, "E_keuze", 110, 62, 374);
   L_criteriumniveau = label(g, "L_criteriumniveau", 10, 93, 96);
   P_bargraaf_achtergrond = paneel(g, "P_bargraaf_achtergrond", 110, 91, 374, 16, 0xFFFFFF);
-  P_bargraaf = paneel(P_bargraaf_achtergrond, "P_bargraaf", 0, 0, 0, 16, resultaatkleur());
+  P_bargraaf = new Kriteriumbalk(P_bargraaf_achtergrond, 374);
+  P_bargraaf->setObjectName(QStringLiteral("P_bargraaf"));
+  plaats(P_bargraaf, 0, 0, 374, 16);
+  P_bargraaf->zet_kleur(resultaatkleur());
 
   P_knoppen = maak<QWidget>(g, "P_knoppen", 516, 12, 696, 104);
   QWidget* k = P_knoppen;
   B_calculate = knop(k, "B_calculate", QString(), 0, 0, 120, 48);
   B_calculate->setStyleSheet(QStringLiteral("font-weight: bold"));
+  AI_berekeningisbezig = label(k, "AI_berekeningisbezig", 124, 14, 18, 18);
+  AI_berekeningisbezig->setText(QStringLiteral("⟳"));
+  AI_berekeningisbezig->hide();
   IMG_undo = plaatje(k, "IMG_undo", 128, 12, 24, 24);
   IMG_undo->setPixmap(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(schaal(24)));
   IMG_undo->hide();
@@ -69,8 +93,18 @@ void Tkabelu1_form::bouw_resultaat() {
   B_zoom115 = knop(k, "B_zoom115", QStringLiteral("+"), 648, 26, 22, 22);
   B_zoom85 = knop(k, "B_zoom85", QStringLiteral("-"), 672, 26, 22, 22);
 
+  // The cross-section of the calculated cable, under the buttons.
+  SH_tekening = maak<Kabeldoorsnedetekening>(k, "SH_tekening", 0, 52, 160, 50);
+  SH_tekening->bij_klik = [this] { edit_kabelgegevens_via_tekening(); };
+  L_sh_mm2 = label(k, "L_sh_mm2", 58, 60, 100);
+  L_sh_parallel = label(k, "L_sh_parallel", 58, 80, 100);
+  L_sh_mm2->hide();
+  L_sh_parallel->hide();
+
   connect(B_calculate, &QPushButton::clicked, this, [this] { B_calculateClick(); });
   connect(B_show_graphic, &QPushButton::clicked, this, [this] { B_show_graphicClick(); });
+  connect(B_print_graphic, &QPushButton::clicked, this, [this] { B_print_graphicClick(); });
+  connect(B_more_info, &QPushButton::clicked, this, [this] { B_more_infoClick(); });
   connect(B_print, &QPushButton::clicked, this, [this] {
     if (hoofdvenster.print_kabel) hoofdvenster.print_kabel();
   });
@@ -90,6 +124,33 @@ void Tkabelu1_form::bouw_resultaat() {
   klik_[QStringLiteral("IMG_notitie")] = [this] {
     PMNU_notitieblok12->popup(IMG_notitie->mapToGlobal(QPoint(schaal(30), schaal(10))));
   };
+
+  // The run shows its results on this form and on the further-results form.
+  // The run and the print command show their results on the calculation form of the program (the one
+  // instance); a form that is gone leaves them showing nothing.
+  BerekeningDiensten& d = berekening_diensten();
+  d.toon_starthier = [] { if (kabelu1_form) kabelu1_form->toon_starthier(); };
+  d.toon_motorlijst = [](const QStringList& vermogens) {
+    if (kabelu1_form) kabelu1_form->toon_motorlijst(vermogens);
+  };
+  d.toon_info_alle_velden = [](bool geldig, int plaats) {
+    if (kabelu1_form) kabelu1_form->toon_info_alle_velden(geldig, plaats);
+  };
+  d.zet_print_enabled = [](int soort) {
+    if (!kabelu1_form) return;
+    for (QPushButton* b : {kabelu1_form->B_print, kabelu1_form->B_print_graphic, kabelu1_form->B_show_graphic})
+      b->setVisible(soort == 1);
+    if (kabelu1_form->hoofdvenster.zet_print_enabled) kabelu1_form->hoofdvenster.zet_print_enabled(soort);
+  };
+  d.toon = [](Rekenstap) { if (kabelu1_form) kabelu1_form->toon_rekenweergave(); };
+
+  PrintKabelDiensten& p = print_kabel_diensten();
+  p.zet_resultaatknoppen_enabled = [](bool aan) { if (kabelu1_form) kabelu1_form->zet_resultaatknoppen_enabled(aan); };
+  p.zet_menu_enabled = [](bool aan) {
+    if (kabelu1_form && kabelu1_form->hoofdvenster.menu_enabled) kabelu1_form->hoofdvenster.menu_enabled(aan, aan);
+  };
+  p.focus_op_berekenen = [] { if (kabelu1_form) kabelu1_form->B_calculate->setFocus(); };
+  p.voor_achter_FO = [] { return kabelu1_form ? kabelu1_form->RG_voorachterFO->itemIndex() : 0; };
 }
 
 // --- The run buttons ---------------------------------------------------------------------------------
@@ -97,32 +158,70 @@ void Tkabelu1_form::bouw_resultaat() {
 void Tkabelu1_form::B_calculateClick() {
   if (!B_calculate->isEnabled()) return;
   B_calculate->setEnabled(false);
-  invoer_actief = false;
+  QApplication::restoreOverrideCursor();
   toon_starthier();
+  invoer_actief = false;
+  AI_berekeningisbezig->show();
+  IMG_undo->hide();
+  // The indicator shows before the calculation takes the thread; a pause adds nothing to that.
+  platform().verwerk_gebeurtenissen();
   zet_resultaatknoppen_enabled(false);
+  if (hoofdvenster.backup_voor_berekening) hoofdvenster.backup_voor_berekening();
+  zet_kleuren(CbB_kabel_lengte, 0xFFFFFF, 0);
   toon_belasting_voeding();
+  if (enkel_kabel.overdimensionering > 0) {
+    const QString p = QString::number(enkel_kabel.overdimensionering);
+    const int antwoord = toon_melding(
+        melding_vraag, QString(), "Ingesteld staat dat de kabel overgedimensioneerd moet worden met " + p + " %.",
+        QStringLiteral("Is dat wel juist?"), "The cable is set to be over-dimensioned by " + p + " %.",
+        QStringLiteral("Is that right?"), "Eingestellt ist, dass das Kabel um " + p + " % überdimensioniert wird.",
+        QStringLiteral("Ist das richtig?"), QStringLiteral("Nee, corrigeren"), QStringLiteral("ja"));
+    if (antwoord == melding_knop1) enkel_kabel.overdimensionering = 0;
+  }
   enkel_kabel.max_afstand = -1;
-  do_berekening(0, QStringLiteral("u1"), false, 0, true);
+  if (hoofdvenster.zet_print_enabled) hoofdvenster.zet_print_enabled(1);
+  const bool gelukt = do_berekening(false, QStringLiteral("u1"), false, false, true);
   toon_alle_invoergroepen();
-  zet_resultaatknoppen_enabled(true);
+  // An aborted run never looks like a result: the reshown load values are marked stale again.
+  if (!gelukt) markeer_oud();
+  zet_resultaatknoppen_enabled(gelukt);
   B_calculate->setEnabled(true);
-  IMG_undo->setVisible(undo_aantal >= 2);
+  AI_berekeningisbezig->hide();
+  IMG_undo->setVisible(true);
   invoer_actief = true;
-}
-
-bool Tkabelu1_form::do_berekening(int, const QString&, bool, int, bool) {
-  // The calculation run of the single-cable module is not part of the form; until it is connected a
-  // run reports that it did not complete, so that no stale value is ever shown as a result.
-  berekeningsfout = 1;
-  return false;
+  QApplication::restoreOverrideCursor();
 }
 
 void Tkabelu1_form::zet_resultaatknoppen_enabled(bool aan) {
+  // The buttons that need a result stay off while the last run ended without one.
+  const bool resultaat = aan && berekeningsfout == 0;
   for (QPushButton* b : {B_Vlamboog, B_ageing, B_aanvraagformulier, B_naar_max_afstand, B_more_info,
                          B_calculate_eco, B_print, B_show_graphic, B_print_graphic})
-    b->setEnabled(aan);
-  PAB_printen->setEnabled(aan);
+    b->setEnabled(resultaat);
+  PAB_printen->setEnabled(resultaat);
   IMG_undo->setEnabled(undo_aantal > 1);
+}
+
+void Tkabelu1_form::toon_rekenweergave() {
+  Rekenweergave& w = rekenweergave;
+  for (const QString& naam : w.gewijzigd_kabelu1) {
+    QObject* o = findChild<QObject*>(naam);
+    if (auto* e = qobject_cast<QLineEdit*>(o)) zet_tekst(e, w.kabelu1[naam]);
+    if (auto* c = qobject_cast<QComboBox*>(o)) zet_tekst(c, w.kabelu1[naam]);
+  }
+  w.gewijzigd_kabelu1.clear();
+  if (!w.tekening.getoond) {
+    // The reset of a run: the colours the grouping and voltage-drop hints may have set.
+    zet_kleuren(CbB_maxspanningsverlies, 15793151, 0);
+    zet_kleuren(CbB_kabel_naast_elkaar, 15793151, 0);
+  }
+  SH_tekening->zet(w.tekening);
+  L_sh_mm2->setText(w.tekening.mm2);
+  L_sh_mm2->setVisible(w.tekening.getoond);
+  L_sh_parallel->setText(w.tekening.parallel);
+  L_sh_parallel->setVisible(w.tekening.getoond && !w.tekening.parallel.isEmpty());
+  P_bargraaf->zet_niveau(w.niveau);
+  if (kabelu12_form) kabelu12_form->toon_resultaten(false);
 }
 
 void Tkabelu1_form::IMG_undoClick() {
@@ -132,7 +231,84 @@ void Tkabelu1_form::IMG_undoClick() {
   IMG_undo->setVisible(undo_aantal >= 2);
 }
 
-void Tkabelu1_form::B_show_graphicClick() {}
+void Tkabelu1_form::B_more_infoClick() {
+  if (!kabelu12_form) return;
+  // Showing the further results calculates them.
+  if (kabelu12_form->isVisible())
+    kabelu12_form->B_calculateClick();
+  else
+    kabelu12_form->show();
+  kabelu12_form->raise();
+}
+
+namespace {
+// The notice before a graph: true to calculate and draw, false when the user declined.
+bool eerst_berekenen(const QString& nl, const QString& stop_knop) {
+  if (getoond_melding_080 != 0) return true;
+  const int antwoord = toon_melding(
+      melding_info, QString(), nl, QString(),
+      QStringLiteral("The cable has to be calculated before it can be displayed graphically."), QString(),
+      QStringLiteral("Das Kabel muss berechnet werden, bevor es grafisch angezeigt werden kann."), QString(),
+      QStringLiteral("Bereken"), QStringLiteral("niet meer tonen"), stop_knop, 2);
+  if (antwoord == melding_knop3) return false;
+  if (antwoord == melding_knop2) getoond_melding_080 = 1;
+  return true;
+}
+}  // namespace
+
+void Tkabelu1_form::B_show_graphicClick() {
+  if (eerst_berekenen(QStringLiteral("De kabel moet nog worden berekend alvorens grafisch te kunnen weergeven."),
+                      QStringLiteral("nee")) &&
+      do_berekening(true, QString(), false, false, true)) {
+    if (grafiek_gegevens.nom_stroom <= 0.01) {
+      toon_melding(melding_fout, QString(), QStringLiteral("De stroom is te klein voor grafische weergave."),
+                   QString(), QStringLiteral("The current is too small for graphics view."), QString(),
+                   QStringLiteral("Der Strom ist zu klein für eine grafische Wiedergabe."), QString());
+    } else {
+      if (hoofdvenster.teken_kabelgrafiek) hoofdvenster.teken_kabelgrafiek(false, QString());
+      const QString ververs = kies_taal_of_leeg(QStringLiteral("Ververs grafiek"), QStringLiteral("Refresh graphics"),
+                                                QStringLiteral("Grafik erneuern"));
+      if (!ververs.isEmpty()) B_show_graphic->setText(ververs);
+    }
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+void Tkabelu1_form::B_print_graphicClick() {
+  start_taakbalk_voortgang(0, 1, 0);
+  const int schermtaal = taal_index;
+  berekeningsfout = 0;
+  if (hoofdvenster.plot_graph_enabled) hoofdvenster.plot_graph_enabled(false);
+  [this] {
+    if (!eerst_berekenen(QStringLiteral("De kabel moet nog berekend worden alvorens grafisch te kunnen weergeven."),
+                         QStringLiteral("stop")))
+      return;
+    if (!do_berekening(true, QString(), false, false, true)) return;
+    if (berekeningsfout > 0) {
+      meld_afdrukken_gestopt();
+      return;
+    }
+    PrinterinfoVraag vraag;
+    vraag.modulenummer = 1;
+    vraag.titel = {QStringLiteral("afdruk instellingen: Kabel "), QStringLiteral("print adjustments: Cable"),
+                   QStringLiteral("Druckereinrichtung: Kabel"), QString(), QString(),
+                   QStringLiteral("Печать учреждения: Кабель")};
+    // The description row stays: hiding it would empty the project's description.
+    vraag.omschrijving_rij = true;
+    vraag.pdf_naam = true;
+    vraag.soort = 13;
+    if (!opvragen_printerinfo(vraag, enkel_circuit.tag_nr, enkel_circuit.kast_naam)) return;
+    if (hoofdvenster.printer_kiezen && !hoofdvenster.printer_kiezen()) return;
+    const QDateTime nu = QDateTime::currentDateTime();
+    QString kop = QStringLiteral("Print date : ") + QLocale().toString(nu.date(), QLocale::ShortFormat) +
+                  QStringLiteral(" / ") + QLocale().toString(nu.time(), QLocale::ShortFormat);
+    if (projektinfo.omschrijving.size() >= 2) kop += QStringLiteral("   Tagnr: ") + projektinfo.omschrijving;
+    if (hoofdvenster.teken_kabelgrafiek) hoofdvenster.teken_kabelgrafiek(true, kop);
+  }();
+  taal_index = schermtaal;
+  QApplication::restoreOverrideCursor();
+  if (hoofdvenster.plot_graph_enabled) hoofdvenster.plot_graph_enabled(true);
+}
 
 // --- After an input ----------------------------------------------------------------------------------
 
@@ -149,10 +325,15 @@ void markeer(QLineEdit* e) {
 }  // namespace
 
 void Tkabelu1_form::markeer_resultaten_oud() {
-  zet_taakbalk_voortgang(0);
+  start_taakbalk_voortgang(0, 1, 0);
   zet_resultaatknoppen_enabled(false);
-  if (E_nom_stroom->isReadOnly()) markeer(E_nom_stroom);
+  markeer_oud();
+}
+
+void Tkabelu1_form::markeer_oud() {
+  // The power and the current are results only while they show a computed value.
   if (!E_nom_stroom->isReadOnly()) zet_tekst(CbB_kw, als_oud(CbB_kw->currentText()));
+  if (E_nom_stroom->isReadOnly()) markeer(E_nom_stroom);
   markeer(E_doorsnede_light);
   if (enkel_kabel.nul > 0) markeer(E_nuldoorsnede);
   if (enkel_kabel.aarde > 0) markeer(E_aardedoorsnede);
@@ -161,9 +342,24 @@ void Tkabelu1_form::markeer_resultaten_oud() {
   markeer(E_keuze);
 }
 
+// The one entry of the field hints: after an input (results stale) and at the end of every run.
 void Tkabelu1_form::toon_info_alle_velden(bool na_berekening, int) {
-  if (!na_berekening) markeer_resultaten_oud();
-  toon_kabel_lengte(false);
+  toon_veldhints(*this, na_berekening);
+}
+
+void Tkabelu1_form::toon_motorlijst(const QStringList& vermogens) {
+  const QString tekst = CbB_kw->currentText();
+  stil(CbB_kw, [&](QComboBox* c) {
+    c->clear();
+    c->addItems(vermogens);
+    c->setEditText(tekst);
+  });
+  vul_lijst(CbB_rpm, vul_toerentallen(enkel_circuit));
+}
+
+void Tkabelu1_form::laad_motorlijst() {
+  QStringList vermogens;
+  if (lees_motorlijst(enkel_circuit.freq, vermogens)) toon_motorlijst(vermogens);
 }
 
 void Tkabelu1_form::toon_kabel_lengte(bool als_resultaat) {
@@ -217,7 +413,3 @@ void Tkabelu1_form::toon_voedingskracht_instelling() {
   L_instellen_voedingskracht2->setText(tekst);
 }
 
-// The guide and the converter come with the guide and tool panels; until then they show nothing.
-void Tkabelu1_form::toon_gids_volgende_stap() {}
-
-void Tkabelu1_form::vul_omrekentool() {}

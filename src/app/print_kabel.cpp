@@ -2,7 +2,8 @@
 
 #include <QFileInfo>
 
-#include "app/print_rekenrun.h"
+#include "app/berekening.h"
+#include "app/kabelu1_aanloop.h"
 #include "common/canvas.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
@@ -20,45 +21,19 @@
 
 namespace {
 
-// The thermal settings of the two cables of a converter circuit, kept with their cables.
-int th_bev_voor_FO = 0, th_bev_achter_FO = 0;
-
 PrintKabelDiensten standaard_diensten() {
   PrintKabelDiensten d;
-  d.berekening = print_rekenrun;
+  d.berekening = [](bool printen) { return do_berekening(true, QString(), printen, false, true); };
   d.printer_kiezen = [] { return presenter().printer_kiezen(); };
   d.zet_menu_enabled = [](bool) {};
   d.zet_resultaatknoppen_enabled = [](bool) {};
   d.zet_captions = [] {};
   d.focus_op_berekenen = [] {};
   d.voor_achter_FO = [] { return fo_kabeldeel == 2 ? 1 : 0; };
-  d.bewaar_kabel_voor_FO = [] {
-    kabel_voor_FO = enkel_kabel;
-    kabel_voor_FO_route2 = enkel_kabel_route2;
-    th_bev_voor_FO = enkel_veiligheid.th_bev;
-  };
-  d.bewaar_kabel_achter_FO = [] {
-    kabel_achter_FO = enkel_kabel;
-    kabel_achter_FO_route2 = enkel_kabel_route2;
-    th_bev_achter_FO = enkel_veiligheid.th_bev;
-  };
-  d.herstel_kabel_voor_FO = [] {
-    enkel_kabel = kabel_voor_FO;
-    enkel_kabel_route2 = kabel_voor_FO_route2;
-    fo_kabeldeel = 1;
-    enkel_veiligheid.circuit = 42;
-    // The supply sees the converter's power factor.
-    enkel_circuit.cosphi = enkel_veiligheid.freqomv.fo_arbeidsfactor;
-    enkel_veiligheid.th_bev = th_bev_voor_FO;
-    fo_capacitieve_stroom_a = fo_capacitieve_stroom_b = fo_waarde_c = 0;
-  };
-  d.herstel_kabel_achter_FO = [] {
-    enkel_kabel = kabel_achter_FO;
-    enkel_kabel_route2 = kabel_achter_FO_route2;
-    fo_kabeldeel = 2;
-    enkel_veiligheid.circuit = 40;
-    enkel_veiligheid.th_bev = th_bev_achter_FO;
-  };
+  d.bewaar_kabel_voor_FO = bewaar_kabel_voor_FO;
+  d.bewaar_kabel_achter_FO = bewaar_kabel_achter_FO;
+  d.herstel_kabel_voor_FO = herstel_kabel_voor_FO;
+  d.herstel_kabel_achter_FO = herstel_kabel_achter_FO;
   return d;
 }
 
@@ -84,8 +59,8 @@ struct Momentopname {
     achter_FO = kabel_achter_FO;
     achter_FO_route2 = kabel_achter_FO_route2;
     kabeldeel = fo_kabeldeel;
-    th_voor = th_bev_voor_FO;
-    th_achter = th_bev_achter_FO;
+    th_voor = th_bev_kabel_voor_FO;
+    th_achter = th_bev_kabel_achter_FO;
     fo_a = fo_capacitieve_stroom_a;
     fo_b = fo_capacitieve_stroom_b;
     fo_c = fo_waarde_c;
@@ -102,8 +77,8 @@ struct Momentopname {
     kabel_achter_FO = achter_FO;
     kabel_achter_FO_route2 = achter_FO_route2;
     fo_kabeldeel = kabeldeel;
-    th_bev_voor_FO = th_voor;
-    th_bev_achter_FO = th_achter;
+    th_bev_kabel_voor_FO = th_voor;
+    th_bev_kabel_achter_FO = th_achter;
     fo_capacitieve_stroom_a = fo_a;
     fo_capacitieve_stroom_b = fo_b;
     fo_waarde_c = fo_c;
@@ -124,18 +99,6 @@ PrinterinfoVraag kabelvraag() {
   return v;
 }
 
-void meld_rekenfout() {
-  platform().zet_wachtcursor(false);
-  zet_taakbalk_foutstatus();
-  toon_melding(melding_fout, QString(),
-               QStringLiteral("Afdrukken is gestopt in verband met een fout in een berekening, of u heeft op de "
-                              "escape toets drukt."),
-               QString(), QStringLiteral("Printing is stopped due to a calculation error, or you pressed escape"),
-               QString(),
-               QStringLiteral("Drucken wurde unterbrochen, aufgrund eines Berechnungsfehlers, oder Sie haben die "
-                              "Esc Taste gedrückt."),
-               QString());
-}
 
 // The printout writes its PDF itself; a file of that name is replaced only when the user agrees.
 bool mag_pdf_schrijven() {
@@ -169,6 +132,19 @@ bool print_omvormerkabels(PrintKabelDiensten& d) {
 
 }  // namespace
 
+void meld_afdrukken_gestopt() {
+  platform().zet_wachtcursor(false);
+  zet_taakbalk_foutstatus();
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Afdrukken is gestopt in verband met een fout in een berekening, of u heeft op de "
+                              "escape toets drukt."),
+               QString(), QStringLiteral("Printing is stopped due to a calculation error, or you pressed escape"),
+               QString(),
+               QStringLiteral("Drucken wurde unterbrochen, aufgrund eines Berechnungsfehlers, oder Sie haben die "
+                              "Esc Taste gedrückt."),
+               QString());
+}
+
 PrintKabelDiensten& print_kabel_diensten() {
   return diensten;
 }
@@ -196,7 +172,7 @@ void do_print_kabel() {
     berekeningsfout = 0;
     if (fo_kabeldeel == 0 && !d.berekening(false)) return;
     if (berekeningsfout > 0) {
-      meld_rekenfout();
+      meld_afdrukken_gestopt();
       return;
     }
     opname.neem();

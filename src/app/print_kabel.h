@@ -26,3 +26,6 @@ PrintKabelDiensten& print_kabel_diensten();
 void herstel_print_kabel_diensten();
 
 void do_print_kabel();
+
+// A printout stopped by a calculation that failed: the taskbar in its error state and the message.
+void meld_afdrukken_gestopt();

@@ -14,6 +14,8 @@
 #include "app/bestandscommandos.h"
 #include "app/hoofdvenster.h"
 #include "app/kabelmnu_form.h"
+#include "app/achtergrondbackup.h"
+#include "app/kabelu12_form.h"
 #include "app/kabelu1_form.h"
 #include "app/kiestaalenspanning_form.h"
 #include "app/meldingen_tips.h"
@@ -201,6 +203,12 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   h.wissel_meldingen = wissel_meldingen_aanuit;
   h.menu_enabled = [](bool menus, bool knoppen) { zet_menu_enabled(menus, knoppen); };
   h.print_kabel = [] { if (kabelmnu_form) kabelmnu_form->MNU_Print_cableClick(); };
+  h.backup_voor_berekening = do_backup_inbackgroud_while_calculate;
+  h.zet_print_enabled = zet_print_enabled;
+  h.hints_aanuit = [] { if (kabelmnu_form) kabelmnu_form->MNU_HintsonClick(); };
+  h.plot_graph_enabled = [](bool aan) { if (kabelmnu_form) kabelmnu_form->MNU_Plot_graph->setEnabled(aan); };
+  // The further results of the calculation form; closing only hides them.
+  if (!kabelu12_form) new TKabelu12_form(&hoofd);
 
   // The routines hold the form weakly: a main window made again (the tests) makes its own form.
   const QPointer<Tkabelu1_form> p(f);
@@ -220,6 +228,18 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   k.toon_info_alle_velden = [p](bool na, int plaats) { if (p) p->toon_info_alle_velden(na, plaats); };
   k.zet_ronde_hoeken_starthier = [p] { if (p) p->zet_ronde_hoeken_starthier(); };
   k.toon_grafiek = [p] { if (p) p->B_show_graphicClick(); };
+  k.print_grafiek = [p] { if (p) p->B_print_graphicClick(); };
+  k.reset_gids = [p] { if (p) p->reset_gids(); };
+  // Showing the further results calculates them; a tab the user looked at is shown again.
+  k.toon_verdere_resultaten = [](int tab) {
+    if (!kabelu12_form) return;
+    kabelu12_form->TabSetClick(tab);
+    if (kabelu12_form->isVisible())
+      kabelu12_form->B_calculateClick();
+    else
+      kabelu12_form->show();
+  };
+  k.sluit_verdere_resultaten = [] { if (kabelu12_form) kabelu12_form->hide(); };
 }
 
 int programma_start(QApplication& app) {

@@ -9,6 +9,7 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "help/infotekst.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
@@ -125,6 +126,28 @@ double corrigeer_weerstand_vertind(const lijst2& kabel, double, int, double& wee
     weerstand *= 1.01;
   }
   return weerstand;
+}
+
+double geef_contactweerstand(int module, int deel, const QString& naam, const lijst2& kabel) {
+  (void)module, (void)deel, (void)naam;
+  const int nr = kabel.doorsnedenr;
+  const double S = nr >= 1 && nr <= max_doorsneden ? doorsneden[nr] : 0.0;
+  double R = 0;
+  if (S <= 0.1)
+    R = 0;
+  else if (S < 0.49)
+    R = 0.015;
+  else if (S < 4.1)
+    R = 0.0015;
+  else if (S < 20)
+    R = 0.00015;
+  else if (S < 120)
+    R = 0.000015;
+  else
+    R = 0.000001;
+  // Aluminium and other metals make a worse contact than copper.
+  if (!is_kern_koper(kabel.kabeltype_volgnr)) R *= 2;
+  return R / std::max(1, kabel.parallel);
 }
 
 double geef_brandtemperatuur(const lijst2& kabel) {

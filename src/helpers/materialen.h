@@ -24,5 +24,9 @@ double geef_brandtemperatuur(const lijst2& kabel);
 double geef_soortelijke_warmte_kern(int kabeltype_volgnr);  // J/(kg·K)
 double geef_soortelijke_massa_kern(int kabeltype_volgnr);   // kg/m³
 
+// Contact resistance [ohm] of one connection of the cable, by its conductor area: a copper conductor
+// as the table gives it, any other twice that; shared by the parallel cables.
+double geef_contactweerstand(int module, int deel, const QString& naam, const lijst2& kabel);
+
 // Shows the information dialog; returns its modal result.
 int toon_info_kortsluitduur();

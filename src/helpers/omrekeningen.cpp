@@ -42,9 +42,9 @@ void meld_stootfaktor_te_klein(int module, int deel) {
       QStringLiteral("Der Wert soll aber größer sein und wird deshalb auf 1,4 umgestellt."));
 }
 
-// IEC 60909-0 style fit of the peak factor on R/X.
+// IEC 60909-0, equation (55): kappa = 1.02 + 0.98 e^(-3 R/X).
 double stootfaktor(double rx) {
-  return 1.022 + 0.96899 * std::exp(-3.0301 * rx);
+  return 1.02 + 0.98 * std::exp(-3.0 * rx);
 }
 }  // namespace
 

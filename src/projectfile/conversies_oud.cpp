@@ -12,6 +12,26 @@ void zet_types_naar_default(lijst2& k, lijst5& d) {
   veiligheidtype_serienr_naar_volgnr(1, 0, QString(), d, true);
 }
 
+namespace {
+
+// The renumberings of the cable catalogue (below 633 by 2, below 550 to the first entry, below 640 by
+// 9). They run before the types of these formats become the default type, which they would otherwise
+// move off; the serial number follows the sequence number, so both name the same type.
+void hernummer_oude_kabeltypen(int nr) {
+  if (nr < 633) kabels_oud([](lijst2& k) { k.kabeltype_volgnr += 2; });
+  if (nr < 550) {
+    for (lijst2* k : {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &stamkabel_blok40_kabels[0]})
+      k->kabeltype_volgnr = 1;
+    if (const int n = kabellijst_rij()) {
+      kabellijst_kabels[n].kabeltype_volgnr = 1;
+      zet_kabeltype_serienr(kabellijst_kabels[n]);
+    }
+  }
+  if (nr < 640) kabels_oud([](lijst2& k) { k.kabeltype_volgnr += 9; });
+}
+
+}  // namespace
+
 void converteer_oude_formaten_1(int nr) {
   if (nr < 573)
     for (int j = 1; j <= 20; ++j)
@@ -42,7 +62,7 @@ void converteer_oude_formaten_1(int nr) {
       f(*d);
     reeks(verdeelnet_veiligheden, 1, 50, f);
   }
-  if (nr < 633) kabels_oud([](lijst2& k) { k.kabeltype_volgnr += 2; });
+  hernummer_oude_kabeltypen(nr);
   if (nr < 660) {
     zet_types_naar_default(enkel_kabel, enkel_veiligheid);
     zet_types_naar_default(voorbeveiliging_kabel, voorbeveiliging);
@@ -83,11 +103,6 @@ void converteer_oude_formaten_1(int nr) {
       rij[8] = QString::number(kabellijst_kabels[n].naast_elkaar);
       rij[9] = kabellijst_kabels[n].afgeschermd != 0 ? QStringLiteral("1") : QStringLiteral("0");
     });
-  if (nr < 550) {
-    for (lijst2* k : {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &stamkabel_blok40_kabels[0]})
-      k->kabeltype_volgnr = 1;
-    if (n) kabellijst_kabels[n].kabeltype_volgnr = 1;
-  }
   if (nr < 563) {
     netwerkrijen(1000, [](auto& rij) {
       int w = 0;
@@ -105,7 +120,6 @@ void converteer_oude_formaten_1(int nr) {
 
 void converteer_oude_formaten_2(int nr) {
   if (nr < 640) {
-    kabels_oud([](lijst2& k) { k.kabeltype_volgnr += 9; });
     netwerkrijen(1000, [](auto& rij) {
       int w = 0;
       if (is_geheel(rij[21], w) && w >= 21 && w <= 29 && rij[21] == QString::number(w))
@@ -158,9 +172,11 @@ void converteer_oude_formaten_2(int nr) {
     for (int i = 1; i <= 50; ++i) lijst.push_back(&verdeelnet_veiligheden[i]);
     for (lijst5* d : lijst) {
       int& v = d->veiligheidtype_volgnr;
+      const int was = v;
       if (!is_geldig_type(v)) v = 10;
       // A title row of the catalogue: the entry after it.
       if (v < 2000 && veiligheidstypen.omschr[v][1].startsWith(QLatin1Char('='))) ++v;
+      if (v != was) zet_veiligheidtype_serienr(*d);  // the serial number names the same device
       if (d->tijd_thermisch_vanaf < 5) d->tijd_thermisch_vanaf = 25;
     }
     if (enkel_circuit.lichaamsvochtigheid <= 0) enkel_circuit.lichaamsvochtigheid = 0;

@@ -2,6 +2,7 @@
 
 #include "projectfile/oud_project.h"
 #include "projectfile/projectbestand.h"
+#include "projectfile/vast_project.h"
 
 // The readers of the older formats take their places here as they are built.
 const std::vector<Projectformaat>& projectformaten() {
@@ -14,7 +15,7 @@ const std::vector<Projectformaat>& projectformaten() {
     for (int n : {710, 706, 705, 704, 703, 702, 701, 700, 681, 680, 672, 671, 670, 660, 650, 642, 641, 640,
                   633, 632, 631, 630, 621, 620, 610, 603, 602, 601, 600, 592, 591, 590, 581, 580, 577, 576,
                   575, 574, 573, 572, 571, 570, 569, 568, 567, 566, 565, 564, 563, 562, 561, 560, 551})
-      f.push_back({n, n, false, nullptr});
+      f.push_back({n, n, false, vaste_indeling_lezer(n)});
     f.push_back({55, 550, false, nullptr});
     for (int n : {543, 542, 541}) f.push_back({n, n, false, nullptr});
     for (int n : {54, 53, 52, 51, 50, 44, 43, 42, 41, 40}) f.push_back({n, n * 10, false, nullptr});

@@ -20,6 +20,12 @@ int tekst_als_geheel(QStringView tekst) {
   return static_cast<int>(std::clamp<qint64>(negatief ? -w : w, INT_MIN, INT_MAX));
 }
 
+int vlag_of_getal(QStringView tekst, int waar) {
+  if (tekst.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return waar;
+  if (tekst.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0) return 0;
+  return tekst_als_geheel(tekst);
+}
+
 bool rond_geheel(RegelLezer& l, double waarde, int& uit) {
   const double x = std::nearbyint(waarde);
   if (x < INT_MIN || x > INT_MAX) {

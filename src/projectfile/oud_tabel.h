@@ -83,6 +83,7 @@ struct OudRij {
     QString* (*tekst)(X&, int) = nullptr;
   } doel;  // nullptr: the line is read in its kind and not kept
   Haak haak = nullptr;
+  int als_waar = 1, als_onwaar = 0;      // a TRUE/FALSE line kept in a whole-number field (doel.geheel)
   bool (*aanwezig)(const X&) = nullptr;  // the line is there only when this says so
   qint64 laag = INT_MIN, hoog = INT_MAX;
   bool buiten_bereik_behouden = false;  // outside [laag, hoog]: the field keeps its value (else refused)
@@ -112,6 +113,14 @@ class OudTabel {
   OudTabel& boolean(Formaten f, bool* (*doel)(X&, int)) {
     Rij& r = nieuw(f, OudSoort::boolean);
     r.doel.boolean = doel;
+    return *this;
+  }
+  // A TRUE/FALSE line whose field is a whole number: `waar` or `onwaar` is stored.
+  OudTabel& vlag_geheel(Formaten f, int* (*doel)(X&, int), int waar = 1, int onwaar = 0) {
+    Rij& r = nieuw(f, OudSoort::boolean);
+    r.doel.geheel = doel;
+    r.als_waar = waar;
+    r.als_onwaar = onwaar;
     return *this;
   }
   OudTabel& tekst(Formaten f, QString* (*doel)(X&, int), int max_tekens = 0) {
@@ -240,6 +249,9 @@ QString knip_tekst(QStringView regel, int max);
 // The whole number a text starts with, as the old writers' conversion took it: blanks and a sign in
 // front, the digits up to the first other character; 0 when no digit follows; never fails.
 int tekst_als_geheel(QStringView tekst);
+// A line that held TRUE, FALSE or a number (the minutes of circuit integrity in a fire): TRUE in any
+// case gives `waar`, FALSE 0, anything else the whole number it starts with.
+int vlag_of_getal(QStringView tekst, int waar);
 // Rounds to the nearest whole number (halves to the even one); refuses the line just read when the
 // result does not fit an Integer.
 bool rond_geheel(RegelLezer& l, double waarde, int& uit);
@@ -283,6 +295,12 @@ void lees_rij(X& x, const OudRij<X>& r, bool in_reserve) {
     case OudSoort::boolean: {
       bool kopie = l.boolean_strikt(in_reserve);
       if (l.fout()) return;
+      if (r.doel.geheel) {
+        int* getal = r.doel.geheel(x, r.index);
+        *getal = kopie ? r.als_waar : r.als_onwaar;
+        if (r.haak) r.haak(x, getal, r.index);
+        return;
+      }
       bool* doel = r.doel.boolean ? r.doel.boolean(x, r.index) : &kopie;
       *doel = kopie;
       if (r.haak) r.haak(x, doel, r.index);

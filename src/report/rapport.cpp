@@ -3,8 +3,18 @@
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "model/projektinfo.h"
+#include "model/stepup_ups.h"
 #include "report/aarding_bescherming.h"
+#include "report/aarding_doorsneden.h"
+#include "report/bedrading_schakelkast.h"
 #include "report/belasting.h"
+#include "report/brand_rookklasse.h"
+#include "report/enkeladerig.h"
+#include "report/functiebehoud.h"
+#include "report/kabelgegevens.h"
+#include "report/kortsluitgegevens.h"
+#include "report/motoraanloop.h"
+#include "report/normen.h"
 #include "report/motorgegevens.h"
 #include "report/paginakader.h"
 #include "report/rapport_regel.h"
@@ -13,6 +23,7 @@
 #include "report/schema.h"
 #include "report/softstarter_freqomv.h"
 #include "report/veiligheid_selectiviteit.h"
+#include "report/vlamboog_energie.h"
 #include "report/voedingspunt.h"
 
 namespace {
@@ -28,6 +39,15 @@ const std::array<QString, 6> kop_voedingspunt = {
 const std::array<QString, 6> kop_veiligheid = {
     QStringLiteral("VEILIGHEID"),  QStringLiteral("PROTECTION"), QStringLiteral("ÜBERSCHUTZEINRICHTUNG"),
     QStringLiteral("DÉCLENCHEUR"), QStringLiteral("PROTECTION"), QStringLiteral("БЕЗОПАСНОСТЬ")};
+
+const std::array<QString, 6> kop_kabel = {
+    QStringLiteral("KABEL GEGEVENS"), QStringLiteral("CABLE DATA"), QStringLiteral("KABELDATEN"),
+    QStringLiteral("DONNÉES PAR CÂBLE"), QStringLiteral("CABLE DATA"), QStringLiteral("Кабель для передачи данных")};
+
+const std::array<QString, 6> kop_kortsluiting = {
+    QStringLiteral("GEGEVENS KORTSLUITING"), QStringLiteral("SHORTCIRCUIT DATA"),
+    QStringLiteral("KURZSCHLUSS DATEN"),     QStringLiteral("DATES COURT-CIRCUIT"),
+    QStringLiteral("DATOS CORRIENTE DEL CIRCUITO"), QStringLiteral("КОРОТКОГО ЗАМЫКАНИЯ ДАННЫХ")};
 
 const std::vector<RapportSectie> secties = {
     {"samenvatting",
@@ -67,6 +87,43 @@ const std::vector<RapportSectie> secties = {
      [](const RapportInvoer&) {
        print_frequentie_omvormer(m, d, naam, enkel_circuit, enkel_kabel, enkel_veiligheid, fo_kabeldeel);
      }},
+    {"kabel_gegevens",
+     [](const RapportInvoer& invoer) {
+       print_kabel_gegevens(m, d, naam, enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                            kop_kabel, invoer, true, true, 45345);
+     }},
+    {"brand_en_rookklasse",
+     [](const RapportInvoer&) { print_brand_en_rookklasse(m, d, QStringLiteral(" "), enkel_kabel, {}); }},
+    {"functiebehoud", [](const RapportInvoer&) { print_functiebehoud(m, d, naam, enkel_kabel, enkel_veiligheid); }},
+    {"motor_aanloop",
+     [](const RapportInvoer&) {
+       // The drop over the extra supply cables during the start, where the circuit has them.
+       const double du = tel_extrakabels(enkel_veiligheid) >= 1 ? enkel_kabel.du_over_extrakabel_tijdens_motor_start
+                                                                 : 0.0;
+       print_motor_aanloop_berekend(m, d, naam, enkel_circuit, enkel_kabel, enkel_veiligheid, du);
+     }},
+    {"kortsluiting",
+     [](const RapportInvoer&) {
+       print_gegevens_kortsluiting(m, d, naam, kop_kortsluiting, enkel_circuit, enkel_kabel, enkel_kabel_route2,
+                                   enkel_veiligheid, enkel_veiligheid_serie);
+     }},
+    {"vlamboog",
+     [](const RapportInvoer& invoer) {
+       print_vlamboog_energie(m, d, naam, enkel_circuit, enkel_kabel, enkel_veiligheid, invoer.Ik_beveiliging);
+     }},
+    {"bedrading_schakelkast",
+     [](const RapportInvoer& i) {
+       print_bedrading_schakelkast(m, d, naam, i.kast_du_1, i.kast_du_2, i.kast_doorsnede_1, i.kast_doorsnede_2,
+                                   i.kast_temperatuur, i.kast_temperatuur_eenheid, enkel_kabel, enkel_veiligheid);
+     }},
+    {"aarding_doorsneden",
+     [](const RapportInvoer&) {
+       print_aarding_doorsneden(m, d, naam, true, enkel_circuit, enkel_kabel, enkel_veiligheid);
+     }},
+    {"normen",
+     [](const RapportInvoer&) { print_normen(m, d, naam, enkel_circuit, enkel_kabel, enkel_veiligheid, true); }},
+    {"enkeladerig_configuraties",
+     [](const RapportInvoer&) { print_enkeladerig_configuraties(m, d, naam, false, enkel_kabel); }},
 };
 
 }  // namespace

@@ -67,11 +67,11 @@ void print_vervolgrij(const QString& waarde, const QString& eenheid) {
 }
 
 void print_rij_vet(const QString& label, const QString& tekst, int positie) {
-  RapportUitvoer& u = rapport_uitvoer();
-  u.regel(rapport_kolom, label_kolom(label));
-  u.vet(true);
-  u.tekst_op_kolom(rapport_kolom, positie, tekst);
-  u.vet(false);
+  rapport_uitvoer().regel_met_deel(rapport_kolom, label_kolom(label), positie, tekst, true);
+}
+
+QString r19(const QString& tekst) {
+  return lijn_rechts_uit(tekst, waarde_breedte);
 }
 
 QString fw(double waarde, bool exponent, int breedte) {

@@ -42,6 +42,8 @@ void print_vervolgrij(const QString& waarde, const QString& eenheid = QString())
 // The label line alone, then `tekst` in bold at character `positie` of the same line.
 void print_rij_vet(const QString& label, const QString& tekst, int positie = waarde_positie);
 
+// A text right-aligned in the value column (never cut).
+QString r19(const QString& tekst);
 // formatteer_waarde without rounding or leading blanks, as the sections call it.
 QString fw(double waarde, bool exponent = false, int breedte = 0);
 // A unit written after the value: three blanks and the unit.

@@ -13,6 +13,14 @@ class PrinterUitvoer final : public RapportUitvoer {
   void tekst_op_kolom(int kolom, int positie, const QString& tekst) override {
     print_tekst_op_kolom(kolom, positie, tekst);
   }
+  void regel_met_deel(int kolom, const QString& tekst, int positie, const QString& deel, bool vet_aan) override {
+    // A line that would break the page goes to the next page whole: its second text cannot be drawn
+    // back on a page that is already closed.
+    Canvas& c = printer_canvas();
+    const int h = c.tekst_hoogte(QStringLiteral("dummy"));
+    if (print_ypositie + h * print_regelhoogte > c.pagina_hoogte() - 7 * h) nieuwe_pagina(kolom);
+    RapportUitvoer::regel_met_deel(kolom, tekst, positie, deel, vet_aan);
+  }
   void vet(bool aan) override { print_vet(aan); }
   void onderstreept(bool aan) override { print_onderstreept(aan); }
   RapportOpmaak opmaak() const override {
@@ -44,6 +52,14 @@ PrinterUitvoer printer_uitvoer;
 RapportUitvoer* huidige_uitvoer = &printer_uitvoer;
 
 }  // namespace
+
+void RapportUitvoer::regel_met_deel(int kolom, const QString& tekst, int positie, const QString& deel,
+                                    bool vet_aan) {
+  regel(kolom, tekst);
+  if (vet_aan) vet(true);
+  tekst_op_kolom(kolom, positie, deel);
+  if (vet_aan) vet(false);
+}
 
 RapportUitvoer& rapport_uitvoer() {
   return *huidige_uitvoer;

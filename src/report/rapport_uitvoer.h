@@ -18,6 +18,8 @@ class RapportUitvoer {
   virtual void regel(int kolom, const QString& tekst) = 0;
   // A text on the line just printed, `positie` characters right of column `kolom`.
   virtual void tekst_op_kolom(int kolom, int positie, const QString& tekst) = 0;
+  // A line with a second text at character `positie`, bold when `vet`; the two stay on one page.
+  virtual void regel_met_deel(int kolom, const QString& tekst, int positie, const QString& deel, bool vet);
   virtual void vet(bool aan) = 0;
   virtual void onderstreept(bool aan) = 0;
   virtual RapportOpmaak opmaak() const = 0;

@@ -15,6 +15,7 @@
 
 #include "common/instellingen.h"
 #include "common/presenter.h"
+#include "help/helphaak_qt.h"
 #include "help/helpverwijzingen.h"
 #include "help/infotekst.h"
 #include "qt_presenter.h"
@@ -53,6 +54,8 @@ class HelpHaak : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Enter) {
+      // The reference tables first: they give the control its pictures and related topics too.
+      if (zet_helpverwijzing_bij_binnenkomst(qobject_cast<QWidget*>(o))) return false;
       const QVariant tag = o->property("helptag");
       if (tag.isValid()) zet_helptag(tag.toString());
     } else if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 &&
@@ -73,6 +76,7 @@ void installeer_helphaak() {
   if (haak || !qApp) return;
   haak = new HelpHaak(qApp);
   qApp->installEventFilter(haak);
+  installeer_helpomstandigheden();
 }
 
 Ttovuhelpzieook_form::Ttovuhelpzieook_form(QWidget* parent) : QDialog(parent) {

@@ -89,14 +89,14 @@ TEST_F(Kabelu1Form, EveryTextRowLandsAndEveryListHasTheSameEntriesCountInEachLan
   form().pas_taal_toe(1);
 }
 
-TEST_F(Kabelu1Form, ScreenshotsInThreeLanguages) {
+TEST_F(Kabelu1Form, ScreenshotsInThreeLanguagesWithTheResultsOfACalculation) {
   enkel_veiligheid.circuit = 10;
-  berekening_gedaan = 1;
   form().toon_alle_invoergroepen();
-  form().toon_starthier();
   form().resize(schaal(1243), schaal(882));
-  EXPECT_TRUE(maak_schermafdrukken(&form(), QStringLiteral("Tkabelu1_form"),
-                                   [](int taal) { form().pas_taal_toe(taal); }));
+  EXPECT_TRUE(maak_schermafdrukken(&form(), QStringLiteral("Tkabelu1_form"), [](int taal) {
+    form().pas_taal_toe(taal);
+    form().B_calculateClick();
+  }));
 }
 
 TEST_F(Kabelu1Form, TypedFieldsWriteTheRecordsAndMarkResultsStale) {
@@ -186,11 +186,11 @@ TEST_F(Kabelu1Form, LoadTypeChosenInTheListSetsTheCircuitAndTheCable) {
 }
 
 TEST_F(Kabelu1Form, EnterAnywhereStartsTheCalculation) {
-  berekeningsfout = 0;
+  berekening_gedaan = 0;
   QApplication::setActiveWindow(&form());
   form().E_cosinus->setFocus();
   QTest::keyClick(form().E_cosinus, Qt::Key_Return);
-  EXPECT_EQ(berekeningsfout, 1) << "the calculation ran (it reports the run that is not connected yet)";
+  EXPECT_EQ(berekening_gedaan, 1) << "the calculation ran";
   EXPECT_TRUE(invoer_actief);
   EXPECT_TRUE(form().B_calculate->isEnabled());
 
@@ -214,6 +214,14 @@ TEST_F(Kabelu1Form, EnteringAGroupUncoversItsButtonsUntilTheMouseIsBackOnTheForm
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("kabelu1.CbB_freq"));
   QApplication::sendEvent(form().L_aanrakingsveilig_tijd, &binnen);
   EXPECT_EQ(helpinfo.item_tag, QStringLiteral("kabelu1.CbB_aanraakveilig"));
+}
+
+TEST_F(Kabelu1Form, HelpOnEntryFollowsTheReferenceTablesOverTheFormsOwnTags) {
+  QEvent binnen(QEvent::Enter);
+  enkel_kabel.een_aderig = false;
+  QApplication::sendEvent(form().CB_aantalbanen_ernaastonder, &binnen);
+  EXPECT_EQ(helpinfo.item_tag, QStringLiteral("edit_aantalbanen_ernaastonder.CbB_aantalbanen_eronder"));
+  EXPECT_FALSE(helpinfo.zie_ook[1].link.isEmpty()) << "the related topics of the table come along";
 }
 
 TEST_F(Kabelu1Form, StartHereClickHidesAllBalloonsAndMenuOpensNotesPad2) {

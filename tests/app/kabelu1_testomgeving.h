@@ -7,6 +7,12 @@
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "common/woorden.h"
+#include "engine/beveiligingsgrootte.h"
+#include "engine/kabelberekening.h"
+#include "engine/karakteristiek.h"
+#include "engine/ontwerpstroom.h"
+#include "engine/uitschakelstroom.h"
+#include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
@@ -59,7 +65,55 @@ inline void zet_kabelu1_beginstand() {
   advancedmode = 2;
   trafo_gekoppeld_enkel = false;
   invoer_actief = true;
+  // What the country rules give at start-up (Netherlands, IEC 60269 / IEC 60898).
+  conventionele_tijd = 3600;
+  factor_I2 = 1.45;
   wis_historie(undo_pagina_enkel);
+}
+
+// The circuit the calculation's tests share: a 30 kW static load at 400 V, cos 0.9, on 80 m, with the
+// fault currents calculated.
+inline void zet_testcircuit() {
+  lijst1& c = enkel_circuit;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 30;
+  c.cosphi = 0.9;
+  c.doeGeenKortsluitberekening = false;
+  enkel_veiligheid.circuit = circuit_statisch_kw;
+  enkel_kabel.lengte = 80;
+  enkel_kabel.overdimensionering = 0;
+  enkel_kabel.max_afstand = -1;
+}
+
+// The engine's own steps on copies of the records, in the run's order: what the run must show.
+struct Engineuitkomst {
+  lijst1 circuit;
+  lijst2 kabel;
+  lijst5 veiligheid;
+  double nom_stroom = 0;  // the design current before any correction
+};
+inline Engineuitkomst bereken_met_engine() {
+  Engineuitkomst e{enkel_circuit, enkel_kabel, enkel_veiligheid};
+  lijst1& c = e.circuit;
+  lijst2& k = e.kabel;
+  lijst5& v = e.veiligheid;
+  lijst2 k2 = enkel_kabel_route2;
+  lijst5 vs = enkel_veiligheid_serie;
+  bool afbreken = false;
+  double P_as = 0, P_in = 0;
+  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbreken);
+  e.nom_stroom = c.nom_stroom;
+  bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbreken);
+  v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbreken);
+  v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false, false, c,
+                                           v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
+                                           QString(), QString(), 20011, 1, false, true, false, afbreken);
+  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, k2, v, vs, false, afbreken);
+  EXPECT_FALSE(afbreken);
+  return e;
 }
 
 class Kabelu1Test : public ::testing::Test {

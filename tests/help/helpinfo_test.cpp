@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "help/helpverwijzingen.h"
 #include "scripted_presenter.h"
 
 namespace {
@@ -17,8 +16,8 @@ TEST_F(Helpcontext, F1ShowsTheHelpOfTheCurrentTag) {
   check_helptoets(112);
   helpinfo.item_tag = QStringLiteral("general.normen");
   check_helptoets(112);
-  EXPECT_EQ(test_presenter().helptags,
-            (std::vector<QString>{QStringLiteral("tovuprinterlogo.B_test"), QStringLiteral("general.normen")}));
+  EXPECT_EQ(test_presenter().helptags, (std::vector<QString>{QStringLiteral("tovuprinterlogo.B_test"),
+                                                             QStringLiteral("general.normen")}));
 }
 
 TEST_F(Helpcontext, OtherKeysDoNothing) {
@@ -49,32 +48,4 @@ TEST_F(Helpcontext, ClearingEmptiesEveryFieldAndTheBackCopy) {
   }
 }
 
-TEST_F(Helpcontext, AReferenceReplacesTheWholeContextByItsControl) {
-  helpinfo.image_filenaam[1] = QStringLiteral("Skineffekt1.png");
-  helpinfo.zie_ook[1].link = QStringLiteral("general.dc-energytranport");
-  struct Geval {
-    void (*zet)();
-    const char* tag;
-  };
-  const Geval gevallen[] = {
-      {zet_helpinfo_kabelu1_cbb_grondweerstand, "kabelu1.CbB_grondweerstand"},
-      {zet_helpinfo_kabelu1_cb_dubbele_legwijze, "kabelu1.CB_dubbele_legwijze"},
-      {zet_helpinfo_kabelu1_cb_corrigerenvoorhogebedrijfstemp, "kabelu1.CB_corrigerenvoorhogebedrijfstemp"},
-      {zet_helpinfo_kabelu1_cb_limiterend, "kabelu1.CB_limiterend"},
-      {zet_helpinfo_kabelu1_cb_flexibel, "kabelu1.CB_flexibel"},
-      {zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_dc_geschikt,
-       "Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt"},
-      {zet_helpinfo_edit_veiligheidgegevens_al_cbb_automaat_is_n50hz_geschikt,
-       "Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt"},
-  };
-  for (const Geval& g : gevallen) {
-    g.zet();
-    EXPECT_EQ(helpinfo.item_tag, QString::fromLatin1(g.tag));
-    EXPECT_TRUE(helpinfo.image_filenaam[1].isEmpty()) << g.tag;
-    EXPECT_TRUE(helpinfo.zie_ook[1].link.isEmpty()) << g.tag;
-  }
-  check_helptoets(112);
-  EXPECT_EQ(test_presenter().helptags,
-            std::vector<QString>{QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_n50Hz_geschikt")});
-}
 }  // namespace

@@ -195,11 +195,13 @@ TEST_F(Omrekeningen, TheTransformerModuleTakesTheRatioOfItsTransformer) {
   EXPECT_NEAR(R / X, 0.1, 1e-12);
 }
 
-TEST_F(Omrekeningen, PeakFactor) {
+TEST_F(Omrekeningen, PeakFactorIsTheOneOfIec60909) {
   lijst1 c = testcircuit();
-  EXPECT_NEAR(bereken_stootfaktor(1, 0, QString(), 0, 1, c, 0), 1.022 + 0.96899, 1e-12);
-  EXPECT_NEAR(bereken_stootfaktor(1, 0, QString(), 1, 10, c, 0), 1.022 + 0.96899 * std::exp(-0.30301), 1e-12);
-  EXPECT_NEAR(bereken_stootfaktor_uit_rx(1, 0, 0.1), 1.022 + 0.96899 * std::exp(-0.30301), 1e-12);
+  // IEC 60909-0, equation (55): 2.0 for a purely inductive loop, 1.746 at R/X = 0.1, 1.02 resistive.
+  EXPECT_NEAR(bereken_stootfaktor(1, 0, QString(), 0, 1, c, 0), 2.0, 1e-12);
+  EXPECT_NEAR(bereken_stootfaktor(1, 0, QString(), 1, 10, c, 0), 1.02 + 0.98 * std::exp(-0.3), 1e-12);
+  EXPECT_NEAR(bereken_stootfaktor_uit_rx(1, 0, 0.1), 1.746, 5e-4);
+  EXPECT_NEAR(bereken_stootfaktor_uit_rx(1, 0, 100), 1.02, 1e-9);
   EXPECT_TRUE(meldingen().empty());
   c.acdc_is_ac = false;
   EXPECT_DOUBLE_EQ(bereken_stootfaktor(1, 0, QString(), 1, 0, c, 0), 1.0);

@@ -104,8 +104,8 @@ TEST(Conversies, Format710GetsTheBuildStepsInOrderAndShieldCodesMoveTwice) {
 }
 
 TEST(Conversies, TheOldestFormatRunsEveryStepWithItsNoticesInOrder) {
-  // An empty network table but for the cells under test: the steps move other columns into them.
-  for (auto& rij : netwerk_tabel.cel) rij.fill(QString());
+  // Rows without a name: the older table layout (below 542) moves the columns of named rows.
+  for (int r = 1; r <= 3; ++r) netwerk_cel(0, r).clear();
   netwerk_cel(21, 1) = QStringLiteral("21");
   netwerk_cel(21, 2) = QStringLiteral("10");
   netwerk_cel(21, 3) = QStringLiteral("30");

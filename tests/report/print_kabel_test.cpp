@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/print_rekenrun.h"
+#include "app/berekening.h"
 #include "common/instellingen.h"
 #include "common/printen.h"
 #include "common/register.h"
@@ -88,7 +88,7 @@ class PrintKabel : public RapportTest {
 }  // namespace
 
 TEST_F(PrintKabel, PrintsTheReportOfTheCalculatedCableAndLeavesTheRecordsAsTheUserHadThem) {
-  ASSERT_TRUE(print_rekenrun(false));
+  ASSERT_TRUE(do_berekening(true, QString(), false, false, true));
   const double Ib = enkel_circuit.nom_stroom;
   const int doorsnede = enkel_kabel.doorsnedenr;
   projektinfo.omschrijving = QStringLiteral("NoName");

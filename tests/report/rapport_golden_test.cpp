@@ -1,5 +1,6 @@
 // The whole report of four calculated circuits, part by part, against golden line lists: a motor on
-// a fuse (in every report language), a PV array, a DC load and a TT system.
+// a fuse (in every report language), a PV array, a DC load, a TT system and a motor on two routes, the
+// second in the ground, with every printed option on.
 #include "common/instellingen.h"
 #include "model/modules.h"
 #include "rapport_omgeving.h"
@@ -12,12 +13,14 @@ class RapportGolden : public RapportTest {};
 struct Circuit {
   const char* naam;
   void (*zet)();
+  bool volledig;  // with every value the run hands the report
 };
 const Circuit circuits[] = {
-    {"motor_zekering", &RapportTest::zet_motor_met_zekering},
-    {"pv", &RapportTest::zet_pv},
-    {"dc", &RapportTest::zet_dc},
-    {"tt", &RapportTest::zet_tt},
+    {"motor_zekering", &RapportTest::zet_motor_met_zekering, false},
+    {"pv", &RapportTest::zet_pv, false},
+    {"dc", &RapportTest::zet_dc, false},
+    {"tt", &RapportTest::zet_tt, false},
+    {"motor_twee_routes", &RapportTest::zet_motor_twee_routes, true},
 };
 const char* const talen[6] = {"nl", "en", "de", "fr", "es", "6"};
 
@@ -28,7 +31,7 @@ TEST_F(RapportGolden, EachCircuitPrintsItsPartsAsTheGoldenListsInEnglish) {
     SCOPED_TRACE(c.naam);
     SetUp();
     c.zet();
-    RapportInvoer invoer;
+    RapportInvoer invoer = c.volledig ? invoer_twee_routes() : RapportInvoer{};
     invoer.du_schema = enkel_kabel.du_over_kabel;
     vergelijk_golden(QString::fromLatin1(c.naam) + QStringLiteral("_en"), rapport_per_deel(invoer));
   }

@@ -11,7 +11,9 @@
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "model/parameters.h"
 #include "model/projektinfo.h"
 #include "model/veiligheidstypen.h"
 #include "report/paginakader.h"
@@ -27,6 +29,7 @@ struct Beginstand {
   doorsnede_reeks doorsneden;
   doorsnede_namenreeks namen;
   QString eenheid;
+  std::array<vlamboog_locatie, 3> vlamboog;
 };
 Beginstand beginstand;
 
@@ -50,7 +53,8 @@ void RapportTest::SetUpTestSuite() {
   schrijf_registry_string(registersleutel, "ACDC", "AC");
   initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
   beginstand = {enkel_circuit,    voorbeveiliging_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
-                enkel_veiligheid_serie, voorbeveiliging,   doorsneden,  doorsnede_namen,    eenheid_doorsnede};
+                enkel_veiligheid_serie, voorbeveiliging,   doorsneden,  doorsnede_namen,    eenheid_doorsnede,
+                vlamboog_gegevens};
 }
 
 void RapportTest::SetUp() {
@@ -64,6 +68,7 @@ void RapportTest::SetUp() {
   doorsneden = beginstand.doorsneden;
   doorsnede_namen = beginstand.namen;
   eenheid_doorsnede = beginstand.eenheid;
+  vlamboog_gegevens = beginstand.vlamboog;
   taal_index = 1;
   taal_keuze = 1;
   land_index = 0;
@@ -96,9 +101,27 @@ QStringList RapportTest::neem_regels() {
   return r;
 }
 
+QString RapportTest::rij(const QStringList& regels, const QString& label) {
+  for (const QString& t : regels)
+    if (t.startsWith(label)) return t;
+  return QStringLiteral("<none>");
+}
+
+QString RapportTest::waarde(const QStringList& regels, const QString& label) {
+  const QString t = rij(regels, label);
+  const qsizetype i = t.indexOf(QLatin1Char(':'));
+  return i < 0 ? t : t.mid(i + 1).trimmed();
+}
+
 int doorsnede_nr(double mm2) {
   for (int i = 1; i <= max_doorsneden; ++i)
     if (std::fabs(doorsneden[i] - mm2) < 1e-6) return i;
+  return 0;
+}
+
+int kabeltype_serie(int serienr) {
+  for (int nr = 1; nr <= max_kabeltypen; ++nr)
+    if (kabeltypen.serienr[nr] == serienr) return nr;
   return 0;
 }
 
@@ -276,6 +299,125 @@ void RapportTest::zet_tt() {
   k.aardverspreidingsweerstand = 30;
   k.Stroom_door_de_nul = 2.9;
   k.Spanning_op_de_nul = 1.3;
+}
+
+void RapportTest::zet_motor_twee_routes() {
+  zet_motor_met_zekering();
+  lijst1& c = enkel_circuit;
+  lijst2& k = enkel_kabel;
+  lijst2& k2 = enkel_kabel_route2;
+  c.kortsluitstroom_max = 8500;
+  c.kortsluitstroom_min = 2100;
+  c.kortsluitstroom_foutstroom = 1900;
+  c.kortsluitstroom_max_symmetrisch = 8600;
+  c.kortsluitstroom_max_asymmetrisch_2 = 7450;
+  c.kortsluitstroom_max_asymmetrisch_1 = 4300;
+  c.kortsluitstroom_max_onbegrensd = 9100;
+  c.kortsluitstroom_afschakeltijd = 0.05;
+  c.bedrijfs_uren = 4000;
+  c.bedrijfs_uren_jaren = 20;
+  c.werkelijke_werktuig_belasting = 80;
+  k.kabeltype_volgnr = kabeltype_serie(1004);
+  k.doorsnedenr = doorsnede_nr(25);
+  k.nul = 2;
+  k.aarde = 1;
+  k.lengte = 60;
+  k.dubbele_legwijze = true;
+  k.dubbele_legwijze_omschr = QStringLiteral("along the facade");
+  k.legwijze = legwijze_C;
+  k.configuratie = 2;
+  k.temp_amb = 30;
+  k.naast_elkaar = 3;
+  k.max_afstand = 180;
+  k.dumax = 5;
+  k.du_over_kabel = 1.62;
+  k.du_over_kabel_tijdens_motor_start = 8.9;
+  k.kbl_R = 0.0448;
+  k.kbl_XL = 0.0081;
+  k.kbl_XC = 2.1e6;
+  k.kbl_adertemp = 61.3;
+  k.kbl_adertemp_bij_overbelasting = 84.2;
+  k.kbl_buitenkanttemp = 44.7;
+  k.iz_kabel_tabelA52_legfactoren = 101;
+  k.iz_kabel_tabelA52_config_en_legfaktoren = 96.5;
+  k.kriteriumgrens.i_keuze = 3;
+  k.kriteriumgrens.s_keuze = QStringLiteral("voltage drop");
+  k.kriteriumgrens.spanningsverlies_niveau = 92;
+  k.K2S2 = QStringLiteral("12.8");
+  k.k_kabelfaktor = QStringLiteral("143");
+  k.i2t001 = QStringLiteral("0.74");
+  k.kA1sec = QStringLiteral("9.1");
+  k.netto_prijs = 1234;
+  k.montage_tijd = 6;
+  k.brandklassen.printen = true;
+  k.brandklassen.land = 0;
+  k.brandklassen.Gebruiksfunctie = 10;
+  k.brandklassen.Grenswaarden = 2;
+  k.brandklassen.Vrijgesteld = 2;
+  k.is_fb = 60;
+  k.fb_spanningsverlieshandhaventijdensbrand = true;
+  k.fb_deel = 40;
+  k.EX_ja = true;
+  k.EX_Tnr = 3;
+  k.korterelevensduur = 1;
+  k.wizard_naast_elkaar.printen = true;
+  k.wizard_naast_elkaar.berekend_aantal = 3;
+  k.wizard_naast_elkaar.aantal_ingevoerd = 2;
+  k.wizard_naast_elkaar.aantal_keuzen = 2;
+  k.wizard_naast_elkaar.belasting = {0, 80, 60};
+  k.wizard_naast_elkaar.gelijktijdig = {0, 100, 50};
+  k.wizard_naast_elkaar.lengte = {0, 25, 40};
+  k.wizard_naast_elkaar.dikte = {0, 1, 2};
+  k.wizard_naast_elkaar.ernaastcorrectberekend = {false, true, false};
+  k2 = k;
+  k2.dubbele_legwijze = false;
+  k2.legwijze = legwijze_D_grond;
+  k2.lengte = 40;
+  k2.temp_amb = 15;
+  k2.kbl_adertemp = 52.8;
+  k2.kbl_adertemp_bij_overbelasting = 0;
+  k2.kbl_buitenkanttemp = 31.9;
+  k2.grondweerstand_d = 1.0;
+  k2.grondweerstand_d_verhoogd = 1.2;
+  k2.grondkabeldiepte = 0.7;
+  k2.grond_intermittend_keuze = 2;
+  for (int uur = 1; uur <= 24; ++uur) k2.grond_intermittend_array[static_cast<size_t>(uur)] = uur <= 8 ? 50 : 100;
+  k2.grondwaterwizard.printen = true;
+  k2.grondwaterwizard.grondsoort_pendulair = 3;
+  k2.grondwaterwizard.grondsoort_funicu_capillair = 6;
+  k2.grondwaterwizard.berekende_grondsoort = 1;
+  k2.grondwaterwizard.regenval = 1;
+  k2.grondwaterwizard.diepte_funicu_capillair = 60;
+  k2.grondwaterwizard.diepte_kabels = 70;
+  k2.grondwaterwizard.diepte_grondwater = 180;
+  k.grond_intermittend_keuze = 2;
+  k.grond_intermittend_array = k2.grond_intermittend_array;
+  lijst5& v = enkel_veiligheid;
+  v.tijd_magn_vanaf = 0.1;
+  v.aanraak_veilig_afschakeltemp_berekend = 148;
+  v.temp_panel = 35;
+  vlamboog_gegevens[1].printen = true;
+  vlamboog_gegevens[1].werkafstand = 46;
+  vlamboog_gegevens[2].werkafstand = 46;
+}
+
+RapportInvoer RapportTest::invoer_twee_routes() {
+  RapportInvoer i;
+  i.I_cap = 55.1;
+  i.P_vol = 410;
+  i.P_verlies = 262;
+  i.kwh_verlies = QStringLiteral("1048");
+  i.co2 = QStringLiteral("0.42");
+  i.kosten_info = true;
+  i.Ik_beveiliging = 24500;
+  i.kast_du_1 = 0.4;
+  i.kast_du_2 = 0.3;
+  i.kast_doorsnede_1 = QStringLiteral("25");
+  i.kast_doorsnede_2 = QStringLiteral("16");
+  i.kast_temperatuur = QStringLiteral("56");
+  i.kast_temperatuur_eenheid = QStringLiteral("°C");
+  i.du_schema = 1.62;
+  return i;
 }
 
 QString RapportTest::rapport_per_deel(const RapportInvoer& invoer) {

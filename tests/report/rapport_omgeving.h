@@ -14,6 +14,10 @@ class RapportTest : public ::testing::Test {
 
   // Lines of the recording as text, and the recording emptied.
   QStringList neem_regels();
+  // The first line that starts with `label`, or "<none>".
+  static QString rij(const QStringList& regels, const QString& label);
+  // What follows the first colon of that line, trimmed.
+  static QString waarde(const QStringList& regels, const QString& label);
 
   // Circuits: a 30 kW motor on a gG fuse with a known supply, a PV array on a C breaker with the
   // permitted dip, a DC load without short-circuit calculation, a static load in a TT system on
@@ -22,6 +26,12 @@ class RapportTest : public ::testing::Test {
   static void zet_pv();
   static void zet_dc();
   static void zet_tt();
+  // The motor of zet_motor_met_zekering on a cable of two routes, the second in the ground, with the
+  // results a completed run leaves and every printed option on: fire class, functional preservation,
+  // EX zone, arc flash, cyclic ground load, grouping wizard and groundwater wizard.
+  static void zet_motor_twee_routes();
+  // What the run hands the report for that circuit.
+  static RapportInvoer invoer_twee_routes();
 
   // First catalogue entry (beyond the user's own) of a device kind; 0 when none.
   static int veiligheidtype_van_soort(int soort);
@@ -46,3 +56,5 @@ inline void PrintTo(const QString& tekst, std::ostream* uit) {
 
 // The size number of a cross-section in mm² of the active size table.
 int doorsnede_nr(double mm2);
+// The sequence number of the catalogue's cable type with that serial number; 0 when none.
+int kabeltype_serie(int serienr);

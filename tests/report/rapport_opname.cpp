@@ -1,7 +1,8 @@
 #include "rapport_opname.h"
 
 void RapportOpname::regel(int kolom, const QString& tekst) {
-  regels.push_back({kolom, tekst, vet_ && !tekst.isEmpty(), opmaak_.regelhoogte});
+  regels.push_back({kolom, tekst, vet_ && !tekst.isEmpty(), opmaak_.regelhoogte, opmaak_.grootte,
+                    onderstreept_ && !tekst.isEmpty()});
   pagina_begonnen_ = false;
 }
 

@@ -12,6 +12,8 @@ struct OpgenomenRegel {
   QString tekst;
   bool vet = false;
   double regelhoogte = 1.1;  // the line spacing it was advanced with
+  int grootte = 10;          // the font size it was printed in
+  bool onderstreept = false;
 };
 
 class RapportOpname : public RapportUitvoer {

@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/print_kabel.h"
 #include "common/instellingen.h"
 #include "common/notities.h"
 #include "common/printen.h"
 #include "common/register.h"
+#include "common/woorden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/initialisatie.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/parameters.h"
+#include "model/projektinfo.h"
+#include "model/registerdefaults.h"
+#include "model/veiligheidstypen.h"
+#include "report/printerinfo.h"
+#include "report/rapport_regel.h"
 #include "scripted_presenter.h"
+#include "test_omgeving.h"
 #include "ui/qt_canvas.h"
 
 namespace {
@@ -20,6 +35,79 @@ QString uitvoer(const QString& programma, const QStringList& argumenten) {
   p.start(programma, argumenten);
   if (!p.waitForFinished(20000)) return {};
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The print-information dialog confirmed in English with the cost information chosen.
+class MetKosten : public PrinterinfoScherm {
+ public:
+  int toon(PrinterinfoVenster& v) override {
+    v.CbB_printertaal.zet_itemindex(1);
+    v.RG_includecalc_info = 0;
+    return 1;
+  }
+};
+
+int kabeltype_serie(int serienr) {
+  for (int nr = 1; nr <= max_kabeltypen; ++nr)
+    if (kabeltypen.serienr[nr] == serienr) return nr;
+  return 0;
+}
+
+// A 30 kW motor on a gG fuse, fed by a known supply, on a copper XLPE cable of two routes: 50 m on a
+// tray along the facade, then 40 m in the ground, with fire class, arc flash and costs printed.
+void zet_representatief_circuit() {
+  programmamap = test_data_map();
+  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
+  schrijf_registry_string(registersleutel, "Hz", "50");
+  schrijf_registry_string(registersleutel, "ACDC", "AC");
+  initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
+  conventionele_tijd = 3600;
+  factor_I2 = 1.45;
+  lijst1& c = enkel_circuit;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 30;
+  c.cosphi = 0.86;
+  c.rpm = 1480;
+  c.doeGeenKortsluitberekening = false;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  c.kortsluitvermogen_voeding_max = 25;
+  c.kortsluitvermogen_voeding_min = 10;
+  c.tag_nr = QStringLiteral("P-101");
+  c.kast_naam = QStringLiteral("MCC-1");
+  c.bedrijfs_uren = 4000;
+  c.bedrijfs_uren_jaren = 20;
+  c.werkelijke_werktuig_belasting = 80;
+  lijst5& v = enkel_veiligheid;
+  v.circuit = 10;
+  // gG NH (IEC 60269-2) 6-1250 A of the shipped catalogue: a fuse the motor's starting current does not
+  // blow (a gG D stops at 63 A).
+  v.veiligheidtype_volgnr = 12;
+  lijst2& k = enkel_kabel;
+  k.kabeltype_volgnr = kabeltype_serie(1004);
+  k.lengte = 50;
+  k.legwijze = legwijze_C;
+  k.dubbele_legwijze = true;
+  k.dubbele_legwijze_omschr = QStringLiteral("along the facade");
+  k.max_afstand = -1;
+  k.brandklassen.printen = true;
+  k.brandklassen.land = 0;
+  k.brandklassen.Gebruiksfunctie = 10;
+  k.brandklassen.Grenswaarden = 2;
+  k.brandklassen.Vrijgesteld = 2;
+  lijst2& k2 = enkel_kabel_route2;
+  k2.kabeltype_volgnr = k.kabeltype_volgnr;
+  k2.lengte = 40;
+  k2.legwijze = legwijze_D_grond;
+  k2.dubbele_legwijze_omschr = QStringLiteral("under the yard");
+  k2.grondweerstand_d = 1.0;
+  k2.grondkabeldiepte = 0.7;
+  k2.temp_amb = 15;
+  vlamboog_gegevens[1].printen = true;
+  projektinfo.omschrijving = QStringLiteral("Pump 3");
+  projektinfo.projektnaam = QStringLiteral("Waterworks North");
 }
 
 }  // namespace
@@ -66,6 +154,31 @@ TEST(Pdf, PrintoutIsWrittenAsPdfWithItsTextPagesAndFixedPitchFont) {
   EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << qPrintable(fonts);
 }
 
+TEST(Pdf, ValueDrawnBesideItsLabelStaysOnTheLabelsPage) {
+  QTemporaryDir map;
+  const QString pdf = map.filePath(QStringLiteral("rijen.pdf"));
+  schrijf_registry_string(registersleutel, "logo_filename", "");
+  logo_melding_uit = 1;
+  QtCanvas canvas;
+  canvas.zet_pdf_uitvoer(pdf);
+  installeer_printer_canvas(&canvas);
+  taal_index = 1;
+  ASSERT_TRUE(start_printen(true, 10, 1.1, QStringLiteral("Courier New")));
+  for (int i = 1; i <= 140; ++i) print_rij_vet(QStringLiteral("Label %1").arg(i), QStringLiteral("value %1").arg(i));
+  stop_printen();
+  installeer_printer_canvas(nullptr);
+  const QStringList regels =
+      uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(QLatin1Char('\n'));
+  int gevonden = 0;
+  for (const QString& r : regels) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*Label (\\d+)\\s*:\\s*(.*)$")).match(r);
+    if (!m.hasMatch()) continue;
+    ++gevonden;
+    EXPECT_EQ(m.captured(2).trimmed(), QStringLiteral("value ") + m.captured(1)) << qPrintable(r);
+  }
+  EXPECT_EQ(gevonden, 140);
+}
+
 TEST(Pdf, UnwritablePdfStopsThePrintoutWithTheWarning) {
   QtCanvas canvas;
   canvas.zet_pdf_uitvoer(QStringLiteral("/proc/geen/rapport.pdf"));
@@ -75,4 +188,60 @@ TEST(Pdf, UnwritablePdfStopsThePrintoutWithTheWarning) {
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0),
             QStringLiteral("Printing stopped, possibly because the PDF is still open."));
+}
+
+TEST(Pdf, RepresentativeReportIsWrittenAndRenderedPageByPage) {
+  zet_representatief_circuit();
+  zet_meldingen_uit(false);
+  zet_tips_uit(false);
+  getoond_melding_152 = 1;
+  schrijf_registry_string(registersleutel, "logo_filename", "");
+  logo_melding_uit = 1;
+  schrijf_registry_string(registersleutel, "printerletterfont", "Courier New");
+  QTemporaryDir map;
+  const QString pdf = map.filePath(QStringLiteral("rapport.pdf"));
+  MetKosten scherm;
+  installeer_printerinfo_scherm(&scherm);
+  QtCanvas canvas;
+  canvas.zet_pdf_uitvoer(pdf);
+  installeer_printer_canvas(&canvas);
+  taal_keuze = 1;
+  do_print_kabel();
+  installeer_printer_canvas(nullptr);
+  installeer_printerinfo_scherm(nullptr);
+  zet_meldingen_uit(true);
+  zet_tips_uit(true);
+
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString tekst = uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  for (const char* regel : {"CABLE DATA", "(along the facade)", "(under the yard)",
+                            "Thermal ground resistance (20 °C)", "LOSSES", "PRICE INDICATION", "FIRE AND SMOKE CLASS",
+                            "MOTOR DATA STARTING CALCULATED", "SHORTCIRCUIT DATA", "Cable pass energy at 0-1 sec",
+                            "ARC ENERGY", "LOCATION END OF CABLE", "EARTHING CROSS SECTIONS", "STANDARDS", "IEC 60287"})
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8(regel))) << regel;
+  // The soil lines belong to the route in the ground only.
+  EXPECT_EQ(tekst.count(QStringLiteral("Thermal ground resistance (20 °C)")), 1);
+
+  // Every page as a picture, to be looked at as a user would.
+  const QString schermen = qEnvironmentVariableIsSet("AMPORA_SCREENS_DIR") ? qEnvironmentVariable("AMPORA_SCREENS_DIR")
+                                                                          : map.path();
+  QDir().mkpath(schermen);
+  for (const QString& oud : QDir(schermen).entryList({QStringLiteral("report_page_*.png")}))
+    QFile::remove(schermen + QLatin1Char('/') + oud);
+  QProcess p;
+  p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
+                                        schermen + QStringLiteral("/report_page")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  // pdftoppm numbers the pages with leading zeros when there are ten or more; name them report_page_N.png.
+  int paginas = 0;
+  for (const QString& naam : QDir(schermen).entryList({QStringLiteral("report_page-*.png")}, QDir::Files, QDir::Name)) {
+    const QString nummer = naam.mid(12, naam.size() - 16);
+    const QString doel = schermen + QStringLiteral("/report_page_%1.png").arg(nummer.toInt());
+    QFile::remove(doel);
+    ASSERT_TRUE(QFile::rename(schermen + QLatin1Char('/') + naam, doel));
+    ++paginas;
+  }
+  const QString info = uitvoer(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(paginas)))) << qPrintable(info);
+  EXPECT_GE(paginas, 4);
 }

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/print_kabel.h"
-#include "app/print_rekenrun.h"
+#include "app/berekening.h"
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "model/gedeelde_waarden.h"
@@ -77,7 +77,7 @@ TEST(RapportPdf, CalculatedMotorCircuitPrintsEverySectionInEveryReportLanguage) 
   enkel_veiligheid.circuit = 10;
   enkel_kabel.lengte = 40;
   enkel_kabel.max_afstand = -1;
-  ASSERT_TRUE(print_rekenrun(false));
+  ASSERT_TRUE(do_berekening(true, QString(), false, false, true));
 
   TaalKeuze scherm;
   installeer_printerinfo_scherm(&scherm);

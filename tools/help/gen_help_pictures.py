@@ -2,10 +2,11 @@
 """Draws the help pictures into data/Help and the screen cross-section overviews into data/Pictures.
 Everything is drawn here from our own data and formulas (Debian python3-pil, DejaVu fonts).
 
-Each picture name that the help references use is mapped to a drawing: earthing systems, laying
-methods, cable constructions, time-current curves, waveforms, characteristic curves, tables and
-one-line diagrams. Names not listed explicitly get the one-line diagram that their keywords
-suggest. Run: /usr/bin/python3 tools/help/gen_help_pictures.py
+Each picture name that the help reference tables in src/help use is mapped to a drawing: earthing
+systems, laying methods, cable constructions, time-current curves, waveforms, characteristic curves,
+tables and one-line diagrams; tekeningen_rekenblad.py draws those beside the calculation form's items.
+Names not listed explicitly get the one-line diagram that their keywords suggest (a stand-in).
+Run: /usr/bin/python3 tools/help/gen_help_pictures.py
 """
 import math
 import os
@@ -740,6 +741,8 @@ def explicit():
         p['CbB_maxspanningsverlies_%s.png' % lang] = lambda head=head: table(
             [head, ['A', '3 %', '5 %'], ['B', '6 %', '8 %']], [80, 180, 160], 'IEC 60364-5-52, G.52.1')
     p['Kabeladerkleuren_HD603-2.png'] = lambda: core_colours()
+    import tekeningen_rekenblad
+    p.update(tekeningen_rekenblad.pictures(sys.modules[__name__]))
     return p
 
 
@@ -813,8 +816,25 @@ def save(img, folder, name):
         img.save(path, 'PNG', optimize=True)
 
 
+def referenced_pictures():
+    """Every picture the help reference tables name (src/help), in any language."""
+    import glob
+    import re
+    names = set()
+    for path in glob.glob(os.path.join(ROOT, 'src', 'help', 'help*.cpp')):
+        source = open(path, encoding='utf-8').read()
+        # Adjacent literals are one string, as the compiler joins them.
+        for literal in re.findall(r'"(?:[^"\\]|\\.)*"(?:\s*"(?:[^"\\]|\\.)*")*', source):
+            joined = ''.join(re.findall(r'"((?:[^"\\]|\\.)*)"', literal))
+            for slot in re.split(r'[;|]', joined):
+                slot = re.sub(r'^(nl|de):', '', slot)
+                if re.search(r'\.(png|jpe?g)$', slot, re.IGNORECASE):
+                    names.add(slot)
+    return sorted(names)
+
+
 def main():
-    names = [l.strip() for l in open(os.path.join(ROOT, 'tests', 'help', 'verwezen_helpplaatjes.txt')) if l.strip()]
+    names = referenced_pictures()
     special = explicit()
     for name in names:
         make = special.get(name)

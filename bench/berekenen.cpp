@@ -1,0 +1,49 @@
+// Calculate pressed on the calculation form to the results shown on it and on the further-results form,
+// offscreen, for a typical circuit: a 30 kW static load at 400 V on 80 m with its fault currents.
+// Target: under 20 ms (the engine alone takes about 0.1 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/kabelu12_form.h"
+#include "app/kabelu1_form.h"
+#include "model/modules.h"
+#include "venster_omgeving.h"
+
+namespace {
+
+void zet_circuit() {
+  lijst1& c = enkel_circuit;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 30;
+  c.cosphi = 0.9;
+  c.doeGeenKortsluitberekening = false;
+  enkel_veiligheid.circuit = circuit_statisch_kw;
+  enkel_kabel.lengte = 80;
+  enkel_kabel.max_afstand = -1;
+}
+
+void BM_BerekenenOpHetFormulier(benchmark::State& state) {
+  start_venster_omgeving();
+  zet_circuit();
+
+  static Tkabelu1_form form;
+  static TKabelu12_form meer;
+  form.toon();
+  meer.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    form.B_calculate->click();
+    benchmark::DoNotOptimize(form.E_doorsnede_light->text());
+  }
+  if (form.E_doorsnede_light->text() != QStringLiteral(" 10") || !form.B_more_info->isEnabled())
+    state.SkipWithError("the calculation did not show its result");
+}
+BENCHMARK(BM_BerekenenOpHetFormulier)->Unit(benchmark::kMillisecond);
+
+}  // namespace

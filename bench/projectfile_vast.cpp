@@ -1,0 +1,47 @@
+// Opening project files of the fixed-layout formats 621 (the longest, 306,637 lines before the notes)
+// and 630: decoding and both passes of the reader, the trial and the real one. Target: under 1 s per
+// million lines, i.e. the counter "regels" above 1M/s.
+#include <benchmark/benchmark.h>
+
+#include "../tests/projectfile/vast_schrijver.h"
+#include "common/tekstbestand.h"
+#include "stille_diensten.h"
+
+namespace {
+
+struct Bestand {
+  explicit Bestand(int formaat_) : formaat(formaat_) {
+    static StillePresenter presenter;
+    installeer_presenter(&presenter);
+    const OudBestand b = schrijf_vast_bestand({formaat});
+    inhoud = b.inhoud;
+    regels = b.regels;
+  }
+  int formaat;
+  QByteArray inhoud;
+  int regels = 0;
+};
+
+void lees(const QString& tekst, int formaat, bool proef, benchmark::State& state) {
+  RegelLezer l(tekst);
+  l.regel();
+  VeldLezer v(l, proef);
+  Doelen d(proef);
+  laad_versie_vast(v, d, formaat);
+  if (v.fout()) state.SkipWithError("the file was refused");
+}
+
+void BM_open_vast(benchmark::State& state) {
+  static const Bestand b621(621), b630(630);
+  const Bestand& b = state.range(0) == 621 ? b621 : b630;
+  for (auto _ : state) {
+    const QString tekst = decodeer_ansi(b.inhoud);
+    lees(tekst, b.formaat, true, state);
+    lees(tekst, b.formaat, false, state);
+  }
+  state.counters["regels"] =
+      benchmark::Counter(double(b.regels), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "app/kastbedrading.h"
+
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/taakbalk.h"
+#include "common/wiskunde.h"
+#include "common/woorden.h"
+#include "engine/impedantie.h"
+#include "engine/invoercontrole.h"
+#include "engine/thermisch.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "texts/kabelsamenvatting.h"
+
+void kies_kastbedrading_type(lijst2& k) {
+  for (int i = 1; i <= std::min(aantal_kabeltypen, max_kabeltypen); ++i) {
+    if (kabeltypen.toepassing[i] != kastbedrading_toepassing) continue;
+    k.kabeltype_volgnr = i;
+    k.kabeltype_serienr = kabeltypen.serienr[i];
+    return;
+  }
+  // Without a panel-wire type in the catalogue, the reserve type: serial and sequence number together.
+  k.kabeltype_serienr = kastbedrading_reserve_serienr;
+  kabeltype_serienr_naar_volgnr(1, 17, QString(), k, false);
+}
+
+namespace {
+
+// One sizing of the wire for current I; false when it could not be completed.
+bool bereken_draad(double I, lijst2& k, const lijst1& c, const lijst5& d, int nr_samenvatting,
+                   int nr_impedantie, int nr_val, QString& samenvatting, double& du) {
+  bool afbreken = false;
+  bepaal_doorsnede_thermisch(1, 0, QString(), I, k, c, d, 0.0, afbreken);
+  if (afbreken) return false;
+  samenvatting = geef_kabel_samenvatting(1, 17, QString(), nr_samenvatting, c, k, afbreken);
+  if (afbreken) return false;
+  double R = 0, X = 0, Xc = 0, Pd = 0;
+  bereken_kabelimpedantie(1, 0, QString(), rol_fase, k.doorsnedenr, k.parallel, k.lengte, 40.0, R, X, Xc, Pd,
+                          k, c, nr_impedantie, afbreken);
+  if (afbreken) return false;
+  du = bereken_spanningsverlies(1, 17, QString(), c, c.nom_stroom, c.cosphi, R, X, Xc, k.harmonischen, nr_val);
+  return true;
+}
+
+void meld_kastbedrading_fout() {
+  zet_taakbalk_foutstatus();
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Er is een fout opgetreden in de berekening van de doorsnede van de kastbedrading."),
+               QStringLiteral("Ter info: Deze berekening wordt alleen tijden het afdrukken doorlopen omdat de "
+                              "kastbedrading-gegevens alleen in de afdruk worden gepresenteerd"),
+               QStringLiteral("An error has arisen in the calculation of the cross section of the panel wiring."),
+               QStringLiteral("Remind that this calculation is only done during printing because the panel "
+                              "wiring data is only presented in the print out."),
+               QStringLiteral("In der Berechnung vom Querschnitt der Schrankbedrahtungs ist ein Fehler "
+                              "aufgetreten."),
+               QStringLiteral("Bemerkung: Diese Berechnung wird nur während des Ausdruckens gemacht, weil die "
+                              "Schrankbedrahtung-Angaben nur im Ausdruck präsentiert werden."));
+}
+
+}  // namespace
+
+Kastbedrading bereken_kastbedrading() {
+  Kastbedrading uit;
+  kabel_parallel_max += 2;
+  lijst1 c = enkel_circuit;
+  lijst2 k = enkel_kabel;
+  lijst5 d = enkel_veiligheid;
+  lijst5 d_serie = enkel_veiligheid_serie;
+
+  kies_kastbedrading_type(k);
+  if (is_circuit_freqomv_in_verdeler(d) && d.freqomv.fo_arbeidsfactor > 0.0001) {
+    // The wire feeds the drive, which draws its current at its own power factor.
+    c.nom_stroom = c.nom_stroom * c.cosphi / d.freqomv.fo_arbeidsfactor;
+    c.cosphi = d.freqomv.fo_arbeidsfactor;
+  }
+  k.doorsnedenr = 0;
+  k.parallel = 0;
+  zoek_doorsnede_index(1.0, k);
+  k.temp_amb = 30;
+  k.legwijze = 3;
+  k.configuratie = 1;
+  k.dubbele_legwijze = false;
+  k.naast_elkaar = 6;
+  k.onderlinge_afstand = 1;
+  k.afgeschermd = 0;
+  k.aarde = 0;
+  k.een_aderig = true;
+  k.flexibel = 5;
+  k.lengte = 1.0;
+  k.EX_ja = false;
+  wis_manteleigenschappen(k);
+  const int type = std::clamp(k.kabeltype_volgnr, 0, max_kabeltypen);
+  k.temp_core_maxbedrijfstemp = static_cast<int>(rond_af_even(0.8 * kabeltypen.kabelmaxbedrijfstemp[type]));
+  if (eenheden_metrisch) {
+    uit.temperatuur = QString::number(k.temp_core_maxbedrijfstemp);
+    uit.temperatuur_eenheid = QStringLiteral("°C");
+  } else {
+    uit.temperatuur = QString::number(rond_af_even(celsius_naar_fahrenheit(k.temp_core_maxbedrijfstemp)));
+    uit.temperatuur_eenheid = QStringLiteral("°F");
+  }
+
+  d.th_bev = 1;
+  lijst2 k_route2 = k;
+  check_invoer(1, 17, QString(), c, k, k_route2, d, d_serie, false, false);
+
+  bool gelukt = bereken_draad(d.I2_div_145, k, c, d, 67807, 66663, 66664, uit.samenvatting_bundel, uit.du_bundel);
+  if (gelukt) {
+    k.doorsnedenr = 0;
+    k.parallel = 0;
+    k.legwijze = 7;
+    k.configuratie = 1;
+    k.naast_elkaar = 1;
+    gelukt = bereken_draad(d.I2_div_145, k, c, d, 67808, 66665, 66667, uit.samenvatting_los, uit.du_los);
+  }
+  if (!gelukt) {
+    uit.samenvatting_bundel.clear();
+    uit.samenvatting_los.clear();
+    meld_kastbedrading_fout();
+  }
+  kabel_parallel_max -= 2;
+  return uit;
+}

@@ -1,0 +1,221 @@
+#include "helpers/vlamboog.h"
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "common/melding.h"
+#include "common/teksttabel.h"
+#include "common/wiskunde.h"
+#include "model/parameters.h"
+#include "model/veiligheid_opzoeken.h"
+
+int vlamboog_werkafstand_keuze = 1;
+
+namespace {
+
+// Voltage bands of IEEE 1584-2002: up to 1 kV, up to 5 kV, above.
+bool is_laagspanning(const lijst1& c) {
+  return c.Unet < 1000.001;
+}
+bool is_middenband(const lijst1& c) {
+  return c.Unet < 5000.001;
+}
+// NFPA 70E Annex D: the box equations hold up to 600 V; above it only the open-air (Lee) equation.
+bool is_boven_600V(const lijst1& c) {
+  return c.Unet >= 601;
+}
+// Calculation factor Cf of IEEE 1584-2002.
+double factor_cf(const lijst1& c) {
+  return c.Unet <= 1000.001 ? 1.5 : 1.0;
+}
+
+vlamboog_locatie& gekozen_locatie() {
+  const int l = vlamboog_werkafstand_keuze == 2 ? 2 : 1;
+  return vlamboog_gegevens[static_cast<size_t>(l)];
+}
+
+bool is_geldige_configuratie(int configuratie) {
+  return configuratie >= vlamboog_open_lucht && configuratie <= vlamboog_kabel;
+}
+
+double tien_tot(double x) {
+  int fout = 0;
+  return macht(10.0, x, fout);
+}
+
+double lg(double x) {
+  int fout = 0;
+  return log10_veilig(x, fout);
+}
+
+void waarschuw_box_methode() {
+  toon_melding(melding_waarschuwing, QString(),
+               QStringLiteral("De box methode is alleen te berekenen voor <= 600 V."), QString(),
+               QStringLiteral("The box method can only be calculated for <= 600 V."), QString(),
+               QStringLiteral("Die Box-Methode kann nur bei <= 600 V berechnet werden."), QString());
+}
+
+// Energy limits of the boundary: 1.2 cal/cm² (second-degree burn) for arcs above 0.1 s, else 1.5.
+constexpr double grens_lang_J = 1.2 / cal_per_joule;
+constexpr double grens_kort_J = 1.5 / cal_per_joule;
+
+}  // namespace
+
+int opvragen_vlamboog_gap(const lijst1& circuit, int configuratie) {
+  static constexpr int laag[4] = {25, 32, 25, 13};
+  static constexpr int midden[4] = {55, 201, 25, 13};
+  static constexpr int hoog[4] = {83, 153, 25, 13};
+  if (!is_geldige_configuratie(configuratie)) return 0;
+  if (is_laagspanning(circuit)) return laag[configuratie];
+  return is_middenband(circuit) ? midden[configuratie] : hoog[configuratie];
+}
+
+double opvragen_afstandsexponent(const lijst1& circuit, int configuratie) {
+  static constexpr double laag[4] = {2.0, 1.473, 1.641, 2.0};
+  static constexpr double hoger[4] = {2.0, 0.973, 1.2, 2.0};
+  if (!is_geldige_configuratie(configuratie)) return 0;
+  return is_laagspanning(circuit) ? laag[configuratie] : hoger[configuratie];
+}
+
+double bereken_vlamboogstroom(double Ibf_A, int gap_mm, const lijst1& circuit, int configuratie) {
+  // IEEE 1584-2002 equations (1) and (2), currents in kA.
+  const double lgIbf = lg(Ibf_A / 1000.0);
+  double lgIa = 0;
+  if (is_laagspanning(circuit)) {
+    const double V = circuit.Unet / 1000.0;
+    const double K = configuratie == vlamboog_open_lucht ? -0.153 : -0.097;
+    const double G = gap_mm;
+    lgIa = K + 0.662 * lgIbf + 0.0966 * V + 0.000526 * G + 0.5588 * V * lgIbf - 0.00304 * G * lgIbf;
+  } else {
+    lgIa = 0.00402 + 0.983 * lgIbf;
+  }
+  return tien_tot(lgIa) * 1000.0;
+}
+
+double bereken_energie_genormaliseerd(const lijst1& circuit, double Ibf_A, int configuratie) {
+  // IEEE 1584-2002 equation (4), grounded system (K2 = -0.113); 1/0.239 is the 4.184 of equation (6).
+  const int G = gekozen_locatie().gap[static_cast<size_t>(std::clamp(configuratie, 0, 3))];
+  const double Ia = bereken_vlamboogstroom(Ibf_A, G, circuit, configuratie);
+  const double K1 = configuratie == vlamboog_open_lucht ? -0.792 : -0.555;
+  const double K2 = -0.113;
+  const double lgEn = K1 + K2 + 1.081 * lg(Ia / 1000.0) + 0.0011 * G;
+  return tien_tot(lgEn) / cal_per_joule;
+}
+
+double bereken_energie_IEEE(const lijst1& circuit, int werkafstand_cm, double tijd_s, double Ibf_A,
+                            int configuratie) {
+  if (werkafstand_cm <= 0) return 0;
+  const double En = bereken_energie_genormaliseerd(circuit, Ibf_A, configuratie);
+  const double D_mm = 10.0 * werkafstand_cm;
+  const double x = opvragen_afstandsexponent(circuit, configuratie);
+  int fout = 0;
+  double E = factor_cf(circuit) * En * (tijd_s / 0.2) * macht(610.0 / D_mm, x, fout);
+  if (configuratie == vlamboog_kabel) E *= 0.9;
+  return E;
+}
+
+double bereken_energie_NFPA(const lijst1& circuit, int werkafstand_cm, double tijd_s, double Ibf_A,
+                            int configuratie) {
+  if (werkafstand_cm <= 0) return 0;
+  const double D = werkafstand_cm / 2.54;  // inch
+  const double F = Ibf_A / 1000.0;         // kA
+  const double V = circuit.Unet / 1000.0;  // kV
+  int fout = 0;
+  double E = 0;
+  if (configuratie == vlamboog_open_lucht) {
+    if (is_boven_600V(circuit))
+      E = 793.0 * F * V * tijd_s / (D * D);
+    else
+      E = 5271.0 * macht(D, -1.9593, fout) * tijd_s * (0.0016 * F * F - 0.0076 * F + 0.8938);
+  } else if (!is_boven_600V(circuit)) {
+    E = 1038.7 * macht(D, -1.4738, fout) * tijd_s * (0.0093 * F * F - 0.3453 * F + 5.9675);
+  }
+  if (configuratie == vlamboog_kabel) E *= 0.9;
+  return E;
+}
+
+double bereken_energie_joule(const lijst1& circuit, int werkafstand_cm, double tijd_s, double Ibf_A,
+                             int configuratie) {
+  return bereken_energie_NFPA(circuit, werkafstand_cm, tijd_s, Ibf_A, configuratie) / cal_per_joule;
+}
+
+double bereken_veilige_afstand(const lijst1& circuit, double tijd_s, double Ibf_A, int configuratie) {
+  // IEEE 1584-2002 equation (8).
+  const double En = bereken_energie_genormaliseerd(circuit, Ibf_A, configuratie);
+  const double x = opvragen_afstandsexponent(circuit, configuratie);
+  if (x <= 0) return 0;
+  const double EB = gekozen_locatie().afschakeltijd > 0.10001 ? grens_lang_J : grens_kort_J;
+  int fout = 0;
+  const double DB_mm = 610.0 * macht(factor_cf(circuit) * En * (tijd_s / 0.2) / EB, 1.0 / x, fout);
+  return DB_mm / 10.0;
+}
+
+int geef_risico_categorie(double energie_cal) {
+  if (energie_cal > 40) return 5;
+  if (energie_cal > 25) return 4;
+  if (energie_cal > 8) return 3;
+  if (energie_cal > 4) return 2;
+  if (energie_cal > 2) return 1;
+  return 0;
+}
+
+QString geef_PBM_tekst(const lijst5& veiligheid) {
+  static constexpr Teksten6 volledig = {
+      u"volledig op basis van berekende waarde",    u"full based on calculated value",
+      u"vollständig basierend auf berechneten Wert", u"entièrement basé sur la valeur calculée",
+      u"totalmente basado en valor calculado",      u"полностью на основе рассчитанного значения"};
+  static constexpr Teksten6 lichaam = {u"gehele lichaam", u"total body",    u"ganzer Körper",
+                                       u"corps entier",   u"cuerpo entero", u"все тело"};
+  static constexpr Teksten6 handschoenen = {u"handschoenen", u"gloves",  u"Handschuhe",
+                                            u"des gants",    u"guantes", u"перчатки"};
+  static constexpr Teksten6 niet_nodig = {u"niet nodig",     u"not necessary",   u"nicht nötig",
+                                          u"pas nécessaire", u"no es necesario", u"не обязательно"};
+  const double In = veiligheid.zekering;
+  const bool automaat = is_veiligheid_automaat(veiligheid);
+  if ((automaat && In > 80.0001) || In > 630.0001) return tekst_in_taal(volledig);
+  if ((automaat && In > 25.0001) || In > 80.0001) return tekst_in_taal(lichaam);
+  if ((automaat && In > 16.0001) || In > 25.0001) return tekst_in_taal(handschoenen);
+  return tekst_in_taal(niet_nodig);
+}
+
+QString geef_vlamboog_geldigheid_tekst(double Ibf_A) {
+  const bool buiten_ieee = Ibf_A < 699.99 || Ibf_A > 106000.001;
+  const bool buiten_nfpa = Ibf_A < 15999.99 || Ibf_A > 50000.001;
+  if (buiten_ieee && buiten_nfpa)
+    return tekst_in_taal({u"Energieberekening buiten geldigheidsbereik van de IEEE en de NFPA",
+                          u"Energy calculation out of validity range of the IEEE and the NFPA",
+                          u"Energieberechnung außer Gültigkeitsbereich von der IEEE und der NFPA"});
+  if (buiten_ieee)
+    return tekst_in_taal({u"Energieberekening buiten geldigheidsbereik van de IEEE",
+                          u"Energy calculation out of validity range of the IEEE",
+                          u"Energieberechnung außer Gültigkeitsbereich von der IEEE"});
+  if (buiten_nfpa)
+    return tekst_in_taal({u"Energieberekening buiten geldigheidsbereik van de NFPA",
+                          u"Energy calculation out of validity range of the NFPA",
+                          u"Energieberechnung außer Gültigkeitsbereich von der NFPA"});
+  return QString();
+}
+
+void bereken_en_toon_vlamboog(int locatie, const lijst1& circuit, const lijst5& veiligheid) {
+  (void)veiligheid;
+  vlamboog_werkafstand_keuze = locatie == 2 ? 2 : 1;
+  vlamboog_locatie& R = gekozen_locatie();
+  const bool berekenen = R.kortsluitstroom > 0.001;
+  if (is_boven_600V(circuit)) waarschuw_box_methode();
+  for (int c = vlamboog_open_lucht; c <= vlamboog_kabel; ++c) {
+    const auto i = static_cast<size_t>(c);
+    R.gap[i] = opvragen_vlamboog_gap(circuit, c);
+    if (!berekenen) {
+      R.energie_NFPA[i] = R.energie_IEEE[i] = R.vlamboogstroom[i] = 0;
+      R.veiligeafstand[i] = R.risico[i] = 0;
+      continue;
+    }
+    R.energie_NFPA[i] = bereken_energie_joule(circuit, R.werkafstand, R.afschakeltijd, R.kortsluitstroom, c);
+    R.energie_IEEE[i] = bereken_energie_IEEE(circuit, R.werkafstand, R.afschakeltijd, R.kortsluitstroom, c);
+    R.vlamboogstroom[i] = bereken_vlamboogstroom(R.kortsluitstroom, R.gap[i], circuit, c);
+    R.veiligeafstand[i] =
+        static_cast<int>(rond_af_even(bereken_veilige_afstand(circuit, R.afschakeltijd, R.kortsluitstroom, c)));
+    // The category limits are in cal/cm²; the energies are kept in J/cm².
+    R.risico[i] = geef_risico_categorie(R.energie_IEEE[i] * cal_per_joule);
+  }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Arc-flash estimate at two places of a circuit (location 1 at the protective device, location 2 at
+// the end of the cable), for four equipment configurations: electrode gap, arcing current and
+// incident energy after IEEE 1584-2002, incident energy after NFPA 70E Annex D, hazard/risk category
+// and arc-flash boundary. The results live in vlamboog_gegevens.
+#include <QString>
+
+#include "model/lijst1.h"
+#include "model/lijst5.h"
+
+constexpr int vlamboog_open_lucht = 0;
+constexpr int vlamboog_schakelequipment = 1;
+constexpr int vlamboog_schakelkast = 2;
+constexpr int vlamboog_kabel = 3;
+
+// 1 cal = 4.184 J: cal/cm² = J/cm² x 0.239.
+constexpr double cal_per_joule = 0.239;
+
+// The location the calculation works on (1 or 2).
+extern int vlamboog_werkafstand_keuze;
+
+int opvragen_vlamboog_gap(const lijst1& circuit, int configuratie);           // [mm]
+double opvragen_afstandsexponent(const lijst1& circuit, int configuratie);    // x
+double bereken_vlamboogstroom(double Ibf_A, int gap_mm, const lijst1& circuit, int configuratie);  // [A]
+// At 610 mm and 0.2 s [J/cm²], with the gap of the selected location.
+double bereken_energie_genormaliseerd(const lijst1& circuit, double Ibf_A, int configuratie);
+double bereken_energie_IEEE(const lijst1& circuit, int werkafstand_cm, double tijd_s, double Ibf_A,
+                            int configuratie);  // [J/cm²]
+double bereken_energie_NFPA(const lijst1& circuit, int werkafstand_cm, double tijd_s, double Ibf_A,
+                            int configuratie);  // [cal/cm²]
+double bereken_energie_joule(const lijst1& circuit, int werkafstand_cm, double tijd_s, double Ibf_A,
+                             int configuratie);  // [J/cm²]
+// Arc-flash boundary [cm]; the limit energy follows the selected location's arc duration.
+double bereken_veilige_afstand(const lijst1& circuit, double tijd_s, double Ibf_A, int configuratie);
+// Hazard/risk category 0..5 of an incident energy in cal/cm².
+int geef_risico_categorie(double energie_cal);
+// Protective clothing for the device, in the current language.
+QString geef_PBM_tekst(const lijst5& veiligheid);
+// Which validity ranges (IEEE, NFPA) the bolted-fault current leaves; Dutch, English, German, else empty.
+QString geef_vlamboog_geldigheid_tekst(double Ibf_A);
+
+// Recomputes every per-configuration field of the location's record from its working distance,
+// arc duration and bolted-fault current; a current of 0.001 A or less leaves the results 0.
+void bereken_en_toon_vlamboog(int locatie, const lijst1& circuit, const lijst5& veiligheid);

@@ -1,0 +1,75 @@
+// The circuit block of the fixed-layout formats: 20 lines in 601 and 602, 23 from 603, 25 from 621.
+#include "projectfile/vast_project.h"
+
+namespace {
+
+constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten tot_603 = formaten(601, 602);
+constexpr Formaten vanaf_603 = formaten(603, 630);
+
+#define CIRCUIT(veld) [](VastLezing& x, int) { return &x.circuit->veld; }
+
+void rendementsklasse(VastLezing& x, void* p, int) {
+  if (const int klasse = vast_rendementsklasse(x.lezer(), waarde_van<QString>(p))) x.circuit->IE = klasse;
+}
+
+OudTabel<VastLezing> maak_circuitblok() {
+  OudTabel<VastLezing> t;
+  t.geheel(alle, CIRCUIT(Unet))
+      .reeel(alle, CIRCUIT(kW))
+      .boolean(alle, CIRCUIT(motor_is_uit_standaard_reeks))
+      .boolean(alle, CIRCUIT(motor_heeft_standaard_cos))
+      .reeel(alle, CIRCUIT(nom_stroom))
+      .geheel(alle, CIRCUIT(freq))
+      .boolean(alle, CIRCUIT(fasen_is_3))
+      .boolean(alle, CIRCUIT(acdc_is_ac))
+      .boolean(alle, CIRCUIT(driefase_kabel_gebruikt_voor_1fasenul_permast))
+      .boolean(alle, CIRCUIT(driefase_kabel_gebruikt_voor_2fasenul_permast))
+      .weg(alle, OudSoort::tekst)
+      .schrijf_als(OudSoort::boolean)
+      .haak(rendementsklasse)
+      .geheel(alle, CIRCUIT(motorrendement_plus))
+      .reeel(alle, CIRCUIT(cosphi))
+      .geheel(alle, CIRCUIT(rpm))
+      .reeel(alle, CIRCUIT(aanlooptijd))
+      .geheel(alle, CIRCUIT(aanlooptijd_ster_d_default))
+      .reeel(alle, CIRCUIT(aanloopstroom))
+      // Before 603 the block holds no earthing system and touch safety: they take fixed values.
+      .weg(tot_603, OudSoort::geheel)
+      .haak([](VastLezing& x, void*, int) {
+        x.circuit->aanraak_veilig = 2;
+        x.circuit->stelsel = 1;
+      })
+      .geheel(vanaf_603, CIRCUIT(stelsel))
+      .vlag_geheel(vanaf_603, CIRCUIT(aanraak_veilig), 2, 1)
+      .haak([](VastLezing& x, void* p, int) {  // 603 codes the single cable and transformer cable 1 and 0
+        if (x.formaat == 603 && (x.doel == Vastdoel::enkel || x.doel == Vastdoel::trafo)) --waarde_van<int>(p);
+      })
+      .geheel(vanaf_603, CIRCUIT(lichaamsvochtigheid))
+      .boolean(vanaf_603, CIRCUIT(medisch))
+      .weg(formaten(601, 603), OudSoort::reeel)
+      .reeel(formaten(610, 630), CIRCUIT(generatorXd))
+      .boolean(alle, CIRCUIT(doeGeenKortsluitberekening))
+      .boolean(formaten(621, 630), CIRCUIT(kortsluitingmaglangerduren))
+      .geheel(formaten(621, 630), CIRCUIT(kortsluitingmaglangerduren_tijd));
+  return t;
+}
+
+#undef CIRCUIT
+
+}  // namespace
+
+int vast_rendementsklasse(RegelLezer& l, QStringView regel) {
+  if (regel == QLatin1String("TRUE") || regel == QLatin1String("3")) return 3;
+  if (regel == QLatin1String("2")) return 2;
+  if (regel == QLatin1String("1")) return 1;
+  qint64 getal = 0;
+  if (regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 &&
+      regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) != 0 && !lees_geheel_getal_strikt(regel, getal))
+    l.weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/1/2/3"));
+  return 0;
+}
+
+const OudTabel<VastLezing>& vast_circuitblok() {
+  return eenmalig<maak_circuitblok>();
+}

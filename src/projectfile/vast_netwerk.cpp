@@ -1,0 +1,179 @@
+// The network module's grid (rows 1 to 1000), its column widths and, from 620, its size tables and
+// text tables in the fixed-layout formats.
+#include <algorithm>
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "model/gedeelde_waarden.h"
+#include "model/modules.h"
+#include "projectfile/projectgegevens.h"
+#include "projectfile/vast_project.h"
+
+namespace {
+
+constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten vanaf_620 = formaten(620, 630);
+
+// The cell each line of a grid row goes to (-1: a spare line), and whether it holds a decimal number.
+struct Rasterkolom {
+  Formaten formaten;
+  int kolom;
+  bool getal = false;
+};
+constexpr Rasterkolom rasterkolommen[] = {
+    {alle, 0},  {alle, 1},  {alle, 2},  {alle, 3},  {alle, 4, true},  {alle, 6},
+    {alle, 7},  {alle, 8, true},        {alle, 9},  {alle, 10},       {alle, 11},
+    {alle, 13}, {alle, 14}, {alle, 15}, {alle, 16}, {alle, 17},       {alle, 18},
+    {formaten(602, 630), 20},           {alle, 21}, {alle, 22},       {alle, 23},
+    {alle, 24, true},       {alle, -1}, {alle, 25, true},             {alle, 27, true},
+};
+
+OudTabel<VastLezing> maak_rasterrij() {
+  OudTabel<VastLezing> t;
+  for (const Rasterkolom& k : rasterkolommen) {
+    if (k.kolom < 0) {
+      t.weg(k.formaten, OudSoort::tekst);
+      continue;
+    }
+    t.herhaal(k.kolom, k.kolom, [&] {
+      t.tekst(k.formaten,
+              [](VastLezing& x, int kolom) { return &x.d.kladblok(netwerk_tabel).cel[x.rasterrij][kolom]; });
+      if (k.getal)
+        t.haak([](VastLezing& x, void* p, int) {
+          QString& cel = waarde_van<QString>(p);
+          cel = vast_getalcel(cel, x.taal);
+        });
+    });
+  }
+  return t;
+}
+
+template <bool geschaald>
+void zet_breedte(VastLezing& x, void* p, int kolom) {
+  const double w = geschaald ? waarde_van<double>(p) : waarde_van<int>(p);
+  x.d.kladblok(netwerk_tabel).kolombreedte.at(kolom) = vast_kolombreedte(w, schermfactor, geschaald);
+}
+
+// Up to 603 whole pixels of columns 0 to 23 (602: to 24); from 610 reals scaled to the screen.
+OudTabel<VastLezing> maak_kolombreedten() {
+  OudTabel<VastLezing> t;
+  for (int kolom = 0; kolom <= 24; ++kolom)
+    t.herhaal(kolom, kolom, [&] {
+      t.weg(kolom < 24 ? formaten(601, 603) : formaten(602, 603), OudSoort::geheel)
+          .haak(zet_breedte<false>)
+          .weg(formaten(610, 630), OudSoort::reeel)
+          .haak(zet_breedte<true>);
+    });
+  t.boolean(alle, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_a); });
+  return t;
+}
+
+int& doorsnedetabel_mm2(int i) {
+  int* const tabellen[] = {&doorsnedetabel_mm2_1, &doorsnedetabel_mm2_2, &doorsnedetabel_mm2_3,
+                           &doorsnedetabel_mm2_4, &doorsnedetabel_mm2_5, &doorsnedetabel_mm2_6,
+                           &doorsnedetabel_mm2_7, &doorsnedetabel_mm2_8};
+  return *tabellen[i - 1];
+}
+
+// A text table of the network module, rows 1 to 1000 of `breedte` cells, row after row; the cells
+// are kept as they stand.
+template <class Tabel>
+void lees_teksttabel(VastLezing& x, Tabel& tabel, int breedte) {
+  RegelLezer& l = x.lezer();
+  if (x.proef()) {
+    l.sla_over(vast_rasterrijen * breedte);
+    return;
+  }
+  for (int i = 0; i < vast_rasterrijen * breedte; ++i) {
+    const QStringView r = l.regel();
+    if (l.fout()) return;
+    tabel[i] = r.toString();
+  }
+}
+
+OudTabel<VastLezing> maak_netwerktabellen() {
+  OudTabel<VastLezing> t;
+  vast_doorsnedetabellen(t, vanaf_620);
+  t.boolean(vanaf_620, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_k); })
+      .herhaal(1, 100,
+               [&] {
+                 t.tekst(formaat(630), [](VastLezing& x, int r) { return &x.d.kladblok(verdeelnet_namen[r]); });
+               })
+      .eigen(
+          vanaf_620,
+          [](VastLezing& x, void*, int) { lees_teksttabel(x, verdeelnet_tabel_a, verdeelnet_tabel_a_breedte); },
+          vast_rasterrijen * verdeelnet_tabel_a_breedte, "tabel_a")
+      .eigen(
+          vanaf_620,
+          [](VastLezing& x, void*, int) { lees_teksttabel(x, verdeelnet_tabel_b, verdeelnet_tabel_b_breedte); },
+          vast_rasterrijen * verdeelnet_tabel_b_breedte, "tabel_b")
+      .eigen(
+          formaten(621, 630),
+          [](VastLezing& x, void*, int) { lees_teksttabel(x, verdeelnet_tabel_c, verdeelnet_tabel_c_breedte); },
+          vast_rasterrijen * verdeelnet_tabel_c_breedte, "tabel_c");
+  return t;
+}
+
+// A plain decimal number: a sign, digits and at most one point or comma, nothing else.
+bool is_kaal_getal(QStringView t) {
+  qsizetype i = t.startsWith(u'-') || t.startsWith(u'+') ? 1 : 0;
+  int cijfers = 0, scheidingen = 0;
+  for (; i < t.size(); ++i) {
+    if (t[i] >= u'0' && t[i] <= u'9')
+      ++cijfers;
+    else if ((t[i] == u'.' || t[i] == u',') && ++scheidingen == 1)
+      continue;
+    else
+      return false;
+  }
+  return cijfers > 0;
+}
+
+}  // namespace
+
+void vast_doorsnedetabellen(OudTabel<VastLezing>& t, Formaten f) {
+  t.herhaal(1, 8, [&] {
+    t.geheel(f, [](VastLezing& x, int i) { return &x.d.kladblok(doorsnedetabel_mm2(i)); });
+  });
+}
+
+QString vast_getalcel(const QString& cel, int taal) {
+  if (!is_kaal_getal(cel)) return cel;
+  QString uit = cel;
+  if (taal == 1)
+    uit.replace(QLatin1Char(','), QLatin1Char('.'));
+  else
+    uit.replace(QLatin1Char('.'), QLatin1Char(','));
+  return uit;
+}
+
+int vast_kolombreedte(double breedte, double schermfactor_, bool geschaald) {
+  double w = breedte < 10 ? 20 : breedte;
+  if (geschaald && schermfactor_ > 1.001) w *= 0.89 * schermfactor_;
+  return static_cast<int>(std::nearbyint(std::clamp(w, 0.0, 100000.0)));
+}
+
+const OudTabel<VastLezing>& vast_rasterrij() {
+  return eenmalig<maak_rasterrij>();
+}
+const OudTabel<VastLezing>& vast_kolombreedten() {
+  return eenmalig<maak_kolombreedten>();
+}
+const OudTabel<VastLezing>& vast_netwerktabellen() {
+  return eenmalig<maak_netwerktabellen>();
+}
+
+void lees_vast_raster(VastLezing& x) {
+  for (int r = 1; r <= vast_rasterrijen && !x.fout(); ++r) {
+    x.rasterrij = r;
+    lees_rijen(x, vast_rasterrij());
+  }
+  if (x.fout() || x.proef()) return;
+  // The cells this format lacks hold nothing of the project loaded before.
+  std::array<bool, netwerk_kolommen> gelezen{};
+  for (const Rasterkolom& k : rasterkolommen)
+    if (k.kolom >= 0 && k.formaten.bevat(x.formaat)) gelezen.at(k.kolom) = true;
+  for (int r = 1; r <= netwerk_rijen; ++r)
+    for (int c = 0; c < netwerk_kolommen; ++c)
+      if (r > vast_rasterrijen || !gelezen[c]) netwerk_tabel.cel[r][c].clear();
+}

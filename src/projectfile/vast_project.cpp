@@ -1,0 +1,162 @@
+// The frame of the fixed-layout formats: header, the order of the sections, the tail and the notes.
+#include "projectfile/vast_project.h"
+
+#include <QStringList>
+
+#include "common/instellingen.h"
+#include "model/gedeelde_waarden.h"
+#include "model/modules.h"
+#include "model/projektinfo.h"
+#include "projectfile/projectgegevens.h"
+
+namespace {
+
+constexpr Formaten alle = formaten(601, 630);
+
+#define DOEL(object) [](VastLezing& x, int) { return &x.d.kladblok(object); }
+#define INFO(veld) [](VastLezing& x, int) { return &x.d.kladblok(projektinfo).veld; }
+
+OudTabel<VastLezing> maak_kop() {
+  OudTabel<VastLezing> t;
+  t.geheel(alle, DOEL(taal_berekening))
+      .haak([](VastLezing& x, void* p, int) {
+        check_index_0_tot_5(waarde_van<int>(p));
+        x.taal = waarde_van<int>(p);
+      })
+      .benoem("taal")
+      .geheel(alle, DOEL(taal_keuze))
+      .haak([](VastLezing&, void* p, int) { check_index_0_tot_5(waarde_van<int>(p)); })
+      .benoem("taal")
+      .tekst(alle, INFO(omschrijving))
+      .tekst(alle, INFO(projektnaam))
+      .tekst(alle, INFO(projektnummer))
+      .tekst(alle, INFO(engineer))
+      .tekst(alle, INFO(checked_by))
+      .tekst(alle, INFO(datum));
+  return t;
+}
+
+#undef DOEL
+#undef INFO
+
+void lees_tabel(VastLezing& x, const OudTabel<VastLezing>& t) {
+  if (!x.fout()) lees_rijen(x, t);
+}
+
+// The marker and the notes: every line after it is a line of notes pad 1. These formats have no
+// second pad, and the second pad of the project loaded before must not stay.
+void lees_staart(VastLezing& x) {
+  x.v.einde("MEMO");
+  if (x.fout() || x.proef()) return;
+  QStringList regels;
+  QStringView regel;
+  while (x.lezer().probeer_regel(regel)) regels.append(regel.toString());
+  zet_notitieregels(1, regels);
+  zet_notitieregels(2, {});
+  bestand_versietekst.clear();  // these files name no writer
+}
+
+}  // namespace
+
+const OudTabel<VastLezing>& vast_kop() {
+  return eenmalig<maak_kop>();
+}
+
+Blokrecords vast_records(Vastdoel doel, int nr) {
+  switch (doel) {
+    case Vastdoel::enkel:
+      return {&enkel_circuit, &enkel_kabel, &enkel_veiligheid};
+    case Vastdoel::voorbeveiliging:
+      return {&voorbeveiliging_circuit, &voorbeveiliging_kabel, &voorbeveiliging};
+    case Vastdoel::trafo:
+      return {&trafo_circuit, &trafo_kabel, &trafo_veiligheid};
+    case Vastdoel::generator:
+      return {&generator_circuits.at(nr), &generator_kabels.at(nr), &generator_veiligheden.at(nr)};
+    case Vastdoel::trafo_hs:
+      return {&trafo_hs_circuit, &trafo_hs_kabel, &trafo_hs_veiligheid};
+    case Vastdoel::stam40:
+      return {&stamkabel_blok40_circuits.at(nr), &stamkabel_blok40_kabels.at(nr),
+              &stamkabel_blok40_veiligheden.at(nr)};
+    case Vastdoel::stam41:
+      return {&stamkabel_blok41_circuits.at(nr), &stamkabel_blok41_kabels.at(nr),
+              &stamkabel_blok41_veiligheden.at(nr)};
+    case Vastdoel::voeding:
+      return {&verdeelnet_voeding_circuit, &verdeelnet_voeding_kabel, &verdeelnet_voeding_veiligheid};
+    case Vastdoel::netwerkrij:
+      break;
+  }
+  return {&verdeelnet_circuits.at(nr), &verdeelnet_kabels.at(nr), &verdeelnet_veiligheden.at(nr)};
+}
+
+void VastLezing::kies_blok(Vastdoel d_, int nr) {
+  const Blokrecords r = vast_records(d_, nr);
+  doel = d_;
+  circuit = &d.kladblok(*r.circuit);
+  kabel = &d.kladblok(*r.kabel);
+  apparaat = &d.kladblok(*r.veiligheid);
+}
+
+namespace {
+Blokrecords records_op(int index) {
+  return vast_records(static_cast<Vastdoel>(index / 10000), index % 10000);
+}
+}  // namespace
+
+lijst1& circuit_op(VastLezing& x, int index) {
+  return x.d.kladblok(*records_op(index).circuit);
+}
+lijst2& kabel_op(VastLezing& x, int index) {
+  return x.d.kladblok(*records_op(index).kabel);
+}
+lijst5& veiligheid_op(VastLezing& x, int index) {
+  return x.d.kladblok(*records_op(index).veiligheid);
+}
+
+void laad_versie_vast(VeldLezer& v, Doelen& d, int formaat) {
+  VastLezing x(v, d, formaat);
+  lees_tabel(x, vast_kop());
+  v.mijlpaal(Mijlpaal::na_kop);
+  if (!x.fout()) lees_vast_blokken(x, vast_circuitblok(), false);
+  if (!x.fout()) lees_vast_blokken(x, vast_kabelblok(), false);
+  if (!x.fout()) lees_vast_blokken(x, vast_veiligheidblok(), true);
+  v.mijlpaal(Mijlpaal::na_pv);
+  lees_tabel(x, vast_parameters());
+  lees_tabel(x, vast_stamkabel());
+  v.mijlpaal(Mijlpaal::na_stamkabels);
+  lees_tabel(x, vast_projectblokken());
+  lees_tabel(x, vast_extrakabels());
+  v.mijlpaal(Mijlpaal::voor_netwerktabel);
+  if (!x.fout()) lees_vast_raster(x);
+  lees_tabel(x, vast_kolombreedten());
+  v.mijlpaal(Mijlpaal::na_kolombreedten);
+  lees_tabel(x, vast_netwerktabellen());
+  lees_tabel(x, vast_instellingen());
+  lees_tabel(x, vast_ventilatie());
+  v.mijlpaal(Mijlpaal::na_ventilatie);
+  lees_tabel(x, vast_usertypen());
+  lees_tabel(x, vast_sil_verlichting());
+  v.mijlpaal(Mijlpaal::na_rekenmachine);
+  if (!x.fout()) lees_reserve(x, vast_eindreserve_grootte(formaat), vast_eindreserve());
+  if (!x.fout()) lees_staart(x);
+}
+
+Formaatlezer vaste_indeling_lezer(int formaat) {
+  switch (formaat) {
+    case 601:
+      return laad_versie_601;
+    case 602:
+      return laad_versie_602;
+    case 603:
+      return laad_versie_603;
+    case 610:
+      return laad_versie_610;
+    case 620:
+      return laad_versie_620;
+    case 621:
+      return laad_versie_621;
+    case 630:
+      return laad_versie_630;
+    default:
+      return nullptr;
+  }
+}

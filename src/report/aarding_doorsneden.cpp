@@ -1,0 +1,80 @@
+#include "report/aarding_doorsneden.h"
+
+#include "common/getallen.h"
+#include "common/instellingen.h"
+#include "common/woorden.h"
+#include "helpers/geleiderdoorsneden.h"
+#include "model/bereikcontrole.h"
+#include "model/doorsneden.h"
+#include "model/predicaten.h"
+#include "report/kabelsectie.h"
+#include "report/rapport_regel.h"
+
+namespace {
+
+constexpr Teksten6 kop = {u"AARDING DOORSNEDEN (minimum, uitgaande van deze aansluiting)",
+                          u"EARTHING CROSS SECTIONS (minimum, assuming this connection)",
+                          u"ERDUNGSQUERSCHNITTE (minimum, basierend auf dieser Verbindung)",
+                          u"MISE À LA TERRE SECTIONS (minimum, en supposant cette connexion!)",
+                          u"SISTEMA DE TIERRA SECCIONES (mínimo, asumiendo esta conexión)",
+                          u"СИСТЕМА ЗАЗЕМЛЕНИЯ"};
+constexpr Teksten6 aardleiding = {u"Aardleiding (elektrode ─> HAR)", u"Earthconductor (electrode ─► MEB)",
+                                  u"Erdleitung (Erder ─► HES)"};
+constexpr Teksten6 motorkabel = {u"Beschermingsleiding motorkabel",   u"Protective conductor, motor cable",
+                                 u"Schutzleiter, Motorkabel",         u"Conducteur de protection, câble moteur",
+                                 u"Conductor de protección, cable motor", u"Защитный проводник, кабель двигателя"};
+constexpr Teksten6 losse_draad = {u"Beschermingsleiding losse draad",     u"Protective conductor, seperate wire",
+                                  u"Schutzleiter, separater Draht",       u"Conducteur de protection, fil séparé",
+                                  u"Conductor de protección, hilo aparte", u"Защитный проводник, отдельный провод"};
+constexpr Teksten6 vereffening = {u"vereffening aangesloten op de HAR", u"Bonding conductor",
+                                  u"Potentialausgleichsleiter",         u"Connexion au Liaison équipotent",
+                                  u"Conexión en Enlace equipotencl",    u"соединение на шине бар земли"};
+constexpr Teksten6 vereffening_maat = {u"6", u"4", u"4", u"6", u"6", u"6"};
+constexpr Teksten6 aardrail = {u"Aardrail", u"Earth bar", u"Erdungsschiene", u"Barre de terre",
+                               u"Barra de tierra", u"Шина заземления"};
+constexpr Teksten6 overspanning = {u"Koppeling met overspanningsbeveiliging", u"Coupling with overvoltage protection",
+                                   u"Kopplung mit Überspannungsschutz", u"Couplage avec parafoudre",
+                                   u"Acoplamiento con protección sobretensión", u"Связь с защитой от перенапряжений"};
+constexpr Teksten6 bliksem = {u"Koppeling bliksemafleiding", u"Coupling with lightning conductor",
+                              u"Kopplung mit Blitzableiter", u"Couplage avec paratonnerre",
+                              u"Acoplamiento con pararrayos", u"Связь с молниеотводом"};
+
+// A decimal comma followed by a zero is left off ("16,0" prints 16); the English point stays.
+QString zonder_nul_decimaal(const QString& t) {
+  return t.size() > 2 && t.endsWith(QStringLiteral(",0")) ? t.chopped(2) : t;
+}
+
+}  // namespace
+
+void print_aarding_doorsneden(int modulenummer, int deelnummer, const QString& naam, bool ongebruikt, lijst1 circuit,
+                              lijst2 kabel, lijst5 veiligheid) {
+  (void)ongebruikt, (void)veiligheid;
+  if (circuit.nom_stroom <= 5.99 || circuit.Unet >= 1500.01) return;
+  if (!is_geldig_doorsnedenr(kabel.doorsnedenr)) return;
+  const bool koper = is_kern_koper(kabel.kabeltype_volgnr);
+  double S = bepaal_nulgeleider_doorsnede(modulenummer, deelnummer, naam, 2, kabel.kabeltype_volgnr,
+                                          kabel.doorsnedenr, kabel.nulvastedoorsnedenr, koper);
+  if (is_stelsel_TT(circuit)) {
+    if (koper && S > 25) S = 25;
+    if (!koper && S > 35) S = 35;
+  }
+  QString motor = fw(S);
+  if (kabel.parallel > 1) motor = QString::number(kabel.parallel) + QLatin1Char('x') + motor;
+  motor = r19(zonder_nul_decimaal(motor));
+  const QString los = S < 4 ? r19(QStringLiteral("4")) : motor;
+  double S2 = S;
+  bepaal_minimale_aardegeleider_doorsnede(circuit.nom_stroom, kabel, S2);
+  const QString rail = r19(zonder_nul_decimaal(fw(S2)));
+  const double P = doorsneden[kabel.doorsnedenr] * kabel.parallel;
+  const QString overspanning_maat = r19(P < 4 ? fw(P) : QStringLiteral("4"));
+  const QString eenheid = QStringLiteral("[") + eenheid_doorsnede + QStringLiteral("] Cu");
+
+  print_kop(kop);
+  print_rij(aardleiding, r19(QStringLiteral("6")), eenheid);
+  print_rij(motorkabel, motor, eenheid);
+  print_rij(losse_draad, los, eenheid);
+  print_rij(vereffening, r19(taaltekst(vereffening_maat)), eenheid);
+  print_rij(aardrail, rail, eenheid);
+  print_rij(overspanning, overspanning_maat, eenheid);
+  print_rij(bliksem, r19(QStringLiteral("≥16")), eenheid);
+}

@@ -1,0 +1,89 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/kabelu1_form.h"
+#include "hints_test_hulp.h"
+#include "kabelu1_testomgeving.h"
+#include "model/undo.h"
+
+namespace {
+
+Tkabelu1_form& form() {
+  static Tkabelu1_form* f = [] {
+    kabelu1_beginstand();
+    if (!kabelu1_form) kabelu1_form = new Tkabelu1_form;
+    return kabelu1_form;
+  }();
+  return *f;
+}
+
+class HintsForm : public Kabelu1Test {
+ protected:
+  void SetUp() override {
+    Kabelu1Test::SetUp();
+    form().pas_taal_toe(1);
+    // Without a standard's restrictions, so that the fire-retention box shows.
+    for (bool* vlag :
+         {&enkel_kabel.is_AREI, &enkel_kabel.is_BS7671, &enkel_kabel.is_IEC60364, &enkel_kabel.is_NFC15100,
+          &enkel_kabel.is_NEN1010, &enkel_kabel.is_OVE8101, &enkel_kabel.is_VDE0100, &enkel_kabel.is_NEC})
+      *vlag = false;
+    form().toon();
+    zet_berekend();
+    enkel_kabel.is_fb = 60;
+    enkel_kabel.naast_elkaar = 3;
+    enkel_kabel.naast_elkaar_ivmparallmeetellen = 1;
+    enkel_kabel.naast_elkaar_ivmparallberekend = 5;
+    test_presenter().wis();
+  }
+};
+
+TEST_F(HintsForm, TheRunsHintsStandOnTheControlsUntilTheNextInput) {
+  Tkabelu1_form& f = form();
+  const QByteArray voor = record_bytes();
+  f.toon_info_alle_velden(true);
+  EXPECT_TRUE(record_bytes() == voor) << "the refresh after a run writes no record";
+  EXPECT_EQ(f.E_nom_stroom->toolTip(), QStringLiteral(" Ik max = 6.0 kA  \n Ik min = 2.5 kA  "))
+      << "a tooltip breaks its lines with a line feed";
+  EXPECT_EQ(f.L_aanrakingsveilig_tijd->text(), QStringLiteral("(0 - 0.40 sec)"));
+  EXPECT_EQ(f.CbB_is_eindgroep->toolTip(), f.CbB_aanraakveilig->toolTip());
+  EXPECT_TRUE(f.CB_is_fb->isChecked());
+  EXPECT_EQ(f.CbB_kabel_naast_elkaar->currentText(), QStringLiteral("  3 (+2)"));
+  const QColor resultaat = f.CbB_kabel_naast_elkaar->palette().color(QPalette::Base);
+  EXPECT_TRUE(f.B_print->isEnabled());
+
+  f.toon_info_alle_velden(false);
+  EXPECT_TRUE(record_bytes() == voor) << "nor does the refresh after an input";
+  EXPECT_EQ(f.E_nom_stroom->toolTip(), QStringLiteral("waiting for being calculated"));
+  EXPECT_EQ(f.L_aanrakingsveilig_tijd->text(), QStringLiteral("?"));
+  EXPECT_EQ(f.CbB_kabel_naast_elkaar->currentText(), QStringLiteral("  3"));
+  EXPECT_NE(f.CbB_kabel_naast_elkaar->palette().color(QPalette::Base), resultaat);
+  EXPECT_FALSE(f.B_print->isEnabled());
+}
+
+TEST_F(HintsForm, AnInputRebuildsTheHints) {
+  Tkabelu1_form& f = form();
+  f.toon_info_alle_velden(true);
+  ASSERT_NE(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  f.CbB_maxspanningsverlies->lineEdit()->setText(QStringLiteral("4"));
+  emit f.CbB_maxspanningsverlies->lineEdit()->textEdited(QStringLiteral("4"));
+  EXPECT_DOUBLE_EQ(enkel_kabel.dumax, 4);
+  EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  EXPECT_EQ(f.CbB_kabel_lengte->toolTip(), f.CbB_maxspanningsverlies->toolTip());
+  EXPECT_DOUBLE_EQ(enkel_veiligheid.zekering, 32) << "the rating stays for the save that follows";
+}
+
+TEST_F(HintsForm, ALengthChangeRebuildsTheHintsAndTheUndoHintCountsIt) {
+  Tkabelu1_form& f = form();
+  f.toon_info_alle_velden(true);
+  ASSERT_NE(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  f.CbB_kabel_lengte->lineEdit()->setText(QStringLiteral("120"));
+  emit f.CbB_kabel_lengte->lineEdit()->textEdited(QStringLiteral("120"));
+  EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  EXPECT_TRUE(f.IMG_undo->toolTip().contains(QString::number(undo_aantal - 1) + QStringLiteral(" changes")))
+      << f.IMG_undo->toolTip().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The converter and the small calculator of the calculation form, on their field texts.
+#include "app/omrekentool.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/getallen.h"
+#include "common/instellingen.h"
+#include "common/wiskunde.h"
+#include "dialogs/tools/rekenmachine.h"
+#include "model/lijst5.h"
+
+namespace {
+
+class Omrekentool : public ::testing::Test {
+ protected:
+  void SetUp() override { taal_index = 0; }
+  void TearDown() override { taal_index = 1; }
+  static QString toon(double x, bool afronden = false) { return formatteer_waarde(x, false, afronden, 0, 1); }
+  const Omrekennet driefasen{400, true, true};
+  const Omrekennet eenfase{230, false, true};
+};
+
+TEST_F(Omrekentool, PowerTypedInRowTwoGivesCurrentImpedanceAndRowOne) {
+  Omrekenvelden v;
+  v.cos1 = v.cos2 = QStringLiteral("0,85");
+  v.kw2 = QStringLiteral("10");
+  wijzig_omrekenveld(v, Omrekenveld::kw2, driefasen);
+  const double I = 10000 / wortel_drie / 400 / 0.85;
+  EXPECT_EQ(v.I2, toon(I));
+  EXPECT_NEAR(lees_omrekenwaarde(v.I2), 16.98, 0.05);
+  EXPECT_EQ(v.Z2, toon(400 / lees_omrekenwaarde(v.I2) / wortel_drie));
+  EXPECT_EQ(v.kw1, QStringLiteral(" 10"));
+  EXPECT_EQ(v.kva1, toon(10 / 0.85, true));
+  EXPECT_EQ(v.kw2, QStringLiteral("10"));  // the typed field keeps its text
+}
+
+TEST_F(Omrekentool, EachChangeWorksThroughWhatItAffects) {
+  struct Geval {
+    const char* naam;
+    Omrekenveld veld;
+    Omrekenvelden voor;
+    Omrekennet net;
+    Omrekenvelden na;
+  };
+  const Omrekennet dc_driefasen{230, true, false};
+  const Geval gevallen[] = {
+      // 230 V single-phase, 2 A at cos 1: 0.46 kW.
+      {"current", Omrekenveld::I2, {"0", "1", "0", "0", "2", "1", "0"}, eenfase,
+       {toon(0.46, true), "1", toon(0.46), toon(115), "2", "1", toon(0.46)}},
+      // 20 ohm at 230 V single-phase: 11.5 A; the row-2 kW is not worked out again.
+      {"impedance", Omrekenveld::Z2, {"0", "1", "0", "20", "0", "1", "3"}, eenfase,
+       {toon(3, true), "1", "3", "20", toon(11.5, true), "1", "3"}},
+      // A DC circuit marked three-phase takes U / Z for the current.
+      {"impedance on DC", Omrekenveld::Z2, {"0", "1", "0", "23", "0", "1", "0"}, dc_driefasen,
+       {"0", "1", "0", "23", toon(10, true), "1", "0"}},
+      // A power factor of 1 is accepted, 1.00001 is not.
+      {"power factor 1", Omrekenveld::cos1, {"10", "1", "0", "0", "0", "0,85", "0"}, driefasen,
+       {"10", "1", toon(10), toon(400 / (10000 / wortel_drie / 400) / wortel_drie), toon(10000 / wortel_drie / 400),
+        " 1", toon(10)}},
+      {"power factor too high", Omrekenveld::cos1, {"10", "1,00001", "5", "0", "0", "0,85", "0"}, driefasen,
+       {"10", "1,00001", " 0", "0", " 0", " 1,00001", " 0"}},
+      {"nothing to work with", Omrekenveld::kva1, {"0", "0,85", "5", "0", "0", "0,85", "0"}, driefasen,
+       {"0", "0,85", "0", "0", " 0", "0,85", "0"}},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    Omrekenvelden v = g.voor;
+    wijzig_omrekenveld(v, g.veld, g.net);
+    EXPECT_EQ(v.kva1, g.na.kva1);
+    EXPECT_EQ(v.cos1, g.na.cos1);
+    EXPECT_EQ(v.kw1, g.na.kw1);
+    EXPECT_EQ(v.Z2, g.na.Z2);
+    EXPECT_EQ(v.I2, g.na.I2);
+    EXPECT_EQ(v.cos2, g.na.cos2);
+    EXPECT_EQ(v.kw2, g.na.kw2);
+  }
+}
+
+TEST_F(Omrekentool, FillingFromTheFormFollowsTheLoadKind) {
+  lijst5 motor;
+  motor.circuit = circuit_motor_direct;
+  lijst5 stroom;
+  stroom.circuit = circuit_statisch_stroom;
+  Omrekenvelden v;
+  // " 0,850" loses its blank and its last zero.
+  vul_omrekentool(v, driefasen, motor, QStringLiteral(" 0,850"), QStringLiteral(" 11"), QStringLiteral("20"));
+  EXPECT_EQ(v.cos1, QStringLiteral("0,85"));
+  EXPECT_EQ(v.cos2, QStringLiteral("0,85"));
+  EXPECT_EQ(v.kw2, QStringLiteral(" 11"));
+  EXPECT_EQ(v.kva1, toon(11 / 0.85, true));
+  EXPECT_EQ(v.Z2, toon(400 / 20.0 / wortel_drie));
+
+  vul_omrekentool(v, driefasen, stroom, QStringLiteral("0,9"), QStringLiteral(" 11"), QStringLiteral("20"));
+  EXPECT_EQ(v.I2, QStringLiteral("20"));
+  EXPECT_EQ(v.kw2, toon(400 * wortel_drie * 20 * 0.9 / 1000));
+  EXPECT_EQ(v.kw1, v.kw2);
+
+  const Omrekenoverdracht o = geef_omrekenoverdracht(v, stroom);
+  EXPECT_EQ(o.nom_stroom, QStringLiteral(" 20"));
+  EXPECT_EQ(o.cosinus, QStringLiteral(" 0,9"));
+  lijst1 c;
+  zet_omrekenoverdracht(v, c, motor);
+  EXPECT_NEAR(c.kW, lees_omrekenwaarde(v.kw1), 1e-12);
+  EXPECT_EQ(c.nom_stroom, 0);  // a motor takes only the power
+}
+
+TEST(Rekenmachine, OneOperatorBetweenTwoTypedNumbers) {
+  taal_index = 0;
+  struct Geval {
+    const char *a, *b;
+    int bewerking;
+    const char* uit;
+  };
+  const Geval gevallen[] = {{"12", "3", operator_plus, "15,000"},   {"12", "3", operator_min, "9,000"},
+                            {"2,5", "4", operator_maal, "10,000"},  {"1", "0", operator_deel, "0,000"},
+                            {"2", "10", operator_macht, "1024,000"}, {"pi", "1", operator_maal, "3,142"},
+                            {"230V", "10%", operator_maal, "2300,000"}, {"abc", "1", operator_plus, "∞"},
+                            {"", "7", operator_plus, "7,000"},        {"1", "3000", operator_deel, "0,0003"}};
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(bereken_bewerking(QString::fromUtf8(g.a), QString::fromUtf8(g.b), g.bewerking, 3, 1),
+              QString::fromUtf8(g.uit))
+        << g.a << " " << g.b;
+  EXPECT_DOUBLE_EQ(rekenmachine_resultaten[1], 1.0 / 3000);
+  taal_index = 1;
+}
+
+}  // namespace

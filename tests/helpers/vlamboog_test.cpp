@@ -1,0 +1,136 @@
+#include "helpers/vlamboog.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "model/parameters.h"
+#include "model/veiligheid_opzoeken.h"
+#include "model/veiligheidstypen.h"
+#include "scripted_presenter.h"
+#include "testgegevens.h"
+
+namespace {
+
+class Vlamboog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zet_testgegevens();
+    vlamboog_gegevens = {};
+    vlamboog_werkafstand_keuze = 1;
+    circuit = testcircuit();
+  }
+  // One location computed: Ibf [A], arc duration [s], working distance [cm].
+  const vlamboog_locatie& bereken(double Ibf, double t, int D, int locatie = 1) {
+    vlamboog_locatie& R = vlamboog_gegevens[static_cast<size_t>(locatie)];
+    R.kortsluitstroom = Ibf;
+    R.afschakeltijd = t;
+    R.werkafstand = D;
+    bereken_en_toon_vlamboog(locatie, circuit, veiligheid);
+    return R;
+  }
+  lijst1 circuit;
+  lijst5 veiligheid;
+};
+
+}  // namespace
+
+TEST_F(Vlamboog, Ieee1584WorkedExampleOfLowVoltageSwitchgear) {
+  // IEEE 1584-2002: 400 V switchgear, 20 kA bolted fault, 32 mm gap, 0.1 s, 46 cm (18 in).
+  const vlamboog_locatie& R = bereken(20000, 0.1, 46);
+  const size_t k = vlamboog_schakelequipment;
+  EXPECT_EQ(R.gap[k], 32);
+  EXPECT_NEAR(R.vlamboogstroom[k], 9637, 10);
+  EXPECT_NEAR(bereken_energie_genormaliseerd(circuit, 20000, vlamboog_schakelequipment), 11.28, 0.02);
+  EXPECT_NEAR(R.energie_IEEE[k], 12.82, 0.03);
+  EXPECT_NEAR(R.energie_NFPA[k], 16.92, 0.03);
+  EXPECT_NEAR(bereken_veilige_afstand(circuit, 0.1, 20000, vlamboog_schakelequipment), 74.7, 0.1);
+  EXPECT_EQ(R.veiligeafstand[k], 75);
+  // 12.8 J/cm² is 3.07 cal/cm²: category 1. Compared in J/cm² it would have read category 3.
+  EXPECT_EQ(R.risico[k], 1);
+}
+
+TEST_F(Vlamboog, RiskCategoryLimitsAreInCaloriesPerSquareCentimetre) {
+  for (auto [cal, categorie] : {std::pair{2.0, 0}, std::pair{2.01, 1}, std::pair{4.01, 2}, std::pair{8.01, 3},
+                                std::pair{40.0, 4}, std::pair{40.01, 5}})
+    EXPECT_EQ(geef_risico_categorie(cal), categorie) << cal;
+}
+
+TEST_F(Vlamboog, CableConfigurationReducesTheEnergiesButNotTheBoundary) {
+  const vlamboog_locatie& R = bereken(20000, 0.2, 46);
+  // 0.9 times Cf x En x (t/0.2) x (610/D)^x, with the cable's exponent 2.
+  const double E_kabel = R.energie_IEEE[vlamboog_kabel];
+  EXPECT_NEAR(E_kabel, 0.9 * 1.5 * bereken_energie_genormaliseerd(circuit, 20000, vlamboog_kabel) * 1.0 *
+                           (610.0 / 460) * (610.0 / 460),
+              1e-9);
+  const double DB = bereken_veilige_afstand(circuit, 0.2, 20000, vlamboog_kabel);
+  EXPECT_EQ(R.veiligeafstand[vlamboog_kabel], static_cast<int>(std::lround(DB)));
+  // The boundary uses the 1.2 cal/cm² limit above 0.1 s: the unreduced energy reaches it at DB.
+  EXPECT_NEAR(1.5 * bereken_energie_genormaliseerd(circuit, 20000, vlamboog_kabel) * std::pow(610.0 / (10 * DB), 2.0),
+              1.2 / cal_per_joule, 1e-6);
+}
+
+TEST_F(Vlamboog, NfpaBoxEquationsStopAbove600VoltAndTheWarningSaysSo) {
+  circuit.Unet = 600;
+  const vlamboog_locatie& R = bereken(20000, 0.1, 46);
+  EXPECT_GT(R.energie_NFPA[vlamboog_schakelkast], 0);
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+  circuit.Unet = 601;
+  bereken(20000, 0.1, 46);
+  EXPECT_DOUBLE_EQ(R.energie_NFPA[vlamboog_schakelkast], 0);
+  EXPECT_GT(R.energie_NFPA[vlamboog_open_lucht], 0);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(test_presenter().meldingen[0].regel(0), "The box method can only be calculated for <= 600 V.");
+}
+
+TEST_F(Vlamboog, BandsSwitchAboveOneKilovolt) {
+  circuit.Unet = 1000;
+  EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 32);
+  EXPECT_DOUBLE_EQ(opvragen_afstandsexponent(circuit, vlamboog_schakelequipment), 1.473);
+  circuit.Unet = 1001;
+  EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 201);
+  EXPECT_DOUBLE_EQ(opvragen_afstandsexponent(circuit, vlamboog_schakelequipment), 0.973);
+  // IEEE 1584-2002 equation (2) above 1 kV.
+  EXPECT_NEAR(bereken_vlamboogstroom(20000, 201, circuit, 1), std::pow(10.0, 0.00402 + 0.983 * std::log10(20.0)) * 1000,
+              1e-6);
+  circuit.Unet = 5001;
+  EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 153);
+}
+
+TEST_F(Vlamboog, LocationWithoutCurrentOrDistanceIsNotComputed) {
+  const vlamboog_locatie& R = bereken(0.001, 0.1, 46, 2);
+  EXPECT_EQ(vlamboog_werkafstand_keuze, 2);
+  EXPECT_EQ(R.gap[vlamboog_open_lucht], 25);
+  EXPECT_DOUBLE_EQ(R.energie_IEEE[vlamboog_open_lucht], 0);
+  EXPECT_EQ(R.veiligeafstand[vlamboog_open_lucht], 0);
+  EXPECT_GT(bereken(0.002, 0.1, 46, 2).vlamboogstroom[vlamboog_open_lucht], 0);
+  EXPECT_DOUBLE_EQ(bereken(20000, 0.1, 0, 2).energie_IEEE[vlamboog_open_lucht], 0);
+}
+
+TEST_F(Vlamboog, ProtectiveClothingFollowsRatingAndKindOfDevice) {
+  // A fuse (kind 1) and an electronic breaker (kind 5) in two catalogue entries.
+  const int zekering = 9, automaat = 10;
+  const auto bewaard = veiligheidstypen.soort;
+  veiligheidstypen.soort[zekering] = 1;
+  veiligheidstypen.soort[automaat] = 5;
+  struct Geval {
+    int type;
+    double In;
+    const char* tekst;
+  };
+  for (const Geval& g : {Geval{automaat, 80, "total body"}, Geval{automaat, 81, "full based on calculated value"},
+                         Geval{zekering, 80, "gloves"}, Geval{zekering, 630, "total body"},
+                         Geval{zekering, 631, "full based on calculated value"}, Geval{zekering, 25, "not necessary"}}) {
+    veiligheid.veiligheidtype_volgnr = g.type;
+    veiligheid.zekering = g.In;
+    EXPECT_EQ(geef_PBM_tekst(veiligheid), QString::fromLatin1(g.tekst)) << g.In;
+  }
+  veiligheidstypen.soort = bewaard;
+}
+
+TEST_F(Vlamboog, ValidityTextNamesTheRangesLeft) {
+  EXPECT_EQ(geef_vlamboog_geldigheid_tekst(20000), QString());
+  EXPECT_EQ(geef_vlamboog_geldigheid_tekst(80000), "Energy calculation out of validity range of the NFPA");
+  EXPECT_EQ(geef_vlamboog_geldigheid_tekst(500), "Energy calculation out of validity range of the IEEE and the NFPA");
+}

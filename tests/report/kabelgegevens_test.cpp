@@ -1,0 +1,385 @@
+// The cable data section: heading and conductors, materials, properties, route, soil, temperatures,
+// losses and costs.
+#include "common/instellingen.h"
+#include "common/woorden.h"
+#include "model/doorsneden.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "rapport_omgeving.h"
+#include "report/kabelgegevens.h"
+#include "scripted_presenter.h"
+
+namespace {
+
+const std::array<QString, 6> kop = {QStringLiteral("KABEL GEGEVENS"), QStringLiteral("CABLE DATA"),
+                                    QStringLiteral("KABELDATEN"),     QStringLiteral("DONNÉES PAR CÂBLE"),
+                                    QStringLiteral("CABLE DATA"),     QStringLiteral("Кабель")};
+
+class KabelGegevens : public RapportTest {
+ protected:
+  void SetUp() override {
+    RapportTest::SetUp();
+    zet_motor_twee_routes();
+  }
+  QStringList kabel(bool doorsnede_regels = true, const RapportInvoer& invoer = invoer_twee_routes()) {
+    print_kabel_gegevens(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, kop,
+                         invoer, doorsnede_regels, true, 45345);
+    return neem_regels();
+  }
+  void enkele_route() {
+    enkel_kabel.dubbele_legwijze = false;
+    enkel_kabel.max_afstand = -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(KabelGegevens, WithoutTheSizeOnlyTheSizeFreeLinesPrint) {
+  enkel_kabel.doorsnedenr = 0;
+  const QStringList r = kabel(false);
+  EXPECT_EQ(r[1], QStringLiteral("CABLE DATA"));
+  for (const char* label : {"Cable type", "Shielded", "Material conductor", "Adjusted minimum"})
+    EXPECT_NE(rij(r, QString::fromLatin1(label)), "<none>") << label;
+  for (const char* label : {"Cross Section", "Cablelength", "Protective conductor", "Neutral", "Cable length maximum",
+                            "Core diameter", "LOSSES"})
+    EXPECT_EQ(rij(r, QString::fromLatin1(label)), "<none>") << label;
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
+TEST_F(KabelGegevens, SizeOutOfRangePrintsNothingAfterTheMessage) {
+  enkel_kabel.doorsnedenr = 32;
+  EXPECT_TRUE(kabel().isEmpty());
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral("0/2452/1316")));
+  EXPECT_EQ(enkel_kabel.doorsnedenr, 32);
+}
+
+TEST_F(KabelGegevens, BusbarHasItsOwnHeadingAndNoCableOnlyRows) {
+  enkel_kabel.kabeltype_volgnr = kabeltype_serie(220);
+  enkel_kabel.parallel = 2;
+  const QStringList r = kabel();
+  EXPECT_EQ(r[1], QStringLiteral("BUSBAR DATA"));
+  EXPECT_NE(rij(r, "Bus bar type"), "<none>");
+  EXPECT_NE(rij(r, "Cross Section   "), "<none>");
+  EXPECT_EQ(rij(r, "Cables parallel"), "<none>");
+  EXPECT_EQ(rij(r, "Single-/multi core"), "<none>");
+}
+
+TEST_F(KabelGegevens, LengthsAddBothRoutesInTheUnitTheUserChose) {
+  enkel_kabel.lengte = 80;
+  enkel_kabel_route2.lengte = 40;
+  enkel_kabel.max_afstand = 250;
+  QStringList r = kabel();
+  EXPECT_EQ(rij(r, "Cablelength"), QStringLiteral("Cablelength                              :                  120   [m]"));
+  EXPECT_TRUE(opname.regels.empty());
+  EXPECT_EQ(waarde(r, "Cable length maximum"), "290   [m]");
+  enkele_route();
+  enkel_kabel.max_afstand = 100;
+  eenheden_metrisch = false;
+  r = kabel();
+  EXPECT_EQ(waarde(r, "Cablelength"), "262   ft");
+  EXPECT_EQ(waarde(r, "Cable length maximum"), "328   ft");
+}
+
+TEST_F(KabelGegevens, ParallelSingleCoresCountEveryLoadedCore) {
+  enkele_route();
+  enkel_kabel.lengte = 100;
+  enkel_kabel.parallel = 3;
+  enkel_kabel.een_aderig = true;
+  enkel_kabel.nul = 0;
+  enkel_kabel.aarde = 0;
+  const QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Cables parallel"), "3");
+  EXPECT_NE(rij(r, "Cross Section (incl. parallel)"), "<none>");
+  EXPECT_EQ(waarde(r, "Cable distance"), "100   [m]");
+  EXPECT_EQ(waarde(r, "Cable length (total)"), "900   [m]");
+}
+
+TEST_F(KabelGegevens, ProtectiveAndNeutralConductorTexts) {
+  struct Geval {
+    int serie;  // cable type: 1004 copper XLPE, 1102 aluminium XLPE
+    double mm2;
+    int parallel, aarde, nul;
+    int taal;
+    const char* pe;
+    const char* nul_tekst;
+  };
+  const Geval gevallen[] = {
+      {1004, 25, 1, 1, 0, 1, "25", "-"},
+      {1004, 25, 2, 1, 1, 1, "2x25", "2x25"},
+      // A reduced conductor, or half the cables (rounded up) of the phase size.
+      {1004, 25, 4, 2, 2, 0, "4x16,0 of  2x25", "4x16,0 of  2x25"},
+      {1004, 25, 6, 2, 2, 1, "6x16.0 or  3x25", "6x16.0 or  3x25"},
+      {1004, 25, 2, 2, 2, 2, "2x16,0 oder 1x25", "2x16,0 oder 1x25"},
+      {1004, 25, 1, 3, 3, 1, "16", "16"},
+      {1102, 35, 1, 3, 3, 1, "25", "25"},
+      {1004, 10, 1, 3, 3, 1, "10", "10"},
+      {1004, 25, 2, 3, 3, 1, "1x 16", "1x 16"},
+  };
+  enkele_route();
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.pe);
+    taal_index = g.taal;
+    enkel_kabel.kabeltype_volgnr = kabeltype_serie(g.serie);
+    enkel_kabel.doorsnedenr = doorsnede_nr(g.mm2);
+    enkel_kabel.parallel = g.parallel;
+    enkel_kabel.aarde = g.aarde;
+    enkel_kabel.nul = g.nul;
+    const QStringList r = kabel();
+    const QString pe_label = g.taal == 0 ? "Beschermingsleider (PE" : g.taal == 2 ? "Schutzleiter (PE" : "Protective conductor (PE";
+    const QString nul_label = g.taal == 0 ? "Nulleider" : g.taal == 2 ? "Neutralleiter" : "Neutral";
+    EXPECT_TRUE(waarde(r, pe_label).startsWith(QString::fromUtf8(g.pe))) << rij(r, pe_label).toStdString();
+    EXPECT_TRUE(waarde(r, nul_label).startsWith(QString::fromUtf8(g.nul_tekst))) << rij(r, nul_label).toStdString();
+  }
+}
+
+TEST_F(KabelGegevens, FixedSizeIsOnePeButThreeNeutralsAndPenWithoutNeutral) {
+  enkele_route();
+  enkel_kabel.aarde = 5;
+  enkel_kabel.aardevastedoorsnedenr = doorsnede_nr(16);
+  enkel_kabel.nul = 5;
+  enkel_kabel.nulvastedoorsnedenr = doorsnede_nr(16);
+  QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Protective conductor (PE)"), "16.0   [mm²]");
+  EXPECT_EQ(waarde(r, "Neutral"), "3x16.0   [mm²]");
+  enkel_kabel.nul = 0;
+  r = kabel();
+  EXPECT_NE(rij(r, "Protective conductor (PEN)"), "<none>");
+  EXPECT_EQ(waarde(r, "Neutral"), "-");
+  enkel_circuit.fasen_is_3 = false;
+  r = kabel();
+  EXPECT_NE(rij(r, "Protective conductor (PE)"), "<none>");
+  EXPECT_EQ(rij(r, "Neutral"), "<none>");
+}
+
+TEST_F(KabelGegevens, DirectCurrentPrintsOnlyTheDcCorrection) {
+  enkel_circuit.acdc_is_ac = false;
+  const QStringList r = kabel();
+  EXPECT_NE(rij(r, "correction Iz DC instead of AC"), "<none>");
+  EXPECT_EQ(rij(r, "Correction Iz due not shielded"), "<none>");
+  EXPECT_EQ(rij(r, "Resistance capacitive"), "<none>");
+  EXPECT_EQ(rij(r, "Capacitive leakage current"), "<none>");
+}
+
+TEST_F(KabelGegevens, MaterialsLeaveOutUnusableTextsAndShowResistivityToFiveDecimals) {
+  const int type = enkel_kabel.kabeltype_volgnr;
+  const lijst11 bewaard = kabeltypen;
+  kabeltypen.isolatie_materiaal[type][1] = QStringLiteral(" ");
+  kabeltypen.mantelmateriaal[type][1] = QStringLiteral("-");
+  kabeltypen.afscherming_materiaal[type] = QStringLiteral("AL");
+  enkel_kabel.afgeschermd = 40;
+  enkel_kabel.afgeschermdvastedoorsnedemateriaal = QStringLiteral("CU");
+  QStringList r = kabel();
+  EXPECT_EQ(rij(r, "Material insulation"), "<none>");
+  EXPECT_EQ(waarde(r, "Material sheath"), "-");
+  EXPECT_EQ(waarde(r, "Material screen"), "CU");
+  EXPECT_EQ(waarde(r, "Specific electrical resistance"), "0.01818   [Ωmm²/m]");
+  // Without the size the resistivity is the setting itself.
+  taal_index = 0;
+  r = kabel(false);
+  EXPECT_EQ(waarde(r, "Soortelijke weerstand"), QStringLiteral("0,01724   [Ωmm²/m]"));
+  taal_index = 5;
+  r = kabel();
+  EXPECT_NE(rij(r, QStringLiteral("Удельное")), "<none>");
+  EXPECT_EQ(rij(r, QStringLiteral("Material")), "<none>");
+  kabeltypen = bewaard;
+}
+
+TEST_F(KabelGegevens, WireDiameterForTheFerrule) {
+  enkele_route();
+  taal_index = 0;
+  for (auto [mm2, d] : {std::pair{1.5, "1,4"}, std::pair{2.5, "1,8"}, std::pair{240.0, "17,5"}}) {
+    enkel_kabel.doorsnedenr = doorsnede_nr(mm2);
+    EXPECT_EQ(waarde(kabel(), "Draaddiameter"), QString::fromLatin1(d) + QStringLiteral("   [mm]")) << mm2;
+  }
+}
+
+TEST_F(KabelGegevens, PropertiesOfParallelCablesAndOtherSizeSystems) {
+  enkele_route();
+  enkel_kabel.parallel = 2;
+  enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren = 123;
+  QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Current max. allowed (Iz)"), "2 x 123   [A]");
+  EXPECT_NE(rij(r, "Temperature conductor (by 55 A)"), "<none>");
+  enkel_kabel.is_awg = 1;
+  enkel_kabel.supergeleidend.is_supergeleidend = true;
+  r = kabel();
+  EXPECT_EQ(rij(r, "Core diameter"), "<none>");
+  EXPECT_EQ(rij(r, "Temperature conductor"), "<none>");
+  EXPECT_EQ(waarde(r, "Super conducting"), "yes");
+  // A superconductor ends the section after its route block.
+  EXPECT_EQ(rij(r, "LOSSES"), "<none>");
+  EXPECT_NE(rij(r, "Raceway"), "<none>");
+}
+
+TEST_F(KabelGegevens, FireClassIsTheFixedOneOrTheCountrysWithItsHalogenNote) {
+  enkele_route();
+  QStringList r = kabel();
+  EXPECT_NE(r.indexOf(QStringLiteral("CPR:")), -1);
+  EXPECT_EQ(waarde(r, "  Fire and smoke class"), "Dca s2 d2 a3");
+  EXPECT_EQ(waarde(r, "  Cable is halogen-free"), "no");
+  enkel_kabel.brandklassen.is_vast_ingesteld = 1;
+  enkel_kabel.brandklassen.ingestelde_klasse = QStringLiteral("B2ca s1a d1 a1");
+  r = kabel();
+  EXPECT_EQ(r.indexOf(QStringLiteral("CPR:")), -1);
+  EXPECT_EQ(waarde(r, "Fire and smoke class"), "B2ca s1a d1 a1");
+  taal_index = 5;
+  EXPECT_EQ(rij(kabel(), QStringLiteral("CPR")), "<none>");
+}
+
+TEST_F(KabelGegevens, MillikenNoteOnlyAboveSixtyHertz) {
+  enkel_circuit.freq = 60;
+  EXPECT_EQ(rij(kabel(), "Milliken"), "<none>");
+  enkel_circuit.freq = 62;
+  EXPECT_EQ(rij(kabel(), "Milliken"), QStringLiteral("Milliken not applicable                  :  "));
+}
+
+TEST_F(KabelGegevens, ThermalStrengthLabelNamesTheDutchArticleOnlyForTheNetherlands) {
+  taal_index = 0;
+  land_index = 0;
+  EXPECT_NE(rij(kabel(), "Kortsluitvastheid thermisch (art 434.5.2)"), "<none>");
+  land_index = 2;
+  EXPECT_NE(rij(kabel(), "Kortsluitvastheid thermisch  "), "<none>");
+}
+
+TEST_F(KabelGegevens, RouteBlocksOfOneAndTwoRoutes) {
+  QStringList r = kabel();
+  const qsizetype route1 = r.indexOf(QStringLiteral("route 1:  (along the facade)"));
+  ASSERT_NE(route1, -1);
+  EXPECT_EQ(r[route1 + 1], QStringLiteral(" Raceway                                 :         C) open tray"));
+  enkel_kabel_route2.dubbele_legwijze_omschr = QStringLiteral("?");
+  EXPECT_NE(kabel().indexOf(QStringLiteral("route 2:  ")), -1);
+  enkele_route();
+  r = kabel();
+  EXPECT_EQ(rij(r, "route"), "<none>");
+  EXPECT_EQ(rij(r, "Raceway"), QStringLiteral("Raceway                                  :         C) open tray"));
+}
+
+TEST_F(KabelGegevens, SoilLinesOnlyForTheRouteThatLiesInTheGround) {
+  const QStringList r = kabel();
+  const qsizetype route2 = r.indexOf(QStringLiteral("route 2:  (along the facade)"));
+  ASSERT_NE(route2, -1);
+  const qsizetype grond = r.indexOf(QStringLiteral(" Thermal ground resistance (20 °C)       :                 1.00   [K•m/W]"));
+  EXPECT_GT(grond, route2);
+  EXPECT_EQ(r.filter(QStringLiteral(" Thermal ground resistance (20 °C)")).size(), 1);
+  EXPECT_EQ(r.count(QStringLiteral(" Ground condition data:")), 1);
+  // In the ground: no arrangement, wind, sun or dust; the caption is the ground temperature.
+  EXPECT_EQ(r.count(QStringLiteral(" Configuration                           :  2) against wall/floor/tray")), 1);
+  EXPECT_NE(r.indexOf(QStringLiteral(" Ground temperature                      :                   15   °C")), -1);
+}
+
+TEST_F(KabelGegevens, GroundRouteShowsOnlyTheTrayCounts) {
+  enkele_route();
+  enkel_kabel.legwijze = 6;
+  enkel_kabel.eris_altijdwind = 1;
+  enkel_kabel.aantalbanen_ernaast = 2;
+  taal_index = 0;
+  const QStringList r = kabel();
+  EXPECT_EQ(rij(r, "Configuratie"), "<none>");
+  EXPECT_EQ(rij(r, "Kabel is altijd in de wind"), "<none>");
+  EXPECT_EQ(waarde(r, "Aantal kabelbanen onder de kabel"), "geen");
+  EXPECT_EQ(waarde(r, "Aantal kabelbanen naast de kabel"), "2");
+  EXPECT_EQ(rij(r, "Afstand banen ernaast"), "<none>");
+  EXPECT_EQ(rij(r, "Tussen de kabelbanen"), "<none>");
+}
+
+TEST_F(KabelGegevens, TraysInTheAirDescribeDistanceAndAirflow) {
+  enkele_route();
+  enkel_kabel.aantalbanen_ernaast = 2;
+  enkel_kabel.aantalbanen_ernaast_afstandmeerminder = -1;
+  enkel_kabel.aantalbanen_ernaastonder_welgeenluchtstroom = -1;
+  const QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Number of cabletrays under the cable"), "none");
+  EXPECT_EQ(waarde(r, "Distance of ways next to less than 22 cm"), "yes");
+  EXPECT_EQ(rij(r, "Distance of ways beneath"), "<none>");
+  EXPECT_EQ(waarde(r, "Between the cableways airflow"), "no");
+}
+
+TEST_F(KabelGegevens, GroupingWizardPrintsAtMostTwentyThreeRows) {
+  enkele_route();
+  lijst240& w = enkel_kabel.wizard_naast_elkaar;
+  w.aantal_keuzen = 30;
+  enkel_kabel.naast_elkaar = 22;
+  w.berekend_aantal = 22;
+  const QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Number of cables together entered"), QStringLiteral("≥40"));
+  EXPECT_EQ(r.filter(QStringLiteral("load/simul/length/thickness/oke")).size(), 23);
+  EXPECT_NE(rij(r, "  10: load/simul"), "<none>");
+  EXPECT_NE(rij(r, QStringLiteral("  ≥100load/simul")), "<none>");
+}
+
+TEST_F(KabelGegevens, TemperatureLinesCarryTheDesignCurrentAndTheUnit) {
+  enkele_route();
+  taal_index = 0;
+  enkel_circuit.nom_stroom = 125;
+  enkel_kabel.korterelevensduur = 0;
+  QStringList r = kabel();
+  EXPECT_EQ(rij(r, "Temperatuur geleider (bij"),
+            QStringLiteral("Temperatuur geleider (bij Ib=125 A)      :                   61   °C"));
+  enkel_circuit.nom_stroom = 12500;
+  EXPECT_EQ(rij(kabel(), "Temperatuur geleider (bij").indexOf(QLatin1Char(':')), 42);
+  taal_index = 1;
+  eenheden_metrisch = false;
+  enkel_kabel.kbl_adertemp = 90;
+  enkel_kabel.kbl_adertemp_bij_overbelasting = 0;
+  enkel_kabel.korterelevensduur = 1;
+  r = kabel();
+  EXPECT_EQ(waarde(r, "Temperature conductor"), QStringLiteral("≈194   °F"));
+  EXPECT_EQ(rij(r, "Conductor temperature at overload"), "<none>");
+  EXPECT_TRUE(waarde(r, "Temperature outside cable").startsWith(QStringLiteral("≈")));
+}
+
+TEST_F(KabelGegevens, SoilConditionOrderInFrenchAndTheSixthLanguagesCyclicLines) {
+  taal_index = 3;
+  QStringList r = kabel();
+  EXPECT_LT(r.indexOf(rij(r, " Humidité")), r.indexOf(rij(r, QStringLiteral(" Équipé de remblai"))));
+  taal_index = 5;
+  r = kabel();
+  EXPECT_EQ(waarde(r, QStringLiteral(" Циклического нагружения")), QStringLiteral("sì"));
+  EXPECT_EQ(waarde(r, QStringLiteral(" Циклический фактор почвы")), QStringLiteral("0,91"));
+  taal_index = 1;
+  enkel_kabel_route2.grondweerstand_d_verhoogd = 1.001;
+  EXPECT_EQ(rij(kabel(), " Thermal ground resistance corrected"), "<none>");
+}
+
+TEST_F(KabelGegevens, LossesInOhmOrMilliohmAndTheEnergyOfTheLoad) {
+  enkel_kabel.kbl_R = 0.04;
+  enkel_kabel.kbl_diLoss = 0.5;
+  enkel_circuit.kW = 10;
+  enkel_circuit.bedrijfs_uren = 8760;
+  QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Resistance cable core"), "40   [mΩ]");
+  EXPECT_EQ(waarde(r, "Energy consumption load"), "70   [MWh]");
+  // The dielectric loss does not grow with the load.
+  EXPECT_EQ(waarde(r, "Dielectric loss"), QStringLiteral("≈0.50   [W]"));
+  enkel_kabel.kbl_R = 0.05;
+  EXPECT_EQ(waarde(kabel(), "Resistance cable core"), "0.050   [Ω]");
+}
+
+TEST_F(KabelGegevens, DailyProfileIsOnePointSmaller) {
+  print_kabel_gegevens(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, kop,
+                       invoer_twee_routes(), true, true, 45345);
+  const auto it = std::find_if(opname.regels.begin(), opname.regels.end(),
+                               [](const OpgenomenRegel& r) { return r.tekst.startsWith(QStringLiteral(" % over")); });
+  ASSERT_NE(it, opname.regels.end());
+  EXPECT_EQ(it->grootte, 9);
+  EXPECT_EQ(it->tekst.count(QLatin1Char(',')), 23);
+  EXPECT_EQ(std::next(it)->grootte, 10);
+}
+
+TEST_F(KabelGegevens, PricesFollowTheCurrencyAndTheCostChoice) {
+  const QString bewaard = munteenheid;
+  munteenheid = QStringLiteral("eur");
+  QStringList r = kabel();
+  EXPECT_EQ(waarde(r, "Hourly rate assembly"), QStringLiteral("60   €/h"));
+  EXPECT_EQ(waarde(r, "at copper price of"), QStringLiteral("9.0   €/kg"));
+  munteenheid = QStringLiteral("CHF");
+  taal_index = 0;
+  EXPECT_EQ(waarde(kabel(), "Uurtarief montage"), QStringLiteral("60   CHF/u"));
+  RapportInvoer zonder = invoer_twee_routes();
+  zonder.kosten_info = false;
+  r = kabel(true, zonder);
+  EXPECT_EQ(rij(r, "PRIJS INDICATIE"), "<none>");
+  EXPECT_EQ(rij(r, "Uurtarief"), "<none>");
+  munteenheid = bewaard;
+}
