@@ -1,7 +1,9 @@
-// Opening project files of the fixed-layout formats 621 (the longest, 306,637 lines before the notes)
-// and 630: decoding and both passes of the reader, the trial and the real one. Target: under 1 s per
-// million lines, i.e. the counter "regels" above 1M/s.
+// Opening project files of the fixed-layout formats 621 (306,637 lines before the notes), 630 and 642
+// (the longest, 326,815 lines, with 2000 grid rows): decoding and both passes of the reader, the trial
+// and the real one. Target: under 1 s per million lines, i.e. the counter "regels" above 1M/s.
 #include <benchmark/benchmark.h>
+
+#include <map>
 
 #include "../tests/projectfile/vast_schrijver.h"
 #include "common/tekstbestand.h"
@@ -32,8 +34,9 @@ void lees(const QString& tekst, int formaat, bool proef, benchmark::State& state
 }
 
 void BM_open_vast(benchmark::State& state) {
-  static const Bestand b621(621), b630(630);
-  const Bestand& b = state.range(0) == 621 ? b621 : b630;
+  static std::map<int, Bestand> bestanden;
+  const int formaat = static_cast<int>(state.range(0));
+  const Bestand& b = bestanden.try_emplace(formaat, formaat).first->second;
   for (auto _ : state) {
     const QString tekst = decodeer_ansi(b.inhoud);
     lees(tekst, b.formaat, true, state);
@@ -42,6 +45,6 @@ void BM_open_vast(benchmark::State& state) {
   state.counters["regels"] =
       benchmark::Counter(double(b.regels), benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Arg(642)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,11 @@ double getoonde_temperatuur(double celsius) {
   return eenheden_metrisch ? celsius : celsius_naar_fahrenheit(celsius);
 }
 
+QString hele_graden(double celsius) {
+  return fg(static_cast<int>(rond_af_even(getoonde_temperatuur(celsius)))) +
+         (eenheden_metrisch ? QStringLiteral(" °C") : QStringLiteral(" °F"));
+}
+
 QString algemeen_getal(double x) {
   return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }

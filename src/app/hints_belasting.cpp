@@ -175,8 +175,7 @@ void toon_info_nom_stroom(Hintbron& h, bool geldig) {
   const lijst5& v = h.veiligheid;
   QString s;
   if (c.keuze_kortsluitvermogen_voeding >= 1) {
-    s = QStringLiteral(" Ik max = ") + fw(c.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA  ") + regel +
-        QStringLiteral(" Ik min = ") + fw(c.kortsluitstroom_min / 1000.0) + QStringLiteral(" kA  ");
+    s = ik_max_min(c);
   } else {
     s = t(ik_onbekend);
   }

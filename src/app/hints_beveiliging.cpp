@@ -87,10 +87,6 @@ constexpr Teksten6 limiterend_gebruiker = {
     u" Set is limiting and you set the limiting value to ",
     u" Eingestellt ist limitierend und Sie haben den Limietwert eingestellt auf "};
 
-QString kA(double ampere) {
-  return fw(ampere / 1000.0) + QStringLiteral(" kA  ");
-}
-
 // The current at which the device disconnects within t on the upper edge of its band [A].
 double afschakelstroom(const Hintbron& h, double t_s, int aanroep_nr) {
   const lijst5& v = h.veiligheid;
@@ -205,21 +201,20 @@ void toon_info_type_veiligheid(Hintbron& h, bool geldig) {
   const double Iuit = afschakelstroom(h, v.tijd_selectiviteitstroomdoorlaat_zekering, 78673);
   const double Ri_mohm = bepaal_inwendige_impedantie_beveiliging(1, 0, QString(), c, v, false) * 2000.0;
 
-  const QString s =
-      QStringLiteral(" In = ") + fwe(v.zekering) + QStringLiteral(" A  ") + regel + QStringLiteral(" Ib = ") +
-      fwe(c.nom_stroom) + QStringLiteral(" A  ") + regel + QStringLiteral(" I2 = ") + fw(v.I2) +
-      QStringLiteral(" A") + correctie + regel + Ir + regel + QStringLiteral(" Im = ") + fwe(Im5) +
-      QStringLiteral(" A  (5 sec)  ") + regel + QStringLiteral(" Im = ") + fwe(Im01 / 1000.0) +
-      QStringLiteral(" kA  (0.1 sec)  ") + Ii + regel + regel + QStringLiteral(" Ik max = ") +
-      kA(c.kortsluitstroom_max) + regel + QStringLiteral(" Ik min = ") + kA(c.kortsluitstroom_min) + regel +
-      QStringLiteral(" Ik asym 1 f = ") + kA(c.kortsluitstroom_max_asymmetrisch_1) + regel +
-      QStringLiteral(" Ik asym 2 f = ") + kA(c.kortsluitstroom_max_asymmetrisch_2) + regel +
-      t(ik_foutstroom) + kA(c.kortsluitstroom_foutstroom) + regel + regel +
-      QStringLiteral(" Ik shutt-off = ") + fwe(Iuit / 1000.0) + QStringLiteral(" kA  ") + regel +
-      QStringLiteral(" Ik ") + t(onbegrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max_onbegrensd) +
-      regel + QStringLiteral(" Ik ") + t(begrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max) +
-      regel + regel + QStringLiteral(" Ri ~ ") + fw(Ri_mohm) + QStringLiteral(" mΩ ") + regel + regel +
-      temp_panel_hint(h).value_or(QString());
+  const QString s = QStringLiteral(" In = ") + fwe(v.zekering) + QStringLiteral(" A  ") + regel +
+                    QStringLiteral(" Ib = ") + fwe(c.nom_stroom) + QStringLiteral(" A  ") + regel +
+                    QStringLiteral(" I2 = ") + fw(v.I2) + QStringLiteral(" A") + correctie + regel + Ir +
+                    regel + QStringLiteral(" Im = ") + fwe(Im5) + QStringLiteral(" A  (5 sec)  ") + regel +
+                    QStringLiteral(" Im = ") + fwe(Im01 / 1000.0) + QStringLiteral(" kA  (0.1 sec)  ") + Ii +
+                    regel + regel + ik_max_min(c) + regel + QStringLiteral(" Ik asym 1 f = ") +
+                    kA(c.kortsluitstroom_max_asymmetrisch_1) + regel + QStringLiteral(" Ik asym 2 f = ") +
+                    kA(c.kortsluitstroom_max_asymmetrisch_2) + regel + t(ik_foutstroom) +
+                    kA(c.kortsluitstroom_foutstroom) + regel + regel + QStringLiteral(" Ik shutt-off = ") +
+                    fwe(Iuit / 1000.0) + QStringLiteral(" kA  ") + regel + QStringLiteral(" Ik ") +
+                    t(onbegrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max_onbegrensd) + regel +
+                    QStringLiteral(" Ik ") + t(begrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max) +
+                    regel + regel + QStringLiteral(" Ri ~ ") + fw(Ri_mohm) + QStringLiteral(" mΩ ") + regel +
+                    regel + temp_panel_hint(h).value_or(QString());
   for (const char* naam :
        {"CbB_type_veiligheid", "E_zekeringsterkte", "CbB_fuse_magnetisch", "CbB_thermisch_instelbaar"})
     h.zet_hint(QLatin1String(naam), s);

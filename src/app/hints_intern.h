@@ -43,8 +43,20 @@ inline bool is_geldige_doorsnede(int nummer) {
 
 // A temperature in °C as the unit setting shows it: °F for imperial units.
 double getoonde_temperatuur(double celsius);
+// The same in whole degrees with the unit: "90 °C", "194 °F".
+QString hele_graden(double celsius);
 // The platform's general number form: up to 15 significant digits, the system's decimal separator.
 QString algemeen_getal(double x);
+
+// A current in amperes written in kA.
+inline QString kA(double ampere) {
+  return fw(ampere / 1000.0) + QStringLiteral(" kA  ");
+}
+// The supply's highest and lowest short-circuit current, a line each.
+inline QString ik_max_min(const lijst1& c) {
+  return QStringLiteral(" Ik max = ") + kA(c.kortsluitstroom_max) + regel + QStringLiteral(" Ik min = ") +
+         kA(c.kortsluitstroom_min);
+}
 
 // The conventional tripping factor as the hints write it: "1.45" or "1.25", the language's separator.
 QString factor_I2_tekst();

@@ -111,7 +111,7 @@ QString temperatuur_eenheid() {
 QString max_temp_tekst(const lijst2& k) {
   const int volgnr = k.kabeltype_volgnr;
   const int tmax = is_geldig_kabeltype_volgnr(volgnr) ? kabeltypen.kabelmaxbedrijfstemp[volgnr] : 0;
-  return fg(static_cast<int>(rond_af_even(getoonde_temperatuur(tmax)))) + temperatuur_eenheid();
+  return hele_graden(tmax) + QStringLiteral(".  ");
 }
 
 QString temp_tekst(double celsius) {

@@ -98,11 +98,7 @@ void toon_info_type_kabel(Hintbron& h, bool geldig) {
   if (!drie_talen() || !is_geldig_kabeltype_volgnr(type)) return;
   const lijst11& kt = kabeltypen;
   const QString materiaal = kt.kern_materiaal[type];
-  const int tmax = kt.kabelmaxbedrijfstemp[type];
-  const QString temperatuur =
-      eenheden_metrisch
-          ? fg(tmax) + QStringLiteral(" °C ")
-          : fg(static_cast<int>(rond_af_even(celsius_naar_fahrenheit(tmax)))) + QStringLiteral(" °F ");
+  const QString temperatuur = hele_graden(kt.kabelmaxbedrijfstemp[type]) + QLatin1Char(' ');
   const QString K = fw(bereken_k_factor(1, 0, QString(), k, materiaal, true));
 
   QString s = t(type_kop) + materiaal + regel + t(type_isolatie) + kt.isolatie_materiaal[type][taal_index] +

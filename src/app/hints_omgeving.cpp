@@ -119,12 +119,6 @@ bool in_grond(const lijst2& k) {
   return k.legwijze == legwijze_D_grond;
 }
 
-// A temperature rounded to whole degrees in the unit on show.
-QString temperatuur(double celsius) {
-  return fg(static_cast<int>(rond_af_even(getoonde_temperatuur(celsius)))) +
-         (eenheden_metrisch ? QStringLiteral(" °C") : QStringLiteral(" °F"));
-}
-
 bool adertemp_berekend(const lijst2& k, bool geldig) {
   return geldig && k.kbl_adertemp > 0.001;
 }
@@ -139,10 +133,10 @@ void toon_info_hoge_bedrijfstemp(Hintbron& h, bool geldig) {
     return h.zet_hint(veld,
                       t(k.corrigerenvoorhogebedrijfstemp ? wacht_met_correctie : wacht_zonder_correctie));
   const QString na =
-      temperatuur(k.kbl_adertemp) + t(punt_buitenkant) + temperatuur(k.kbl_buitenkanttemp) + QLatin1Char(')');
+      hele_graden(k.kbl_adertemp) + t(punt_buitenkant) + hele_graden(k.kbl_buitenkanttemp) + QLatin1Char(')');
   if (k.corrigerenvoorhogebedrijfstemp && k.grondweerstand_d_verhoogd > k.grondweerstand_d) {
-    h.zet_hint(veld, t(omdat_adertemp) + temperatuur(k.grondweerstand_kbl_adertemp_org) + t(was_buitenkant) +
-                         temperatuur(k.grondweerstand_kbl_buitenkanttemp_org) + QStringLiteral("),") + regel +
+    h.zet_hint(veld, t(omdat_adertemp) + hele_graden(k.grondweerstand_kbl_adertemp_org) + t(was_buitenkant) +
+                         hele_graden(k.grondweerstand_kbl_buitenkanttemp_org) + QStringLiteral("),") + regel +
                          t(grond_verhoogd) + regel + t(verhoogd_van) + fw(k.grondweerstand_d) + t(naar) +
                          fw(k.grondweerstand_d_verhoogd) + QStringLiteral(" K•m/W. ") + regel + regel +
                          t(bij_verhoogd) + regel + t(wordt_adertemp) + na);

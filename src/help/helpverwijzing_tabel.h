@@ -5,6 +5,7 @@
 //
 // A picture list holds slots separated by ';'. A slot "a|b|c" names the Dutch, English and German
 // picture; a slot "nl:x" or "de:x" is shown in that language only.
+#include <initializer_list>
 #include <vector>
 
 // Who gets a related topic.
@@ -58,6 +59,14 @@ struct HelpFormulier {
   std::vector<HelpBijControl> controls;
 };
 
+// The rows of `delen` one after another: where tables share a run of rows, it is written once.
+template <class Rij>
+std::vector<Rij> samen(std::initializer_list<std::vector<Rij>> delen) {
+  std::vector<Rij> alle;
+  for (const std::vector<Rij>& deel : delen) alle.insert(alle.end(), deel.begin(), deel.end());
+  return alle;
+}
+
 const std::vector<HelpVerwijzing>& helpverwijzingen_beveiliging();
 const std::vector<HelpVerwijzing>& helpverwijzingen_kabel();
 const std::vector<HelpVerwijzing>& helpverwijzingen_voeding();
@@ -68,3 +77,7 @@ const std::vector<HelpOnderwerp>& helponderwerpen_algemeen();
 const std::vector<HelpOnderwerp>& helponderwerpen_velden();
 const std::vector<HelpFormulier>& helpformulieren_hoofdvensters();
 const std::vector<HelpFormulier>& helpformulieren_dialogen();
+// Controls that stand on the calculation form and again on a dialog: the converter's fields, and the
+// laying fields that the second route repeats.
+const std::vector<HelpBijControl>& helpcontrols_omrekentool();
+const std::vector<HelpBijControl>& helpcontrols_route();

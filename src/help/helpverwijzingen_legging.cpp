@@ -1,5 +1,32 @@
 #include "help/helpverwijzing_tabel.h"
 
+namespace {
+// What the laying method and the cable configuration both refer to, between the reference to each
+// other and the standards.
+const std::vector<ZieOokRegel>& zie_ook_legging() {
+  static const std::vector<ZieOokRegel> rijen = {
+      {"kabelu1.CB_vertikaalgelegd"},
+      {"kabelu1.CB_dubbele_legwijze"},
+      {.link = "kabelu1.CbB_kabel_naast_elkaar",
+       .nl = "aantal kabels naast elkaar",
+       .en = "number of cable together (bunched)",
+       .de = "Anzahl von Kabeln zusammen (Häufung)"},
+      {"kabelu1.CbB_onderlinge_afstand"},
+      {"kabelu1.CbB_een_aderig"},
+      {"kabelu1.CbB_type_kabel"},
+      {"general.draad"},
+      {"general.draad_beveiliging"},
+      {"kabelu1.CB_schip_intermittend"},
+      {.link = "kabelu1.CB_grond_intermittend",
+       .nl = "cyclische belasting kabel in de grond",
+       .en = "cyclic load cable in the ground",
+       .de = "Zyklische Last auf Kabel im Boden"},
+      {"general.ampacity"},
+  };
+  return rijen;
+}
+}  // namespace
+
 const std::vector<HelpVerwijzing>& helpverwijzingen_legging() {
   static const std::vector<HelpVerwijzing> tabel = {
       {"zet_helpinfo_kabelu1_cbb_kabel_lengte",
@@ -76,56 +103,24 @@ const std::vector<HelpVerwijzing>& helpverwijzingen_legging() {
            {"general.htsc"},
            {"general.isolatietemperatureclass"},
        }},
-      {"zet_helpinfo_kabelu1_cbb_kabel_legwijze",
-       "kabelu1.CbB_kabel_legwijze",
+      {"zet_helpinfo_kabelu1_cbb_kabel_legwijze", "kabelu1.CbB_kabel_legwijze",
        "Legwijzen-nl.png|Legwijzen-en.png|Legwijzen-de.png;CbB_kabel_configuratie1.jpg;"
        "CbB_kabel_configuratie2.jpg;Configuraties_inschema.png",
-       {
-           {"kabelu1.CbB_kabel_configuratie"},
-           {"kabelu1.CB_vertikaalgelegd"},
-           {"kabelu1.CB_dubbele_legwijze"},
-           {.link = "kabelu1.CbB_kabel_naast_elkaar",
-            .nl = "aantal kabels naast elkaar",
-            .en = "number of cable together (bunched)",
-            .de = "Anzahl von Kabeln zusammen (Häufung)"},
-           {"kabelu1.CbB_onderlinge_afstand"},
-           {"kabelu1.CbB_een_aderig"},
-           {"kabelu1.CbB_type_kabel"},
-           {"general.draad"},
-           {"general.draad_beveiliging"},
-           {"kabelu1.CB_schip_intermittend"},
-           {.link = "kabelu1.CB_grond_intermittend",
-            .nl = "cyclische belasting kabel in de grond",
-            .en = "cyclic load cable in the ground",
-            .de = "Zyklische Last auf Kabel im Boden"},
-           {"general.ampacity"},
-           {.link = "general.iec61439", .nl = "IEC 61439", .en = "IEC 61439", .de = "IEC 61439"},
-           {"general.normen"},
-       }},
-      {"zet_helpinfo_kabelu1_cbb_kabel_configuratie",
-       "kabelu1.CbB_kabel_configuratie",
+       samen<ZieOokRegel>({
+           {{"kabelu1.CbB_kabel_configuratie"}},
+           zie_ook_legging(),
+           {
+               {.link = "general.iec61439", .nl = "IEC 61439", .en = "IEC 61439", .de = "IEC 61439"},
+               {"general.normen"},
+           },
+       })},
+      {"zet_helpinfo_kabelu1_cbb_kabel_configuratie", "kabelu1.CbB_kabel_configuratie",
        "CbB_kabel_configuratie1.jpg;CbB_kabel_configuratie2.jpg;Configuraties_inschema.png",
-       {
-           {"kabelu1.CbB_kabel_legwijze"},
-           {"kabelu1.CB_vertikaalgelegd"},
-           {"kabelu1.CB_dubbele_legwijze"},
-           {.link = "kabelu1.CbB_kabel_naast_elkaar",
-            .nl = "aantal kabels naast elkaar",
-            .en = "number of cable together (bunched)",
-            .de = "Anzahl von Kabeln zusammen (Häufung)"},
-           {"kabelu1.CbB_onderlinge_afstand"},
-           {"kabelu1.CbB_een_aderig"},
-           {"kabelu1.CbB_type_kabel"},
-           {"general.draad"},
-           {"general.draad_beveiliging"},
-           {"kabelu1.CB_schip_intermittend"},
-           {.link = "kabelu1.CB_grond_intermittend",
-            .nl = "cyclische belasting kabel in de grond",
-            .en = "cyclic load cable in the ground",
-            .de = "Zyklische Last auf Kabel im Boden"},
-           {"general.ampacity"},
-           {"general.normen"},
-       }},
+       samen<ZieOokRegel>({
+           {{"kabelu1.CbB_kabel_legwijze"}},
+           zie_ook_legging(),
+           {{"general.normen"}},
+       })},
       {"zet_helpinfo_kabelu1_b_kabel_legwijze_wizard",
        "kabelu1.B_kabel_legwijze_wizard",
        "",

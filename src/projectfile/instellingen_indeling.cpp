@@ -97,6 +97,12 @@ void indeling_rekenparameters(V& v, Doelen& d) {
 
 template <class V>
 void indeling_instellingen_1(V& v, Doelen& d) {
+  indeling_projectwaarden(v, d);
+  v.geheel(d(kastbedrading));
+}
+
+template <class V>
+void indeling_projectwaarden(V& v, Doelen& d) {
   ProjectblokC& c = d(projectblok_c);
   v.reeel(c.veld_1);
   v.reeel(c.veld_2);
@@ -159,7 +165,6 @@ void indeling_instellingen_1(V& v, Doelen& d) {
   v.geheel(vd.lengte);
   v.reeel(d(voeding_R));
   v.geheel(d(huidig_scherm));
-  v.geheel(d(kastbedrading));
 }
 
 void meld_afwijkende_weerstand() {
@@ -390,6 +395,7 @@ void indeling_reserve(V& v, Doelen& d) {
 
 AMPORA_INDELING_VOOR_BEIDE(indeling_rekenparameters)
 AMPORA_INDELING_VOOR_BEIDE(indeling_instellingen_1)
+AMPORA_INDELING_VOOR_BEIDE(indeling_projectwaarden)
 AMPORA_INDELING_VOOR_BEIDE(indeling_instellingen_2)
 AMPORA_INDELING_VOOR_BEIDE(indeling_instellingen_3)
 AMPORA_INDELING_VOOR_BEIDE(indeling_ventilatie)

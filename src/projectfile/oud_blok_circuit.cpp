@@ -3,9 +3,18 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(720, 760);
+constexpr Formaten alle = formaten(650, 760);
 
 #define CIRCUIT(veld) [](OudBlokLezing& x, int) { return &x.b.circuit.veld; }
+
+// Corrections of single values right after their line.
+void negatief_wordt_nul(OudBlokLezing&, void* p, int) {
+  if (waarde_van<int>(p) < 0) waarde_van<int>(p) = 0;
+}
+template <double lijst1::*vervanging>
+void onder_1e4_wordt(OudBlokLezing& x, void* p, int) {
+  if (waarde_van<double>(p) < 0.0001) waarde_van<double>(p) = x.b.circuit.*vervanging;
+}
 
 OudRecord<OudBlokLezing> maak_circuitrecord() {
   OudRecord<OudBlokLezing> r;
@@ -16,7 +25,7 @@ OudRecord<OudBlokLezing> maak_circuitrecord() {
       .boolean(formaten(750, 760), CIRCUIT(RX_is_standaard))
       .geheel(alle, CIRCUIT(Unet))
       .reeel(alle, CIRCUIT(kW))
-      .geheel(alle, CIRCUIT(L123))
+      .geheel(formaten(681, 760), CIRCUIT(L123))
       .boolean(alle, CIRCUIT(motor_is_uit_standaard_reeks))
       .boolean(alle, CIRCUIT(motor_heeft_standaard_cos))
       .geheel(formaten(751, 760), CIRCUIT(derating))
@@ -38,38 +47,65 @@ OudRecord<OudBlokLezing> maak_circuitrecord() {
       .reeel(alle, CIRCUIT(cosphi))
       .geheel(alle, CIRCUIT(rpm))
       .reeel(alle, CIRCUIT(aanlooptijd))
+      .geheel(formaat(650), CIRCUIT(aanlooptijd_ster_d_default))
       .reeel(alle, CIRCUIT(aanloopstroom))
       .geheel(alle, CIRCUIT(stelsel))
       .geheel(alle, CIRCUIT(aanraak_veilig))
-      .geheel(formaten(720, 751), CIRCUIT(lichaamsvochtigheid))
-      .haak([](OudBlokLezing&, void* p, int) {  // these writers had no negative code
-        if (waarde_van<int>(p) < 0) waarde_van<int>(p) = 0;
-      })
-      .geheel(formaat(760), CIRCUIT(lichaamsvochtigheid))
+      .geheel(formaten(705, 751), CIRCUIT(lichaamsvochtigheid))
+      .haak(negatief_wordt_nul)  // these writers had no negative code
+      .geheel(formaten(650, 704) | formaat(760), CIRCUIT(lichaamsvochtigheid))
       .boolean(alle, CIRCUIT(medisch))
       .reeel(alle, CIRCUIT(generatorXd))
-      .boolean(alle, CIRCUIT(generatorXd_door_programma_berekend))
+      .boolean(formaten(672, 760), CIRCUIT(generatorXd_door_programma_berekend))
       .boolean(alle, CIRCUIT(doeGeenKortsluitberekening))
-      .boolean(alle, CIRCUIT(doetnietmeeinselectiviteitnaarboven))
+      .boolean(formaten(671, 760), CIRCUIT(doetnietmeeinselectiviteitnaarboven))
       .boolean(formaten(721, 760), CIRCUIT(incl_terugwerking_en_nauwkeurigheidspanning))
       .boolean(alle, CIRCUIT(kortsluitingmaglangerduren))
       .geheel(alle, CIRCUIT(kortsluitingmaglangerduren_tijd))
       .geheel(alle, CIRCUIT(keuze_kortsluitvermogen_voeding))
-      .reeel(alle, CIRCUIT(kortsluitvermogen_voeding_max))
-      .reeel(alle, CIRCUIT(kortsluitvermogen_voeding_min))
-      .reeel(alle, CIRCUIT(kortsluitvermogen_voeding_max_onbegrensd))
-      .reeel(alle, CIRCUIT(kortsluitvermogen_voeding_min_onbegrensd))
-      .reeel(alle, CIRCUIT(kortsluit_spanningsdaling_voeding))
-      .reeel(alle, CIRCUIT(aanloop_sp_daling_in_MCC))
-      .geheel(alle, CIRCUIT(zonnepaneelomv.PVkeuze))
-      .reeel(alle, CIRCUIT(zonnepaneelomv.rendementomvormer))
-      .reeel(alle, CIRCUIT(zonnepaneelomv.werkelijkeopbrengst))
-      .reeel(alle, CIRCUIT(zonnepaneelomv.K_factor_ivm_Unet))
-      .geheel(alle, CIRCUIT(zonnepaneelomv.strangen_aantal))
-      .boolean(alle, CIRCUIT(zonnepaneelomv.PV_geg_afdrukken))
-      .geheel(alle, CIRCUIT(asymmetrie));
+      .reeel(formaten(681, 760), CIRCUIT(kortsluitvermogen_voeding_max))
+      .reeel(formaten(700, 760), CIRCUIT(kortsluitvermogen_voeding_min))
+      .reeel(formaten(710, 760), CIRCUIT(kortsluitvermogen_voeding_max_onbegrensd))
+      .reeel(formaten(710, 760), CIRCUIT(kortsluitvermogen_voeding_min_onbegrensd))
+      .reeel(formaten(671, 680) | formaten(700, 760), CIRCUIT(kortsluit_spanningsdaling_voeding))
+      .reeel(formaten(671, 760), CIRCUIT(aanloop_sp_daling_in_MCC))
+      .geheel(formaten(671, 760), CIRCUIT(zonnepaneelomv.PVkeuze))
+      .reeel(formaten(672, 760), CIRCUIT(zonnepaneelomv.rendementomvormer))
+      .reeel(formaten(672, 760), CIRCUIT(zonnepaneelomv.werkelijkeopbrengst))
+      .reeel(formaten(681, 760), CIRCUIT(zonnepaneelomv.K_factor_ivm_Unet))
+      .geheel(formaten(681, 760), CIRCUIT(zonnepaneelomv.strangen_aantal))
+      .boolean(formaten(720, 760), CIRCUIT(zonnepaneelomv.PV_geg_afdrukken))
+      .geheel(formaten(672, 760), CIRCUIT(asymmetrie));
   // Values that later formats moved into the record stood in the first reserve lines.
-  r.reserve.boolean(formaat(720), CIRCUIT(incl_terugwerking_en_nauwkeurigheidspanning))
+  r.reserve.boolean(formaat(670), CIRCUIT(doetnietmeeinselectiviteitnaarboven))
+      .geheel(formaat(670), CIRCUIT(zonnepaneelomv.PVkeuze))
+      .boolean(formaat(671), CIRCUIT(generatorXd_door_programma_berekend))
+      .reeel(formaat(671), CIRCUIT(zonnepaneelomv.rendementomvormer))
+      .reeel(formaat(671), CIRCUIT(zonnepaneelomv.werkelijkeopbrengst))
+      .geheel(formaat(671), CIRCUIT(asymmetrie))
+      .reeel(formaten(672, 680), CIRCUIT(zonnepaneelomv.K_factor_ivm_Unet))
+      .haak([](OudBlokLezing&, void* p, int) {
+        if (waarde_van<double>(p) <= 0.0001) waarde_van<double>(p) = 1.0;
+      })
+      .geheel(formaten(672, 680), CIRCUIT(zonnepaneelomv.strangen_aantal))
+      .haak([](OudBlokLezing&, void* p, int) {
+        if (waarde_van<int>(p) == 0) waarde_van<int>(p) = 1;
+      })
+      .reeel(formaat(681), CIRCUIT(kortsluitvermogen_voeding_min))
+      .haak([](OudBlokLezing& x, void* p, int) {
+        if (waarde_van<double>(p) < 0.001) waarde_van<double>(p) = x.b.circuit.kortsluitvermogen_voeding_max;
+      })
+      .reeel(formaat(681), CIRCUIT(kortsluit_spanningsdaling_voeding))
+      .haak([](OudBlokLezing& x, void* p, int) {
+        if (waarde_van<double>(p) < 1.0)
+          waarde_van<double>(p) = x.b.circuit.kortsluit_spanningsdaling_voeding_default;
+      })
+      .reeel(formaat(706), CIRCUIT(kortsluitvermogen_voeding_max_onbegrensd))
+      .haak(onder_1e4_wordt<&lijst1::kortsluitvermogen_voeding_max>)
+      .reeel(formaat(706), CIRCUIT(kortsluitvermogen_voeding_min_onbegrensd))
+      .haak(onder_1e4_wordt<&lijst1::kortsluitvermogen_voeding_min>)
+      .boolean(formaat(711), CIRCUIT(zonnepaneelomv.PV_geg_afdrukken))
+      .boolean(formaat(720), CIRCUIT(incl_terugwerking_en_nauwkeurigheidspanning))
       .tekst(formaat(720), CIRCUIT(tag_nr))
       .tekst(formaat(720), CIRCUIT(kast_naam))
       .reeel(formaat(730), CIRCUIT(bedrijfs_uren))
@@ -94,7 +130,7 @@ OudRecord<OudBlokLezing> maak_circuitrecord() {
 }  // namespace
 
 int oud_blok_reserve(int formaat) {
-  return formaat == 720 ? 20 : 40;
+  return formaat <= 706 ? 10 : formaat <= 720 ? 20 : 40;
 }
 
 bool is_versie_730_62(const QString& versietekst) {
@@ -102,6 +138,10 @@ bool is_versie_730_62(const QString& versietekst) {
 }
 
 int oud_blok_eindfout(int formaat) {
+  // 670 to 711 count their block markers from 101 on.
+  static constexpr int eerdere[] = {670, 671, 672, 680, 681, 700, 701, 702, 703, 704, 705, 706, 710, 711};
+  for (int i = 0; i < 14; ++i)
+    if (eerdere[i] == formaat) return 101 + i;
   switch (formaat) {
     case 720:
       return 115;
@@ -128,14 +168,15 @@ void do_load_basis_amx_circuit_oud(int formaat, const QString& versietekst, int 
   x.route = &b.kabel;
   lees_record(x, oud_kabelrecord_route1());
   if (v.fout()) return;
-  // Route 2 holds only the fields it may have of its own; it takes every other field from route 1.
-  b.kabel_route2 = b.kabel;
+  // From 711 route 2 holds only the fields it may have of its own and takes every other field from
+  // route 1; before, route 2 keeps what it held but for its own lines.
+  if (formaat >= 711) b.kabel_route2 = b.kabel;
   x.route = &b.kabel_route2;
   lees_record(x, oud_kabelrecord_route2());
   lees_record(x, oud_veiligheidrecord());
-  if (b.veiligheid.fuse_in_serie && !v.fout()) {
+  if (formaat >= 702 && b.veiligheid.fuse_in_serie && !v.fout()) {
     x.apparaat = &b.veiligheid_serie;
     lees_record(x, oud_serierecord());
   }
-  v.einde("end_of_do_load_basis_amx_circuit_", oud_blok_eindfout(formaat));
+  if (formaat >= 670) v.einde("end_of_do_load_basis_amx_circuit_", oud_blok_eindfout(formaat));
 }

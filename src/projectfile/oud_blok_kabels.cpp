@@ -9,13 +9,43 @@
 namespace {
 
 using Tabel = OudTabel<OudBlokLezing>;
-constexpr Formaten alle = formaten(720, 760);
+constexpr Formaten alle = formaten(650, 760);
+constexpr Formaten vanaf_720 = formaten(720, 760);
 
 // The record being read (route 1 or route 2), and route 1 itself for the lines of route 2 that 720
 // keeps for route 1.
 #define KABEL(veld) [](OudBlokLezing& x, int) { return &x.kabel()->veld; }
 #define KABEL_I(veld) [](OudBlokLezing& x, int i) { return &x.kabel()->veld[i]; }
 #define ROUTE1(veld) [](OudBlokLezing& x, int) { return &x.b.kabel.veld; }
+#define CIRCUIT(veld) [](OudBlokLezing& x, int) { return &x.b.circuit.veld; }
+
+// 650 gives the cable type as a position in the catalogue of its day. A maximum temperature of 0 takes
+// that type's from the catalogue; a position the catalogue has not takes the default type's.
+void onthoud_positie_650(OudBlokLezing& x, void* p, int) {
+  const int positie = waarde_van<int>(p);
+  x.positie_650 = positie;
+  if (positie >= 1 && positie <= max_kabeltypen) x.kabel()->kabeltype_volgnr = positie;
+}
+void temperatuur_650(OudBlokLezing& x, void* p, int) {
+  int& temperatuur = waarde_van<int>(p);
+  if (temperatuur != 0) return;
+  int type = x.positie_650;
+  if (type < 1 || type > max_kabeltypen) type = zoek_kabeltype_volgnr(x.kabel()->kabeltype_serienr_default);
+  if (type >= 1 && type <= max_kabeltypen) temperatuur = kabeltypen.kabelmaxbedrijfstemp[type];
+}
+// 706 keeps two route-2 values as texts of numbers; "0" is none.
+void route2_temperatuur_706(OudBlokLezing& x, void* p, int) {
+  const QString& t = waarde_van<QString>(p);
+  if (t != QLatin1String("0")) x.kabel()->temp_amb = tekst_als_geheel(t);
+}
+void route2_lengte_706(OudBlokLezing& x, void* p, int) {
+  const QString& t = waarde_van<QString>(p);
+  if (t != QLatin1String("0")) x.kabel()->lengte = tekst_als_reeel(t);
+}
+template <int minimum>
+void niet_positief_wordt(OudBlokLezing&, void* p, int) {
+  if (waarde_van<int>(p) <= 0) waarde_van<int>(p) = minimum;
+}
 
 // Format 720 keeps the soil's thermal resistivity also as a class code; a value missing from the
 // reserve (below 0.001) is taken from the code.
@@ -147,9 +177,12 @@ void normen(Tabel& t, Formaten f) {
 }
 
 void route1_hoofd(Tabel& t) {
-  t.geheel(alle, KABEL(kabeltype_serienr)).benoem("kabeltype").haak([](OudBlokLezing& x, void*, int) {
-    if (!x.proef()) meld_vervangend_kabeltype(x.module, x.deel, *x.kabel());
-  });
+  t.weg(formaat(650), OudSoort::geheel).benoem("kabeltype").haak(onthoud_positie_650);
+  t.geheel(formaten(660, 760), KABEL(kabeltype_serienr))
+      .benoem("kabeltype")
+      .haak([](OudBlokLezing& x, void*, int) {
+        if (!x.proef()) meld_vervangend_kabeltype(x.module, x.deel, *x.kabel());
+      });
   t.tekst(formaten(721, 760), KABEL(DoPnr))
       .reeel(alle, KABEL(lengte))
       .geheel(alle, KABEL(doorsnedenr))
@@ -157,21 +190,23 @@ void route1_hoofd(Tabel& t) {
       .geheel(alle, KABEL(doorsnedemin_gekozen))
       .geheel(alle, KABEL(parallel))
       .geheel(alle, KABEL(parallel_plus))
+      .reeel(formaten(650, 670), CIRCUIT(kortsluit_spanningsdaling_voeding))
+      .reeel(formaten(650, 670), CIRCUIT(aanloop_sp_daling_in_MCC))
       .reeel(alle, KABEL(aardverspreidingsweerstand))
       .reeel(alle, KABEL(dumax))
       .reeel(alle, KABEL(dumax_motor_start))
       .boolean(alle, KABEL(doeGeen_dumax_motor_start))
       .boolean(alle, KABEL(spanningsverlies_bij_stroom_iz))
       .geheel(alle, KABEL(temp_amb))
-      .geheel(alle, KABEL(temp_core_maxbedrijfstemp))
+      .geheel(formaten(670, 760), KABEL(temp_core_maxbedrijfstemp))
       .geheel(formaten(721, 760), KABEL(korterelevensduur))
       .geheel(formaten(750, 760), KABEL(kontinuebelasting_enmaximaal))
       .geheel(alle, KABEL(naast_elkaar))
-      .geheel(alle, KABEL(naast_elkaar_ivmparallmeetellen))
+      .geheel(vanaf_720, KABEL(naast_elkaar_ivmparallmeetellen))
       .boolean(formaten(721, 760), KABEL(naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren))
       .geheel(alle, KABEL(stroomvoerendeaders))
       .boolean(alle, KABEL(vertikaalgelegd))
-      .boolean(alle, KABEL(platvlakgelegd))
+      .boolean(vanaf_720, KABEL(platvlakgelegd))
       .geheel(formaten(751, 760), KABEL(eenaderig_bundelsopafstand))
       .weg(formaat(720), OudSoort::boolean)
       .haak([](OudBlokLezing& x, void* p, int) {
@@ -182,33 +217,40 @@ void route1_hoofd(Tabel& t) {
   t.geheel(alle, KABEL(onderlinge_afstand))
       .reeel(formaten(721, 760), KABEL(grondweerstand_d))
       .reeel(alle, KABEL(grondkabeldiepte))
-      .geheel(alle, KABEL(grond_intermittend_keuze))
-      .herhaal(1, 24, [&] { t.geheel(alle, KABEL_I(grond_intermittend_array)); })
+      .vlag_geheel(formaten(650, 711), KABEL(grond_intermittend_keuze))
+      .weg(formaten(710, 711), OudSoort::geheel)
+      .haak([](OudBlokLezing& x, void* p, int) {  // 1: the intermittent load of the array below
+        if (waarde_van<int>(p) == 1) x.kabel()->grond_intermittend_keuze = 2;
+      })
+      .geheel(vanaf_720, KABEL(grond_intermittend_keuze))
+      .herhaal(1, 24, [&] { t.geheel(formaten(710, 760), KABEL_I(grond_intermittend_array)); })
       .boolean(alle, KABEL(grondkabel_is_in_buis))
-      .boolean(alle, KABEL(corrigerenvoorhogebedrijfstemp))
+      .boolean(vanaf_720, KABEL(corrigerenvoorhogebedrijfstemp))
       .boolean(formaten(721, 760), KABEL(meerderebuizenindegrond))
       .geheel(alle, KABEL(legwijze))
       .geheel(alle, KABEL(configuratie))
       .boolean(formaten(751, 760), KABEL(legwijze_is_inde_zee))
       .boolean(alle, KABEL(dubbele_legwijze))
-      .weg(formaat(720), OudSoort::geheel)
+      .weg(formaten(650, 720), OudSoort::geheel)
       .haak(onthoud_grondcode)
       .boolean(formaten(740, 760), KABEL(isboegschroef))
       .reeel(formaten(740, 760), KABEL(isboegschroef_tijd))
-      .boolean(alle, KABEL(schip_intermittend))
-      .geheel(alle, KABEL(schip_intermittend_tp))
-      .geheel(alle, KABEL(schip_intermittend_ts))
+      .boolean(formaten(711, 760), KABEL(schip_intermittend))
+      .geheel(formaten(711, 760), KABEL(schip_intermittend_tp))
+      .geheel(formaten(711, 760), KABEL(schip_intermittend_ts))
       .geheel(alle, KABEL(nul))
-      .geheel(alle, KABEL(nulvastedoorsnedenr))
+      .geheel(formaten(710, 760), KABEL(nulvastedoorsnedenr))
       .geheel(alle, KABEL(aarde))
-      .geheel(alle, KABEL(aardevastedoorsnedenr))
-      .geheel(alle, KABEL(aarde_buitenlangs_kabel))
+      .geheel(formaten(710, 760), KABEL(aardevastedoorsnedenr))
+      .geheel(formaten(710, 760), KABEL(aarde_buitenlangs_kabel))
       .geheel(alle, KABEL(afgeschermd))
-      .geheel(alle, KABEL(afgeschermdvastedoorsnedenr))
-      .tekst(alle, KABEL(afgeschermdvastedoorsnedemateriaal))
-      .geheel(alle, KABEL(flexibel))
+      .geheel(formaten(703, 760), KABEL(afgeschermdvastedoorsnedenr))
+      .tekst(formaten(703, 760), KABEL(afgeschermdvastedoorsnedemateriaal))
+      .geheel(formaten(700, 760), KABEL(flexibel))
       .geheel(alle, KABEL(gearmeerd))
       .boolean(alle, KABEL(MS_afgeschermd_nietcrossbonding))
+      .weg(formaat(650), OudSoort::tekst)
+      .boolean(formaten(660, 711), KABEL(platvlakgelegd))
       .reeel(alle, KABEL(kontaktweerstand))
       .reeel(alle, KABEL(extraAardedraadweerstand_R))
       .reeel(formaten(740, 760), KABEL(extraAardedraadweerstand_X))
@@ -216,19 +258,18 @@ void route1_hoofd(Tabel& t) {
       .geheel(alle, KABEL(is_awg))
       .geheel(alle, KABEL(harmonischen))
       // The fire-endurance line was a text: TRUE meant 60 minutes, FALSE none, else its number.
-      .weg(formaten(720, 750), OudSoort::tekst)
+      .weg(formaten(650, 750), OudSoort::tekst)
       .schrijf_als(OudSoort::geheel)
       .haak([](OudBlokLezing& x, void* p, int) {
-        const QString t = waarde_van<QString>(p).toUpper();
-        int minuten = t == QLatin1String("TRUE") ? 60 : t == QLatin1String("FALSE") ? 0 : tekst_als_geheel(t);
+        int minuten = vlag_of_getal(waarde_van<QString>(p), 60);
         if (x.formaat == 750 && minuten == 99) minuten = 0;
         x.kabel()->is_fb = minuten;
       })
       .geheel(formaten(751, 760), KABEL(is_fb))
       .boolean(alle, KABEL(fb_spanningsverlieshandhaventijdensbrand))
-      .weg(formaten(720, 750), OudSoort::tekst)
+      .weg(formaten(650, 750), OudSoort::tekst)
       .geheel(alle, KABEL(fb_deel))
-      .boolean(alle, KABEL(isolatie_extra))
+      .boolean(formaten(660, 760), KABEL(isolatie_extra))
       .weg(formaten(751, 760), OudSoort::geheel)
       .geheel(formaten(751, 760), KABEL(vertind))
       .geheel(formaten(740, 760), KABEL(manteleigenschappen.manteluitvoering))
@@ -236,15 +277,17 @@ void route1_hoofd(Tabel& t) {
       .geheel(formaten(741, 760), KABEL(manteleigenschappen.mantelgeribbeldoppervlak))
       .boolean(alle, KABEL(EX_ja))
       .geheel(alle, KABEL(EX_Tnr))
+      .geheel(formaten(650, 671), KABEL(overdimensionering))
       .geheel(formaten(751, 760), KABEL(eris_altijdwind))
       .boolean(formaten(741, 760), KABEL(correctieRth_bij_lagetemp))
-      .geheel(alle, KABEL(brandklassen.gebruikers))
-      .geheel(alle, KABEL(brandklassen.bouwkundig))
-      .geheel(alle, KABEL(brandklassen.bezetting))
-      .geheel(alle, KABEL(brandklassen.brandgevaar))
-      .geheel(alle, KABEL(brandklassen.aantalkabels))
-      .geheel(alle, KABEL(brandklassen.vluchtweg))
-      .boolean(alle, KABEL(brandklassen.printen));
+      .geheel(formaten(660, 760), KABEL(brandklassen.gebruikers))
+      .geheel(formaten(660, 760), KABEL(brandklassen.bouwkundig))
+      .geheel(formaten(660, 760), KABEL(brandklassen.bezetting))
+      .geheel(formaten(660, 760), KABEL(brandklassen.brandgevaar))
+      .geheel(formaten(660, 760), KABEL(brandklassen.aantalkabels))
+      .geheel(formaat(660), KABEL(temp_core_maxbedrijfstemp))
+      .geheel(formaten(711, 760), KABEL(brandklassen.vluchtweg))
+      .boolean(vanaf_720, KABEL(brandklassen.printen));
   brandklassen_land(t, formaten(721, 760));
   t.herhaal(1, 4, [&] {
      t.weg(formaten(720, 730), OudSoort::reeel);
@@ -254,9 +297,9 @@ void route1_hoofd(Tabel& t) {
       .tekst(formaten(740, 760), KABEL(brandklassen.ingestelde_klasse));
   ageing(t, formaten(740, 760));
   lca(t, formaten(740, 760));
-  t.boolean(alle, KABEL(supergeleidend.is_supergeleidend))
-      .reeel(alle, KABEL(supergeleidend.faktor_load))
-      .reeel(alle, KABEL(supergeleidend.faktor_impedantie));
+  t.boolean(formaten(672, 760), KABEL(supergeleidend.is_supergeleidend))
+      .reeel(formaten(672, 760), KABEL(supergeleidend.faktor_load))
+      .reeel(formaten(672, 760), KABEL(supergeleidend.faktor_impedantie));
   grondwater(t, formaten(721, 760));
   t.geheel(formaten(741, 760), KABEL(wizard_naast_elkaar.aantal_keuzen))
       .geheel(formaten(730, 760), KABEL(wizard_naast_elkaar.aantal_ingevoerd))
@@ -273,13 +316,46 @@ void route1_hoofd(Tabel& t) {
       .geheel(formaten(751, 760), KABEL(aanvraagformulier.brandduur));
   aanvraag_levering(t, formaten(741, 760));
   normen(t, formaten(751, 760));
-  t.geheel(alle, KABEL(overdimensionering)).boolean(formaten(751, 760), KABEL(gebeugeld));
+  t.geheel(formaten(672, 760), KABEL(overdimensionering)).boolean(formaten(751, 760), KABEL(gebeugeld));
 }
 
 void route1_reserve(Tabel& t) {
   t.eigen(formaten(721, 730), [](OudBlokLezing& x, void*, int) {
     x.kabel()->naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = false;
   });
+  // 650: the fire classes in an order of their own, a spare line amid them, and the temperature
+  t.boolean(formaat(650), KABEL(isolatie_extra))
+      .geheel(formaat(650), KABEL(brandklassen.bezetting))
+      .geheel(formaat(650), KABEL(brandklassen.gebruikers))
+      .geheel(formaat(650), KABEL(brandklassen.bouwkundig))
+      .geheel(formaat(650), KABEL(brandklassen.brandgevaar))
+      .weg(formaat(650), OudSoort::tekst)
+      .geheel(formaat(650), KABEL(brandklassen.aantalkabels))
+      .geheel(formaat(650), KABEL(temp_core_maxbedrijfstemp))
+      .haak(temperatuur_650);
+  // 671 to 706
+  t.boolean(formaat(671), KABEL(supergeleidend.is_supergeleidend))
+      .reeel(formaat(671), KABEL(supergeleidend.faktor_load))
+      .reeel(formaat(671), KABEL(supergeleidend.faktor_impedantie))
+      .geheel(formaat(681), KABEL(flexibel))
+      .geheel(formaat(702), KABEL(afgeschermdvastedoorsnedenr))
+      .tekst(formaat(702), KABEL(afgeschermdvastedoorsnedemateriaal))
+      .geheel(formaat(706), KABEL(aardevastedoorsnedenr))
+      .geheel(formaat(706), KABEL(nulvastedoorsnedenr));
+  // 710
+  t.boolean(formaat(710), KABEL(schip_intermittend))
+      .geheel(formaat(710), KABEL(schip_intermittend_tp))
+      .haak(niet_positief_wordt<90>)
+      .geheel(formaat(710), KABEL(schip_intermittend_ts))
+      .haak(niet_positief_wordt<30>)
+      .geheel(formaat(710), KABEL(brandklassen.vluchtweg));
+  // 711: four values, then five lines only a value of its kind may fill
+  t.boolean(formaat(711), KABEL(brandklassen.printen))
+      .vlag_geheel(formaat(711), KABEL(aantalbanen_eronder))
+      .geheel(formaat(711), KABEL(naast_elkaar_ivmparallmeetellen))
+      .boolean(formaat(711), KABEL(corrigerenvoorhogebedrijfstemp))
+      .herhaal(1, 4, [&] { t.weg(formaat(711), OudSoort::reeel); })
+      .weg(formaat(711), OudSoort::tekst);
   // 720
   t.boolean(formaat(720), KABEL(meerderebuizenindegrond)).geheel(formaat(720), KABEL(korterelevensduur));
   brandklassen_land(t, formaat(720));
@@ -348,18 +424,19 @@ void route1_reserve(Tabel& t) {
 }
 
 void route2_hoofd(Tabel& t) {
-  t.reeel(alle, KABEL(lengte))
+  const Formaten vanaf_710 = formaten(710, 760);
+  t.reeel(vanaf_710, KABEL(lengte))
       .geheel(alle, KABEL(legwijze))
       .geheel(alle, KABEL(configuratie))
       .boolean(formaten(751, 760), KABEL(legwijze_is_inde_zee))
-      .geheel(alle, KABEL(naast_elkaar))
-      .geheel(alle, KABEL(onderlinge_afstand))
+      .geheel(vanaf_710, KABEL(naast_elkaar))
+      .geheel(vanaf_710, KABEL(onderlinge_afstand))
       .reeel(formaten(721, 760), KABEL(grondweerstand_d))
-      .geheel(alle, KABEL(temp_amb))
-      .boolean(alle, KABEL(grondkabel_is_in_buis))
-      .weg(formaat(720), OudSoort::geheel)
+      .geheel(vanaf_710, KABEL(temp_amb))
+      .boolean(vanaf_710, KABEL(grondkabel_is_in_buis))
+      .weg(formaten(710, 720), OudSoort::geheel)
       .haak(onthoud_grondcode)
-      .reeel(alle, KABEL(grondkabeldiepte))
+      .reeel(vanaf_710, KABEL(grondkabeldiepte))
       .boolean(formaten(721, 760), KABEL(meerderebuizenindegrond))
       .boolean(formaten(751, 760), KABEL(gebeugeld))
       .geheel(formaten(751, 760), KABEL(eenaderig_bundelsopafstand))
@@ -378,6 +455,12 @@ void route2_hoofd(Tabel& t) {
 }
 
 void route2_reserve(Tabel& t) {
+  t.weg(formaat(706), OudSoort::tekst)
+      .schrijf_als(OudSoort::geheel)
+      .haak(route2_temperatuur_706)
+      .weg(formaat(706), OudSoort::tekst)
+      .schrijf_als(OudSoort::reeel)
+      .haak(route2_lengte_706);
   // 751 stores no grouping wizard of route 2: route 2 starts from an empty one, not route 1's.
   t.eigen(formaat(751), [](OudBlokLezing& x, void*, int) {
     lijst240& w = x.kabel()->wizard_naast_elkaar;
@@ -414,6 +497,7 @@ void route2_reserve(Tabel& t) {
 #undef KABEL
 #undef KABEL_I
 #undef ROUTE1
+#undef CIRCUIT
 
 template <void (*hoofd)(Tabel&), void (*reserve)(Tabel&)>
 OudRecord<OudBlokLezing> maak_kabelrecord() {

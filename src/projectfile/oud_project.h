@@ -1,11 +1,13 @@
 #pragma once
-// The file readers of the formats 720, 721, 730, 740, 741, 750, 751 and 760: header, the circuit blocks
-// of every module (oud_blok.h), the general sections and the notes pad. The sections that a format holds
+// The file readers of the circuit-block family, the formats 650 to 760: header, the circuit blocks of
+// every module (oud_blok.h), the general sections and the notes pad. The sections that a format holds
 // line for line as the current format does are read by the current format's layouts; the others are
 // tables (oud_tabel.h) merged over the formats.
 #include <QString>
 #include <array>
+#include <vector>
 
+#include "model/lijst5.h"
 #include "projectfile/oud_tabel.h"
 
 // The context of the general sections. Their fields are reached through `d`, so that the trial read
@@ -26,6 +28,22 @@ template <int formaat>
 void laad_versie_formaat(VeldLezer& v, Doelen& d) {
   laad_versie_oud(v, d, formaat);
 }
+inline constexpr auto laad_versie_650 = &laad_versie_formaat<650>;
+inline constexpr auto laad_versie_660 = &laad_versie_formaat<660>;
+inline constexpr auto laad_versie_670 = &laad_versie_formaat<670>;
+inline constexpr auto laad_versie_671 = &laad_versie_formaat<671>;
+inline constexpr auto laad_versie_672 = &laad_versie_formaat<672>;
+inline constexpr auto laad_versie_680 = &laad_versie_formaat<680>;
+inline constexpr auto laad_versie_681 = &laad_versie_formaat<681>;
+inline constexpr auto laad_versie_700 = &laad_versie_formaat<700>;
+inline constexpr auto laad_versie_701 = &laad_versie_formaat<701>;
+inline constexpr auto laad_versie_702 = &laad_versie_formaat<702>;
+inline constexpr auto laad_versie_703 = &laad_versie_formaat<703>;
+inline constexpr auto laad_versie_704 = &laad_versie_formaat<704>;
+inline constexpr auto laad_versie_705 = &laad_versie_formaat<705>;
+inline constexpr auto laad_versie_706 = &laad_versie_formaat<706>;
+inline constexpr auto laad_versie_710 = &laad_versie_formaat<710>;
+inline constexpr auto laad_versie_711 = &laad_versie_formaat<711>;
 inline constexpr auto laad_versie_720 = &laad_versie_formaat<720>;
 inline constexpr auto laad_versie_721 = &laad_versie_formaat<721>;
 inline constexpr auto laad_versie_730 = &laad_versie_formaat<730>;
@@ -50,18 +68,25 @@ inline constexpr int rekenmachine = 751;  // the calculator and the size count
 }  // namespace als_761_vanaf
 
 // The sections read by tables, in file order (also walked by the test writer).
-const OudTabel<OudProjectLezing>& oud_kop();                 // 720-750
-const OudTabel<OudProjectLezing>& oud_rekenparameters();     // 720-751, the trunk-cable number included
-const OudTabel<OudProjectLezing>& oud_stamkabel();           // 720-751: an entry in use, after its marker
-const OudTabel<OudProjectLezing>& oud_instellingen_2();      // 720-730
-const OudTabel<OudProjectLezing>& oud_instellingen_3();      // 720-751
-const OudTabel<OudProjectLezing>& oud_ventilatie();          // 720-740
-const OudTabel<OudProjectLezing>& oud_user_beveiligingen();  // 720-751
-const OudTabel<OudProjectLezing>& oud_user_kabels();         // 720-730
-const OudTabel<OudProjectLezing>& oud_sil();                 // 720-740
-const OudTabel<OudProjectLezing>& oud_aantal_doorsneden();   // 720-750
+const OudTabel<OudProjectLezing>& oud_kop();                 // 650-750
+const OudTabel<OudProjectLezing>& oud_rekenparameters();     // 650-751, the trunk-cable number included
+const OudTabel<OudProjectLezing>& oud_stamkabel();           // 650-751: an entry (from 672 in use, after
+                                                             // its marker)
+const OudTabel<OudProjectLezing>& oud_extrakabels();         // 650-670: the extra supply cables
+const OudTabel<OudProjectLezing>& oud_stepup_ups();          // 650-660: step-up transformers and UPS
+const OudTabel<OudProjectLezing>& oud_instellingen_2();      // 650-730
+const OudTabel<OudProjectLezing>& oud_instellingen_3();      // 650-751
+const OudTabel<OudProjectLezing>& oud_ventilatie();          // 650-740
+const OudTabel<OudProjectLezing>& oud_user_beveiligingen();  // 650-751
+const OudTabel<OudProjectLezing>& oud_user_kabels();         // 650-730
+const OudTabel<OudProjectLezing>& oud_sil();                 // 650-740
+const OudTabel<OudProjectLezing>& oud_aantal_doorsneden();   // 710-750
 const OudTabel<OudProjectLezing>& oud_eindreserve();         // all: the values of the spare reserve
 int oud_eindreserve_grootte(int formaat);
+
+// Where the first project values stand as the current format's (its last line, the panel wiring, came
+// with 672).
+inline constexpr int kastbedrading_vanaf = 672;
 
 // The numbers the messages of a wrong end-of-data and notes marker quote (0: none).
 int oud_eindfout_data(int formaat);
@@ -85,5 +110,17 @@ void lees_oud_ventilatie_usertypen(OudProjectLezing& x);
 void lees_oud_slot(OudProjectLezing& x);
 void lees_oud_staart(OudProjectLezing& x);
 
-// The network grid of these formats: 27 cells a row (columns 0 to 25 and 27), then 27 column widths.
+// The extra supply cables and the step-up transformers and UPS that 650 to 670 keep after the project
+// values, in five groups: the single cable, a group of no device, the transformer, trunk cable 0 and the
+// network supply. The device of a group (nullptr for the second).
+void lees_oud_extra_voeding(OudProjectLezing& x);
+lijst5* oud_voeding_apparaat(OudProjectLezing& x, int groep);
+// The values 650 to 711 keep in the spare reserve at the end.
+void voeg_eindreserve_650_toe(OudTabel<OudProjectLezing>& t);
+
+// The network grid of these formats: the cells of a row (oud_netwerkkolommen), then a width for each of
+// the first columns (oud_netwerkbreedten).
 void lees_oud_netwerkrooster(OudProjectLezing& x);
+// The grid columns a row holds, in file order; -1 for a line that is read and dropped.
+const std::vector<int>& oud_netwerkkolommen(int formaat);
+int oud_netwerkbreedten(int formaat);

@@ -1,4 +1,4 @@
-// The last general data of the formats 720 to 760: SIL, lighting parameters, project block a, arc flash,
+// The last general data of the formats 650 to 760: SIL, lighting parameters, project block a, arc flash,
 // the row calculator, the number of sizes and the spare reserve with the values later formats put there.
 #include <cmath>
 
@@ -12,11 +12,14 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(720, 760);
+constexpr Formaten alle = formaten(650, 760);
+constexpr Formaten vanaf_720 = formaten(720, 760);
 
 #define DOEL(object) [](OudProjectLezing& x, int) { return &x.d.kladblok(object); }
 #define SIL(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(sil_gegevens).veld; }
 #define LICHT(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(verlichting_parameters).veld; }
+#define VLAMBOOG(locatie, veld) \
+  [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[locatie].veld; }
 
 OudTabel<OudProjectLezing> maak_sil() {
   OudTabel<OudProjectLezing> t;
@@ -78,9 +81,10 @@ OudTabel<OudProjectLezing> maak_sil() {
                    return &x.d.kladblok(projectblok_a).veld_2[i];
                  });
                })
-      .geheel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[1].werkafstand; })
-      .boolean(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[1].printen; })
-      .geheel(alle, [](OudProjectLezing& x, int) { return &x.d.kladblok(vlamboog_gegevens)[2].werkafstand; });
+      .geheel(vanaf_720, VLAMBOOG(1, werkafstand))
+      .boolean(vanaf_720, VLAMBOOG(1, printen))
+      .geheel(vanaf_720, VLAMBOOG(2, werkafstand))
+      .herhaal(1, 12, [&] { t.weg(formaat(650), OudSoort::tekst); });
   return t;
 }
 
@@ -88,7 +92,7 @@ OudTabel<OudProjectLezing> maak_sil() {
 
 OudTabel<OudProjectLezing> maak_aantal_doorsneden() {
   OudTabel<OudProjectLezing> t;
-  t.geheel(alle, DOEL(aantal_doorsneden))
+  t.geheel(formaten(710, 760), DOEL(aantal_doorsneden))
       .bereik(0, max_doorsneden);  // 0 before the first size table is filled
   return t;
 }
@@ -156,6 +160,7 @@ void nul_wordt(OudProjectLezing& x, void* p, int) {
 
 OudTabel<OudProjectLezing> maak_eindreserve() {
   OudTabel<OudProjectLezing> t;
+  voeg_eindreserve_650_toe(t);
   // 720
   t.herhaal(1, aantal_user_veiligheidtypen, [&] { t.geheel(formaat(720), BEVEILIGING(arceren)); })
       .geheel(formaat(720),
@@ -240,9 +245,7 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
       .weg(formaat(760), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
       .haak([](OudProjectLezing& x, void* p, int) {
-        const QString& r = waarde_van<QString>(p);
-        x.d.kladblok(weerstand_corrigeren_iec60228) =
-            r == QLatin1String("0") || r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+        x.d.kladblok(weerstand_corrigeren_iec60228) = nul_of_waar(waarde_van<QString>(p));
       })
       .geheel(formaat(760), DOEL(projectwaarde_c));
   return t;
@@ -268,7 +271,8 @@ const OudTabel<OudProjectLezing>& oud_eindreserve() {
 }
 
 int oud_eindreserve_grootte(int formaat) {
-  return formaat == 720 ? 5000 : formaat == 760 ? 1000 : 100;
+  if (formaat == 720) return 5000;
+  return formaat == 760 || (formaat >= 706 && formaat <= 711) ? 1000 : 100;
 }
 
 void lees_oud_slot(OudProjectLezing& x) {

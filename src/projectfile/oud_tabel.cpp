@@ -1,6 +1,8 @@
 #include "projectfile/oud_tabel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 QString knip_tekst(QStringView regel, int max) {
   if (regel.size() <= max) return regel.toString();
@@ -18,6 +20,48 @@ int tekst_als_geheel(QStringView tekst) {
   for (; i < tekst.size() && tekst[i] >= u'0' && tekst[i] <= u'9'; ++i)
     w = std::min<qint64>(w * 10 + (tekst[i].unicode() - u'0'), qint64(INT_MAX) + 1);
   return static_cast<int>(std::clamp<qint64>(negatief ? -w : w, INT_MIN, INT_MAX));
+}
+
+double tekst_als_reeel(QStringView tekst) {
+  qsizetype i = 0;
+  while (i < tekst.size() && tekst[i] == u' ') ++i;
+  std::string getal;
+  auto cijfers = [&] {
+    int n = 0;
+    for (; i < tekst.size() && tekst[i] >= u'0' && tekst[i] <= u'9'; ++i, ++n)
+      getal += static_cast<char>(tekst[i].unicode());
+    return n;
+  };
+  if (i < tekst.size() && (tekst[i] == u'+' || tekst[i] == u'-')) {
+    if (tekst[i] == u'-') getal += '-';
+    ++i;
+  }
+  int n = cijfers();
+  if (i < tekst.size() && tekst[i] == u'.') {
+    getal += '.';
+    ++i;
+    n += cijfers();
+  }
+  if (n == 0) return 0.0;
+  // An exponent counts only with its digits.
+  if (i + 1 < tekst.size() && (tekst[i] == u'E' || tekst[i] == u'e')) {
+    qsizetype j = i + 1;
+    if (tekst[j] == u'+' || tekst[j] == u'-') ++j;
+    if (j < tekst.size() && tekst[j] >= u'0' && tekst[j] <= u'9') {
+      getal += 'e';
+      if (tekst[i + 1] == u'-') getal += '-';
+      i = j;
+      cijfers();
+    }
+  }
+  double w = 0.0;
+  const auto [p, ec] = std::from_chars(getal.data(), getal.data() + getal.size(), w);
+  (void)p;
+  return ec == std::errc() && std::isfinite(w) ? w : 0.0;
+}
+
+bool nul_of_waar(QStringView regel) {
+  return regel == QLatin1String("0") || regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
 }
 
 int vlag_of_getal(QStringView tekst, int waar) {

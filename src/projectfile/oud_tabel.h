@@ -249,6 +249,12 @@ QString knip_tekst(QStringView regel, int max);
 // The whole number a text starts with, as the old writers' conversion took it: blanks and a sign in
 // front, the digits up to the first other character; 0 when no digit follows; never fails.
 int tekst_als_geheel(QStringView tekst);
+// The decimal number a text starts with, taken the same way (a point, then an exponent, may follow
+// the digits); 0 when no digit follows; never fails.
+double tekst_als_reeel(QStringView tekst);
+// A flag that a writer kept as text in a reserve line it may have left unfilled: "0" there means true,
+// as does TRUE in any case; anything else is false.
+bool nul_of_waar(QStringView regel);
 // A line that held TRUE, FALSE or a number (the minutes of circuit integrity in a fire): TRUE in any
 // case gives `waar`, FALSE 0, anything else the whole number it starts with.
 int vlag_of_getal(QStringView tekst, int waar);

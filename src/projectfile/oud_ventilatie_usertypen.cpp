@@ -1,5 +1,5 @@
 // The ventilation records, project block f and the user's own devices and cable constructions in the
-// formats 720 to 760.
+// formats 650 to 760.
 #include "model/parameters.h"
 #include "projectfile/catalogi.h"
 #include "projectfile/oud_project.h"
@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(720, 760);
+constexpr Formaten alle = formaten(650, 760);
+constexpr Formaten vanaf_680 = formaten(680, 760);  // project block f
+constexpr Formaten vanaf_706 = formaten(706, 760);
 
 #define KAST(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(kastventilatie).veld; }
 #define TRAFO(veld) [](OudProjectLezing& x, int) { return &x.d.kladblok(trafoventilatie).veld; }
@@ -42,7 +44,7 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
       .reeel(alle, KAST(kWas_FO3))
       .reeel(alle, KAST(kWas_FO4))
       .boolean(alle, KAST(signaallamp))
-      .boolean(alle, KAST(zonneinstraling))
+      .boolean(vanaf_680, KAST(zonneinstraling))
       .geheel(alle, KAST(aantal_hulprelais))
       .geheel(alle, KAST(aantal_stuurstroomautomaten_1f))
       .geheel(alle, KAST(aantal_stuurstroomautomaten_3f))
@@ -55,7 +57,7 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
       .boolean(alle, KAST(bovenkant))
       .boolean(alle, KAST(onderkant))
       .geheel(alle, KAST(materiaal))
-      .geheel(alle, KAST(hoogtebovenzee))
+      .geheel(vanaf_680, KAST(hoogtebovenzee))
       .boolean(alle, KAST(interneflow))
       .boolean(alle, KAST(externeflow))
       .geheel(alle, KAST(kleurdiepte))
@@ -70,40 +72,36 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
       .reeel(alle, TRAFO(glasopp))
       .reeel(alle, TRAFO(muuropp))
       .reeel(alle, TRAFO(platdak))
-      .geheel(alle, BLOK_F(veld_1))
-      .reeel(alle, BLOK_F(veld_2))
-      .reeel(alle, BLOK_F(veld_3))
-      .reeel(alle, BLOK_F(veld_4))
-      // Two tables of 2 rows by 36, row after row.
-      .herhaal(
-          0, 71,
-          [&] {
-            t.reeel(alle, [](OudProjectLezing& x, int k) {
-              return &x.d.kladblok(projectblok_f).veld_5[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
-            });
-          })
-      .herhaal(
-          0, 71,
-          [&] {
-            t.reeel(alle, [](OudProjectLezing& x, int k) {
-              return &x.d.kladblok(projectblok_f).veld_6[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
-            });
-          })
-      .boolean(alle, BLOK_F(veld_7))
+      .geheel(vanaf_680, BLOK_F(veld_1))
+      .reeel(vanaf_680, BLOK_F(veld_2))
+      .reeel(vanaf_680, BLOK_F(veld_3))
+      .reeel(vanaf_680, BLOK_F(veld_4));
+  // Two tables of 2 rows by 36, row after row; 680 to 711 hold the first six columns of each row.
+  for (double *(*tabel)(OudProjectLezing&, int) :
+       {+[](OudProjectLezing&x, int k) {
+          return &x.d.kladblok(projectblok_f).veld_5[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
+        },
+        +[](OudProjectLezing&x, int k) {
+          return &x.d.kladblok(projectblok_f).veld_6[k / pv_tabel_lengte + 1][k % pv_tabel_lengte + 1];
+        }})
+    t.herhaal(0, 5, [&] { t.reeel(formaten(680, 711), tabel); })
+        .herhaal(pv_tabel_lengte, pv_tabel_lengte + 5, [&] { t.reeel(formaten(680, 711), tabel); })
+        .herhaal(0, 2 * pv_tabel_lengte - 1, [&] { t.reeel(formaten(720, 760), tabel); });
+  t.boolean(vanaf_680, BLOK_F(veld_7))
       .boolean(formaten(741, 760), BLOK_F(veld_8))
       .boolean(formaten(741, 760), BLOK_F(veld_9))
       .boolean(formaten(741, 760), BLOK_F(veld_10))
-      .reeel(alle, BLOK_F(veld_11))
-      .geheel(formaten(720, 730), BLOK_F(veld_12[1]))
+      .reeel(vanaf_680, BLOK_F(veld_11))
+      .geheel(formaten(681, 730), BLOK_F(veld_12[1]))
       .herhaal(1, pv_tabel_lengte,
                [&] {
                  t.geheel(formaten(740, 760),
                           [](OudProjectLezing& x, int k) { return &x.d.kladblok(projectblok_f).veld_12[k]; });
                })
-      .geheel(alle, BLOK_F(veld_13))
-      .geheel(alle, BLOK_F(veld_14))
-      .geheel(alle, BLOK_F(veld_15))
-      .boolean(alle, BLOK_F(veld_16))
+      .geheel(vanaf_680, BLOK_F(veld_13))
+      .geheel(vanaf_680, BLOK_F(veld_14))
+      .geheel(vanaf_680, BLOK_F(veld_15))
+      .boolean(vanaf_680, BLOK_F(veld_16))
       .reeel(formaten(740, 760), BLOK_F(veld_17));
   return t;
 }
@@ -122,7 +120,8 @@ OudTabel<OudProjectLezing> maak_ventilatie() {
 OudTabel<OudProjectLezing> maak_user_beveiligingen() {
   OudTabel<OudProjectLezing> t;
   t.herhaal(1, aantal_user_veiligheidtypen, [&] {
-    t.herhaal(0, 5, [&] { t.tekst(alle, BEVEILIGING_PER_TAAL(omschr)); })
+    t.herhaal(0, 4, [&] { t.tekst(alle, BEVEILIGING_PER_TAAL(omschr)); })
+        .herhaal(5, 5, [&] { t.tekst(formaten(660, 760), BEVEILIGING_PER_TAAL(omschr)); })
         .herhaal(1, 10, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_stroom)); })
         .herhaal(1, 10, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_tijd)); })
         .herhaal(11, 20, [&] { t.reeel(alle, BEVEILIGING_PER_TAAL(user_punt_stroom)); })
@@ -141,19 +140,22 @@ OudTabel<OudProjectLezing> maak_user_beveiligingen() {
 
 OudTabel<OudProjectLezing> maak_user_kabels() {
   OudTabel<OudProjectLezing> t;
-  auto doorsneden = [&t](double* (*doel)(OudProjectLezing&, int)) {
-    t.herhaal(1, max_doorsneden, [&] { t.reeel(alle, doel); });
+  // Sizes 1 to 30 up to 705, 1 to 31 from 706, which added the conductor sizes.
+  auto doorsneden = [&t](double* (*doel)(OudProjectLezing&, int), Formaten f = alle) {
+    t.herhaal(1, max_doorsneden - 1, [&] { t.reeel(f, doel); }).herhaal(max_doorsneden, max_doorsneden, [&] {
+      t.reeel(vanaf_706, doel);
+    });
   };
   auto per_taal = [&t](QString* (*doel)(OudProjectLezing&, int), int lengte) {
     t.herhaal(0, 5, [&] { t.tekst(alle, doel, lengte); });
   };
   t.herhaal(1, aantal_user_kabeltypen, [&] {
     per_taal(KABELTYPE_PER(omschr), kabeltype_omschr_lengte);
-    t.geheel(alle, KABELTYPE(doorsneden_max))
+    t.geheel(formaten(710, 760), KABELTYPE(doorsneden_max))
         .bereik(0, max_doorsneden)  // the number of size positions in use
-        .geheel(alle, KABELTYPE(toepassing))
+        .geheel(formaten(710, 760), KABELTYPE(toepassing))
         .tekst(alle, KABELTYPE(kern_materiaal), kabeltype_kernmateriaal_lengte);
-    doorsneden(KABELTYPE_PER(kern_doorsnede));
+    doorsneden(KABELTYPE_PER(kern_doorsnede), vanaf_706);
     per_taal(KABELTYPE_PER(isolatie_materiaal), kabeltype_materiaal_lengte);
     t.geheel(alle, KABELTYPE(isolatie_extra))
         .geheel(alle, KABELTYPE(aarde_aanwezig))

@@ -25,6 +25,10 @@ template <class V>
 void indeling_stamkabels(V& v, Doelen& d);
 template <class V>
 void indeling_instellingen_1(V& v, Doelen& d);
+// The first part of the above: the project blocks, lighting, air change, supply resistance and screen
+// (all but its last line, the panel wiring).
+template <class V>
+void indeling_projectwaarden(V& v, Doelen& d);
 template <class V>
 void indeling_netwerktabel(V& v, Doelen& d);
 template <class V>
@@ -53,6 +57,7 @@ void indeling_reserve(V& v, Doelen& d);
   extern template void indeling_rekenparameters<V>(V&, Doelen&);          \
   extern template void indeling_stamkabels<V>(V&, Doelen&);               \
   extern template void indeling_instellingen_1<V>(V&, Doelen&);           \
+  extern template void indeling_projectwaarden<V>(V&, Doelen&);           \
   extern template void indeling_netwerktabel<V>(V&, Doelen&);             \
   extern template void indeling_instellingen_2<V>(V&, Doelen&);           \
   extern template void indeling_netwerk_namen_tabellen<V>(V&, Doelen&);   \

@@ -1,11 +1,13 @@
-// The circuit block of the fixed-layout formats: 20 lines in 601 and 602, 23 from 603, 25 from 621.
+// The circuit block of the fixed-layout formats: 20 lines in 601 and 602, 23 from 603, 25 from 621, 28
+// from 641.
 #include "projectfile/vast_project.h"
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten alle = formaten(601, 642);
 constexpr Formaten tot_603 = formaten(601, 602);
-constexpr Formaten vanaf_603 = formaten(603, 630);
+constexpr Formaten vanaf_603 = formaten(603, 642);
+constexpr Formaten vanaf_641 = formaten(641, 642);
 
 #define CIRCUIT(veld) [](VastLezing& x, int) { return &x.circuit->veld; }
 
@@ -24,7 +26,10 @@ OudTabel<VastLezing> maak_circuitblok() {
       .boolean(alle, CIRCUIT(fasen_is_3))
       .boolean(alle, CIRCUIT(acdc_is_ac))
       .boolean(alle, CIRCUIT(driefase_kabel_gebruikt_voor_1fasenul_permast))
+      .boolean(vanaf_641, CIRCUIT(driefase_kabel_gebruikt_voor_1fasefase_permast))
       .boolean(alle, CIRCUIT(driefase_kabel_gebruikt_voor_2fasenul_permast))
+      .boolean(vanaf_641, CIRCUIT(driefase_kabel_gebruikt_voor_2fasefase_permast))
+      .boolean(vanaf_641, CIRCUIT(eenfase_kabel_gebruikt_voor_1fasenul_permast))
       .weg(alle, OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
       .haak(rendementsklasse)
@@ -41,17 +46,22 @@ OudTabel<VastLezing> maak_circuitblok() {
         x.circuit->stelsel = 1;
       })
       .geheel(vanaf_603, CIRCUIT(stelsel))
-      .vlag_geheel(vanaf_603, CIRCUIT(aanraak_veilig), 2, 1)
+      .vlag_geheel(formaten(603, 640), CIRCUIT(aanraak_veilig), 2, 1)
       .haak([](VastLezing& x, void* p, int) {  // 603 codes the single cable and transformer cable 1 and 0
         if (x.formaat == 603 && (x.doel == Vastdoel::enkel || x.doel == Vastdoel::trafo)) --waarde_van<int>(p);
       })
+      // 641 holds touch safety again among the values of its reserve, where it is read.
+      .weg(formaat(641), OudSoort::tekst)
+      .schrijf_als(OudSoort::boolean)
+      .haak([](VastLezing& x, void* p, int) { vast_vlag_of_getal(x.lezer(), waarde_van<QString>(p)); })
+      .geheel(formaat(642), CIRCUIT(aanraak_veilig))
       .geheel(vanaf_603, CIRCUIT(lichaamsvochtigheid))
       .boolean(vanaf_603, CIRCUIT(medisch))
       .weg(formaten(601, 603), OudSoort::reeel)
-      .reeel(formaten(610, 630), CIRCUIT(generatorXd))
+      .reeel(formaten(610, 642), CIRCUIT(generatorXd))
       .boolean(alle, CIRCUIT(doeGeenKortsluitberekening))
-      .boolean(formaten(621, 630), CIRCUIT(kortsluitingmaglangerduren))
-      .geheel(formaten(621, 630), CIRCUIT(kortsluitingmaglangerduren_tijd));
+      .boolean(formaten(621, 642), CIRCUIT(kortsluitingmaglangerduren))
+      .geheel(formaten(621, 642), CIRCUIT(kortsluitingmaglangerduren_tijd));
   return t;
 }
 
@@ -68,6 +78,15 @@ int vast_rendementsklasse(RegelLezer& l, QStringView regel) {
       regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) != 0 && !lees_geheel_getal_strikt(regel, getal))
     l.weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/1/2/3"));
   return 0;
+}
+
+bool vast_vlag_of_getal(RegelLezer& l, QStringView regel) {
+  qint64 getal = 0;
+  if (regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
+  if (regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 &&
+      !lees_geheel_getal_strikt(regel, getal))
+    l.weiger(LeesFoutSoort::verkeerde_regel, regel, QStringLiteral("TRUE/FALSE"));
+  return false;
 }
 
 const OudTabel<VastLezing>& vast_circuitblok() {

@@ -1,5 +1,5 @@
-// The project settings (29 lines in 601 and 602, 28 in 603 and 610, 29 from 620) and the ventilation
-// tools (50 lines) of the fixed-layout formats.
+// The project settings (29 lines in 601 and 602, 28 in 603 and 610, 29 from 620, 32 from 631) and the
+// ventilation tools (50 lines, 52 from 631) of the fixed-layout formats.
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "model/parameters.h"
@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten vanaf_631 = formaten(631, 642);
 
 #define DOEL(object) [](VastLezing& x, int) { return &x.d.kladblok(object); }
 
@@ -18,7 +19,7 @@ OudTabel<VastLezing> maak_instellingen() {
       .boolean(alle, DOEL(projectvlag_b))
       .boolean(alle, DOEL(projectvlag_c))
       .boolean(alle, DOEL(projectvlag_d))
-      .boolean(formaten(620, 630), DOEL(projectvlag_e))
+      .boolean(formaten(620, 642), DOEL(projectvlag_e))
       .reeel(alle, DOEL(kwh_tarief))
       .reeel(alle, [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).bedrijfs_uren; })
       .reeel(alle, [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).werkelijke_werktuig_belasting; })
@@ -44,7 +45,10 @@ OudTabel<VastLezing> maak_instellingen() {
       .boolean(alle, DOEL(trafo_gekoppeld_enkel))
       .boolean(alle, [](VastLezing& x, int) { return &x.d.kladblok(trafo_gekoppeld_stamkabel)[0]; })
       .boolean(alle, DOEL(trafo_gekoppeld_verdeelnet))
-      .weg(alle, OudSoort::tekst);
+      .weg(alle, OudSoort::tekst)
+      .boolean(vanaf_631, DOEL(projectvlag_g))
+      .boolean(vanaf_631, DOEL(projectvlag_h))
+      .boolean(vanaf_631, DOEL(projectvlag_j));
   return t;
 }
 
@@ -81,6 +85,8 @@ OudTabel<VastLezing> maak_ventilatie() {
       .reeel(alle, KAST(kWas_FO4))
       .boolean(alle, KAST(signaallamp))
       .geheel(alle, KAST(aantal_hulprelais))
+      .geheel(vanaf_631, KAST(aantal_stuurstroomautomaten_1f))
+      .geheel(vanaf_631, KAST(aantal_stuurstroomautomaten_3f))
       .geheel(alle, KAST(apartberekend))
       .boolean(alle, KAST(voorkant))
       .boolean(alle, KAST(achterkant))

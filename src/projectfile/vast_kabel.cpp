@@ -1,14 +1,31 @@
-// The cable block of the fixed-layout formats: 34 lines up to 603, 37 in 610, 38 from 620. Two of its
-// lines belong to the block's circuit record. Route 2 is not in these files.
+// The cable block of the fixed-layout formats: 34 lines up to 603, 37 in 610, 38 from 620, 40 from 631,
+// 45 in 641 and 46 in 642. Two of its lines belong to the block's circuit record. Route 2 is not in
+// these files before 641, and then only its laying method and configuration.
 #include "projectfile/vast_project.h"
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
-constexpr Formaten vanaf_610 = formaten(610, 630);
+constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten vanaf_610 = formaten(610, 642);
+constexpr Formaten vanaf_641 = formaten(641, 642);
 
 #define KABEL(veld) [](VastLezing& x, int) { return &x.kabel->veld; }
+#define KABEL2(veld) [](VastLezing& x, int) { return &x.kabel2->veld; }
 #define CIRCUIT(veld) [](VastLezing& x, int) { return &x.circuit->veld; }
+
+void route2_rijen(OudTabel<VastLezing>& t) {
+  t.geheel(vanaf_641, KABEL2(legwijze))
+      .benoem("route2")
+      .geheel(vanaf_641, KABEL2(configuratie))
+      .benoem("route2");
+}
+
+// The single cable's spacing line stayed TRUE/FALSE when the others became numbers: 1 for TRUE, 0 for
+// anything else, a number written there by a later writer included.
+void afstand_als_vlag(VastLezing& x, void* p, int) {
+  const bool vlag = vast_vlag_of_getal(x.lezer(), waarde_van<QString>(p));
+  if (!x.fout()) x.kabel->onderlinge_afstand = vlag ? 1 : 0;
+}
 
 OudTabel<VastLezing> maak_kabelblok() {
   OudTabel<VastLezing> t;
@@ -26,22 +43,35 @@ OudTabel<VastLezing> maak_kabelblok() {
       .reeel(alle, KABEL(aardverspreidingsweerstand))
       .reeel(alle, KABEL(dumax))
       .reeel(alle, KABEL(dumax_motor_start))
+      .boolean(vanaf_641, KABEL(doeGeen_dumax_motor_start))
       .boolean(alle, KABEL(spanningsverlies_bij_stroom_iz))
       .geheel(alle, KABEL(temp_amb))
       .geheel(alle, KABEL(naast_elkaar))
       .geheel(alle, KABEL(stroomvoerendeaders))
       .boolean(alle, KABEL(vertikaalgelegd))
-      .vlag_geheel(formaten(620, 630), KABEL(onderlinge_afstand))
+      .vlag_geheel(formaten(620, 631), KABEL(onderlinge_afstand))
+      .alleen_als(is_afstand_vlag, true,
+                  [&] {
+                    t.weg(formaten(632, 642), OudSoort::tekst)
+                        .schrijf_als(OudSoort::boolean)
+                        .haak(afstand_als_vlag)
+                        .benoem("afstand");
+                  })
+      .alleen_als([](const VastLezing& x) { return !is_afstand_vlag(x); }, true,
+                  [&] { t.geheel(formaten(632, 642), KABEL(onderlinge_afstand)).benoem("afstand"); })
       .reeel(alle, KABEL(grondkabeldiepte))
       .vlag_geheel(alle, KABEL(grond_intermittend_keuze))
       .boolean(alle, KABEL(grondkabel_is_in_buis))
       .geheel(alle, KABEL(legwijze))
       .geheel(alle, KABEL(configuratie))
+      .boolean(vanaf_641, KABEL(dubbele_legwijze))
       .weg(alle, OudSoort::geheel)
       .geheel(alle, KABEL(nul))
       .geheel(alle, KABEL(aarde))
       .geheel(alle, KABEL(afgeschermd))
+      .geheel(formaat(642), KABEL(gearmeerd))
       .boolean(alle, KABEL(MS_afgeschermd_nietcrossbonding))
+      .boolean(vanaf_641, KABEL(platvlakgelegd))
       .reeel(vanaf_610, KABEL(kontaktweerstand))
       .reeel(vanaf_610, KABEL(extraAardedraadweerstand_R))
       .boolean(alle, KABEL(een_aderig))
@@ -54,15 +84,29 @@ OudTabel<VastLezing> maak_kabelblok() {
       .boolean(alle, KABEL(fb_spanningsverlieshandhaventijdensbrand))
       .weg(alle, OudSoort::tekst)
       .geheel(alle, KABEL(fb_deel))
-      .geheel(vanaf_610, KABEL(overdimensionering));
+      .boolean(formaten(631, 642), KABEL(EX_ja))
+      .geheel(formaten(631, 642), KABEL(EX_Tnr))
+      .geheel(vanaf_610, KABEL(overdimensionering))
+      .alleen_als(is_route2_in_blok, true, [&] { route2_rijen(t); });
+  return t;
+}
+
+OudTabel<VastLezing> maak_route2blok() {
+  OudTabel<VastLezing> t;
+  route2_rijen(t);
   return t;
 }
 
 #undef KABEL
+#undef KABEL2
 #undef CIRCUIT
 
 }  // namespace
 
 const OudTabel<VastLezing>& vast_kabelblok() {
   return eenmalig<maak_kabelblok>();
+}
+
+const OudTabel<VastLezing>& vast_route2blok() {
+  return eenmalig<maak_route2blok>();
 }

@@ -1,5 +1,5 @@
-// The network module's grid (rows 1 to 1000), its column widths and, from 620, its size tables and
-// text tables in the fixed-layout formats.
+// The network module's grid (rows 1 to 1000, from 641 to 2000), its column widths and, from 620, its
+// size tables and text tables in the fixed-layout formats.
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
-constexpr Formaten vanaf_620 = formaten(620, 630);
+constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten vanaf_620 = formaten(620, 642);
+constexpr Formaten vanaf_632 = formaten(632, 642);
 
 // The cell each line of a grid row goes to (-1: a spare line), and whether it holds a decimal number.
 struct Rasterkolom {
@@ -24,7 +25,7 @@ constexpr Rasterkolom rasterkolommen[] = {
     {alle, 0},  {alle, 1},  {alle, 2},  {alle, 3},  {alle, 4, true},  {alle, 6},
     {alle, 7},  {alle, 8, true},        {alle, 9},  {alle, 10},       {alle, 11},
     {alle, 13}, {alle, 14}, {alle, 15}, {alle, 16}, {alle, 17},       {alle, 18},
-    {formaten(602, 630), 20},           {alle, 21}, {alle, 22},       {alle, 23},
+    {formaten(602, 642), 20},           {alle, 21}, {alle, 22},       {alle, 23},
     {alle, 24, true},       {alle, -1}, {alle, 25, true},             {alle, 27, true},
 };
 
@@ -61,7 +62,7 @@ OudTabel<VastLezing> maak_kolombreedten() {
     t.herhaal(kolom, kolom, [&] {
       t.weg(kolom < 24 ? formaten(601, 603) : formaten(602, 603), OudSoort::geheel)
           .haak(zet_breedte<false>)
-          .weg(formaten(610, 630), OudSoort::reeel)
+          .weg(formaten(610, 642), OudSoort::reeel)
           .haak(zet_breedte<true>);
     });
   t.boolean(alle, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_a); });
@@ -75,10 +76,17 @@ int& doorsnedetabel_mm2(int i) {
   return *tabellen[i - 1];
 }
 
+// The column that line `regel` (1 to 60) of a row of table a goes to in 631: one column is left out
+// and the last two lines share the last column, the later one kept.
+int kolom_tabel_a_631(int regel) {
+  return regel <= 41 ? regel : std::min(regel + 1, verdeelnet_tabel_a_breedte);
+}
+
 // A text table of the network module, rows 1 to 1000 of `breedte` cells, row after row; the cells
-// are kept as they stand.
+// are kept as they stand. `kolom` gives the column (1 to `breedte`) of a row's lines where a format
+// stores them in an order of its own.
 template <class Tabel>
-void lees_teksttabel(VastLezing& x, Tabel& tabel, int breedte) {
+void lees_teksttabel(VastLezing& x, Tabel& tabel, int breedte, int (*kolom)(int regel) = nullptr) {
   RegelLezer& l = x.lezer();
   if (x.proef()) {
     l.sla_over(vast_rasterrijen * breedte);
@@ -87,28 +95,37 @@ void lees_teksttabel(VastLezing& x, Tabel& tabel, int breedte) {
   for (int i = 0; i < vast_rasterrijen * breedte; ++i) {
     const QStringView r = l.regel();
     if (l.fout()) return;
-    tabel[i] = r.toString();
+    const int rij = i / breedte, regel = i % breedte + 1;
+    tabel[rij * breedte + (kolom ? kolom(regel) : regel) - 1] = r.toString();
   }
 }
 
 OudTabel<VastLezing> maak_netwerktabellen() {
   OudTabel<VastLezing> t;
   vast_doorsnedetabellen(t, vanaf_620);
-  t.boolean(vanaf_620, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_k); })
+  t.boolean(formaten(620, 631), [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_k); })
+      .boolean(vanaf_632, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_l); })
+      .boolean(vanaf_632, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_m); })
+      .boolean(formaten(641, 642), [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_s); })
+      .eigen(vanaf_632, [](VastLezing& x, void*, int) { x.d.kladblok(projectvlag_k) = false; })
       .herhaal(1, 100,
                [&] {
-                 t.tekst(formaat(630), [](VastLezing& x, int r) { return &x.d.kladblok(verdeelnet_namen[r]); });
+                 t.tekst(formaten(630, 642),
+                         [](VastLezing& x, int r) { return &x.d.kladblok(verdeelnet_namen[r]); });
                })
       .eigen(
           vanaf_620,
-          [](VastLezing& x, void*, int) { lees_teksttabel(x, verdeelnet_tabel_a, verdeelnet_tabel_a_breedte); },
+          [](VastLezing& x, void*, int) {
+            lees_teksttabel(x, verdeelnet_tabel_a, verdeelnet_tabel_a_breedte,
+                            x.formaat == 631 ? kolom_tabel_a_631 : nullptr);
+          },
           vast_rasterrijen * verdeelnet_tabel_a_breedte, "tabel_a")
       .eigen(
           vanaf_620,
           [](VastLezing& x, void*, int) { lees_teksttabel(x, verdeelnet_tabel_b, verdeelnet_tabel_b_breedte); },
           vast_rasterrijen * verdeelnet_tabel_b_breedte, "tabel_b")
       .eigen(
-          formaten(621, 630),
+          formaten(621, 642),
           [](VastLezing& x, void*, int) { lees_teksttabel(x, verdeelnet_tabel_c, verdeelnet_tabel_c_breedte); },
           vast_rasterrijen * verdeelnet_tabel_c_breedte, "tabel_c");
   return t;
@@ -163,8 +180,13 @@ const OudTabel<VastLezing>& vast_netwerktabellen() {
   return eenmalig<maak_netwerktabellen>();
 }
 
+int vast_rasterrijen_in(int formaat) {
+  return formaat >= 641 ? netwerk_rijen : vast_rasterrijen;
+}
+
 void lees_vast_raster(VastLezing& x) {
-  for (int r = 1; r <= vast_rasterrijen && !x.fout(); ++r) {
+  const int rijen = vast_rasterrijen_in(x.formaat);
+  for (int r = 1; r <= rijen && !x.fout(); ++r) {
     x.rasterrij = r;
     lees_rijen(x, vast_rasterrij());
   }
@@ -175,5 +197,5 @@ void lees_vast_raster(VastLezing& x) {
     if (k.kolom >= 0 && k.formaten.bevat(x.formaat)) gelezen.at(k.kolom) = true;
   for (int r = 1; r <= netwerk_rijen; ++r)
     for (int c = 0; c < netwerk_kolommen; ++c)
-      if (r > vast_rasterrijen || !gelezen[c]) netwerk_tabel.cel[r][c].clear();
+      if (r > rijen || !gelezen[c]) netwerk_tabel.cel[r][c].clear();
 }

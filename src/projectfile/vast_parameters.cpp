@@ -1,12 +1,15 @@
-// The calculation parameters (55 lines in 601, 56 from 602) and table 0 of the trunk-cable module
-// (201 lines) of the fixed-layout formats.
+// The calculation parameters (55 lines in 601, 56 from 602, 60 from 631, 61 from 640) and table 0 of
+// the trunk-cable module (201 lines up to 630 for 16 elements; from 631 for 42 elements 555 lines, 557
+// in 640 and 556 from 641) of the fixed-layout formats.
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "projectfile/vast_project.h"
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten vanaf_631 = formaten(631, 642);
+constexpr Formaten vanaf_640 = formaten(640, 642);
 
 #define PARAMETER(veld) [](VastLezing& x, int) { return &x.d.kladblok(rekenparameters).veld; }
 #define PARAMETER_I(veld) [](VastLezing& x, int i) { return &x.d.kladblok(rekenparameters).veld[i]; }
@@ -18,6 +21,7 @@ OudTabel<VastLezing> maak_parameters() {
       .geheel(alle, PARAMETER(veld_7))
       .reeel(alle, PARAMETER(netvermogen_max))
       .reeel(alle, PARAMETER(trafo_grootte_kva))
+      .boolean(vanaf_640, PARAMETER(veld_11))
       .reeel(alle, PARAMETER(trafo_uk_procent))
       // The load losses before the no-load losses, as every other format stores them.
       .reeel(alle, PARAMETER(trafo_kortsluitverlies))
@@ -30,6 +34,7 @@ OudTabel<VastLezing> maak_parameters() {
       .herhaal(1, 4, [&] {
         t.geheel(alle, [](VastLezing& x, int g) { return &x.d.kladblok(generator_circuits[g]).Unet; });
       })
+      .herhaal(1, 4, [&] { t.boolean(vanaf_631, PARAMETER_I(veld_20)); })  // up to 630 in the reserve
       .geheel(alle, PARAMETER(veld_16))
       .herhaal(1, 4, [&] { t.weg(alle, OudSoort::geheel); })
       .boolean(alle, PARAMETER(veld_22))
@@ -45,7 +50,7 @@ OudTabel<VastLezing> maak_parameters() {
       .reeel(alle, PARAMETER(veld_26))
       .geheel(alle, PARAMETER(trafo_soort))
       .geheel_uit_reeel(alle, PARAMETER(trafo_stappen_hoger))
-      .reeel(formaten(602, 630), PARAMETER(veld_13))  // 601 holds it in the reserve
+      .reeel(formaten(602, 642), PARAMETER(veld_13))  // 601 holds it in the reserve
       .geheel(alle, PARAMETER(veld_37))
       .reeel(alle, PARAMETER(veld_38))
       .weg(alle, OudSoort::reeel)
@@ -67,19 +72,19 @@ OudTabel<VastLezing> maak_parameters() {
 #define STAM(veld) [](VastLezing& x, int) { return &x.d.kladblok(stamkabels[0]).veld; }
 #define STAM_J(veld) [](VastLezing& x, int j) { return &x.d.kladblok(stamkabels[0]).veld[j - 1]; }
 
-constexpr int stam_elementen = 16;
-
+// Elements 1 to 16 up to 630, 1 to 42 from 631.
 OudTabel<VastLezing> maak_stamkabel() {
   OudTabel<VastLezing> t;
   auto reeksen = [&t](double* (*doel)(VastLezing&, int)) {
-    t.herhaal(1, stam_elementen, [&] { t.reeel(alle, doel); });
+    t.herhaal(1, 16, [&] { t.reeel(alle, doel); }).herhaal(17, 42, [&] { t.reeel(vanaf_631, doel); });
   };
   auto getallen = [&t](int* (*doel)(VastLezing&, int)) {
-    t.herhaal(1, stam_elementen, [&] { t.geheel(alle, doel); });
+    t.herhaal(1, 16, [&] { t.geheel(alle, doel); }).herhaal(17, 42, [&] { t.geheel(vanaf_631, doel); });
   };
   reeksen(STAM_J(main_kw));
   reeksen(STAM_J(main_stroom));
   reeksen(STAM_J(sub_kw));
+  t.reeel(vanaf_640, STAM(sub_cos_ingestelde_waarde));
   getallen(STAM_J(sub_circuit));
   reeksen(STAM_J(sub_stroom));
   reeksen(STAM_J(sub_zekering));
@@ -94,10 +99,14 @@ OudTabel<VastLezing> maak_stamkabel() {
       .boolean(alle, STAM(mag_kleiner_check))
       .boolean(alle, STAM(met_ondersteunende_aarde))
       .geheel(alle, STAM(fase_nul_spanning))
-      .boolean(alle, STAM(keuze_belasting_is_lantaarnpaal))
-      .boolean(alle, STAM(keuze_belasting_is_bronpomp))
+      .boolean(formaten(601, 640), STAM(keuze_belasting_is_lantaarnpaal))
+      .boolean(formaten(601, 640), STAM(keuze_belasting_is_bronpomp))
       .boolean(alle, STAM(grootsteplus1))
-      .geheel(alle, STAM(ring));
+      .reeel(vanaf_631, STAM(werkelijkebelasting))
+      .herhaal(2, 42, [&] { t.weg(vanaf_631, OudSoort::reeel); })
+      .geheel(alle, STAM(ring))
+      .geheel(vanaf_640, STAM(nummerfirstpole))
+      .boolean(formaten(641, 642), STAM(subs_met_beveiliging));
   return t;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten alle = formaten(601, 642);
 
 #define DOEL(object) [](VastLezing& x, int) { return &x.d.kladblok(object); }
 #define INFO(veld) [](VastLezing& x, int) { return &x.d.kladblok(projektinfo).veld; }
@@ -65,27 +65,31 @@ const OudTabel<VastLezing>& vast_kop() {
 Blokrecords vast_records(Vastdoel doel, int nr) {
   switch (doel) {
     case Vastdoel::enkel:
-      return {&enkel_circuit, &enkel_kabel, &enkel_veiligheid};
+      return {&enkel_circuit, &enkel_kabel, &enkel_kabel_route2, &enkel_veiligheid};
     case Vastdoel::voorbeveiliging:
-      return {&voorbeveiliging_circuit, &voorbeveiliging_kabel, &voorbeveiliging};
+      return {&voorbeveiliging_circuit, &voorbeveiliging_kabel, &voorbeveiliging_kabel_route2,
+              &voorbeveiliging};
     case Vastdoel::trafo:
-      return {&trafo_circuit, &trafo_kabel, &trafo_veiligheid};
+      return {&trafo_circuit, &trafo_kabel, &trafo_kabel_route2, &trafo_veiligheid};
     case Vastdoel::generator:
-      return {&generator_circuits.at(nr), &generator_kabels.at(nr), &generator_veiligheden.at(nr)};
+      return {&generator_circuits.at(nr), &generator_kabels.at(nr), &generator_kabels_route2.at(nr),
+              &generator_veiligheden.at(nr)};
     case Vastdoel::trafo_hs:
-      return {&trafo_hs_circuit, &trafo_hs_kabel, &trafo_hs_veiligheid};
+      return {&trafo_hs_circuit, &trafo_hs_kabel, &trafo_hs_kabel_route2, &trafo_hs_veiligheid};
     case Vastdoel::stam40:
       return {&stamkabel_blok40_circuits.at(nr), &stamkabel_blok40_kabels.at(nr),
-              &stamkabel_blok40_veiligheden.at(nr)};
+              &stamkabel_blok40_kabels_route2.at(nr), &stamkabel_blok40_veiligheden.at(nr)};
     case Vastdoel::stam41:
       return {&stamkabel_blok41_circuits.at(nr), &stamkabel_blok41_kabels.at(nr),
-              &stamkabel_blok41_veiligheden.at(nr)};
+              &stamkabel_blok41_kabels_route2.at(nr), &stamkabel_blok41_veiligheden.at(nr)};
     case Vastdoel::voeding:
-      return {&verdeelnet_voeding_circuit, &verdeelnet_voeding_kabel, &verdeelnet_voeding_veiligheid};
+      return {&verdeelnet_voeding_circuit, &verdeelnet_voeding_kabel, &verdeelnet_voeding_kabel_route2,
+              &verdeelnet_voeding_veiligheid};
     case Vastdoel::netwerkrij:
       break;
   }
-  return {&verdeelnet_circuits.at(nr), &verdeelnet_kabels.at(nr), &verdeelnet_veiligheden.at(nr)};
+  return {&verdeelnet_circuits.at(nr), &verdeelnet_kabels.at(nr), &verdeelnet_kabels_route2.at(nr),
+          &verdeelnet_veiligheden.at(nr)};
 }
 
 void VastLezing::kies_blok(Vastdoel d_, int nr) {
@@ -93,6 +97,7 @@ void VastLezing::kies_blok(Vastdoel d_, int nr) {
   doel = d_;
   circuit = &d.kladblok(*r.circuit);
   kabel = &d.kladblok(*r.kabel);
+  kabel2 = &d.kladblok(*r.kabel_route2);
   apparaat = &d.kladblok(*r.veiligheid);
 }
 
@@ -108,6 +113,9 @@ lijst1& circuit_op(VastLezing& x, int index) {
 lijst2& kabel_op(VastLezing& x, int index) {
   return x.d.kladblok(*records_op(index).kabel);
 }
+lijst2& kabel2_op(VastLezing& x, int index) {
+  return x.d.kladblok(*records_op(index).kabel_route2);
+}
 lijst5& veiligheid_op(VastLezing& x, int index) {
   return x.d.kladblok(*records_op(index).veiligheid);
 }
@@ -116,9 +124,9 @@ void laad_versie_vast(VeldLezer& v, Doelen& d, int formaat) {
   VastLezing x(v, d, formaat);
   lees_tabel(x, vast_kop());
   v.mijlpaal(Mijlpaal::na_kop);
-  if (!x.fout()) lees_vast_blokken(x, vast_circuitblok(), false);
-  if (!x.fout()) lees_vast_blokken(x, vast_kabelblok(), false);
-  if (!x.fout()) lees_vast_blokken(x, vast_veiligheidblok(), true);
+  lees_vast_blokken(x, Bloksectie::circuits);
+  lees_vast_blokken(x, Bloksectie::kabels);
+  lees_vast_blokken(x, Bloksectie::veiligheden);
   v.mijlpaal(Mijlpaal::na_pv);
   lees_tabel(x, vast_parameters());
   lees_tabel(x, vast_stamkabel());
@@ -134,6 +142,7 @@ void laad_versie_vast(VeldLezer& v, Doelen& d, int formaat) {
   lees_tabel(x, vast_ventilatie());
   v.mijlpaal(Mijlpaal::na_ventilatie);
   lees_tabel(x, vast_usertypen());
+  lees_tabel(x, vast_user_kabels());
   lees_tabel(x, vast_sil_verlichting());
   v.mijlpaal(Mijlpaal::na_rekenmachine);
   if (!x.fout()) lees_reserve(x, vast_eindreserve_grootte(formaat), vast_eindreserve());
@@ -156,6 +165,18 @@ Formaatlezer vaste_indeling_lezer(int formaat) {
       return laad_versie_621;
     case 630:
       return laad_versie_630;
+    case 631:
+      return laad_versie_631;
+    case 632:
+      return laad_versie_632;
+    case 633:
+      return laad_versie_633;
+    case 640:
+      return laad_versie_640;
+    case 641:
+      return laad_versie_641;
+    case 642:
+      return laad_versie_642;
     default:
       return nullptr;
   }

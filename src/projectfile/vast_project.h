@@ -1,7 +1,8 @@
 #pragma once
-// The file readers of the fixed-layout formats (601, 602, 603, 610, 620, 621 and 630): the circuit
-// values of every module, then their cable values, then their device values, each block of a fixed
-// length; then the general sections, a reserve of fixed length and, after the line "MEMO", the notes.
+// The file readers of the fixed-layout formats (601, 602, 603, 610, 620, 621, 630, 631, 632, 633, 640,
+// 641 and 642): the circuit values of every module, then their cable values, then their device values,
+// each block of a fixed length; then the general sections, a reserve of fixed length and, after the
+// line "MEMO", the notes.
 // Nothing but that marker shows where a section starts, so every line is read strictly.
 //
 // Each section is a table of its lines (oud_tabel.h) merged over the formats, in a file of its own;
@@ -33,19 +34,28 @@ enum class Vastdoel : std::uint8_t {
 struct Blokrecords {
   lijst1* circuit;
   lijst2* kabel;
+  lijst2* kabel_route2;
   lijst5* veiligheid;
 };
 // The records of a module position; `nr` is the generator, the trunk cable or the network row.
 Blokrecords vast_records(Vastdoel doel, int nr);
 
+// The three sections that hold one block per module position.
+enum class Bloksectie : std::uint8_t { circuits, kabels, veiligheden };
+
 // A run of module positions: element `van` to `tot` (generators, trunk cables, network rows), the
-// whole run read `keer` times over.
+// whole run read `keer` times over. Where a line of a position differs from its section's table, the
+// position says so for the formats concerned; the table's rows ask (see VastLezing::positie).
 struct Blokpositie {
   Formaten formaten;
   Vastdoel doel;
   int van = 0, tot = 0;
   int keer = 1;
   bool alleen_veiligheden = false;  // a position of the device section only
+  bool route2_pas = false;          // a pass of the cable section over route 2 alone
+  Formaten afstand_vlag{};          // the spacing line is TRUE/FALSE, as in every block before 632
+  Formaten limiterend_vlag{};       // the current-limiting line may be TRUE/FALSE instead of a number
+  Formaten route2_na_rijen{};       // the route-2 lines stand in a pass after the rows, not in the block
 };
 // The order of the blocks in the circuit, cable and device sections.
 const std::vector<Blokpositie>& vast_blokvolgorde();
@@ -57,9 +67,11 @@ struct VastLezing : OudLezing {
   Doelen& d;
   int taal = 1;  // the file's language: the load ends in it, and the grid's numbers take its separator
   // The block being read.
+  const Blokpositie* positie = nullptr;
   Vastdoel doel = Vastdoel::enkel;
   lijst1* circuit = nullptr;
   lijst2* kabel = nullptr;
+  lijst2* kabel2 = nullptr;  // route 2
   lijst5* apparaat = nullptr;
   int rasterrij = 0;  // the network grid row being read
   lijst5 weggooi{};   // extra cables that are read and not kept
@@ -73,33 +85,47 @@ constexpr int positie_index(Vastdoel doel, int nr) {
 }
 lijst1& circuit_op(VastLezing& x, int index);
 lijst2& kabel_op(VastLezing& x, int index);
+lijst2& kabel2_op(VastLezing& x, int index);
 lijst5& veiligheid_op(VastLezing& x, int index);
+// Whether the position being read holds its line in the other form in this format.
+inline bool is_afstand_vlag(const VastLezing& x) {
+  return x.positie && x.positie->afstand_vlag.bevat(x.formaat);
+}
+inline bool is_limiterend_vlag(const VastLezing& x) {
+  return x.positie && x.positie->limiterend_vlag.bevat(x.formaat);
+}
+inline bool is_route2_in_blok(const VastLezing& x) {
+  return !x.positie || !x.positie->route2_na_rijen.bevat(x.formaat);
+}
 
 // The tables of the sections, in file order (also walked by the test writer).
 const OudTabel<VastLezing>& vast_kop();
 const OudTabel<VastLezing>& vast_circuitblok();
 const OudTabel<VastLezing>& vast_kabelblok();
+const OudTabel<VastLezing>& vast_route2blok();  // the route-2 lines of a cable block, for their own pass
 const OudTabel<VastLezing>& vast_veiligheidblok();
 const OudTabel<VastLezing>& vast_parameters();
 const OudTabel<VastLezing>& vast_stamkabel();
 const OudTabel<VastLezing>& vast_projectblokken();
 const OudTabel<VastLezing>& vast_extrakabels();
-const OudTabel<VastLezing>& vast_rasterrij();  // one row of the network grid, read for rows 1 to 1000
+const OudTabel<VastLezing>& vast_rasterrij();  // one row of the network grid
 const OudTabel<VastLezing>& vast_kolombreedten();
 const OudTabel<VastLezing>& vast_netwerktabellen();
 const OudTabel<VastLezing>& vast_instellingen();
 const OudTabel<VastLezing>& vast_ventilatie();
 const OudTabel<VastLezing>& vast_usertypen();
+const OudTabel<VastLezing>& vast_user_kabels();  // from 640
 const OudTabel<VastLezing>& vast_sil_verlichting();
 const OudTabel<VastLezing>& vast_eindreserve();
 int vast_eindreserve_grootte(int formaat);
-constexpr int vast_rasterrijen = 1000;
+constexpr int vast_rasterrijen = 1000;  // rows of the network's text tables, and of the grid up to 640
+int vast_rasterrijen_in(int formaat);   // rows of the network grid
 
 // The lines of the size tables 1 to 8, for the tables that hold them.
 void vast_doorsnedetabellen(OudTabel<VastLezing>& t, Formaten f);
 
 // The sections that are more than a walk over one table.
-void lees_vast_blokken(VastLezing& x, const OudTabel<VastLezing>& blok, bool veiligheden);
+void lees_vast_blokken(VastLezing& x, Bloksectie sectie);
 void lees_vast_raster(VastLezing& x);
 
 // A number of the network grid in the decimal separator of language `taal`; any other text unchanged.
@@ -110,6 +136,9 @@ int vast_kolombreedte(double breedte, double schermfactor_, bool geschaald);
 // An efficiency-class line: exactly "TRUE" or "3" is class 3, "2" and "1" their class, and 0 (the field
 // keeps its value) for FALSE or another whole number; any other line is refused.
 int vast_rendementsklasse(RegelLezer& l, QStringView regel);
+// A TRUE/FALSE line where a writer may have put the number that replaced the flag: true for TRUE in any
+// case, false for FALSE or a whole number; any other line is refused.
+bool vast_vlag_of_getal(RegelLezer& l, QStringView regel);
 
 // Reads a file of `formaat` after line 1, notes pad included.
 void laad_versie_vast(VeldLezer& v, Doelen& d, int formaat);
@@ -124,6 +153,12 @@ inline constexpr auto laad_versie_610 = &laad_versie_vast_formaat<610>;
 inline constexpr auto laad_versie_620 = &laad_versie_vast_formaat<620>;
 inline constexpr auto laad_versie_621 = &laad_versie_vast_formaat<621>;
 inline constexpr auto laad_versie_630 = &laad_versie_vast_formaat<630>;
+inline constexpr auto laad_versie_631 = &laad_versie_vast_formaat<631>;
+inline constexpr auto laad_versie_632 = &laad_versie_vast_formaat<632>;
+inline constexpr auto laad_versie_633 = &laad_versie_vast_formaat<633>;
+inline constexpr auto laad_versie_640 = &laad_versie_vast_formaat<640>;
+inline constexpr auto laad_versie_641 = &laad_versie_vast_formaat<641>;
+inline constexpr auto laad_versie_642 = &laad_versie_vast_formaat<642>;
 
 // The reader of a fixed-layout format, nullptr for the others.
 Formaatlezer vaste_indeling_lezer(int formaat);

@@ -1,5 +1,6 @@
 // The project blocks (46 lines) and the extra supply cables with the step-up transformers (95 lines up
-// to 603, 110 from 610) of the fixed-layout formats.
+// to 603, 110 from 610) of the fixed-layout formats. From 633 an extra cable holds its name where it
+// held its core temperature.
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "model/parameters.h"
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
-constexpr Formaten vanaf_610 = formaten(610, 630);
+constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten vanaf_610 = formaten(610, 642);
 
 #define DOEL(object) [](VastLezing& x, int) { return &x.d.kladblok(object); }
 #define BLOK_C(veld) [](VastLezing& x, int) { return &x.d.kladblok(projectblok_c).veld; }
@@ -126,9 +127,10 @@ OudTabel<VastLezing> maak_extrakabels() {
         }
         t.geheel(alle, EXTRAKABEL(doorsnedenr))
             .geheel(alle, EXTRAKABEL(parallel))
-            .reeel(alle, EXTRAKABEL(adertemp))
+            .reeel(formaten(601, 632), EXTRAKABEL(adertemp))
             .geheel(alle, EXTRAKABEL(nul))
-            .boolean(alle, EXTRAKABEL(cu_ipv_al));
+            .boolean(alle, EXTRAKABEL(cu_ipv_al))
+            .tekst(formaten(633, 642), EXTRAKABEL(naam));
       });
   for (int positie = 1; positie <= extra_posities; ++positie)
     t.herhaal(positie * 100, positie * 100, [&] {

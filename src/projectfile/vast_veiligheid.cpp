@@ -1,11 +1,29 @@
-// The device block of the fixed-layout formats: 20 lines in every format.
+// The device block of the fixed-layout formats: 20 lines up to 632, 21 in 633 and 640, 22 in 641 and
+// 26 in 642.
 #include "projectfile/vast_project.h"
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 630);
+constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten f642 = formaat(642);
 
 #define APPARAAT(veld) [](VastLezing& x, int) { return &x.apparaat->veld; }
+
+// 642 holds the current-limiting choice as a number (0 no, 1 by the calculation, 2 the user's own
+// let-through). Its network rows may still hold the TRUE/FALSE of before; a number there is kept too,
+// where the program of that time lost a 2.
+void limiterend_642(VastLezing& x, void* p, int) {
+  const QStringView regel = waarde_van<QString>(p);
+  qint64 getal = 0;
+  if (lees_geheel_getal_strikt(regel, getal) && getal >= INT_MIN && getal <= INT_MAX)
+    x.apparaat->limiterend = static_cast<int>(getal);
+  else if (is_limiterend_vlag(x) && regel.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0)
+    x.apparaat->limiterend = 1;
+  else if (is_limiterend_vlag(x) && regel.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0)
+    x.apparaat->limiterend = 0;
+  else
+    x.lezer().weiger(LeesFoutSoort::geen_geheel_getal, regel);
+}
 
 OudTabel<VastLezing> maak_veiligheidblok() {
   OudTabel<VastLezing> t;
@@ -24,13 +42,23 @@ OudTabel<VastLezing> maak_veiligheidblok() {
       .reeel(alle, APPARAAT(dt_i4))
       .reeel(alle, APPARAAT(dt_i2))
       .reeel(alle, APPARAAT(dt_i1))
+      .tekst(f642, APPARAAT(note1))
+      .tekst(f642, APPARAAT(note2))
       .reeel(alle, APPARAAT(inverse_k_waarde))
       .boolean(alle, APPARAAT(aardlek))
       .geheel(alle, APPARAAT(selektiviteit))
-      .vlag_geheel(alle, APPARAAT(limiterend))
+      .boolean(f642, APPARAAT(parallel_gezamenlijk_beveiligd))
+      .vlag_geheel(formaten(601, 641), APPARAAT(limiterend))
+      .weg(f642, OudSoort::tekst)
+      .schrijf_als(OudSoort::geheel)
+      .haak(limiterend_642)
+      .benoem("limiterend")
       .reeel(alle, APPARAAT(tijd_magn_vanaf))
       .reeel(alle, APPARAAT(tijd_thermisch_vanaf))
-      .geheel(alle, APPARAAT(temp_panel));
+      .weg(f642, OudSoort::reeel)
+      .geheel(alle, APPARAAT(temp_panel))
+      .boolean(formaten(633, 642), APPARAAT(automaten_tegen_elkaar))
+      .vlag_geheel(formaten(641, 642), APPARAAT(is_eindgroep));
   return t;
 }
 

@@ -38,6 +38,12 @@ class HintsForm : public Kabelu1Test {
     enkel_kabel.naast_elkaar_ivmparallberekend = 5;
     test_presenter().wis();
   }
+
+  // A whole value put into a field at once, as a paste does.
+  static void plak(QComboBox* c, const QString& tekst) {
+    c->lineEdit()->setText(tekst);
+    emit c->lineEdit()->textEdited(tekst);
+  }
 };
 
 TEST_F(HintsForm, TheRunsHintsStandOnTheControlsUntilTheNextInput) {
@@ -67,8 +73,7 @@ TEST_F(HintsForm, AnInputRebuildsTheHints) {
   Tkabelu1_form& f = form();
   f.toon_info_alle_velden(true);
   ASSERT_NE(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
-  f.CbB_maxspanningsverlies->lineEdit()->setText(QStringLiteral("4"));
-  emit f.CbB_maxspanningsverlies->lineEdit()->textEdited(QStringLiteral("4"));
+  plak(f.CbB_maxspanningsverlies, QStringLiteral("4"));
   EXPECT_DOUBLE_EQ(enkel_kabel.dumax, 4);
   EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
   EXPECT_EQ(f.CbB_kabel_lengte->toolTip(), f.CbB_maxspanningsverlies->toolTip());
@@ -79,8 +84,7 @@ TEST_F(HintsForm, ALengthChangeRebuildsTheHintsAndTheUndoHintCountsIt) {
   Tkabelu1_form& f = form();
   f.toon_info_alle_velden(true);
   ASSERT_NE(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
-  f.CbB_kabel_lengte->lineEdit()->setText(QStringLiteral("120"));
-  emit f.CbB_kabel_lengte->lineEdit()->textEdited(QStringLiteral("120"));
+  plak(f.CbB_kabel_lengte, QStringLiteral("120"));
   EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
   EXPECT_TRUE(f.IMG_undo->toolTip().contains(QString::number(undo_aantal - 1) + QStringLiteral(" changes")))
       << f.IMG_undo->toolTip().toStdString();

@@ -7,7 +7,7 @@
 
 #include "common/tekstbestand.h"
 #include "common/woorden.h"
-#include "oud_schrijver.h"
+#include "oud_test_hulp.h"
 #include "project_hulp.h"
 #include "scripted_presenter.h"
 
@@ -15,30 +15,7 @@ namespace {
 
 constexpr int alle_formaten[] = {720, 721, 730, 740, 741, 750, 751, 760};
 
-// Reads a file with the reader of `formaat`, without the loader around it; the refusal, if any.
-LeesFout lees_oud(const QByteArray& inhoud, int formaat, bool proef = false) {
-  RegelLezer l(decodeer_ansi(inhoud));
-  l.regel();
-  VeldLezer v(l, proef);
-  Doelen d(proef);
-  laad_versie_oud(v, d, formaat);
-  return l.leesfout();
-}
-
-class OudeFormaten : public ::testing::Test {
- protected:
-  void SetUp() override {
-    getoond_tip_001 = 1;
-    land_index = 0;
-    schermfactor = 1.0;
-    maak_gevuld_project(21);
-  }
-  static OudSchrijfOpties opties(int formaat) {
-    OudSchrijfOpties o;
-    o.formaat = formaat;
-    return o;
-  }
-};
+class OudeFormaten : public OudeFormatenProef {};
 
 // The lengths the file descriptions give, per format in the order 720, 721, 730, 740, 741, 750, 751, 760.
 TEST_F(OudeFormaten, SectionLengthsAreThoseOfTheFileDescriptions) {
@@ -80,36 +57,6 @@ TEST_F(OudeFormaten, SectionLengthsAreThoseOfTheFileDescriptions) {
   OudSchrijfOpties o = opties(730);
   o.versietekst = QStringLiteral("7.3.0-62");
   EXPECT_EQ(schrijf_oud_bestand(o).lengte("route1"), 271);
-}
-
-// A field, and where its value stands: line `regel` of the n-th section of that name.
-using Veld = std::variant<int*, double*, bool*, QString*>;
-struct Anker {
-  Formaten formaten;
-  const char* sectie;
-  int n;
-  int regel;
-  Veld veld;
-  const char* naam;
-};
-
-// Six decimals and a point, whatever the locale.
-std::string als_tekst(double w) {
-  return QString::number(w, 'f', 6).toStdString();
-}
-
-// The value the writer puts on line `regel`.
-std::string verwacht(const Veld& veld, int regel) {
-  if (std::holds_alternative<int*>(veld)) return std::to_string(regel);
-  if (std::holds_alternative<double*>(veld)) return als_tekst(regel + 0.25);
-  if (std::holds_alternative<bool*>(veld)) return regel % 2 == 1 ? "true" : "false";
-  return "L" + std::to_string(regel);
-}
-std::string gelezen(const Veld& veld) {
-  if (auto p = std::get_if<int*>(&veld)) return std::to_string(**p);
-  if (auto p = std::get_if<double*>(&veld)) return als_tekst(**p);
-  if (auto p = std::get_if<bool*>(&veld)) return **p ? "true" : "false";
-  return std::get<QString*>(veld)->toStdString();
 }
 
 // Hand-copied from the line tables: first and last fields of the sections, fields that moved between
@@ -321,48 +268,12 @@ TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
     const LeesFout fout = lees_oud(b.inhoud, f);
     ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
         << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
-    int getoetst = 0;
-    for (const Anker& a : ankers()) {
-      if (!a.formaten.bevat(f)) continue;
-      ++getoetst;
-      const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
-      EXPECT_EQ(gelezen(a.veld), verwacht(a.veld, regel)) << f << " " << a.sectie << " " << a.naam;
-    }
-    EXPECT_GE(getoetst, 30) << f;
+    EXPECT_GE(toets_ankers(b, f, ankers()), 30) << f;
     EXPECT_EQ(stamkabel_nr, 0) << f;
     EXPECT_EQ(notitieblok1.regels(),
               (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
   }
-}
-
-}  // namespace
-
-namespace {
-
-// One line of a generated file replaced: line `regel` of the n-th section of that name.
-struct Wijziging {
-  const char* sectie;
-  int n;
-  int regel;
-  const char* tekst;
-};
-struct Omzetting {
-  int formaat;
-  std::vector<Wijziging> regels;
-  Veld veld;
-  const char* verwacht;  // nullptr: the value the field held before the load
-};
-
-QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& w) {
-  QByteArray uit = b.inhoud;
-  for (const Wijziging& x : w) {
-    const int regel = b.begin(x.sectie, x.n) + x.regel - 1;
-    qsizetype begin = 0;
-    for (int i = 1; i < regel; ++i) begin = uit.indexOf('\n', begin) + 1;
-    uit.replace(begin, uit.indexOf('\r', begin) - begin, x.tekst);
-  }
-  return uit;
 }
 
 }  // namespace
@@ -495,11 +406,7 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
   for (int f : alle_formaten) bestanden[f] = schrijf_oud_bestand(opties(f));
   for (const Omzetting& g : gevallen) {
     fo.fo_kortsl_begrenzing_default = 0.625;
-    const std::string voor = g.verwacht ? std::string(g.verwacht) : gelezen(g.veld);
-    const LeesFout fout = lees_oud(met_wijzigingen(bestanden[g.formaat], g.regels), g.formaat);
-    const std::string wat = std::to_string(g.formaat) + " " + g.regels[0].sectie + " " +
-                            std::to_string(g.regels[0].regel) + " " + g.regels[0].tekst;
-    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
+    const auto [voor, wat] = lees_omzetting(bestanden[g.formaat], g);
     if (g.veld == Veld(&fo.fo_kortsl_begrenzing))
       EXPECT_EQ(fo.fo_kortsl_begrenzing, 0.625) << wat;
     else
@@ -509,22 +416,7 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
 
 namespace {
 
-class OudeFormatenLaden : public OudeFormaten {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English first lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
+class OudeFormatenLaden : public OudeFormaten, public BestandLader {};
 
 }  // namespace
 
@@ -568,15 +460,7 @@ TEST_F(OudeFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
     std::vector<Wijziging> w;
     if (g.tekst) w.push_back({g.sectie, g.n, g.regel, g.tekst});
     if (g.formaat == 760 && g.regel == 295) w.push_back({"route1", 1, 27, "0"});
-    const QByteArray inhoud = g.tekst ? met_wijzigingen(b, w) : b.met(regel, nullptr);
-    EXPECT_FALSE(laad(inhoud)) << g.waarom;
-    const QStringList fouten = meldingen(melding_fout);
-    ASSERT_EQ(fouten.size(), 1) << g.waarom;
-    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel)) ||
-                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-        << g.waarom << ": " << fouten[0].toStdString();
-    EXPECT_FALSE(bezig_vlag.bezet());
+    toets_geweigerd(g.tekst ? met_wijzigingen(b, w) : b.met(regel, nullptr), regel, g.waarom);
   }
   EXPECT_TRUE(maak_projectinhoud(false) == voor);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A writer of project files of the formats 720 to 760, for tests and benchmarks only (the program never
+// A writer of project files of the formats 650 to 760, for tests and benchmarks only (the program never
 // writes these formats). It walks the reader's own tables and gives every line a value made from its
 // line number: the whole number n, the real n.25, TRUE on odd and FALSE on even lines, the text "Ln".
 // A field read from a wrong line therefore shows at once. The frame (header, the order of the blocks,
@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/instellingen.h"
@@ -30,10 +31,13 @@ struct OudSchrijfOpties {
   QString versietekst = QStringLiteral("7.6.0-12");  // line 2
   int taal = 1;                                      // the language lines
   int land = 0;                                      // the country line (740 to 760; 730's reserve)
-  std::vector<int> stamkabels = {0, 7};              // trunk cables in use
-  std::vector<int> netwerkrijen = {1, 5};            // named network rows
+  std::vector<int> stamkabels = {0, 7};              // trunk cables in use (from 672)
+  std::optional<std::vector<int>> stamkabeltabel;    // those in use in the trunk-cable table, if others
+  std::vector<int> netwerkrijen = {1, 5};            // named network rows (from 672): "Row n"
+  std::map<int, QByteArray> rijnamen;                // other names of network rows
   int aftakkingen = 2;                               // 760: branches of each trunk cable in use
-  // Whether the device record of block b (1 = the first block of the file) says a device in series follows.
+  // Whether the device record of block b (1 = the first block of the file) says a device in series follows
+  // (from 702).
   std::function<bool(int b)> serie = [](int b) { return b % 2 == 1; };
   int kabeltype = 1, veiligheidtype = 1;  // serial numbers on the type lines (0: the line's number)
   QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
@@ -127,21 +131,38 @@ class Schrijver {
     } else {
       rijen(project_, oud_rekenparameters());
       sectie("stamkabels");
-      for (int t = 0; t <= stamkabel_max; ++t) {
-        regel(in_gebruik(t) ? "12.5" : "0");
-        if (in_gebruik(t)) rijen(project_, oud_stamkabel());
+      // 650 to 670: trunk cable 0 only; 671: every one; from 672 after its marker when in use
+      const std::vector<int>& tabel = o_.stamkabeltabel ? *o_.stamkabeltabel : o_.stamkabels;
+      for (int t = 0; t <= (f < 671 ? 0 : stamkabel_max); ++t) {
+        const bool gebruikt = std::find(tabel.begin(), tabel.end(), t) != tabel.end();
+        if (f >= 672) regel(gebruikt ? "12.5" : "0");
+        if (f < 672 || gebruikt) rijen(project_, oud_stamkabel());
       }
     }
     sectie("instellingen_1");
-    huidig(indeling_instellingen_1<VeldSchrijver>);
+    huidig(f >= 672 ? indeling_instellingen_1<VeldSchrijver> : indeling_projectwaarden<VeldSchrijver>);
+    if (f <= 670) {
+      sectie("extrakabels");
+      rijen(project_, oud_extrakabels());
+    }
+    if (f <= 660) {
+      sectie("stepup_ups");
+      rijen(project_, oud_stepup_ups());
+    }
+    // Cells of a grid row: 25 up to 700, then 26 and from 702 27.
+    const int cellen = f <= 700 ? 25 : f == 701 ? 26 : 27;
     sectie("netwerkrooster");
-    for (int i = 0; i < netwerk_rijen * 27; ++i) regel(waarde(OudSoort::tekst, n()));
+    for (int i = 0; i < netwerk_rijen * cellen; ++i) regel(waarde(OudSoort::tekst, n()));
     sectie("kolombreedten");
-    for (int c = 0; c <= 26; ++c) regel(waarde(OudSoort::reeel, n()));
+    for (int c = 0; c < cellen; ++c) regel(waarde(OudSoort::reeel, n()));
     sectie("instellingen_2");
     huidig_of(f >= 740, indeling_instellingen_2<VeldSchrijver>, oud_instellingen_2());
     sectie("netwerktabellen");
-    huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
+    if (f >= 670) {
+      huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
+    } else {  // the names of rows 1 to 100, then the three tables
+      for (int i = 0; i < 100 + netwerk_rijen * (60 + 120 + 80); ++i) regel(waarde(OudSoort::tekst, n()));
+    }
     sectie("instellingen_3");
     huidig_of(f >= 760, indeling_instellingen_3<VeldSchrijver>, oud_instellingen_3());
     sectie("ventilatie");
@@ -157,7 +178,7 @@ class Schrijver {
     sectie("eindreserve");
     reserve(project_, oud_eindreserve_grootte(f), oud_eindreserve());
     sectie("staart");
-    regel("end_of_all_data");
+    if (f >= 670) regel("end_of_all_data");
     regel("MEMO");
     for (const QString& t : o_.notities) tekst(t);
     b_.regels = regels_;
@@ -265,12 +286,12 @@ class Schrijver {
     record("route2", oud_kabelrecord_route2());
     blok_.apparaat = &records_->v;
     record("veiligheid", oud_veiligheidrecord());
-    if (o_.serie(blok_nummer_)) {
+    if (o_.formaat >= 702 && o_.serie(blok_nummer_)) {
       blok_.apparaat = &records_->s;
       record("serie", oud_serierecord());
     }
     sectie("blokeinde");
-    regel("end_of_do_load_basis_amx_circuit_");
+    if (o_.formaat >= 670) regel("end_of_do_load_basis_amx_circuit_");
   }
   void blokken() {
     const int f = o_.formaat;
@@ -283,24 +304,33 @@ class Schrijver {
     }
     blok();
     blok();
-    for (int g = 1; g <= (f >= 741 ? 6 : 4); ++g) blok();
+    for (int g = 1; g <= (f >= 741 ? 6 : f >= 705 ? 4 : 1); ++g) blok();
     sectie("stamkabelblokken");
-    for (int t = 0; t <= stamkabel_max; ++t) {
-      regel(in_gebruik(t) ? "12.5" : "0");
-      if (in_gebruik(t)) {
+    // 650 to 670: trunk cable 0 only; 671: every one; from 672 after its marker when in use
+    for (int t = 0; t <= (f < 671 ? 0 : stamkabel_max); ++t) {
+      if (f >= 672) regel(in_gebruik(t) ? "12.5" : "0");
+      if (f < 672 || in_gebruik(t)) {
         blok();
         blok();
       }
     }
     sectie("netwerkblokken");
-    for (int r = 1; r <= verdeelnet_max; ++r) {
-      const bool naam = std::find(o_.netwerkrijen.begin(), o_.netwerkrijen.end(), r) != o_.netwerkrijen.end();
-      regel(naam ? "Row " + QByteArray::number(r) : QByteArray());
-      if (naam) blok();
+    // 650 and 660: rows 1 to 100; 670 and 671: every row; from 672 after the row's name when it is a
+    // name: from 701 one character or more, before two or more
+    for (int r = 1; r <= (f < 670 ? 100 : verdeelnet_max); ++r) {
+      QByteArray naam;
+      if (o_.rijnamen.count(r))
+        naam = o_.rijnamen.at(r);
+      else if (std::find(o_.netwerkrijen.begin(), o_.netwerkrijen.end(), r) != o_.netwerkrijen.end())
+        naam = "Row " + QByteArray::number(r);
+      if (f >= 672) regel(naam);
+      if (f < 672 || naam.size() >= (f >= 701 ? 1 : 2)) blok();
     }
     blok();
-    blok();
-    blok();
+    if (f >= 680) {
+      blok();
+      blok();
+    }
   }
 
   const OudSchrijfOpties& o_;

@@ -161,8 +161,8 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     size_t meldingen;
   };
   const Geval gevallen[] = {
-      {"711",
-       QStringLiteral("Calculation files of format 711 cannot be loaded yet; nothing has been changed."), 1},
+      {"541",
+       QStringLiteral("Calculation files of format 541 cannot be loaded yet; nothing has been changed."), 1},
       {"40", QStringLiteral("Calculation files of format 40 cannot be loaded yet; nothing has been changed."),
        1},
       {"999", QStringLiteral("Wrong version number.,"), 2},

@@ -2,58 +2,11 @@
 // from, the values these formats convert, damaged files and a whole load with its conversions.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <map>
-
-#include "common/tekstbestand.h"
-#include "project_hulp.h"
-#include "regelwaarden.h"
-#include "scripted_presenter.h"
-#include "vast_schrijver.h"
+#include "vast_test_hulp.h"
 
 namespace {
 
 constexpr int vaste_formaten[] = {601, 602, 603, 610, 620, 621, 630};
-
-// Reads a file with the reader of `formaat`, without the loader around it; the refusal, if any.
-LeesFout lees_vast(const QByteArray& inhoud, int formaat) {
-  RegelLezer l(decodeer_ansi(inhoud));
-  l.regel();
-  VeldLezer v(l, false);
-  Doelen d(false);
-  laad_versie_vast(v, d, formaat);
-  return l.leesfout();
-}
-
-// Line `regel` of the n-th section of that name replaced by a text, for each change.
-struct Wijziging {
-  const char* sectie;
-  int n;
-  int regel;
-  const char* tekst;
-};
-QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& wijzigingen) {
-  QList<QByteArray> regels = b.inhoud.split('\n');
-  for (const Wijziging& w : wijzigingen) regels[b.begin(w.sectie, w.n) + w.regel - 2] = QByteArray(w.tekst) + '\r';
-  return regels.join('\n');
-}
-
-class VasteFormaten : public ::testing::Test {
- protected:
-  void SetUp() override {
-    getoond_tip_001 = 1;
-    land_index = 0;
-    schermfactor = 1.0;
-    taal_index = 1;
-    maak_gevuld_project(33);
-  }
-  static const OudBestand& bestand(int formaat) {
-    static std::map<int, OudBestand> bestanden;
-    auto [plek, nieuw] = bestanden.try_emplace(formaat);
-    if (nieuw) plek->second = schrijf_vast_bestand({formaat});
-    return plek->second;
-  }
-};
 
 // Line numbers from the file descriptions: section starts of 601 and 602, the marker of every format,
 // and the third network table of 621.
@@ -80,15 +33,6 @@ TEST_F(VasteFormaten, SectionsStandOnTheLinesOfTheFileDescriptions) {
   EXPECT_EQ(bestand(621).begin("netwerktabellen") + 9 + 180000, 223157);
   EXPECT_EQ(bestand(621).begin("instellingen") - 1, 303156);
 }
-
-struct Anker {
-  Formaten formaten;
-  const char* sectie;
-  int n;  // the n-th section of that name: blocks count from 1 in file order
-  int regel;
-  Veld veld;
-  const char* naam;
-};
 
 // Hand-copied from the line tables. Up to 621 block 161 + r is network row r of the fourth pass and
 // block 213 the third supply block (in the device section one more); in 630 block 7 + r is row r.
@@ -258,37 +202,15 @@ std::vector<Anker> ankers() {
 }
 
 TEST_F(VasteFormaten, EveryFieldComesFromItsOwnLine) {
-  for (int f : vaste_formaten) {
-    const OudBestand& b = bestand(f);
-    const LeesFout fout = lees_vast(b.inhoud, f);
-    ASSERT_EQ(fout.soort, LeesFoutSoort::geen) << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
-    int getoetst = 0;
-    for (const Anker& a : ankers()) {
-      if (!a.formaten.bevat(f)) continue;
-      ++getoetst;
-      const int regel = b.begin(a.sectie, a.n) + a.regel - 1;
-      EXPECT_EQ(veldwaarde(a.veld), regelwaarde(a.veld, regel)) << f << " " << a.sectie << " " << a.naam;
-    }
-    EXPECT_GE(getoetst, 70) << f;
-    EXPECT_EQ(notitieblok1.regels(), (QStringList{QStringLiteral("first note"), QString(), QStringLiteral("MEMO")}));
-    EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
-  }
+  for (int f : vaste_formaten) toets_ankers(f, ankers(), 70);
 }
-
-struct Omzetting {
-  int formaat;
-  std::vector<Wijziging> regels;
-  Veld veld;
-  const char* verwacht;  // nullptr: the value the field held before the read
-  double scherm = 1.0;   // the screen factor
-};
 
 // The values these formats convert on reading, the edge cases of their line tables and the faults they
 // mend. Header line 1 is the file's language, which the network grid's numbers follow.
 TEST_F(VasteFormaten, ValuesAreConvertedAsTheirFormatSays) {
   lijst1& c = enkel_circuit;
   lijst2& k = enkel_kabel;
-  const Omzetting gevallen[] = {
+  const std::vector<Omzetting> gevallen = {
       // efficiency class: exactly TRUE or 3, 2, 1; anything else of its kinds leaves the class
       {601, {{"circuit", 1, 11, "TRUE"}}, &c.IE, "3"},
       {610, {{"circuit", 1, 11, "3"}}, &c.IE, "3"},
@@ -374,16 +296,7 @@ TEST_F(VasteFormaten, ValuesAreConvertedAsTheirFormatSays) {
       {601, {}, &trafo_gekoppeld_stamkabel[1], nullptr},
       {630, {}, &verdeelnet_circuits[101].kW, nullptr},
   };
-  for (const Omzetting& g : gevallen) {
-    schermfactor = g.scherm;
-    const std::string voor = veldwaarde(g.veld);
-    const std::string verwacht = g.verwacht ? std::string(g.verwacht) : voor;
-    const LeesFout fout = lees_vast(met_wijzigingen(bestand(g.formaat), g.regels), g.formaat);
-    std::string wat = std::to_string(g.formaat);
-    for (const Wijziging& w : g.regels) wat += std::string(" ") + w.sectie + " " + std::to_string(w.regel) + " \"" + w.tekst + "\"";
-    EXPECT_EQ(fout.soort, LeesFoutSoort::geen) << wat << ": line " << fout.regel;
-    EXPECT_EQ(veldwaarde(g.veld), verwacht) << wat;
-  }
+  toets_omzettingen(gevallen);
   // The efficiency class of project block d, a one-byte field.
   for (const auto& [regel, klasse] : {std::pair{"TRUE", 3}, {"2", 2}, {"true", 7}}) {
     projectblok_d.veld_4 = 7;
@@ -392,33 +305,8 @@ TEST_F(VasteFormaten, ValuesAreConvertedAsTheirFormatSays) {
   }
 }
 
-class VasteFormatenLaden : public VasteFormaten {
- protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  QTemporaryDir map;
-};
-
 TEST_F(VasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
-  struct Geval {
-    int formaat;
-    const char* sectie;
-    int n;
-    int regel;
-    const char* tekst;  // nullptr: the file is cut before the line
-    const char* waarom;
-  };
-  const Geval gevallen[] = {
+  const std::vector<Beschadiging> gevallen = {
       {601, "kabel", 7, 20, nullptr, "cut inside the cable section"},
       {621, "netwerktabellen", 1, 200000, nullptr, "cut inside the third network table"},
       {610, "eindreserve", 1, 600, nullptr, "cut inside the reserve"},
@@ -440,58 +328,16 @@ TEST_F(VasteFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
       {610, "extrakabels", 1, 37, "1e10", "an extra-cable length outside an Integer"},
       {602, "instellingen", 1, 22, "-1", "a negative largest parallel count"},
   };
-  const QByteArray voor = maak_projectinhoud(false);
-  for (const Geval& g : gevallen) {
-    const OudBestand& b = bestand(g.formaat);
-    const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
-    const QByteArray inhoud =
-        g.tekst ? met_wijzigingen(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
-    EXPECT_FALSE(laad(inhoud)) << g.waarom;
-    const QStringList fouten = meldingen(melding_fout);
-    ASSERT_EQ(fouten.size(), 1) << g.waarom;
-    EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-    EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel) + QLatin1Char(':')) ||
-                fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-        << g.waarom << ": " << fouten[0].toStdString();
-  }
-  EXPECT_TRUE(maak_projectinhoud(false) == voor);
-  EXPECT_FALSE(bezig_vlag.bezet());
+  toets_geweigerd(gevallen);
 }
 
 // A whole load: the steps after loading copy the single cable over the network rows below 630, give
 // every record the default type, and leave nothing of the project loaded before.
 TEST_F(VasteFormatenLaden, AConvertedFileEndsWithTheDefaultTypesAndNothingOfThePreviousProject) {
-  std::vector<lijst2*> kabels = {&enkel_kabel, &voorbeveiliging_kabel, &trafo_kabel, &trafo_hs_kabel,
-                                 &stamkabel_blok40_kabels[0], &stamkabel_blok41_kabels[0],
-                                 &verdeelnet_voeding_kabel, &verdeelnet_werk_kabel};
-  std::vector<lijst5*> apparaten = {&enkel_veiligheid, &voorbeveiliging, &trafo_veiligheid, &trafo_hs_veiligheid,
-                                    &stamkabel_blok40_veiligheden[0], &stamkabel_blok41_veiligheden[0],
-                                    &verdeelnet_voeding_veiligheid, &verdeelnet_werk_veiligheid};
-  for (int i = 1; i <= 100; ++i) {
-    if (i <= 4) {
-      kabels.push_back(&generator_kabels[i]);
-      apparaten.push_back(&generator_veiligheden[i]);
-    }
-    kabels.push_back(&verdeelnet_kabels[i]);
-    apparaten.push_back(&verdeelnet_veiligheden[i]);
-  }
   for (int f : {601, 621, 630}) {
-    for (lijst2* k : kabels) k->kabeltype_serienr_default = 5;
-    for (lijst5* v : apparaten) v->veiligheidtype_serienr_default = 6;
     netwerk_cel(5, 1) = netwerk_cel(3, 1001) = QStringLiteral("of the previous project");
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
-    ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
-    EXPECT_TRUE(meldingen(melding_fout).isEmpty()) << f << ": " << meldingen(melding_fout).join(u'|').toStdString();
-    EXPECT_TRUE(meldingen(melding_info).contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
-                                                  QStringLiteral(". Please verify all adjustments!")));
-    for (const lijst2* k : kabels) {
-      ASSERT_EQ(k->kabeltype_serienr, 5) << f;
-      ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
-    }
-    for (const lijst5* v : apparaten) {
-      ASSERT_EQ(v->veiligheidtype_serienr, 6) << f;
-      ASSERT_EQ(v->veiligheidtype_volgnr, 6) << f;
-    }
+    laad_met_standaardtypen(f);
     // Below 630 the network rows are the single cable's; 630 keeps its own rows.
     const int rij100 = bestand(f).begin("kabel", 107) + 1;
     EXPECT_EQ(verdeelnet_kabels[100].lengte, f < 630 ? enkel_kabel.lengte : rij100 + 0.25) << f;

@@ -1,5 +1,5 @@
 #pragma once
-// A writer of project files of the fixed-layout formats 601 to 630, for tests and benchmarks only (the
+// A writer of project files of the fixed-layout formats 601 to 642, for tests and benchmarks only (the
 // program never writes them). It walks the reader's own line tables and gives every line the value
 // oud_schrijver.h makes from its line number (n, n.25, TRUE on odd lines, "Ln"), so a field read from
 // a wrong line shows at once. The frame (the order of the sections and of the module blocks, the grid
@@ -34,6 +34,10 @@ class Schrijver {
     rijen(vast_kop());
     blokken("circuit", vast_circuitblok(), false);
     blokken("kabel", vast_kabelblok(), false);
+    if (f >= 641) {  // route 2 of the network rows
+      sectie("route2");
+      for (int r = 1; r <= 100; ++r) rijen(vast_route2blok());
+    }
     blokken("veiligheid", vast_veiligheidblok(), true);
     sectie("parameters");
     rijen(vast_parameters());
@@ -44,7 +48,7 @@ class Schrijver {
     sectie("extrakabels");
     rijen(vast_extrakabels());
     sectie("netwerkrooster");
-    for (int r = 1; r <= 1000; ++r) rijen(vast_rasterrij());
+    for (int r = 1; r <= (f >= 641 ? 2000 : 1000); ++r) rijen(vast_rasterrij());
     sectie("kolombreedten");
     rijen(vast_kolombreedten());
     if (f >= 620) {
@@ -57,6 +61,10 @@ class Schrijver {
     rijen(vast_ventilatie());
     sectie("user_beveiligingen");
     rijen(vast_usertypen());
+    if (f >= 640) {
+      sectie("user_kabels");
+      rijen(vast_user_kabels());
+    }
     sectie("sil");
     rijen(vast_sil_verlichting());
     sectie("eindreserve");
@@ -80,9 +88,17 @@ class Schrijver {
   }
   void sectie(const char* naam) { b_.secties.push_back({naam, n()}); }
 
-  void rijen(const OudTabel<VastLezing>& t) {
+  // Where a module block holds a line in another form than the others.
+  enum class Blok { enkel, ander, netwerkrij };
+
+  void rijen(const OudTabel<VastLezing>& t, Blok blok = Blok::ander) {
     for (const OudRij<VastLezing>& r : t.rijen()) {
       if (!r.formaten.bevat(o_.formaat)) continue;
+      // From 632 the spacing is a number but in the single cable's block, which keeps TRUE/FALSE.
+      const bool vlag = r.schrijf == OudSoort::boolean;
+      if (r.naam && !std::strcmp(r.naam, "afstand") && vlag != (blok == Blok::enkel)) continue;
+      // 641 and 642 hold route 2 of the network rows after row 100.
+      if (r.naam && !std::strcmp(r.naam, "route2") && blok == Blok::netwerkrij) continue;
       if (r.soort == OudSoort::eigen) {
         for (int i = 0; i < r.regels; ++i) regel(oud_schrijven::waarde(r.schrijf, n()));
         continue;
@@ -95,17 +111,18 @@ class Schrijver {
   }
 
   // The module blocks of a section. Up to 621 the network module holds the supply block twice, four
-  // passes over rows 1 to 51 and the supply block once more; 630 the supply block and rows 1 to 100.
+  // passes over rows 1 to 51 and the supply block once more; from 630 the supply block and rows 1 to 100.
   void blokken(const char* naam, const OudTabel<VastLezing>& t, bool veiligheden) {
-    auto blok = [&] {
+    auto blok = [&](Blok b = Blok::ander) {
       sectie(naam);
-      rijen(t);
+      rijen(t, b);
     };
-    blok();  // single cable
+    blok(Blok::enkel);  // single cable
     if (veiligheden) blok();  // its upstream protection
     for (int i = 0; i < 5; ++i) blok();  // transformer, generator 1, high voltage, trunk blocks 40 and 41
     if (o_.formaat >= 630) {
-      for (int i = 0; i < 101; ++i) blok();
+      blok();
+      for (int i = 0; i < 100; ++i) blok(Blok::netwerkrij);
       return;
     }
     blok();
