@@ -28,6 +28,15 @@ struct Beginstand {
   lijst1 circuit;
   lijst2 kabel, kabel2;
   lijst5 veiligheid, veiligheid_serie;
+
+  // The records of the single-cable module back as they were loaded.
+  void zet_terug() const {
+    enkel_circuit = circuit;
+    enkel_kabel = kabel;
+    enkel_kabel_route2 = kabel2;
+    enkel_veiligheid = veiligheid;
+    enkel_veiligheid_serie = veiligheid_serie;
+  }
 };
 
 // The data folder beside the program (the build copies it there), settings in a private folder.
@@ -72,12 +81,8 @@ void kabelberekening(benchmark::State& state, int max_afstand) {
   const Beginstand& b = laad_eenmaal();
   for (auto _ : state) {
     state.PauseTiming();
-    enkel_circuit = b.circuit;
-    enkel_kabel = b.kabel;
+    b.zet_terug();
     enkel_kabel.max_afstand = max_afstand;
-    enkel_kabel_route2 = b.kabel2;
-    enkel_veiligheid = b.veiligheid;
-    enkel_veiligheid_serie = b.veiligheid_serie;
     bool afbreken = false;
     state.ResumeTiming();
     do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, enkel_circuit, enkel_kabel, enkel_kabel_route2,
@@ -105,14 +110,10 @@ void BM_volledige_berekening(benchmark::State& state) {
   factor_I2 = 1.45;
   for (auto _ : state) {
     state.PauseTiming();
-    enkel_circuit = b.circuit;
+    b.zet_terug();
     enkel_circuit.doeGeenKortsluitberekening = false;
-    enkel_kabel = b.kabel;
     enkel_kabel.max_afstand = -1;
-    enkel_kabel_route2 = b.kabel2;
-    enkel_veiligheid = b.veiligheid;
     enkel_veiligheid.veiligheidtype_volgnr = 12;  // gG NH of the shipped catalogue
-    enkel_veiligheid_serie = b.veiligheid_serie;
     lijst1& c = enkel_circuit;
     lijst2& k = enkel_kabel;
     lijst5& v = enkel_veiligheid;

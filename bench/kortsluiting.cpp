@@ -74,6 +74,17 @@ lijst1 circuit() {
   return c;
 }
 
+// The fuse's current at time t on the upper edge of its characteristic.
+double stroom_bovenrand(const lijst5& v, const lijst1& c, double t, bool& afbreken) {
+  return bereken_afschakeltijd_beveiliging(1, 0, QString(), v, t, 0, false, true, c, 1, false, QString(),
+                                           QString(), QString(), 77325, 1, false, true, false, afbreken);
+}
+
+// The times walk from 10 ms to 1000 s, about 2 % a step, and start again.
+double volgende_tijd(double t) {
+  return t > 1000 ? 0.01 : t * 1.02189714865411;
+}
+
 void BM_afschakelstroom_zekering(benchmark::State& state) {
   zet_gegevens();
   const lijst5 v = zekering(16);
@@ -81,10 +92,8 @@ void BM_afschakelstroom_zekering(benchmark::State& state) {
   double t = 0.01;
   for (auto _ : state) {
     bool afbreken = false;
-    benchmark::DoNotOptimize(bereken_afschakeltijd_beveiliging(1, 0, QString(), v, t, 0, false, true, c, 1,
-                                                               false, QString(), QString(), QString(), 77325,
-                                                               1, false, true, false, afbreken));
-    t = t > 1000 ? 0.01 : t * 1.02189714865411;
+    benchmark::DoNotOptimize(stroom_bovenrand(v, c, t, afbreken));
+    t = volgende_tijd(t);
   }
 }
 BENCHMARK(BM_afschakelstroom_zekering);
@@ -128,17 +137,11 @@ struct Selectie {
 // fuse's upper-edge current at that time.
 void BM_verwarmingsstap(benchmark::State& state) {
   Selectie sel;
-  KortsluitStaat& s = sel.s;
-  const lijst5& v = sel.v;
-  const lijst1& c = sel.c;
-  bool& afbreken = sel.afbreken;
   double t = 0.01;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(bereken_kortsluitstroom_kabeleinde(s, false, 9, 1, 70, 70, t));
-    benchmark::DoNotOptimize(bereken_afschakeltijd_beveiliging(1, 0, QString(), v, t, 0, false, true, c, 1,
-                                                               false, QString(), QString(), QString(), 77325,
-                                                               1, false, true, false, afbreken));
-    t = t > 1000 ? 0.01 : t * 1.02189714865411;
+    benchmark::DoNotOptimize(bereken_kortsluitstroom_kabeleinde(sel.s, false, 9, 1, 70, 70, t));
+    benchmark::DoNotOptimize(stroom_bovenrand(sel.v, sel.c, t, sel.afbreken));
+    t = volgende_tijd(t);
   }
 }
 BENCHMARK(BM_verwarmingsstap);

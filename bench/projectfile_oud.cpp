@@ -3,23 +3,13 @@
 // with a device in series; format 671, which holds every trunk cable and network row (about 2.8 million
 // lines); format 711 with every trunk cable and network row in use. Target: under 1 s per million lines,
 // i.e. the counter "regels" above 1M/s.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 #include <map>
 
 #include "../tests/projectfile/oud_schrijver.h"
-#include "common/presenter.h"
-#include "common/tekstbestand.h"
+#include "oude_formaten.h"
 #include "projectfile/catalogi.h"
 
 namespace {
-
-class StillePresenter : public Presenter {
- public:
-  int melding(const MeldingArgs&, int) override { return 1; }
-  void eenvoudige_melding(const QString&) override {}
-};
 
 struct Bestand {
   explicit Bestand(const OudSchrijfOpties& o) : formaat(o.formaat) {
@@ -66,23 +56,8 @@ const Bestand& bestand_vol(int formaat) {
   return bestanden.emplace(formaat, Bestand(o)).first->second;
 }
 
-void lees(const QString& tekst, int formaat, bool proef, benchmark::State& state) {
-  RegelLezer l(tekst);
-  l.regel();
-  VeldLezer v(l, proef);
-  Doelen d(proef);
-  laad_versie_oud(v, d, formaat);
-  if (v.fout()) state.SkipWithError("the file was refused");
-}
-
 void open(const Bestand& b, benchmark::State& state) {
-  for (auto _ : state) {
-    const QString tekst = decodeer_ansi(b.inhoud);
-    lees(tekst, b.formaat, true, state);
-    lees(tekst, b.formaat, false, state);
-  }
-  state.counters["regels"] =
-      benchmark::Counter(double(b.regels), benchmark::Counter::kIsIterationInvariantRate);
+  meet_openen(state, b.inhoud, b.regels, zoek_projectformaat(b.formaat)->lezer);
 }
 
 void BM_open_760(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "projectfile/formaten.h"
 
 #include "projectfile/oud_project.h"
+#include "projectfile/oudst_project.h"
 #include "projectfile/projectbestand.h"
 #include "projectfile/vast_project.h"
 
@@ -23,10 +24,11 @@ const std::vector<Projectformaat>& projectformaten() {
     for (int n :
          {642, 641, 640, 633, 632, 631, 630, 621, 620, 610, 603, 602, 601, 600, 592, 591, 590, 581, 580,
           577, 576, 575, 574, 573, 572, 571, 570, 569, 568, 567, 566, 565, 564, 563, 562, 561, 560, 551})
-      f.push_back({n, n, false, vaste_indeling_lezer(n)});
-    f.push_back({55, 550, false, nullptr});
-    for (int n : {543, 542, 541}) f.push_back({n, n, false, nullptr});
-    for (int n : {54, 53, 52, 51, 50, 44, 43, 42, 41, 40}) f.push_back({n, n * 10, false, nullptr});
+      f.push_back({n, n, false, n >= 564 ? vaste_indeling_lezer(n) : oudste_indeling_lezer(n)});
+    f.push_back({55, 550, false, oudste_indeling_lezer(55)});
+    for (int n : {543, 542, 541}) f.push_back({n, n, false, oudste_indeling_lezer(n)});
+    for (int n : {54, 53, 52, 51, 50, 44, 43, 42, 41, 40})
+      f.push_back({n, n * 10, false, oudste_indeling_lezer(n)});
     return f;
   }();
   return formaten;

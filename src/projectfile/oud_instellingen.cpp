@@ -99,10 +99,6 @@ OudTabel<OudProjectLezing> maak_instellingen_3() {
 
 #undef DOEL
 
-bool is_bekend_scherm(int scherm) {
-  return scherm == 0 || scherm == 1 || (scherm >= 12 && scherm <= 14) || scherm == 99;
-}
-
 // Columns whose texts hold decimal numbers: they take the decimal separator of the language.
 bool is_getalkolom(int kolom) {
   return kolom == 4 || kolom == 8 || kolom >= 24;

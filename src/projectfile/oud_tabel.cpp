@@ -70,6 +70,10 @@ int vlag_of_getal(QStringView tekst, int waar) {
   return tekst_als_geheel(tekst);
 }
 
+bool is_bekend_scherm(int scherm) {
+  return scherm == 0 || scherm == 1 || (scherm >= 12 && scherm <= 14) || scherm == 99;
+}
+
 bool rond_geheel(RegelLezer& l, double waarde, int& uit) {
   const double x = std::nearbyint(waarde);
   if (x < INT_MIN || x > INT_MAX) {

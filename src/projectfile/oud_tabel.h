@@ -258,6 +258,9 @@ bool nul_of_waar(QStringView regel);
 // A line that held TRUE, FALSE or a number (the minutes of circuit integrity in a fire): TRUE in any
 // case gives `waar`, FALSE 0, anything else the whole number it starts with.
 int vlag_of_getal(QStringView tekst, int waar);
+// The screens a recalculation can re-run; an older file's other screen numbers keep the value from
+// before the load.
+bool is_bekend_scherm(int scherm);
 // Rounds to the nearest whole number (halves to the even one); refuses the line just read when the
 // result does not fit an Integer.
 bool rond_geheel(RegelLezer& l, double waarde, int& uit);

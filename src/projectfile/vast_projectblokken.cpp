@@ -17,11 +17,6 @@ constexpr Formaten vanaf_610 = formaten(610, 642);
 #define LICHT(veld) [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).veld; }
 #define VERVERS(veld) [](VastLezing& x, int) { return &x.d.kladblok(verversdebiet).veld; }
 
-// The screens a recalculation can re-run; another keeps the value from before the load.
-bool is_bekend_scherm(int scherm) {
-  return scherm == 0 || scherm == 1 || (scherm >= 12 && scherm <= 14) || scherm == 99;
-}
-
 OudTabel<VastLezing> maak_projectblokken() {
   OudTabel<VastLezing> t;
   t.reeel(alle, BLOK_C(veld_1))

@@ -4,7 +4,6 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/belastbaarheid.h"
 #include "helpers/geleiderdoorsneden.h"
@@ -110,11 +109,6 @@ QString eenheid_doorsnede_haken() {
 
 QString keer(int aantal, const QString& tekst) {
   return QString::number(aantal) + QLatin1Char('x') + tekst;
-}
-
-// The length of a line in m, or in ft when the user chose feet.
-double lengte_rapport(double meter) {
-  return eenheden_metrisch ? meter : meter_naar_voet(meter);
 }
 
 void print_lengtes(KabelSectie& s) {

@@ -19,6 +19,10 @@ QString lengte_eenheid_rapport() {
   return eenheden_metrisch ? QStringLiteral("[m]") : QStringLiteral("ft");
 }
 
+double lengte_rapport(double meter) {
+  return eenheden_metrisch ? meter : meter_naar_voet(meter);
+}
+
 double temperatuur_rapport(double celsius) {
   return eenheden_metrisch ? celsius : celsius_naar_fahrenheit(celsius);
 }

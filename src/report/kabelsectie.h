@@ -45,6 +45,8 @@ void print_route_rij(const KabelSectie& s, const Teksten6& label, const QString&
                      const QString& eenheid = QString());
 // The length unit of the report lines: "[m]" or, in feet, "ft".
 QString lengte_eenheid_rapport();
+// A length in m, or in ft when the user chose feet.
+double lengte_rapport(double meter);
 // °C or °F by the unit setting, for a temperature given in °C.
 double temperatuur_rapport(double celsius);
 QString temperatuur_eenheid();

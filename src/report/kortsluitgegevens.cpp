@@ -4,7 +4,6 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -171,15 +170,22 @@ QString temperatuur(double celsius) {
   return formatteer_waarde(temperatuur_rapport(celsius), true, true, waarde_breedte);
 }
 
+// The permitted time, the maximum time the user set and the touch voltage of device `w`, the last two
+// where the main device `v` has them: the series device's rows follow the main device's.
+void print_tijden(const Teksten6& toegestaan, const Teksten6& maximaal, const Teksten6& aanraak,
+                  const lijst5& v, const lijst5& w) {
+  print_rij(toegestaan, fw(toegestane_tijd_van(w), false, waarde_breedte), eenheid_sec());
+  if (v.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
+    print_rij(maximaal, fw(w.afwijkende_max_kortsluittijd_doorgebruikeringesteld, false, waarde_breedte),
+              eenheid_sec());
+  if (v.aanraak_veilig_spanning_berekend > 0.0001)
+    print_rij(aanraak, fw(w.aanraak_veilig_spanning_berekend, false, waarde_breedte), QStringLiteral("[V]"));
+}
+
 void print_serie(const lijst5& v, const lijst5& s) {
   if (!v.fuse_in_serie || !in_taal(serie_kop)) return;
   regel(taaltekst(serie_kop));
-  print_rij(serie_toegestaan, fw(toegestane_tijd_van(s), false, waarde_breedte), eenheid_sec());
-  if (v.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
-    print_rij(serie_max, fw(s.afwijkende_max_kortsluittijd_doorgebruikeringesteld, false, waarde_breedte),
-              eenheid_sec());
-  if (v.aanraak_veilig_spanning_berekend > 0.0001)
-    print_rij(serie_aanraak, fw(s.aanraak_veilig_spanning_berekend, false, waarde_breedte), QStringLiteral("[V]"));
+  print_tijden(serie_toegestaan, serie_max, serie_aanraak, v, s);
   print_rij(serie_temp, temperatuur(s.aanraak_veilig_afschakeltemp_berekend), temperatuur_eenheid());
 }
 
@@ -208,8 +214,7 @@ void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString
 
   double L = kabel.lengte;
   if (kabel.dubbele_legwijze) L += kabel_route2.lengte;
-  print_rij(kabelafstand, fw(eenheden_metrisch ? L : meter_naar_voet(L), false, waarde_breedte),
-            lengte_eenheid_rapport());
+  print_rij(kabelafstand, fw(lengte_rapport(L), false, waarde_breedte), lengte_eenheid_rapport());
   print_rij(ik_max, kilo(c.kortsluitstroom_max), kA);
   print_rij(ik_min, kilo(c.kortsluitstroom_min), kA);
   print_rij(foutstroom, kilo(c.kortsluitstroom_foutstroom), kA);
@@ -230,12 +235,7 @@ void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString
             c.incl_terugwerking_en_nauwkeurigheidspanning ? fw(terugwerking_factor, false, waarde_breedte)
                                                           : r19(QStringLiteral("0")),
             QStringLiteral("x"));
-  print_rij(toegestane_tijd, fw(toegestane_tijd_van(v), false, waarde_breedte), eenheid_sec());
-  if (v.afwijkende_max_kortsluittijd_doorgebruikeringesteld > 0.0001)
-    print_rij(max_tijd, fw(v.afwijkende_max_kortsluittijd_doorgebruikeringesteld, false, waarde_breedte),
-              eenheid_sec());
-  if (v.aanraak_veilig_spanning_berekend > 0.0001)
-    print_rij(aanraakspanning, fw(v.aanraak_veilig_spanning_berekend, false, waarde_breedte), QStringLiteral("[V]"));
+  print_tijden(toegestane_tijd, max_tijd, aanraakspanning, v, v);
   print_rij(werkelijke_tijd, formatteer_waarde(c.kortsluitstroom_afschakeltijd, true, false, waarde_breedte),
             eenheid_sec());
   print_rij(adertemperatuur, temperatuur(v.aanraak_veilig_afschakeltemp_berekend), temperatuur_eenheid());

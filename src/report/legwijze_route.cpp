@@ -4,7 +4,6 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "model/bereikcontrole.h"
 #include "report/grondgegevens.h"
@@ -160,7 +159,7 @@ void print_blok_a(KabelSectie& s, const lijst2& k) {
                           route_regel(s, s.bijschrift, r19(QString::number(std::lround(temperatuur_rapport(k.temp_amb)))),
                                       temperatuur_eenheid()));
   if (s.doorsnede_regels)
-    print_route_rij(s, lengte, fw(eenheden_metrisch ? k.lengte : meter_naar_voet(k.lengte), false, waarde_breedte),
+    print_route_rij(s, lengte, fw(lengte_rapport(k.lengte), false, waarde_breedte),
                     QStringLiteral("[") + geef_lengte_eenheid() + QLatin1Char(']'));
   print_route_rij(s, naast_elkaar, r19(naast_elkaar_tekst(k.naast_elkaar)));
 }

@@ -33,6 +33,16 @@ bool pdf_openen_tonen = false;
 
 constexpr int aantal_rapporttalen = 6;
 
+// The dialog's project fields and the project data they show and edit.
+constexpr std::pair<QString PrinterinfoVenster::*, QString lijst110::*> projectvelden[] = {
+    {&PrinterinfoVenster::E_omschrijving, &lijst110::omschrijving},
+    {&PrinterinfoVenster::E_projektname, &lijst110::projektnaam},
+    {&PrinterinfoVenster::E_projektnumber, &lijst110::projektnummer},
+    {&PrinterinfoVenster::E_engineer, &lijst110::engineer},
+    {&PrinterinfoVenster::E_checked_by, &lijst110::checked_by},
+    {&PrinterinfoVenster::E_projektdatum, &lijst110::datum},
+};
+
 // The word the PDF file name of a report kind ends with, per report language.
 constexpr CodeTekst pdf_woorden[] = {
     {1, {u"kabel", u"cable", u"Kabel", u"Câble ", u"Cable"}},
@@ -216,13 +226,8 @@ bool opvragen_printerinfo(const PrinterinfoVraag& vraag, QString& tagnaam, QStri
   if (maak_hoofdletters(p.omschrijving) == noname && maak_hoofdletters(bestand_naam) != noname)
     p.omschrijving = bestand_naam;
   if (!vraag.omschrijving_rij) p.omschrijving.clear();
-  v.E_omschrijving = p.omschrijving;
-  v.E_projektname = p.projektnaam;
-  v.E_projektnumber = p.projektnummer;
-  v.E_engineer = p.engineer;
-  v.E_checked_by = p.checked_by;
   if (p.datum.isEmpty()) p.datum = huidige_tijd(1);
-  v.E_projektdatum = p.datum;
+  for (const auto& [veld, gegeven] : projectvelden) v.*veld = p.*gegeven;
 
   v.tagnr_zichtbaar = tagnaam.size() >= 2;
   v.kastnaam_zichtbaar = kastnaam.size() >= 2;
@@ -276,13 +281,7 @@ bool printerinfo_kosten_info() {
 }
 
 void bewaar_printerinfo_velden() {
-  const PrinterinfoVenster& v = printerinfo_venster;
-  projektinfo.omschrijving = v.E_omschrijving;
-  projektinfo.projektnaam = v.E_projektname;
-  projektinfo.projektnummer = v.E_projektnumber;
-  projektinfo.engineer = v.E_engineer;
-  projektinfo.checked_by = v.E_checked_by;
-  projektinfo.datum = v.E_projektdatum;
+  for (const auto& [veld, gegeven] : projectvelden) projektinfo.*gegeven = printerinfo_venster.*veld;
 }
 
 void printerinfo_B_todayClick() {

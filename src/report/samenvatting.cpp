@@ -2,12 +2,12 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "model/doorsneden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/veiligheidstypen.h"
+#include "report/kabelsectie.h"
 #include "report/rapport_regel.h"
 #include "report/rapport_uitvoer.h"
 #include "texts/apparaatteksten.h"
@@ -86,8 +86,7 @@ void print_samenvatting(int modulenummer, int deelnummer, const QString& naam, l
 
   double lengte = kabel.lengte;
   if (kabel.dubbele_legwijze) lengte += kabel_route2.lengte;
-  if (!eenheden_metrisch) lengte = meter_naar_voet(lengte);
-  print_samenvatting_rij(lengte_trace, fw(lengte) + QLatin1Char(' ') + geef_lengte_eenheid());
+  print_samenvatting_rij(lengte_trace, fw(lengte_rapport(lengte)) + QLatin1Char(' ') + geef_lengte_eenheid());
 
   print_samenvatting_rij(spanningsverlies, fw(kabel.du_over_kabel, true) + QStringLiteral(" %"));
   print_samenvatting_rij(beveiliging_waarde, geef_veiligheid_regel_print(veiligheid, 0) + QStringLiteral(" A"));

@@ -4,7 +4,6 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
@@ -12,6 +11,7 @@
 #include "model/predicaten.h"
 #include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
+#include "report/kabelsectie.h"
 #include "report/rapport_regel.h"
 #include "report/rapport_uitvoer.h"
 #include "texts/apparaatteksten.h"
@@ -66,7 +66,7 @@ void print_voedingsrail(const lijst1& c, const lijst5& v) {
 }
 
 QString lengte_tekst(double meter) {
-  return fw(eenheden_metrisch ? meter : meter_naar_voet(meter));
+  return fw(lengte_rapport(meter));
 }
 
 void print_kabel(const RapportInvoer& invoer) {

@@ -6,18 +6,14 @@
 
 #include "app/kabelu1_form.h"
 #include "hints_test_hulp.h"
+#include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
 #include "model/undo.h"
 
 namespace {
 
 Tkabelu1_form& form() {
-  static Tkabelu1_form* f = [] {
-    kabelu1_beginstand();
-    if (!kabelu1_form) kabelu1_form = new Tkabelu1_form;
-    return kabelu1_form;
-  }();
-  return *f;
+  return kabelu1_testform();
 }
 
 class HintsForm : public Kabelu1Test {

@@ -49,6 +49,7 @@ class Hoofdvenster : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
+    zoomstap = 0;
     installeer_taalwissel();
     hoofd = std::make_unique<Tkabelmnu_form>();
     hoofd->stoppen = [this] { ++gestopt; };

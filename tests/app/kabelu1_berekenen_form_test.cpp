@@ -18,6 +18,7 @@
 #include "app/kabelu1_tekening_form.h"
 #include "common/getallen.h"
 #include "common/schermmaat.h"
+#include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -29,11 +30,7 @@
 namespace {
 
 Tkabelu1_form& form() {
-  if (!kabelu1_form) {
-    kabelu1_beginstand();
-    new Tkabelu1_form;
-  }
-  return *kabelu1_form;
+  return kabelu1_testform();
 }
 
 TKabelu12_form& meer() {

@@ -12,6 +12,7 @@
 #include "common/notities.h"
 #include "common/schermmaat.h"
 #include "help/helpinfo.h"
+#include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
 #include "model/kabeltypen.h"
 #include "model/veiligheid_opzoeken.h"
@@ -22,12 +23,7 @@
 namespace {
 
 Tkabelu1_form& form() {
-  static Tkabelu1_form* f = [] {
-    kabelu1_beginstand();
-    kabelu1_form = new Tkabelu1_form;
-    return kabelu1_form;
-  }();
-  return *f;
+  return kabelu1_testform();
 }
 
 class Kabelu1Form : public Kabelu1Test {

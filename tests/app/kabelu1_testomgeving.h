@@ -26,7 +26,7 @@ struct Kabelu1Beginstand {
   lijst2 kabel, kabel2, kabel_vorig, kabel_vorig2, voor_fo, achter_fo;
   lijst5 veiligheid, serie, veiligheid_vorig;
   lijst1 trafo_hs;
-  lijst1 trafo, voorbeveiliging;  // the voltage and supply kind that a change on the form spreads to them
+  lijst1 trafo, trafo_reserve;  // a voltage change on the form spreads to the transformer module
 };
 
 inline Kabelu1Beginstand& kabelu1_beginstand() {
@@ -39,8 +39,8 @@ inline Kabelu1Beginstand& kabelu1_beginstand() {
     initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
     return Kabelu1Beginstand{enkel_circuit,          enkel_kabel,      enkel_kabel_route2, kabel_vorig,
                              kabel_vorig_route2,     kabel_voor_FO,    kabel_achter_FO,    enkel_veiligheid,
-                             enkel_veiligheid_serie, veiligheid_vorig, trafo_hs_circuit, trafo_circuit,
-                             voorbeveiliging_circuit};
+                             enkel_veiligheid_serie, veiligheid_vorig, trafo_hs_circuit,
+                             trafo_circuit,          trafo_reserve_circuit};
   }();
   return b;
 }
@@ -59,7 +59,7 @@ inline void zet_kabelu1_beginstand() {
   veiligheid_vorig = b.veiligheid_vorig;
   trafo_hs_circuit = b.trafo_hs;
   trafo_circuit = b.trafo;
-  voorbeveiliging_circuit = b.voorbeveiliging;
+  trafo_reserve_circuit = b.trafo_reserve;
   zet_meldingen_uit(false);
   zet_tips_uit(false);
   taal_index = 1;

@@ -161,10 +161,10 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     size_t meldingen;
   };
   const Geval gevallen[] = {
-      {"541",
-       QStringLiteral("Calculation files of format 541 cannot be loaded yet; nothing has been changed."), 1},
-      {"40", QStringLiteral("Calculation files of format 40 cannot be loaded yet; nothing has been changed."),
-       1},
+      {"564",
+       QStringLiteral("Calculation files of format 564 cannot be loaded yet; nothing has been changed."), 1},
+      {"600",
+       QStringLiteral("Calculation files of format 600 cannot be loaded yet; nothing has been changed."), 1},
       {"999", QStringLiteral("Wrong version number.,"), 2},
       {"abc", QStringLiteral("Wrong version number.,"), 2},
       {"", QStringLiteral("Wrong version number.,"), 2},

@@ -3,11 +3,10 @@
 // lines changed, and checking fields against the values the writer put on their lines.
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <map>
 
 #include "common/tekstbestand.h"
+#include "lader_hulp.h"
 #include "project_hulp.h"
 #include "regelwaarden.h"
 #include "scripted_presenter.h"
@@ -115,99 +114,15 @@ inline void VasteFormaten::toets_omzettingen(const std::vector<Omzetting>& geval
   }
 }
 
-// A file damaged at one line of a section: `tekst` in its place, or the file cut before it (nullptr).
-struct Beschadiging {
-  int formaat;
-  const char* sectie;
-  int n;
-  int regel;
-  const char* tekst;
-  const char* waarom;
-};
-
-class VasteFormatenLaden : public VasteFormaten {
+class VasteFormatenLaden : public VasteFormaten, public BestandLader {
  protected:
-  bool laad(const QByteArray& inhoud) {
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), inhoud);
-    test_presenter().wis();
-    return do_laad_berekeningsbestand(map.path(), QStringLiteral("oud"), -1);
-  }
-  // English lines of the messages of a kind.
-  static QStringList meldingen(int soort) {
-    QStringList uit;
-    for (const auto& m : test_presenter().meldingen)
-      if (m.args.soort == soort) uit << m.args.tekst[1][0] + QLatin1Char(' ') + m.args.tekst[1][1];
-    return uit;
-  }
-  // Loads the file of `formaat` whole, with the records' default types set to 5 (cables) and 6
-  // (devices): it opens without an error, says it was converted, and every record takes its default type.
   void laad_met_standaardtypen(int formaat) {
-    std::vector<lijst2*> kabels = {&enkel_kabel,
-                                   &voorbeveiliging_kabel,
-                                   &trafo_kabel,
-                                   &trafo_hs_kabel,
-                                   &stamkabel_blok40_kabels[0],
-                                   &stamkabel_blok41_kabels[0],
-                                   &verdeelnet_voeding_kabel,
-                                   &verdeelnet_werk_kabel};
-    std::vector<lijst5*> apparaten = {&enkel_veiligheid,
-                                      &voorbeveiliging,
-                                      &trafo_veiligheid,
-                                      &trafo_hs_veiligheid,
-                                      &stamkabel_blok40_veiligheden[0],
-                                      &stamkabel_blok41_veiligheden[0],
-                                      &verdeelnet_voeding_veiligheid,
-                                      &verdeelnet_werk_veiligheid};
-    for (int i = 1; i <= 100; ++i) {
-      if (i <= 4) {
-        kabels.push_back(&generator_kabels[i]);
-        apparaten.push_back(&generator_veiligheden[i]);
-      }
-      kabels.push_back(&verdeelnet_kabels[i]);
-      apparaten.push_back(&verdeelnet_veiligheden[i]);
-    }
-    const int f = formaat;
-    for (lijst2* k : kabels) k->kabeltype_serienr_default = 5;
-    for (lijst5* v : apparaten) v->veiligheidtype_serienr_default = 6;
-    ASSERT_TRUE(laad(bestand(f).inhoud)) << f;
-    // The writer's texts on the material lines of user constructions name no conductor or insulation
-    // material the program knows (messages 0345 and 0342).
-    const QStringList fouten =
-        meldingen(melding_fout).filter(QRegularExpression(QStringLiteral("^(?!.* 034[25] )")));
-    EXPECT_TRUE(fouten.isEmpty()) << f << ": " << fouten.join(u'|').toStdString();
-    EXPECT_TRUE(meldingen(melding_info)
-                    .contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
-                              QStringLiteral(". Please verify all adjustments!")));
-    for (const lijst2* k : kabels) {
-      ASSERT_EQ(k->kabeltype_serienr, 5) << f;
-      ASSERT_EQ(k->kabeltype_volgnr, 5) << f;
-    }
-    for (const lijst5* v : apparaten) {
-      ASSERT_EQ(v->veiligheidtype_serienr, 6) << f;
-      ASSERT_EQ(v->veiligheidtype_volgnr, 6) << f;
-    }
+    BestandLader::laad_met_standaardtypen(bestand(formaat).inhoud, formaat);
   }
 
-  // Each damaged file is refused with one message that names its line, and the open project stays.
   void toets_geweigerd(const std::vector<Beschadiging>& gevallen) {
-    const QByteArray voor = maak_projectinhoud(false);
-    for (const Beschadiging& g : gevallen) {
-      const OudBestand& b = bestand(g.formaat);
-      const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
-      const QByteArray inhoud =
-          g.tekst ? met_wijzigingen(b, {{g.sectie, g.n, g.regel, g.tekst}}) : b.met(regel, nullptr);
-      EXPECT_FALSE(laad(inhoud)) << g.formaat << " " << g.waarom;
-      const QStringList fouten = meldingen(melding_fout);
-      ASSERT_EQ(fouten.size(), 1) << g.formaat << " " << g.waarom;
-      EXPECT_TRUE(fouten[0].startsWith(QStringLiteral("The calculation file is damaged"))) << g.waarom;
-      EXPECT_TRUE(fouten[0].contains(QStringLiteral("Line ") + QString::number(regel) + QLatin1Char(':')) ||
-                  fouten[0].contains(QStringLiteral("before line ") + QString::number(regel)))
-          << g.formaat << " " << g.waarom << ": " << fouten[0].toStdString();
-    }
-    EXPECT_TRUE(maak_projectinhoud(false) == voor);
-    EXPECT_FALSE(bezig_vlag.bezet());
+    toets_beschadigingen(gevallen, [](int f) -> const OudBestand& { return bestand(f); });
   }
-  QTemporaryDir map;
 };
 
 }  // namespace

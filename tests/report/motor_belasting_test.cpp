@@ -20,11 +20,6 @@ class MotorBelasting : public RapportTest {
     print_belasting(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_veiligheid, true, false);
     return neem_regels();
   }
-  static QString rij(const QStringList& r, const QString& label) {
-    for (const QString& t : r)
-      if (t.startsWith(label)) return t;
-    return QStringLiteral("<none>");
-  }
 };
 
 }  // namespace

@@ -53,11 +53,8 @@ class PrintKabel : public RapportTest {
     conventionele_tijd = 3600;
     factor_I2 = 1.45;
     // A 3-phase 400 V static load of 20 kW on the default cable, 50 m, without short-circuit sizing.
+    zet_driefasen_400V();
     lijst1& c = enkel_circuit;
-    c.Unet = 400;
-    c.freq = 50;
-    c.fasen_is_3 = true;
-    c.acdc_is_ac = true;
     c.kW = 20;
     c.cosphi = 0.9;
     c.doeGeenKortsluitberekening = true;

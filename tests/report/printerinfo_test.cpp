@@ -220,6 +220,26 @@ TEST_F(Printerinfo, EmptyProjectDateBecomesTodayAndATypedDateStays) {
   EXPECT_EQ(projektinfo.datum, QStringLiteral("1 jan 2020"));
 }
 
+TEST_F(Printerinfo, EachProjectFieldShowsItsOwnProjectDataAndKeepsItsEdit) {
+  scherm.actie = [](PrinterinfoVenster& v) {
+    for (QString* veld : {&v.E_omschrijving, &v.E_projektname, &v.E_projektnumber, &v.E_engineer,
+                          &v.E_checked_by, &v.E_projektdatum})
+      veld->append(QLatin1Char('+'));
+    bewaar_printerinfo_velden();
+    return 1;
+  };
+  EXPECT_TRUE(vraag());
+  const PrinterinfoVenster& v = scherm.getoond.at(0);
+  EXPECT_EQ(
+      (QStringList{v.E_omschrijving, v.E_projektname, v.E_projektnumber, v.E_engineer, v.E_checked_by,
+                   v.E_projektdatum}),
+      (QStringList{"Pump 3", "Waterworks North", "W-2026-014", "J. Visser", "A. de Boer", "3 mrt 2026"}));
+  const lijst110& p = projektinfo;
+  EXPECT_EQ((QStringList{p.omschrijving, p.projektnaam, p.projektnummer, p.engineer, p.checked_by, p.datum}),
+            (QStringList{"Pump 3+", "Waterworks North+", "W-2026-014+", "J. Visser+", "A. de Boer+",
+                         "3 mrt 2026+"}));
+}
+
 TEST_F(Printerinfo, StopOrBackKeepsTheEditsButPrintsNothing) {
   scherm.actie = [](PrinterinfoVenster& v) {
     v.E_engineer = QStringLiteral("M. Jansen");

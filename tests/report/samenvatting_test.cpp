@@ -14,11 +14,7 @@ class Samenvatting : public RapportTest {
     print_samenvatting(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid);
     return neem_regels();
   }
-  QString rij(const QString& label) {
-    for (const QString& r : print())
-      if (r.startsWith(label)) return r;
-    return QStringLiteral("<none>");
-  }
+  QString rij(const QString& label) { return RapportTest::rij(print(), label); }
 };
 
 }  // namespace

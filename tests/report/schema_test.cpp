@@ -15,11 +15,6 @@ class Schema : public RapportTest {
     print_schema(invoer);
     return neem_regels();
   }
-  static QString rij(const QStringList& r, const QString& begin) {
-    for (const QString& t : r)
-      if (t.startsWith(begin)) return t;
-    return QStringLiteral("<none>");
-  }
 };
 
 }  // namespace

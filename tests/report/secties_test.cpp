@@ -251,6 +251,12 @@ TEST_F(Secties, ShortCircuitSeriesDeviceAndMountingWarning) {
   EXPECT_EQ(rij(r, "Due to the short circuit current"), "<none>");
   enkel_kabel.doorsnedenr = doorsnede_nr(70);
   EXPECT_NE(rij(kortsluiting(), "Due to the short circuit current"), "<none>");
+  // The series device's touch voltage shows where the main device has one.
+  enkel_veiligheid_serie.aanraak_veilig_spanning_berekend = 50;
+  enkel_veiligheid.aanraak_veilig_spanning_berekend = 0;
+  EXPECT_EQ(rij(kortsluiting(), "- Touch voltage"), "<none>");
+  enkel_veiligheid.aanraak_veilig_spanning_berekend = 30;
+  EXPECT_EQ(waarde(kortsluiting(), "- Touch voltage"), "50   [V]");
   taal_index = 5;
   EXPECT_EQ(rij(kortsluiting(), "Second"), "<none>");
 }

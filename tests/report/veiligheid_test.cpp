@@ -20,11 +20,6 @@ class Veiligheid : public RapportTest {
                                    false, false, trafo, true, true, true, QString(), true);
     return neem_regels();
   }
-  static QString rij(const QStringList& r, const QString& label) {
-    for (const QString& t : r)
-      if (t.startsWith(label)) return t;
-    return QStringLiteral("<none>");
-  }
   static QString waarde(const QString& regel) { return regel.mid(44).trimmed(); }
   // A breaker of kind `soort`, with the circuit of the TT fixture.
   void breaker_van_soort(int soort) {

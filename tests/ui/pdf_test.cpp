@@ -1,3 +1,6 @@
+// The printout written as a PDF and read back with the poppler tools: its text, pages and fonts, the
+// logo and notes, a PDF that cannot be written, and the calculation report of a calculated motor circuit
+// with every section, in each of the six report languages.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/berekening.h"
 #include "app/print_kabel.h"
 #include "common/instellingen.h"
 #include "common/notities.h"
@@ -37,14 +41,52 @@ QString uitvoer(const QString& programma, const QStringList& argumenten) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The print-information dialog confirmed in English with the cost information chosen.
-class MetKosten : public PrinterinfoScherm {
+QString pdftotext(const QString& pdf) {
+  return uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// The print-information dialog confirmed with the report language `taal` chosen in its list (the sixth
+// language is left as it stands) and, where asked, the cost information.
+class PrinterinfoAntwoord : public PrinterinfoScherm {
  public:
   int toon(PrinterinfoVenster& v) override {
-    v.CbB_printertaal.zet_itemindex(1);
-    v.RG_includecalc_info = 0;
+    if (taal < 5) v.CbB_printertaal.zet_itemindex(taal);
+    if (met_kosten) v.RG_includecalc_info = 0;
     return 1;
   }
+  int taal = 1;
+  bool met_kosten = false;
+};
+
+// The whole report printed through the print command into a PDF: the shipped defaults and catalogues
+// loaded, the notices off, the dialog answered and the PDF canvas installed.
+class RapportPdf : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    programmamap = test_data_map();
+    schrijf_registry_string(registersleutel, "Voltage_LS", "400");
+    schrijf_registry_string(registersleutel, "Hz", "50");
+    schrijf_registry_string(registersleutel, "ACDC", "AC");
+    initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
+    conventionele_tijd = 3600;
+    factor_I2 = 1.45;
+    zet_meldingen_uit(false);
+    zet_tips_uit(false);
+    getoond_melding_152 = 1;
+    schrijf_registry_string(registersleutel, "printerletterfont", "Courier New");
+    installeer_printerinfo_scherm(&scherm);
+    installeer_printer_canvas(&canvas);
+  }
+  void TearDown() override {
+    installeer_printer_canvas(nullptr);
+    installeer_printerinfo_scherm(nullptr);
+    zet_meldingen_uit(true);
+    zet_tips_uit(true);
+  }
+
+  PrinterinfoAntwoord scherm;
+  QtCanvas canvas;
+  QTemporaryDir map;
 };
 
 int kabeltype_serie(int serienr) {
@@ -56,13 +98,6 @@ int kabeltype_serie(int serienr) {
 // A 30 kW motor on a gG fuse, fed by a known supply, on a copper XLPE cable of two routes: 50 m on a
 // tray along the facade, then 40 m in the ground, with fire class, arc flash and costs printed.
 void zet_representatief_circuit() {
-  programmamap = test_data_map();
-  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
-  schrijf_registry_string(registersleutel, "Hz", "50");
-  schrijf_registry_string(registersleutel, "ACDC", "AC");
-  initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
-  conventionele_tijd = 3600;
-  factor_I2 = 1.45;
   lijst1& c = enkel_circuit;
   c.Unet = 400;
   c.freq = 50;
@@ -140,8 +175,7 @@ TEST(Pdf, PrintoutIsWrittenAsPdfWithItsTextPagesAndFixedPitchFont) {
   installeer_printer_canvas(nullptr);
 
   ASSERT_TRUE(QFile::exists(pdf));
-  const QString tekst =
-      uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  const QString tekst = pdftotext(pdf);
   EXPECT_TRUE(tekst.contains(QStringLiteral("Cable line 1\n"))) << qPrintable(tekst.left(500));
   EXPECT_TRUE(tekst.contains(QStringLiteral("Cable line 90")));
   EXPECT_TRUE(tekst.contains(QStringLiteral("page 2")));
@@ -167,8 +201,7 @@ TEST(Pdf, ValueDrawnBesideItsLabelStaysOnTheLabelsPage) {
   for (int i = 1; i <= 140; ++i) print_rij_vet(QStringLiteral("Label %1").arg(i), QStringLiteral("value %1").arg(i));
   stop_printen();
   installeer_printer_canvas(nullptr);
-  const QStringList regels =
-      uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(QLatin1Char('\n'));
+  const QStringList regels = pdftotext(pdf).split(QLatin1Char('\n'));
   int gevonden = 0;
   for (const QString& r : regels) {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*Label (\\d+)\\s*:\\s*(.*)$")).match(r);
@@ -190,30 +223,18 @@ TEST(Pdf, UnwritablePdfStopsThePrintoutWithTheWarning) {
             QStringLiteral("Printing stopped, possibly because the PDF is still open."));
 }
 
-TEST(Pdf, RepresentativeReportIsWrittenAndRenderedPageByPage) {
+TEST_F(RapportPdf, RepresentativeReportIsWrittenAndRenderedPageByPage) {
   zet_representatief_circuit();
-  zet_meldingen_uit(false);
-  zet_tips_uit(false);
-  getoond_melding_152 = 1;
   schrijf_registry_string(registersleutel, "logo_filename", "");
   logo_melding_uit = 1;
-  schrijf_registry_string(registersleutel, "printerletterfont", "Courier New");
-  QTemporaryDir map;
   const QString pdf = map.filePath(QStringLiteral("rapport.pdf"));
-  MetKosten scherm;
-  installeer_printerinfo_scherm(&scherm);
-  QtCanvas canvas;
+  scherm.met_kosten = true;
   canvas.zet_pdf_uitvoer(pdf);
-  installeer_printer_canvas(&canvas);
   taal_keuze = 1;
   do_print_kabel();
-  installeer_printer_canvas(nullptr);
-  installeer_printerinfo_scherm(nullptr);
-  zet_meldingen_uit(true);
-  zet_tips_uit(true);
 
   ASSERT_TRUE(QFile::exists(pdf));
-  const QString tekst = uitvoer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  const QString tekst = pdftotext(pdf);
   for (const char* regel : {"CABLE DATA", "(along the facade)", "(under the yard)",
                             "Thermal ground resistance (20 °C)", "LOSSES", "PRICE INDICATION", "FIRE AND SMOKE CLASS",
                             "MOTOR DATA STARTING CALCULATED", "SHORTCIRCUIT DATA", "Cable pass energy at 0-1 sec",
@@ -244,4 +265,73 @@ TEST(Pdf, RepresentativeReportIsWrittenAndRenderedPageByPage) {
   const QString info = uitvoer(QStringLiteral("pdfinfo"), {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(paginas)))) << qPrintable(info);
   EXPECT_GE(paginas, 4);
+}
+
+TEST_F(RapportPdf, CalculatedMotorCircuitPrintsEverySectionInEveryReportLanguage) {
+  const QString logo = map.filePath(QStringLiteral("logo.png"));
+  QImage beeld(60, 30, QImage::Format_RGB32);
+  beeld.fill(Qt::darkBlue);
+  ASSERT_TRUE(beeld.save(logo));
+  schrijf_registry_string(registersleutel, "logo_filename", logo);
+
+  lijst1& c = enkel_circuit;
+  c.Unet = 400;
+  c.freq = 50;
+  c.fasen_is_3 = true;
+  c.acdc_is_ac = true;
+  c.kW = 15;
+  c.cosphi = 0.85;
+  c.doeGeenKortsluitberekening = true;
+  c.tag_nr = QStringLiteral("P-7");
+  enkel_veiligheid.circuit = 10;
+  enkel_kabel.lengte = 40;
+  enkel_kabel.max_afstand = -1;
+  ASSERT_TRUE(do_berekening(true, QString(), false, false, true));
+
+  struct Verwacht {
+    int taal;
+    QStringList regels;
+  };
+  const Verwacht verwacht[] = {
+      {0,
+       {"KABELBEREKENING, P-7", "SAMENVATTING", "Ontwerpstroom", "VOEDINGSPUNT", "3x400", "[VAC]",
+        "AARDING - BESCHERMING", "MOTORGEGEVENS", "Startstroom", "VEILIGHEID", "Nominale stroom (In)",
+        "SCHEMA", "Zie volgende pagina", "pag. 2"}},
+      {1,
+       {"CABLECALCULATION, P-7", "SUMMARY", "FEEDING POINT", "EARTHING - PROTECTION", "MOTORDATA",
+        "Way of starting", "PROTECTION", "Design current (Ib)", "SCHEMA", "page 2",
+        "Check the results before use"}},
+      {2,
+       {"KABELBERECHNUNG", "ZUSAMMENFASSUNG", "EINSPEISUNG", "ERDUNG - SCHUTZ", "MOTORDATEN", "Nenndrehzahl",
+        "ÜBERSCHUTZEINRICHTUNG", "[Sek]", "Seite 2", "Ergebnisse vor Gebrauch prüfen"}},
+      {3,
+       {"CÂBLECALCUL", "RÉSUMÉ", "POINT D’ALIMENTATION", "MISE À LA TERRE - PROTECTION", "DONNÉES MOTEUR",
+        "Démarrage direct", "DÉCLENCHEUR", "SCHÉMA", "Voir page suivante"}},
+      {4,
+       {"CABLECALCULATION", "RESUMEN", "FEEDING POINT", "PUESTA A TIERRA - PROTECCIÓN", "DATOS DEL MOTOR",
+        "ESQUEMA", "Página 2"}},
+      {5,
+       {"КАБЕЛЬ РАСЧЕТ", "ЕДА ПУНКТ", "СИСТЕМА ЗАЗЕМЛЕНИЯ", "Velocità nominale", "БЕЗОПАСНОСТЬ",
+        "Страница 2"}},
+  };
+  for (const Verwacht& v : verwacht) {
+    SCOPED_TRACE(v.taal);
+    const QString pdf = map.filePath(QStringLiteral("rapport_%1.pdf").arg(v.taal));
+    canvas.zet_pdf_uitvoer(pdf);
+    scherm.taal = v.taal;
+    taal_keuze = v.taal;
+    taal_index = 1;
+    do_print_kabel();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tekst = pdftotext(pdf);
+    for (const QString& r : v.regels) EXPECT_TRUE(tekst.contains(r)) << r.toStdString();
+    EXPECT_EQ(taal_index, 1);
+    // Kept beside the screenshots, to be looked at as a user would.
+    if (qEnvironmentVariableIsSet("AMPORA_SCREENS_DIR")) {
+      const QString kopie =
+          qEnvironmentVariable("AMPORA_SCREENS_DIR") + QStringLiteral("/rapport_%1.pdf").arg(v.taal);
+      QFile::remove(kopie);
+      QFile::copy(pdf, kopie);
+    }
+  }
 }
