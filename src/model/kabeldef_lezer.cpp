@@ -161,6 +161,16 @@ void KabeldefLezer::lees(int& doel) {
     noteer_fout(QStringLiteral("not a whole number"), pos_, w);
 }
 
+void KabeldefLezer::lees_bereik(int& doel, int laagste, int hoogste) {
+  const int was = doel;
+  const int fouten = aantal_fouten_;
+  lees(doel);
+  if (aantal_fouten_ == fouten && (doel < laagste || doel > hoogste)) {
+    noteer_fout(QStringLiteral("outside %1..%2").arg(laagste).arg(hoogste), pos_, QString::number(doel));
+    doel = was;
+  }
+}
+
 void KabeldefLezer::lees(bool& doel) {
   QString w;
   bool einde = false;

@@ -198,6 +198,15 @@ TEST_F(KabeldefBestand, ValueThatDoesNotConvertIsReportedAndTheInitialisationGoe
   EXPECT_EQ(gids_actief, 1) << "the steps after the file ran";
 }
 
+TEST_F(KabeldefBestand, ASizeSystemTheTablesDoNotHaveIsReportedAndNotTaken) {
+  zet(zoek(QStringLiteral("is_awg:")), QStringLiteral("7"));
+  lees();
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(QStringLiteral("outside 0..3")));
+  EXPECT_GE(enkel_kabel.is_awg, 0);
+  EXPECT_LE(enkel_kabel.is_awg, 3);
+}
+
 TEST_F(KabeldefBestand, RegistryPricesWinFromOneThousandthAndOtherwiseTakeTheFileValue) {
   const int regel = zoek(QStringLiteral("prijs_kg_cu:"));
   zet_reg("prijs_kg_al", QStringLiteral("3.5"));

@@ -100,12 +100,24 @@ TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
   const int memo1 = regel_van(regels, "MEMO1\r", -1);
   const int memo2 = regel_van(regels, "MEMO2\r", -1);
   const int einde_memos = regel_van(regels, "end_of_all_memos\r", -1);
+  // The single cable's size system: the line that changes with it alone.
+  const int maatsysteem = [&] {
+    const int was = enkel_kabel.is_awg;
+    enkel_kabel.is_awg = was == 2 ? 1 : 2;
+    const QList<QByteArray> ander = maak_projectinhoud(false).split('\n');
+    enkel_kabel.is_awg = was;
+    for (int i = 0; i < regels.size() && i < ander.size(); ++i)
+      if (regels[i] != ander[i]) return i;
+    return -1;
+  }();
+  ASSERT_GT(maatsysteem, 0);
   struct Geval {
     const char* wat;
     QByteArray inhoud;
     int regel;  // 1-based line of the message
   };
   const Geval gevallen[] = {
+      {"a size system the size tables do not have", met(maatsysteem, "4"), maatsysteem + 1},
       {"cut inside the first block", tot(50), 51},
       {"cut inside the network tables", tot(einde_data - 300000), einde_data - 300000 + 1},
       {"cut before the end marker", tot(einde_data), einde_data + 1},
