@@ -210,3 +210,7 @@ bool check_is_kopregel(const QString& tekst, bool puntkomma_modus, bool melden, 
   }
   return kop;
 }
+
+QString algemeen_getal(double x) {
+  return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+}

@@ -34,6 +34,8 @@ std::unique_ptr<Blok> gevuld_blok(bool met_serie) {
   b->v.circuit = 52;
   b->v.softst.ss_aanloopstroom = 2.5;
   b->k2.lengte = b->k.lengte + 10.0;  // route 2 is a route of its own
+  b->k.is_awg = 1;                     // a size system the tables have
+  b->k2.is_awg = 2;
   return b;
 }
 
