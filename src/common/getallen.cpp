@@ -1,5 +1,6 @@
 #include "getallen.h"
 
+#include <QLocale>
 #include <cmath>
 
 #include "instellingen.h"
