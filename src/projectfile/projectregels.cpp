@@ -377,8 +377,12 @@ void toon_leesfout(const LeesFout& f, const QString& pad) {
       de = QStringLiteral("Zeile ") + n + QStringLiteral(": unlesbar: ") + g;
       break;
   }
-  toon_melding(melding_fout, QString(),
-               QStringLiteral("Het berekeningsbestand is beschadigd en is niet ingeladen: ") + pad, nl,
-               QStringLiteral("The calculation file is damaged and has not been loaded: ") + pad, en,
-               QStringLiteral("Die Berechnungsdatei ist beschädigt und wurde nicht geladen: ") + pad, de);
+  MeldingArgs a;
+  a.soort = melding_fout;
+  a.tekst[0] = {QStringLiteral("Het berekeningsbestand is beschadigd en is niet ingeladen: ") + pad, nl};
+  a.tekst[1] = {QStringLiteral("The calculation file is damaged and has not been loaded: ") + pad, en};
+  a.tekst[2] = {QStringLiteral("Die Berechnungsdatei ist beschädigt und wurde nicht geladen: ") + pad, de};
+  // The other languages read the English text rather than an empty dialog.
+  for (int taal = 3; taal < aantal_talen; ++taal) a.tekst[taal] = a.tekst[1];
+  toon_melding(a);
 }

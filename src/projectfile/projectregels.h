@@ -134,5 +134,6 @@ bool lees_reeel_getal(QStringView tekst, double& waarde);
 bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal_strikt(QStringView tekst, double& waarde);
 
-// Shows the message for a refused project file: the path, then the line and the reason.
+// Shows the message for a refused project file: the path, then the line and the reason (in English
+// for the languages without texts of their own).
 void toon_leesfout(const LeesFout& fout, const QString& pad);

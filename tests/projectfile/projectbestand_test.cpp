@@ -172,11 +172,12 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     QString eerste_tekst;  // English first line of the last message
     size_t meldingen;
   };
+  // An older format is announced and converted; this one ends after its first line.
+  const QString beschadigd =
+      QStringLiteral("The calculation file is damaged and has not been loaded: ") + amx();
   const Geval gevallen[] = {
-      {"564",
-       QStringLiteral("Calculation files of format 564 cannot be loaded yet; nothing has been changed."), 1},
-      {"600",
-       QStringLiteral("Calculation files of format 600 cannot be loaded yet; nothing has been changed."), 1},
+      {"564", beschadigd, 3},
+      {"600", beschadigd, 3},
       {"999", QStringLiteral("Wrong version number.,"), 2},
       {"abc", QStringLiteral("Wrong version number.,"), 2},
       {"", QStringLiteral("Wrong version number.,"), 2},
