@@ -1,6 +1,6 @@
-// Opening project files of the fixed-layout formats 621 (306,637 lines before the notes), 630 and 642
-// (the longest, 326,815 lines, with 2000 grid rows). Target: under 1 s per million lines, i.e. the
-// counter "regels" above 1M/s.
+// Opening project files of the fixed-layout formats 564 (320,245 lines, 304,000 of them spare lines of
+// the grid), 600, 621 (306,637 lines before the notes), 630 and 642 (the longest, 326,815 lines, with
+// 2000 grid rows). Target: under 1 s per million lines, i.e. the counter "regels" above 1M/s.
 #include <map>
 
 #include "../tests/projectfile/vast_schrijver.h"
@@ -15,6 +15,6 @@ void BM_open_vast(benchmark::State& state) {
   if (nieuw) plek->second = schrijf_vast_bestand({formaat});
   meet_openen(state, plek->second.inhoud, plek->second.regels, vaste_indeling_lezer(formaat));
 }
-BENCHMARK(BM_open_vast)->Arg(621)->Arg(630)->Arg(642)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_open_vast)->Arg(564)->Arg(600)->Arg(621)->Arg(630)->Arg(642)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,15 +43,19 @@ void meld_frequentie() {
 }
 
 void meld_register_fout() {
+  const QString bestand = registry_bestand();
   toon_melding(
       melding_fout, QString(),
-      QStringLiteral("Fout 663668, het lijkt er op dat Windows geen toegang heeft tot de Registry HKEY_CURRENT_USER niet toe."),
+      QStringLiteral("Fout 663668, het lijkt er op dat het instellingenbestand ") + bestand +
+          QStringLiteral(" niet kan worden gelezen of geschreven."),
       QStringLiteral("Dit probleem moet wel worden opgelost. Kan ook zijn dat u een spanning lager dan 10 VAC heeft "
                      "opgegeven als standaard."),
-      QStringLiteral("Error 663668, it seems that Windows does not have access to the Registry HKEY_CURRENT_USER."),
+      QStringLiteral("Error 663668, it seems that the settings file ") + bestand +
+          QStringLiteral(" cannot be read or written."),
       QStringLiteral("This problem needs to be solved. It may also be that you have specified a voltage lower than 10 VAC "
                      "as standard however."),
-      QStringLiteral("Fehler 663668, es scheint, dass Windows keinen Zugriff hat auf die Registry HKEY_CURRENT_USER."),
+      QStringLiteral("Fehler 663668, es scheint, dass die Einstellungsdatei ") + bestand +
+          QStringLiteral(" nicht gelesen oder geschrieben werden kann."),
       QStringLiteral("Dieses Problem muss unbedingt gelöst werden. Es kann auch sein, dass Sie eine niedrigere Spannung "
                      "als 10 VAC als Standard angegeben haben."));
 }
@@ -60,11 +64,11 @@ void meld_register_fout() {
 // the system's; it is shown in the system's language when that is one of the three.
 void vraag_taal_opnieuw(int gekozen, int systeem) {
   static const char* const vraag[3] = {
-      "De taal die u heeft gekozen lijkt af te wijken van de windows systeem instelling. Wilt u de taal opnieuw "
+      "De taal die u heeft gekozen lijkt af te wijken van de taal van het systeem. Wilt u de taal opnieuw "
       "kiezen?",
-      "The language you have chosen seems to differ from the windows system setting. Do you want to choose the "
+      "The language you have chosen seems to differ from the system's language. Do you want to choose the "
       "language again?",
-      "Die von Ihnen gewählte Sprache scheint sich von der Einstellung des Windows-Systems zu unterscheiden. Möchten "
+      "Die von Ihnen gewählte Sprache scheint sich von der Systemsprache zu unterscheiden. Möchten "
       "Sie die Sprache erneut wählen?"};
   MeldingArgs m;
   m.soort = melding_vraag;

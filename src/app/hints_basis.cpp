@@ -30,9 +30,6 @@ QString hele_graden(double celsius) {
          (eenheden_metrisch ? QStringLiteral(" °C") : QStringLiteral(" °F"));
 }
 
-QString algemeen_getal(double x) {
-  return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
 
 QString factor_I2_tekst() {
   return zet_decimaalteken(std::fabs(factor_I2 - 1.45) < 0.1 ? QStringLiteral("1.45")

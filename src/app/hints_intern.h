@@ -45,8 +45,6 @@ inline bool is_geldige_doorsnede(int nummer) {
 double getoonde_temperatuur(double celsius);
 // The same in whole degrees with the unit: "90 °C", "194 °F".
 QString hele_graden(double celsius);
-// The platform's general number form: up to 15 significant digits, the system's decimal separator.
-QString algemeen_getal(double x);
 
 // A current in amperes written in kA.
 inline QString kA(double ampere) {

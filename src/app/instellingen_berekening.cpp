@@ -27,10 +27,6 @@ QString resistiviteit_tekst(const char* materiaal) {
   return zet_decimaalteken(QString::number(rho, 'f', 5));
 }
 
-// The platform's general number format: up to 15 significant digits, the system's separator.
-QString algemeen_getal(double x) {
-  return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
 
 void zet_dumax_motor_start(double procent) {
   for (lijst2* k : {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &verdeelnet_voeding_kabel})

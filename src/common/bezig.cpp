@@ -22,3 +22,15 @@ void wacht_op_vrijgave() {
 void zet_vrijgave() {
   bezig_vlag.vrijgeven();
 }
+
+namespace {
+int wachtcursor_diepte = 0;  // user-interface thread only
+}  // namespace
+
+WachtcursorSlot::WachtcursorSlot() : actief_(is_gebruikersdraad()) {
+  if (actief_ && wachtcursor_diepte++ == 0) platform().zet_wachtcursor(true);
+}
+
+WachtcursorSlot::~WachtcursorSlot() {
+  if (actief_ && --wachtcursor_diepte == 0) platform().zet_wachtcursor(false);
+}

@@ -47,3 +47,16 @@ class BezigSlot {
  private:
   bool vast_ = true;
 };
+
+// Shows the busy cursor for one scope and takes it away on every way out. Nested guards keep it until
+// the outermost ends; off the user-interface thread it does nothing.
+class WachtcursorSlot {
+ public:
+  WachtcursorSlot();
+  ~WachtcursorSlot();
+  WachtcursorSlot(const WachtcursorSlot&) = delete;
+  WachtcursorSlot& operator=(const WachtcursorSlot&) = delete;
+
+ private:
+  bool actief_;
+};

@@ -1,5 +1,6 @@
 #include "getallen.h"
 
+#include <QLocale>
 #include <cmath>
 
 #include "instellingen.h"
@@ -209,4 +210,8 @@ bool check_is_kopregel(const QString& tekst, bool puntkomma_modus, bool melden, 
     toon_melding(m);
   }
   return kop;
+}
+
+QString algemeen_getal(double x) {
+  return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
 }

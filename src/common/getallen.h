@@ -13,6 +13,8 @@ QString formatteer_waarde(double waarde, bool met_exponent = false, bool afronde
 
 // Three decimals below 2, two below 80, one below 360, none above (by the signed value).
 QString formatteer_getal_auto(double waarde, int breedte = 0, int spaties = 0);
+// A number in the platform's general format: up to 15 significant digits, the system's decimal separator.
+QString algemeen_getal(double x);
 
 // Given decimals, one trailing "0" after the decimal separator dropped.
 QString formatteer_getal(double waarde, int decimalen, int spaties = 0);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 #include <memory>
 #include <QSettings>
@@ -15,15 +16,13 @@ bool schakelaar_R = false;
 
 namespace {
 
-QString ini_bestand() { return registry_map() + QStringLiteral("/ampora.ini"); }
-
 // One settings object per process on the user-interface thread: it writes changes back on the next
 // pass of the event loop and at exit, instead of rewriting and syncing the file on every value.
 // Another thread gets an object of its own that writes at once.
 std::unique_ptr<QSettings> gedeeld;
 
 QSettings& settings_bestand(std::unique_ptr<QSettings>& eigen) {
-  const QString naam = ini_bestand();
+  const QString naam = registry_bestand();
   const bool hoofddraad = QCoreApplication::instance() == nullptr ||
                           QThread::currentThread() == QCoreApplication::instance()->thread();
   if (!hoofddraad) {
@@ -61,6 +60,8 @@ bool sleutel_bruikbaar(QSettings& s) {
 
 }  // namespace
 
+QString registry_bestand() { return registry_map() + QStringLiteral("/ampora.ini"); }
+
 QString registry_map() {
   QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
@@ -71,6 +72,13 @@ QString registry_map() {
 void registry_synchroniseer() {
   if (gedeeld) gedeeld->sync();
   gedeeld.reset();
+}
+
+void registry_wis_alles() {
+  // Emptied before it is dropped: dropping it alone would write the old values back.
+  if (gedeeld) gedeeld->clear();
+  gedeeld.reset();
+  QFile::remove(registry_bestand());
 }
 
 QString lees_registry_string(const QString& sleutel, const QString& naam) {
@@ -150,11 +158,12 @@ void zet_in_recente_bestanden(const QString& sleutel, const QString& map, const 
                               const QString& extensie) {
   if (schakelaar_R) return;
   zet_in_windows_recent(map + QLatin1Char('/') + naam + QLatin1Char('.') + extensie);
+  // File names differ by case here: "Plan.amx" and "plan.amx" are two projects.
   int gevonden = 0;
   for (int n = 1; n <= aantal_recente_bestanden; ++n) {
-    if (lees_registry_string(sleutel, recente_naam(0, n)).toUpper() == map.toUpper() &&
-        lees_registry_string(sleutel, recente_naam(1, n)).toUpper() == naam.toUpper() &&
-        lees_registry_string(sleutel, recente_naam(2, n)).toUpper() == extensie.toUpper())
+    if (lees_registry_string(sleutel, recente_naam(0, n)) == map &&
+        lees_registry_string(sleutel, recente_naam(1, n)) == naam &&
+        lees_registry_string(sleutel, recente_naam(2, n)) == extensie)
       gevonden = n;
   }
   if (gevonden > 0)

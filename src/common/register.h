@@ -26,6 +26,10 @@ extern bool schakelaar_R;
 
 // Writes pending changes to the settings file and takes in what others changed there.
 void registry_synchroniseer();
+// Removes every setting: the settings file and what the program holds of it.
+void registry_wis_alles();
 
 // Folder of the settings file; tests point XDG_CONFIG_HOME elsewhere.
 QString registry_map();
+// The settings file itself, as messages name it.
+QString registry_bestand();

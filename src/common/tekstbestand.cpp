@@ -4,20 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QStringDecoder>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "instellingen.h"
 #include "melding.h"
 #include "platform.h"
-#include "register.h"
 #include "tijdelijke_map.h"
 
 namespace {
@@ -54,18 +51,79 @@ QByteArray codeer_ansi(const QString& tekst) {
   return uit;
 }
 
+// The C library's printf and strtod follow the locale the program runs in (a Dutch or German locale
+// writes "1,5"); files and settings must read back anywhere, so numbers go through to_chars/from_chars.
+void formatteer_eindig_real(double waarde, char uit[23]) {
+  if (waarde == 0.0) waarde = 0.0;  // no "-0"
+  char buf[40];
+  const auto [eind, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
+  (void)ec;
+  // buf: d.dddddddddddddde+XX (two or three exponent digits)
+  uit[0] = waarde < 0 ? '-' : ' ';
+  for (int i = 0; i < 16; ++i) uit[1 + i] = buf[i];
+  uit[17] = 'E';
+  uit[18] = buf[17];
+  const char* cijfers = buf + 18;
+  const int aantal = static_cast<int>(eind - cijfers);
+  for (int i = 0; i < 4; ++i) {
+    const int bron = i - (4 - aantal);
+    uit[19 + i] = bron >= 0 ? cijfers[bron] : '0';
+  }
+}
+
 QString formatteer_real(double waarde) {
   if (std::isnan(waarde)) return QStringLiteral(" Nan");
   if (std::isinf(waarde)) return waarde > 0 ? QStringLiteral(" +Inf") : QStringLiteral(" -Inf");
+  char buf[23];
+  formatteer_eindig_real(waarde, buf);
+  return QString::fromLatin1(buf, 23);
+}
+
+namespace {
+// The ASCII characters of a number text, without a leading "+"; false when there are none or more
+// than `max`, or when a character is not ASCII.
+bool getal_tekens(QStringView tekst, char* buf, qsizetype max, qsizetype& n) {
+  if (tekst.startsWith(u'+')) {
+    tekst = tekst.mid(1);
+    if (tekst.startsWith(u'-')) return false;
+  }
+  if (tekst.isEmpty() || tekst.size() > max) return false;
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    const char16_t c = tekst[i].unicode();
+    if (c > 127) return false;
+    buf[i] = static_cast<char>(c);
+  }
+  n = tekst.size();
+  return true;
+}
+}  // namespace
+
+bool lees_bestandsgetal(QStringView tekst, double& waarde) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14E", waarde);  // -1.23456789012345E+01
-  QString s = QString::fromLatin1(buf);
-  const qsizetype e = s.indexOf(QLatin1Char('E'));
-  const QChar teken = s[e + 1];
-  const int exponent = s.mid(e + 2).toInt();
-  s = s.left(e + 1) + teken + QStringLiteral("%1").arg(exponent, 4, 10, QLatin1Char('0'));
-  if (!s.startsWith(QLatin1Char('-'))) s.prepend(QLatin1Char(' '));
-  return s;
+  qsizetype n = 0;
+  if (!getal_tekens(tekst, buf, sizeof buf, n)) return false;
+  // Decimal notation only: no hexadecimal, no "inf" or "nan".
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = buf[i];
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
+  }
+  double w = 0.0;
+  const auto [p, ec] = std::from_chars(buf, buf + n, w, std::chars_format::general);
+  if (ec != std::errc() || p != buf + n || !std::isfinite(w)) return false;
+  waarde = w;
+  return true;
+}
+
+bool lees_bestandsgeheel(QStringView tekst, qint64& waarde) {
+  char buf[32];
+  qsizetype n = 0;
+  if (!getal_tekens(tekst, buf, sizeof buf, n)) return false;
+  qint64 w = 0;
+  const auto [p, ec] = std::from_chars(buf, buf + n, w);
+  if (ec != std::errc() || p != buf + n) return false;
+  waarde = w;
+  return true;
 }
 
 // ---- TekstBestand -------------------------------------------------------------------------------
@@ -182,11 +240,21 @@ void TekstBestand::schrijf_bool(bool waarde) {
 // Temporary files go into the private per-user folder, never into a shared one.
 QString geef_temp_map() { return geef_tijdelijke_map(); }
 
+namespace {
+// strerror_r comes in a GNU form (returns the text) and a POSIX form (returns 0 and fills the buffer).
+[[maybe_unused]] const char* foutbeschrijving(const char* tekst, const char*) { return tekst; }
+[[maybe_unused]] const char* foutbeschrijving(int resultaat, const char* buf) {
+  return resultaat == 0 ? buf : "";
+}
+}  // namespace
+
 QString geef_io_fouttekst(int fout_nr) {
   if (fout_nr == 0) return QStringLiteral("No errors");
-  // The operating system's own description of the error number.
+  // The operating system's own description of the error number (thread-safe: the background backup
+  // reports through here too).
+  char buf[256] = {};
   return QStringLiteral("Error ") + QString::number(fout_nr) + QStringLiteral(": ") +
-         QString::fromLocal8Bit(std::strerror(fout_nr));
+         QString::fromLocal8Bit(foutbeschrijving(strerror_r(fout_nr, buf, sizeof buf), buf));
 }
 
 bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen, int aanroep_nr) {
@@ -197,9 +265,9 @@ bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen,
   const QString nr = QString::number(aanroep_nr);
   toon_melding(melding_fout, QString(), fout + QStringLiteral(", fout ") + nr + QStringLiteral(" tijdens bestand openen: "),
                naam + QStringLiteral(".  (bestandsnaam is gekopieerd naar klembord)"),
-               fout + QStringLiteral("Error ") + nr + QStringLiteral(" while file open: "),
+               fout + QStringLiteral(", error ") + nr + QStringLiteral(" while file open: "),
                naam + QStringLiteral(".  (file name has been copied to clipboard)"),
-               fout + QStringLiteral("Fehler ") + nr + QStringLiteral(" während des Öffnens der Datei: "),
+               fout + QStringLiteral(", Fehler ") + nr + QStringLiteral(" während des Öffnens der Datei: "),
                naam + QStringLiteral(".  (Dateiname wurde in die Zwischenablage kopiert)"));
   if (stoppen) platform().programma_stoppen(3);
   return false;
@@ -259,11 +327,14 @@ bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor)
                  QStringLiteral("Datei konnte nicht geöffnet werden:"), naam);
     return false;
   }
+  // The byte-order mark says the encoding, and for UTF-16 the order of the bytes.
   QString tekst;
   if (bytes.startsWith("\xEF\xBB\xBF"))
-    tekst = QString::fromUtf8(bytes.mid(3));
-  else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-    tekst = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    tekst = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
+  else if (bytes.startsWith("\xFF\xFE"))
+    tekst = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+  else if (bytes.startsWith("\xFE\xFF"))
+    tekst = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
   else
     tekst = decodeer_ansi(bytes);
   tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -282,136 +353,4 @@ void lees_volgende_regel(const QStringList& lijst, QString& regel, int& cursor) 
 bool vrij_lijst(QStringList& lijst) {
   lijst.clear();
   return true;
-}
-
-bool is_bestand_leesbaar(const QString& naam) {
-  if (naam.isEmpty()) return false;
-  const QFileInfo fi(naam);
-  return fi.isFile() && fi.isReadable();
-}
-
-bool is_alleen_lezen(const QString& naam) {
-  const QFileInfo fi(naam);
-  return !fi.exists() || !fi.isWritable();
-}
-
-bool zet_alleen_lezen(const QString& naam, bool alleen_lezen) {
-  if (!is_bestand_leesbaar(naam)) return true;
-  QFile f(naam);
-  QFileDevice::Permissions p = f.permissions();
-  const bool nu = !(p & QFileDevice::WriteOwner);
-  if (nu == alleen_lezen) return true;
-  const auto schrijf = QFileDevice::WriteOwner | QFileDevice::WriteUser;
-  p = alleen_lezen ? (p & ~schrijf) : (p | schrijf);
-  if (f.setPermissions(p)) return true;
-  const QString fout = geef_io_fouttekst(EACCES);
-  const QString q = QStringLiteral("\"") + naam + QStringLiteral("\"");
-  toon_melding(melding_fout, QString(), fout + QStringLiteral(" bestand:  ") + q,
-               QStringLiteral("Tijdens poging om de bestand te zetten op alleen lezen"),
-               fout + QStringLiteral(" file:  ") + q, QStringLiteral("While trying to set file to readonly"),
-               fout + QStringLiteral(" Datei:  ") + q, QStringLiteral("Während Versuch Datei auf readonly zu setzen"));
-  return false;
-}
-
-bool verwijder_bestand(const QString& naam, bool melden, bool eerst_schrijfbaar) {
-  if (eerst_schrijfbaar) zet_alleen_lezen(naam, false);
-  if (QFile::remove(naam)) return true;
-  if (melden)
-    toon_melding(melding_fout, QString(),
-                 QStringLiteral("Check tijdens bestand verwijderen procedure\r Fout verwijderen bestand:"), naam,
-                 QStringLiteral("Check while delete file procedure\r Error deleting file:"), naam,
-                 QStringLiteral("Kontrolle, während des Löschvorgangs einer Datei function\r Fehler abnehmen Datei"),
-                 naam);
-  return false;
-}
-
-bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, bool vragen, bool stoppen,
-                     bool melden) {
-  auto stop = [&] {
-    if (stoppen) platform().programma_stoppen(3);
-    return false;
-  };
-  TekstBestand t;
-  int fout_nr = 0;
-  if (!t.open_lezen(bron, &fout_nr)) {
-    if (melden) {
-      const QString fout = geef_io_fouttekst(fout_nr);
-      toon_melding(melding_fout, QString(),
-                   QStringLiteral("Check 1 tijdens het kopieren van een bestand procedure, het bronbestand\r") + fout, bron,
-                   QStringLiteral("Check 1 while copying file procedure, source file\r") + fout, bron,
-                   QStringLiteral("Kontrolle 1 während des Kopierens einer Datei, Quelle datei\r") + fout, bron);
-    }
-    return stop();
-  }
-  t.sluit();
-  if (QFileInfo::exists(doel)) {
-    // Without the replace flag an existing destination is never overwritten.
-    if (!vervangen) return false;
-    if (vragen) {
-      const QString r2 = QStringLiteral("[") + doel + QStringLiteral("]");
-      const int antwoord =
-          toon_melding(melding_vraag, QString(), QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"), r2,
-                       QStringLiteral("Destination file exists.   Overwrite?"), r2,
-                       QStringLiteral("Zieldatei existiert.   Überschreiben?"), r2, QStringLiteral("&Ja"),
-                       QStringLiteral("&Nee"), QString(), 2);
-      if (antwoord != melding_knop1) return false;
-    }
-    if (!verwijder_bestand(doel, melden, true)) return false;
-  }
-  if (!QFile::copy(bron, doel)) {
-    if (melden)
-      toon_melding(melding_fout, QString(), QStringLiteral("Fout 3 tijdens het kopieren een bestand: ") + bron,
-                   QStringLiteral("naar: ") + doel, QStringLiteral("Error 3 while copying file: ") + bron,
-                   QStringLiteral("to: ") + doel,
-                   QStringLiteral("Fehler 3, während des Kopierens einer Datei: ") + bron,
-                   QStringLiteral("zu: ") + doel);
-    // A failed copy is never reported as success, whether or not it was shown.
-    return stop();
-  }
-  if (melden && !t.open_lezen(doel, &fout_nr)) {
-    const QString fout = geef_io_fouttekst(fout_nr);
-    toon_melding(melding_fout, QString(), QStringLiteral("Fout4 tijdens kopieren.  \r") + fout, doel,
-                 QStringLiteral("Error 4 while copying file.  \r") + fout, doel,
-                 QStringLiteral("Fehler 4 während des Kopierens von Datei.  \r") + fout, doel);
-    return stop();
-  }
-  return true;
-}
-
-qint32 geef_bestandsgrootte(const QString& naam) {
-  const QFileInfo fi(naam);
-  if (!fi.exists()) return -1;
-  return static_cast<qint32>(qMin<qint64>(fi.size(), std::numeric_limits<qint32>::max()));
-}
-
-QString geef_bestandsdatum(const QString& naam) {
-  const QFileInfo fi(naam);
-  if (!fi.exists()) return QStringLiteral("00000000");
-  return fi.lastModified().toString(QStringLiteral("yyyyMMdd"));
-}
-
-bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool toevoegen) {
-  if (naam.size() < 5) return false;
-  const QString ext = extensie.left(3).toUpper();
-  const QString n = naam.toUpper();
-  if (n[n.size() - 4] == QLatin1Char('.') && n.right(3) == ext) {
-    if (strippen) naam.chop(4);
-    return true;
-  }
-  if (toevoegen) naam += QLatin1Char('.') + ext;
-  return false;
-}
-
-QString geef_mijn_documenten_map() {
-  if (lees_registry_string(registersleutel, QStringLiteral("mydocs_alternatief_janee")) == QStringLiteral("ja"))
-    return lees_registry_string(registersleutel, QStringLiteral("mydocs_alternatief_path"));
-  schrijf_registry_string(registersleutel, QStringLiteral("mydocs_alternatief_janee"), QStringLiteral("nee"));
-  QString pad = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (pad.size() < 2) {
-    // No documents folder on this desktop: the home folder serves, and the user can choose another in the settings.
-    pad = QDir::homePath();
-  }
-  QDir().mkpath(pad);
-  if (pad.endsWith(QLatin1Char('/')) && pad.size() > 1) pad.chop(1);
-  return pad;
 }

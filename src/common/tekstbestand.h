@@ -46,8 +46,17 @@ class TekstBestand {
   std::unique_ptr<QFile> bestand_;
 };
 
-// A real in the platform's default notation: 23 characters, sign or blank, d.ddddddddddddddE+dddd.
+// A real in the platform's default notation: 23 characters, sign or blank, d.ddddddddddddddE+dddd,
+// always with a point, whatever the locale. Not finite: " Nan", " +Inf", " -Inf".
 QString formatteer_real(double waarde);
+// The 23 characters of a finite value.
+void formatteer_eindig_real(double waarde, char uit[23]);
+
+// Numbers in files and settings, read the same in every locale: the whole text is one decimal number
+// (an optional sign, digits with at most one point, an optional exponent; for a whole number digits
+// only). False for anything else, for a value out of range and for a real that is not finite.
+bool lees_bestandsgetal(QStringView tekst, double& waarde);
+bool lees_bestandsgeheel(QStringView tekst, qint64& waarde);
 
 QString geef_temp_map();
 QString geef_mijn_documenten_map();
@@ -69,6 +78,17 @@ bool zet_alleen_lezen(const QString& naam, bool alleen_lezen);
 bool verwijder_bestand(const QString& naam, bool melden, bool eerst_schrijfbaar);
 bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, bool vragen, bool stoppen,
                      bool melden);
+// Writes `inhoud` to `naam` through a temporary file beside it ("<name>.ampora-XXXXXX.tmp"), on disk
+// before it is renamed over `naam`: until then the old file stays as it was, and on failure it is
+// untouched and the temporary file gone. `fout`: the operating system's text of the failure. Removes
+// the temporary files an interrupted earlier write of `naam` left behind. Any thread. `rechten_houden`:
+// the new file keeps the permissions of the one it replaces (else the user's defaults).
+bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout,
+                            bool rechten_houden = true);
+// The bytes of a file; `fout_nr` the operating system's error number when it cannot be read.
+bool lees_bestand_bytes(const QString& naam, QByteArray& inhoud, int& fout_nr);
+void ruim_tijdelijke_kopieen_op(const QString& naam);
+
 qint32 geef_bestandsgrootte(const QString& naam);
 QString geef_bestandsdatum(const QString& naam);
 bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool toevoegen);

@@ -100,7 +100,7 @@ QString geef_windows_versie() {
     return v;
   }
   const QString naam = QSysInfo::prettyProductName();
-  if (naam.isEmpty()) return QStringLiteral("(not found in registry)");
+  if (naam.isEmpty()) return QStringLiteral("(unknown)");
   QString tekst = naam + QStringLiteral(", build ") + QSysInfo::kernelVersion() +
                   (sizeof(void*) == 8 ? QStringLiteral(", 64 Bit") : QStringLiteral(", 32 Bit"));
   const QString cpu = QSysInfo::currentCpuArchitecture();

@@ -27,7 +27,7 @@ void check_max_bedrijfstemp_tov_omgeving(int modulenummer, int deelnummer, const
                      "ist als die Umgebungstemperatur + 10 °C."),
       QStringLiteral("Die maximum Betriebstemperatur wird jetzt angepasst.")};
   a.knop[0] = {QStringLiteral("Klopt"), QStringLiteral("corrigeren"), QString()};
-  a.knop[1] = {QStringLiteral("true"), QStringLiteral("correct"), QString()};
+  a.knop[1] = {QStringLiteral("That's right"), QStringLiteral("correct"), QString()};
   a.knop[2] = {QStringLiteral("Stimmt"), QStringLiteral("korrigieren"), QString()};
   a.knop[3] = {QStringLiteral("est correct"), QStringLiteral("correct"), QString()};
   a.knop[4] = {QStringLiteral("es correcto"), QStringLiteral("correcto"), QString()};

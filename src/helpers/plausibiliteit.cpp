@@ -16,10 +16,6 @@
 #include "model/setters.h"
 
 namespace {
-// A number in the platform's general format: up to 15 significant digits, the system's separator.
-QString algemeen_getal(double x) {
-  return QString::number(x, 'g', 15).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
-}
 
 void zet_op_standaard(lijst1& c) {
   c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_default;

@@ -1,8 +1,6 @@
 #include "model/kabeldef_lezer.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "common/melding.h"
@@ -53,25 +51,12 @@ QString sectie_einde_tekst(int sectie) {
 }
 }  // namespace
 
-bool kabeldef_getal(const QString& tekst, double& waarde) {
-  if (tekst.isEmpty() || tekst.size() > 64) return false;
-  const QByteArray b = tekst.toLatin1();
-  // Decimal notation only: no hexadecimal floats, no inf or nan.
-  for (char c : b)
-    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E')) return false;
-  char* eind = nullptr;
-  errno = 0;
-  const double d = std::strtod(b.constData(), &eind);
-  if (eind != b.constData() + b.size() || eind == b.constData() || !std::isfinite(d)) return false;
-  waarde = d;
-  return true;
-}
+bool kabeldef_getal(const QString& tekst, double& waarde) { return lees_bestandsgetal(tekst, waarde); }
 
 bool kabeldef_geheel(const QString& tekst, int& waarde) {
-  if (tekst.isEmpty() || tekst.size() > 32) return false;
-  bool ok = false;
-  const qlonglong v = tekst.toLongLong(&ok, 10);
-  if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  qint64 v = 0;
+  if (!lees_bestandsgeheel(tekst, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return false;
   waarde = static_cast<int>(v);
   return true;
 }
@@ -174,6 +159,16 @@ void KabeldefLezer::lees(int& doel) {
     doel = i;
   else
     noteer_fout(QStringLiteral("not a whole number"), pos_, w);
+}
+
+void KabeldefLezer::lees_bereik(int& doel, int laagste, int hoogste) {
+  const int was = doel;
+  const int fouten = aantal_fouten_;
+  lees(doel);
+  if (aantal_fouten_ == fouten && (doel < laagste || doel > hoogste)) {
+    noteer_fout(QStringLiteral("outside %1..%2").arg(laagste).arg(hoogste), pos_, QString::number(doel));
+    doel = was;
+  }
 }
 
 void KabeldefLezer::lees(bool& doel) {

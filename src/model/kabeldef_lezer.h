@@ -37,6 +37,9 @@ class KabeldefLezer {
   void lees(QString& doel);
   void lees(double& doel);
   void lees(int& doel);
+  // A whole number that must lie in laagste..hoogste; outside it the target keeps its value and a fault
+  // is counted (a code that indexes a table).
+  void lees_bereik(int& doel, int laagste, int hoogste);
   // A flag: the character right after the label column, J/j/Y/y true, anything else false.
   void lees(bool& doel);
   // A flag that only J or j sets.

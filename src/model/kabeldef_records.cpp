@@ -1,6 +1,7 @@
 // Sections 2 to 4 of the defaults file: the default circuit, cable and device records of every module.
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "model/doorsnede_stappen.h"
 #include "model/initialisatie_koppelingen.h"
 #include "model/kabeldef.h"
 #include "model/module_defaults.h"
@@ -277,7 +278,7 @@ void lees_def_kabel_record(KabeldefLezer& f, lijst2& k) {
   f.lees(enkeladerig);
   k.een_aderig = enkeladerig == 1;
   k.een_aderig_afgschermd_isx3gedaan = 0;
-  f.lees(k.is_awg);
+  f.lees_bereik(k.is_awg, 0, aantal_doorsnede_systemen - 1);
   f.lees(k.is_fb);
   k.DoPnr.clear();
   k.kabelomschr.clear();

@@ -12,18 +12,19 @@
 #include "model/modules.h"
 
 namespace {
-// Repairs the voltage; true when the registry gave no usable voltage and 400 V was taken.
+// Repairs the voltage; true when the settings gave no usable voltage and 400 V was taken. A voltage below
+// 1 V comes from the input, so it is reported as an input error.
 bool herstel_spanning(int foutnr, int plaatsnr, int& spanning, const QString& nl, const QString& en,
                       const QString& de) {
   const QString nr = QString::number(foutnr) + QLatin1Char('-') + QString::number(plaatsnr);
   const QString was = QString::number(spanning);
   toon_melding(
       melding_fout, QString(),
-      QStringLiteral("Programma fout nr ") + nr + QStringLiteral(", (delen door nul),  ") + nl,
+      QStringLiteral("Invoerfout nr ") + nr + QStringLiteral(", een spanning onder 1 V is niet mogelijk,  ") + nl,
       QStringLiteral("De spanning (was ") + was + QStringLiteral(" V) wordt nu op default ingesteld.."),
-      QStringLiteral("Program error nr ") + nr + QStringLiteral(", (devide by zero), ") + en,
+      QStringLiteral("Input error nr ") + nr + QStringLiteral(", a voltage below 1 V is not possible, ") + en,
       QStringLiteral("The voltage (was ") + was + QStringLiteral(" V) will now be set to default.."),
-      QStringLiteral("Programmfehlernr ") + nr + QStringLiteral(", (teilen durch Null),  ") + de,
+      QStringLiteral("Eingabefehler Nr ") + nr + QStringLiteral(", eine Spannung unter 1 V ist nicht möglich,  ") + de,
       QStringLiteral("Der Wert (war ") + was +
           QStringLiteral(" V) wird auf die Standardspannung umgestellt.."));
 
@@ -37,20 +38,20 @@ bool herstel_spanning(int foutnr, int plaatsnr, int& spanning, const QString& nl
     spanning = static_cast<int>(std::nearbyint(waarde));
     gezet = tekst;
   } else {
+    const QString bestand = registry_bestand();
     toon_melding(
         melding_fout, QString(),
-        QStringLiteral("Programma fout nr ") + nr + QStringLiteral(", geen toegang tot de Registry,  ") + nl,
-        QStringLiteral(
-            "Het probleem met toegang tot de Registry in Windows moet eerst worden opgelost! Er wordt "
-            "nu wel een nieuwe poging gedaan."),
-        QStringLiteral("Program error nr ") + nr + QStringLiteral(", no access to the Registry, ") + en,
-        QStringLiteral(
-            "The problem with accessing the Registry in Windows must be solved first! A new attempt is "
-            "now being made, however."),
-        QStringLiteral("Programmfehlernr ") + nr + QStringLiteral(", kein Zugriff auf die Registry,  ") + de,
-        QStringLiteral(
-            "Das Problem mit dem Zugriff auf die Registry in Windows muss zuerst gelöst werden! Nun "
-            "wird jedoch ein neuer Versuch unternommen."));
+        QStringLiteral("Programma fout nr ") + nr + QStringLiteral(", geen bruikbare spanning in de instellingen,  ") +
+            nl,
+        QStringLiteral("Het probleem met het instellingenbestand ") + bestand +
+            QStringLiteral(" moet eerst worden opgelost! Er wordt nu wel een nieuwe poging gedaan."),
+        QStringLiteral("Program error nr ") + nr + QStringLiteral(", no usable voltage in the settings, ") + en,
+        QStringLiteral("The problem with the settings file ") + bestand +
+            QStringLiteral(" must be solved first! A new attempt is now being made, however."),
+        QStringLiteral("Programmfehlernr ") + nr + QStringLiteral(", keine brauchbare Spannung in den Einstellungen,  ") +
+            de,
+        QStringLiteral("Das Problem mit der Einstellungsdatei ") + bestand +
+            QStringLiteral(" muss zuerst gelöst werden! Nun wird jedoch ein neuer Versuch unternommen."));
     spanning = 400;
     gezet = QStringLiteral("400");
     schrijf_registry_string(registersleutel, QStringLiteral("Voltage_LS"), gezet);

@@ -180,30 +180,30 @@ void laad_default_spanning() {
   }
 
   const QString een = QStringLiteral("1");
+  const QString bestand = registry_bestand();
   toon_melding(
       melding_fout, QString(),
-      QStringLiteral(
-          "Fout 663667\rMogelijk heeft Windows geen toegang heeft tot de Registry HKEY_CURRENT_USER niet "
-          "toe."),
+      QStringLiteral("Fout 663667\rMogelijk kan het instellingenbestand ") + bestand +
+          QStringLiteral(" niet worden gelezen of geschreven."),
       QStringLiteral("Kan ook zijn dat u een spanning of netfrequentie lager dan ") + een +
           QStringLiteral(" V resp. ") + een + QStringLiteral(" Hz heeft opgegeven als standaard."),
-      QStringLiteral(
-          "Error 663667\rPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."),
+      QStringLiteral("Error 663667\rPossibly the settings file ") + bestand +
+          QStringLiteral(" cannot be read or written."),
       QStringLiteral("It may also be that you have specified a voltage of frequency lower than ") + een +
           QStringLiteral(" V resp. ") + een + QStringLiteral(" Hz as standard however."),
-      QStringLiteral(
-          "Fehler 663667\rMoglich hat Windows keinen Zugriff hat auf die Registry HKEY_CURRENT_USER."),
+      QStringLiteral("Fehler 663667\rMöglicherweise kann die Einstellungsdatei ") + bestand +
+          QStringLiteral(" nicht gelesen oder geschrieben werden."),
       QStringLiteral("Es kann auch sein, dass Sie eine niedrigere Spannung oder Frequenz als ") + een +
           QStringLiteral(" V bzw. ") + een + QStringLiteral(" Hz als Standard angegeben haben."));
-  fout(
-      QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te "
-                     "herstellen in de Registry van Windows."),
-      QStringLiteral(
-          "...the program asks you again and tries to restore the default voltage or frequency in the "
-          "Registry of Windows."),
-      QStringLiteral(
-          "...das Programm fragt Sie erneut und versucht die Standardspannung bzw. frequenz in der "
-          "Windows-Registrierung wiederherzustellen."));
+  fout(QStringLiteral("...het programma vraagt u opnieuw en probeert de standaard spanning resp frequentie te "
+                      "herstellen in het instellingenbestand ") +
+           bestand + QLatin1Char('.'),
+       QStringLiteral("...the program asks you again and tries to restore the default voltage or frequency in the "
+                      "settings file ") +
+           bestand + QLatin1Char('.'),
+       QStringLiteral("...das Programm fragt Sie erneut und versucht die Standardspannung bzw. frequenz in der "
+                      "Einstellungsdatei ") +
+           bestand + QStringLiteral(" wiederherzustellen."));
   do_opvragen_default_spanning_en_zet_in_registry(ms, ls, f);
 }
 

@@ -33,8 +33,9 @@ void hernummer_oude_kabeltypen(int nr) {
 }  // namespace
 
 void converteer_oude_formaten_1(int nr) {
+  // The readers keep the file's branches 1..20 from element 0 on.
   if (nr < 573)
-    for (int j = 1; j <= 20; ++j)
+    for (int j = 0; j < 20; ++j)
       if (stamkabels[0].sub_circuit[j] == 50) stamkabels[0].sub_circuit[j] = 51;
   if (nr < 630) {
     for (int i = 1; i <= 100; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/instellingen.h"
+#include "model/doorsnede_stappen.h"
 #include "projectfile/circuitblok.h"
 #include "projectfile/route2_verschillen.h"
 
@@ -91,7 +92,7 @@ void indeling_kabel_route1(V& v, lijst2& k) {
   v.reeel(k.extraAardedraadweerstand_R);
   v.reeel(k.extraAardedraadweerstand_X);
   v.boolean(k.een_aderig);
-  v.geheel(k.is_awg);
+  v.geheel_bereik(k.is_awg, 0, aantal_doorsnede_systemen - 1);
   v.geheel(k.harmonischen);
   v.geheel(k.is_fb);
   v.boolean(k.fb_spanningsverlieshandhaventijdensbrand);

@@ -3,23 +3,28 @@
 //
 // Saving builds the whole file in memory, keeps the previous file as .bak (interactive saves), writes a
 // temporary file beside the target and renames it over the target, so a failed write leaves the old
-// file as it was. Opening reads the file twice: first as a trial into scratch records, and only when
+// file (and the old .bak) as it was. Values that cannot be written as they stand (not a number, a count
+// out of range) are written so that the file reads back, and an interactive save reports them. Opening reads the file twice: first as a trial into scratch records, and only when
 // that succeeds into the project's records; a damaged file is reported with its line number and
 // changes nothing.
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "projectfile/velden.h"
 
 // --- Saving ---------------------------------------------------------------------------------------
 
 // The whole content of a project file of the current format as it stands now; without the notes pads
-// when `stil`. Reads the records, so it runs on the user-interface thread.
-QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal = {});
+// when `stil`. Reads the records, so it runs on the user-interface thread. `afwijkingen`, when given,
+// receives the values that had to be written otherwise than the records hold them.
+QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal = {},
+                              std::vector<Schrijfafwijking>* afwijkingen = nullptr);
 
-// Writes `inhoud` to `bestandsnaam` through a temporary file in the same folder. Any thread; with
-// `melden` a failure is shown with the message of a file that cannot be written.
+// Writes `inhoud` to `bestandsnaam` through a temporary file in the same folder, removing what an
+// interrupted earlier save left there. Any thread; with `melden` a failure is shown with the message of
+// a file that cannot be written and the operating system's reason.
 bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden);
 
 // Writes the project to `pad` + `extensie` (".amx", or ".bk" for the background backup). It reads the

@@ -28,12 +28,24 @@ namespace {
 
 const QLatin1String notitie_scheiding("-#-#-#-#-#-#-#-#-#-");
 
-// Fills a notes pad from the lines up to the separator or the end of the file.
-void lees_notitieblok(RegelLezer& l, int pad) {
+// Reads a notes pad up to the separator that `volgende` follows, and that line. A separator followed
+// by anything else was a line of the pad itself (a writer that did not mark such lines), so it stays
+// in the pad. A file that ends first is refused.
+QStringList lees_notitieblok(RegelLezer& l, QLatin1String volgende) {
   QStringList regels;
-  QStringView r;
-  while (l.probeer_regel(r) && r != notitie_scheiding) regels.append(ontsleutel_tekst(r));
-  zet_notitieregels(pad, regels);
+  QStringView r = l.regel();
+  while (!l.fout()) {
+    if (r == notitie_scheiding) {
+      const QStringView na = l.regel();
+      if (l.fout() || na == volgende) break;
+      regels.append(notitie_scheiding);
+      r = na;
+      continue;
+    }
+    regels.append(ontsleutel_tekst(r));
+    r = l.regel();
+  }
+  return regels;
 }
 
 void melding_einde(const char* nr) {
@@ -43,7 +55,7 @@ void melding_einde(const char* nr) {
       QStringLiteral("Tenzij u een backup heeft ingeladen, anders is er het eind van het bestand niet in "
                      "orde, fout ") +
           n,
-      QString(), QStringLiteral("Unless you loaded a bakcu, else the end of file is not correct, error ") + n,
+      QString(), QStringLiteral("Unless you loaded a backup, else the end of file is not correct, error ") + n,
       QString(),
       QStringLiteral("Es sei denn, Sie haben ein Backup geladen, sonst ist das Ende der Datei nicht in "
                      "Ordnung, Fehler ") +
@@ -51,23 +63,31 @@ void melding_einde(const char* nr) {
       QString());
 }
 
-// The notes pads after the data. A backup copy holds none: the reader says so and leaves them empty.
+// The notes pads after the data, read in the trial as well, so that a file cut inside them is refused
+// before anything changes: "MEMO1", pad 1, "MEMO2", pad 2 (or "MEMO" and one pad), then
+// "end_of_all_memos". A background backup holds no pads: only the end line, which the real read
+// reports as the missing notes, leaving both pads empty.
 void lees_notities(VeldLezer& v) {
-  if (v.proef()) return;
   RegelLezer& l = v.lezer();
-  QStringView eerste;
-  l.probeer_regel(eerste);
-  const bool alleen_een = eerste == QLatin1String("MEMO");
-  if (eerste != QLatin1String("MEMO1") && !alleen_een) melding_einde("31443");
-  lees_notitieblok(l, 1);
-  if (alleen_een) {
-    zet_notitieregels(2, {});  // the second pad belongs to this project too, even when the file has none
-    return;
+  const QStringView eerste = l.regel();
+  if (l.fout()) return;
+  const QLatin1String einde("end_of_all_memos");
+  QStringList pad1, pad2;
+  if (eerste == einde) {
+    if (v.proef()) return;
+    melding_einde("31443");
+    melding_einde("31440");
+  } else if (eerste == QLatin1String("MEMO")) {
+    pad1 = lees_notitieblok(l, einde);
+  } else if (eerste == QLatin1String("MEMO1")) {
+    pad1 = lees_notitieblok(l, QLatin1String("MEMO2"));
+    if (!l.fout()) pad2 = lees_notitieblok(l, einde);
+  } else {
+    l.weiger(LeesFoutSoort::verkeerde_regel, eerste, QStringLiteral("MEMO1"), 31443);
   }
-  QStringView kop;
-  l.probeer_regel(kop);
-  if (kop != QLatin1String("MEMO2")) melding_einde("31440");
-  lees_notitieblok(l, 2);
+  if (l.fout() || v.proef()) return;
+  zet_notitieregels(1, pad1);
+  zet_notitieregels(2, pad2);  // the second pad belongs to this project too, even when the file has none
 }
 
 void toon_inladen_venster(double voortgang) {
@@ -179,10 +199,12 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
 }
 
 // Reads the file with `lezer`: first as a trial, then, when clean, for real. False after a damaged file.
-bool lees_in_twee_gangen(const QString& inhoud, const QString& pad, Formaatlezer lezer, double voortgang,
+// Both passes read the file as a stream from its start.
+bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer, double voortgang,
                          const std::function<void()>& zet_standaardwaarden) {
   {
-    RegelLezer l(inhoud);
+    bestand.seek(0);
+    RegelLezer l(bestand);
     l.regel();
     VeldLezer v(l, true);
     Doelen d(true);
@@ -192,9 +214,12 @@ bool lees_in_twee_gangen(const QString& inhoud, const QString& pad, Formaatlezer
       return false;
     }
   }
+  // From here on the load changes the project; the state before it can be undone.
+  bewaar_in_historie(undo_pagina_enkel);
   if (zet_standaardwaarden) zet_standaardwaarden();
   toon_inladen_venster(voortgang);
-  RegelLezer l(inhoud);
+  bestand.seek(0);
+  RegelLezer l(bestand);
   l.regel();
   VeldLezer v(l, false);
   v.bij_mijlpaal = stap_bij;
@@ -203,8 +228,15 @@ bool lees_in_twee_gangen(const QString& inhoud, const QString& pad, Formaatlezer
   lezer(v, d);
   stap_splash();
   if (!v.fout()) return true;
-  toon_leesfout(l.leesfout(), pad);  // cannot happen after a clean trial
+  toon_leesfout(l.leesfout(), pad);  // only when the file changed between the passes
   return false;
+}
+
+// The first line of the file, read on its own (at most a few bytes), without its line end.
+QString lees_formaatregel(QFile& bestand) {
+  QByteArray regel = bestand.readLine(64);
+  while (regel.endsWith('\n') || regel.endsWith('\r')) regel.chop(1);
+  return decodeer_ansi(regel);
 }
 
 }  // namespace
@@ -216,12 +248,11 @@ void laad_versie_761(VeldLezer& v, Doelen& d) {
 
 bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double voortgang,
                                 const std::function<void()>& zet_standaardwaarden) {
-  platform().zet_wachtcursor(true);
+  WachtcursorSlot cursor;
   wis_gemelde_veiligheidtypen();
   wis_gemelde_kabeltypen();
   land_bestand = land_index;
   const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
-  bewaar_in_historie(undo_pagina_enkel);
   BezigSlot slot;
 
   QFile bestand(pad);
@@ -240,23 +271,20 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
     toon_leesfout(te_groot, pad);
     return false;
   }
-  const QString inhoud = decodeer_ansi(bestand.readAll());
-  bestand.close();
-
-  QStringView eerste;
-  RegelLezer kop(inhoud);
-  kop.probeer_regel(eerste);
+  // The format line decides before anything else is read: a file that is not a project file is
+  // refused at once, however large it is.
+  const QString eerste = lees_formaatregel(bestand);
   bool is_getal = false;
   const int nummer = eerste.trimmed().toInt(&is_getal);
   const Projectformaat* formaat = is_getal ? zoek_projectformaat(nummer) : nullptr;
 
   if (formaat && formaat->nummer == projectbestand_formaat) {
-    if (!lees_in_twee_gangen(inhoud, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+    if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
     do_na_inladen(map, naam, voortgang, false, formaat->nummer, bestand_versietekst);
     return true;
   }
 
-  const QString gelezen = eerste.toString();
+  const QString gelezen = eerste;
   const QString v = QString::number(projectbestand_formaat);
   if (formaat && !formaat->lezer) {
     // Formats whose reader is not in the program yet: say so and change nothing.
@@ -296,7 +324,7 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
                    QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren.."),
                    QString(), QString(), QStringLiteral("&Stop")) == melding_knop2)
     return false;
-  if (!lees_in_twee_gangen(inhoud, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+  if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
   do_na_inladen(map, naam, voortgang, true, formaat->nummer_na_laden,
                 formaat->met_versietekst ? bestand_versietekst : QString());
   if (formaat->nummer == 566) verschuif_veiligheidtype_volgnr(5, 6);

@@ -1,7 +1,4 @@
 // Writing a project file.
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include "common/bezig.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
@@ -53,9 +50,34 @@ void meld_schrijffout(const QString& naam, const QString& fout) {
                QStringLiteral("Kontrolle, während des Schreibens der Datei: ") + naam);
 }
 
+// The values the writer had to adjust, in one message: how many, and where the first one lies.
+void meld_afwijkingen(const std::vector<Schrijfafwijking>& afwijkingen) {
+  if (afwijkingen.empty()) return;
+  const Schrijfafwijking& a = afwijkingen.front();
+  QString sectie = QString::fromLatin1(a.sectie.data(), static_cast<qsizetype>(a.sectie.size()));
+  sectie.remove(QLatin1Char('-'));
+  sectie = sectie.trimmed();
+  const QString plaats = QString::number(a.regel) + (sectie.isEmpty() ? QString() : QStringLiteral(" (") + sectie + QLatin1Char(')'));
+  const QString n = QString::number(afwijkingen.size());
+  toon_melding(melding_waarschuwing, QString(),
+               n + QStringLiteral(" waarde(n) konden niet worden opgeslagen zoals ze zijn en zijn aangepast, zodat "
+                                  "het bestand leesbaar blijft."),
+               QStringLiteral("Eerste: regel ") + plaats + QStringLiteral(": ") + a.waarde +
+                   QStringLiteral(" opgeslagen als ") + a.geschreven + QLatin1Char('.'),
+               n + QStringLiteral(" value(s) could not be saved as they are and were adjusted, so that the file "
+                                  "stays readable."),
+               QStringLiteral("First: line ") + plaats + QStringLiteral(": ") + a.waarde +
+                   QStringLiteral(" saved as ") + a.geschreven + QLatin1Char('.'),
+               n + QStringLiteral(" Wert(e) konnten nicht so gespeichert werden, wie sie sind, und wurden angepasst, "
+                                  "damit die Datei lesbar bleibt."),
+               QStringLiteral("Erster: Zeile ") + plaats + QStringLiteral(": ") + a.waarde +
+                   QStringLiteral(" gespeichert als ") + a.geschreven + QLatin1Char('.'));
+}
+
 }  // namespace
 
-QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal) {
+QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal,
+                              std::vector<Schrijfafwijking>* afwijkingen) {
   RegelSchrijver s(geschatte_grootte());
   s.geheel(projectbestand_formaat);
   VeldSchrijver v(s);
@@ -64,28 +86,23 @@ QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bi
   indeling_project_761(v, d);
   if (!stil) schrijf_notities(s);
   s.regel("end_of_all_memos");
+  if (afwijkingen) *afwijkingen = std::move(v.afwijkingen);
   return s.neem_inhoud();
 }
 
 bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden) {
-  // The new file is written beside the old one and renamed over it only when complete and on disk.
-  QSaveFile f(bestandsnaam);
-  if (!f.open(QIODevice::WriteOnly)) {
-    if (melden) meld_schrijffout(bestandsnaam, f.errorString());
-    return false;
-  }
-  if (f.write(inhoud) != inhoud.size() || !f.commit()) {
-    const QString fout = f.errorString();
-    f.cancelWriting();
-    if (melden) meld_schrijffout(bestandsnaam, fout);
-    return false;
-  }
-  return true;
+  QString fout;
+  if (schrijf_bestand_veilig(bestandsnaam, inhoud, fout)) return true;
+  if (melden) meld_schrijffout(bestandsnaam, fout);
+  return false;
 }
 
 bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, bool stil) {
+  WachtcursorSlot cursor;  // before the lock, whose wait shows the busy cursor too
   BezigSlot slot;
   const bool op_gebruikersdraad = is_gebruikersdraad();
+  // What a save killed before its rename left beside the project goes now.
+  for (const char* e : {".amx", ".bak", ".bk"}) ruim_tijdelijke_kopieen_op(pad + QLatin1String(e));
   if (!stil) {
     const QString vorige = pad + QStringLiteral(".amx");
     if (is_bestand_leesbaar(vorige))
@@ -104,7 +121,6 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
             QString(), QString(), QStringLiteral("niet meer tonen")) == melding_knop2)
       getoond_tip_001 = 1;
     toon_splash(QStringLiteral("Bewaren"), QStringLiteral("Saving"), QStringLiteral("Speichern"), 9, -1);
-    platform().zet_wachtcursor(true);
   }
   static constexpr Mijlpaal stappen[] = {Mijlpaal::na_kop,
                                          Mijlpaal::na_generatoren,
@@ -119,7 +135,8 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
     bij_mijlpaal = [](Mijlpaal m) {
       if (std::find(std::begin(stappen), std::end(stappen), m) != std::end(stappen)) stap_splash();
     };
-  const QByteArray inhoud = maak_projectinhoud(stil, bij_mijlpaal);
+  std::vector<Schrijfafwijking> afwijkingen;
+  const QByteArray inhoud = maak_projectinhoud(stil, bij_mijlpaal, &afwijkingen);
   // A silent save off the user-interface thread shows nothing; it only reports its result.
   const bool gelukt = schrijf_projectbestand(pad + extensie, inhoud, !stil || op_gebruikersdraad);
   if (!stil) {
@@ -128,6 +145,7 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
     sluit_splash();
     // Only a save that wrote the notes pads makes them saved.
     if (gelukt) notities_gewijzigd = false;
+    meld_afwijkingen(afwijkingen);
   }
   return gelukt;
 }

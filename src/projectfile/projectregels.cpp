@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include <QIODevice>
+
 #include "common/melding.h"
+#include "common/tekstbestand.h"
 
 namespace {
 
@@ -56,19 +59,11 @@ void versleutel_in(QByteArray& uit, const QString& tekst, std::string_view extra
   }
 }
 
-// The number token of a line: leading blanks and control characters skipped, then up to the next
-// blank or control character; at most `max` characters (longer is no number).
-bool neem_token(QStringView regel, int max, char* buf, int& lengte) {
+// The value of a number line: blanks and control characters in front of it are skipped.
+QStringView na_voorloop(QStringView regel) {
   qsizetype i = 0;
   while (i < regel.size() && regel[i].unicode() <= 32) ++i;
-  lengte = 0;
-  while (i < regel.size() && regel[i].unicode() > 32) {
-    const char16_t c = regel[i].unicode();
-    if (c > 127 || lengte >= max) return false;
-    buf[lengte++] = static_cast<char>(c);
-    ++i;
-  }
-  return lengte > 0;
+  return regel.mid(i);
 }
 
 QString knip(QStringView regel) {
@@ -125,22 +120,7 @@ void formatteer_projectreal(double waarde, char uit[23]) {
   if (std::isnan(waarde)) waarde = 0.0;
   if (std::isinf(waarde))
     waarde = waarde > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
-  if (waarde == 0.0) waarde = 0.0;  // no "-0"
-  char buf[40];
-  auto [eind, ec] =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);
-  (void)ec;
-  // buf: d.dddddddddddddde+XX (two or three exponent digits)
-  uit[0] = waarde < 0 ? '-' : ' ';
-  for (int i = 0; i < 16; ++i) uit[1 + i] = buf[i];
-  uit[17] = 'E';
-  uit[18] = buf[17];
-  const char* cijfers = buf + 18;
-  const int aantal = static_cast<int>(eind - cijfers);
-  for (int i = 0; i < 4; ++i) {
-    const int bron = i - (4 - aantal);
-    uit[19 + i] = bron >= 0 ? cijfers[bron] : '0';
-  }
+  formatteer_eindig_real(waarde, uit);
 }
 
 QString formatteer_projectreal(double waarde) {
@@ -191,71 +171,39 @@ QString ontsleutel_tekst(QStringView regel) {
 // ---- reading ----------------------------------------------------------------------------------
 
 bool lees_geheel_getal(QStringView tekst, qint64& waarde) {
-  char buf[33];
-  int n = 0;
-  if (!neem_token(tekst, 32, buf, n)) return false;
-  const char* begin = buf;
-  if (*begin == '+') ++begin;
-  auto [p, ec] = std::from_chars(begin, buf + n, waarde);
-  return ec == std::errc() && p == buf + n && begin != buf + n;
+  return lees_bestandsgeheel(na_voorloop(tekst), waarde);
 }
 
 bool lees_reeel_getal(QStringView tekst, double& waarde) {
-  char buf[65];
-  int n = 0;
-  if (!neem_token(tekst, 64, buf, n)) return false;
-  const char* begin = buf;
-  if (*begin == '+') ++begin;
-  if (begin == buf + n || *begin == '+') return false;
-  auto [p, ec] = std::from_chars(begin, buf + n, waarde, std::chars_format::general);
-  return ec == std::errc() && p == buf + n && std::isfinite(waarde);
+  return lees_bestandsgetal(na_voorloop(tekst), waarde);
 }
 
-namespace {
-qsizetype na_blanco(QStringView t) {
-  qsizetype i = 0;
-  while (i < t.size() && (t[i] == u' ' || t[i] == u'\t')) ++i;
-  return i;
-}
-bool is_cijfer(QChar c) {
-  return c >= u'0' && c <= u'9';
-}
-qsizetype na_cijfers(QStringView t, qsizetype i) {
-  while (i < t.size() && is_cijfer(t[i])) ++i;
-  return i;
-}
-qsizetype na_teken(QStringView t, qsizetype i) {
-  return i < t.size() && (t[i] == u'+' || t[i] == u'-') ? i + 1 : i;
-}
-}  // namespace
-
-bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde) {
-  const qsizetype begin = na_blanco(tekst);
-  const qsizetype cijfers = na_teken(tekst, begin);
-  const qsizetype eind = na_cijfers(tekst, cijfers);
-  return eind > cijfers && eind == tekst.size() && lees_geheel_getal(tekst.mid(begin), waarde);
-}
-
-bool lees_reeel_getal_strikt(QStringView tekst, double& waarde) {
-  const qsizetype begin = na_blanco(tekst);
-  const qsizetype geheel = na_teken(tekst, begin);
-  qsizetype i = na_cijfers(tekst, geheel);
-  qsizetype cijfers = i - geheel;
-  if (i < tekst.size() && tekst[i] == u'.') {
-    const qsizetype breuk = i + 1;
-    i = na_cijfers(tekst, breuk);
-    cijfers += i - breuk;
-  }
-  if (cijfers == 0) return false;
-  if (i < tekst.size() && (tekst[i] == u'E' || tekst[i] == u'e')) {
-    const qsizetype exponent = na_teken(tekst, i + 1);
-    i = na_cijfers(tekst, exponent);
-    if (i == exponent) return false;
-  }
-  return i == tekst.size() && lees_reeel_getal(tekst.mid(begin), waarde);
-}
+// The older formats' readers ask for the strict forms by name; every value line is read strictly now.
+bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde) { return lees_geheel_getal(tekst, waarde); }
+bool lees_reeel_getal_strikt(QStringView tekst, double& waarde) { return lees_reeel_getal(tekst, waarde); }
 
 RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
+
+RegelLezer::RegelLezer(QIODevice& bron) : bron_(&bron) { vul_aan(); }
+
+bool RegelLezer::eof() const { return pos_ >= inhoud_.size() && (!bron_ || bron_->atEnd()); }
+
+bool RegelLezer::vul_aan() {
+  if (!bron_) return false;
+  constexpr qint64 stuk = qint64(1) << 20;
+  const QByteArray bytes = bron_->read(stuk);
+  if (bytes.isEmpty()) {
+    bron_ = nullptr;
+    return false;
+  }
+  // Only the unread part is kept, so the text in memory stays near one piece.
+  if (pos_ > 0) {
+    inhoud_.remove(0, pos_);
+    pos_ = 0;
+  }
+  inhoud_.append(decodeer_ansi(bytes));
+  return true;
+}
 
 void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht, int nummer) {
   if (fout()) return;
@@ -267,10 +215,26 @@ void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QStrin
 }
 
 bool RegelLezer::probeer_regel(QStringView& regel) {
-  if (fout() || eof()) return false;
+  if (fout()) return false;
+  // Until the text read so far holds the whole line (a CR at its edge may have its LF in the next piece).
+  qsizetype i = pos_;
+  while (bron_) {
+    const QChar* d = inhoud_.constData();
+    const qsizetype n = inhoud_.size();
+    while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
+    if (i < n - 1 || (i == n - 1 && d[i] == u'\n')) break;
+    if (i - pos_ > langste_regel) {
+      ++regelnummer_;
+      zet_fout(LeesFoutSoort::onleesbaar, QStringView(d + pos_, 60));
+      return false;
+    }
+    const qsizetype al_gelezen = i - pos_;
+    vul_aan();
+    i = pos_ + al_gelezen;
+  }
   const QChar* d = inhoud_.constData();
   const qsizetype n = inhoud_.size();
-  qsizetype i = pos_;
+  if (pos_ >= n) return false;
   while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
   regel = QStringView(d + pos_, i - pos_);
   if (i < n && d[i] == u'\r') ++i;
@@ -309,10 +273,7 @@ double RegelLezer::reeel() {
   return w;
 }
 
-bool RegelLezer::boolean() {
-  const QStringView r = regel();
-  return !fout() && r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
-}
+bool RegelLezer::boolean() { return boolean_strikt(false); }
 
 QString RegelLezer::tekst() {
   const QStringView r = regel();
@@ -331,29 +292,16 @@ void RegelLezer::verwacht(std::string_view verwachte, int foutnummer) {
   if (r != v) zet_fout(LeesFoutSoort::verkeerde_regel, r, QString(v), foutnummer);
 }
 
-qint64 RegelLezer::geheel_strikt() {
-  const QStringView r = regel();
-  if (fout()) return 0;
-  qint64 w = 0;
-  if (!lees_geheel_getal_strikt(r, w)) zet_fout(LeesFoutSoort::geen_geheel_getal, r);
-  return fout() ? 0 : w;
-}
+qint64 RegelLezer::geheel_strikt() { return geheel(); }
 
-double RegelLezer::reeel_strikt() {
-  const QStringView r = regel();
-  if (fout()) return 0.0;
-  double w = 0.0;
-  if (!lees_reeel_getal_strikt(r, w)) zet_fout(LeesFoutSoort::geen_getal, r);
-  return fout() ? 0.0 : w;
-}
+double RegelLezer::reeel_strikt() { return reeel(); }
 
 bool RegelLezer::boolean_strikt(bool nul_is_onwaar) {
   const QStringView r = regel();
   if (fout()) return false;
   if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
-  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 &&
-      !(nul_is_onwaar && r == QLatin1String("0")))
-    zet_fout(LeesFoutSoort::verkeerde_regel, r, QStringLiteral("TRUE/FALSE"));
+  if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !(nul_is_onwaar && r == QLatin1String("0")))
+    zet_fout(LeesFoutSoort::geen_boolean, r);
   return false;
 }
 
@@ -393,6 +341,11 @@ void toon_leesfout(const LeesFout& f, const QString& pad) {
       en = QStringLiteral("Line ") + n + QStringLiteral(": not a number: ") + g;
       de = QStringLiteral("Zeile ") + n + QStringLiteral(": keine Zahl: ") + g;
       break;
+    case LeesFoutSoort::geen_boolean:
+      nl = QStringLiteral("Regel ") + n + QStringLiteral(": geen TRUE of FALSE: ") + g;
+      en = QStringLiteral("Line ") + n + QStringLiteral(": neither TRUE nor FALSE: ") + g;
+      de = QStringLiteral("Zeile ") + n + QStringLiteral(": weder TRUE noch FALSE: ") + g;
+      break;
     case LeesFoutSoort::verkeerde_regel:
       nl = QStringLiteral("Regel ") + n + QStringLiteral(": ") + g + QStringLiteral(" gevonden waar ") + v +
            QStringLiteral(" hoort");
@@ -424,8 +377,12 @@ void toon_leesfout(const LeesFout& f, const QString& pad) {
       de = QStringLiteral("Zeile ") + n + QStringLiteral(": unlesbar: ") + g;
       break;
   }
-  toon_melding(melding_fout, QString(),
-               QStringLiteral("Het berekeningsbestand is beschadigd en is niet ingeladen: ") + pad, nl,
-               QStringLiteral("The calculation file is damaged and has not been loaded: ") + pad, en,
-               QStringLiteral("Die Berechnungsdatei ist beschädigt und wurde nicht geladen: ") + pad, de);
+  MeldingArgs a;
+  a.soort = melding_fout;
+  a.tekst[0] = {QStringLiteral("Het berekeningsbestand is beschadigd en is niet ingeladen: ") + pad, nl};
+  a.tekst[1] = {QStringLiteral("The calculation file is damaged and has not been loaded: ") + pad, en};
+  a.tekst[2] = {QStringLiteral("Die Berechnungsdatei ist beschädigt und wurde nicht geladen: ") + pad, de};
+  // The other languages read the English text rather than an empty dialog.
+  for (int taal = 3; taal < aantal_talen; ++taal) a.tekst[taal] = a.tekst[1];
+  toon_melding(a);
 }

@@ -7,7 +7,8 @@
 // stands, so files stay readable by programs that know nothing of the references.
 //
 // RegelSchrijver builds a file in memory; RegelLezer walks one line by line with the line number,
-// refuses a value that does not parse or a file that ends too early, and keeps the first refusal.
+// refuses a line that is not exactly one value of the kind expected or a file that ends too early,
+// and keeps the first refusal.
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -56,7 +57,8 @@ enum class LeesFoutSoort {
   geen_getal,
   verkeerde_regel,
   buiten_bereik,
-  onleesbaar
+  onleesbaar,
+  geen_boolean
 };
 
 struct LeesFout {
@@ -67,33 +69,39 @@ struct LeesFout {
   int foutnummer = 0;  // the number the message quotes, 0 for none
 };
 
+class QIODevice;
+
 class RegelLezer {
  public:
   // `inhoud` is the decoded file; line ends CR LF or LF.
   explicit RegelLezer(QString inhoud);
+  // Reads `bron` from where it stands, piece by piece, so that a large file is never held whole;
+  // the bytes are decoded from the program's code page. A line longer than `langste_regel` is refused.
+  explicit RegelLezer(QIODevice& bron);
+  static constexpr qsizetype langste_regel = qsizetype(1) << 20;
 
-  bool eof() const { return pos_ >= inhoud_.size(); }
+  bool eof() const;
   int regelnummer() const { return regelnummer_; }  // lines consumed so far
   bool fout() const { return fout_.soort != LeesFoutSoort::geen; }
   const LeesFout& leesfout() const { return fout_; }
 
-  // The next line. At the end of the file: an empty view and the error "file ends too early".
-  // After an error every read returns at once with an empty or zero value.
+  // The next line, valid until the next read. At the end of the file: an empty view and the error
+  // "file ends too early". After an error every read returns at once with an empty or zero value.
   QStringView regel();
   // The next line without an error at the end: false when the file has ended.
   bool probeer_regel(QStringView& regel);
 
-  qint64 geheel();  // a whole number; blanks around it and anything after a blank are ignored
-  double reeel();   // any decimal number text ("0", "12", " 2.3E+0002"), point as separator
-  bool boolean();   // exactly "TRUE" in any case; every other line is false
+  // Value lines are strict: a line that is not exactly one value of its kind refuses the file there.
+  qint64 geheel();  // one whole number, blanks before it allowed, nothing after it
+  double reeel();   // one decimal number ("0", "12", " 2.3E+0002"), point as separator, nothing after it
+  bool boolean();   // "TRUE" or "FALSE" in any case
   QString tekst();  // a text line with its references turned back
   void sla_over(int aantal);
   // Reads one line that must equal `regel`; otherwise an error quoting `foutnummer`.
   void verwacht(std::string_view regel, int foutnummer = 0);
 
-  // Strict forms, as the readers of the older formats use them: a number line holds one number (blanks
-  // in front of it allowed) and nothing after it; a Boolean line is TRUE or FALSE in any case, and
-  // with `nul_is_onwaar` also "0" (false), which a writer put into reserve lines it did not fill.
+  // The same strict reading under the names the readers of the older formats use; a Boolean line with
+  // `nul_is_onwaar` may also be "0" (false), which a writer put into reserve lines it did not fill.
   qint64 geheel_strikt();
   double reeel_strikt();
   bool boolean_strikt(bool nul_is_onwaar = false);
@@ -107,20 +115,25 @@ class RegelLezer {
 
  private:
   void zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int nummer = 0);
+  // Appends the next piece of the stream; false when it has ended.
+  bool vul_aan();
   QString inhoud_;
   qsizetype pos_ = 0;
   int regelnummer_ = 0;
   LeesFout fout_;
+  QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
 };
 
-// Parses a number token as the reader does (false when the text is not a number).
+// Parses a value line as the reader does: blanks or control characters, then one number and nothing
+// after it (false when the text is not one).
 bool lees_geheel_getal(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal(QStringView tekst, double& waarde);
-// The strict forms: blanks in front, then an optional sign and the digits ("12", "-3"), or for a real
-// digits with an optional point and exponent ("1.5", " 2.3E+0002"), and nothing else: no hexadecimal,
-// no decimal comma, no text after the number, no empty line.
+// The same, under the names the readers of the older formats use: blanks in front, then an optional
+// sign and the digits ("12", "-3"), or for a real digits with an optional point and exponent ("1.5",
+// " 2.3E+0002"), and nothing else: no hexadecimal, no decimal comma, no text after it, no empty line.
 bool lees_geheel_getal_strikt(QStringView tekst, qint64& waarde);
 bool lees_reeel_getal_strikt(QStringView tekst, double& waarde);
 
-// Shows the message for a refused project file: the path, then the line and the reason.
+// Shows the message for a refused project file: the path, then the line and the reason (in English
+// for the languages without texts of their own).
 void toon_leesfout(const LeesFout& fout, const QString& pad);

@@ -17,8 +17,9 @@ void indeling_stamkabels(V& v, Doelen& d) {
   v.geheel_bereik(d(stamkabel_nr), 0, stamkabel_max);
   for (int t = 0; t <= stamkabel_max && !v.fout(); ++t) {
     lijst41& s = d.kladblok(stamkabels[t]);
-    int n = std::clamp(s.aantal_aftakkingen, 0, stamkabel_max_aftakkingen);
-    v.geheel_bereik(n, 0, stamkabel_max_aftakkingen);
+    int n = s.aantal_aftakkingen;
+    v.geheel_bereik(n, 0, stamkabel_max_aftakkingen);  // the writer writes a count beyond it at the limit
+    n = std::clamp(n, 0, stamkabel_max_aftakkingen);
     if constexpr (!V::schrijven) s.aantal_aftakkingen = n;
     v.reeel(s.sub_kw[0]);
     if (!(s.sub_kw[0] > 0.0001) || v.fout()) continue;

@@ -1,5 +1,6 @@
 // The network module's grid (rows 1 to 1000, from 641 to 2000), its column widths and, from 620, its
-// size tables and text tables in the fixed-layout formats.
+// size tables and text tables in the fixed-layout formats. A grid row holds 15 lines up to 565, 16 to
+// 570, 18 to 573, then one more in 574, 575, 576, 577, 591, 592 and 602.
 #include <algorithm>
 #include <cmath>
 
@@ -11,22 +12,48 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten alle = formaten(564, 642);
+constexpr Formaten getal_in = formaten(575, 642);  // the formats whose number cells follow the language
 constexpr Formaten vanaf_620 = formaten(620, 642);
 constexpr Formaten vanaf_632 = formaten(632, 642);
 
-// The cell each line of a grid row goes to (-1: a spare line), and whether it holds a decimal number.
+// The cell each line of a grid row goes to (-1: a spare line), and whether it holds a decimal number
+// (from 575; before, every cell is kept as it stands). Up to 565 column 8 is no line of the row: it
+// follows from column 4.
 struct Rasterkolom {
   Formaten formaten;
   int kolom;
   bool getal = false;
+  bool uit_kolom_4 = false;
 };
+constexpr int kolom_085 = 8;
 constexpr Rasterkolom rasterkolommen[] = {
-    {alle, 0},  {alle, 1},  {alle, 2},  {alle, 3},  {alle, 4, true},  {alle, 6},
-    {alle, 7},  {alle, 8, true},        {alle, 9},  {alle, 10},       {alle, 11},
-    {alle, 13}, {alle, 14}, {alle, 15}, {alle, 16}, {alle, 17},       {alle, 18},
-    {formaten(602, 642), 20},           {alle, 21}, {alle, 22},       {alle, 23},
-    {alle, 24, true},       {alle, -1}, {alle, 25, true},             {alle, 27, true},
+    {alle, 0},
+    {formaten(574, 642), 1},
+    {formaten(575, 642), 2},
+    {formaten(591, 642), 3},
+    {alle, 4, true},
+    {formaten(576, 642), 6},
+    {alle, 7},
+    {formaten(564, 565), kolom_085, false, true},
+    {formaten(566, 642), 8, true},
+    {alle, 9},
+    {alle, 10},
+    {alle, 11},
+    {formaten(577, 642), 13},
+    {alle, 14},
+    {alle, 15},
+    {alle, 16},
+    {alle, 17},
+    {alle, 18},
+    {formaten(602, 642), 20},
+    {formaten(592, 642), 21},
+    {formaten(571, 642), 22},
+    {formaten(571, 642), 23},
+    {alle, 24, true},
+    {alle, -1},
+    {alle, 25, true},
+    {alle, 27, true},
 };
 
 OudTabel<VastLezing> maak_rasterrij() {
@@ -36,11 +63,20 @@ OudTabel<VastLezing> maak_rasterrij() {
       t.weg(k.formaten, OudSoort::tekst);
       continue;
     }
+    if (k.uit_kolom_4) {
+      // "0.85" (a power factor) when the row has a column 4, else nothing.
+      t.eigen(k.formaten, [](VastLezing& x, void*, int) {
+        auto& cellen = x.d.kladblok(netwerk_tabel).cel[x.rasterrij];
+        cellen[kolom_085] = cellen[4].isEmpty() ? QString() : QStringLiteral("0.85");
+      });
+      continue;
+    }
     t.herhaal(k.kolom, k.kolom, [&] {
       t.tekst(k.formaten,
               [](VastLezing& x, int kolom) { return &x.d.kladblok(netwerk_tabel).cel[x.rasterrij][kolom]; });
       if (k.getal)
         t.haak([](VastLezing& x, void* p, int) {
+          if (!getal_in.bevat(x.formaat)) return;
           QString& cel = waarde_van<QString>(p);
           cel = vast_getalcel(cel, x.taal);
         });
@@ -55,17 +91,34 @@ void zet_breedte(VastLezing& x, void* p, int kolom) {
   x.d.kladblok(netwerk_tabel).kolombreedte.at(kolom) = vast_kolombreedte(w, schermfactor, geschaald);
 }
 
-// Up to 603 whole pixels of columns 0 to 23 (602: to 24); from 610 reals scaled to the screen.
+// The first format whose list of widths reaches a column: it holds one width for each line of a grid
+// row (spare line included).
+constexpr int breedte_vanaf[] = {564, 564, 564, 564, 564, 564, 564, 564, 564, 564, 564, 564, 564,
+                                 564, 564, 566, 571, 571, 574, 575, 576, 577, 591, 592, 602};
+
+// Spare text lines between the grid rows and the widths: 19 × 1000 rows of 16 lines in 564, 99 rows
+// of 16 lines in 565 and 566.
+constexpr int reserverijen_564 = 19 * 1000 * 16;
+constexpr int reserverijen_565 = 99 * 16;
+
+// Up to 603 whole pixels of columns 0 to 14 (564) up to 0 to 24 (602); from 610 reals scaled to the
+// screen. From 567 the flag that opens the costs and options follows.
 OudTabel<VastLezing> maak_kolombreedten() {
   OudTabel<VastLezing> t;
+  t.eigen(
+       formaat(564), [](VastLezing& x, void*, int) { x.lezer().sla_over(reserverijen_564); },
+       reserverijen_564, "reserve")
+      .eigen(
+          formaten(565, 566), [](VastLezing& x, void*, int) { x.lezer().sla_over(reserverijen_565); },
+          reserverijen_565, "reserve");
   for (int kolom = 0; kolom <= 24; ++kolom)
     t.herhaal(kolom, kolom, [&] {
-      t.weg(kolom < 24 ? formaten(601, 603) : formaten(602, 603), OudSoort::geheel)
+      t.weg(formaten(breedte_vanaf[kolom], 603), OudSoort::geheel)
           .haak(zet_breedte<false>)
           .weg(formaten(610, 642), OudSoort::reeel)
           .haak(zet_breedte<true>);
     });
-  t.boolean(alle, [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_a); });
+  t.boolean(formaten(567, 642), [](VastLezing& x, int) { return &x.d.kladblok(projectvlag_a); });
   return t;
 }
 

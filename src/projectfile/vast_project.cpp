@@ -11,28 +11,31 @@
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten alle = formaten(564, 642);
+constexpr Formaten vanaf_577 = formaten(577, 642);
 
 #define DOEL(object) [](VastLezing& x, int) { return &x.d.kladblok(object); }
 #define INFO(veld) [](VastLezing& x, int) { return &x.d.kladblok(projektinfo).veld; }
 
+// The header: the project texts; 571 to 576 add the calculation's language after them, from 577 it
+// comes first with the language of the report, and the checker joins the texts.
 OudTabel<VastLezing> maak_kop() {
   OudTabel<VastLezing> t;
-  t.geheel(alle, DOEL(taal_berekening))
-      .haak([](VastLezing& x, void* p, int) {
-        check_index_0_tot_5(waarde_van<int>(p));
-        x.taal = waarde_van<int>(p);
-      })
+  t.geheel(vanaf_577, DOEL(taal_berekening))
+      .haak(vast_taal_berekening)
       .benoem("taal")
-      .geheel(alle, DOEL(taal_keuze))
+      .geheel(vanaf_577, DOEL(taal_keuze))
       .haak([](VastLezing&, void* p, int) { check_index_0_tot_5(waarde_van<int>(p)); })
       .benoem("taal")
       .tekst(alle, INFO(omschrijving))
       .tekst(alle, INFO(projektnaam))
       .tekst(alle, INFO(projektnummer))
       .tekst(alle, INFO(engineer))
-      .tekst(alle, INFO(checked_by))
-      .tekst(alle, INFO(datum));
+      .tekst(vanaf_577, INFO(checked_by))
+      .tekst(alle, INFO(datum))
+      .geheel(formaten(571, 576), DOEL(taal_berekening))
+      .haak(vast_taal_berekening)
+      .benoem("taal");
   return t;
 }
 
@@ -43,14 +46,25 @@ void lees_tabel(VastLezing& x, const OudTabel<VastLezing>& t) {
   if (!x.fout()) lees_rijen(x, t);
 }
 
-// The marker and the notes: every line after it is a line of notes pad 1. These formats have no
-// second pad, and the second pad of the project loaded before must not stay.
+// The marker and the notes: every line after it is a line of notes pad 1, up to a Ctrl-Z that ends
+// the file for the writers of that time. These formats have no second pad, and the second pad of the
+// project loaded before must not stay. Before 590 the marker line holds anything.
 void lees_staart(VastLezing& x) {
-  x.v.einde("MEMO");
+  if (x.formaat < 590)
+    x.lezer().regel();
+  else
+    x.v.einde("MEMO");
   if (x.fout() || x.proef()) return;
   QStringList regels;
   QStringView regel;
-  while (x.lezer().probeer_regel(regel)) regels.append(regel.toString());
+  while (x.lezer().probeer_regel(regel)) {
+    const qsizetype einde = regel.indexOf(QChar(0x1A));
+    if (einde >= 0) {
+      if (einde > 0) regels.append(regel.left(einde).toString());
+      break;
+    }
+    regels.append(regel.toString());
+  }
   zet_notitieregels(1, regels);
   zet_notitieregels(2, {});
   bestand_versietekst.clear();  // these files name no writer
@@ -60,6 +74,11 @@ void lees_staart(VastLezing& x) {
 
 const OudTabel<VastLezing>& vast_kop() {
   return eenmalig<maak_kop>();
+}
+
+void vast_taal_berekening(VastLezing& x, void* p, int) {
+  check_index_0_tot_5(waarde_van<int>(p));
+  x.taal = waarde_van<int>(p);
 }
 
 Blokrecords vast_records(Vastdoel doel, int nr) {
@@ -86,6 +105,7 @@ Blokrecords vast_records(Vastdoel doel, int nr) {
       return {&verdeelnet_voeding_circuit, &verdeelnet_voeding_kabel, &verdeelnet_voeding_kabel_route2,
               &verdeelnet_voeding_veiligheid};
     case Vastdoel::netwerkrij:
+    case Vastdoel::weg:  // has no records of its own: see VastLezing::kies_blok
       break;
   }
   return {&verdeelnet_circuits.at(nr), &verdeelnet_kabels.at(nr), &verdeelnet_kabels_route2.at(nr),
@@ -93,8 +113,15 @@ Blokrecords vast_records(Vastdoel doel, int nr) {
 }
 
 void VastLezing::kies_blok(Vastdoel d_, int nr) {
-  const Blokrecords r = vast_records(d_, nr);
   doel = d_;
+  if (d_ == Vastdoel::weg) {
+    circuit = &weg_circuit;
+    kabel = &weg_kabel;
+    kabel2 = &weg_kabel2;
+    apparaat = &weggooi;
+    return;
+  }
+  const Blokrecords r = vast_records(d_, nr);
   circuit = &d.kladblok(*r.circuit);
   kabel = &d.kladblok(*r.kabel);
   kabel2 = &d.kladblok(*r.kabel_route2);
@@ -151,6 +178,46 @@ void laad_versie_vast(VeldLezer& v, Doelen& d, int formaat) {
 
 Formaatlezer vaste_indeling_lezer(int formaat) {
   switch (formaat) {
+    case 564:
+      return laad_versie_564;
+    case 565:
+      return laad_versie_565;
+    case 566:
+      return laad_versie_566;
+    case 567:
+      return laad_versie_567;
+    case 568:
+      return laad_versie_568;
+    case 569:
+      return laad_versie_569;
+    case 570:
+      return laad_versie_570;
+    case 571:
+      return laad_versie_571;
+    case 572:
+      return laad_versie_572;
+    case 573:
+      return laad_versie_573;
+    case 574:
+      return laad_versie_574;
+    case 575:
+      return laad_versie_575;
+    case 576:
+      return laad_versie_576;
+    case 577:
+      return laad_versie_577;
+    case 580:
+      return laad_versie_580;
+    case 581:
+      return laad_versie_581;
+    case 590:
+      return laad_versie_590;
+    case 591:
+      return laad_versie_591;
+    case 592:
+      return laad_versie_592;
+    case 600:
+      return laad_versie_600;
     case 601:
       return laad_versie_601;
     case 602:

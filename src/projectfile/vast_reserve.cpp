@@ -1,6 +1,12 @@
-// The reserve before the notes marker in the fixed-layout formats: 500 lines up to 603, 1000 in 610 and
-// 620, 3000 from 621. Values a program version added took its first lines until a later format moved
-// them into their sections; the rest are spare lines. A value here replaces what a section read.
+// The reserve before the notes marker in the fixed-layout formats: 20 lines in 564, 300 to 569, 402 in
+// 570, 488 in 575, 460 in 576, 490 in 577, 476 in 580, else 500 up to 603, 1000 in 610 and 620, 3000
+// from 621. Values a program version added took its first lines (up to 574 the "closing values") until
+// a later format moved them into their sections; the rest are spare lines. A value here replaces what a
+// section read.
+#include <climits>
+#include <cmath>
+
+#include "common/instellingen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "model/parameters.h"
@@ -13,6 +19,10 @@ using Tabel = OudTabel<VastLezing>;
 constexpr Formaten f603 = formaat(603);
 
 #define DOEL(object) [](VastLezing& x, int) { return &x.d.kladblok(object); }
+#define BLOK_C(veld) [](VastLezing& x, int) { return &x.d.kladblok(projectblok_c).veld; }
+#define PARAMETER(veld) [](VastLezing& x, int) { return &x.d.kladblok(rekenparameters).veld; }
+#define ENKEL_EXTRAKABEL(veld) \
+  [](VastLezing& x, int e) { return &x.d.kladblok(enkel_veiligheid).extrakabel[e].veld; }
 #define ENKEL_CIRCUIT(veld) [](VastLezing& x, int) { return &x.d.kladblok(enkel_circuit).veld; }
 #define ENKEL_KABEL(veld) [](VastLezing& x, int) { return &x.d.kladblok(enkel_kabel).veld; }
 #define KABEL(veld) [](VastLezing& x, int i) { return &kabel_op(x, i).veld; }
@@ -36,6 +46,11 @@ std::vector<Blokpositie> volgorde_603() {
           {f603, voeding}};
 }
 
+// Below `grens` a value takes `vervanging` (a depth or a factor of 0 means none was entered).
+void ondergrens(double& w, double grens, double vervanging) {
+  if (w < grens) w = vervanging;
+}
+
 // Rows whose index names the position `doel`, `nr`.
 template <class F>
 void op(Tabel& t, Vastdoel doel, int nr, F&& rijen) {
@@ -48,6 +63,169 @@ void per_positie(Tabel& t, const std::vector<Blokpositie>& volgorde, F&& rij) {
   for (const Blokpositie& p : volgorde)
     for (int keer = 0; keer < p.keer; ++keer)
       for (int nr = p.van; nr <= p.tot; ++nr) op(t, p.doel, nr, [&] { rij(p.formaten); });
+}
+
+// 564 to 574: the closing values.
+void reserve_564_574(Tabel& t) {
+  using enum Vastdoel;
+  const Formaten f564 = formaat(564), f565 = formaat(565), f568 = formaat(568), f570 = formaat(570);
+  t.geheel(f564, BLOK_C(veld_4))
+      .geheel(f564, BLOK_C(veld_5))
+      .geheel(f564, BLOK_C(veld_6))
+      .geheel(f564, BLOK_C(veld_7))
+      .tekst(f564,
+             [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).omschrijving_armatuur; });
+  t.reeel(f565, [](VastLezing& x, int) { return &x.d.kladblok(trafoventilatie).glasopp; })
+      .reeel(f565, [](VastLezing& x, int) { return &x.d.kladblok(trafoventilatie).muuropp; })
+      .reeel(f565, [](VastLezing& x, int) { return &x.d.kladblok(trafoventilatie).platdak; })
+      .geheel(f565, BLOK_C(veld_10))
+      .geheel(f565, BLOK_C(veld_8));
+  t.geheel(formaat(567),
+           [](VastLezing& x, int) { return &x.d.kladblok(verlichting_gegevens).lichtspreiding; });
+  // 568: the duct flag of the cables in the order of the blocks, with the trunk cable's generators, the
+  // spare blocks and the two passes over rows 1 to 21.
+  const auto in_buis = [&](Formaten f) { t.boolean(f, KABEL(grondkabel_is_in_buis)); };
+  per_positie(t,
+              {{f568, enkel},
+               {f568, trafo},
+               {f568, generator, 1, 4},
+               {f568, trafo_hs},
+               {f568, stam40},
+               {f568, stam41}},
+              in_buis);
+  t.herhaal(1, 7, [&] { t.weg(f568, OudSoort::boolean); });
+  per_positie(t, {{f568, voeding}}, in_buis);
+  t.herhaal(1, 19, [&] { t.weg(f568, OudSoort::boolean); });
+  per_positie(t, {{f568, netwerkrij, 1, 21, 2}}, in_buis);
+  for (Vastdoel d : {stam40, stam41})
+    op(t, d, 0, [&] { t.boolean(f568, CIRCUIT(driefase_kabel_gebruikt_voor_2fasenul_permast)); });
+  t.geheel(f568, STAM(fase_nul_spanning));
+  t.geheel(formaat(569), DOEL(keuze_drie_twee_fasen_kortsluiting))
+      .reeel(formaat(569), ENKEL_KABEL(kontaktweerstand));
+  // 570: spare lines are reals here.
+  t.reeel(f570, [](VastLezing& x, int) { return &x.d.kladblok(verlichting_parameters).veld_8; })
+      .alleen_boven(0)  // a divisor of the lighting current
+      .herhaal(1, 8 + 153, [&] { t.weg(f570, OudSoort::reeel); })
+      .geheel(f570, DOEL(taal_berekening))
+      .haak(vast_taal_berekening)
+      .benoem("taal")
+      .boolean(f570, STAM(keuze_belasting_is_lantaarnpaal))
+      .boolean(f570, STAM(keuze_belasting_is_bronpomp))
+      .herhaal(1, 102, [&] { t.weg(f570, OudSoort::reeel); });
+  // 571: the copper choice and neutral conductor of the single cable's extra cables, copied at once to
+  // the trunk cable's and the network supply's.
+  const Formaten f571 = formaat(571);
+  t.boolean(f571, STAM(grootsteplus1)).boolean(f571, ENKEL_CIRCUIT(motor_is_uit_standaard_reeks));
+  t.herhaal(1, 3, [&] {
+    t.boolean(f571, ENKEL_EXTRAKABEL(cu_ipv_al)).haak([](VastLezing& x, void* p, int e) {
+      for (lijst5* v : {&stamkabel_blok40_veiligheden[0], &verdeelnet_voeding_veiligheid})
+        x.d.kladblok(*v).extrakabel[e].cu_ipv_al = waarde_van<bool>(p);
+    });
+    t.geheel(f571, ENKEL_EXTRAKABEL(nul)).haak([](VastLezing& x, void* p, int e) {
+      for (lijst5* v : {&stamkabel_blok40_veiligheden[0], &verdeelnet_voeding_veiligheid})
+        x.d.kladblok(*v).extrakabel[e].nul = waarde_van<int>(p);
+    });
+  });
+  // 572 takes a delayed-trip multiple of 1 or more only.
+  t.weg(formaat(572), OudSoort::reeel)
+      .reeel(formaat(572), DOEL(Imax_bij_magnvertraagd))
+      .alleen_boven(std::nextafter(1.0, 0.0));
+}
+
+// 575 to 600: what followed the user devices, the SIL values and the lighting parameters.
+void reserve_575_600(Tabel& t) {
+  using enum Vastdoel;
+  const Formaten f575 = formaat(575);
+  t.geheel(f575, DOEL(projectwaarde_b))
+      .geheel(f575, PARAMETER(veld_16))
+      .herhaal(1, 4, [&] { t.weg(f575, OudSoort::geheel); })
+      .herhaal(1, 3, [&] { t.weg(f575, OudSoort::reeel); });
+  vast_extrakabelgroepen_575(t);
+  vast_extrakabelgroepen_575(t);
+  // The selectivity of the devices, stored plus one. Its writer wrote row 50 twice in the last pair and
+  // never row 51; row 51 takes its own lines here.
+  t.geheel(f575, ENKEL_KABEL(stroomvoerendeaders));
+  const auto plus_een = [&](Formaten f) {
+    t.geheel(f, APPARAAT(selektiviteit)).bereik(INT_MIN, INT_MAX - 1).haak([](VastLezing&, void* p, int) {
+      ++waarde_van<int>(p);
+    });
+  };
+  per_positie(t,
+              {{f575, enkel},
+               {f575, voorbeveiliging},
+               {f575, trafo},
+               {f575, generator, 1, 4},
+               {f575, trafo_hs},
+               {f575, stam40},
+               {f575, stam41}},
+              plus_een);
+  for (int r = 1; r <= 51; ++r) op(t, netwerkrij, r, [&] { plus_een(f575), plus_een(f575); });
+  per_positie(t, {{f575, voeding}}, plus_een);
+  // 577: the end of trunk cable 0's table.
+  t.geheel(formaat(577), STAM(ring)).reeel(formaat(577), STAM(main_lengte[15]));
+  // 580: a few devices' definite-time points.
+  const Formaten f580 = formaat(580);
+  t.boolean(f580, ENKEL_KABEL(spanningsverlies_bij_stroom_iz));
+  const auto dt = [&](Formaten f) {
+    t.reeel(f, APPARAAT(dt_t4))
+        .reeel(f, APPARAAT(dt_t3))
+        .reeel(f, APPARAAT(dt_t2))
+        .reeel(f, APPARAAT(dt_t1))
+        .reeel(f, APPARAAT(dt_i4))
+        .reeel(f, APPARAAT(dt_i2))
+        .reeel(f, APPARAAT(dt_i1));
+  };
+  per_positie(t,
+              {{f580, enkel},
+               {f580, voorbeveiliging},
+               {f580, trafo},
+               {f580, stam40},
+               {f580, stam41},
+               {f580, voeding}},
+              dt);
+  t.herhaal(1, 7, [&] { t.weg(f580, OudSoort::reeel); });
+  per_positie(t, {{f580, voeding}}, dt);
+  vast_stepup(t, formaat(581), {});
+  // 590: spare reals, then one flag for the first four generators.
+  t.herhaal(1, 216, [&] { t.weg(formaat(590), OudSoort::reeel); })
+      .boolean(formaat(590), [](VastLezing& x, int) { return &x.d.kladblok(rekenparameters).veld_24[1]; })
+      .haak(vast_generatorvlaggen);
+  // 591: the transformer links, then the thermal start times. Its writer wrote row 50 twice in each
+  // pass and never row 51; row 51 takes its own line here.
+  const Formaten f591 = formaat(591);
+  t.boolean(f591, PARAMETER(veld_28))
+      .boolean(f591, DOEL(trafo_gekoppeld_enkel))
+      .boolean(f591, [](VastLezing& x, int) { return &x.d.kladblok(trafo_gekoppeld_stamkabel)[0]; })
+      .boolean(f591, DOEL(trafo_gekoppeld_verdeelnet))
+      .weg(f591, OudSoort::tekst);
+  per_positie(t,
+              {{f591, enkel},
+               {f591, voorbeveiliging},
+               {f591, trafo},
+               {f591, trafo_hs},
+               {f591, generator, 1, 4},
+               {f591, stam40},
+               {f591, stam41},
+               {f591, voeding, 0, 0, 2},
+               {f591, netwerkrij, 1, 51, 4},
+               {f591, voeding}},
+              [&](Formaten f) { t.reeel(f, APPARAAT(tijd_thermisch_vanaf)); });
+  // 600: values with a lower limit, and the single cable's circuit integrity in a fire.
+  const Formaten f600 = formaat(600);
+  t.reeel(f600, PARAMETER(veld_48))
+      .haak([](VastLezing&, void* p, int) { ondergrens(waarde_van<double>(p), 0.001, 0.05); })
+      .reeel(f600, PARAMETER(veld_49))
+      .haak([](VastLezing&, void* p, int) { ondergrens(waarde_van<double>(p), 0.001, 0.5); })
+      .reeel(f600, ENKEL_KABEL(grondkabeldiepte))
+      .haak([](VastLezing&, void* p, int) { ondergrens(waarde_van<double>(p), 0.0001, 0.6); })
+      .weg(f600, OudSoort::tekst)
+      .schrijf_als(OudSoort::geheel)
+      .haak([](VastLezing& x, void* p, int) {
+        x.d.kladblok(enkel_kabel).is_fb = vlag_of_getal(waarde_van<QString>(p), 60);
+      })
+      .boolean(f600, ENKEL_KABEL(fb_spanningsverlieshandhaventijdensbrand))
+      .weg(f600, OudSoort::tekst)
+      .geheel(f600, ENKEL_KABEL(fb_deel));
 }
 
 void reserve_603(Tabel& t) {
@@ -166,6 +344,8 @@ void reserve_642(Tabel& t) {
 
 OudTabel<VastLezing> maak_eindreserve() {
   Tabel t;
+  reserve_564_574(t);
+  reserve_575_600(t);
   // 601
   t.reeel(formaat(601), [](VastLezing& x, int) { return &x.d.kladblok(rekenparameters).veld_13; });
   // 602
@@ -202,6 +382,9 @@ OudTabel<VastLezing> maak_eindreserve() {
 }
 
 #undef DOEL
+#undef BLOK_C
+#undef PARAMETER
+#undef ENKEL_EXTRAKABEL
 #undef ENKEL_CIRCUIT
 #undef ENKEL_KABEL
 #undef KABEL
@@ -219,5 +402,26 @@ const OudTabel<VastLezing>& vast_eindreserve() {
 }
 
 int vast_eindreserve_grootte(int formaat) {
-  return formaat <= 603 ? 500 : formaat <= 620 ? 1000 : 3000;
+  switch (formaat) {
+    case 564:
+      return 20;
+    case 565:
+    case 566:
+    case 567:
+    case 568:
+    case 569:
+      return 300;
+    case 570:
+      return 402;
+    case 575:
+      return 488;
+    case 576:
+      return 460;
+    case 577:
+      return 490;
+    case 580:
+      return 476;
+    default:
+      return formaat <= 603 ? 500 : formaat <= 620 ? 1000 : 3000;
+  }
 }

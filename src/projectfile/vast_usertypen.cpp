@@ -1,17 +1,21 @@
-// The user's own devices (328 lines, 360 from 640) and, from 640, cable constructions (1648 lines, 1640
-// in 642), SIL (38), the lighting parameters (11), the arrays of project block a (24) and, in 642, the
-// fire-class choice of the single cable (12) of the fixed-layout formats. The user types replace
-// catalogue entries 1 to 8.
+// The user's own devices (328 lines, 360 from 640; 576 adds the checker and the report language) and,
+// from 640, cable constructions (1648 lines, 1640 in 642), SIL (38, from 576), the lighting parameters
+// (11, from 577), the arrays of project block a (24, from 580) and, in 642, the fire-class choice of
+// the single cable (12) of the fixed-layout formats. The user types replace catalogue entries 1 to 8.
+#include "common/instellingen.h"
 #include "model/modules.h"
 #include "model/parameters.h"
+#include "model/projektinfo.h"
 #include "projectfile/catalogi.h"
 #include "projectfile/vast_project.h"
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 642);
-constexpr Formaten tot_640 = formaten(601, 633);
+constexpr Formaten alle = formaten(564, 642);
+constexpr Formaten tot_640 = formaten(564, 633);
 constexpr Formaten vanaf_640 = formaten(640, 642);
+constexpr Formaten sil = formaten(576, 642);
+constexpr Formaten licht = formaten(577, 642);
 
 // The index of a row is device × 100 + point.
 #define PUNT(veld)                                                                 \
@@ -35,6 +39,11 @@ OudTabel<VastLezing> maak_usertypen() {
         .herhaal(11, 20, [&] { t.reeel(alle, PUNT(user_punt_stroom)); })
         .herhaal(11, 20, [&] { t.reeel(alle, PUNT(user_punt_tijd)); });
   });
+  // 576 names the checker and the report language here; 577 moves them to the header.
+  t.tekst(formaat(576), [](VastLezing& x, int) { return &x.d.kladblok(projektinfo).checked_by; })
+      .geheel(formaat(576), [](VastLezing& x, int) { return &x.d.kladblok(taal_keuze); })
+      .haak([](VastLezing&, void* p, int) { check_index_0_tot_5(waarde_van<int>(p)); })
+      .benoem("taal");
   return t;
 }
 
@@ -111,62 +120,65 @@ OudTabel<VastLezing> maak_user_kabels() {
 
 OudTabel<VastLezing> maak_sil_verlichting() {
   OudTabel<VastLezing> t;
-  t.geheel(alle, SIL(c))
-      .geheel(alle, SIL(f))
-      .geheel(alle, SIL(p))
-      .geheel(alle, SIL(w))
-      .tekst(alle, SIL(component1))
-      .tekst(alle, SIL(component11))
-      .tekst(alle, SIL(component2))
-      .tekst(alle, SIL(component21))
-      .tekst(alle, SIL(component3))
-      .tekst(alle, SIL(component31))
-      .tekst(alle, SIL(component4))
-      .tekst(alle, SIL(component41))
-      .tekst(alle, SIL(component5))
-      .tekst(alle, SIL(component51))
-      .tekst(alle, SIL(component6))
-      .tekst(alle, SIL(component61))
-      .tekst(alle, SIL(component7))
-      .tekst(alle, SIL(component71))
-      .tekst(alle, SIL(component8))
-      .tekst(alle, SIL(component81))
-      .reeel(alle, SIL(fk1))
-      .reeel(alle, SIL(fk11))
-      .reeel(alle, SIL(fk2))
-      .reeel(alle, SIL(fk21))
-      .reeel(alle, SIL(fk3))
-      .reeel(alle, SIL(fk31))
-      .reeel(alle, SIL(fk4))
-      .reeel(alle, SIL(fk41))
-      .reeel(alle, SIL(fk5))
-      .reeel(alle, SIL(fk51))
-      .reeel(alle, SIL(fk6))
-      .reeel(alle, SIL(fk61))
-      .reeel(alle, SIL(fk7))
-      .reeel(alle, SIL(fk71))
-      .reeel(alle, SIL(fk8))
-      .reeel(alle, SIL(fk81))
-      .boolean(alle, SIL(simpel))
-      .geheel(alle, SIL(redundant))
+  t.geheel(sil, SIL(c))
+      .geheel(sil, SIL(f))
+      .geheel(sil, SIL(p))
+      .geheel(sil, SIL(w))
+      .tekst(sil, SIL(component1))
+      .tekst(sil, SIL(component11))
+      .tekst(sil, SIL(component2))
+      .tekst(sil, SIL(component21))
+      .tekst(sil, SIL(component3))
+      .tekst(sil, SIL(component31))
+      .tekst(sil, SIL(component4))
+      .tekst(sil, SIL(component41))
+      .tekst(sil, SIL(component5))
+      .tekst(sil, SIL(component51))
+      .tekst(sil, SIL(component6))
+      .tekst(sil, SIL(component61))
+      .tekst(sil, SIL(component7))
+      .tekst(sil, SIL(component71))
+      .tekst(sil, SIL(component8))
+      .tekst(sil, SIL(component81))
+      .reeel(sil, SIL(fk1))
+      .reeel(sil, SIL(fk11))
+      .reeel(sil, SIL(fk2))
+      .reeel(sil, SIL(fk21))
+      .reeel(sil, SIL(fk3))
+      .reeel(sil, SIL(fk31))
+      .reeel(sil, SIL(fk4))
+      .reeel(sil, SIL(fk41))
+      .reeel(sil, SIL(fk5))
+      .reeel(sil, SIL(fk51))
+      .reeel(sil, SIL(fk6))
+      .reeel(sil, SIL(fk61))
+      .reeel(sil, SIL(fk7))
+      .reeel(sil, SIL(fk71))
+      .reeel(sil, SIL(fk8))
+      .reeel(sil, SIL(fk81))
+      .boolean(sil, SIL(simpel))
+      .geheel(sil, SIL(redundant))
       // The photovoltaic design current divides by fields 4, 8 and 9: a 0 there keeps the default.
-      .reeel(alle, LICHT(veld_1))
-      .reeel(alle, LICHT(veld_2))
-      .boolean(alle, LICHT(veld_3))
-      .reeel(alle, LICHT(veld_4))
+      .reeel(licht, LICHT(veld_1))
+      .reeel(licht, LICHT(veld_2))
+      .boolean(licht, LICHT(veld_3))
+      .reeel(licht, LICHT(veld_4))
       .alleen_boven(0)
-      .reeel(alle, LICHT(veld_5))
-      .reeel(alle, LICHT(veld_6))
-      .reeel(alle, LICHT(veld_7))
-      .reeel(alle, LICHT(veld_8))
+      .reeel(licht, LICHT(veld_5))
+      .reeel(licht, LICHT(veld_6))
+      .reeel(licht, LICHT(veld_7))
+      .reeel(licht, LICHT(veld_8))
       .alleen_boven(0)
-      .reeel(alle, LICHT(veld_9))
+      .reeel(licht, LICHT(veld_9))
       .alleen_boven(0)
-      .reeel(alle, LICHT(veld_10))
-      .reeel(alle, LICHT(veld_11))
+      .reeel(licht, LICHT(veld_10))
+      .reeel(licht, LICHT(veld_11))
       .herhaal(1, 12, [&] {
-        t.reeel(alle, [](VastLezing& x, int i) { return &x.d.kladblok(projectblok_a).veld_1[i]; })
-            .geheel(alle, [](VastLezing& x, int i) { return &x.d.kladblok(projectblok_a).veld_2[i]; });
+        t.reeel(formaten(580, 642), [](VastLezing& x, int i) {
+           return &x.d.kladblok(projectblok_a).veld_1[i];
+         }).geheel(formaten(580, 642), [](VastLezing& x, int i) {
+          return &x.d.kladblok(projectblok_a).veld_2[i];
+        });
       });
   // 642: the single cable's fire-class choice, with lines of the chooser that are not kept.
   const Formaten f642 = formaat(642);

@@ -1,10 +1,12 @@
-// The device block of the fixed-layout formats: 20 lines up to 632, 21 in 633 and 640, 22 in 641 and
-// 26 in 642.
+// The device block of the fixed-layout formats: 17 lines up to 566, 18 from 567, 19 in 581 to 591, 20
+// in 592 to 632, 21 in 633 and 640, 22 in 641 and 26 in 642.
 #include "projectfile/vast_project.h"
 
 namespace {
 
-constexpr Formaten alle = formaten(601, 642);
+constexpr Formaten alle = formaten(564, 642);
+constexpr Formaten tot_581 = formaten(564, 580);
+constexpr Formaten vanaf_581 = formaten(581, 642);
 constexpr Formaten f642 = formaat(642);
 
 #define APPARAAT(veld) [](VastLezing& x, int) { return &x.apparaat->veld; }
@@ -25,9 +27,16 @@ void limiterend_642(VastLezing& x, void* p, int) {
     x.lezer().weiger(LeesFoutSoort::geen_geheel_getal, regel);
 }
 
+// 566: a device whose cable block held 2 on its first line carries a static load entered as a current.
+void circuit_566(VastLezing& x, void*, int) {
+  if (x.formaat == 566 && x.positie && x.positie->koppeling && x.kabelregel1.at(x.positie->koppeling) == 2)
+    x.apparaat->circuit = 50;
+}
+
 OudTabel<VastLezing> maak_veiligheidblok() {
   OudTabel<VastLezing> t;
   t.geheel(alle, APPARAAT(circuit))
+      .haak(circuit_566)
       .reeel(alle, APPARAAT(zekering))
       // A position in the device catalogue of its day; the steps after loading give the default type.
       .geheel(alle, APPARAAT(veiligheidtype_volgnr))
@@ -35,26 +44,33 @@ OudTabel<VastLezing> maak_veiligheidblok() {
       .geheel(alle, APPARAAT(fuse_plus))
       .reeel(alle, APPARAAT(magnetische_instelling))
       .geheel(alle, APPARAAT(th_bev))
-      .reeel(alle, APPARAAT(dt_t4))
-      .reeel(alle, APPARAAT(dt_t3))
-      .reeel(alle, APPARAAT(dt_t2))
-      .reeel(alle, APPARAAT(dt_t1))
-      .reeel(alle, APPARAAT(dt_i4))
-      .reeel(alle, APPARAAT(dt_i2))
-      .reeel(alle, APPARAAT(dt_i1))
+      .boolean(tot_581, APPARAAT(electrip))
+      .reeel(tot_581, APPARAAT(electrip_t1))
+      .reeel(tot_581, APPARAAT(electrip_I1))
+      .reeel(tot_581, APPARAAT(electrip_t12))
+      .reeel(tot_581, APPARAAT(electrip_t2))
+      .reeel(tot_581, APPARAAT(electrip_I2))
+      .reeel(vanaf_581, APPARAAT(dt_t4))
+      .reeel(vanaf_581, APPARAAT(dt_t3))
+      .reeel(vanaf_581, APPARAAT(dt_t2))
+      .reeel(vanaf_581, APPARAAT(dt_t1))
+      .reeel(vanaf_581, APPARAAT(dt_i4))
+      .reeel(vanaf_581, APPARAAT(dt_i2))
+      .reeel(vanaf_581, APPARAAT(dt_i1))
       .tekst(f642, APPARAAT(note1))
       .tekst(f642, APPARAAT(note2))
       .reeel(alle, APPARAAT(inverse_k_waarde))
       .boolean(alle, APPARAAT(aardlek))
-      .geheel(alle, APPARAAT(selektiviteit))
+      .vlag_geheel(formaten(564, 575), APPARAAT(selektiviteit), 3, 1)
+      .geheel(formaten(576, 642), APPARAAT(selektiviteit))
       .boolean(f642, APPARAAT(parallel_gezamenlijk_beveiligd))
-      .vlag_geheel(formaten(601, 641), APPARAAT(limiterend))
+      .vlag_geheel(formaten(564, 641), APPARAAT(limiterend))
       .weg(f642, OudSoort::tekst)
       .schrijf_als(OudSoort::geheel)
       .haak(limiterend_642)
       .benoem("limiterend")
-      .reeel(alle, APPARAAT(tijd_magn_vanaf))
-      .reeel(alle, APPARAAT(tijd_thermisch_vanaf))
+      .reeel(formaten(567, 642), APPARAAT(tijd_magn_vanaf))
+      .reeel(formaten(592, 642), APPARAAT(tijd_thermisch_vanaf))
       .weg(f642, OudSoort::reeel)
       .geheel(alle, APPARAAT(temp_panel))
       .boolean(formaten(633, 642), APPARAAT(automaten_tegen_elkaar))

@@ -44,6 +44,16 @@ enum class Mijlpaal {
 template <class I>
 concept GeheelType = std::integral<I> && !std::same_as<I, bool>;
 
+// A value the writer could not write as it stands, so that the file stays readable: a real that is not
+// a number (written as 0) or infinite (written as the largest value), or a count outside what the
+// reader accepts (written at the nearest end).
+struct Schrijfafwijking {
+  int regel;                // line of the file
+  std::string_view sectie;  // the heading of the circuit-block section it lies in; empty outside them
+  QString waarde;           // the value as the records held it
+  QString geschreven;       // the line written instead
+};
+
 class VeldSchrijver {
  public:
   static constexpr bool lezen = false;
@@ -55,18 +65,36 @@ class VeldSchrijver {
     s_.geheel(static_cast<qint64>(w));
   }
   // A value outside the range the reader accepts is written at the nearest end, so that every file
-  // the program writes reads back.
+  // the program writes reads back; it is noted among the deviations.
   template <GeheelType I>
   void geheel_bereik(I& w, qint64 laagste, qint64 hoogste) {
-    s_.geheel(std::clamp(static_cast<qint64>(w), laagste, hoogste));
+    const qint64 x = std::clamp(static_cast<qint64>(w), laagste, hoogste);
+    if (x != static_cast<qint64>(w))
+      noteer(QString::number(static_cast<qint64>(w)) + QStringLiteral(" (") + QString::number(laagste) +
+                 QStringLiteral("..") + QString::number(hoogste) + QLatin1Char(')'),
+             QString::number(x));
+    s_.geheel(x);
   }
-  void reeel(double& w) { s_.reeel(w); }
+  void reeel(double& w) {
+    if (!std::isfinite(w))
+      noteer(QString::number(w), QString::number(std::isnan(w) ? 0.0
+                                                 : w > 0     ? std::numeric_limits<double>::max()
+                                                             : -std::numeric_limits<double>::max(),
+                                                 'g', 15));
+    s_.reeel(w);
+  }
   void boolean(bool& w) { s_.boolean(w); }
   void tekst(QString& w, int = 0) { s_.tekst(w); }
   void vuller_geheel() { s_.regel("0"); }
   void vuller_reeel() { s_.regel("0"); }
-  void kop(std::string_view regel) { s_.regel(regel); }
-  void einde(std::string_view regel, int = 0) { s_.regel(regel); }
+  void kop(std::string_view regel) {
+    sectie_ = regel;
+    s_.regel(regel);
+  }
+  void einde(std::string_view regel, int = 0) {
+    sectie_ = {};
+    s_.regel(regel);
+  }
   // A section's reserve: the fields `velden` writes, then "0" lines up to `regels` lines.
   template <class F>
   void reserve(int regels, F&& velden) {
@@ -88,9 +116,14 @@ class VeldSchrijver {
   RegelSchrijver& schrijver() { return s_; }
 
   std::function<void(Mijlpaal)> bij_mijlpaal;
+  std::vector<Schrijfafwijking> afwijkingen;
 
  private:
+  void noteer(const QString& waarde, const QString& geschreven) {
+    afwijkingen.push_back({s_.regels() + 1, sectie_, waarde, geschreven});
+  }
   RegelSchrijver& s_;
+  std::string_view sectie_;
 };
 
 class VeldLezer {
@@ -119,15 +152,16 @@ class VeldLezer {
     const double x = l_.reeel();
     if (!l_.fout()) w = x;
   }
+  // In a reserve a spare "0" line, left by a file written before the value existed, reads as false.
   void boolean(bool& w) {
-    const bool x = l_.boolean();
+    const bool x = l_.boolean_strikt(reserve_diepte_ > 0);
     if (!l_.fout()) w = x;
   }
-  // `max` > 0: a text of fixed capacity; a longer line is cut.
+  // `max` > 0: a text of fixed capacity; a longer line is cut, never inside a character.
   void tekst(QString& w, int max = 0) {
     QString x = l_.tekst();
     if (l_.fout()) return;
-    if (max > 0 && x.size() > max) x.truncate(max);
+    if (max > 0 && x.size() > max) x.truncate(x[max - 1].isHighSurrogate() ? max - 1 : max);
     w = std::move(x);
   }
   void vuller_geheel() { l_.geheel(); }
@@ -138,16 +172,25 @@ class VeldLezer {
   template <class F>
   void reserve(int regels, F&& velden) {
     const int begin = l_.regelnummer();
+    ++reserve_diepte_;
     velden();
+    --reserve_diepte_;
     l_.sla_over(regels - (l_.regelnummer() - begin));
   }
-  // The added fields are read only after their "+n" line; a file written before them holds a spare
-  // "0" there, and the fields keep their values.
+  // The added fields are read only after their "+n" line (n from 1); a file written before them holds
+  // a spare "0" there, and the fields keep their values. Any other line refuses the file: skipping the
+  // fields on a damaged marker would lose them silently.
   template <class F>
   void aanvulling(F&& velden) {
     const QStringView r = l_.regel();
+    if (l_.fout() || r == QLatin1String("0")) return;
+    bool cijfers = r.size() >= 2 && r[0] == u'+';
+    for (qsizetype i = 1; cijfers && i < r.size(); ++i) cijfers = r[i] >= u'0' && r[i] <= u'9';
     qint64 n = 0;
-    if (!l_.fout() && r.startsWith(u'+') && lees_geheel_getal(r.mid(1), n) && n >= 1) velden();
+    if (cijfers && lees_geheel_getal(r, n) && n >= 1)
+      velden();
+    else
+      l_.weiger(LeesFoutSoort::verkeerde_regel, r, QStringLiteral("+1"));
   }
   void mijlpaal(Mijlpaal m) {
     if (bij_mijlpaal && !proef_) bij_mijlpaal(m);
@@ -161,6 +204,7 @@ class VeldLezer {
  private:
   RegelLezer& l_;
   bool proef_;
+  int reserve_diepte_ = 0;
 };
 
 // One field of a layout, as the collector finds it.
@@ -282,14 +326,19 @@ double vaste_regel_reeel(V& v, std::string_view tekst) {
 }
 
 // A Boolean of a reserve: "0" (an unused reserve line) also reads as true; `hoofdletters_vrij`: "true"
-// in any case counts, otherwise only "TRUE".
+// in any case counts, otherwise only "TRUE" (another case of it reads false). A line that is neither
+// "0" nor TRUE or FALSE in some case refuses the file.
 template <class V>
 void boolean_nul_is_waar(V& v, bool& w, bool hoofdletters_vrij) {
   if constexpr (V::lezen) {
     const QStringView r = v.lezer().regel();
     if (v.fout()) return;
-    w = r == QLatin1String("0") ||
-        r.compare(QLatin1String("TRUE"), hoofdletters_vrij ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+    const bool waar = r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+    if (!waar && r != QLatin1String("0") && r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0) {
+      v.lezer().weiger(LeesFoutSoort::geen_boolean, r);
+      return;
+    }
+    w = r == QLatin1String("0") || (waar && (hoofdletters_vrij || r == QLatin1String("TRUE")));
   } else {
     v.boolean(w);
   }

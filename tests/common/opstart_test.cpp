@@ -29,8 +29,6 @@ class Opstart : public ::testing::Test {
   void SetUp() override {
     oude_home_ = qgetenv("HOME");
     qputenv("HOME", home_.path().toUtf8());
-    registry_synchroniseer();
-    QFile::remove(registry_map() + QStringLiteral("/ampora.ini"));
     oude_map_ = QDir::currentPath();
     bewaar_ = {registersleutel, documentenmap, bestand_map, bestand_naam, programmamap};
     zoomstap_ = zoomstap;
@@ -45,8 +43,6 @@ class Opstart : public ::testing::Test {
     programmamap = bewaar_[4];
     zoomstap = zoomstap_;
     zet_parameters({});
-    registry_synchroniseer();
-    QFile::remove(registry_map() + QStringLiteral("/ampora.ini"));
   }
   QTemporaryDir home_;
   QByteArray oude_home_;

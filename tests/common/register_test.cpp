@@ -48,16 +48,24 @@ TEST(Register, StoredLanguageIs99UnlessAWholeNumber) {
 
 TEST(RecenteBestanden, FoundEntryMovesToFrontOthersShiftDown) {
   vul_lijst();
-  zet_in_recente_bestanden(K, QStringLiteral("/MAP5"), QStringLiteral("bestand5"), QStringLiteral("AMX"));
-  EXPECT_EQ(recent(0, 1), QStringLiteral("/MAP5"));  // rewritten in the new letter case
+  zet_in_recente_bestanden(K, QStringLiteral("/map5"), QStringLiteral("bestand5"), QStringLiteral("amx"));
+  EXPECT_EQ(recent(1, 1), QStringLiteral("bestand5"));
   EXPECT_EQ(recent(1, 2), QStringLiteral("bestand1"));
   EXPECT_EQ(recent(1, 5), QStringLiteral("bestand4"));
   EXPECT_EQ(recent(1, 6), QStringLiteral("bestand6"));
   EXPECT_EQ(recent(1, 19), QStringLiteral("bestand19"));
 
   // The same file again leaves the order as it is.
-  zet_in_recente_bestanden(K, QStringLiteral("/MAP5"), QStringLiteral("bestand5"), QStringLiteral("AMX"));
+  zet_in_recente_bestanden(K, QStringLiteral("/map5"), QStringLiteral("bestand5"), QStringLiteral("amx"));
   EXPECT_EQ(recent(1, 2), QStringLiteral("bestand1"));
+}
+
+TEST(RecenteBestanden, NamesThatDifferOnlyInCaseAreDifferentFiles) {
+  vul_lijst();
+  zet_in_recente_bestanden(K, QStringLiteral("/MAP5"), QStringLiteral("Bestand5"), QStringLiteral("amx"));
+  EXPECT_EQ(recent(0, 1), QStringLiteral("/MAP5"));
+  EXPECT_EQ(recent(1, 1), QStringLiteral("Bestand5"));
+  EXPECT_EQ(recent(1, 6), QStringLiteral("bestand5")) << "the other file keeps its place, one down";
 }
 
 TEST(RecenteBestanden, NewFileDropsTheLastEntryAndSwitchRLeavesTheListAlone) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <clocale>
+#include <string>
 
 #include "common/tekstbestand.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
+#include "volle_schijf.h"
 
 namespace {
 QString schrijf(const QTemporaryDir& d, const char* naam, const QByteArray& inhoud) {
@@ -56,6 +61,9 @@ TEST(TekstBestand, MissingFileShowsTheOpenMessageCopiesTheNameAndHaltsOnlyWhenAs
   EXPECT_EQ(m.args.tekst[1][1], pad + QStringLiteral(".  (file name has been copied to clipboard)"));
   EXPECT_EQ(test_platform().klembord, pad);
   EXPECT_TRUE(test_platform().stops.empty());
+  // The reason and the call-site number are kept apart in every language.
+  EXPECT_EQ(m.args.tekst[1][0], geef_io_fouttekst(2) + QStringLiteral(", error 975 while file open: "));
+  EXPECT_EQ(m.args.tekst[2][0], geef_io_fouttekst(2) + QStringLiteral(", Fehler 975 während des Öffnens der Datei: "));
 
   EXPECT_FALSE(open_tekstbestand_lezen(f, pad, true, 975));
   ASSERT_EQ(test_platform().stops.size(), 1u);
@@ -99,6 +107,26 @@ TEST(RegelLijst, CursorWalksThenGivesEmptyLinesAndEmptyFileFails) {
   EXPECT_EQ(test_presenter().meldingen.size(), 2u);
 }
 
+TEST(RegelLijst, TheByteOrderMarkDecidesTheEncoding) {
+  QTemporaryDir d;
+  struct Geval {
+    const char* wat;
+    QByteArray bytes;
+  };
+  const Geval gevallen[] = {
+      {"code page", QByteArray("Gr\xF6\xDF" "e \x80\r\nx\r\n")},
+      {"UTF-8", QByteArray("\xEF\xBB\xBF" "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC\r\nx\r\n")},
+      {"UTF-16 little-endian", QByteArray("\xFF\xFEG\0r\0\xF6\0\xDF\0e\0 \0\xAC\x20\r\0\n\0x\0\r\0\n\0", 26)},
+      {"UTF-16 big-endian", QByteArray("\xFE\xFF\0G\0r\0\xF6\0\xDF\0e\0 \x20\xAC\0\r\0\n\0x\0\r\0\n", 26)},
+  };
+  for (const Geval& g : gevallen) {
+    QStringList lijst;
+    int cursor = 0;
+    ASSERT_TRUE(laad_bestand_in_lijst(lijst, schrijf(d, "b.txt", g.bytes), cursor)) << g.wat;
+    EXPECT_EQ(lijst, QStringList({QStringLiteral("Größe €"), QStringLiteral("x")})) << g.wat;
+  }
+}
+
 TEST(KopieerBestand, NeverOverwritesWithoutReplaceAndNeverReportsAFailedCopyAsDone) {
   QTemporaryDir d;
   const QString bron = schrijf(d, "bron.txt", "nieuw");
@@ -125,6 +153,38 @@ TEST(KopieerBestand, NeverOverwritesWithoutReplaceAndNeverReportsAFailedCopyAsDo
             QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"));
 }
 
+TEST(KopieerBestand, ACopyThatFailsHalfWayKeepsTheOldDestinationAndNamesTheReason) {
+  QTemporaryDir d;
+  const QString bron = schrijf(d, "project.amx", QByteArray(8192, 'x'));
+  const QString doel = schrijf(d, "project.bak", "previous backup");
+  {
+    VolleSchijf vol(1000);
+    EXPECT_FALSE(kopieer_bestand(bron, doel, true, false, false, true));
+  }
+  QFile f(doel);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("previous backup"));
+  EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).endsWith(geef_io_fouttekst(EFBIG)))
+      << test_presenter().meldingen[0].regel(1).toStdString();
+}
+
+TEST(VeiligSchrijven, WhatAnInterruptedWriteLeftIsRemovedAtTheNextWriteOfThatFile) {
+  QTemporaryDir d;
+  const char* weg[] = {"p.amx.ampora-AbC123.tmp", "p.amx.ampora-000000.tmp"};
+  const char* blijft[] = {"p.amx.backup", "p.amx.ampora-AbC12.tmp", "q.amx.ampora-AbC123.tmp",
+                          "p.amx.ampora-AbC1234.tmp", "p.amx.XyZ123"};
+  for (const char* n : weg) schrijf(d, n, "761\r\n");
+  for (const char* n : blijft) schrijf(d, n, "761\r\n");
+  QString fout;
+  ASSERT_TRUE(schrijf_bestand_veilig(d.filePath(QStringLiteral("p.amx")), "new", fout));
+  QStringList verwacht = {QStringLiteral("p.amx")};
+  for (const char* n : blijft) verwacht << QString::fromLatin1(n);
+  verwacht.sort();
+  EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), verwacht);
+}
+
 TEST(Bestandsnaam, ExtensionCheckStripsAndAppends) {
   QString n = QStringLiteral("a.Pdf");
   EXPECT_TRUE(check_extensie(n, QStringLiteral("pdf"), true, false));
@@ -139,4 +199,37 @@ TEST(Bestandsnaam, ExtensionCheckStripsAndAppends) {
   EXPECT_EQ(geef_bestandsgrootte(QStringLiteral("/nonexistent/file")), -1);
   EXPECT_EQ(geef_bestandsdatum(QStringLiteral("/nonexistent/file")), QStringLiteral("00000000"));
   EXPECT_EQ(geef_io_fouttekst(0), QStringLiteral("No errors"));
+}
+
+// The C library's number conversions follow the locale (Qt sets it from the environment); files and
+// settings must not.
+TEST(TekstBestand, NumbersOfFilesAndSettingsAreTheSameInADutchOrGermanLocale) {
+  const std::string vorige = std::setlocale(LC_ALL, nullptr);
+  bool gezet = false;
+  for (const char* l : {"nl_NL.UTF-8", "de_DE.UTF-8", "nl_NL.utf8", "de_DE.utf8"})
+    if (std::setlocale(LC_ALL, l)) {
+      gezet = true;
+      break;
+    }
+  if (!gezet) GTEST_SKIP() << "no Dutch or German locale installed";
+  EXPECT_EQ(formatteer_real(-1234.5), QStringLiteral("-1.23450000000000E+0003"));
+  EXPECT_EQ(formatteer_real(0.0), QStringLiteral(" 0.00000000000000E+0000"));
+  double d = 0;
+  EXPECT_TRUE(lees_bestandsgetal(u"1.5", d));
+  EXPECT_EQ(d, 1.5);
+  EXPECT_FALSE(lees_bestandsgetal(u"1,5", d));
+  std::setlocale(LC_ALL, vorige.c_str());
+}
+
+TEST(TekstBestand, FileNumbersAreOneDecimalNumberAndNothingElse) {
+  double d = 0;
+  for (const char* goed : {"0", "-0.5", "+12", ".5", "5.", "1e3", "2.30000000000000E+0002"})
+    EXPECT_TRUE(lees_bestandsgetal(QString::fromLatin1(goed), d)) << goed;
+  for (const char* fout : {"", "+", "-", "+-1", "1,5", "1 5", " 1", "inf", "nan", "0x10", "1e999", "١"})
+    EXPECT_FALSE(lees_bestandsgetal(QString::fromUtf8(fout), d)) << fout;
+  qint64 g = 0;
+  EXPECT_TRUE(lees_bestandsgeheel(u"-2000", g));
+  EXPECT_EQ(g, -2000);
+  for (const char* fout : {"1.0", "1e3", " 1", "99999999999999999999"})
+    EXPECT_FALSE(lees_bestandsgeheel(QString::fromLatin1(fout), g)) << fout;
 }

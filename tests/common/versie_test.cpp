@@ -23,11 +23,9 @@ void schrijf(const char* naam, const QString& waarde) {
 class VersieOuderdom : public ::testing::Test {
  protected:
   void SetUp() override {
-    QFile::remove(registry_map() + QStringLiteral("/ampora.ini"));
     registersleutel = K;
     schrijf("language", QStringLiteral("1"));  // the key exists, as after the installation
   }
-  void TearDown() override { QFile::remove(registry_map() + QStringLiteral("/ampora.ini")); }
 
   // The running version registered on the given date, with the start counter at `teller`.
   void registreer(const QDate& datum, int teller) {

@@ -351,7 +351,7 @@ TEST(DataFiles, MiniatureBreakersTripWithinTheBandsOfIec60898) {
 }
 
 TEST(DataFiles, ConductorResistancesOfIec60228UnderlieTheScreenEquivalents) {
-  QFile f(qEnvironmentVariable("AMPORA_SOURCE_DIR", ".") + "/tools/data/iec60228_class2.csv");
+  QFile f(test_bron_map() + "/tools/data/iec60228_class2.csv");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
   QMap<double, std::pair<double, double>> weerstand;  // size -> (Cu, Al) Ohm/km, 0 when not made
   for (const QString& regel : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {
@@ -420,7 +420,7 @@ TEST(DataFiles, ObsoleteTransformerMotorAndMountingFilesFollowTheirLayouts) {
 }
 
 TEST(DataFiles, MotorEfficiencyClassesRiseWithClassAndPower) {
-  QFile f(qEnvironmentVariable("AMPORA_SOURCE_DIR", ".") + "/tools/data/iec60034_30_1_50hz.csv");
+  QFile f(test_bron_map() + "/tools/data/iec60034_30_1_50hz.csv");
   ASSERT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text));
   std::vector<std::vector<double>> rijen;
   for (const QString& regel : QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)) {

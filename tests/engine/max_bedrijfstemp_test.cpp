@@ -34,7 +34,7 @@ TEST_P(MaxBedrijfstemp, WarnsBelowAmbientPlusTenAndCorrectsOnRequest) {
   if (g.antwoord != 0) {
     const OpgenomenMelding& m = test_presenter().meldingen[0];
     EXPECT_EQ(m.args.soort, melding_waarschuwing);
-    EXPECT_EQ(m.args.knop[1][0], QStringLiteral("true"));
+    EXPECT_EQ(m.args.knop[1][0], QStringLiteral("That's right"));
     EXPECT_EQ(m.args.knop[1][1], QStringLiteral("correct"));
     EXPECT_EQ(m.args.tekst[1][1], QStringLiteral("The maximum operating temperature will be corrected now."));
   }

@@ -27,6 +27,13 @@ Beginstand beginstand;
 }  // namespace
 
 void Rekenomgeving::SetUpTestSuite() {
+  // The records as a fresh start has them: the defaults file sets only its own fields, so what an earlier
+  // suite's calculation left in the others (a parallel count's grouping) would otherwise stay.
+  enkel_circuit = lijst1{};
+  enkel_kabel = lijst2{};
+  enkel_kabel_route2 = lijst2{};
+  enkel_veiligheid = lijst5{};
+  enkel_veiligheid_serie = lijst5{};
   programmamap = test_data_map();
   schrijf_registry_string(registersleutel, "Voltage_LS", "400");
   schrijf_registry_string(registersleutel, "Voltage_MS", "10000");

@@ -18,8 +18,7 @@
 
 namespace {
 QStringList lees_lijst(const QString& naam) {
-  QFile f(qEnvironmentVariable("AMPORA_SOURCE_DIR", QStringLiteral(".")) + QStringLiteral("/tests/help/") +
-          naam);
+  QFile f(test_bron_map() + QStringLiteral("/tests/help/") + naam);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << naam.toStdString();
   QStringList regels;
   for (const QByteArray& r : f.readAll().split('\n'))

@@ -118,7 +118,7 @@ TEST_F(Omrekeningen, CurrentRepairsTheCallersVoltageFromTheRegistry) {
   EXPECT_NEAR(bereken_stroom(2300, U, 1, false, false, false, 5), 10.0, 1e-12);
   EXPECT_EQ(U, 230);
   ASSERT_EQ(meldingen().size(), 2u);
-  EXPECT_TRUE(meldingen()[0].regel(0).startsWith("Program error nr 99223-5, (devide by zero), "));
+  EXPECT_TRUE(meldingen()[0].regel(0).startsWith("Input error nr 99223-5, a voltage below 1 V is not possible, "));
 }
 
 TEST_F(Omrekeningen, PowersOfACircuit) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "help/helpinfo.h"
@@ -144,8 +146,9 @@ TEST_F(AdertemperatuurTest, ALifeChoiceMovesTheLimit) {
   k.kbl_adertemp = 83.1;
   check_adertemperatuur(1, 0, QString(), c, k, "a", "advice", "c");
   ASSERT_EQ(meldingen().size(), 1u);
-  EXPECT_EQ(meldingen()[0].regel(0),
-            "The calculated cable core temperature is very high, namely 83.1 °C in stead of 81°C.");
+  // The temperature in the platform's general format, with the system's decimal separator.
+  EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("The calculated cable core temperature is very high, namely 83") +
+                                         QLocale::system().decimalPoint() + QStringLiteral("1 °C in stead of 81°C."));
   EXPECT_EQ(meldingen()[0].regel(1), "\radvice");
   EXPECT_TRUE(meldingen()[0].args.knop[0][1].isEmpty()) << "no help button at 50 Hz";
   k.korterelevensduur = 2;

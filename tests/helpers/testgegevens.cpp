@@ -7,6 +7,7 @@
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/veiligheidstypen.h"
+#include "test_omgeving.h"
 
 namespace {
 constexpr double mm2_reeks[31] = {0.25, 0.5, 0.75, 1,    1.5,  2.5,  4,    6,    10,  16,  25,
@@ -34,9 +35,7 @@ void wis(int v) {
 }  // namespace
 
 QString fixture_map() {
-  const QByteArray d = qgetenv("AMPORA_SOURCE_DIR");
-  return (d.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(d)) +
-         QStringLiteral("/tests/helpers/fixtures");
+  return test_bron_map() + QStringLiteral("/tests/helpers/fixtures");
 }
 
 void zet_kabeltype(int v, const TestType& t) {

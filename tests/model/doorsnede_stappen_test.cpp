@@ -214,7 +214,7 @@ TEST(DoorsnedeStappen, MissingFileIsReportedAndTheLoadGoesOn) {
   doorsnede_stappen[1].armour_CuSt = {};
   EXPECT_FALSE(laad_alle_doorsnede_stappen(maten()));
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral("Error 886 while file open")));
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral(", error 886 while file open")));
   EXPECT_TRUE(test_platform().stops.empty());
   EXPECT_EQ(doorsnede_stappen[1].armour_CuSt[1], basis(1, "armour_CuSt") + 1);  // later files still read
   EXPECT_GT(doorsnede_stappen[1].EarthNeutral_half[13], 0.0);                   // derived from the mm² table

@@ -18,6 +18,7 @@
 #include "model/parameters.h"
 #include "projectfile/projectgegevens.h"
 #include "model/veiligheidstypen.h"
+#include "schone_toestand.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 
@@ -27,25 +28,9 @@ void onthoud_stap(int stap) {
   stappen.push_back(stap);
 }
 
-// The catalogues as the other tests of this program find them: this suite loads the real ones.
-struct BewaardeCatalogi {
-  lijst11 kabels = kabeltypen;
-  int aantal_kabels = aantal_kabeltypen;
-  lijst7 veiligheden = veiligheidstypen;
-  int aantal_veiligheden = aantal_veiligheidtypen;
-  ~BewaardeCatalogi() {
-    kabeltypen = kabels;
-    aantal_kabeltypen = aantal_kabels;
-    veiligheidstypen = veiligheden;
-    aantal_veiligheidtypen = aantal_veiligheden;
-  }
-};
-std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
 
-class Initialisatie : public ::testing::Test {
+class Initialisatie : public EigenCatalogi {
  protected:
-  static void SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
-  static void TearDownTestSuite() { bewaarde_catalogi.reset(); }
   void SetUp() override {
     oude_programmamap = programmamap;
     programmamap = test_data_map();
@@ -77,7 +62,7 @@ TEST_F(Initialisatie, MissingDefaultsFileEndsTheProgramWithCode3AndRunsNothingAf
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_TRUE(
-      test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral("Error 887 while file open")));
+      test_presenter().meldingen[0].args.tekst[1][0].contains(QStringLiteral(", error 887 while file open")));
   EXPECT_EQ(stappen, (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 10, 30}));
   EXPECT_EQ(gids_actief, 0);
 }

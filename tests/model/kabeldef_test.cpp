@@ -17,6 +17,7 @@
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "model/veiligheidstypen.h"
+#include "schone_toestand.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 
@@ -41,25 +42,9 @@ void zet_reg(const char* naam, const QString& w) {
   schrijf_registry_string(registersleutel, QString::fromLatin1(naam), w);
 }
 
-// The catalogues as the other tests of this program find them: this suite loads the real ones.
-struct BewaardeCatalogi {
-  lijst11 kabels = kabeltypen;
-  int aantal_kabels = aantal_kabeltypen;
-  lijst7 veiligheden = veiligheidstypen;
-  int aantal_veiligheden = aantal_veiligheidtypen;
-  ~BewaardeCatalogi() {
-    kabeltypen = kabels;
-    aantal_kabeltypen = aantal_kabels;
-    veiligheidstypen = veiligheden;
-    aantal_veiligheidtypen = aantal_veiligheden;
-  }
-};
-std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
 
-class KabeldefBestand : public ::testing::Test {
+class KabeldefBestand : public EigenCatalogi {
  protected:
-  static void SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
-  static void TearDownTestSuite() { bewaarde_catalogi.reset(); }
   void SetUp() override {
     oude_programmamap = programmamap;
     programmamap = test_data_map();
@@ -188,11 +173,15 @@ TEST_F(KabeldefBestand, VersionMismatchShowsTheMessageEndsTheProgramAndReadsNoth
 }
 
 TEST_F(KabeldefBestand, MissingLineInTheCablesIsReportedOnceAndTheLaterSectionsStillReadRight) {
+  // The records as an earlier start left them: the shifted values of the damaged section keep them.
+  initialiseer_variabelen(geautoriseerd(), -1);
+  test_presenter().wis();
   regels.erase(regels.begin() + zoek(QStringLiteral("---- Section 3, Cable 5"), 30));
   lees();
   ASSERT_EQ(test_presenter().eenvoudig.size(), 1u);
   EXPECT_TRUE(test_presenter().eenvoudig[0].startsWith(QStringLiteral("error in def file, end of cables (")));
-  EXPECT_TRUE(test_presenter().meldingen.empty());
+  EXPECT_TRUE(test_presenter().meldingen.empty()) << test_presenter().meldingen[0].regel(0).toStdString() << " / "
+                                                  << test_presenter().meldingen[0].regel(1).toStdString();
   EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 136);
   EXPECT_EQ(pv_blok80_veiligheid.veiligheidtype_serienr, 1380);
   EXPECT_DOUBLE_EQ(rho_cu, 0.017241);
@@ -207,6 +196,15 @@ TEST_F(KabeldefBestand, ValueThatDoesNotConvertIsReportedAndTheInitialisationGoe
   EXPECT_DOUBLE_EQ(rho_cu, 0.0183) << "keeps the value of the step before the file";
   EXPECT_DOUBLE_EQ(alpha_cu, 0.00393);
   EXPECT_EQ(gids_actief, 1) << "the steps after the file ran";
+}
+
+TEST_F(KabeldefBestand, ASizeSystemTheTablesDoNotHaveIsReportedAndNotTaken) {
+  zet(zoek(QStringLiteral("is_awg:")), QStringLiteral("7"));
+  lees();
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(QStringLiteral("outside 0..3")));
+  EXPECT_GE(enkel_kabel.is_awg, 0);
+  EXPECT_LE(enkel_kabel.is_awg, 3);
 }
 
 TEST_F(KabeldefBestand, RegistryPricesWinFromOneThousandthAndOtherwiseTakeTheFileValue) {

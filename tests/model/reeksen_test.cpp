@@ -77,7 +77,7 @@ TEST(Reeksen, MissingFileEndsTheProgramWithItsCallSite) {
   EXPECT_FALSE(laad_trafozekeringen_range());
   EXPECT_EQ(test_platform().stops, std::vector<int>{3});
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral("Error 8841 while file open")));
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral(", error 8841 while file open")));
 }
 
 }  // namespace

@@ -75,9 +75,8 @@ TEST_F(Register, AnUnusableMediumVoltageIsReportedAndAskedFor) {
     test_presenter().antwoord_waarde(antwoord("15000", "420", "60", 1));
     laad_default_spanning();
     ASSERT_EQ(meldingen().size(), 2u) << slecht;
-    EXPECT_EQ(meldingen()[0].regel(0),
-              QStringLiteral(
-                  "Error 663667\rPossibly does Windows not have access to the Registry HKEY_CURRENT_USER."));
+    EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("Error 663667\rPossibly the settings file ") +
+                                           registry_bestand() + QStringLiteral(" cannot be read or written."));
     EXPECT_EQ(meldingen()[0].regel(1),
               QStringLiteral("It may also be that you have specified a voltage of frequency "
                              "lower than 1 V resp. 1 Hz as standard however."));

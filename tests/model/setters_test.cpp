@@ -169,7 +169,7 @@ TEST(SpanningOveral, ZeroVoltageIsRepairedFromTheRegistry) {
   EXPECT_EQ(enkel_circuit.Unet, 230);
   ASSERT_EQ(test_presenter().meldingen.size(), 2u);
   EXPECT_EQ(test_presenter().meldingen[0].args.tekst[1][0],
-            QStringLiteral("Program error nr 99218-9990, (devide by zero), wrong voltage"));
+            QStringLiteral("Input error nr 99218-9990, a voltage below 1 V is not possible, wrong voltage"));
   EXPECT_EQ(test_presenter().meldingen[1].args.tekst[1][0], QStringLiteral("The voltage was now set to 230 V."));
 }
 
@@ -185,7 +185,10 @@ TEST(CheckSpanning, RepairWritesIntoTheCheckedRecordNotIntoTheSingleCable) {
   EXPECT_EQ(enkel_circuit.Unet, 230);
   EXPECT_FALSE(enkel_circuit.fasen_is_3);
   EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("Voltage_LS")), QStringLiteral("400"));
-  ASSERT_EQ(test_presenter().meldingen.size(), 3u) << "old voltage, registry, voltage set";
+  ASSERT_EQ(test_presenter().meldingen.size(), 3u) << "old voltage, settings, voltage set";
+  EXPECT_EQ(test_presenter().meldingen[1].args.tekst[1][1],
+            QStringLiteral("The problem with the settings file ") + registry_bestand() +
+                QStringLiteral(" must be solved first! A new attempt is now being made, however."));
   EXPECT_EQ(test_presenter().meldingen[2].args.tekst[0][0], QStringLiteral("De spanning werd nu ingesteld op 400 V."));
 
   int u = 5;

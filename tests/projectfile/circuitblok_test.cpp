@@ -34,6 +34,8 @@ std::unique_ptr<Blok> gevuld_blok(bool met_serie) {
   b->v.circuit = 52;
   b->v.softst.ss_aanloopstroom = 2.5;
   b->k2.lengte = b->k.lengte + 10.0;  // route 2 is a route of its own
+  b->k.is_awg = 1;                     // a size system the tables have
+  b->k2.is_awg = 2;
   return b;
 }
 
@@ -184,27 +186,44 @@ TEST(Circuitblok, DamagedBlocksAreRefusedWithTheirLineNumber) {
   EXPECT_EQ(lees(met(778, "end_of_something_else"), *doel).foutnummer, 120);
 }
 
-TEST(Circuitblok, BooleansAndRealsAreReadAsTheFormatAllows) {
+TEST(ProjectRegels, AValueLineHoldsExactlyOneValueOrTheFileIsRefusedThere) {
+  enum Soort { boolean, geheel, reeel };
   struct Geval {
+    Soort soort;
     const char* regel;
-    bool waarde;
+    bool goed;
   };
-  for (const Geval& g : {Geval{"TRUE", true}, Geval{"True", true}, Geval{"true", true}, Geval{"1", false},
-                         Geval{"T", false}, Geval{"", false}, Geval{"FALSE", false}}) {
-    RegelLezer l(QString::fromLatin1(g.regel) + QStringLiteral("\r\n"));
-    EXPECT_EQ(l.boolean(), g.waarde) << g.regel;
-    EXPECT_FALSE(l.fout());
+  const Geval gevallen[] = {
+      {boolean, "TRUE", true},   {boolean, "true", true},     {boolean, "FALSE", true},
+      {boolean, "False", true},  {boolean, "1", false},       {boolean, "T", false},
+      {boolean, "", false},      {boolean, "TRUE ", false},   {boolean, " TRUE", false},
+      {boolean, "0", false},     {geheel, "2000", true},      {geheel, "-1", true},
+      {geheel, " 12", true},     {geheel, "+5", true},        {geheel, "4 00", false},
+      {geheel, "12 ", false},    {geheel, "12\t", false},     {geheel, "1.0", false},
+      {geheel, "", false},       {geheel, "+-1", false},      {geheel, "99999999999999999999", false},
+      {reeel, "0", true},        {reeel, "0.0", true},        {reeel, "12", true},
+      {reeel, " 2.30000000000000E+0002", true},               {reeel, "-5.00000000000000E-0001", true},
+      {reeel, "1e3", true},      {reeel, "", false},          {reeel, "abc", false},
+      {reeel, "1,5", false},     {reeel, "nan", false},       {reeel, "inf", false},
+      {reeel, "1.5.2", false},   {reeel, "4 00", false},      {reeel, "1.5 ", false},
+      {reeel, "0x1p3", false},   {reeel, "1e999", false},
+  };
+  for (const Geval& g : gevallen) {
+    RegelLezer l(QString::fromLatin1(g.regel) + QStringLiteral("\r\nnext\r\n"));
+    if (g.soort == boolean) l.boolean();
+    if (g.soort == geheel) l.geheel();
+    if (g.soort == reeel) l.reeel();
+    EXPECT_EQ(l.fout(), !g.goed) << g.regel;
+    if (!g.goed) {
+      EXPECT_EQ(l.leesfout().regel, 1) << g.regel;
+    }
   }
-  for (const char* r : {"0", "0.0", "12", " 2.30000000000000E+0002", "-5.00000000000000E-0001", "1e3"}) {
-    RegelLezer l(QString::fromLatin1(r));
-    l.reeel();
-    EXPECT_FALSE(l.fout()) << r;
-  }
-  for (const char* r : {"", "abc", "1,5", "nan", "inf", "1.5.2"}) {
-    RegelLezer l(QString::fromLatin1(r) + QStringLiteral("\r\n"));
-    l.reeel();
-    EXPECT_TRUE(l.fout()) << r;
-  }
+  RegelLezer l(QStringLiteral("TRUE\r\ntrue\r\nFALSE\r\n0\r\n"));
+  EXPECT_TRUE(l.boolean());
+  EXPECT_TRUE(l.boolean());
+  EXPECT_FALSE(l.boolean());
+  EXPECT_FALSE(l.boolean_strikt(true)) << "a spare line of a reserve";
+  EXPECT_FALSE(l.fout());
 }
 
 TEST(ProjectRegels, RealsHaveTheFixedFormAndReadBackToTheSameValue) {

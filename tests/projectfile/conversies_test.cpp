@@ -1,5 +1,7 @@
 #include "projectfile/conversies.h"
 
+#include "projectfile/conversie_hulp.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -149,6 +151,18 @@ TEST(Conversies, Format566RaisesDeviceTypesAboveThirtyInRecordsAndColumnSix) {
   EXPECT_EQ(netwerk_cel(6, 1), QStringLiteral("36"));
   EXPECT_EQ(netwerk_cel(6, 2), QStringLiteral("abc"));
   EXPECT_EQ(netwerk_cel(6, 1001), QStringLiteral("31"));
+}
+
+TEST(Conversies, BeforeFormat573EveryTrunkBranchReadFromTheFileMovesFromCode50To51) {
+  stamkabels[0].sub_circuit.fill(0);
+  stamkabels[0].sub_circuit[0] = 50;   // the file's first branch
+  stamkabels[0].sub_circuit[19] = 50;  // its twentieth
+  stamkabels[0].sub_circuit[20] = 50;  // beyond what those formats hold
+  converteer_oude_formaten_1(572);
+  EXPECT_EQ(stamkabels[0].sub_circuit[0], 51);
+  EXPECT_EQ(stamkabels[0].sub_circuit[19], 51);
+  EXPECT_EQ(stamkabels[0].sub_circuit[20], 50);
+  stamkabels[0].sub_circuit.fill(0);
 }
 
 class NaInladen : public ::testing::Test {

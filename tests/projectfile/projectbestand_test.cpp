@@ -2,14 +2,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include "common/notities.h"
 #include "common/register.h"
+#include "common/tekstbestand.h"
+#include "model/undo.h"
 #include "project_hulp.h"
 #include "projectfile/formaten.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
+#include "volle_schijf.h"
 
 namespace {
 
@@ -63,6 +70,8 @@ TEST_F(Projectbestand, AProjectWithVariedValuesEverywhereReadsBackIdentically) {
     zet_notitieregels(1, {});
   }));
   EXPECT_TRUE(standaard_gezet);
+  EXPECT_FALSE(test_platform().wachtcursor) << "the busy cursor goes with the load and the save";
+  EXPECT_GT(test_platform().cursorwissels, 0);
   EXPECT_TRUE(toestand() == a) << eerste_verschil(a, toestand());
   EXPECT_EQ(notitieblok1.regels().value(1), QStringLiteral("-#-#-#-#-#-#-#-#-#-"));
   EXPECT_EQ(bestand_versietekst, versietekst);
@@ -87,12 +96,28 @@ TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
   const int laatste_blok = regel_van(regels, "end_of_do_load_basis_amx_circuit_\r", -1);
   const int stamkabel_nr_regel = laatste_blok + 1 + 55;
   const int einde_data = regel_van(regels, "end_of_all_data\r", -1);  // a text may read the same
+  const int eerste_aanvulling = regel_van(regels, "+1\r", 1);
+  const int memo1 = regel_van(regels, "MEMO1\r", -1);
+  const int memo2 = regel_van(regels, "MEMO2\r", -1);
+  const int einde_memos = regel_van(regels, "end_of_all_memos\r", -1);
+  // The single cable's size system: the line that changes with it alone.
+  const int maatsysteem = [&] {
+    const int was = enkel_kabel.is_awg;
+    enkel_kabel.is_awg = was == 2 ? 1 : 2;
+    const QList<QByteArray> ander = maak_projectinhoud(false).split('\n');
+    enkel_kabel.is_awg = was;
+    for (int i = 0; i < regels.size() && i < ander.size(); ++i)
+      if (regels[i] != ander[i]) return i;
+    return -1;
+  }();
+  ASSERT_GT(maatsysteem, 0);
   struct Geval {
     const char* wat;
     QByteArray inhoud;
     int regel;  // 1-based line of the message
   };
   const Geval gevallen[] = {
+      {"a size system the size tables do not have", met(maatsysteem, "4"), maatsysteem + 1},
       {"cut inside the first block", tot(50), 51},
       {"cut inside the network tables", tot(einde_data - 300000), einde_data - 300000 + 1},
       {"cut before the end marker", tot(einde_data), einde_data + 1},
@@ -102,10 +127,25 @@ TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
       {"too many branches", met(stamkabel_nr_regel + 1, "55"), stamkabel_nr_regel + 2},
       {"block end marker changed", met(laatste_blok, "end_of_do_load_basis"), laatste_blok + 1},
       {"end-of-data line changed", met(einde_data, "end_of_all"), einde_data + 1},
+      {"a Boolean that is neither TRUE nor FALSE", met(12, "yes"), 13},
+      {"a Boolean with a blank after it", met(12, "TRUE "), 13},
+      {"a whole number with more after it", met(19, "4 00"), 20},
+      {"a real with more after it", met(17, " 1.00000000000000E+0000 5"), 18},
+      {"an extension marker changed", met(eerste_aanvulling, "+1x"), eerste_aanvulling + 1},
+      {"an extension marker without its sign", met(eerste_aanvulling, "1"), eerste_aanvulling + 1},
+      {"cut right after the first notes marker", tot(memo1 + 1), memo1 + 2},
+      {"cut inside the first notes pad", tot(memo1 + 2), memo1 + 3},
+      {"cut right after the second notes marker", tot(memo2 + 1), memo2 + 2},
+      {"cut before the end of the notes", tot(einde_memos), einde_memos + 1},
+      {"no notes marker after the data", met(einde_data + 1, "MEMO3"), einde_data + 2},
   };
   const QByteArray voor = toestand();
+  const QStringList notities_voor = notitieblok1.regels();
+  wis_alle_historie();
+  const int undo_voor = undo_aantal;
   for (const Geval& g : gevallen) {
     test_presenter().wis();
+    test_platform().wis();
     schrijf_bytes(amx(), g.inhoud);
     bool standaard_gezet = false;
     EXPECT_FALSE(laad([&] { standaard_gezet = true; })) << g.wat;
@@ -117,8 +157,11 @@ TEST_F(Projectbestand, DamagedFilesAreRefusedWithTheirLineAndChangeNothing) {
     EXPECT_TRUE(m.args.tekst[1][1].contains(QString::number(g.regel)))
         << g.wat << ": " << m.args.tekst[1][1].toStdString();
     EXPECT_FALSE(bezig_vlag.bezet());
+    EXPECT_FALSE(test_platform().wachtcursor) << g.wat;
+    EXPECT_EQ(undo_aantal, undo_voor) << g.wat << ": a refused load leaves the undo history alone";
   }
   EXPECT_EQ(toestand(), voor);
+  EXPECT_EQ(notitieblok1.regels(), notities_voor);
 }
 
 TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
@@ -129,11 +172,12 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     QString eerste_tekst;  // English first line of the last message
     size_t meldingen;
   };
+  // An older format is announced and converted; this one ends after its first line.
+  const QString beschadigd =
+      QStringLiteral("The calculation file is damaged and has not been loaded: ") + amx();
   const Geval gevallen[] = {
-      {"564",
-       QStringLiteral("Calculation files of format 564 cannot be loaded yet; nothing has been changed."), 1},
-      {"600",
-       QStringLiteral("Calculation files of format 600 cannot be loaded yet; nothing has been changed."), 1},
+      {"564", beschadigd, 3},
+      {"600", beschadigd, 3},
       {"999", QStringLiteral("Wrong version number.,"), 2},
       {"abc", QStringLiteral("Wrong version number.,"), 2},
       {"", QStringLiteral("Wrong version number.,"), 2},
@@ -184,6 +228,21 @@ TEST_F(Projectbestand, SavingKeepsThePreviousFileAsBakAndASilentSaveWritesNoNote
   EXPECT_TRUE(notitieblok2.regels().isEmpty());
 }
 
+TEST_F(Projectbestand, APadLineEqualToTheSeparatorFromAnotherWriterStaysInItsPad) {
+  maak_gevuld_project(11);
+  const QStringList pad1 = notitieblok1.regels(), pad2 = notitieblok2.regels();
+  QByteArray inhoud = maak_projectinhoud(false);
+  // Written as it stands, as a writer that does not mark such a line does.
+  ASSERT_EQ(inhoud.count("\r\n&#45;#-#-#-#-#-#-#-#-#-\r\n"), 1);
+  inhoud.replace("\r\n&#45;#-#-#-#-#-#-#-#-#-\r\n", "\r\n-#-#-#-#-#-#-#-#-#-\r\n");
+  schrijf_bytes(amx(), inhoud);
+  zet_notitieregels(1, {});
+  zet_notitieregels(2, {});
+  ASSERT_TRUE(laad());
+  EXPECT_EQ(notitieblok1.regels(), pad1);
+  EXPECT_EQ(notitieblok2.regels(), pad2);
+}
+
 TEST_F(Projectbestand, AFailedWriteReportsItLeavesWhatWasThereAndKeepsTheNotesUnsaved) {
   maak_gevuld_project(6);
   // A folder where the file should go cannot be replaced by it.
@@ -198,6 +257,43 @@ TEST_F(Projectbestand, AFailedWriteReportsItLeavesWhatWasThereAndKeepsTheNotesUn
   EXPECT_EQ(QDir(map.path()).entryList(QDir::Files).size(), 0);
 }
 
+TEST_F(Projectbestand, ASaveOnAFullDiskKeepsTheProjectAndItsBakAndNamesTheReason) {
+  maak_gevuld_project(10);
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  zet_notitieregels(1, {QStringLiteral("second version")});
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  const QByteArray project = lees_bytes(amx()), bak = lees_bytes(pad + QStringLiteral(".bak"));
+  ASSERT_NE(project, bak);
+
+  zet_notitieregels(1, {QStringLiteral("third version")});
+  test_presenter().wis();
+  {
+    VolleSchijf vol(project.size() / 2);
+    EXPECT_FALSE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  }
+  EXPECT_EQ(lees_bytes(amx()), project);
+  EXPECT_EQ(lees_bytes(pad + QStringLiteral(".bak")), bak);
+  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary file is left";
+  EXPECT_TRUE(notities_gewijzigd);
+  bool reden_genoemd = false;
+  for (const auto& m : test_presenter().meldingen)
+    if (m.args.soort == melding_fout)
+      reden_genoemd |= m.regel(0).contains(geef_io_fouttekst(EFBIG)) || m.regel(1).contains(geef_io_fouttekst(EFBIG));
+  EXPECT_TRUE(reden_genoemd);
+  EXPECT_FALSE(test_platform().wachtcursor);
+  EXPECT_FALSE(bezig_vlag.bezet());
+}
+
+TEST_F(Projectbestand, WhatAKilledSaveLeftBesideTheProjectGoesAtTheNextSave) {
+  for (const char* n : {"project.amx.ampora-Ab12Cd.tmp", "project.bak.ampora-Ab12Cd.tmp", "project.amx.backup",
+                        "other.amx.ampora-Ab12Cd.tmp"})
+    schrijf_bytes(map.filePath(QLatin1String(n)), "761\r\n7.6.1-0\r\n");
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".bk"), true));
+  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({QStringLiteral("other.amx.ampora-Ab12Cd.tmp"), QStringLiteral("project.amx.backup"),
+                         QStringLiteral("project.bk")}));
+}
+
 TEST_F(Projectbestand, TheBakTipIsShownUntilTheUserSaysNotAgain) {
   getoond_tip_001 = 0;
   test_presenter().antwoord(melding_knop2);
@@ -209,15 +305,30 @@ TEST_F(Projectbestand, TheBakTipIsShownUntilTheUserSaysNotAgain) {
   EXPECT_EQ(test_presenter().meldingen.size(), 1u);
 }
 
-TEST_F(Projectbestand, CountsOutsideWhatTheFileCanHoldAreWrittenAtTheirLimitSoTheFileReadsBack) {
+TEST_F(Projectbestand, ValuesTheFileCannotHoldAreWrittenSoItReadsBackAndReportedOnce) {
   maak_gevuld_project(8);
+  enkel_kabel.lengte = std::nan("");
   stamkabel_nr = 5000;
   stamkabels[3].aantal_aftakkingen = 70;
   kabel_parallel_max = -1;
   aantal_doorsneden = 0;
   netwerk_tabel.kolombreedte[2] = -4;
-  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  const auto& m = test_presenter().meldingen[0];
+  EXPECT_EQ(m.args.soort, melding_waarschuwing);
+  EXPECT_TRUE(m.regel(0).startsWith(QStringLiteral("4 value(s) could not be saved as they are"))) << m.regel(0).toStdString();
+  // The first lies in the cable of the first circuit block.
+  const QList<QByteArray> regels = lees_bytes(amx()).split('\n');
+  const int kabel_kop = regel_van(regels, "------------- cable route 1 -------------\r", 1);
+  const QRegularExpression eerste(QStringLiteral("^First: line (\\d+) \\(cable route 1\\): nan saved as 0\\.$"));
+  const auto treffer = eerste.match(m.regel(1));
+  ASSERT_TRUE(treffer.hasMatch()) << m.regel(1).toStdString();
+  EXPECT_GT(treffer.captured(1).toInt(), kabel_kop + 1);
+
+  test_presenter().wis();
   ASSERT_TRUE(laad());
+  EXPECT_EQ(enkel_kabel.lengte, 0.0);
   EXPECT_EQ(stamkabel_nr, 2000);
   EXPECT_EQ(stamkabels[3].aantal_aftakkingen, 54);
   EXPECT_EQ(kabel_parallel_max, 0);
@@ -231,6 +342,7 @@ TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
   prijs_kg_cu = 0;
   schrijf_registry_string(registersleutel, QStringLiteral("prijs_kg_cu"), QStringLiteral("7.5"));
   kabeltypen.omschr[1][0] = QString(50, QLatin1Char('x'));
+  kabeltypen.omschr[2][0] = QString(44, QLatin1Char('y')) + QStringLiteral("😀 and more");  // cut inside the 😀
   rekenmachine_toestand.L_info5 = QStringLiteral("2π");
   rekenmachine_toestand.L_info6 = QStringLiteral("2p ");
   rekenmachine_toestand.L_inforesult5 = QStringLiteral("2p");
@@ -245,6 +357,7 @@ TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
     EXPECT_EQ(fo_kabeldeel, 1);
     EXPECT_EQ(prijs_kg_cu, 7.5);
     EXPECT_EQ(kabeltypen.omschr[1][0], QString(45, QLatin1Char('x')));
+    EXPECT_EQ(kabeltypen.omschr[2][0], QString(44, QLatin1Char('y')));
     EXPECT_EQ(rekenmachine_toestand.L_info5, QStringLiteral("2π"));
     EXPECT_EQ(rekenmachine_toestand.L_info6, QStringLiteral("2p "));
     EXPECT_EQ(rekenmachine_toestand.L_inforesult5, QStringLiteral("2p"));
@@ -253,7 +366,9 @@ TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
     for (const auto& m : test_presenter().meldingen)
       if (m.regel(0).startsWith(QStringLiteral("Note that the imported calculation file"))) {
         ++weerstand;
-        EXPECT_TRUE(m.regel(1).startsWith(QStringLiteral("\rSet is Cu: ρ=0.0175 α=")));
+        // The numbers in the user's own number format.
+        EXPECT_TRUE(m.regel(1).startsWith(QStringLiteral("\rSet is Cu: ρ=") + QLocale().toString(0.0175, 'g', 15) +
+                                          QStringLiteral(" α=")));
       }
     EXPECT_EQ(weerstand, nu == 0.0175 ? 0 : 1);
   }

@@ -1,10 +1,10 @@
 #pragma once
-// A writer of project files of the fixed-layout formats 601 to 642, for tests and benchmarks only (the
+// A writer of project files of the fixed-layout formats 564 to 642, for tests and benchmarks only (the
 // program never writes them). It walks the reader's own line tables and gives every line the value
 // oud_schrijver.h makes from its line number (n, n.25, TRUE on odd lines, "Ln"), so a field read from
 // a wrong line shows at once. The frame (the order of the sections and of the module blocks, the grid
 // rows, the reserve and the marker) is written out here by hand from the description of the formats,
-// apart from the reader's frame.
+// apart from the reader's frame; a block's position tells the tables which form its lines take.
 //
 // Header only, so that the benchmarks can use it without a library of their own.
 #include <QByteArray>
@@ -17,28 +17,41 @@
 
 struct VastSchrijfOpties {
   int formaat = 601;
-  int taal = 1;  // the two language lines of the header
+  int taal = 1;  // the language lines of the header
   QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
 };
 
 namespace vast_schrijven {
 
+// The lines of the reserve before the marker, by format.
+inline int reservegrootte(int f) {
+  if (f == 564) return 20;
+  if (f <= 569) return 300;
+  if (f == 570) return 402;
+  if (f == 575) return 488;
+  if (f == 576) return 460;
+  if (f == 577) return 490;
+  if (f == 580) return 476;
+  return f <= 603 ? 500 : f <= 620 ? 1000 : 3000;
+}
+
 class Schrijver {
  public:
-  explicit Schrijver(const VastSchrijfOpties& o) : o_(o) {}
+  explicit Schrijver(const VastSchrijfOpties& o)
+      : o_(o), leeg_(QString()), veldlezer_(leeg_, true), doelen_(true), x_(veldlezer_, doelen_, o.formaat) {}
 
   OudBestand schrijf() {
     const int f = o_.formaat;
     regel(QByteArray::number(f));
     sectie("kop");
     rijen(vast_kop());
-    blokken("circuit", vast_circuitblok(), false);
-    blokken("kabel", vast_kabelblok(), false);
+    blokken("circuit", vast_circuitblok(), Bloksectie::circuits);
+    blokken("kabel", vast_kabelblok(), Bloksectie::kabels);
     if (f >= 641) {  // route 2 of the network rows
       sectie("route2");
       for (int r = 1; r <= 100; ++r) rijen(vast_route2blok());
     }
-    blokken("veiligheid", vast_veiligheidblok(), true);
+    blokken("veiligheid", vast_veiligheidblok(), Bloksectie::veiligheden);
     sectie("parameters");
     rijen(vast_parameters());
     sectie("stamkabel");
@@ -70,10 +83,10 @@ class Schrijver {
     sectie("eindreserve");
     const int begin = regels_;
     rijen(vast_eindreserve());
-    const int grootte = f <= 603 ? 500 : f <= 620 ? 1000 : 3000;
-    while (regels_ - begin < grootte) regel("0");
+    while (regels_ - begin < reservegrootte(f)) regel("0");
     sectie("staart");
-    regel("MEMO");
+    // Before 590 the line after the reserve holds anything; from 590 the marker.
+    regel(f < 590 ? oud_schrijven::waarde(OudSoort::tekst, n()) : QByteArray("MEMO"));
     for (const QString& t : o_.notities) regel(t.toLatin1());
     b_.regels = regels_;
     return std::move(b_);
@@ -88,17 +101,9 @@ class Schrijver {
   }
   void sectie(const char* naam) { b_.secties.push_back({naam, n()}); }
 
-  // Where a module block holds a line in another form than the others.
-  enum class Blok { enkel, ander, netwerkrij };
-
-  void rijen(const OudTabel<VastLezing>& t, Blok blok = Blok::ander) {
+  void rijen(const OudTabel<VastLezing>& t) {
     for (const OudRij<VastLezing>& r : t.rijen()) {
-      if (!r.formaten.bevat(o_.formaat)) continue;
-      // From 632 the spacing is a number but in the single cable's block, which keeps TRUE/FALSE.
-      const bool vlag = r.schrijf == OudSoort::boolean;
-      if (r.naam && !std::strcmp(r.naam, "afstand") && vlag != (blok == Blok::enkel)) continue;
-      // 641 and 642 hold route 2 of the network rows after row 100.
-      if (r.naam && !std::strcmp(r.naam, "route2") && blok == Blok::netwerkrij) continue;
+      if (!r.formaten.bevat(o_.formaat) || (r.aanwezig && !r.aanwezig(x_))) continue;
       if (r.soort == OudSoort::eigen) {
         for (int i = 0; i < r.regels; ++i) regel(oud_schrijven::waarde(r.schrijf, n()));
         continue;
@@ -110,28 +115,84 @@ class Schrijver {
     }
   }
 
-  // The module blocks of a section. Up to 621 the network module holds the supply block twice, four
-  // passes over rows 1 to 51 and the supply block once more; from 630 the supply block and rows 1 to 100.
-  void blokken(const char* naam, const OudTabel<VastLezing>& t, bool veiligheden) {
-    auto blok = [&](Blok b = Blok::ander) {
-      sectie(naam);
-      rijen(t, b);
+  // The module blocks of a section, in the order of the file descriptions. Each position says where
+  // its block holds a line in another form than the others.
+  std::vector<Blokpositie> volgorde() const {
+    using enum Vastdoel;
+    const int f = o_.formaat;
+    const Formaten F = formaat(f);
+    const Formaten geen{};
+    constexpr std::uint8_t C = in_sectie(Bloksectie::circuits), K = in_sectie(Bloksectie::kabels),
+                           V = in_sectie(Bloksectie::veiligheden);
+    const Formaten nul_vlag = f == 568 || f == 569 ? F : geen;  // the supply and spare cables
+    std::vector<Blokpositie> v = {
+        {.formaten = F, .doel = enkel, .afstand_vlag = f >= 632 ? F : geen},
+        {.formaten = F, .doel = voorbeveiliging, .secties = V},
+        {.formaten = F, .doel = trafo},
+        {.formaten = F, .doel = generator, .van = 1, .tot = 1},
+        {.formaten = F, .doel = trafo_hs},
+        {.formaten = F, .doel = stam40},
+        {.formaten = F, .doel = stam41},
     };
-    blok(Blok::enkel);  // single cable
-    if (veiligheden) blok();  // its upstream protection
-    for (int i = 0; i < 5; ++i) blok();  // transformer, generator 1, high voltage, trunk blocks 40 and 41
-    if (o_.formaat >= 630) {
-      blok();
-      for (int i = 0; i < 100; ++i) blok(Blok::netwerkrij);
-      return;
+    const auto voeg_toe = [&](std::initializer_list<Blokpositie> p) { v.insert(v.end(), p); };
+    const Blokpositie voeding_blok{.formaten = F, .doel = voeding, .nul_vlag = nul_vlag};
+    if (f <= 566) {
+      // The two layers of the old network structure, and the device of row 1.
+      voeg_toe({{.formaten = F, .doel = weg, .secties = C},
+                {.formaten = F, .doel = weg, .secties = C | K},
+                {.formaten = F, .doel = weg, .secties = K},
+                {.formaten = F, .doel = netwerkrij, .van = 1, .tot = 1, .secties = V},
+                {.formaten = F, .doel = weg, .secties = V}});
+    } else if (f <= 572) {
+      const int rijen = f <= 569 ? 21 : 51, passen = f <= 569 ? 2 : 3;
+      voeg_toe({{.formaten = F, .doel = netwerkrij, .van = 1, .tot = rijen, .keer = passen}});
+      // One spare block before the supply block (not in the circuit section of 567 and 569).
+      const std::uint8_t secties = f == 567 || f == 569 ? K | V : C | K | V;
+      voeg_toe({{.formaten = F, .doel = weg, .secties = secties, .reserve = true, .nul_vlag = nul_vlag},
+                voeding_blok,
+                {.formaten = F,
+                 .doel = weg,
+                 .van = 1,
+                 .tot = f <= 569 ? 19 : 49,
+                 .reserve = true,
+                 .nul_vlag = nul_vlag}});
+    } else if (f <= 581) {
+      voeg_toe({{.formaten = F, .doel = netwerkrij, .van = 1, .tot = 51, .keer = 3}, voeding_blok});
+    } else if (f <= 621) {
+      voeg_toe({{.formaten = F, .doel = voeding, .keer = 2},
+                {.formaten = F, .doel = netwerkrij, .van = 1, .tot = 51, .keer = 4},
+                voeding_blok});
+    } else {
+      voeg_toe({voeding_blok,
+                {.formaten = F,
+                 .doel = netwerkrij,
+                 .van = 1,
+                 .tot = 100,
+                 .limiterend_vlag = f >= 642 ? F : geen,
+                 .route2_na_rijen = f >= 641 ? F : geen}});
     }
-    blok();
-    blok();
-    for (int i = 0; i < 4 * 51; ++i) blok();
-    blok();
+    return v;
+  }
+
+  void blokken(const char* naam, const OudTabel<VastLezing>& t, Bloksectie s) {
+    const std::vector<Blokpositie> v = volgorde();
+    for (const Blokpositie& p : v) {
+      if (!(p.secties & in_sectie(s))) continue;
+      x_.positie = &p;
+      for (int keer = 0; keer < p.keer; ++keer)
+        for (int nr = p.van; nr <= p.tot; ++nr) {
+          sectie(naam);
+          rijen(t);
+        }
+    }
+    x_.positie = nullptr;
   }
 
   const VastSchrijfOpties& o_;
+  RegelLezer leeg_;
+  VeldLezer veldlezer_;
+  Doelen doelen_;
+  VastLezing x_;
   OudBestand b_;
   int regels_ = 0;
 };

@@ -33,11 +33,7 @@ struct Beginstand {
 };
 Beginstand beginstand;
 
-QString golden_map() {
-  const QByteArray bron = qgetenv("AMPORA_SOURCE_DIR");
-  return (bron.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(bron)) +
-         QStringLiteral("/tests/report/golden");
-}
+QString golden_map() { return test_bron_map() + QStringLiteral("/tests/report/golden"); }
 
 }  // namespace
 

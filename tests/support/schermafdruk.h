@@ -9,8 +9,11 @@
 #include "common/instellingen.h"
 #include "ui/schermteksten_qt.h"
 
+// Without AMPORA_SCREENS_DIR (a test program started by hand) the pictures go to the build folder's
+// screens/ beside bin/, never into the source tree.
 inline QString schermafdruk_map() {
-  const QString map = qEnvironmentVariable("AMPORA_SCREENS_DIR", QStringLiteral("screens"));
+  const QString map = qEnvironmentVariable("AMPORA_SCREENS_DIR",
+                                           QCoreApplication::applicationDirPath() + QStringLiteral("/../screens"));
   QDir().mkpath(map);
   return map;
 }

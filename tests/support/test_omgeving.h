@@ -1,6 +1,6 @@
 #pragma once
 // Installs the scripted presenter and the test platform, points the settings at a private folder and
-// resets both before every test.
+// puts the shared global state back before every test (schone_toestand.h).
 #include <gtest/gtest.h>
 
 #include "scripted_presenter.h"
@@ -11,12 +11,10 @@ class TestOmgeving : public ::testing::Environment {
   void SetUp() override;
 };
 
-class ResetPerTest : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override;
-};
-
-// Shared by both test mains.
+// Shared by both test mains. Ends the program with a message when the data folder cannot be found.
 void installeer_testomgeving();
 
-// The folder of the data files in the source tree.
+// The source tree (AMPORA_SOURCE_DIR, else the tree the tests were built from).
+QString test_bron_map();
+// The data folder (AMPORA_DATA_DIR, else the source tree's data/).
 QString test_data_map();

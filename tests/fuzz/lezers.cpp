@@ -1,0 +1,117 @@
+#include "lezers.h"
+
+#include <QFileInfo>
+#include <cstring>
+
+#include "common/instellingen.h"
+#include "common/tekstbestand.h"
+#include "engine/karakteristiek_bestand.h"
+#include "help/helptekst.h"
+#include "helpers/kabelprijs.h"
+#include "helpers/motoren.h"
+#include "model/doorsnede_stappen.h"
+#include "model/initialisatie.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "model/obsoleet.h"
+#include "model/reeksen.h"
+#include "model/trafo_data.h"
+#include "model/veiligheidstypen.h"
+#include "projectfile/projectbestand.h"
+
+namespace {
+
+void lees_project(const QString& pad) {
+  do_laad_berekeningsbestand(QFileInfo(pad).path(), QFileInfo(pad).completeBaseName(), -1);
+}
+
+void lees_kabeldef(const QString& pad) { initialiseer_variabelen(pad, -1); }
+
+void lees_regellijst(const QString& pad) {
+  QStringList lijst;
+  int cursor = -1;
+  laad_bestand_in_lijst(lijst, pad, cursor);
+}
+
+// The help text as the viewer and the search use it: an item by its tag, every tag, the all-items view.
+void lees_helptekst(const QString& pad) {
+  QStringList regels;
+  int cursor = -1;
+  if (!laad_bestand_in_lijst(regels, pad, cursor)) return;
+  QStringList tekst;
+  zoek_helpitem(regels, QStringLiteral("kabelu1.CbB_type_kabel"), tekst);
+  helptags(regels);
+  alle_helpitems(regels);
+}
+
+void lees_doorsnede_stappen(const QString&) {
+  stappentabel doel{};
+  laad_doorsnede_stappen(QStringLiteral("AWG"), QStringLiteral("armour"), QStringLiteral("CuSt"), QString(), 0,
+                         doel);
+}
+
+void lees_trafo_data(const QString&) {
+  double kVA = 0, belasting = 0, nullast = 0, uk = 0, w5 = 0;
+  int g6 = 0, g7 = 0, g8 = 0, g9 = 0;
+  bool te_groot = false;
+  laad_trafo_data(3, 32, QString(), 10000, 630, 0, kVA, belasting, nullast, uk, w5, 1, g6, g7, g8, g9, false,
+                  te_groot);
+}
+
+void lees_motoren(const QString& pad) {
+  double kW = 7.3, factor = 1;
+  bool fout = false;
+  zoek_standaard_motorvermogen(kW, factor, 50, true, QFileInfo(pad).path(), fout);
+}
+
+void lees_montagetijden(const QString&) {
+  bool mislukt = false;
+  laad_montagetijden(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, 1,
+                     mislukt);
+}
+
+void lees_karakteristiek(const QString&) {
+  wis_karakteristiek_bestanden();  // every input is read anew
+  KarakteristiekBestand b;
+  open_karakteristiek_bestand(b, QStringLiteral("MCB_B_l.dat"), 1);
+}
+
+}  // namespace
+
+const std::vector<FuzzLezer>& fuzz_lezers() {
+  static const std::vector<FuzzLezer> lezers = {
+      {"projectbestand", "fuzz.amx", lees_project, {}, 4 << 20},
+      {"kabeldef", "DataAlg/kabel.def", lees_kabeldef, {"DataAlg/kabel.def"}},
+      {"kabeltypen", "DataAlg/List_cabletypes.dat", [](const QString&) { laad_kabeltypen(); },
+       {"DataAlg/List_cabletypes.dat"}},
+      {"veiligheidstypen", "DataAlg/List_protectiontypes.dat", [](const QString&) { laad_veiligheidtypen(); },
+       {"DataAlg/List_protectiontypes.dat"}},
+      {"obsoleet", "DataAlg/List_cabletypes_obsolete.dat", [](const QString&) { laad_obsolete_kabeltypen(); },
+       {"DataAlg/List_cabletypes_obsolete.dat", "DataAlg/List_protectiontypes_obsolete.dat"}},
+      {"reeksen", "DataAlg/Fuses_range.dat", [](const QString&) { laad_zekeringen_range(); },
+       {"DataAlg/Fuses_range.dat", "DataAlg/Circuitbreakers_range.dat"}},
+      {"doorsnede_stappen", "DataAlg/Crosssection_AWG_armour_CuSt.dat", lees_doorsnede_stappen,
+       {"DataAlg/Crosssection_AWG_armour_CuSt.dat"}},
+      {"trafo_data", "DataAlg/Trafo_oilfilled.dat", lees_trafo_data, {"DataAlg/Trafo_oilfilled.dat"}},
+      {"motoren", "DataAlg/motor50.dat", lees_motoren, {"DataAlg/motor50.dat"}},
+      {"montagetijden", "DataAlg/Cable_mountingtime.dat", lees_montagetijden, {"DataAlg/Cable_mountingtime.dat"}},
+      {"karakteristiek", "Protectiontypes/MCB_B_l.dat", lees_karakteristiek,
+       {"Protectiontypes/MCB_B_l.dat", "Protectiontypes/DC_dIdt_l.dat"}},
+      {"regellijst", "lijst.txt", lees_regellijst, {"DataAlg/List_cabletypes_obsolete.dat"}},
+      {"helptekst", "Help/help_1.dat", lees_helptekst, {"Help/help_1.dat", "Help/abbreviations.dat"}},
+  };
+  return lezers;
+}
+
+const FuzzLezer* zoek_fuzz_lezer(const char* naam) {
+  for (const FuzzLezer& l : fuzz_lezers())
+    if (std::strcmp(l.naam, naam) == 0) return &l;
+  return nullptr;
+}
+
+std::vector<std::pair<QString, QByteArray>> extra_zaden(const FuzzLezer& lezer) {
+  if (std::strcmp(lezer.naam, "projectbestand") != 0) return {};
+  // A saved project of the defaults, and the same as the background backup writes it (no notes).
+  return {{QStringLiteral("opgeslagen.amx"), maak_projectinhoud(false)},
+          {QStringLiteral("achtergrond.bk"), maak_projectinhoud(true)}};
+}

@@ -1,0 +1,85 @@
+#include "schone_toestand.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "common/instellingen.h"
+#include "common/register.h"
+#include "model/initialisatie.h"
+#include "model/kabeltypen.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/registerdefaults.h"
+#include "model/veiligheidstypen.h"
+#include "projectfile/projectgegevens.h"
+#include "scripted_presenter.h"
+#include "test_platform.h"
+
+namespace {
+
+struct Begintoestand {
+  // Plain values: where they live and what they held when the program started.
+  std::vector<std::pair<int*, int>> gehelen;
+  std::vector<std::pair<bool*, bool>> booleans;
+  std::vector<std::pair<double*, double>> reelen;
+  std::vector<std::pair<QString*, QString>> teksten;
+};
+
+Begintoestand& begin() {
+  static Begintoestand b;
+  return b;
+}
+
+template <class T>
+void neem(std::vector<std::pair<T*, T>>& lijst, std::initializer_list<T*> waar) {
+  for (T* p : waar) lijst.emplace_back(p, *p);
+}
+
+}  // namespace
+
+SchoneToestand::SchoneToestand() {
+  Begintoestand& b = begin();
+  neem(b.gehelen, {&taal_index, &taal_keuze, &taal_berekening, &land_index, &land_bestand, &zoomstap,
+                   &advancedmode, &tochgrijs, &getoond_melding_afscherming_uit, &getoond_melding_land_norm,
+                   &getoond_melding_land_info, &berekening_gedaan, &tips_vraag_uit});
+  for (int n = 1; n <= aantal_getoond_meldingen; ++n) neem(b.gehelen, {getoond_melding_vlag(n)});
+  for (int n = 1; n <= aantal_getoond_tips; ++n) neem(b.gehelen, {getoond_tip_vlag(n)});
+  neem(b.booleans, {&meldingen_tonen, &tips_tonen, &notities_gewijzigd});
+  neem(b.reelen, {&schermfactor});
+  neem(b.teksten, {&registersleutel, &bestand_naam});
+}
+
+void SchoneToestand::OnTestStart(const ::testing::TestInfo&) { zet_schone_toestand(); }
+
+void zet_schone_toestand() {
+  test_presenter().wis();
+  test_platform().wis();
+  registry_wis_alles();
+  const Begintoestand& b = begin();
+  for (const auto& [p, w] : b.gehelen) *p = w;
+  for (const auto& [p, w] : b.booleans) *p = w;
+  for (const auto& [p, w] : b.reelen) *p = w;
+  for (const auto& [p, w] : b.teksten) *p = w;
+}
+
+namespace {
+struct BewaardeCatalogi {
+  lijst11 kabels = kabeltypen;
+  int aantal_kabels = aantal_kabeltypen;
+  lijst7 veiligheden = veiligheidstypen;
+  int aantal_veiligheden = aantal_veiligheidtypen;
+};
+std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
+}  // namespace
+
+void EigenCatalogi::SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
+
+void EigenCatalogi::TearDownTestSuite() {
+  if (!bewaarde_catalogi) return;
+  kabeltypen = bewaarde_catalogi->kabels;
+  aantal_kabeltypen = bewaarde_catalogi->aantal_kabels;
+  veiligheidstypen = bewaarde_catalogi->veiligheden;
+  aantal_veiligheidtypen = bewaarde_catalogi->aantal_veiligheden;
+  bewaarde_catalogi.reset();
+}
