@@ -32,9 +32,7 @@ TEST_F(OudeFormaten, SectionLengthsAreThoseOfTheFileDescriptions) {
   const int slot[] = {5077, 177, 177, 177, 178, 178, 234, 1134};
   for (int i = 0; i < 8; ++i) {
     const int f = alle_formaten[i];
-    OudSchrijfOpties o = opties(f);
-    o.stamkabels = {0, 7};
-    const OudBestand b = schrijf_oud_bestand(o);
+    const OudBestand& b = bestand(f);  // trunk cables 0 and 7 in use
     SCOPED_TRACE(f);
     EXPECT_EQ(b.begin("blokken") - 1, kop[i]);
     EXPECT_EQ(b.lengte("circuit"), circuit[i]);
@@ -264,7 +262,7 @@ std::vector<Anker> ankers() {
 
 TEST_F(OudeFormaten, EveryFieldComesFromItsOwnLine) {
   for (int f : alle_formaten) {
-    const OudBestand b = schrijf_oud_bestand(opties(f));
+    const OudBestand& b = bestand(f);
     const LeesFout fout = lees_oud(b.inhoud, f);
     ASSERT_EQ(fout.soort, LeesFoutSoort::geen)
         << f << ": line " << fout.regel << " " << fout.gelezen.toStdString();
@@ -402,11 +400,9 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
       {760, {{"eindreserve", 1, 31, "true"}}, &weerstand_corrigeren_iec60228, "true"},
       {760, {{"eindreserve", 1, 31, "FALSE"}}, &weerstand_corrigeren_iec60228, "false"},
   };
-  std::map<int, OudBestand> bestanden;
-  for (int f : alle_formaten) bestanden[f] = schrijf_oud_bestand(opties(f));
   for (const Omzetting& g : gevallen) {
     fo.fo_kortsl_begrenzing_default = 0.625;
-    const auto [voor, wat] = lees_omzetting(bestanden[g.formaat], g);
+    const auto [voor, wat] = lees_omzetting(bestand(g.formaat), g);
     if (g.veld == Veld(&fo.fo_kortsl_begrenzing))
       EXPECT_EQ(fo.fo_kortsl_begrenzing, 0.625) << wat;
     else
@@ -451,11 +447,9 @@ TEST_F(OudeFormatenLaden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) {
       {750, "instellingen_3", 1, 23, "-1", "a negative largest parallel count"},
       {760, "route1", 1, 295, "x", "a distance line that is a value here (the main line left 0)"},
   };
-  std::map<int, OudBestand> bestanden;
-  for (int f : alle_formaten) bestanden[f] = schrijf_oud_bestand(opties(f));
   const QByteArray voor = maak_projectinhoud(false);
   for (const Geval& g : gevallen) {
-    const OudBestand& b = bestanden[g.formaat];
+    const OudBestand& b = bestand(g.formaat);
     const int regel = b.begin(g.sectie, g.n) + g.regel - 1;
     std::vector<Wijziging> w;
     if (g.tekst) w.push_back({g.sectie, g.n, g.regel, g.tekst});

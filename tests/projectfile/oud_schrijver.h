@@ -12,11 +12,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "common/instellingen.h"
@@ -40,6 +42,10 @@ struct OudSchrijfOpties {
   // (from 702).
   std::function<bool(int b)> serie = [](int b) { return b % 2 == 1; };
   int kabeltype = 1, veiligheidtype = 1;  // serial numbers on the type lines (0: the line's number)
+  // The 520,000 cells of the network tables written empty: up to 660 all but the first of each table, from
+  // 670 the records' tables set aside while writing. Reading a file then costs a fraction; the tables'
+  // texts are those of the current format, whose tests cover them.
+  bool lege_netwerktabellen = false;
   QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
 };
 
@@ -62,12 +68,52 @@ struct OudBestand {
     return -1;
   }
   // The file with line `regel` replaced by `tekst`, or cut before it (`tekst` null).
-  QByteArray met(int regel, const char* tekst) const {
-    QList<QByteArray> r = inhoud.split('\n');
-    if (!tekst) return r.mid(0, regel - 1).join('\n') + '\n';
-    r[regel - 1] = QByteArray(tekst) + '\r';
-    return r.join('\n');
+  QByteArray met(int regel, const char* tekst) const { return met({{regel, tekst}}); }
+  // The file with each line (number, text) replaced, one after the other, or cut before the first line
+  // whose text is null. Built in one piece from the line starts: the files run to millions of lines and
+  // the tests change a few of them many times over.
+  QByteArray met(std::vector<std::pair<int, const char*>> wijzigingen) const {
+    std::stable_sort(wijzigingen.begin(), wijzigingen.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    qsizetype extra = 0;
+    for (const auto& [regel, tekst] : wijzigingen) extra += tekst ? qsizetype(std::strlen(tekst)) + 1 : 0;
+    QByteArray uit;
+    uit.reserve(inhoud.size() + extra);
+    qsizetype van = 0;  // the first byte not yet copied
+    for (size_t i = 0; i < wijzigingen.size(); ++i) {
+      const auto [regel, tekst] = wijzigingen[i];
+      if (i + 1 < wijzigingen.size() && wijzigingen[i + 1].first == regel && tekst)
+        continue;  // a later change of the same line holds
+      const qsizetype begin = positie(regel);
+      uit.append(inhoud.constData() + van, begin - van);
+      if (!tekst) return uit;
+      uit.append(tekst);
+      uit.append('\r');
+      // What followed the line's text: its line feed on.
+      const qsizetype volgende = positie(regel + 1);
+      van = volgende > begin && inhoud[volgende - 1] == '\n' ? volgende - 1 : volgende;
+    }
+    uit.append(inhoud.constData() + van, inhoud.size() - van);
+    return uit;
   }
+
+ private:
+  // Where line `regel` starts; past the last line, the end of the file.
+  qsizetype positie(int regel) const {
+    if (index_van_ != inhoud.constData() || index_grootte_ != inhoud.size()) {
+      starts_.assign(1, 0);
+      for (const char* p = inhoud.constData();
+           (p = static_cast<const char*>(std::memchr(p, '\n', inhoud.constData() + inhoud.size() - p)));)
+        starts_.push_back(quint32(++p - inhoud.constData()));
+      index_van_ = inhoud.constData();
+      index_grootte_ = inhoud.size();
+    }
+    return regel >= 1 && size_t(regel) <= starts_.size() ? qsizetype(starts_[regel - 1]) : inhoud.size();
+  }
+  // The line starts, made again when the content has changed.
+  mutable std::vector<quint32> starts_;
+  mutable const char* index_van_ = nullptr;
+  mutable qsizetype index_grootte_ = -1;
 };
 
 namespace oud_schrijven {
@@ -159,9 +205,12 @@ class Schrijver {
     huidig_of(f >= 740, indeling_instellingen_2<VeldSchrijver>, oud_instellingen_2());
     sectie("netwerktabellen");
     if (f >= 670) {
-      huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
+      netwerk_namen_tabellen();
     } else {  // the names of rows 1 to 100, then the three tables
-      for (int i = 0; i < 100 + netwerk_rijen * (60 + 120 + 80); ++i) regel(waarde(OudSoort::tekst, n()));
+      for (int i = 0; i < 100; ++i) regel(waarde(OudSoort::tekst, n()));
+      for (int breedte : {60, 120, 80})
+        for (int i = 0; i < netwerk_rijen * breedte; ++i)
+          regel(i > 0 && o_.lege_netwerktabellen ? QByteArray() : waarde(OudSoort::tekst, n()));
     }
     sectie("instellingen_3");
     huidig_of(f >= 760, indeling_instellingen_3<VeldSchrijver>, oud_instellingen_3());
@@ -202,6 +251,24 @@ class Schrijver {
   void sectie(const char* naam) { b_.secties.push_back({naam, n()}); }
   bool in_gebruik(int t) const {
     return std::find(o_.stamkabels.begin(), o_.stamkabels.end(), t) != o_.stamkabels.end();
+  }
+
+  // The names of the network rows and the network tables; tables to be written empty are set aside meanwhile.
+  void netwerk_namen_tabellen() {
+    if (!o_.lege_netwerktabellen) return huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
+    using A = std::remove_reference_t<decltype(verdeelnet_tabel_a)>;
+    using B = std::remove_reference_t<decltype(verdeelnet_tabel_b)>;
+    using C = std::remove_reference_t<decltype(verdeelnet_tabel_c)>;
+    const auto a = std::make_unique<A>();
+    const auto b = std::make_unique<B>();
+    const auto c = std::make_unique<C>();
+    std::swap(*a, verdeelnet_tabel_a);
+    std::swap(*b, verdeelnet_tabel_b);
+    std::swap(*c, verdeelnet_tabel_c);
+    huidig(indeling_netwerk_namen_tabellen<VeldSchrijver>);
+    std::swap(*a, verdeelnet_tabel_a);
+    std::swap(*b, verdeelnet_tabel_b);
+    std::swap(*c, verdeelnet_tabel_c);
   }
 
   // A section as the current format writes it, from the records.

@@ -62,6 +62,10 @@ struct Omzetting {
   const char* verwacht;  // nullptr: the value the field held before the load
 };
 
+// Every format these tests read.
+constexpr int oude_formaten[] = {650, 660, 670, 671, 672, 680, 681, 700, 701, 702, 703, 704,
+                                 705, 706, 710, 711, 720, 721, 730, 740, 741, 750, 751, 760};
+
 // The start of every test of the older formats: a project with varied values in every field.
 class OudeFormatenProef : public ::testing::Test {
  protected:
@@ -70,30 +74,34 @@ class OudeFormatenProef : public ::testing::Test {
     land_index = 0;
     schermfactor = 1.0;
     maak_gevuld_project(21);
+    // The files are written once, all at the first test, from the project as it stands here: the writer
+    // takes some sections from the records and the file of 760 marks its trunk cables in them, so the
+    // project is made again after writing.
+    if (bestanden().empty()) {
+      for (int f : oude_formaten) bestanden().emplace(f, schrijf_oud_bestand(opties(f)));
+      maak_gevuld_project(21);
+    }
   }
   static OudSchrijfOpties opties(int formaat) {
     OudSchrijfOpties o;
     o.formaat = formaat;
+    o.lege_netwerktabellen = true;  // each test reads these files many times
     return o;
   }
-  // One generated file per format, with the options above, written once for all tests.
-  static const OudBestand& bestand(int formaat) {
-    static std::map<int, OudBestand> bestanden;
-    auto it = bestanden.find(formaat);
-    if (it == bestanden.end()) it = bestanden.emplace(formaat, schrijf_oud_bestand(opties(formaat))).first;
-    return it->second;
+  // The generated file of a format, with the options above, shared by all tests: change copies only.
+  static const OudBestand& bestand(int formaat) { return bestanden().at(formaat); }
+
+ private:
+  static std::map<int, OudBestand>& bestanden() {
+    static std::map<int, OudBestand> b;
+    return b;
   }
 };
 
 inline QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& w) {
-  QByteArray uit = b.inhoud;
-  for (const Wijziging& x : w) {
-    const int regel = b.begin(x.sectie, x.n) + x.regel - 1;
-    qsizetype begin = 0;
-    for (int i = 1; i < regel; ++i) begin = uit.indexOf('\n', begin) + 1;
-    uit.replace(begin, uit.indexOf('\r', begin) - begin, x.tekst);
-  }
-  return uit;
+  std::vector<std::pair<int, const char*>> regels;
+  for (const Wijziging& x : w) regels.push_back({b.begin(x.sectie, x.n) + x.regel - 1, x.tekst});
+  return b.met(std::move(regels));
 }
 
 // Reads the file of a conversion case (expecting no refusal); what the field should then hold, as

@@ -201,14 +201,12 @@ TEST_F(OudeWaarden650, TrunkCablesAndNetworkRowsAreThereWhereTheirMarkersSaySo) 
   o.stamkabels = {0, 7};
   o.stamkabeltabel = std::vector<int>{0, 9};
   o.rijnamen = {{3, "  "}, {4, ""}};
-  OudBestand b = schrijf_oud_bestand(o);
+  const OudBestand b = schrijf_oud_bestand(o);
   // Trunk cable 0 at the limit of use in its blocks (still in use: 0.001), trunk cable 1 just not, in
   // both sections.
   const int stam1 = b.begin("blok", 8) - 7;
-  QByteArray inhoud =
-      met_wijzigingen(b, {{"stamkabelblokken", 1, 1, "0.001"}, {"stamkabels", 1, 558, "0.0001"}});
-  b.inhoud = inhoud;
-  inhoud = b.met(stam1, "0.0001");
+  const QByteArray inhoud = b.met(
+      {{b.begin("stamkabelblokken"), "0.001"}, {b.begin("stamkabels") + 557, "0.0001"}, {stam1, "0.0001"}});
   stamkabel_blok40_circuits[1].Unet = stamkabel_blok40_circuits[9].Unet = verdeelnet_circuits[4].Unet = 4242;
   stamkabels[7].ring = 4343;
   ASSERT_EQ(lees_oud(inhoud, 672).soort, LeesFoutSoort::geen);
@@ -448,21 +446,20 @@ TEST_F(OudeFormaten650Laden, DamagedFilesAreRefusedAtTheirLineAndChangeNothing) 
 
 TEST_F(OudeFormaten650Laden, FilesOpenWithTheStepsAfterLoading) {
   for (int f : {650, 710, 711}) {
-    OudSchrijfOpties o = opties(f);
-    OudBestand b = schrijf_oud_bestand(o);
+    const OudBestand& b = bestand(f);
     // 710: the unit line left unfilled ("0") is metric, so the file does not switch to feet.
-    if (f == 710) b.inhoud = met_wijzigingen(b, {{"eindreserve", 1, 1, "0"}});
+    const QByteArray inhoud = f == 710 ? met_wijzigingen(b, {{"eindreserve", 1, 1, "0"}}) : b.inhoud;
     eenheden_metrisch = false;
     zet_notitieregels(2, {QStringLiteral("of the previous project")});
     bestand_versietekst = QStringLiteral("7.6.1-3");
-    ASSERT_TRUE(laad(b.inhoud)) << f;
+    ASSERT_TRUE(laad(inhoud)) << f;
     for (const QString& m : meldingen(melding_fout))
       EXPECT_FALSE(m.startsWith(QStringLiteral("The calculation file is damaged"))) << m.toStdString();
     EXPECT_TRUE(meldingen(melding_info)
                     .contains(QStringLiteral("Loaded form version nr. ") + QString::number(f) +
                               QStringLiteral(". Please verify all adjustments!")))
         << f;
-    EXPECT_EQ(notitieblok1.regels(), o.notities) << f;
+    EXPECT_EQ(notitieblok1.regels(), opties(f).notities) << f;
     EXPECT_TRUE(notitieblok2.regels().isEmpty()) << f;
     if (f == 710) {
       EXPECT_TRUE(eenheden_metrisch);
