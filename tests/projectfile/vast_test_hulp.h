@@ -32,10 +32,9 @@ struct Wijziging {
   const char* tekst;
 };
 QByteArray met_wijzigingen(const OudBestand& b, const std::vector<Wijziging>& wijzigingen) {
-  QList<QByteArray> regels = b.inhoud.split('\n');
-  for (const Wijziging& w : wijzigingen)
-    regels[b.begin(w.sectie, w.n) + w.regel - 2] = QByteArray(w.tekst) + '\r';
-  return regels.join('\n');
+  std::vector<std::pair<int, const char*>> regels;
+  for (const Wijziging& w : wijzigingen) regels.emplace_back(b.begin(w.sectie, w.n) + w.regel - 1, w.tekst);
+  return b.met(std::move(regels));
 }
 
 struct Anker;
