@@ -1,11 +1,11 @@
 #include "app/kabelu1_aanloop.h"
 
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_meldhulp.h"
 #include "common/getallen.h"
 #include "common/infoplaatje.h"
 #include "common/instellingen.h"
+#include "dialogs/supply/vsd.h"
 #include "engine/vervolg_afhankelijk.h"
 #include "engine/vervolg_hulp.h"
 #include "helpers/plausibiliteit.h"

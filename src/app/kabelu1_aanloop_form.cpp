@@ -3,13 +3,13 @@
 #include <QMenu>
 
 #include "app/kabelu1_aanloop.h"
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_meldhulp.h"
 #include "app/kabelu1_opbouw.h"
 #include "common/getallen.h"
 #include "common/tekstbestand.h"
+#include "dialogs/supply/motorrendement.h"
 #include "engine/ontwerpstroom.h"
 #include "model/initialisatie.h"
 #include "model/modules.h"

@@ -1,10 +1,11 @@
 #include "app/kabelu1_beveiliging.h"
 
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_meldhulp.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "dialogs/protection/veiligheidgegevens.h"
+#include "dialogs/protection/wizard_veiligheidkeuze.h"
 #include "engine/ontwerpstroom.h"
 #include "model/bereikcontrole.h"
 #include "model/meldingvlaggen.h"

@@ -1,6 +1,5 @@
 // The protective-device group (P_schakeling) of the calculation form.
 #include "app/kabelu1_beveiliging.h"
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_opbouw.h"
@@ -9,6 +8,7 @@
 #include "common/register.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "dialogs/protection/electronictrip.h"
 #include "engine/vervolgvragen_beveiliging.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"

@@ -71,6 +71,7 @@ Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
   for (QWidget* b : {P_starthier_u1_11, P_starthier_u1_21, P_starthier_u1_31}) b->raise();
 
   installeer_filters();
+  bewaak_dialoogknoppen(this);
   registreer_kabelu1_tekstbouwers();
   registreer_schermtekst_form(this);
   pas_taal_toe(taal_index);

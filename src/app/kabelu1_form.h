@@ -553,3 +553,7 @@ class Tkabelu1_form : public QWidget {
 
 // The one instance, made at start-up.
 extern Tkabelu1_form* kabelu1_form;
+
+// Keeps each control that opens a dialog this version lacks disabled, with a hint that says so.
+void bewaak_dialoogknoppen(Tkabelu1_form* form);
+QString niet_beschikbaar_tekst();

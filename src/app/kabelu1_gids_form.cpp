@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 
 #include "app/gids.h"
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw.h"
+#include "dialogs/supply/dcinstellingen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/setters.h"
@@ -65,15 +65,24 @@ void Tkabelu1_form::bouw_gids() {
 namespace {
 // The box of each guide step, in the guide's order.
 std::array<QAbstractButton*, gidsstappen> gidsboxen(const Tkabelu1_form& f) {
-  return {f.CbB_gids_belastingtype,     f.RB_gids_3fase,
-          f.CB_gids_KW_of_nom_stroom,   f.CB_gids_wijze_van_aanlopen,
-          f.CB_gids_harmonischen,       f.CB_gids_keuze_kortsluitvermogen_voeding,
-          f.CB_gids_is_eindgroep,       f.CB_gids_type_kabel,
-          f.CB_gids_type_veiligheid,    f.CB_gids_fuse_magnetisch,
-          f.CB_gids_berekenenopbasisIbipvI2, f.CB_gids_kabel_lengte,
-          f.CB_gids_maxspanningsverlies, f.CB_gids_kabel_legwijze,
-          f.CB_gids_kabel_configuratie, f.CB_gids_kabel_naast_elkaar,
-          f.CB_gids_onderlinge_afstand, f.CB_gids_grondweerstand,
+  return {f.CbB_gids_belastingtype,
+          f.RB_gids_3fase,
+          f.CB_gids_KW_of_nom_stroom,
+          f.CB_gids_wijze_van_aanlopen,
+          f.CB_gids_harmonischen,
+          f.CB_gids_keuze_kortsluitvermogen_voeding,
+          f.CB_gids_is_eindgroep,
+          f.CB_gids_type_kabel,
+          f.CB_gids_type_veiligheid,
+          f.CB_gids_fuse_magnetisch,
+          f.CB_gids_berekenenopbasisIbipvI2,
+          f.CB_gids_kabel_lengte,
+          f.CB_gids_maxspanningsverlies,
+          f.CB_gids_kabel_legwijze,
+          f.CB_gids_kabel_configuratie,
+          f.CB_gids_kabel_naast_elkaar,
+          f.CB_gids_onderlinge_afstand,
+          f.CB_gids_grondweerstand,
           f.CB_gids_saveas};
 }
 
@@ -290,7 +299,8 @@ bool Tkabelu1_form::sleep_paneel(QWidget* paneel, QEvent* event) {
         // With Shift the panel is sized, never below 21 pixels either way.
         paneel->setCursor(Qt::SizeFDiagCursor);
         const QPoint binnen = paneel->mapFromGlobal(p);
-        paneel->resize(binnen.x() > 20 ? binnen.x() : paneel->width(), binnen.y() > 20 ? binnen.y() : paneel->height());
+        paneel->resize(binnen.x() > 20 ? binnen.x() : paneel->width(),
+                       binnen.y() > 20 ? binnen.y() : paneel->height());
       } else {
         paneel->setCursor(Qt::SizeAllCursor);
         paneel->move(paneel->pos() - sleep_startpunt_ + p);
@@ -300,9 +310,9 @@ bool Tkabelu1_form::sleep_paneel(QWidget* paneel, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
       if (!sleep_actief_) return false;
-      QLabel* uitleg = paneel == P_gids                 ? L_gids_ukuntditpanelverplaatsenmetdemuis
+      QLabel* uitleg = paneel == P_gids               ? L_gids_ukuntditpanelverplaatsenmetdemuis
                        : paneel == GB_omrekeningstool ? L_tool_ukuntditpanelverplaatsenmetdemuis
-                                                        : L_rekenmachine_ukuntditpanelverplaatsenmetdemuis;
+                                                      : L_rekenmachine_ukuntditpanelverplaatsenmetdemuis;
       uitleg->hide();
       paneel->unsetCursor();
       paneel->releaseMouse();

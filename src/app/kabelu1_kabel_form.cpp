@@ -1,5 +1,4 @@
 // The cable-construction group (P_kabel_konstruktie) of the calculation form.
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_kabel.h"
@@ -11,8 +10,12 @@
 #include "common/taakbalk.h"
 #include "common/taal.h"
 #include "common/woorden.h"
+#include "dialogs/cable/flexibel.h"
+#include "dialogs/cable/wizard_enkeladerig.h"
+#include "dialogs/cable/wizard_kabelkeuze.h"
 #include "engine/vervolg_afhankelijk.h"
 #include "engine/vervolgvragen_afscherming.h"
+#include "helpers/brandklassen.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"

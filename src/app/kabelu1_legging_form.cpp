@@ -2,7 +2,6 @@
 // show it and the further cable parameters.
 #include <QFrame>
 
-#include "app/kabelu1_dialogen.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_legging.h"
@@ -13,6 +12,10 @@
 #include "common/instellingen.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "dialogs/cable/stofwind.h"
+#include "dialogs/cable/tweederoute.h"
+#include "dialogs/laying/aantalbanen_ernaastonder.h"
+#include "dialogs/laying/wizard_naast_elkaar.h"
 #include "engine/belastbaarheid.h"
 #include "engine/grondwizards.h"
 #include "engine/vervolgvragen_legwijze.h"

@@ -1,11 +1,12 @@
 // The calculation parameters group (P_kabel_params) of the calculation form.
 #include <QFrame>
 
-#include "app/kabelu1_dialogen.h"
 #include "app/berekening.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_legging.h"
 #include "app/kabelu1_opbouw.h"
+#include "dialogs/cable/wizard_toepassing.h"
+#include "dialogs/supply/wizard_pvkeuze.h"
 #include "model/modules.h"
 
 using namespace kabelu1;

@@ -1,12 +1,25 @@
 #include "engine/grondwizards.h"
 
-// The program has no soil wizards yet: nothing is asked and nothing is applied, so the cable keeps
-// the soil values it has and the caller sees a cancelled wizard.
+namespace {
+LegwijzeconfiguratieScherm* legwijze_scherm = nullptr;
+GrondwaterpeilScherm* grondwater_scherm = nullptr;
+}  // namespace
 
-bool toon_wizard_legwijzeconfiguratie(int, const lijst1&, lijst2&, bool, bool, int) {
-  return false;
+void installeer_legwijzeconfiguratie_scherm(LegwijzeconfiguratieScherm* scherm) {
+  legwijze_scherm = scherm;
 }
 
-bool toon_wizard_grondwaterpeil(int, int, int, const lijst1&, lijst2&) {
-  return false;
+void installeer_grondwaterpeil_scherm(GrondwaterpeilScherm* scherm) {
+  grondwater_scherm = scherm;
+}
+
+bool toon_wizard_legwijzeconfiguratie(int modulenummer, const lijst1& circuit, lijst2& kabel,
+                                      bool alleen_grond, bool tips_tonen, int links) {
+  if (!legwijze_scherm) return false;
+  return legwijze_scherm->toon(modulenummer, circuit, kabel, alleen_grond, tips_tonen, links);
+}
+
+bool toon_wizard_grondwaterpeil(int modulenummer, int, int, const lijst1& circuit, lijst2& kabel) {
+  if (!grondwater_scherm) return false;
+  return grondwater_scherm->toon(modulenummer, circuit, kabel);
 }

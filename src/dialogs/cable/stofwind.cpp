@@ -1,0 +1,3 @@
+#include "dialogs/cable/stofwind.h"
+
+void edit_stofwind(int, lijst2&) {}

@@ -1,0 +1,3 @@
+#include "dialogs/protection/electronictrip.h"
+
+void edit_electronictrip(lijst5&) {}
