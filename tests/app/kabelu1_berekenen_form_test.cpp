@@ -18,6 +18,7 @@
 #include "app/kabelu1_tekening_form.h"
 #include "common/getallen.h"
 #include "common/schermmaat.h"
+#include "dialogs/beschikbaar.h"
 #include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
 #include "model/doorsneden.h"
@@ -58,7 +59,8 @@ class Berekenen : public Kabelu1Test {
 
 TEST_F(Berekenen, ASavedProjectOpenedAndCalculatedShowsWhatTheEngineFindsForItsRecords) {
   QTemporaryDir map;
-  ASSERT_TRUE(do_opslaan_berekeningsbestand(map.filePath(QStringLiteral("kabel")), QStringLiteral(".amx"), true));
+  ASSERT_TRUE(
+      do_opslaan_berekeningsbestand(map.filePath(QStringLiteral("kabel")), QStringLiteral(".amx"), true));
   zet_kabelu1_beginstand();
   ASSERT_TRUE(do_laad_berekeningsbestand(map.path(), QStringLiteral("kabel"), -1));
   ASSERT_DOUBLE_EQ(enkel_circuit.kW, 30);
@@ -87,7 +89,9 @@ TEST_F(Berekenen, ASavedProjectOpenedAndCalculatedShowsWhatTheEngineFindsForItsR
             rond_even(k.kriteriumgrens.thermisch_niveau * (f.P_bargraaf->width() * (1 - 8.0 / 374)) / 100.0));
   EXPECT_TRUE(f.SH_tekening->tekening().getoond);
   EXPECT_FALSE(f.L_sh_mm2->isHidden());
-  for (QWidget* b : {f.B_print, f.B_more_info, f.B_show_graphic}) EXPECT_TRUE(b->isEnabled());
+  for (QWidget* b : {f.B_print, f.B_more_info}) EXPECT_TRUE(b->isEnabled());
+  // The graph button waits for the graph window.
+  EXPECT_EQ(f.B_show_graphic->isEnabled(), dialoog_beschikbaar(QStringLiteral("teken_kabelgrafiek")));
   EXPECT_TRUE(f.B_calculate->isEnabled());
   EXPECT_TRUE(f.AI_berekeningisbezig->isHidden());
   EXPECT_TRUE(invoer_actief);
@@ -107,7 +111,8 @@ TEST_F(Berekenen, AnAbortedRunLeavesTheResultsResetMarkedStaleAndTheirButtonsOff
     EXPECT_EQ(e->text(), QStringLiteral("  - ?")) << e->objectName().toStdString();
   EXPECT_TRUE(f.E_parallel->text().isEmpty());
   EXPECT_FALSE(f.SH_tekening->tekening().getoond);
-  for (QWidget* b : {f.B_print, f.B_more_info, f.B_show_graphic, f.B_print_graphic}) EXPECT_FALSE(b->isEnabled());
+  for (QWidget* b : {f.B_print, f.B_more_info, f.B_show_graphic, f.B_print_graphic})
+    EXPECT_FALSE(b->isEnabled());
   // The form itself is ready for the next input.
   EXPECT_TRUE(f.B_calculate->isEnabled());
   EXPECT_TRUE(f.AI_berekeningisbezig->isHidden());
@@ -210,8 +215,7 @@ TEST_F(Berekenen, TheGuideFollowsItsTicksAndNeverMovesOnByItself) {
   EXPECT_TRUE(f.CbB_gids_belastingtype->isChecked());
 
   klik_vinkje(f.CB_gids_kabel_lengte);
-  EXPECT_EQ(f.P_gids_voortgang->height(),
-            leeg + f.CB_gids_kabel_lengte->y() - f.CbB_gids_belastingtype->y());
+  EXPECT_EQ(f.P_gids_voortgang->height(), leeg + f.CB_gids_kabel_lengte->y() - f.CbB_gids_belastingtype->y());
   // An input the guide follows shows its sub-steps; it ticks nothing.
   f.toon_gids_volgende_stap();
   EXPECT_FALSE(f.CB_gids_KW_of_nom_stroom->isChecked());
@@ -265,7 +269,8 @@ TEST_F(Berekenen, ScreenshotsOfTheFurtherResultsInThreeLanguages) {
   m.TabSetClick(0);
   m.hide();
   m.bereken = [] { kabelu1_form->B_calculateClick(); };
-  EXPECT_TRUE(controleer_schermteksten(&m).isEmpty()) << controleer_schermteksten(&m).join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(controleer_schermteksten(&m).isEmpty())
+      << controleer_schermteksten(&m).join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
