@@ -29,6 +29,7 @@
 #include "common/shell.h"
 #include "common/versie.h"
 #include "common/voortgang.h"
+#include "dialogs/firesafety/brandveilig_form.h"
 #include "help/tovuhelp.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
@@ -128,6 +129,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   Menu_updatebeheer_al_form();
   stap_splash();
   installeer_kabelprinterinfo_form();
+  installeer_brandveilig_forms();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;
