@@ -272,6 +272,11 @@ TEdit_aanvraagformulier_al_form::TEdit_aanvraagformulier_al_form()
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 
+  // Every control of the form leads F1 to the request topic.
+  for (QWidget* w : findChildren<QWidget*>())
+    w->setProperty("helptag", QStringLiteral("kabelu1.B_aanvraagformulier"));
+  setProperty("helptag", QStringLiteral("kabelu1.B_aanvraagformulier"));
+
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
 }
