@@ -16,9 +16,10 @@
 #include "common/getallen.h"
 #include "common/notities.h"
 #include "common/woorden.h"
+#include "dialogs/request/aanvraagformulier.h"
 #include "engine/selectie.h"
-#include "help/helpinfo.h"
 #include "help/helphaak_qt.h"
+#include "help/helpinfo.h"
 #include "help/helpverwijzingen.h"
 #include "helpers/materialen.h"
 #include "model/gedeelde_waarden.h"
@@ -261,9 +262,12 @@ void Tkabelu1_form::bouw_menus() {
   PMNU_aanvraagformulier = new QMenu(this);
   PMNU_aanvraagformulier->setObjectName(QStringLiteral("PMNU_aanvraagformulier"));
   PMNU_aanvraagformulier_offerteaanvraag =
-      item(PMNU_aanvraagformulier, "PMNU_aanvraagformulier_offerteaanvraag", [] {});
+      item(PMNU_aanvraagformulier, "PMNU_aanvraagformulier_offerteaanvraag",
+           [] { edit_aanvraagformulier(enkel_circuit, enkel_kabel, enkel_veiligheid); });
+  // The calculation request from a customer has no form in this version.
   PMNU_aanvraagformulier_berekeningaanvraag =
       item(PMNU_aanvraagformulier, "PMNU_aanvraagformulier_berekeningaanvraag", [] {});
+  PMNU_aanvraagformulier_berekeningaanvraag->setEnabled(false);
 }
 
 // --- The input protocol ----------------------------------------------------------------------------

@@ -20,6 +20,7 @@ def pictures(g):
     p['IMG_eenaderig_bundelstegenelkaar.png'] = lambda: enkeladerig(g, 'bundels_tegen')
     p['IMG_eenaderig_bundelsopafstand.png'] = lambda: enkeladerig(g, 'bundels_afstand')
     p['Star-delta.bmp'] = lambda: sterdriehoek_schema(g)
+    p['Bouwbesluit269.png'] = lambda: bouwbesluit_tabel(g)
     return p
 
 
@@ -165,4 +166,55 @@ def sterdriehoek_schema(g):
         d.line([x, 274, x, voeding_y[i]], **ink)
     g.text(d, (delta_x[2] + 14, 287), 'K2', 14, bold=True, anchor='lm')
     g.text(d, (delta_x[2] + 14, 305), '\u0394', 16, bold=True, anchor='lm')
+    return img
+
+
+# The Dutch building decree's table 2.6.9 as the fire-class form uses it: the letter of the reaction-to-fire
+# class by use function (rows) and side of the building or escape route (columns); "-" is no requirement.
+BOUWBESLUIT_RIJEN = [
+    ('1a', 'Woonfunctie, in een woongebouw', 'BBDBCDCCD'),
+    ('1b', 'Woonfunctie, voor zorg met een g.o. > 500 m2', 'BBDBBDCCD'),
+    ('1c', 'Woonfunctie, andere woonfunctie', 'BDDBDDCDD'),
+    ('2a', 'Bijeenkomstfunctie, kinderopvang < 4 jaar', 'BBDBBDCDD'),
+    ('2b', 'Bijeenkomstfunctie, andere', 'BDDBDDCDD'),
+    ('3', 'Celfunctie', 'BBCBBDCCC'),
+    ('4a', 'Gezondheidszorgfunctie met bedgebied', 'BBDBBDCDD'),
+    ('4b', 'Gezondheidszorgfunctie, andere', 'BDDBDDCDD'),
+    ('5a', 'Industriefunctie, lichte, dieren', 'BBBBDDCDD'),
+    ('5b', 'Industriefunctie, andere', 'BDDBDDCDD'),
+    ('6', 'Kantoorfunctie', 'BDDBDDCDD'),
+    ('7', 'Logiesfunctie', 'BBDBBDCDD'),
+    ('8', 'Onderwijsfunctie', 'BDDBDDCDD'),
+    ('9', 'Sportfunctie', 'BDDBDDCDD'),
+    ('10', 'Winkelfunctie', 'BDDBDDCDD'),
+    ('11', 'Overige gebruiksfunctie', 'BDDBDDCDD'),
+    ('12a', 'Bouwwerk geen gebouw: tunnel voor verkeer', 'BBBBDDCDD'),
+    ('12b', 'Bouwwerk geen gebouw: ander', '---BDDCDD'),
+]
+
+
+def bouwbesluit_tabel(g):
+    kolom_x, kolom_b, rij_h, kop_h = 430, 76, 30, 96
+    breedte = kolom_x + 9 * kolom_b + 10
+    hoogte = kop_h + len(BOUWBESLUIT_RIJEN) * rij_h + 12
+    img = Image.new('RGB', (breedte, hoogte), (255, 255, 255))
+    d = ImageDraw.Draw(img)
+    g.text(d, (10, 8), 'Tabel 2.6.9  brandklasse per gebruiksfunctie', 18, bold=True)
+    for i, kop in enumerate(('binnenlucht', 'buitenlucht', 'bovenzijde')):
+        x = kolom_x + i * 3 * kolom_b
+        d.rectangle([x, 36, x + 3 * kolom_b, 62], outline=g.GREY)
+        g.text(d, (x + 3 * kolom_b // 2, 56), kop, 14, anchor='mb')
+        for j, sub in enumerate(('extra b.', 'beschermd', 'overig')):
+            xs = x + j * kolom_b
+            d.rectangle([xs, 62, xs + kolom_b, kop_h], outline=g.GREY)
+            g.text(d, (xs + kolom_b // 2, kop_h - 8), sub, 12, anchor='mb')
+    kleuren = {'B': (255, 200, 200), 'C': (255, 220, 170), 'D': (255, 250, 170), '-': (245, 245, 245)}
+    for r, (nr, naam, letters) in enumerate(BOUWBESLUIT_RIJEN):
+        y = kop_h + r * rij_h
+        d.rectangle([10, y, kolom_x, y + rij_h], outline=g.GREY)
+        g.text(d, (16, y + rij_h - 8), nr + '.  ' + naam, 14, anchor='lb')
+        for c, letter in enumerate(letters):
+            x = kolom_x + c * kolom_b
+            d.rectangle([x, y, x + kolom_b, y + rij_h], fill=kleuren[letter], outline=g.GREY)
+            g.text(d, (x + kolom_b // 2, y + rij_h - 7), letter, 16, bold=True, anchor='mb')
     return img
