@@ -17,6 +17,11 @@ class AanvraagForm : public VensterTest {
   void SetUp() override {
     VensterTest::SetUp();
     zet_kabelu1_beginstand();
+    zet_testcircuit();
+    const Engineuitkomst e = bereken_met_engine();
+    enkel_circuit = e.circuit;
+    enkel_kabel = e.kabel;
+    enkel_veiligheid = e.veiligheid;
     installeer_aanvraagformulier_form();
     getoond_melding_127 = 1;
     taal_index = 1;
@@ -36,6 +41,7 @@ TEST_F(AanvraagForm, WhatTheUserChoosesAndTypesIsKeptByOk) {
     water->setCurrentIndex(5);
     auto* nul = kind<QLineEdit>(w, "E_kleurnul");
     nul->setFocus();
+    nul->selectAll();
     QTest::keyClicks(nul, QStringLiteral("blue"));
     QTest::mouseClick(kind<QPushButton>(w, "B_close"), Qt::LeftButton);
   });

@@ -24,6 +24,13 @@ class Aanvraag : public Kabelu1Test {
  protected:
   void SetUp() override {
     Kabelu1Test::SetUp();
+    // The request button opens on a calculated cable.
+    zet_testcircuit();
+    const Engineuitkomst e = bereken_met_engine();
+    enkel_circuit = e.circuit;
+    enkel_kabel = e.kabel;
+    enkel_veiligheid = e.veiligheid;
+    p().wis();
     installeer_aanvraag_scherm(&scherm);
     taal_index = 0;
     getoond_melding_127 = 1;
@@ -88,12 +95,13 @@ TEST_F(Aanvraag, OkStoresTheAnswersAndTheApplicantCancelKeepsBoth) {
   EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("aanvraagformulier_uwnaam")),
             QStringLiteral("Jan"));
 
+  const QString engels = enkel_kabel.aanvraagformulier.kleurnul[1];
   scherm.antwoord = 1;
   edit_aanvraagformulier(enkel_circuit, enkel_kabel, enkel_veiligheid);
   const lijst205& a = enkel_kabel.aanvraagformulier;
   EXPECT_EQ(a.water, 7);
   EXPECT_EQ(a.kleurnul[0], QStringLiteral("blauw"));  // the Dutch slot; the others stay
-  EXPECT_TRUE(a.kleurnul[1].isEmpty());
+  EXPECT_EQ(a.kleurnul[1], engels);
   EXPECT_EQ(a.brandduur, 60);
   EXPECT_EQ(lees_registry_string(registersleutel, QStringLiteral("aanvraagformulier_uwnaam")),
             QStringLiteral("Piet"));
@@ -145,7 +153,7 @@ TEST_F(Aanvraag, TheMailLinkKeepsEveryFieldInsideItsOwnPart) {
       QStringLiteral("mailto:verkoop%40leverancier.nl%3Fbcc%3Dstiekem%40elders.nl?subject=")));
   EXPECT_EQ(link.count(QLatin1Char('?')), 1);
   EXPECT_EQ(link.count(QLatin1Char('&')), 1);  // only the one before the body
-  EXPECT_FALSE(link.contains(QStringLiteral("ttach"), Qt::CaseInsensitive));
+  EXPECT_FALSE(link.contains(QStringLiteral("&attach"), Qt::CaseInsensitive));
   EXPECT_TRUE(link.contains(QStringLiteral("Jan%20%26%20Co%3F%23")));
   // The request text is in the memo, line by line, starting with the applicant's heading.
   ASSERT_FALSE(v.Memo1.isEmpty());

@@ -15,6 +15,11 @@
 
 namespace {
 
+// A click on a radio button's circle, where the user clicks whatever the width of its row.
+void klik(QRadioButton* knop) {
+  QTest::mouseClick(knop, Qt::LeftButton, Qt::NoModifier, QPoint(8, knop->height() / 2));
+}
+
 class BrandveiligForm : public VensterTest {
  protected:
   void SetUp() override {
@@ -39,8 +44,8 @@ TEST_F(BrandveiligForm, ClickingAGermanSpecialBuildingHidesTheOtherQuestionsAndI
   bij_volgend_venster([&](QWidget* w) {
     auto* f = qobject_cast<QDialog*>(w);
     auto* sonderbauten = kind<RadioGroep>(w, "RG_Sonderbauten");
-    QTest::mouseClick(sonderbauten->knop(16), Qt::LeftButton);
-    QTest::mouseClick(kind<RadioGroep>(w, "RG_vluchtweg")->knop(1), Qt::LeftButton);
+    klik(sonderbauten->knop(16));
+    klik(kind<RadioGroep>(w, "RG_vluchtweg")->knop(1));
     klasse_op_form = kind<QLineEdit>(w, "E_brand_en_rookklasse")->text();
     bouwklasse_zichtbaar = kind<RadioGroep>(w, "RG_Bouwklasse")->isVisible();
     QTest::mouseClick(kind<QPushButton>(w, "B_close"), Qt::LeftButton);

@@ -42,10 +42,6 @@ QString klasse_van(Brandform f, lijst210& k, int* kleur) {
   return QString();
 }
 
-bool heeft_exclusieve_vragen(Brandform f) {
-  return f == Brandform::de || f == Brandform::at || f == Brandform::fr;
-}
-
 void zet_zichtbaarheid(BrandveiligVenster& v) {
   const lijst210& k = v.keuze;
   const bool c = k.Bouwklasse > 0, s = k.Sonderbauten > 0, w = k.Weitere_Zuordnung > 0;

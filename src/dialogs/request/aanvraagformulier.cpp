@@ -266,10 +266,6 @@ QString label(const char* nr) {
   return QString();
 }
 
-QString in_taal(const std::array<const char16_t*, 6>& t) {
-  return QString::fromUtf16(t[taal6()]);
-}
-
 // The ten settings of the form, by the controls they keep.
 struct Registerveld {
   const char* naam;

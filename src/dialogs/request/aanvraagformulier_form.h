@@ -19,7 +19,9 @@ class TEdit_aanvraagformulier_al_form : public HelpDialoog {
   TEdit_aanvraagformulier_al_form();
 
   // Shows the form modally on `v`: 1 for OK, 2 otherwise.
-  int toon(AanvraagVenster &v);
+  int toon(AanvraagVenster& v);
+  // Fills the form from `v` without showing it.
+  void laad(AanvraagVenster& v);
   void vul_form();
   void lees_form();
 
@@ -57,5 +59,5 @@ class TEdit_aanvraagformulier_al_form : public HelpDialoog {
   AanvraagVenster *v_ = nullptr;
 };
 
-TEdit_aanvraagformulier_al_form &aanvraagformulier_form();
+TEdit_aanvraagformulier_al_form& aanvraagformulier_form();
 void installeer_aanvraagformulier_form();
