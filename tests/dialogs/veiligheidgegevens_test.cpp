@@ -457,3 +457,33 @@ TEST_F(Favorieten, CancelAfterTheWizardPutsTheDeviceBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind of the shipped catalogue can be chosen and set, and the calculation runs with it.
+TEST_F(Veiligheidgegevens, EveryCatalogueTypeIsSetAndCalculated) {
+  for (int n = 9; n <= aantal_veiligheidtypen; ++n) {
+    if (veiligheidstypen.soort[n] == soort_titelregel) continue;
+    zet_kabelu1_beginstand();
+    zet_testcircuit();
+    enkel_circuit.kW = 5;  // 8 A: within the rating series of every kind, the PV string fuse too
+    test_presenter().wis();
+    ok([](VeiligheidgegevensVenster& v) {
+      for (auto& [naam, b] : v.bedieningen) {
+        if (!b.zichtbaar || !b.enabled) continue;
+        if (naam.startsWith(QStringLiteral("CbB_")) && b.index == 0 && naam != QStringLiteral("CbB_max_kortsluittijd") &&
+            naam != QStringLiteral("CbB_temp_panel") && naam != QStringLiteral("CbB_temp_panel_gecompenseerd"))
+          b.index = naam == QStringLiteral("CbB_inversetimetype") ? 1 : 2;
+        if (b.tekst == QStringLiteral(" ?")) b.tekst = QStringLiteral("1");
+      }
+    });
+    const std::string wie = veiligheidstypen.omschr[n][1].toStdString();
+    ASSERT_TRUE(open(n)) << wie;
+    EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, veiligheidstypen.serienr[n]) << wie;
+    SCOPED_TRACE(wie);
+    bereken_met_engine();
+    scherm.acties.clear();
+  }
+}
+
+}  // namespace
