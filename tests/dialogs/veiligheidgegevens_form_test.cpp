@@ -112,6 +112,21 @@ TEST_F(VeiligheidgegevensForm, PreparedRecordShowsItsSettingsAndEscapeChangesNot
   EXPECT_EQ(enkel_veiligheid.note1, voor.note1);
 }
 
+TEST_F(VeiligheidgegevensForm, BreakerChosenFromTheListIsSetInTheForm) {
+  test_presenter().lijst_antwoorden.push_back(volgnr(201));
+  bij_volgend_venster([](QWidget*) {
+    EXPECT_EQ(f().L_typebeveiliging2->text(), veiligheidstypen.omschr[volgnr(201)][1]);
+    EXPECT_FALSE(f().CbB_fuse_magnetisch->isVisible()) << "a C curve has its fixed magnetic band";
+    EXPECT_FALSE(f().CbB_limiterend->isEnabled());
+    f().CbB_temp_panel->setCurrentIndex(f().CbB_temp_panel->findText(QStringLiteral(" 50")));
+    f().B_close->click();
+  });
+  ASSERT_TRUE(kies_type_veiligheid(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_veiligheid, 10, 20, false,
+                                   false, false, false));
+  EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 201);
+  EXPECT_EQ(enkel_veiligheid.temp_panel, 50);
+}
+
 TEST_F(VeiligheidgegevensForm, StarTogglesTheFavourite) {
   for (int slot = 1; slot <= max_favorieten_veiligheid; ++slot)
     schrijf_registry_string(registersleutel, QStringLiteral("favo_veiligheid_%1").arg(slot), QString());
