@@ -139,7 +139,7 @@ bool kies_veiligheidtype_uit_lijst(int x, int y, bool favorieten) {
     veiligheid_vorig = vorig_bewaard;
     return false;
   }
-  if (kies_type_veiligheid(1, 0, 0, enkel_circuit, enkel_kabel, enkel_veiligheid, x, y, false, false, false,
+  if (kies_type_veiligheid(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_veiligheid, x, y, false, false, false,
                            favorieten))
     return true;
   if (favorieten) enkel_veiligheid = veiligheid_vorig;

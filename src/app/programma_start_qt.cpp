@@ -39,6 +39,7 @@
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 #include "model/undo.h"
+#include "dialogs/protection/veiligheidgegevens_form.h"
 #include "report/kabelprinterinfo_al_form.h"
 #include "texts/schermteksten.h"
 #include "ui/taalwissel_qt.h"
@@ -132,6 +133,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_kabelprinterinfo_form();
   installeer_brandveilig_forms();
   installeer_aanvraagformulier_form();
+  installeer_veiligheidgegevens_form();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;

@@ -302,6 +302,16 @@ def catalogue(f):
                             "Strombegrenzung (Umrichter)", "Limitation de courant", "Limitación de corriente"),
                same("Source with an electronic current limit: the rating is the largest current it delivers."),
                n50=1, dc=1))
+    # The front views drawn by gen_pictures.py, shown beside the device data form.
+    pictures = {1362: "Fuse_D.png", 1363: "Fuse_D.png", 138030: "Fuse_D.png", 136: "Fuse_NH.png",
+                138032: "Fuse_NH.png", 1370: "Fuse_NH.png", 200: "MCB.png", 201: "MCB.png", 2002: "MCB.png",
+                2003: "MCB.png", 237: "MCB.png", 2420: "MCB.png", 2421: "MCB.png", 208: "RCD.png",
+                209: "RCD.png", 240: "MCCB.png", 2401: "MCCB.png", 241: "MCCB.png", 2410: "MCCB.png",
+                2600: "MCCB.png", 250: "MCCB.png", 852: "MCCB.png", 854: "MCCB.png",
+                2710: "Motor_breaker.png", 811: "Motor_breaker.png"}
+    for r in T:
+        if r["serial"] in pictures:
+            r["pics"] = (pictures[r["serial"]], "-")
     return T
 
 

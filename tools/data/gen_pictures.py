@@ -7,7 +7,7 @@ import shutil
 import struct
 import subprocess
 import zlib
-from common import DATA, PICTURES, CABLETYPES
+from common import DATA, PICTURES, CABLETYPES, PROTECTIONTYPES
 
 SS = 3  # supersampling per axis
 
@@ -216,6 +216,68 @@ def cross_section(name, kind):
     c.png(os.path.join(CABLETYPES, name))
 
 
+def device_sketch(name, kind):
+    """A plain front view of a kind of protective device, for the device data form."""
+    W, H = 120, 160
+    c = Canvas(W, H, (250, 250, 250))
+    body = (236, 236, 232)
+    if kind == "fuse_D":
+        # Screw-in fuse link: ceramic body, metal end caps, the coloured indicator in the top cap.
+        c.rect(38, 40, 82, 120, body)
+        c.rect(36, 28, 84, 42, ALU)
+        c.rect(44, 118, 76, 132, ALU)
+        c.disc(60, 35, 6, (220, 40, 40))
+        c.line(38, 40, 38, 120, 1.5, GREY)
+        c.line(82, 40, 82, 120, 1.5, GREY)
+    elif kind == "fuse_NH":
+        # Knife-blade fuse link: square body, blades on both ends, grip lugs and indicator.
+        c.rect(30, 45, 90, 115, body)
+        c.rect(52, 20, 68, 45, COPPER)
+        c.rect(52, 115, 68, 140, COPPER)
+        c.rect(24, 60, 30, 100, ALU)
+        c.rect(90, 60, 96, 100, ALU)
+        c.disc(60, 80, 5, (220, 40, 40))
+    elif kind in ("mcb", "rcd"):
+        # Modular DIN-rail device: one module wide (two for the residual-current device), toggle lever.
+        w = 36 if kind == "mcb" else 64
+        x0 = 60 - w / 2
+        c.rect(x0, 20, x0 + w, 140, body)
+        c.rect(x0, 62, x0 + w, 98, (210, 210, 205))
+        c.rect(x0 + 6, 70, x0 + 20, 90, BLUE)
+        c.disc(x0 + 13, 26, 2.5, GREY)
+        c.disc(x0 + 13, 134, 2.5, GREY)
+        if kind == "rcd":
+            c.disc(x0 + 46, 80, 7, (250, 200, 40))
+            c.line(x0 + 43, 77, x0 + 49, 77, 1.5, BLACK)
+            c.line(x0 + 46, 77, x0 + 46, 84, 1.5, BLACK)
+    elif kind == "mccb":
+        # Moulded-case breaker: wide case, handle in the middle, setting dials.
+        c.rect(20, 15, 100, 145, (60, 60, 64))
+        c.rect(26, 22, 94, 138, (80, 80, 86))
+        c.rect(48, 60, 72, 100, (40, 40, 42))
+        c.rect(54, 66, 66, 86, (230, 230, 230))
+        for cx in (38, 82):
+            c.disc(cx, 118, 7, (230, 230, 230))
+            c.line(cx, 118, cx + 4, 113, 1.5, BLACK)
+    elif kind == "motor_breaker":
+        # Motor-protective breaker: narrow case, rotary handle, current-setting dial.
+        c.rect(32, 20, 88, 140, body)
+        c.disc(60, 70, 18, BLACK)
+        c.rect(57, 54, 63, 86, (230, 230, 230))
+        c.disc(60, 115, 8, (200, 200, 200))
+        c.line(60, 115, 65, 110, 1.5, BLACK)
+    c.png(os.path.join(PROTECTIONTYPES, name))
+
+
+DEVICE_PICTURES = (("Fuse_D.png", "fuse_D"), ("Fuse_NH.png", "fuse_NH"), ("MCB.png", "mcb"),
+                   ("RCD.png", "rcd"), ("MCCB.png", "mccb"), ("Motor_breaker.png", "motor_breaker"))
+
+
+def device_pictures():
+    for name, kind in DEVICE_PICTURES:
+        device_sketch(name, kind)
+
+
 def main():
     splash = Canvas(420, 140)
     emblem(splash, 70, 70, 55)
@@ -249,6 +311,7 @@ def main():
                        ("Cable_wire.png", "wire"), ("Cable_flat.png", "flat"), ("Cable_busbar.png", "busbar"),
                        ("Cable_bare.png", "bare")):
         cross_section(name, kind)
+    device_pictures()
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 
 // The editor itself is not part of the program yet: the user is told so instead of a button that
 // does nothing.
-void edit_userveiligheid(int, bool) {
+bool edit_userveiligheid(int, bool) {
   toon_melding(
       melding_info, QString(),
       QStringLiteral("De editor van de eigen karakteristieken is in deze versie nog niet beschikbaar."),
@@ -12,4 +12,5 @@ void edit_userveiligheid(int, bool) {
       QString(),
       QStringLiteral("Der Editor der eigenen Charakteristiken ist in dieser Version noch nicht verfügbar."),
       QString());
+  return false;
 }
