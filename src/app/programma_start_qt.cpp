@@ -28,6 +28,7 @@
 #include "common/register.h"
 #include "common/shell.h"
 #include "common/versie.h"
+#include "dialogs/cable/kabelopties_form.h"
 #include "common/voortgang.h"
 #include "help/tovuhelp.h"
 #include "model/gedeelde_waarden.h"
@@ -128,6 +129,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   Menu_updatebeheer_al_form();
   stap_splash();
   installeer_kabelprinterinfo_form();
+  installeer_kabelopties_forms();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;
