@@ -28,6 +28,7 @@
 #include "common/register.h"
 #include "common/shell.h"
 #include "common/versie.h"
+#include "dialogs/cable/kabelopties_form.h"
 #include "common/voortgang.h"
 #include "dialogs/firesafety/brandveilig_form.h"
 #include "dialogs/request/aanvraagformulier_form.h"
@@ -134,6 +135,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_brandveilig_forms();
   installeer_aanvraagformulier_form();
   installeer_veiligheidgegevens_form();
+  installeer_kabelopties_forms();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;

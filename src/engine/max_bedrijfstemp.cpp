@@ -36,7 +36,8 @@ void check_max_bedrijfstemp_tov_omgeving(int modulenummer, int deelnummer, const
   if (toon_melding(a) != melding_knop2) return;
 
   kabel.temp_core_maxbedrijfstemp = kabel.temp_amb + 10;
-  // A correction that would reach the type's own maximum falls back to the ambient itself.
+  // A correction that would reach the type's own maximum stops there: a cable limited to its ambient
+  // temperature could carry no current at all.
   if (!(static_cast<double>(kabel.temp_core_maxbedrijfstemp) < type_max + 0.001))
-    kabel.temp_core_maxbedrijfstemp = kabel.temp_amb;
+    kabel.temp_core_maxbedrijfstemp = type_max;
 }

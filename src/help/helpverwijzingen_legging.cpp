@@ -438,6 +438,30 @@ const std::vector<HelpVerwijzing>& helpverwijzingen_legging() {
            {"edit_stofwind_al.CB_eris_laagstof"},
            {"general.kabellevensduur"},
        }},
+      {"zet_zieook_edit_naast_elkaar_ivmparallmeetellen",
+       "",
+       "",
+       {
+           {.link = "kabelu1.CB_naast_elkaar_ivmparallmeetellen",
+            .nl = "naast elkaar automatisch ophogen bij parallel",
+            .en = "bunched automatic inrease when parallel",
+            .de = "Häufung automatisch erhöhen bei parallel)"},
+           {.link = "kabelu1.CbB_kabel_naast_elkaar",
+            .plaatjes = "CbB_kabel_naast_elkaar1.png;CbB_kabel_naast_elkaar2.png",
+            .nl = "aantal kabels naast elkaar",
+            .en = "number of cable together (bunched)",
+            .de = "Anzahl von Kabeln zusammen (Häufung)"},
+       }},
+      {"zet_zieook_edit_supergeleidend",
+       "",
+       "",
+       {
+           {.link = "general.htsc",
+            .plaatjes = "Htsc_cable.jpg;Htsc_temp_resistance.jpg",
+            .nl = "supergeleidende kabel",
+            .en = "superconducting cable",
+            .de = "Supraleitende Kabel"},
+       }},
   };
   return tabel;
 }

@@ -45,5 +45,5 @@ INSTANTIATE_TEST_SUITE_P(Gevallen, MaxBedrijfstemp,
                                            Geval{90, 40, 30, 0, 40},   // just ambient + 10
                                            Geval{90, 35, 30, 7, 40},   // corrected
                                            Geval{90, 35, 30, 1, 35},   // "Klopt" keeps it
-                                           Geval{90, 50, 85, 7, 85}));  // 95 reaches the type: ambient
+                                           Geval{90, 50, 85, 7, 90}));  // 95 reaches the type: its maximum
 }  // namespace

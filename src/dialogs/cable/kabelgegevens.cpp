@@ -21,8 +21,3 @@ bool edit_kabelgegevens(int, int, const QString&, int, int nieuw_volgnr, const l
     kabel.een_aderig = kabeltypen.enkeladerig[nieuw_volgnr] == 1;
   return true;
 }
-
-bool kies_kabeltype_uit_favorieten(int, int, const QString&, const lijst1&, lijst2&, const lijst5&, int, int,
-                                   bool, bool) {
-  return false;
-}
