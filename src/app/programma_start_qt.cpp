@@ -22,6 +22,9 @@
 #include "app/menus.h"
 #include "app/opstart.h"
 #include "app/zoom.h"
+#include "dialogs/laying/aantalbanen_ernaastonder_form.h"
+#include "dialogs/laying/grondcyclus_form.h"
+#include "dialogs/laying/grondwaterpeil_form.h"
 #include "common/instellingen.h"
 #include "common/opstart.h"
 #include "common/platform.h"
@@ -136,6 +139,9 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_aanvraagformulier_form();
   installeer_veiligheidgegevens_form();
   installeer_kabelopties_forms();
+  installeer_aantalbanen_ernaastonder_form();
+  installeer_grondcyclus_form();
+  installeer_grondwaterpeil_form();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;

@@ -6,6 +6,9 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "dialogs/laying/aantalbanen_ernaastonder.h"
+#include "dialogs/laying/grondcyclus.h"
+#include "dialogs/laying/grondwaterpeil.h"
 #include "model/initialisatie.h"
 #include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
@@ -61,6 +64,11 @@ void zet_schone_toestand() {
   for (const auto& [p, w] : b.booleans) *p = w;
   for (const auto& [p, w] : b.reelen) *p = w;
   for (const auto& [p, w] : b.teksten) *p = w;
+  // Dialog windows a start-up test installed would answer for the next test's dialogs.
+  installeer_aantalbanen_scherm(nullptr);
+  installeer_grondcyclus_scherm(nullptr);
+  installeer_grondwatervenster(nullptr);
+  grondwater_starthier_zichtbaar = true;
 }
 
 namespace {
