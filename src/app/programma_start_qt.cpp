@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/about_form.h"
@@ -23,6 +24,10 @@
 #include "app/opstart.h"
 #include "app/zoom.h"
 #include "common/instellingen.h"
+#include "dialogs/tools/omrekentool_form.h"
+#include "dialogs/tools/rekenmachine_form.h"
+#include "dialogs/tools/vlamboog_wizard.h"
+#include "dialogs/tools/vlamboog_wizard_form.h"
 #include "common/opstart.h"
 #include "common/platform.h"
 #include "common/register.h"
@@ -128,6 +133,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   Menu_updatebeheer_al_form();
   stap_splash();
   installeer_kabelprinterinfo_form();
+  installeer_gereedschap();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;
@@ -240,6 +246,17 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
       kabelu12_form->show();
   };
   k.sluit_verdere_resultaten = [] { if (kabelu12_form) kabelu12_form->hide(); };
+  QObject::connect(f->B_Vlamboog, &QPushButton::clicked, f, [] { B_VlamboogClick(); });
+}
+
+void installeer_gereedschap() {
+  installeer_rekenmachine_form();
+  installeer_omrekentool_form();
+  installeer_vlamboog_form();
+  Vensterkoppelingen& k = vensterkoppelingen;
+  k.toon_rekenmachine = toon_rekenmachine_opnieuw;
+  k.reset_rekenmachine = reset_rekenmachine_form;
+  k.toon_omrekentool = toon_omrekentool;
 }
 
 int programma_start(QApplication& app) {
