@@ -92,7 +92,7 @@ TEdit_rekenmachine_al_form::TEdit_rekenmachine_al_form(QWidget* parent) : HelpDi
     const auto i = static_cast<size_t>(v);
     const char* n = veldnamen[v];
     L_info[i] = nieuw<QLabel>(this, naam("L_info", n));
-    plaats(L_info[i], veld_x(v), info_y, veld_b + 20, 15);
+    plaats(L_info[i], veld_x(v), info_y, veld_b + 50, 15);
     E_rekenmachine[i] = nieuw<QLineEdit>(this, naam("E_rekenmachine", n));
     plaats(E_rekenmachine[i], veld_x(v), veld_y, veld_b, veld_h);
     L_wiskundigefunktie[i] = nieuw<QLabel>(this, naam("L_wiskundigefunktie", n));
