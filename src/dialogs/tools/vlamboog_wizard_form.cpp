@@ -135,13 +135,14 @@ TWizard_vlamboog_al_form::TWizard_vlamboog_al_form(QWidget* parent) : HelpDialoo
                            {L_incidental_energy, E_incidental_energy, "incidental_energy_", "[J/cm²]"},
                            {L_risico, E_risico, "risico_", "-"},
                            {L_veiligeafstand, E_veiligeafstand, "veiligeafstand_", "[cm]"}};
-      int y = 44;
+      // Each row: its caption, the field below it.
+      int y = 28;
       for (const Rij& r : rijen) {
         const QString naam = QString::fromLatin1(r.naam) + nc;
-        r.l[i][k] = label(p, QStringLiteral("L_") + naam, 8, y - 14, 270);
-        r.e[i][k] = veld(p, QStringLiteral("E_") + naam, 8, y + 4, 190);
-        label(p, QStringLiteral("L_") + naam + QStringLiteral("_eenheid"), 204, y + 4, 70, QString::fromUtf8(r.eenheid));
-        y += 34;
+        r.l[i][k] = label(p, QStringLiteral("L_") + naam, 8, y - 3, 270);
+        r.e[i][k] = veld(p, QStringLiteral("E_") + naam, 8, y + 15, 190);
+        label(p, QStringLiteral("L_") + naam + QStringLiteral("_eenheid"), 204, y + 15, 70, QString::fromUtf8(r.eenheid));
+        y += 36;
       }
     }
   }
