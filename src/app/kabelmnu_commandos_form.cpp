@@ -21,6 +21,7 @@
 #include "app/sneltoetsen.h"
 #include "app/zoom.h"
 #include "common/instellingen.h"
+#include "dialogs/tools/rekenmachine_form.h"
 #include "common/melding.h"
 #include "common/notities.h"
 #include "common/register.h"
@@ -166,7 +167,7 @@ void Tkabelmnu_form::IMG_notitieClick() {
 void Tkabelmnu_form::IMG_rekenmachineClick() {
   zet_menu_enabled(true, true);
   huidig_scherm = 99;
-  roep(vensterkoppelingen.toon_rekenmachine);
+  toon_rekenmachine();
 }
 
 void Tkabelmnu_form::B_grafiekClick() {

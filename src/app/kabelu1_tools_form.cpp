@@ -5,7 +5,7 @@
 
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw.h"
-#include "app/omrekentool.h"
+#include "dialogs/tools/omrekentool.h"
 #include "common/shell.h"
 #include "dialogs/tools/rekenmachine.h"
 #include "model/modules.h"

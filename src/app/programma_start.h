@@ -18,3 +18,7 @@ int programma_start(QApplication& app);
 // Makes the calculation form, places it in the main window (invisible until the end of the start-up) and
 // connects the two windows' commands.
 void koppel_berekeningsform(Tkabelmnu_form& hoofd);
+
+// Makes the engineering tools' windows (calculator, converter, arc flash) and hands them to the main
+// window's and the calculation form's commands.
+void installeer_gereedschap();

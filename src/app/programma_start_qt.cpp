@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/about_form.h"
@@ -26,6 +27,10 @@
 #include "dialogs/laying/grondcyclus_form.h"
 #include "dialogs/laying/grondwaterpeil_form.h"
 #include "common/instellingen.h"
+#include "dialogs/tools/omrekentool_form.h"
+#include "dialogs/tools/rekenmachine_form.h"
+#include "dialogs/tools/vlamboog_wizard.h"
+#include "dialogs/tools/vlamboog_wizard_form.h"
 #include "common/opstart.h"
 #include "common/platform.h"
 #include "common/register.h"
@@ -142,6 +147,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_aantalbanen_ernaastonder_form();
   installeer_grondcyclus_form();
   installeer_grondwaterpeil_form();
+  installeer_gereedschap();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;
@@ -254,6 +260,17 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
       kabelu12_form->show();
   };
   k.sluit_verdere_resultaten = [] { if (kabelu12_form) kabelu12_form->hide(); };
+  QObject::connect(f->B_Vlamboog, &QPushButton::clicked, f, [] { B_VlamboogClick(); });
+}
+
+void installeer_gereedschap() {
+  installeer_rekenmachine_form();
+  installeer_omrekentool_form();
+  installeer_vlamboog_form();
+  Vensterkoppelingen& k = vensterkoppelingen;
+  k.toon_rekenmachine = toon_rekenmachine_opnieuw;
+  k.reset_rekenmachine = reset_rekenmachine_form;
+  k.toon_omrekentool = toon_omrekentool;
 }
 
 int programma_start(QApplication& app) {

@@ -1,5 +1,6 @@
 #include "helpers/vlamboog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/instellingen.h"
@@ -10,6 +11,7 @@
 #include "model/veiligheid_opzoeken.h"
 
 int vlamboog_werkafstand_keuze = 1;
+std::array<double, 3> vlamboog_tijd_gebruiker{};
 
 namespace {
 
@@ -63,7 +65,8 @@ constexpr double grens_kort_J = 1.5 / cal_per_joule;
 
 int opvragen_vlamboog_gap(const lijst1& circuit, int configuratie) {
   static constexpr int laag[4] = {25, 32, 25, 13};
-  static constexpr int midden[4] = {55, 201, 25, 13};
+  // Typical gaps of IEEE 1584-2002 Table 4; panels are not listed above 1 kV and keep their gap.
+  static constexpr int midden[4] = {102, 102, 25, 13};
   static constexpr int hoog[4] = {83, 153, 25, 13};
   if (!is_geldige_configuratie(configuratie)) return 0;
   if (is_laagspanning(circuit)) return laag[configuratie];
@@ -218,4 +221,40 @@ void bereken_en_toon_vlamboog(int locatie, const lijst1& circuit, const lijst5& 
     // The category limits are in cal/cm²; the energies are kept in J/cm².
     R.risico[i] = geef_risico_categorie(R.energie_IEEE[i] * cal_per_joule);
   }
+}
+
+double bepaal_vlamboog_tijd(const lijst1& circuit, double Ibf_A,
+                            const std::function<double(double)>& tijd_bij_stroom, bool& begrensd) {
+  begrensd = false;
+  double t = 0;
+  for (int c = vlamboog_open_lucht; c <= vlamboog_kabel; ++c) {
+    const double Ia = bereken_vlamboogstroom(Ibf_A, opvragen_vlamboog_gap(circuit, c), circuit, c);
+    // A lower arcing current can take a slower part of the device's curve.
+    t = std::max({t, tijd_bij_stroom(Ia), tijd_bij_stroom(0.85 * Ia)});
+  }
+  // A device's curve read below half a cycle does not clear the arc faster than the current's zero.
+  const double halve_periode = circuit.freq > 0 ? 0.5 / circuit.freq : 0.01;
+  t = std::max(t, halve_periode);
+  if (!(t <= vlamboog_tijd_max)) {
+    begrensd = true;
+    t = vlamboog_tijd_max;
+  }
+  return t;
+}
+
+void zet_vlamboog_tijden(const lijst1& circuit, const std::function<double(double)>& tijd_bij_stroom,
+                         std::array<bool, 3>& begrensd) {
+  begrensd = {};
+  vlamboog_locatie& bij_beveiliging = vlamboog_gegevens[1];
+  if (vlamboog_tijd_gebruiker[1] > 0) {
+    bij_beveiliging.afschakeltijd = vlamboog_tijd_gebruiker[1];
+  } else {
+    bij_beveiliging.afschakeltijd = vlamboog_tijd_max;
+    begrensd[1] = true;
+  }
+  vlamboog_locatie& einde = vlamboog_gegevens[2];
+  if (vlamboog_tijd_gebruiker[2] > 0)
+    einde.afschakeltijd = vlamboog_tijd_gebruiker[2];
+  else if (einde.kortsluitstroom > 0.001)
+    einde.afschakeltijd = bepaal_vlamboog_tijd(circuit, einde.kortsluitstroom, tijd_bij_stroom, begrensd[2]);
 }

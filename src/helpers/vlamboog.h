@@ -4,6 +4,8 @@
 // incident energy after IEEE 1584-2002, incident energy after NFPA 70E Annex D, hazard/risk category
 // and arc-flash boundary. The results live in vlamboog_gegevens.
 #include <QString>
+#include <array>
+#include <functional>
 
 #include "model/lijst1.h"
 #include "model/lijst5.h"
@@ -42,3 +44,25 @@ QString geef_vlamboog_geldigheid_tekst(double Ibf_A);
 // Recomputes every per-configuration field of the location's record from its working distance,
 // arc duration and bolted-fault current; a current of 0.001 A or less leaves the results 0.
 void bereken_en_toon_vlamboog(int locatie, const lijst1& circuit, const lijst5& veiligheid);
+
+// Longest arcing time taken without a time of the user's own [s]: a worker is expected to move away
+// from an arc within 2 s (IEEE 1584-2002 B.1.2).
+constexpr double vlamboog_tijd_max = 2.0;
+
+// The arcing time at a location [s]: the clearing time of the device that clears the arc there, at
+// each configuration's arcing current and at 85 % of it (IEEE 1584-2002 step 5), the longest of
+// these, at least half a cycle; `tijd_bij_stroom` gives that device's clearing time at a current.
+// Above 2 s the time is 2 s and `begrensd` is set.
+double bepaal_vlamboog_tijd(const lijst1& circuit, double Ibf_A,
+                            const std::function<double(double)>& tijd_bij_stroom, bool& begrensd);
+
+// Arcing times the user gave per location [1..2] [s]; 0: none. Upstream of the circuit's own device
+// (location 1) the arc is cleared by the upstream device, which the calculation does not know: without
+// a time of the user's there, 2 s is taken.
+extern std::array<double, 3> vlamboog_tijd_gebruiker;
+
+// Sets afschakeltijd of both locations: the user's time, else location 2 from the circuit's device
+// at the cable end's arcing currents and location 1 at 2 s. `begrensd` [1..2] tells where the limit
+// of 2 s was taken.
+void zet_vlamboog_tijden(const lijst1& circuit, const std::function<double(double)>& tijd_bij_stroom,
+                         std::array<bool, 3>& begrensd);

@@ -5,6 +5,7 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "engine/kortsluitvastheid.h"
 #include "helpers/vlamboog.h"
 #include "model/parameters.h"
 #include "report/rapport_regel.h"
@@ -109,8 +110,16 @@ void print_vlamboog_energie(int modulenummer, int deelnummer, const QString& naa
   vlamboog_gegevens[2].kortsluitstroom = circuit.kortsluitstroom_max_symmetrisch > 0.001
                                              ? circuit.kortsluitstroom_max_symmetrisch
                                              : circuit.kortsluitstroom_max;
-  for (int l = 1; l <= 2; ++l)
-    vlamboog_gegevens[static_cast<size_t>(l)].afschakeltijd = circuit.kortsluitstroom_afschakeltijd;
+  // The arc at the cable end is cleared by the circuit's device at the arcing current; upstream of it
+  // by the upstream device, whose time the user gives on the arc-flash form.
+  std::array<bool, 3> begrensd{};
+  zet_vlamboog_tijden(
+      circuit,
+      [&](double I) {
+        bool afbreken = false;
+        return bepaal_uitschakeltijd_bij_stroom(modulenummer, deelnummer, naam, veiligheid, circuit, I, afbreken);
+      },
+      begrensd);
   print_kop(kop);
   print_locatie(1, circuit, veiligheid);
   print_locatie(2, circuit, veiligheid);

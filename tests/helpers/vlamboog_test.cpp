@@ -19,6 +19,7 @@ class Vlamboog : public ::testing::Test {
     zet_testgegevens();
     vlamboog_gegevens = {};
     vlamboog_werkafstand_keuze = 1;
+    vlamboog_tijd_gebruiker = {};
     circuit = testcircuit();
   }
   // One location computed: Ibf [A], arc duration [s], working distance [cm].
@@ -89,10 +90,12 @@ TEST_F(Vlamboog, BandsSwitchAboveOneKilovolt) {
   EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 32);
   EXPECT_DOUBLE_EQ(opvragen_afstandsexponent(circuit, vlamboog_schakelequipment), 1.473);
   circuit.Unet = 1001;
-  EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 201);
+  // IEEE 1584-2002 Table 4, 1 to 5 kV: 102 mm in open air and in switchgear.
+  EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 102);
+  EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_open_lucht), 102);
   EXPECT_DOUBLE_EQ(opvragen_afstandsexponent(circuit, vlamboog_schakelequipment), 0.973);
   // IEEE 1584-2002 equation (2) above 1 kV.
-  EXPECT_NEAR(bereken_vlamboogstroom(20000, 201, circuit, 1), std::pow(10.0, 0.00402 + 0.983 * std::log10(20.0)) * 1000,
+  EXPECT_NEAR(bereken_vlamboogstroom(20000, 102, circuit, 1), std::pow(10.0, 0.00402 + 0.983 * std::log10(20.0)) * 1000,
               1e-6);
   circuit.Unet = 5001;
   EXPECT_EQ(opvragen_vlamboog_gap(circuit, vlamboog_schakelequipment), 153);
@@ -133,4 +136,39 @@ TEST_F(Vlamboog, ValidityTextNamesTheRangesLeft) {
   EXPECT_EQ(geef_vlamboog_geldigheid_tekst(20000), QString());
   EXPECT_EQ(geef_vlamboog_geldigheid_tekst(80000), "Energy calculation out of validity range of the NFPA");
   EXPECT_EQ(geef_vlamboog_geldigheid_tekst(500), "Energy calculation out of validity range of the IEEE and the NFPA");
+}
+
+TEST_F(Vlamboog, ArcingTimeIsTheClearingTimeAtTheArcingCurrent) {
+  vlamboog_tijd_gebruiker = {};
+  // A device that clears in 1000 / I seconds: the slowest case is 85 % of the smallest arcing current.
+  const auto tijd = [](double I) { return 1000.0 / I; };
+  bool begrensd = true;
+  double Ia_min = 1e300;
+  for (int c = vlamboog_open_lucht; c <= vlamboog_kabel; ++c)
+    Ia_min = std::min(Ia_min, bereken_vlamboogstroom(20000, opvragen_vlamboog_gap(circuit, c), circuit, c));
+  EXPECT_NEAR(bepaal_vlamboog_tijd(circuit, 20000, tijd, begrensd), 1000.0 / (0.85 * Ia_min), 1e-12);
+  // Never below half a cycle.
+  EXPECT_DOUBLE_EQ(bepaal_vlamboog_tijd(circuit, 20000, [](double) { return 0.001; }, begrensd),
+                   circuit.freq > 0 ? 0.5 / circuit.freq : 0.01);
+  EXPECT_FALSE(begrensd);
+  // A device that does not clear within 2 s: 2 s, and it says so.
+  EXPECT_DOUBLE_EQ(bepaal_vlamboog_tijd(circuit, 200, tijd, begrensd), vlamboog_tijd_max);
+  EXPECT_TRUE(begrensd);
+
+  // Upstream of the device the arc is not the device's to clear: 2 s without the user's time; the cable
+  // end takes the device's time, never the time the short-circuit check found at the minimum current.
+  vlamboog_gegevens[1].kortsluitstroom = 25000;
+  vlamboog_gegevens[2].kortsluitstroom = 20000;
+  std::array<bool, 3> grens{};
+  zet_vlamboog_tijden(circuit, tijd, grens);
+  EXPECT_DOUBLE_EQ(vlamboog_gegevens[1].afschakeltijd, 2.0);
+  EXPECT_TRUE(grens[1]);
+  EXPECT_NEAR(vlamboog_gegevens[2].afschakeltijd, 1000.0 / (0.85 * Ia_min), 1e-12);
+  EXPECT_FALSE(grens[2]);
+  vlamboog_tijd_gebruiker = {0, 0.05, 0.3};
+  zet_vlamboog_tijden(circuit, tijd, grens);
+  EXPECT_DOUBLE_EQ(vlamboog_gegevens[1].afschakeltijd, 0.05);
+  EXPECT_DOUBLE_EQ(vlamboog_gegevens[2].afschakeltijd, 0.3);
+  EXPECT_FALSE(grens[1] || grens[2]);
+  vlamboog_tijd_gebruiker = {};
 }

@@ -18,6 +18,7 @@
 #include "report/kortsluitgegevens.h"
 #include "report/motoraanloop.h"
 #include "report/normen.h"
+#include "helpers/vlamboog.h"
 #include "report/vlamboog_energie.h"
 #include "scripted_presenter.h"
 
@@ -266,7 +267,10 @@ TEST_F(Secties, ArcFlashUsesTheRunsCurrentsAndLeavesTheStoredDataAlone) {
   vlamboog_gegevens[1].afschakeltijd = 5;
   vlamboog_gegevens[2].kortsluitstroom = 99000;
   const auto bewaard = vlamboog_gegevens;
+  // The arcing times as the user gave them on the arc-flash form.
+  vlamboog_tijd_gebruiker = {0, 0.05, 0.05};
   const QStringList r = vlamboog();
+  vlamboog_tijd_gebruiker = {};
   EXPECT_EQ(r.count(QStringLiteral("Ik                                       :                   25   [kA]")), 1);
   EXPECT_EQ(r.count(QStringLiteral("Ik                                       :                  8.6   [kA]")), 1);
   // 8.4 J/cm² at the panel is 2.0 cal/cm²: class 1, where the J/cm² value would have given class 3.

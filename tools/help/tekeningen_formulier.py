@@ -1,6 +1,6 @@
 """Drawings of the small pictures of the calculation form (data/Pictures): the starting methods beside
 the motor's starting list, the single-core arrangements beside their check boxes, and the star-delta
-connection diagram that the star-delta notice offers. Labels are symbols and terminal codes only, so
+connection diagram that the star-delta notice offers, and the glass of the kW/kVA converter. Labels are symbols and terminal codes only, so
 one picture serves every language. Used by gen_help_pictures.py, which passes itself as `g`.
 """
 import math
@@ -21,6 +21,7 @@ def pictures(g):
     p['IMG_eenaderig_bundelsopafstand.png'] = lambda: enkeladerig(g, 'bundels_afstand')
     p['Star-delta.bmp'] = lambda: sterdriehoek_schema(g)
     p['Bouwbesluit269.png'] = lambda: bouwbesluit_tabel(g)
+    p['Bierglas.png'] = lambda: bierglas(g)
     return p
 
 
@@ -217,4 +218,39 @@ def bouwbesluit_tabel(g):
             x = kolom_x + c * kolom_b
             d.rectangle([x, y, x + kolom_b, y + rij_h], fill=kleuren[letter], outline=g.GREY)
             g.text(d, (x + kolom_b // 2, y + rij_h - 7), letter, 16, bold=True, anchor='mb')
+def bierglas(g):
+    """The difference between kW and kVA as a glass of beer: the beer is the active power that does the
+    work, the foam the reactive power, the full glass the apparent power; beside it the power triangle
+    with the angle whose cosine is the power factor. 420 by 300."""
+    img = Image.new('RGB', (420, 300), (255, 255, 255))
+    d = ImageDraw.Draw(img)
+    ink = dict(fill=g.INK, width=3)
+    # The glass: beer up to 190, foam above it to 70.
+    top, schuim, bodem = 60, 120, 260
+    d.polygon([(40, top), (160, top), (150, bodem), (50, bodem)], fill=(255, 255, 255))
+    d.polygon([(44, schuim), (156, schuim), (150, bodem), (50, bodem)], fill=(240, 180, 40))
+    d.polygon([(42, top + 10), (158, top + 10), (156, schuim), (44, schuim)], fill=(252, 250, 235))
+    for x in (60, 85, 110, 135):
+        d.ellipse([x - 14, top - 2, x + 14, top + 22], fill=(252, 250, 235), outline=(200, 195, 170))
+    d.line([(40, top), (50, bodem), (150, bodem), (160, top)], **ink)
+    d.line([(160, 100), (185, 110), (185, 200), (157, 210)], **ink)
+    # Braces: kvar for the foam, kW for the beer, kVA for both.
+    d.line([(30, top + 4), (30, schuim - 2)], fill=g.GREY, width=2)
+    d.line([(30, schuim + 2), (30, bodem)], fill=g.GREY, width=2)
+    g.text(d, (26, (top + schuim) // 2), 'Q', 18, bold=True, anchor='rm')
+    g.text(d, (26, (schuim + bodem) // 2), 'P', 18, bold=True, anchor='rm')
+    g.text(d, (100, 280), 'S² = P² + Q²', 16, anchor='mm')
+    g.text(d, (100, (schuim + bodem) // 2), 'kW', 22, bold=True, anchor='mm')
+    g.text(d, (100, top + 34), 'kvar', 16, bold=True, anchor='mm')
+    # The power triangle: P along, Q up, S the hypotenuse; cos φ = P / S.
+    x0, y0, x1, y1 = 200, 240, 340, 150
+    d.line([(x0, y0), (x1, y0)], fill=(200, 140, 20), width=5)
+    d.line([(x1, y0), (x1, y1)], fill=(150, 150, 120), width=5)
+    d.line([(x0, y0), (x1, y1)], fill=g.INK, width=4)
+    d.arc([x0 - 50, y0 - 50, x0 + 50, y0 + 50], 330, 360, fill=g.INK, width=2)
+    g.text(d, ((x0 + x1) // 2, y0 + 18), 'P  kW', 16, bold=True, anchor='mm')
+    g.text(d, (x1 + 8, (y0 + y1) // 2), 'Q  kvar', 16, bold=True, anchor='lm')
+    g.text(d, ((x0 + x1) // 2 - 30, (y0 + y1) // 2 - 22), 'S  kVA', 16, bold=True, anchor='mm')
+    g.text(d, (x0 + 58, y0 - 12), '\u03c6', 18, anchor='lm')
+    g.text(d, (310, 60), 'cos \u03c6 = P / S', 18, bold=True, anchor='mm')
     return img

@@ -46,3 +46,37 @@ void zet_omrekenoverdracht(const Omrekenvelden& v, lijst1& circuit, const lijst5
 
 // A number of a field as the converter reads it: the leading number of the normalised text.
 double lees_omrekenwaarde(const QString& tekst, bool* geheel = nullptr);
+
+// --- The converter window ---------------------------------------------------------------------------
+// Its fields as the widgets hold them: the rows above, the voltage, the phase choice and the unit of
+// the impedance ("Z  Ω" or "Z  mΩ"; an impedance below 1.2 Ω is shown in mΩ).
+struct OmrekentoolVenster {
+  Omrekenvelden v;
+  QString E_tooltje1_U = QStringLiteral("0");
+  bool CB_tooltje2_3fase = true;
+  QString L_tooltje1_U = QStringLiteral("3x");
+  QString L_tooltje2_Z = QStringLiteral("Z  Ω");
+};
+extern OmrekentoolVenster omrekentool_venster;
+
+enum class Omrekentoolveld { kw1, cos1, kva1, kw2, cos2, I2, Z2, U };
+
+void bereken_kva_omrekentool(OmrekentoolVenster& w);
+void bereken_kw_omrekentool(OmrekentoolVenster& w);
+void bereken_stroom_omrekentool(OmrekentoolVenster& w);
+void bereken_impedantie_omrekentool(OmrekentoolVenster& w, double U, double I);
+void bereken_stroom_uit_impedantie(OmrekentoolVenster& w);
+// A field typed by the user.
+void wijzig_omrekentool(OmrekentoolVenster& w, Omrekentoolveld veld);
+// The phase box clicked by the user: the voltage and current go over to the other system.
+void CB_tooltje2_3faseClick(OmrekentoolVenster& w);
+
+// The window, installed by its form: shows it modeless (or brings it to the front) with the state.
+class OmrekentoolScherm {
+ public:
+  virtual ~OmrekentoolScherm() = default;
+  virtual void toon() = 0;
+};
+void installeer_omrekentool_scherm(OmrekentoolScherm* scherm);
+// Fills the converter, from the last calculation when the calculation form is the current screen.
+void edit_omrekentool_kWkVAI();

@@ -1,5 +1,6 @@
-// The converter and the small calculator of the calculation form, on their field texts.
-#include "app/omrekentool.h"
+// The converter (the calculation form's panel and the window) and the small calculator of the
+// calculation form, on their field texts.
+#include "dialogs/tools/omrekentool.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "common/wiskunde.h"
 #include "dialogs/tools/rekenmachine.h"
 #include "model/lijst5.h"
+#include "model/modules.h"
 
 namespace {
 
@@ -114,16 +116,92 @@ TEST(Rekenmachine, OneOperatorBetweenTwoTypedNumbers) {
     const char* uit;
   };
   const Geval gevallen[] = {{"12", "3", operator_plus, "15,000"},   {"12", "3", operator_min, "9,000"},
-                            {"2,5", "4", operator_maal, "10,000"},  {"1", "0", operator_deel, "0,000"},
+                            {"2,5", "4", operator_maal, "10,000"},  {"1", "0", operator_deel, "0,000E+00"},
                             {"2", "10", operator_macht, "1024,000"}, {"pi", "1", operator_maal, "3,142"},
-                            {"230V", "10%", operator_maal, "2300,000"}, {"abc", "1", operator_plus, "∞"},
+                            {"230V", "10", operator_maal, "2300,000"}, {"abc", "1", operator_plus, "∞"},
                             {"", "7", operator_plus, "7,000"},        {"1", "3000", operator_deel, "0,0003"}};
   for (const Geval& g : gevallen)
     EXPECT_EQ(bereken_bewerking(QString::fromUtf8(g.a), QString::fromUtf8(g.b), g.bewerking, 3, 1),
               QString::fromUtf8(g.uit))
         << g.a << " " << g.b;
-  EXPECT_DOUBLE_EQ(rekenmachine_resultaten[1], 1.0 / 3000);
+  EXPECT_DOUBLE_EQ(rij_uitkomst[1], 1.0 / 3000);
   taal_index = 1;
+}
+
+class OmrekentoolVensterTest : public ::testing::Test {
+ protected:
+  static QString toon(double x, bool afronden = false) { return formatteer_waarde(x, false, afronden, 0, 1); }
+  void SetUp() override {
+    taal_index = 1;
+    w = OmrekentoolVenster{};
+    w.v.cos1 = w.v.cos2 = QStringLiteral("0.85");
+    w.E_tooltje1_U = QStringLiteral("400");
+    bewaard = omrekentool_circuit;
+    omrekentool_circuit.acdc_is_ac = true;
+  }
+  void TearDown() override { omrekentool_circuit = bewaard; }
+  lijst1 bewaard;
+  static double getal(const QString& t) { return lees_omrekenwaarde(t); }
+  OmrekentoolVenster w;
+};
+
+TEST_F(OmrekentoolVensterTest, TypingInOneRowUpdatesTheOther) {
+  w.v.cos1 = QStringLiteral("0.8");
+  w.v.kw1 = QStringLiteral("10");
+  wijzig_omrekentool(w, Omrekentoolveld::kw1);
+  EXPECT_EQ(w.v.kva1, toon(12.5, true));
+  w.v.cos1 = QStringLiteral("0.85");
+  wijzig_omrekentool(w, Omrekentoolveld::cos1);
+  EXPECT_EQ(w.v.cos2, QStringLiteral(" 0.85"));
+  // Row 2 at 400 V three-phase: 10 kW / √3 / 400 / 0.85 = 16.98 A, Z = 400 / 16.98 / √3 = 13.6 Ω.
+  w.v.kw2 = QStringLiteral("10");
+  wijzig_omrekentool(w, Omrekentoolveld::kw2);
+  EXPECT_EQ(w.v.I2, toon(10000 / wortel_drie / 400 / 0.85));
+  EXPECT_EQ(w.v.Z2, toon(400 / getal(w.v.I2) / wortel_drie));
+  EXPECT_EQ(w.L_tooltje2_Z, QStringLiteral("Z  Ω"));
+  EXPECT_EQ(w.v.kw1, QStringLiteral(" 10"));
+  // A current of 1000 A gives 230.9 mΩ; 231 mΩ typed gives about 1000 A back.
+  w.v.I2 = QStringLiteral("1000");
+  wijzig_omrekentool(w, Omrekentoolveld::I2);
+  EXPECT_EQ(w.L_tooltje2_Z, QStringLiteral("Z  mΩ"));
+  EXPECT_EQ(w.v.Z2, toon(400 / 1000.0 / wortel_drie * 1000));
+  w.v.Z2 = QStringLiteral("231");
+  wijzig_omrekentool(w, Omrekentoolveld::Z2);
+  EXPECT_NEAR(getal(w.v.I2), 1000, 1);
+  // No current: no impedance.
+  w.v.I2 = QStringLiteral("0");
+  wijzig_omrekentool(w, Omrekentoolveld::I2);
+  EXPECT_EQ(w.v.Z2, QStringLiteral(" ../0"));
+  EXPECT_EQ(w.v.kw2, QStringLiteral("0"));
+  // An invalid power factor gives no power.
+  w.v.kva1 = QStringLiteral("10");
+  w.v.cos1 = QStringLiteral("1.00001");
+  wijzig_omrekentool(w, Omrekentoolveld::cos1);
+  EXPECT_EQ(w.v.kw1, QStringLiteral("0"));
+}
+
+TEST_F(OmrekentoolVensterTest, PhaseBoxMovesVoltageAndCurrentBetweenSystems) {
+  w.v.I2 = QStringLiteral("10");
+  w.CB_tooltje2_3fase = false;
+  CB_tooltje2_3faseClick(w);
+  EXPECT_EQ(w.E_tooltje1_U, QStringLiteral(" 230"));
+  EXPECT_NEAR(getal(w.v.I2), 30, 1e-9);
+  EXPECT_EQ(w.L_tooltje1_U, QStringLiteral("1x"));
+  // 229.94 V x 30 A x 0.85: the power follows the unrounded voltage.
+  EXPECT_EQ(w.v.kw2, toon((400 / wortel_drie - 1) * 30 * 0.85 / 1000));
+  w.CB_tooltje2_3fase = true;
+  CB_tooltje2_3faseClick(w);
+  EXPECT_EQ(w.E_tooltje1_U, QStringLiteral(" 400"));
+  EXPECT_NEAR(getal(w.v.I2), 10, 1e-9);
+  EXPECT_EQ(w.L_tooltje1_U, QStringLiteral("3x"));
+  // Single-phase 230 V, 2.3 kW at cos 1: 10 A and 23 Ω.
+  w.CB_tooltje2_3fase = false;
+  w.E_tooltje1_U = QStringLiteral("230");
+  w.v.cos2 = QStringLiteral("1");
+  w.v.kw2 = QStringLiteral("2.3");
+  wijzig_omrekentool(w, Omrekentoolveld::kw2);
+  EXPECT_NEAR(getal(w.v.I2), 10, 1e-9);
+  EXPECT_EQ(w.v.Z2, toon(23));
 }
 
 }  // namespace

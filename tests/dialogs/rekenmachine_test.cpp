@@ -1,0 +1,302 @@
+// The row calculator's sheet, functions and formulas, on its state without a window.
+#include "dialogs/tools/rekenmachine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "model/initialisatie.h"
+#include "model/modules.h"
+#include "scripted_presenter.h"
+#include "test_omgeving.h"
+
+namespace {
+
+class RekenmachineBlad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    taal_index = 0;
+    rekenmachine_toestand = RekenmachineToestand{};
+    rekenmachine_toestand.CbB_achterdekomma = 2;
+    rekenmachine_wetenschappelijk = false;
+    rekenblad_weergave = RekenbladWeergave{};
+    reset_rekenmachine();
+  }
+  void TearDown() override {
+    rekenmachine_toestand = RekenmachineToestand{};
+    rekenmachine_wetenschappelijk = false;
+  }
+  static RekenmachineToestand& r() { return rekenmachine_toestand; }
+  static QString resultaat(int rij) { return rekenblad_weergave.resultaat[static_cast<size_t>(rij)]; }
+  static QString stap(const char* a, const char* b, int code, int decimalen = 3) {
+    return bereken_bewerking(QString::fromUtf8(a), QString::fromUtf8(b), code, decimalen, 1);
+  }
+};
+
+TEST_F(RekenmachineBlad, DisplayRuleByMagnitudeAndLanguage) {
+  struct Geval {
+    double w;
+    int n;
+    const char* nl;
+  };
+  const Geval gevallen[] = {{2, 3, "2,000"},        {0.0005, 3, "0,0005"},     {0.00000012, 3, "1,200E-07"},
+                            {123456, 3, "1,235E+05"}, {99999, 3, "99999,000"}, {0, 3, "0,000E+00"},
+                            {-0.5, 3, "-0,500"},    {0.05, 1, "0,05"},         {0.5, 0, "0,5"}};
+  for (const Geval& g : gevallen) EXPECT_EQ(formatteer_rekenwaarde(g.w, g.n), QString::fromUtf8(g.nl)) << g.w;
+  taal_index = 1;
+  EXPECT_EQ(formatteer_rekenwaarde(2, 3), QStringLiteral("2.000"));
+  taal_index = 0;
+  rekenmachine_wetenschappelijk = true;
+  EXPECT_EQ(stap("1234.5", "1", operator_maal), QStringLiteral("1,23450000000000E+03"));
+}
+
+TEST_F(RekenmachineBlad, OperandsAreReadAsTheCalculatorCleansThem) {
+  struct Geval {
+    const char *links, *rechts;
+    const char* uit;
+  };
+  const Geval gevallen[] = {{"pi", "1", "3,142"},    {"Pi", "1", "3,142"},   {"2pi", "1", "∞"},
+                            {"1,5", "2", "3,000"},   {"1 000", "1", "1000,000"}, {"1o", "1", "10,000"},
+                            {"230V", "1", "230,000"}, {"230 V", "1", "∞"},    {"", "7", "0,000E+00"},
+                            {"∞", "7", "0,000E+00"}, {"100%", "2", "200,000"}, {"10%", "1", "∞"},
+                            {"?", "1", "∞"},          {"1e-3", "2", "0,002"}};
+  for (const Geval& g : gevallen) EXPECT_EQ(stap(g.links, g.rechts, operator_maal), QString::fromUtf8(g.uit)) << g.links;
+  EXPECT_EQ(laatste_uitkomst, 0.002);
+}
+
+TEST_F(RekenmachineBlad, ValidInputGivesTheMathematicalResult) {
+  // Each of these failed before: square root of 0, the arc functions at and inside their bounds, the
+  // reciprocal of a negative number and a negative base with a whole exponent.
+  struct Geval {
+    const char* a;
+    const char* b;
+    int code;
+    double waarde;
+  };
+  const Geval gevallen[] = {{"0", "", operator_wortel, 0},      {"0", "", operator_acos, 90},
+                            {"1", "", operator_acos, 0},        {"-0.5", "", operator_acos, 120},
+                            {"1", "", operator_asin, 90},       {"-1", "", operator_asin, -90},
+                            {"-2", "", operator_omgekeerd, -0.5}, {"-2", "3", operator_macht, -8},
+                            {"-2", "2", operator_macht, 4},     {"-4", "-1", operator_macht, -0.25}};
+  for (const Geval& g : gevallen) {
+    const QString t = stap(g.a, g.b, g.code);
+    EXPECT_NE(t, QStringLiteral("∞")) << g.a << " " << g.code;
+    EXPECT_NEAR(rij_uitkomst[1], g.waarde, 1e-9) << g.a << " " << g.code;
+  }
+  // Still no real result: these rows are marked invalid, not shown as 0.
+  EXPECT_EQ(stap("-2", "0.5", operator_macht), QStringLiteral("∞"));
+  EXPECT_EQ(stap("-4", "", operator_wortel), QStringLiteral("∞"));
+  // A domain error of the arc functions and a division by zero give 0, as the guarded routines do.
+  EXPECT_EQ(stap("2", "", operator_acos), QStringLiteral("0,000E+00"));
+  EXPECT_EQ(stap("1", "0", operator_deel), QStringLiteral("0,000E+00"));
+}
+
+TEST_F(RekenmachineBlad, ChainContinuesFromFifteenDigitsAndNegativeResultsShow) {
+  wijzig_rekenveld(0, QStringLiteral("0.1"));
+  wijzig_rekenveld(1, QStringLiteral("0.2"));
+  r().CbB_operator2 = operator_maal;
+  wijzig_rekenveld(2, QStringLiteral("10"));
+  EXPECT_EQ(rij_uitkomst[2], 3.0);
+  EXPECT_EQ(resultaat(2), QStringLiteral("3,00"));
+  EXPECT_TRUE(rekenblad_weergave.resultaat_zichtbaar[2]);
+  // A negative running value keeps its text (the thousands step has none for it).
+  r().CbB_operator3 = operator_min;
+  wijzig_rekenveld(3, QStringLiteral("1234"));
+  EXPECT_EQ(resultaat(3), QStringLiteral("-1.231,00"));
+  // Thousands in a positive result; one operand operators hide their field and fill it with 10.
+  r().CbB_operator4 = operator_kwadraat;
+  herbereken_rekenblad();
+  EXPECT_EQ(resultaat(4), QStringLiteral("1,515E+06"));
+  EXPECT_EQ(r().E_rekenmachine4, QStringLiteral("10"));
+  EXPECT_FALSE(rekenblad_weergave.veld_zichtbaar[4]);
+  // Division by zero: the row is 0 and the chain goes on from 0.
+  r().CbB_operator5 = operator_deel;
+  wijzig_rekenveld(5, QStringLiteral("0"));
+  EXPECT_EQ(rij_uitkomst[5], 0.0);
+}
+
+TEST_F(RekenmachineBlad, TypedOperatorMovesOnAndBracketsGroupTheMiddle) {
+  RekenFocus f = wijzig_rekenveld(0, QStringLiteral("12*"));
+  EXPECT_EQ(r().E_rekenmachine11, QStringLiteral("12"));
+  EXPECT_EQ(r().CbB_operator1, operator_maal);
+  EXPECT_EQ(f.soort, RekenFocus::veld);
+  EXPECT_EQ(f.index, 1);
+  f = wijzig_rekenveld(0, QStringLiteral("12X"));
+  EXPECT_EQ(f.soort, RekenFocus::geen);
+  EXPECT_EQ(r().E_rekenmachine11, QStringLiteral("12X"));
+  // In the narrow sheet the second field has no shortcut; E_rekenmachine7 never has one.
+  wijzig_rekenveld(1, QStringLiteral("5+"));
+  EXPECT_EQ(r().E_rekenmachine12, QStringLiteral("5+"));
+  zet_rekenblad_breedte(true);
+  wijzig_rekenveld(1, QStringLiteral("5-"));
+  EXPECT_EQ(r().CbB_operator2, operator_min);
+  wijzig_rekenveld(7, QStringLiteral("5+"));
+  EXPECT_EQ(r().E_rekenmachine7, QStringLiteral("5+"));
+
+  reset_rekenmachine();
+  r().CbB_achterdekomma = 3;
+  r().E_rekenmachine11 = QStringLiteral("2");
+  r().CbB_operator1 = operator_maal;
+  r().E_rekenmachine12 = QStringLiteral("3");
+  r().CbB_operator2 = operator_plus;
+  r().E_rekenmachine2 = QStringLiteral("4");
+  kies_haakjes(1);
+  EXPECT_EQ(resultaat(2), QStringLiteral("14,000"));
+  EXPECT_FALSE(rekenblad_weergave.resultaat_zichtbaar[1]);
+  EXPECT_TRUE(rekenblad_weergave.L_haakje12 && rekenblad_weergave.L_haakje2);
+  kies_haakjes(1);
+  EXPECT_FALSE(r().CB_haakjes1) << "the same bracket item twice switches them off";
+  EXPECT_EQ(resultaat(2), QStringLiteral("10,000"));
+}
+
+TEST_F(RekenmachineBlad, ClearShowsQuestionMarksAndAddsEverywhere) {
+  wijzig_notitie(QStringLiteral("my note"));
+  r().E_rekenmachine5 = QStringLiteral("7");
+  reset_rekenmachine();
+  herbereken_rekenblad();
+  EXPECT_EQ(r().E_rekenmachine11, QStringLiteral("?"));
+  EXPECT_EQ(r().E_rekenmachine5, QString());
+  for (int rij = 1; rij <= 7; ++rij) EXPECT_EQ(rekenoperator(r(), rij), operator_plus);
+  EXPECT_EQ(resultaat(1), QStringLiteral("∞"));
+  EXPECT_FALSE(rekenblad_weergave.resultaat_zichtbaar[2]);
+  EXPECT_EQ(r().E_notitie, QStringLiteral("my note")) << "a typed note survives the clear command";
+  // The copy of a result holds the unrounded value.
+  r().E_rekenmachine11 = QStringLiteral("1");
+  r().CbB_operator1 = operator_deel;
+  r().E_rekenmachine12 = QStringLiteral("3");
+  herbereken_rekenblad();
+  EXPECT_EQ(kopieer_rekenresultaat(1), QStringLiteral("0,333333333333333"));
+}
+
+TEST_F(RekenmachineBlad, ShiftMovesEveryValueAndOperator) {
+  zet_rekenblad_breedte(true);
+  for (int v = 0; v < rekenvelden; ++v) rekenveld(r(), v) = QString::number(v + 1);
+  for (int rij = 1; rij <= 7; ++rij) rekenoperator(r(), rij) = rij % 4;
+  schuif_rekenblad_links();
+  EXPECT_EQ(r().E_rekenmachine11, QStringLiteral("2"));
+  EXPECT_EQ(r().E_rekenmachine6, QStringLiteral("8"));
+  EXPECT_EQ(r().E_rekenmachine7, QString());
+  EXPECT_EQ(r().CbB_operator1, 2);
+  EXPECT_EQ(r().CbB_operator7, operator_maal);
+  schuif_rekenblad_rechts();
+  EXPECT_EQ(r().E_rekenmachine11, QString());
+  EXPECT_EQ(r().E_rekenmachine12, QStringLiteral("2"));
+  EXPECT_EQ(r().CbB_operator1, operator_maal);
+  EXPECT_EQ(r().CbB_operator2, 2);
+}
+
+TEST_F(RekenmachineBlad, FormulasComputeTheirQuantities) {
+  struct Geval {
+    Rekenvoorinstelling v;
+    std::vector<std::pair<int, const char*>> invoer;
+    int rij;
+    double waarde;
+    const char* getoond;
+  };
+  const Geval gevallen[] = {
+      // 2 x 16 A x 0.0183 x 50 m / 2.5 mm² / 230 V x 100 %.
+      {Rekenvoorinstelling::du_1fase_cu, {{1, "16"}, {3, "50"}, {4, "2.5"}}, 6, 5.0922, "5,09"},
+      // 1.732 x 32 A x 0.0183 x 100 m / 10 mm² / 400 V x 100 %.
+      {Rekenvoorinstelling::du_3fase_cu, {{1, "32"}, {3, "100"}, {4, "10"}}, 6, 2.53568, "2,54"},
+      // 11 kW / 1.732 / 400 V / 0.85 x 1000.
+      {Rekenvoorinstelling::stroom_uit_vermogen, {{0, "11"}}, 4, 18.6790, "18,68"},
+      // 1.732 x 400 V x 20 A x 0.85 / 1000.
+      {Rekenvoorinstelling::vermogen_uit_stroom, {{2, "20"}}, 4, 11.7776, "11,78"},
+      // (1 + 0.00393 x 30) x 0.0183.
+      {Rekenvoorinstelling::rho_cu, {{2, "30"}}, 3, 0.02045757, "0,02"},
+      // Aluminium with its coefficient of IEC 60287-1-1: (1 + 0.00403 x 30) x 0.0265.
+      {Rekenvoorinstelling::rho_al, {{2, "30"}}, 3, 0.0297039, "0,03"},
+      // 8.85419E-12 x 100 cm² / 1 mm x 0.1 = 8.854E-11 F; x 230 V x 2π x 50 Hz.
+      {Rekenvoorinstelling::capaciteit, {{1, "100"}, {2, "1"}, {4, "230"}, {6, "50"}}, 6, 6.3977e-6, "0,000006"},
+  };
+  for (const Geval& g : gevallen) {
+    zet_rekenvoorinstelling(g.v);
+    for (const auto& [veld, tekst] : g.invoer) rekenveld(r(), veld) = QString::fromUtf8(tekst);
+    herbereken_rekenblad();
+    EXPECT_NEAR(rij_uitkomst[static_cast<size_t>(g.rij)], g.waarde, g.waarde * 1e-4) << static_cast<int>(g.v);
+    EXPECT_EQ(resultaat(g.rij), QString::fromUtf8(g.getoond)) << static_cast<int>(g.v);
+    EXPECT_TRUE(rekenblad_weergave.resultaat_zichtbaar[static_cast<size_t>(g.rij)]);
+  }
+  EXPECT_EQ(resultaat(3), QStringLiteral("8,854E-11"));
+  EXPECT_EQ(r().L_inforesult3, QStringLiteral("C [F]")) << "the capacitance row is in farad";
+  // The item captioned "current from power" computes the current.
+  zet_rekenvoorinstelling(Rekenvoorinstelling::stroom_uit_vermogen);
+  EXPECT_EQ(r().L_info11, QStringLiteral("kW"));
+  EXPECT_EQ(r().L_inforesult4, QStringLiteral("Stroom"));
+  EXPECT_EQ(r().E_rekenmachine12, QStringLiteral("1,732"));
+  taal_index = 1;
+  zet_rekenvoorinstelling(Rekenvoorinstelling::du_3fase_cu);
+  EXPECT_EQ(r().E_rekenmachine11, QStringLiteral("1.732"));
+  EXPECT_TRUE(r().E_notitie.startsWith(QStringLiteral("Info: Where ? is in a field")));
+  // A typed note survives a formula.
+  wijzig_notitie(QStringLiteral("keep me"));
+  zet_rekenvoorinstelling(Rekenvoorinstelling::rho_cu);
+  EXPECT_EQ(r().E_notitie, QStringLiteral("keep me"));
+}
+
+TEST_F(RekenmachineBlad, FunctionsAndConversions) {
+  r().CbB_achterdekomma = 3;
+  struct Geval {
+    const char* x;
+    int code;
+    const char* uit;
+  };
+  const Geval gevallen[] = {
+      {"16", 0, "4,000"},        {"0", 0, "0,000E+00"},   {"-2", 3, "-0,500"},     {"400", 15, "230,000"},
+      {"230", 16, "400,000"},    {"230.6", 16, "401,000"}, {"2.5", 30, "13,210"},   {"10", 31, "5,261"},
+      {"1", 43, "4184,000"},     {"4184", 44, "1,000"},   {"0", 12, "90,000"},     {"1", 13, "90,000"},
+      {"2", 12, ""},             {"-4", 0, ""},           {"3", 45, "16,000"},     {"20", 45, "155,000"},
+      {"120", 47, "12,000"},     {"200", 47, "14,000"},   {"0.01", 48, "0,000E+00"}, {"45", 48, "14,000"}};
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(bereken_wiskundige_funktie(QString::fromUtf8(g.x), g.code, 0), QString::fromUtf8(g.uit))
+        << g.x << " code " << g.code;
+  EXPECT_TRUE(r().RG_grad_rad_zichtbaar);
+  // The Beaufort scale read both ways gives the class back, in km/h and in m/s.
+  for (int k = 0; k <= 14; ++k)
+    for (const auto& [heen, terug] : {std::pair{45, 47}, std::pair{46, 48}}) {
+      const QString snelheid = bereken_wiskundige_funktie(QString::number(k), heen, 0);
+      const QString klasse = bereken_wiskundige_funktie(snelheid, terug, 0);
+      EXPECT_EQ(QString(klasse).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), k) << k << " via " << heen;
+    }
+  bereken_wiskundige_funktie(QStringLiteral("200"), 47, 0);
+  EXPECT_TRUE(r().E_notitie.startsWith(QStringLiteral(" 14 Beaufort. Orkaan"))) << r().E_notitie.toStdString();
+  // A field without a number: the message, "?" back and nothing else.
+  test_presenter().wis();
+  EXPECT_EQ(bereken_wiskundige_funktie(QStringLiteral("?"), 0, 0), QStringLiteral("?"));
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[0][0].startsWith(QStringLiteral("Er is geen correcte waarde")));
+  test_presenter().wis();
+}
+
+TEST_F(RekenmachineBlad, SymbolsAndTheirNotes) {
+  taal_index = 0;
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 0), QStringLiteral("1,73205080756888"));
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 15), QStringLiteral("1E-6"));
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 12), QStringLiteral("1E-15"));
+  EXPECT_EQ(r().E_notitie, QStringLiteral(" Info: femto"));
+  opvragen_symboolwaarde(QString(), 24);
+  EXPECT_EQ(r().E_notitie, QStringLiteral(" Info: Peta"));
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 30), QStringLiteral("0,00403"));
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 3), QStringLiteral("400"));
+  EXPECT_TRUE(r().E_notitie.contains(QStringLiteral("Kortsluitsterkte kA = Ulijn / Z")));
+  land_index = 2;
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 34), QStringLiteral("1,19"));
+  land_index = 88;
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 34), QString());
+  EXPECT_EQ(opvragen_symboolwaarde(QString(), 99), QString());
+}
+
+TEST_F(RekenmachineBlad, TransformerShortCircuitCurrentRoundsUp) {
+  const QString map = dataalg_map;
+  dataalg_map = test_data_map() + QStringLiteral("/DataAlg");
+  const int Unet = enkel_circuit.Unet;
+  enkel_circuit.Unet = 400;
+  // 630 kVA, uk 4 %: Z = 4 x 10 x 400² / 630 mΩ, Ik = 400 / √3 / Z = 22733 A, rounded up to 23000.
+  EXPECT_EQ(bereken_wiskundige_funktie(QStringLiteral("630"), 38, 0), QStringLiteral("23000,00"));
+  EXPECT_DOUBLE_EQ(rij_uitkomst[0], 23000);
+  enkel_circuit.Unet = Unet;
+  dataalg_map = map;
+}
+
+}  // namespace
