@@ -1,5 +1,6 @@
 #include "engine/impedantie.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -46,6 +47,40 @@ constexpr std::array<Grens, 17> reactantie_tabel = {{{1.001, 0.12},
                                                      {630.0001, 0.035},
                                                      {1000.0001, 0.04}}};
 constexpr double reactantie_groot = 0.025;
+
+// Nominal insulation thickness [mm] of XLPE cores up to 0.6/1 kV (IEC 60502-1, Table 5) by size: the
+// thinnest LV insulation, so the distance between cores is the least a construction gives.
+constexpr std::array<Grens, 14> isolatiedikte_tabel = {{{16.0001, 0.7},
+                                                        {35.0001, 0.9},
+                                                        {50.0001, 1.0},
+                                                        {95.0001, 1.1},
+                                                        {120.0001, 1.2},
+                                                        {150.0001, 1.4},
+                                                        {185.0001, 1.6},
+                                                        {240.0001, 1.7},
+                                                        {300.0001, 1.8},
+                                                        {400.0001, 2.0},
+                                                        {500.0001, 2.2},
+                                                        {630.0001, 2.4},
+                                                        {800.0001, 2.6},
+                                                        {1000.0001, 2.8}}};
+
+// Reactance [ohm/km at 50 Hz] of the cores of a multi-core cable from its construction: touching
+// cores of diameter d at centre distance s = d + 2 x insulation, X = ω 2·10⁻⁷ (0.25 + ln(2s/d)) per
+// metre: the mutual part of IEC 60287-1-1 and the conductor's own internal part.
+double reactantie_meeraderig(double S) {
+  if (!(S > 0.0)) return 0.0;
+  const double d = std::sqrt(4.0 * S / 3.14159265358979);
+  double t = 3.0;
+  for (const Grens& g : isolatiedikte_tabel) {
+    if (S <= g.tot) {
+      t = g.waarde;
+      break;
+    }
+  }
+  const double s = d + 2.0 * t;
+  return 2.0 * 3.14159265358979 * 50.0 * 2e-7 * (0.25 + std::log(2.0 * s / d)) * 1000.0;
+}
 
 // Capacitance [nF/km] of a screened cable by size, first row with S < bound.
 constexpr std::array<Grens, 26> capaciteit_tabel = {
@@ -108,6 +143,8 @@ double schat_reactantie_kabel(int module, int deel, const QString& naam, double 
       break;
     }
   }
+  // The table falls short of what the construction gives for the larger low-voltage multi-core cables.
+  if (!kabel.een_aderig && circuit.Unet <= 1500) x = std::max(x, reactantie_meeraderig(doorsneden[nr]));
   if (kabel.een_aderig) x *= 1.1;
   const int U = circuit.Unet;
   if (U > 11000) {

@@ -3,6 +3,7 @@
 // temperature above the type's, harmonics to a frequency converter and superconducting cable.
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "engine/belastbaarheid.h"
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
 #include "helpers/motorstart.h"
@@ -17,14 +18,15 @@
 namespace {
 void stroomvoerende_aders(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
-  const bool veel = c.circuit.fasen_is_3 ? kabel.stroomvoerendeaders > 3 : kabel.stroomvoerendeaders > 2;
+  const int n = geef_belaste_aders(kabel, c.circuit);
+  const bool veel = c.circuit.fasen_is_3 ? n > 3 : n > 2;
   if (!veel || c.modulenummer == module_stamkabel) return;
-  const QString n = c.circuit.fasen_is_3 ? QStringLiteral("3") : QStringLiteral("1");
-  const QString nl = "U heeft meer geleiders ingesteld dan " + n +
+  const QString aantal = c.circuit.fasen_is_3 ? QStringLiteral("3") : QStringLiteral("1");
+  const QString nl = "U heeft meer geleiders ingesteld dan " + aantal +
                      ". Dit betekent dat de kabel een meeraderige stuurkabel is. Klopt dat?";
-  const QString en = "You have set more conductors than " + n +
+  const QString en = "You have set more conductors than " + aantal +
                      ". This means that the cable is a multi-core control cable. Correct?";
-  const QString de = "Sie haben mehr Leiter eingestellt als " + n +
+  const QString de = "Sie haben mehr Leiter eingestellt als " + aantal +
                      ". Das bedeutet, dass das Kabel ein mehradriges Steuerkabel ist. Stimmt das?";
   if (!kabel.een_aderig && om_en_om(getoond_melding_037))
     toon_bericht(c,

@@ -49,6 +49,104 @@ void meld_staal_gearmeerd(const QString& s) {
   }
 }
 
+// The suggestion that goes with each diagnosis of a fault current too small for the device.
+enum Diagnose { D1 = 1, DP, D2, D3, D4, D5 };
+
+struct Advies {
+  int* vlag = nullptr;
+  QString nl, en, de;
+};
+
+Advies geef_advies(int geval) {
+  Advies a;
+  switch (geval) {
+    case D1:
+      a.vlag = &getoond_melding_164;
+      a.nl = QStringLiteral(
+          "Suggesties: Mogelijk is de weerstand van de (te dunne?) extra kabels tussen onderverdelers, de "
+          "oorzaak "
+          "van de te lage kortsluitstroom om de beveiliging af te kunnen schakelen.");
+      a.en = QStringLiteral(
+          "Suggestions: Possibly the impedance of the (too thin?) extra cables between subdistributors is "
+          "the "
+          "reason for a too low short circuit current to switch-off the circuit breaker or fuse.");
+      a.de = QStringLiteral(
+          "Vorschläge: Möglich sind die Impedanzen von (zu dünnen?) extra Kabeln zwischen den "
+          "Unterverteilern die "
+          "Ursache von dem zu niedrigen Kurzschlussstrom, um den Auslöser abzuschalten.");
+      break;
+    case D2:
+      a.vlag = &getoond_melding_165;
+      a.nl = QStringLiteral(
+          "Suggesties: Kies bijv. eventueel voor: magnetische beveiliging op 3x, aardlekbeveiliging, geen "
+          "eind "
+          "eindgroep, of geen kortsluitlengte- berekening).");
+      a.en = QStringLiteral(
+          "Suggestions: Choose e.g. if necessary for: breaker magnetic set to 3x, earth leakage detection, "
+          "no "
+          "terminal circuit, or check no short circuit length calculation.");
+      a.de = QStringLiteral(
+          "Vorschläge: Wähle z.B. womöglich: Schutzschalter magnetisch eingestellen auf 3x, Erdfehler "
+          "Schutz "
+          "auswählen, kein Endstromkreis, oder keine Kurzschlusslängenberechnung.");
+      break;
+    case D3:
+      a.vlag = &getoond_melding_166;
+      a.nl = QStringLiteral(
+          "Suggesties: Kies eventueel voor een magnetische instelbare beveiliging en zet stel deze laag "
+          "in, of "
+          "eventueel aanvinken voor geen kortsluitlengte-berekening.");
+      a.en = QStringLiteral(
+          "Suggestions: Chose if necessary for a breaker with adjustable magnetic release and adjust this "
+          "at low "
+          "value, or check no short circuit length calculation.");
+      a.de = QStringLiteral(
+          "Vorschlag: Womöglich einen Löser mit magnetischer Einstellungsmöglichkeit wählen, und diesen "
+          "auf einen "
+          "niedrigen Wert einstellen, oder keine Kurzschlusslängenberechnung ankreuzen.");
+      break;
+    case D4:
+      a.vlag = &getoond_melding_167;
+      a.nl = QStringLiteral(
+          "Suggesties: Probeer de magnetische instelling van de  beveiliging lager in te "
+          "stellen.\r(Eventueel "
+          "aanvinken dat er geen kortsluitlengteberekening moet worden uitgevoerd).");
+      a.en = QStringLiteral(
+          "Suggestions: Try to adjust the magnetic release of the breaker to a lower value.\r(If necessary "
+          "check "
+          "the no short circuit length calculation).");
+      a.de = QStringLiteral(
+          "Vorschläge: Versuchen, die magnetische Einstellung vom Löser niedriger "
+          "einzustellen.\r(Eventuell "
+          "ankreuzen, dass keine Kurzschlusslängenberechnung ausgeführt werden muss).");
+      break;
+    default:
+      a.vlag = &getoond_melding_168;
+      a.nl = QStringLiteral(
+          "Suggesties: Vink eventueel 'geen kortsluitlengte berekenen' aan, zodat de kortsluitlengte "
+          "berekening "
+          "niet wordt uitgevoerd.");
+      a.en = QStringLiteral(
+          "Suggestions: check if necessary the 'no shortcircuit length calculation', to achieve that the "
+          "shortcircuitlength calculation will not be done.");
+      a.de = QStringLiteral(
+          "Vorschläge: Kreuz vielleicht 'keine Kurschlusslänge Berechnung' an, damit die "
+          "Kurzschlusslängenberechnung nicht ausgeführt wird.");
+      break;
+  }
+  return a;
+}
+
+Diagnose bepaal_diagnose(int m, int d, const QString& naam, const lijst2& kabel, const lijst5& v) {
+  const bool magnetisch_98 = is_magnetisch_98(m, d, naam, v);
+  if (tel_extrakabels(v) >= 1) return D1;
+  if (kabel.parallel > 1 && v.parallel_gezamenlijk_beveiligd) return DP;
+  if (!magnetisch_98 && !is_aardlek_instelbaar(m, d, naam, v, true)) return D2;
+  if (!magnetisch_98) return D3;
+  if (v.magnetische_instelling >= 5 && v.magnetische_instelling != 1000) return D4;
+  return D5;
+}
+
 }  // namespace
 
 void meld_extra_aarddraad_weerstand(int modulenummer, int deelnummer, const QString& naam,
@@ -117,20 +215,7 @@ void meld_kortsluitlengte_advies(int m, int d, const QString& naam, const lijst2
   }
 
   // One diagnosis, the first that applies.
-  enum { D1 = 1, DP, D2, D3, D4, D5 } geval;
-  const bool magnetisch_98 = is_magnetisch_98(m, d, naam, v);
-  if (tel_extrakabels(v) >= 1)
-    geval = D1;
-  else if (kabel.parallel > 1 && v.parallel_gezamenlijk_beveiligd)
-    geval = DP;
-  else if (!magnetisch_98 && !is_aardlek_instelbaar(m, d, naam, v, true))
-    geval = D2;
-  else if (!magnetisch_98)
-    geval = D3;
-  else if (v.magnetische_instelling >= 5 && v.magnetische_instelling != 1000)
-    geval = D4;
-  else
-    geval = D5;
+  const Diagnose geval = bepaal_diagnose(m, d, naam, kabel, v);
 
   if (geval == DP) {
     toon(melding_fout, s,
@@ -187,83 +272,9 @@ void meld_kortsluitlengte_advies(int m, int d, const QString& naam, const lijst2
              n + (nr == 1 ? QStringLiteral(") ") : QStringLiteral(")")),
          de2);
 
-    int* vlag = nullptr;
-    QString a_nl, a_en, a_de;
-    switch (geval) {
-      case D1:
-        vlag = &getoond_melding_164;
-        a_nl = QStringLiteral(
-            "Suggesties: Mogelijk is de weerstand van de (te dunne?) extra kabels tussen onderverdelers, de "
-            "oorzaak "
-            "van de te lage kortsluitstroom om de beveiliging af te kunnen schakelen.");
-        a_en = QStringLiteral(
-            "Suggestions: Possibly the impedance of the (too thin?) extra cables between subdistributors is "
-            "the "
-            "reason for a too low short circuit current to switch-off the circuit breaker or fuse.");
-        a_de = QStringLiteral(
-            "Vorschläge: Möglich sind die Impedanzen von (zu dünnen?) extra Kabeln zwischen den "
-            "Unterverteilern die "
-            "Ursache von dem zu niedrigen Kurzschlussstrom, um den Auslöser abzuschalten.");
-        break;
-      case D2:
-        vlag = &getoond_melding_165;
-        a_nl = QStringLiteral(
-            "Suggesties: Kies bijv. eventueel voor: magnetische beveiliging op 3x, aardlekbeveiliging, geen "
-            "eind "
-            "eindgroep, of geen kortsluitlengte- berekening).");
-        a_en = QStringLiteral(
-            "Suggestions: Choose e.g. if necessary for: breaker magnetic set to 3x, earth leakage detection, "
-            "no "
-            "terminal circuit, or check no short circuit length calculation.");
-        a_de = QStringLiteral(
-            "Vorschläge: Wähle z.B. womöglich: Schutzschalter magnetisch eingestellen auf 3x, Erdfehler "
-            "Schutz "
-            "auswählen, kein Endstromkreis, oder keine Kurzschlusslängenberechnung.");
-        break;
-      case D3:
-        vlag = &getoond_melding_166;
-        a_nl = QStringLiteral(
-            "Suggesties: Kies eventueel voor een magnetische instelbare beveiliging en zet stel deze laag "
-            "in, of "
-            "eventueel aanvinken voor geen kortsluitlengte-berekening.");
-        a_en = QStringLiteral(
-            "Suggestions: Chose if necessary for a breaker with adjustable magnetic release and adjust this "
-            "at low "
-            "value, or check no short circuit length calculation.");
-        a_de = QStringLiteral(
-            "Vorschlag: Womöglich einen Löser mit magnetischer Einstellungsmöglichkeit wählen, und diesen "
-            "auf einen "
-            "niedrigen Wert einstellen, oder keine Kurzschlusslängenberechnung ankreuzen.");
-        break;
-      case D4:
-        vlag = &getoond_melding_167;
-        a_nl = QStringLiteral(
-            "Suggesties: Probeer de magnetische instelling van de  beveiliging lager in te "
-            "stellen.\r(Eventueel "
-            "aanvinken dat er geen kortsluitlengteberekening moet worden uitgevoerd).");
-        a_en = QStringLiteral(
-            "Suggestions: Try to adjust the magnetic release of the breaker to a lower value.\r(If necessary "
-            "check "
-            "the no short circuit length calculation).");
-        a_de = QStringLiteral(
-            "Vorschläge: Versuchen, die magnetische Einstellung vom Löser niedriger "
-            "einzustellen.\r(Eventuell "
-            "ankreuzen, dass keine Kurzschlusslängenberechnung ausgeführt werden muss).");
-        break;
-      default:
-        vlag = &getoond_melding_168;
-        a_nl = QStringLiteral(
-            "Suggesties: Vink eventueel 'geen kortsluitlengte berekenen' aan, zodat de kortsluitlengte "
-            "berekening "
-            "niet wordt uitgevoerd.");
-        a_en = QStringLiteral(
-            "Suggestions: check if necessary the 'no shortcircuit length calculation', to achieve that the "
-            "shortcircuitlength calculation will not be done.");
-        a_de = QStringLiteral(
-            "Vorschläge: Kreuz vielleicht 'keine Kurschlusslänge Berechnung' an, damit die "
-            "Kurzschlusslängenberechnung nicht ausgeführt wird.");
-        break;
-    }
+    const Advies a = geef_advies(geval);
+    int* vlag = a.vlag;
+    const QString &a_nl = a.nl, &a_en = a.en, &a_de = a.de;
     if (*vlag == 0 && toon(melding_info, s, a_nl, sup, a_en, sup, a_de, sup,
                            QStringLiteral("niet meer tonen")) == melding_knop2)
       *vlag = 1;
@@ -351,4 +362,40 @@ void meld_kortsluitlengte_advies(int m, int d, const QString& naam, const lijst2
                        "kann auch sein weil die "
                        "interne Impedanz des Aufwärtstransformators den Kurzschlussstrom dämpft"),
         sup);
+}
+
+void meld_voeding_te_zwak(int m, int d, const QString& naam, const lijst2& kabel, const lijst5& v,
+                          const lijst1& c, double Ik, double Ia, double t) {
+  // Parallel cables do not come into it: the supply side alone is too weak.
+  lijst2 enkel = kabel;
+  enkel.parallel = 1;
+  const Advies a = geef_advies(bepaal_diagnose(m, d, naam, enkel, v));
+  const QString ik = formatteer_waarde(Ik) + QStringLiteral(" A");
+  const QString ia = formatteer_waarde(Ia) + QStringLiteral(" A");
+  const QString tt = formatteer_waarde(t) + QStringLiteral(" s");
+  QString nl2 = a.nl, en2 = a.en, de2 = a.de;
+  if (c.keuze_kortsluitvermogen_voeding == 1) {
+    const QString kA = formatteer_waarde(c.kortsluitvermogen_voeding_min) + QStringLiteral(" kA");
+    nl2 += QStringLiteral(" Of een sterkere voeding (nu ingesteld op ") + kA + QStringLiteral(").");
+    en2 += QStringLiteral(" Or a stronger supply (now set to ") + kA + QStringLiteral(").");
+    de2 +=
+        QStringLiteral(" Oder eine stärkere Einspeisung (jetzt eingestellt auf ") + kA + QStringLiteral(").");
+  }
+  toon(melding_fout, geef_locatie_omschrijving(m, d, naam),
+       QStringLiteral("De voeding is te zwak voor deze beveiliging: ook direct bij de voeding is de kleinste "
+                      "kortsluitstroom ") +
+           ik + QStringLiteral(", terwijl de beveiliging ") + ia + QStringLiteral(" nodig heeft om binnen ") +
+           tt + QStringLiteral(" af te schakelen. Geen kabel kan dat verhelpen."),
+       nl2,
+       QStringLiteral("The supply is too weak for this device: even right at the supply the smallest "
+                      "short-circuit current is ") +
+           ik + QStringLiteral(", while the device needs ") + ia + QStringLiteral(" to trip within ") + tt +
+           QStringLiteral(". No cable can mend that."),
+       en2,
+       QStringLiteral("Die Einspeisung ist zu schwach für diese Schutzeinrichtung: auch direkt an der "
+                      "Einspeisung ist der kleinste Kurzschlussstrom ") +
+           ik + QStringLiteral(", während die Schutzeinrichtung ") + ia +
+           QStringLiteral(" braucht, um innerhalb ") + tt +
+           QStringLiteral(" abzuschalten. Kein Kabel kann das beheben."),
+       de2);
 }

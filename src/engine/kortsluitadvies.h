@@ -17,3 +17,8 @@ void meld_kortsluitlengte_advies(int modulenummer, int deelnummer, const QString
 // The note on a large extra earth wire resistance (above 0.00001 ohm).
 void meld_extra_aarddraad_weerstand(int modulenummer, int deelnummer, const QString& naam,
                                     const lijst2& kabel);
+
+// The supply side alone drives less than the current Ia [A] that trips the device within t [s] (Ik [A],
+// as at the end of a cable of no length): one message with both currents and the suggestion that fits.
+void meld_voeding_te_zwak(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel,
+                          const lijst5& veiligheid, const lijst1& circuit, double Ik, double Ia, double t);

@@ -93,14 +93,14 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
   lijst5& v = *s.veiligheid;
   bool& afbreken = *s.afbreken;
   I_fase_nul = 0.0;
-  double R = 0.0, X = 0.0, du = 0.0;
+  double R = 0.0, X = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0;
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c,
                              kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,
-                             true, false, afbreken);
+                             true, false, afbreken, &R_bron, &X_bron);
   if (afbreken) return 0.0;
-  double Ik =
-      bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c, kabel, v,
-                               c.incl_terugwerking_en_nauwkeurigheidspanning, 333125, &afbreken);
+  double Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c,
+                                       kabel, v, c.incl_terugwerking_en_nauwkeurigheidspanning, 333125,
+                                       &afbreken, R_bron, X_bron);
   if (afbreken) return 0.0;
   I_fase_nul = c.kortsluitstroom_max_asymmetrisch_1;
   // The sources that limit their own current, as at the far end.
@@ -120,6 +120,40 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
     limiet = std::min(limiet, c.kortsluitvermogen_voeding_max * 1000.0);
   Ik = std::min(Ik, limiet);
   I_fase_nul = std::min(I_fase_nul, limiet);
+  return Ik;
+}
+
+double bereken_kortsluitstroom_bron_min(KortsluitStaat& s) {
+  lijst1 c = *s.circuit;
+  lijst2& kabel = *s.kabel;
+  lijst5& v = *s.veiligheid;
+  bool& afbreken = *s.afbreken;
+  double R_b = 0.0, X_b = 0.0;
+  tel_extra_aarddraad_op(s, R_b, X_b);
+  double R = 0.0, X = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0;
+  bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0min, s.X0min, false, false, R, X, c,
+                             kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,
+                             true, false, afbreken, &R_bron, &X_bron);
+  if (afbreken) return 0.0;
+  // A supply side without impedance (a voltage dip, or a module that gives none) sets no bound.
+  if (std::hypot(R + R_b / 2.0, X + X_b / 2.0) < 0.00001) return 1e300;
+  double Ik = bereken_kortsluitstromen(
+      s.modulenummer, s.deelnummer, s.naam, R + R_b / 2.0, X + X_b / 2.0, false, c.nom_stroom, c, kabel, v,
+      c.incl_terugwerking_en_nauwkeurigheidspanning, 333126, &afbreken, R_bron, X_bron);
+  if (afbreken) return 0.0;
+  if (is_ups_aanwezig(v))
+    Ik = std::min(Ik, v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik);
+  if (c.keuze_kortsluitvermogen_voeding == 3) {
+    const lijst105& dc = c.DCvoeding;
+    Ik = std::min(Ik, dc.stroom_long * dc.stroom_nom > 0.0
+                          ? std::max({dc.stroom_veryshort, dc.stroom_short, dc.stroom_long}) * dc.stroom_nom
+                          : Ik);
+  }
+  const int m = s.modulenummer, d = s.deelnummer;
+  if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
+      trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
+    bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, trafo_circuit, trafo_veiligheid);
+  if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
   return Ik;
 }
 
@@ -247,17 +281,17 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   if (afbreken) return 0.0;
 
   s.R_lus = s.X_lus = 0.0;
-  double du = 0.0;
+  double du = 0.0, R_bron = 0.0, X_bron = 0.0;
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, maximum ? s.R0max : s.R0min,
                              maximum ? s.X0max : s.X0min, false, maximum, s.R_lus, s.X_lus, c, kabel, v, du,
                              du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
-                             afbreken);
+                             afbreken, &R_bron, &X_bron);
   R_c += 2.0 * s.R_lus;
   X_c += 2.0 * s.X_lus;
 
   double Ik = bereken_kortsluitstromen(
       s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom, c, kabel, v,
-      c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124, &afbreken);
+      c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124, &afbreken, R_bron, X_bron);
   if (afbreken) return 0.0;
   if (is_ups_aanwezig(v)) {
     const double I_u = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;

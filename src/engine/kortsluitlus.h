@@ -39,6 +39,11 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int d
 // circuit record is left as it was. 0 when the calculation was aborted.
 double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul);
 
+// The smallest fault current [A] the supply side alone can drive, as at the end of a cable of no
+// length: the upper bound of what any cable lets the device see (1e300 when the supply side has no
+// impedance to bound it). The circuit record is left as it was.
+double bereken_kortsluitstroom_bron_min(KortsluitStaat& s);
+
 // Permitted disconnection time [s]; also written to the device's aanraak_veilig_toegestanetijd_berekend.
 double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int doorsnedenr, int parallel, double T1,
                                        double T2);

@@ -10,6 +10,7 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/beveiligingszijde.h"
+#include "engine/kortsluitadvies.h"
 #include "engine/kortsluitselectie_meldingen.h"
 #include "engine/kortsluitvastheid.h"
 #include "helpers/materialen.h"
@@ -88,6 +89,12 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
          QString::number(Tmax) + QStringLiteral(")");
 }
 
+double geef_hoogste_bedrijfstemperatuur(const lijst2& kabel) {
+  if (kabel.temp_core_maxbedrijfstemp > 0) return kabel.temp_core_maxbedrijfstemp;
+  const int type = kabel.kabeltype_volgnr;
+  return is_geldig_kabeltype_volgnr(type) ? kabeltypen.kabelmaxbedrijfstemp[type] : 0.0;
+}
+
 }  // namespace
 
 void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0min, double X0min,
@@ -108,10 +115,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   zet_standaard_kortsluitinstellingen(v);
 
   const bool dubbel = kabel.dubbele_legwijze;
+  // The smallest fault current takes the conductors no cooler than their highest operating temperature
+  // (IEC 60909-0: the temperature at the end of the fault), whatever the load warms them to.
   auto temperatuur = [&](lijst2& route, int i, int k, bool vast, int cs1, int cs2) {
-    return static_cast<double>(bereken_bedrijfstemperatuur(m, d, naam, route.kbl_buitenkanttemp, i, k,
-                                                           c.nom_stroom, route, v, c, vast, false, cs1, cs2,
-                                                           afbreken));
+    const double T = bereken_bedrijfstemperatuur(m, d, naam, route.kbl_buitenkanttemp, i, k, c.nom_stroom,
+                                                 route, v, c, vast, false, cs1, cs2, afbreken);
+    return std::max(T, geef_hoogste_bedrijfstemperatuur(route));
   };
   double T1 = temperatuur(kabel, kabel.doorsnedenr, kabel.parallel, false, 22343, 11024);
   double T2 = dubbel ? temperatuur(kabel2, kabel.doorsnedenr, kabel.parallel, false, 22344, 11025) : T1;
@@ -203,6 +212,33 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // on the cable); it does not change with the size or count tried.
   const Oorsprongseis oorsprong = bepaal_oorsprongseis(s, afbreken);
   if (afbreken) return einde();
+
+  // When the supply side alone cannot drive the current that trips the device within the longest time
+  // a fault may last, no cable can: say so once rather than search every size and count.
+  if (!c.kortsluitingmaglangerduren &&
+      v.afwijkende_max_kortsluittijd_doorgebruikeringesteld <= tijd_adiabatisch_max_s) {
+    const double Ik_bron = bereken_kortsluitstroom_bron_min(s);
+    if (afbreken) return einde();
+    const double t_lang = std::max(tijd_adiabatisch_max_s, t0);
+    const double Ia_lang = bereken_afschakeltijd_beveiliging(
+        m, d, naam, v, t_lang, v.th_bev, true, true, c, geef_stepup_verhouding(v),
+        v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), 77327, 1, false, true, false,
+        afbreken);
+    if (afbreken) return einde();
+    if (Ik_bron < Ia_lang) {
+      Ia = Ia_lang;
+      kabel.kriteriumgrens.s_keuze =
+          kies_taal_of_leeg(QStringLiteral("Voeding te zwak voor de beveiliging"),
+                            QStringLiteral("Supply too weak for the device"),
+                            QStringLiteral("Einspeisung zu schwach für den Schutz"));
+      kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
+      kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
+      afbreken = true;
+      zet_taakbalk_foutstatus();
+      if (meldingen) meld_voeding_te_zwak(m, d, naam, kabel, v, c, Ik_bron, Ia_lang, t_lang);
+      return einde();
+    }
+  }
 
   const int type = kabel.kabeltype_volgnr;
   const double c_warmte = geef_soortelijke_warmte_kern(type);

@@ -1,5 +1,6 @@
 #include "engine/kortsluitstromen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/melding.h"
@@ -32,7 +33,7 @@ void meld_impedantie_nul(int modulenummer, int deelnummer, const QString& naam, 
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& /*kabel*/,
                                 const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,
-                                bool* afbreken) {
+                                bool* afbreken, double R_bron, double X_bron) {
   double Z = std::sqrt(R * R + X * X);
   if (Z < 0.00001) {
     meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
@@ -44,8 +45,9 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   double Ik = 0.0;
   if (circuit.fasen_is_3) {
     // I"k3 = c U/(√3·Z); I"k2 = c U/(2·Z) = √3/2·I"k3; phase to neutral over the loop of two equal
-    // conductors c U/(2·√3·Z).
-    const double I1 = U / (2.0 * wortel_drie * Z);
+    // conductors and the source once: c U/(√3·|2 Z − Z bron|).
+    const double Z1 = std::max(std::hypot(2.0 * R - R_bron, 2.0 * X - X_bron), Z);
+    const double I1 = U / (wortel_drie * Z1);
     const double I2 = U / (2.0 * Z);
     const double I3 = U / (wortel_drie * Z);
     switch (keuze_drie_twee_fasen_kortsluiting) {

@@ -10,6 +10,7 @@
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/predicaten.h"
 #include "model/referentie_hulp.h"
@@ -29,15 +30,27 @@ QString doorlaat_bestandsnaam(const lijst5& v) {
   return naam + QStringLiteral("_i2t.dat");
 }
 
-// The shortest operating time of the device. A fuse melts as fast as its curve says (its let-through
-// data bound the energy); a breaker that does not limit breaks at the earliest at the first current
-// zero, half a cycle at 50 Hz; a delayed magnetic release waits its delay.
+// The shortest operating time of the device at current I. A fuse melts as fast as its curve says (its
+// let-through data bound the energy); a breaker that does not limit breaks at the earliest at the first
+// current zero, half a cycle at 50 Hz; a delayed magnetic release waits its delay, unless an
+// instantaneous release above it picks the current up; a short-time delayed release waits its delay.
+// An electronic trip unit's steps lie on its characteristic itself, which the search below follows.
 constexpr double halve_periode_s = 0.01;
 
-double kortste_uitschakeltijd(const lijst5& v) {
+double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
   if (is_veiligheid_zekering(v)) return 0.001;
   double t = halve_periode_s;
-  if (v.magnvertraagd) t = std::max(t, v.tijd_magn_vanaf);
+  if (v.magnvertraagd) {
+    // The instantaneous release on the upper edge of its band; its DC and frequency corrections are
+    // left to the delay, which is the safe side.
+    const bool gewoon_ac = c.acdc_is_ac && c.freq >= frequentie_min && c.freq <= frequentie_max;
+    bool te_veel = false;
+    const double n = std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel));
+    const double I_inst =
+        v.zekering * v.instantaneous_instelling * (1.0 + v.automaat_tolerantie_instantaneous / 100.0) * n;
+    const bool direct = v.instantaneous >= 1 && gewoon_ac && v.instantaneous_instelling > 0.0 && I >= I_inst;
+    if (!direct) t = std::max(t, v.tijd_magn_vanaf);
+  }
   if (geef_veiligheid_soort(v) == soort_kortvertraagd) t = std::max(t, v.Tr_timeshift);
   return t;
 }
@@ -86,7 +99,7 @@ double bepaal_uitschakeltijd_bij_stroom(int m, int d, const QString& naam, const
                                              QString(), QString(), QString(), 77326, 1, false, true, false,
                                              afbreken);
   };
-  double t_laag = kortste_uitschakeltijd(v);
+  double t_laag = kortste_uitschakeltijd(v, c, I);
   double t_hoog = std::max(t_laag, tijd_adiabatisch_max_s);
   if (Ia(t_laag) <= I || afbreken) return t_laag;
   if (Ia(t_hoog) > I || afbreken) return t_hoog;

@@ -48,6 +48,16 @@ int ex_grens(int EX_Tnr) {
   }
 }
 
+}  // namespace
+
+int geef_belaste_aders(const lijst2& kabel, const lijst1& circuit) {
+  const int n = kabel.stroomvoerendeaders;
+  const int eigen = circuit.fasen_is_3 ? 4 : 2;
+  return n > eigen && kabel.aarde >= 1 && !kabel.een_aderig ? n - 1 : n;
+}
+
+namespace {
+
 // Factor for more loaded cores than the table assumes; b is the number the table counts beyond one.
 double factor_belaste_aders(int n, int b) {
   struct Rij {
@@ -227,7 +237,7 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
   }
 
   const int b = circuit.fasen_is_3 ? 2 : 1;
-  const int aders = kabel.stroomvoerendeaders;
+  const int aders = geef_belaste_aders(kabel, circuit);
   if (!kabel.een_aderig && aders > (circuit.fasen_is_3 ? 4 : 2)) R *= factor_belaste_aders(aders, b);
 
   if (!kabel.supergeleidend.is_supergeleidend) {

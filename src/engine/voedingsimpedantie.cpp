@@ -192,7 +192,12 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
                                 double& du_stepup, double& du_stepup_start, double& du_stepup_kortsluiting,
                                 double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
                                 bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
-                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken) {
+                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken,
+                                double* R_bron, double* X_bron) {
+  double R_bron_eigen = 0.0, X_bron_eigen = 0.0;
+  if (!R_bron) R_bron = &R_bron_eigen;
+  if (!X_bron) X_bron = &X_bron_eigen;
+  *R_bron = *X_bron = 0.0;
   lijst1 c = circuit;
   lijst2 k = kabel;
   lijst5 v = veiligheid;
@@ -243,8 +248,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
 
   const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
   if (keuze == 2 && gekoppeld) {
-    R += (maximum ? voeding_R_b : voeding_R) / u2;
-    X += (maximum ? voeding_X_b : voeding_X) / u2;
+    *R_bron = (maximum ? voeding_R_b : voeding_R) / u2;
+    *X_bron = (maximum ? voeding_X_b : voeding_X) / u2;
+    R += *R_bron;
+    X += *X_bron;
   }
   if (keuze == 1 && !gekoppeld) {
     const double Sk_max = c.kortsluitvermogen_voeding_max_onbegrensd;
@@ -272,6 +279,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     rx = c.RX;
     R += Rq;
     X += Xq;
+    *R_bron = Rq;
+    *X_bron = Xq;
   }
 
   du_stepup = du_stepup_start = du_stepup_kortsluiting = 0.0;

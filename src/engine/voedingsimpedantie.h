@@ -25,7 +25,10 @@ double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer,
 // Adds the supply-side impedance to R and X and returns the voltage drops [% of Unet] over the extra
 // cables (with R0/X0), the step-up transformer and the UPS: in normal operation, at motor start and
 // during the short circuit. rx_standaard and rx are written only for a supply given by its
-// short-circuit current. Modules other than 1, 3, 4 and 5 leave every output untouched.
+// short-circuit current. Modules other than 1, 3, 4 and 5 leave every output untouched. R_bron/X_bron,
+// when given, receive the part of R and X that is the source itself (the supply given by its
+// short-circuit current, or the coupled transformer): the part whose zero-sequence impedance is taken
+// equal to its positive-sequence one, so that it enters a phase-to-earth loop once (IEC 60909-0).
 void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
                                 bool met_motorstart, bool maximum, double& R, double& X,
                                 const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
@@ -33,7 +36,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
                                 double& du_stepup, double& du_stepup_start, double& du_stepup_kortsluiting,
                                 double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
                                 bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
-                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken);
+                                bool met_eigen_beveiliging, bool korte_melding, bool& afbreken,
+                                double* R_bron = nullptr, double* X_bron = nullptr);
 
 // KT of IEC 60909-0, 6.3.3 for the step-up transformer (its impedance referred to the circuit voltage,
 // xT at its rated power); 1 when its rating is unknown.

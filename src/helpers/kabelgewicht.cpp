@@ -170,11 +170,13 @@ double bereken_trekkracht(int module, int deel, const QString& naam, const lijst
   lijst2 k = kabel;
   check_doorsnede_volgnr(module, deel, naam, aanroep_nr, 2491, 1363, k.doorsnedenr, true);
   const QString kern = kern_metaal(k.kabeltype_volgnr);
-  double spanning = 50;  // permitted stress of the conductor metal
+  // Permitted stress [N/mm²] on the conductors pulled by a pulling head: copper 50, aluminium 30
+  // (aluminium is the weaker metal).
+  double spanning = 50;
   if (kern == QLatin1String("CU")) {
-    spanning = 15;
+    spanning = 50;
   } else if (kern == QLatin1String("AL")) {
-    spanning = 40;
+    spanning = 30;
   } else if (kern == QLatin1String("WATER")) {
     spanning = 0;
   } else if (kern == QLatin1String("STAAL")) {

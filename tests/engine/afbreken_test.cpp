@@ -77,16 +77,15 @@ TEST_F(Afbreken, UnknownSizeSystem) {
                            "is unknown; the cable cannot be calculated."));
 }
 
-// 200 kW, gG 355 A on the default supply of 5 kA minimum: no cable lets the fuse-link clear within 5 s.
-// With the maximum length asked for, the first selection of the search meets that: the run stops
-// there, with that one notice; before, the search reported "too many steps", cleared the stop and the
-// sizing met the same failure once more.
+// 200 kW, gG 355 A on a supply of 0.5 kA minimum: no cable lets the fuse-link clear within 5 s (it
+// needs 2.5 kA). With the maximum length asked for, the first selection of the search meets that: the
+// run stops there, with that one notice; before, the search reported "too many steps", cleared the
+// stop and the sizing met the same failure once more.
 TEST_F(Afbreken, StopInTheMaximumLengthSearchStopsTheRun) {
   const Runuitkomst u = bereken_volledig(
-      {gG_NH, 200, 0.9, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) { k.max_afstand = 1; }});
+      {gG_NH, 200, 0.9, 50, 0, 1, 0.5, [](lijst1&, lijst2& k, lijst5&) { k.max_afstand = 1; }});
   EXPECT_TRUE(u.afbreken);
-  EXPECT_TRUE(
-      enige_melding().startsWith(QStringLiteral("Cannot calculate a cable for the short circuit length")));
+  EXPECT_TRUE(enige_melding().startsWith(QStringLiteral("The supply is too weak for this device")));
   EXPECT_EQ(enkel_kabel.max_afstand, 0);
   EXPECT_EQ(enkel_kabel.lengte, 50);
 

@@ -49,6 +49,32 @@ TEST_F(BelastbaarheidPvc, TableValuesOfTheStandard) {
   EXPECT_DOUBLE_EQ(Iz0(pvc_koper, 95, 7, false, true), 304);
 }
 
+// A single-phase circuit on a three-core cable (L, N, PE) has two loaded conductors: Table B.52.2
+// (PVC, copper, 2.5 mm²) B1 24 A, C 27 A and B.52.3 (XLPE) C 33 A at 30 °C, no factor for more cores.
+// Before: three loaded cores, 0.8 of the table (19.2 A, 21.6 A, 26.4 A) and no message on the cable.
+TEST_F(BelastbaarheidPvc, SinglePhaseThreeCoreCableHasTwoLoadedConductors) {
+  const struct {
+    int serienr, legwijze;
+    double Iz;
+  } gevallen[] = {{pvc_koper, 3, 24}, {pvc_koper, 5, 27}, {100, 5, 33}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.Iz);
+    lijst1 c = enkel_circuit;
+    c.fasen_is_3 = false;
+    c.Unet = 230;
+    lijst2 k = enkel_kabel;
+    zet_kabeltype(k, g.serienr);
+    k.legwijze = g.legwijze;
+    k.een_aderig = false;
+    k.naast_elkaar = 1;
+    k.temp_amb = 30;
+    k.aarde = 1;
+    k.stroomvoerendeaders = 3;
+    const double Iz0 = bepaal_tabelstroom(1, 0, QString(), nr_van(2.5), c, k, enkel_veiligheid, 1);
+    EXPECT_DOUBLE_EQ(Iz0 * bereken_factor_naast_elkaar_en_grond(1, 0, QString(), c, k), g.Iz);
+  }
+}
+
 TEST_F(BelastbaarheidPvc, FlatSingleCoresTakeThePvcTable) {
   // B.52.10, row 95 mm²: flat touching 275 A, where the XLPE ratio (B.52.12: 342 / 328) gave 275.3.
   lijst2 k = enkel_kabel;

@@ -89,17 +89,23 @@ TEST_F(Belastbaarheid, ExplosionClassBelowTheAmbientIsReportedAndStopsWithoutARo
   EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains("below the ambient"));
 }
 
+// IEC 60364-5-52 Table B.52.17 note and Table B.52.20: more loaded cores than the circuit's own take
+// the factor of their number; the protective core of a cable is no loaded conductor (L, N and PE of one
+// phase are two loaded conductors, Tables B.52.2 / B.52.3; L1-L3, N and PE are at most four).
 TEST_F(Belastbaarheid, LoadedCoresOfAMultiCoreCable) {
   struct Geval {
     bool driefase;
-    int aders;
+    int aders, aarde;
     double f;
   };
-  for (const Geval& g : {Geval{true, 4, 1.0}, Geval{true, 5, 0.75}, Geval{true, 12, 0.48},
-                         Geval{false, 3, 0.8}, Geval{false, 2, 1.0}, Geval{true, 30, 0.38}}) {
+  for (const Geval& g :
+       {Geval{true, 4, 0, 1.0}, Geval{true, 5, 0, 0.75}, Geval{true, 5, 1, 1.0}, Geval{true, 12, 0, 0.48},
+        Geval{true, 12, 1, 0.5}, Geval{false, 3, 0, 0.8}, Geval{false, 3, 1, 1.0}, Geval{false, 4, 1, 0.8},
+        Geval{false, 2, 0, 1.0}, Geval{true, 30, 0, 0.38}}) {
     enkel_circuit.fasen_is_3 = g.driefase;
     enkel_kabel.stroomvoerendeaders = g.aders;
-    EXPECT_NEAR(grond_en_groep(), g.f, 1e-12) << g.aders;
+    enkel_kabel.aarde = g.aarde;
+    EXPECT_NEAR(grond_en_groep(), g.f, 1e-12) << g.aders << " cores, earth " << g.aarde;
   }
 }
 

@@ -118,6 +118,23 @@ TEST_F(Impedantie, EstimatedReactanceAndCapacitanceOfTheTables) {
               1e-18);
 }
 
+// Multi-core LV cables from their construction (IEC 60287-1-1): X = ω 2·10⁻⁷ (0.25 + ln(2s/d)), d the
+// round conductor of the size, s = d + 2 x XLPE insulation of IEC 60502-1:
+//  - 240 mm²: d = 17.48 mm, s = 17.48 + 3.4 = 20.88 mm, X = 0.0628 x (0.25 + ln 2.389) = 0.0704 ohm/km
+//    (the table gave 0.035 for 300 mm² and 0.05 for 240 mm²);
+//  - 95 mm²: d = 11.00 mm, s = 13.20 mm, X = 0.0628 x (0.25 + ln 2.400) = 0.0707 ohm/km (table 0.057);
+//  - 16 mm²: the table's 0.079 stays above the construction's 0.0762.
+TEST_F(Impedantie, ReactanceOfMultiCoreCablesFromTheirConstruction) {
+  lijst2 k = enkel_kabel;
+  k.een_aderig = false;
+  const struct { double S, x; } gevallen[] = {{240, 0.0704}, {300, 0.0699}, {95, 0.0707}, {16, 0.079}};
+  for (const auto& g : gevallen) {
+    k.doorsnedenr = nr_van(g.S);
+    EXPECT_NEAR(schat_reactantie_kabel(1, 0, QString(), g.S, enkel_circuit, k) * omega50 * 1000, g.x, 0.00006)
+        << g.S;
+  }
+}
+
 TEST_F(Impedantie, HarmonicsRaiseTheReactanceAndNarrowTheConductor) {
   const Z zonder = route(1, 100, 70);
   enkel_kabel.harmonischen = 30;

@@ -82,6 +82,21 @@ TEST_F(InvoerLegging, AlternatingNoticesShowAtEveryOtherRun) {
   EXPECT_EQ(getoond_melding_037, 1);
 }
 
+// L, N and PE of one phase are two loaded conductors: a three-core cable with its protective core is
+// no control cable; three cores without one are three loaded conductors and are asked about.
+TEST_F(InvoerLegging, ProtectiveCoreIsNoLoadedConductor) {
+  circuit.fasen_is_3 = false;
+  circuit.Unet = 230;
+  kabel.stroomvoerendeaders = 3;
+  kabel.aarde = 1;
+  invoer();
+  EXPECT_EQ(aantal("multi-core control cable"), 0) << alle_regels().toStdString();
+  kabel.aarde = 0;
+  invoer();
+  invoer();
+  EXPECT_EQ(aantal("multi-core control cable"), 1) << alle_regels().toStdString();
+}
+
 TEST_F(InvoerLegging, UserConstructionIsSizedInMm2WithinItsOwnSizes) {
   kabel.kabeltype_volgnr = type_user;
   kabel.is_awg = 1;

@@ -36,16 +36,20 @@ struct Circuitgeval {
 
 // Worked by hand: Ib = P / (sqrt3 U cos) or P / (U cos); the smallest table current Iz0 with
 // Iz0 x F >= I2 / 1.45; T = Ta + (90 - Ta) (Ib / Iz)², R = R20 (1 + 0.00393 (T - 20)) L (IEC 60228),
-// X = 0.08 ohm/km class estimate; dU = k Ib (R cos + X sin) / U.
+// X = 0.08 ohm/km class estimate (from 50 mm² up the construction's ω 2·10⁻⁷ (0.25 + ln(2s/d)) of
+// touching round cores with IEC 60502-1 XLPE insulation: 70 mm² 0.0724, 240 mm² 0.0704 ohm/km);
+// dU = k Ib (R cos + X sin) / U.
 const Circuitgeval gevallen[] = {
     // 30 kW: Ib 50.94 A; gG 63 A with I2 = 1.6 In: 69.5 A needs 10 mm² (71 A); T 61 °C.
     {"KortDriefaseThermisch", 400, true, 30, 0.85, 63, 100.8, 5, 2, 1, 30, 50, 300, 10, 1, 1, 2.0397},
     // The same over 150 m: 10 mm² gives 6.12 %, 16 mm² (T 47 °C) 3.72 %.
     {"LangDriefaseSpanningsverlies", 400, true, 30, 0.85, 63, 100.8, 5, 2, 1, 30, 150, 300, 16, 1, 3, 3.7153},
     // 200 kW at cos 0.9: Ib 320.75 A; gG 400 A: 441.4 A needs 240 mm² (500 A).
-    {"GrootDriefase", 400, true, 200, 0.9, 400, 640, 5, 2, 1, 30, 40, 300, 240, 1, 1, 0.5499},
+    // Before: 0.5499 % with 0.05 ohm/km for 240 mm².
+    {"GrootDriefase", 400, true, 200, 0.9, 400, 640, 5, 2, 1, 30, 40, 300, 240, 1, 1, 0.5994},
     // Sizes up to 120 mm² (322 A): two cables of 70 mm² (229 A each for 220.7 A), T 59 °C.
-    {"GrootTweeParallel", 400, true, 200, 0.9, 400, 640, 5, 2, 1, 30, 40, 120, 70, 2, 1, 0.8453},
+    // Before: 0.8453 % with 0.06 ohm/km for 70 mm².
+    {"GrootTweeParallel", 400, true, 200, 0.9, 400, 640, 5, 2, 1, 30, 40, 120, 70, 2, 1, 0.8603},
     // 3.5 kW 230 V at cos 0.95: Ib 16.02 A; B16 (I2 1.45 In) needs 16 A: 1.5 mm² (B.52.3: 24 A) but
     // 5.52 %; 2.5 mm² (33 A, T 44 °C) gives 3.23 %.
     {"EenfaseSpanningsverlies", 230, false, 3.5, 0.95, 16, 23.2, 5, 2, 1, 30, 30, 300, 2.5, 1, 3, 3.2334},

@@ -42,6 +42,23 @@ TEST_F(Kortsluitstromen, ThreePhaseLoopGivesIec60909Currents) {
   EXPECT_NEAR(c.kortsluitstroom_foutstroom, 11547.0 * 0.95, 1.0);
 }
 
+// IEC 60909-0: I"k1 = √3 c Un / |Z(1) + Z(2) + Z(0)|; a source with Z(0) = Z(2) = Z(1) = (0.012 + j0.018)
+// ohm enters the phase-to-neutral loop once beside two conductors of (0.05 + j0.004) ohm each:
+// 0.95 x 400 / (√3 x |0.112 + j0.026|) = 1908.1 A (the source twice gave 1667.4 A). The two- and
+// three-phase currents keep the source in each phase.
+TEST_F(Kortsluitstromen, SourceEntersThePhaseToNeutralLoopOnce) {
+  lijst1 c = circuit_400V();
+  const lijst5 v = apparaat(test_type, 63);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.062, 0.022, false, 0, c, kabel, v, false, 1,
+                                       nullptr, 0.012, 0.018),
+              1908.1, 0.1);
+  EXPECT_NEAR(c.kortsluitstroom_foutstroom, 1908.1, 0.1);
+  bereken_kortsluitstromen(1, 0, QString(), 0.062, 0.022, true, 0, c, kabel, v, false, 1, nullptr, 0.012,
+                           0.018);
+  EXPECT_NEAR(c.kortsluitstroom_max_asymmetrisch_1, 1908.1 / 0.95 * 1.1, 0.1);
+  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 1.1 * 400 / std::sqrt(3.0) / std::hypot(0.062, 0.022), 0.1);
+}
+
 TEST_F(Kortsluitstromen, ChosenFaultKindAndDirectCurrent) {
   lijst1 c = circuit_400V();
   const lijst5 v = apparaat(test_type, 63);

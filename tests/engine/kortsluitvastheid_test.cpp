@@ -101,6 +101,76 @@ TEST_F(Kortsluitvastheid, OperatingTimeAtACurrentFromTheUpperEdge) {
   EXPECT_FALSE(afbreken);
 }
 
+int volgnr_van_serienr(int serienr) {
+  for (int i = 1; i <= max_veiligheidtypen; ++i)
+    if (veiligheidstypen.serienr[i] == serienr) return i;
+  return 0;
+}
+
+// The operating time at the largest current of the origin follows each kind's own settings
+// (upper edge of each band):
+//  - electronic LSI on 630 A, margin 10 %: instantaneous J1 = 10 In (6930 A), short-time step J2 = 4 In
+//    (2772 A) with t2 = t1 = 0.3 s, long-time J4 = 1 In. 5 kA lies between J2 and J1: 0.3 s and
+//    5000² x 0.3 = 7.5 MA²s; 8 kA lies above J1: half a cycle, 8000² x 0.01 = 0.64 MA²s.
+//  - the same with the step at 0.5 s (t2 = t1 = 0.5): 12.5 MA²s at 5 kA.
+//  - thermal-magnetic MCCB of 400 A with its magnetic release delayed 0.2 s and an instantaneous
+//    release at 15 In, 20 % band (7200 A): 5 kA waits the delay (5 MA²s), 8 kA trips at once.
+//  - short-time delayed breaker, t>> = 0.4 s: 10 kA takes 0.4 s, 40 MA²s.
+TEST_F(Kortsluitvastheid, OperatingTimeFollowsTheSettingsOfEachKind) {
+  const int elektronisch = volgnr_van_serienr(241);
+  const int tm_instelbaar = volgnr_van_serienr(240);
+  const int kortvertraagd = volgnr_van_serienr(2600);
+  ASSERT_GT(elektronisch, 0);
+  ASSERT_GT(tm_instelbaar, 0);
+  ASSERT_GT(kortvertraagd, 0);
+  lijst5 lsi = enkel_veiligheid;
+  lsi.veiligheidtype_volgnr = elektronisch;
+  lsi.zekering = 630;
+  lsi.dt_t4 = 100;
+  lsi.dt_t3 = 10;
+  lsi.dt_t2 = lsi.dt_t1 = 0.3;
+  lsi.dt_i4 = 1;
+  lsi.dt_i2 = 4;
+  lsi.dt_i1 = 10;
+  lsi.automaat_marge_electrtrip_release = 10;
+  lijst5 lsi_05 = lsi;
+  lsi_05.dt_t2 = lsi_05.dt_t1 = 0.5;
+  lijst5 tm = enkel_veiligheid;
+  tm.veiligheidtype_volgnr = tm_instelbaar;
+  tm.zekering = 400;
+  tm.magnvertraagd = true;
+  tm.tijd_magn_vanaf = 0.2;
+  tm.magnetische_instelling = 5;
+  tm.automaat_tolerantie_magnetisch = 20;
+  tm.instantaneous = 1;
+  tm.instantaneous_instelling = 15;
+  tm.automaat_tolerantie_instantaneous = 20;
+  lijst5 sel = enkel_veiligheid;
+  sel.veiligheidtype_volgnr = kortvertraagd;
+  sel.zekering = 400;
+  sel.Tr_timeshift = 0.4;
+  sel.magnetische_instelling = 5;
+  sel.automaat_tolerantie_magnetisch = 20;
+  const struct {
+    const char* naam;
+    const lijst5& v;
+    double I, t, i2t;
+  } gevallen[] = {{"LSI short-time step", lsi, 5000, 0.3, 7.5e6},
+                  {"LSI instantaneous", lsi, 8000, 0.01, 0.64e6},
+                  {"LSI step at 0.5 s", lsi_05, 5000, 0.5, 12.5e6},
+                  {"delayed magnetic", tm, 5000, 0.2, 5e6},
+                  {"instantaneous above the delay", tm, 8000, 0.01, 0.64e6},
+                  {"short-time delayed", sel, 10000, 0.4, 40e6}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    EXPECT_NEAR(bepaal_uitschakeltijd_bij_stroom(1, 0, QString(), g.v, enkel_circuit, g.I, afbreken), g.t,
+                1e-6);
+    EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), g.v, enkel_circuit, g.I, afbreken), g.i2t,
+                g.i2t * 1e-5);
+  }
+  EXPECT_FALSE(afbreken);
+}
+
 TEST_F(Kortsluitvastheid, KOfTable43A) {
   lijst2 k = enkel_kabel;
   const struct {

@@ -1,7 +1,8 @@
 // Fault currents at the end of the cable after IEC 60909-0 on whole circuits through the calculation
 // run: the maximum with the conductors at 20 °C (6.4), c max over the whole loop also for a supply given
 // by its short-circuit currents (Zq = c U0 / I"kQ, 6.2), KT on a transformer (6.3.3); the prospective
-// current, never a limiting estimate; the minimum at the conductors' operating temperature with c min.
+// current, never a limiting estimate; the minimum with the conductors at their highest operating
+// temperature (90 °C for XLPE) and c min, the supply once in the phase-to-earth loop (Z(0) = Z(1)).
 // Worked by hand per conductor, with the program's own small terms:
 //  - Zq at the program's R/X for the supply level (0.7 for 10 kA): R = 0.7 X;
 //  - the device and its terminals: gG 63 A 0.001/2, the supply's device of 8 x 63 A 0.0001/2, the
@@ -42,8 +43,8 @@ using MaximaleKortsluitstroom = VolledigeRun;
 // 30 kW, gG 63 A, 50 m of 10 mm² XLPE on 10 / 5 kA.
 //  Maximum: 1.1 U0 / |Zq(1.1) + 0.0008 + 10 mm² at 20 °C| = 2315.0 A (before: 1885.7 A, the conductors
 //  at their operating 61 °C and no c for a supply given by its currents).
-//  Minimum: 0.95 U0 / |phase and protective conductor at 61 °C + 2 (Zq(0.95, 5 kA) + 0.0008)| = 794.1 A
-//  (before 825.0 A).
+//  Minimum: 0.95 U0 / |phase and protective conductor at 90 °C + Zq(0.95, 5 kA) + 2 x 0.0008| = 831.6 A
+//  (before 794.1 A: the conductors at their operating 61 °C and the supply twice).
 //  At the device: 10 kA, the stated current (c cancels out).
 TEST_F(MaximaleKortsluitstroom, ColdConductorsAndTheVoltageFactorOverTheWholeLoop) {
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50});
@@ -54,8 +55,8 @@ TEST_F(MaximaleKortsluitstroom, ColdConductorsAndTheVoltageFactorOverTheWholeLoo
   EXPECT_NEAR(u.Ikmax, c_max * U0 / std::abs(max), 0.1);
   const double T = enkel_kabel.kbl_adertemp;
   EXPECT_EQ(T, 61);
-  const Z min = 2.0 * geleider(1.83, 0.082, 50, T) + 2.0 * (Zq(5, c_min, 0.7) + Z(0.0008, 0));
-  EXPECT_NEAR(c_min * U0 / std::abs(min), 794.1, 0.05);
+  const Z min = 2.0 * geleider(1.83, 0.082, 50, 90) + Zq(5, c_min, 0.7) + 2.0 * Z(0.0008, 0);
+  EXPECT_NEAR(c_min * U0 / std::abs(min), 831.6, 0.05);
   EXPECT_NEAR(u.Ikmin, c_min * U0 / std::abs(min), 0.1);
   EXPECT_NEAR(u.Ik_automaat, 10000, 0.01);
 }
@@ -119,8 +120,9 @@ TEST_F(MaximaleKortsluitstroom, ScreenedExtraSupplyCableAddsPhaseAndScreen) {
   const double Rf = 1.15 * 0.1 * (1 + alfa * 10), Rs = 0.017241 / 6 * 100 * (1 + alfa * 10);
   EXPECT_NEAR((Rf + Rs) / 2, 0.209081, 1e-6);
   const Z extra = Z((Rf + Rs) / 2 + 0.00005 * 1.2 / 2, (0.0079 + 0.0088) / 2);
-  const double T = enkel_kabel.kbl_adertemp;
-  const Z min = 2.0 * geleider(1.15, 0.079, 50, T) + 2.0 * (Zq(5, c_min, 0.7) + Z(0.00091, 0) + extra);
+  // The conductors at 90 °C, the supply once (before 362.4 A: operating temperature, supply twice).
+  const Z min = 2.0 * geleider(1.15, 0.079, 50, 90) + Zq(5, c_min, 0.7) + 2.0 * (Z(0.00091, 0) + extra);
+  EXPECT_NEAR(c_min * U0 / std::abs(min), 368.8, 0.05);
   EXPECT_NEAR(u.Ikmin, c_min * U0 / std::abs(min), 0.1);
 }
 

@@ -64,10 +64,12 @@ struct Geval {
 // drop on 10 mm² is about 6.1 % > 4 %, 16 mm² gives 3.8 %.
 // 10 kW at cos 0.99: Ib = 14.6 A -> C16, Iz >= 16 A -> 1.5 mm². At 20 m the withstand at the origin
 // asks 2.5 mm². With 10 % drop allowed the C16 must see 160 A: 0.95 U0 / 160 A = 1.371 ohm of loop,
-// of which the 5 kA supply takes 2 x 0.044 ohm (in both conductors of the loop). The conductors start
-// at their operating temperature (35 to 44 °C) and a C16 clears within 0.1 s, so hardly heat: with
-// IEC 60228 resistances 60 m -> 2.5, 100 m -> 4, 200 m -> 6 mm² (160.2 A, just enough), each decided by
-// the short-circuit length (the drop would allow 1.5, 2.5 and 4 mm²).
+// of which the 5 kA supply takes 0.044 ohm once (IEC 60909-0, Z(0) = Z(1)). The conductors start at
+// their highest operating temperature, 90 °C (x 1.2751), and a C16 clears within 0.1 s, so hardly
+// heat: with IEC 60228 resistances the loop of 60 m of 2.5 mm² is 1.134 ohm, of 100 m of 4 mm² 1.176
+// ohm, of 200 m of 6 mm² 1.571 ohm (too much: 10 mm² 0.933 ohm); 60 m -> 2.5, 100 m -> 4, 200 m ->
+// 10 mm², each decided by the short-circuit length (the drop would allow 1.5, 2.5 and 4 mm²). Before:
+// 6 mm² at 200 m, its conductors at their operating 44 °C.
 const Geval gevallen[] = {
     {"30 kW gG63 NH 50 m", gG_NH, 30, 0.85, 50, 0, 0, 0, 63, 100.8, 10, 1, kriterium_thermisch},
     {"30 kW gG63 NH 150 m", gG_NH, 30, 0.85, 150, 0, 0, 0, 63, 100.8, 16, 1, kriterium_spanningsverlies},
@@ -75,7 +77,7 @@ const Geval gevallen[] = {
     {"C16 20 m", mcb_C, 10, 0.99, 20, 10, 0, 0, 16, 23.2, 2.5, 1, kriterium_kortsluitlengte},
     {"C16 60 m", mcb_C, 10, 0.99, 60, 10, 0, 0, 16, 23.2, 2.5, 1, kriterium_kortsluitlengte},
     {"C16 100 m", mcb_C, 10, 0.99, 100, 10, 0, 0, 16, 23.2, 4, 1, kriterium_kortsluitlengte},
-    {"C16 200 m", mcb_C, 10, 0.99, 200, 10, 0, 0, 16, 23.2, 6, 1, kriterium_kortsluitlengte},
+    {"C16 200 m", mcb_C, 10, 0.99, 200, 10, 0, 0, 16, 23.2, 10, 1, kriterium_kortsluitlengte},
 };
 
 }  // namespace
@@ -114,9 +116,10 @@ TEST_F(VolledigeBerekening, WholeCircuitsSizeAndFaultCurrents) {
 
 // 200 kW at cos 0.9: Ib = 320.8 A -> gG 355 A; I2 = 1.6 In = 568 A at 3 h (IEC 60269-1 Table 2),
 // Iz >= 391.7 A.
-// On a strong supply (25 / 20 kA) the capacity decides; on the default supply of 5 kA minimum the loop
-// at the supply alone is 0.95 U0 / (2 x 0.044 ohm) = 2.5 kA while the 355 A fuse needs about 2.5 kA
-// to clear within 5 s: no cable can satisfy it, and the run must stop with its notice, not loop.
+// On a strong supply (25 / 20 kA) the capacity decides. On the default supply of 5 kA minimum the
+// supply enters the phase-to-earth loop once: 0.95 U0 / 0.044 ohm = 5 kA at the supply, so 50 m of the
+// feeder still bring the 2.5 kA the 355 A fuse-link needs within 5 s, and the capacity decides there
+// too. Before: the supply twice (2.5 kA at the supply alone) and the feeder was refused.
 TEST_F(VolledigeBerekening, FeederOf200kW) {
   for (double L : {50.0, 150.0}) {
     SCOPED_TRACE(L);
@@ -133,14 +136,11 @@ TEST_F(VolledigeBerekening, FeederOf200kW) {
     EXPECT_LE(u.Ikmax, Ik3_max_hand(u.mm2 * u.parallel, L, 20, 25));
     EXPECT_GE(u.Ikmax, Ik3_max_hand(u.mm2 * u.parallel, L, 250, 25));
   }
-  test_presenter().meldingen.clear();
-  const Runuitkomst zwak = bereken_volledig({gG_NH, 200, 0.9, 50});
-  EXPECT_TRUE(zwak.afbreken);
-  EXPECT_EQ(zwak.keuze, kriterium_kortsluitlengte);
-  ASSERT_FALSE(test_presenter().meldingen.empty());
-  EXPECT_TRUE(test_presenter().meldingen.back().args.tekst[1][0].startsWith(
-      QStringLiteral("Cannot calculate a cable for the short circuit length")));
-  test_presenter().meldingen.clear();
+  const Runuitkomst standaard = bereken_volledig({gG_NH, 200, 0.9, 50});
+  ASSERT_FALSE(standaard.afbreken);
+  EXPECT_EQ(standaard.In, 355);
+  EXPECT_EQ(standaard.keuze, kriterium_thermisch);
+  EXPECT_GE(standaard.Ikmin, 2500);
 }
 
 // A longer cable never gets a smaller size; at an unchanged size and count it never gets a larger fault

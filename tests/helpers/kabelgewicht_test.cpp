@@ -118,13 +118,19 @@ TEST_F(Kabelgewicht, OuterDiameter) {
   EXPECT_DOUBLE_EQ(bereken_buitendiameter(1, 0, QString(), k, c), 12.5);
 }
 
+// Permitted stress with a pulling head on the conductors: copper 50 N/mm², aluminium 30 N/mm² (before
+// copper 15 and aluminium 40: the weaker metal was allowed more). Five cores of 2.5 mm² copper:
+// 5 x 50 x 2.5 = 625 N, shown as 625 x 0.098 = 61.25.
 TEST_F(Kabelgewicht, PullingForceOfConductorsAndScreen) {
   const lijst1 c = testcircuit();
   lijst2 k = vijfaderig();
-  EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 15 * 0.098 * 2.5, 1e-12);
+  EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 50 * 0.098 * 2.5, 1e-12);
   k.afgeschermd = 1;
   actief_scherm_1[nr_2_5] = 2.5;
-  EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 15 * 0.098 * 2.5 + 90 * 0.098 * 2.5, 1e-12);
+  EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 50 * 0.098 * 2.5 + 90 * 0.098 * 2.5, 1e-12);
+  k.afgeschermd = 0;
+  kabeltypen.kern_materiaal[k.kabeltype_volgnr] = QStringLiteral("AL");
+  EXPECT_NEAR(bereken_trekkracht(1, 0, QString(), c, k, 0), 5 * 30 * 0.098 * 2.5, 1e-12);
 }
 
 TEST_F(Kabelgewicht, SizeNumbersOutOfRangeAreReportedAndTakenAsTheFirst) {
