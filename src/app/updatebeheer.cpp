@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -44,6 +46,14 @@ QString stand_tekst(Versielijst::Stand stand) {
     case Versielijst::Stand::geen_verbinding:
       return kies_taal(QStringLiteral("Geen internetverbinding."), QStringLiteral("No internet connection."),
                        QStringLiteral("Kein Verbindung mit Internet."));
+    case Versielijst::Stand::leeg:
+      return kies_taal(QStringLiteral("De versielijst van de updateserver is leeg."),
+                       QStringLiteral("The version list of the update server is empty."),
+                       QStringLiteral("Die Versionsliste des Update-Servers ist leer."));
+    case Versielijst::Stand::te_groot:
+      return kies_taal(QStringLiteral("De versielijst van de updateserver is te groot (meer dan 64 KiB)."),
+                       QStringLiteral("The version list of the update server is too large (over 64 KiB)."),
+                       QStringLiteral("Die Versionsliste des Update-Servers ist zu groß (über 64 KiB)."));
     case Versielijst::Stand::onbruikbaar:
       return kies_taal(QStringLiteral("De versielijst van de updateserver is onleesbaar."),
                        QStringLiteral("The version list of the update server is unreadable."),
@@ -100,12 +110,34 @@ void meld_controlesom_fout(const QString& bestand) {
       QStringLiteral("\r[") + bestand + QStringLiteral("]"));
 }
 
-QByteArray sha256_van(const QString& bestand) {
-  QFile f(bestand);
-  if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-  QCryptographicHash h(QCryptographicHash::Sha256);
-  if (!h.addData(&f)) return QByteArray();
-  return h.result();
+void meld_te_groot(qint64 verwacht, const QString& bestand) {
+  const QString v = QString::number(verwacht);
+  const QString b = QStringLiteral("\r[") + bestand + QStringLiteral("]");
+  meld_fout(QStringLiteral("De server stuurde meer dan de ") + v +
+                QStringLiteral(" Bytes van de versielijst; de setup is niet opgeslagen."),
+            QStringLiteral("The server sent more than the ") + v +
+                QStringLiteral(" Bytes of the version list; the setup has not been saved."),
+            QStringLiteral("Der Server sandte mehr als die ") + v +
+                QStringLiteral(" Bytes der Versionsliste; das Setup wurde nicht gespeichert."),
+            b);
+}
+
+// The lines of the list: the byte-order mark, if any, says the encoding; CR LF, LF and CR end a line.
+QStringList lijstregels(const QByteArray& bytes) {
+  QString tekst;
+  if (bytes.startsWith("\xEF\xBB\xBF"))
+    tekst = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
+  else if (bytes.startsWith("\xFF\xFE"))
+    tekst = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+  else if (bytes.startsWith("\xFE\xFF"))
+    tekst = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+  else
+    tekst = decodeer_ansi(bytes);
+  tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList regels = tekst.split(QLatin1Char('\n'));
+  if (tekst.endsWith(QLatin1Char('\n'))) regels.removeLast();
+  return regels;
 }
 
 }  // namespace
@@ -158,11 +190,24 @@ Versielijst haal_versielijst() {
   const QString adres = lees_instelling("update_versielijst_adres");
   lijst.stand = adres_stand(adres);
   if (lijst.stand != Versielijst::Stand::goed) return lijst;
-  QStringList regels;
-  if (!download_tekstbestand(adres, true, false, regels)) {
-    lijst.stand = Versielijst::Stand::geen_verbinding;
+  QByteArray inhoud;
+  bool te_groot = false;
+  PlatformDiensten::HttpStroom stroom;
+  stroom.stuk = [&](const QByteArray& stuk) {
+    te_groot = inhoud.size() + stuk.size() > versielijst_grootste;
+    if (!te_groot) inhoud += stuk;
+    return !te_groot;
+  };
+  QString fout;
+  if (!platform().http_get_stroom(adres, stroom, fout)) {
+    lijst.stand = te_groot ? Versielijst::Stand::te_groot : Versielijst::Stand::geen_verbinding;
     return lijst;
   }
+  if (inhoud.trimmed().isEmpty()) {
+    lijst.stand = Versielijst::Stand::leeg;
+    return lijst;
+  }
+  const QStringList regels = lijstregels(inhoud);
   lijst.stand = Versielijst::Stand::onbruikbaar;
   if (regels.size() < regels_nodig) return lijst;
   const QString versie = regels[regel_versie].trimmed();
@@ -258,7 +303,7 @@ QString voorgestelde_setup_naam(const QString& versie) {
          QStringLiteral(".exe");
 }
 
-SetupDownload download_setup(const QString& bestand) {
+SetupDownload download_setup(const QString& bestand, const DownloadVolgen& volgen) {
   const Versielijst lijst = haal_versielijst();
   if (lijst.stand != Versielijst::Stand::goed) {
     meld_fout(QStringLiteral("Geen internetverbinding. Sessie wordt afgebroken."),
@@ -276,25 +321,57 @@ SetupDownload download_setup(const QString& bestand) {
     return SetupDownload::geen_verbinding;
   }
 
-  toon_splash(QStringLiteral("Ophalen update bestand"), QStringLiteral("Download update file"),
-              QStringLiteral("Herunterladen Updatedatei"), 0, 0);
-  const bool opgehaald = download_naar_bestand(adres, bestand);
-  sluit_splash();
-
-  if (!opgehaald || !is_bestand_leesbaar(bestand)) {
+  // Written beside the target and put in its place only when whole and matching.
+  QSaveFile uit(bestand);
+  if (!uit.open(QIODevice::WriteOnly)) {
     meld_niet_gedownload(bestand);
     return SetupDownload::niet_gedownload;
   }
-  const qint64 grootte = QFile(bestand).size();
-  if (grootte < lijst.grootte) {
-    meld_onvolledig(grootte, lijst.grootte, bestand);
-    QFile::remove(bestand);
+  QCryptographicHash sha(QCryptographicHash::Sha256);
+  qint64 ontvangen = 0;
+  bool te_groot = false, schrijffout = false, afgebroken = false;
+  PlatformDiensten::HttpStroom stroom;
+  stroom.afbreken = [&] {
+    afgebroken = afgebroken || (volgen.afbreken && volgen.afbreken());
+    return afgebroken;
+  };
+  stroom.stuk = [&](const QByteArray& stuk) {
+    if (stroom.afbreken()) return false;
+    te_groot = ontvangen + stuk.size() > lijst.grootte;
+    if (te_groot) return false;
+    schrijffout = uit.write(stuk) != stuk.size();
+    if (schrijffout) return false;
+    sha.addData(stuk);
+    ontvangen += stuk.size();
+    return true;
+  };
+  stroom.voortgang = [&](qint64, qint64) {
+    if (volgen.voortgang) volgen.voortgang(ontvangen, lijst.grootte);
+  };
+  QString fout;
+  const bool opgehaald = platform().http_get_stroom(adres, stroom, fout);
+  if (!opgehaald || stroom.afbreken() || ontvangen < lijst.grootte || sha.result() != lijst.sha256)
+    uit.cancelWriting();
+  if (afgebroken) return SetupDownload::afgebroken;
+  if (te_groot) {
+    meld_te_groot(lijst.grootte, bestand);
+    return SetupDownload::te_groot;
+  }
+  if (!opgehaald || schrijffout) {
+    meld_niet_gedownload(bestand);
+    return SetupDownload::niet_gedownload;
+  }
+  if (ontvangen < lijst.grootte) {
+    meld_onvolledig(ontvangen, lijst.grootte, bestand);
     return SetupDownload::onvolledig;
   }
-  if (sha256_van(bestand) != lijst.sha256) {
-    QFile::remove(bestand);
+  if (sha.result() != lijst.sha256) {
     meld_controlesom_fout(bestand);
     return SetupDownload::controlesom_fout;
+  }
+  if (!uit.commit()) {
+    meld_niet_gedownload(bestand);
+    return SetupDownload::niet_gedownload;
   }
   return SetupDownload::gelukt;
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <functional>
 
 // Four whole numbers written a.b.c-d, nothing else.
 bool is_versietekst(const QString& tekst);
@@ -20,8 +21,11 @@ void parse_versie(const QString& tekst, int& a, int& b, int& c, int& d);
 // number (7.6.10 is newer than 7.6.9 and older than 7.7.0). Equal versions are not older.
 bool is_versie_ouder(const QString& tekst1, const QString& tekst2);
 
+// The version list is a few hundred bytes; anything over this is not one and is not read on.
+constexpr qint64 versielijst_grootste = 64 * 1024;
+
 struct Versielijst {
-  enum class Stand { geen_adres, onveilig_adres, geen_verbinding, onbruikbaar, goed };
+  enum class Stand { geen_adres, onveilig_adres, geen_verbinding, leeg, te_groot, onbruikbaar, goed };
   Stand stand = Stand::geen_adres;
   QString versie;                // entry 1
   qint64 grootte = 0;            // entry 3, at least 1
@@ -56,11 +60,28 @@ bool bevestig_setup_download();
 // The file name the save dialog proposes for the setup of `versie`.
 QString voorgestelde_setup_naam(const QString& versie);
 
-enum class SetupDownload { geen_verbinding, niet_gedownload, onvolledig, controlesom_fout, gelukt };
+enum class SetupDownload {
+  geen_verbinding,
+  niet_gedownload,
+  onvolledig,
+  te_groot,
+  controlesom_fout,
+  afgebroken,
+  gelukt
+};
 
-// Fetches the list again and the setup into `bestand`, then checks its size and SHA-256 against the
-// list. Every failure is reported; a file that is short or does not match is deleted.
-SetupDownload download_setup(const QString& bestand);
+// What the window does while the setup comes in: `voortgang` gets the bytes so far and the size the
+// list announced; `afbreken` is asked as the transfer goes and stops it when true (Cancel).
+struct DownloadVolgen {
+  std::function<void(qint64, qint64)> voortgang;
+  std::function<bool()> afbreken;
+};
+
+// Fetches the list again and streams the setup into a temporary file beside `bestand`, refusing more
+// bytes than the list announced, and checks its size and SHA-256 against the list as it comes in; only
+// a setup that matches becomes `bestand`. Every failure but a cancel is reported; nothing of a failed
+// or cancelled download is left.
+SetupDownload download_setup(const QString& bestand, const DownloadVolgen& volgen = {});
 
 // After a good download: asks whether Ampora should close now. True for "close".
 bool vraag_afsluiten_na_download(const QString& bestand);

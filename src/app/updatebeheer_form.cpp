@@ -7,12 +7,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/formhulp_qt.h"
 #include "app/updatebeheer.h"
 #include "common/instellingen.h"
 #include "common/platform.h"
 #include "common/schermmaat.h"
+#include "common/woorden.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/schermteksten_qt.h"
 
@@ -76,7 +79,12 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : HelpDi
   help_->koppel(CB_updatemelden, QStringLiteral("Menu_updatebeheer_al.CB_updatemelden"));
 
   connect(B_update, &QPushButton::clicked, this, &TMenu_updatebeheer_al_form::B_updateClick);
-  connect(B_close, &QPushButton::clicked, this, [this] { done(1); });
+  connect(B_close, &QPushButton::clicked, this, [this] {
+    if (downloadt_)
+      annuleren_ = true;
+    else
+      done(1);
+  });
   // Only the user's click stores: filling the form from code changes nothing.
   connect(CB_viaproxy, &QCheckBox::clicked, this, &TMenu_updatebeheer_al_form::CB_viaproxyClick);
   connect(CB_updatemelden, &QCheckBox::clicked, this, &TMenu_updatebeheer_al_form::CB_updatemeldenClick);
@@ -120,11 +128,39 @@ void TMenu_updatebeheer_al_form::B_updateClick() {
   const bool gekozen = SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty();
   if (gekozen) {
     const QString bestand = SaveDialog1->selectedFiles().first();
-    platform().zet_wachtcursor(true);
+    // The window stays live while the setup comes in: the bar and the kB show how far it is, and
+    // Close (then Cancel) stops it.
     B_update->setEnabled(false);
-    B_update->repaint();
-    const bool gelukt = download_setup(bestand) == SetupDownload::gelukt;
-    platform().zet_wachtcursor(false);
+    CB_viaproxy->setEnabled(false);
+    const QString sluiten = B_close->text();
+    B_close->setText(kies_taal(QStringLiteral("&Annuleren"), QStringLiteral("&Cancel"),
+                               QStringLiteral("&Abbrechen")));
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setValue(0);
+    L_update->setText(QString());
+    L_update2->setText(QString());
+    ProgressBar1->show();
+    L_update->show();
+    L_update2->show();
+    annuleren_ = false;
+    downloadt_ = true;
+    DownloadVolgen volgen;
+    volgen.voortgang = [this](qint64 ontvangen, qint64 totaal) {
+      ProgressBar1->setValue(totaal > 0 ? static_cast<int>(std::min<qint64>(1000, ontvangen * 1000 / totaal)) : 0);
+      L_update->setText(QString::number(ontvangen / 1024) + QStringLiteral(" kB"));
+      L_update2->setText(QStringLiteral("/ ") + QString::number(totaal / 1024) + QStringLiteral(" kB"));
+    };
+    volgen.afbreken = [this] { return annuleren_; };
+    const SetupDownload uitkomst = download_setup(bestand, volgen);
+    const bool gelukt = uitkomst == SetupDownload::gelukt;
+    downloadt_ = false;
+    // After a cancel the user may start again; a download that failed is not offered again.
+    B_update->setEnabled(uitkomst == SetupDownload::afgebroken);
+    B_close->setText(sluiten);
+    CB_viaproxy->setEnabled(true);
+    ProgressBar1->hide();
+    L_update->hide();
+    L_update2->hide();
     if (gelukt && vraag_afsluiten_na_download(bestand)) {
       done(1);
       if (sluit_programma) sluit_programma();
@@ -132,7 +168,15 @@ void TMenu_updatebeheer_al_form::B_updateClick() {
     }
   }
   B_close->setEnabled(true);
-  platform().zet_wachtcursor(false);
+}
+
+void TMenu_updatebeheer_al_form::reject() {
+  // Escape, the window's close box and Close stop a download first; the window stays.
+  if (downloadt_) {
+    annuleren_ = true;
+    return;
+  }
+  HelpDialoog::reject();
 }
 
 void TMenu_updatebeheer_al_form::CB_viaproxyClick() {
@@ -151,7 +195,14 @@ TMenu_updatebeheer_al_form& Menu_updatebeheer_al_form() {
 
 void toon_updatebeheer() {
   TMenu_updatebeheer_al_form& f = Menu_updatebeheer_al_form();
-  f.opvragen_online_versie();
+  // The window shows at once and fetches the list while it is open, so that a slow server never
+  // holds the program without a window.
+  f.L_huidigeversie2->setText(QStringLiteral("…"));
+  f.B_update->setEnabled(false);
+  f.ProgressBar1->hide();
+  f.L_update->hide();
+  f.L_update2->hide();
   f.move(100, 100);
+  QTimer::singleShot(0, &f, [&f] { f.opvragen_online_versie(); });
   f.exec();
 }

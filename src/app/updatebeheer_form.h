@@ -42,8 +42,12 @@ class TMenu_updatebeheer_al_form : public HelpDialoog {
   // Closes the program the way the user would, so that unsaved work is asked about first.
   std::function<void()> sluit_programma;
 
+  void reject() override;
+
  private:
   HelpBijBinnenkomst* help_;
+  bool downloadt_ = false;  // a setup is coming in
+  bool annuleren_ = false;  // the user asked to stop it
 };
 
 // The one update manager, made on first use.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -66,3 +67,20 @@ bool is_gebruikersdraad() {
 }
 
 void PlatformDiensten::slaap_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool PlatformDiensten::http_get_stroom(const QString& url, const HttpStroom& stroom, QString& fout) {
+  QByteArray inhoud;
+  if (!http_get(url, inhoud, fout)) return false;
+  constexpr qsizetype stukgrootte = 64 * 1024;
+  const auto afgebroken = [&] {
+    if (!stroom.afbreken || !stroom.afbreken()) return false;
+    fout = QStringLiteral("cancelled");
+    return true;
+  };
+  for (qsizetype i = 0; i < inhoud.size(); i += stukgrootte) {
+    if (afgebroken()) return false;
+    if (stroom.stuk && !stroom.stuk(inhoud.mid(i, stukgrootte))) return false;
+    if (stroom.voortgang) stroom.voortgang(std::min(i + stukgrootte, inhoud.size()), inhoud.size());
+  }
+  return !afgebroken();
+}

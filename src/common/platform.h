@@ -3,6 +3,7 @@
 // The program installs Qt implementations at start-up; tests install recording ones.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 class PlatformDiensten {
  public:
@@ -28,6 +29,18 @@ class PlatformDiensten {
 
   // HTTP GET. True on a success status; the body in `inhoud`, an error text in `fout`.
   virtual bool http_get(const QString& url, QByteArray& inhoud, QString& fout) = 0;
+
+  // HTTP GET whose body is handed over piece by piece as it arrives, never held whole: `stuk` takes
+  // each piece (false stops the transfer as failed), `voortgang` gets the bytes so far and the size
+  // the server announced (-1: none), and `afbreken`, asked as the transfer goes, stops it when true.
+  // Redirects are followed only to addresses the program may fetch from (is_veilig_webadres).
+  // The base implementation hands over what http_get fetched.
+  struct HttpStroom {
+    std::function<bool(const QByteArray&)> stuk;
+    std::function<void(qint64, qint64)> voortgang;
+    std::function<bool()> afbreken;
+  };
+  virtual bool http_get_stroom(const QString& url, const HttpStroom& stroom, QString& fout);
 
   // The busy (hourglass) cursor on or off for the whole program.
   virtual void zet_wachtcursor(bool aan) = 0;

@@ -9,6 +9,9 @@ namespace {
 
 using V = RegisterVorm;
 
+// A stored price below this counts as absent: start-up then keeps the defaults file's price.
+constexpr double prijs_minimum = 0.001;
+
 // Ranges are those the readers can use: counts and indexes as the forms offer them, voltages from the
 // lowest the mains question accepts, logo positions and scales as the printer-logo form states them.
 const std::vector<RegisterWaarde> catalogus = {
@@ -26,14 +29,14 @@ const std::vector<RegisterWaarde> catalogus = {
     {"ACDC", V::keuze, 0, 0, "AC|DC"},
     {"voltage", V::geheel, 1, 2000},
     {"kabel_parallel_max", V::geheel, 3, 30},
-    {"kwh_tarief", V::reeel, 0, 1e9},
-    {"prijsmontageuur", V::reeel, 0, 1e9},
-    {"prijs_kg_cu", V::reeel, 0, 1e9},
-    {"prijs_kg_al", V::reeel, 0, 1e9},
-    {"prijs_kg_p", V::reeel, 0, 1e9},
-    {"kapitalisatie_kabelprijs", V::reeel, 0, 1e9},
-    {"kapitalisatie_uurprijs", V::reeel, 0, 1e9},
-    {"kapitalisatie_energie", V::reeel, 0, 1e9},
+    {"kwh_tarief", V::reeel, prijs_minimum, 1e9},
+    {"prijsmontageuur", V::reeel, prijs_minimum, 1e9},
+    {"prijs_kg_cu", V::reeel, prijs_minimum, 1e9},
+    {"prijs_kg_al", V::reeel, prijs_minimum, 1e9},
+    {"prijs_kg_p", V::reeel, prijs_minimum, 1e9},
+    {"kapitalisatie_kabelprijs", V::reeel, prijs_minimum, 1e9},
+    {"kapitalisatie_uurprijs", V::reeel, prijs_minimum, 1e9},
+    {"kapitalisatie_energie", V::reeel, prijs_minimum, 1e9},
     {"prijskorting", V::geheel, -100, 100},
     {"backupmakenbyberekenen", V::waar_onwaar, 0, 0, nullptr, "true"},
     {"advanced_version_advancedmode", V::keuze, 0, 0, "0|1|2"},
@@ -109,9 +112,9 @@ int reeksnummer(const QString& naam, const RegisterWaarde& w) {
   return ok && n >= 1 && n <= w.reeks && QString::number(n) == rest ? n : 0;
 }
 
-bool is_getal_in_bereik(const QString& tekst, bool geheel, double laagste, double hoogste) {
+// The number a text of a whole or real value stands for (a decimal comma reads as a point).
+bool lees_getal(const QString& tekst, bool geheel, double& x) {
   bool ok = false;
-  double x = 0;
   if (geheel) {
     x = static_cast<double>(tekst.toLongLong(&ok));
   } else {
@@ -119,7 +122,12 @@ bool is_getal_in_bereik(const QString& tekst, bool geheel, double laagste, doubl
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     x = t.toDouble(&ok);
   }
-  return ok && x >= laagste && x <= hoogste;
+  return ok;
+}
+
+bool is_getal_in_bereik(const QString& tekst, bool geheel, double laagste, double hoogste) {
+  double x = 0;
+  return lees_getal(tekst, geheel, x) && x >= laagste && x <= hoogste;
 }
 
 bool heeft_stuurtekens(const QString& tekst) {
@@ -196,6 +204,16 @@ QString lees_geldige_registry_string(const QString& naam) {
   if (juist.isEmpty()) return QString();
   const QString tekst = lees_registry_string(registersleutel, juist);
   return is_geldige_registerwaarde(juist, tekst) ? tekst : QString();
+}
+
+bool lees_geldig_registergetal(const QString& naam, double& waarde) {
+  const RegisterWaarde* w = zoek_registerwaarde(naam);
+  if (!w || (w->vorm != V::geheel && w->vorm != V::reeel)) return false;
+  const QString tekst = lees_geldige_registry_string(naam).trimmed();
+  double x = 0;
+  if (tekst.isEmpty() || !lees_getal(tekst, w->vorm == V::geheel, x)) return false;
+  waarde = x;
+  return true;
 }
 
 QString lees_instelling(const char* naam) {

@@ -50,6 +50,11 @@ bool is_geldige_registerwaarde(const QString& naam, const QString& tekst);
 // form, so that a damaged setting reads as a missing one.
 QString lees_geldige_registry_string(const QString& naam);
 
+// The stored number of a whole or real catalogued value ("0,5" reads as 0.5): true and `waarde` set
+// only when the stored text is present and of its form. The restore of a backup, the settings forms
+// and start-up all go by this rule, so that a value one of them accepts is never thrown away by another.
+bool lees_geldig_registergetal(const QString& naam, double& waarde);
+
 // Plain read and write of a value under `registersleutel`.
 QString lees_instelling(const char* naam);
 void schrijf_instelling(const char* naam, const QString& waarde);

@@ -20,7 +20,6 @@ namespace {
 constexpr double cosphi_met_generatoren = 0.9;
 // The transformer is chosen for 90 % of the module's power.
 constexpr double trafo_vermogensfactor = 0.9;
-constexpr double registry_prijs_minimum = 0.001;
 
 // Nearest integer, a half to the even neighbour; kept inside the 32-bit range.
 int rond_even(double waarde) {
@@ -35,11 +34,10 @@ void schrijf_register(const char* naam, const QString& waarde) {
   schrijf_registry_string(registersleutel, QString::fromLatin1(naam), waarde);
 }
 
-// A registry price of 0.001 or more wins over the file; otherwise the file's value is stored.
+// A registry price of its form (0.001 or more) wins over the file; otherwise the file's value is stored.
 void verzoen_prijs(const char* naam, double& waarde) {
-  bool ok = false;
-  const double r = lees_register(naam).trimmed().toDouble(&ok);
-  if (ok && std::isfinite(r) && r >= registry_prijs_minimum)
+  double r = 0;
+  if (lees_geldig_registergetal(QLatin1String(naam), r))
     waarde = r;
   else
     schrijf_register(naam, formatteer_real(waarde));
@@ -328,10 +326,9 @@ void verzoen_prijzen() {
   verzoen_prijs("prijs_kg_al", prijs_kg_al);
   verzoen_prijs("prijs_kg_p", prijs_kg_p);
   verzoen_prijs("prijsmontageuur", prijsmontageuur);
-  bool ok = false;
-  const int korting = lees_register("prijskorting").trimmed().toInt(&ok);
-  if (ok)
-    prijskorting = korting;
+  double korting = 0;
+  if (lees_geldig_registergetal(QStringLiteral("prijskorting"), korting))
+    prijskorting = static_cast<int>(korting);
   else
     schrijf_register("prijskorting", QString::number(prijskorting));
   verzoen_prijs("kwh_tarief", kwh_tarief);

@@ -8,6 +8,7 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/register.h"
+#include "common/registercatalogus.h"
 #include "common/woorden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
@@ -23,9 +24,8 @@ void prijs(V& v, double& w, const char* registernaam) {
   v.reeel(w);
   if constexpr (V::lezen) {
     if (!(w < 0.001) || v.fout()) return;
-    bool ok = false;
-    const double r = lees_registry_string(registersleutel, QLatin1String(registernaam)).toDouble(&ok);
-    w = ok ? r : 0.0;
+    double r = 0;
+    w = lees_geldig_registergetal(QLatin1String(registernaam), r) ? r : 0.0;
   }
 }
 
@@ -366,9 +366,8 @@ void indeling_reserve(V& v, Doelen& d) {
     v.geheel(korting);
     if constexpr (V::lezen)
       if (korting <= 0 && !v.fout()) {
-        bool ok = false;
-        const int w = lees_registry_string(registersleutel, QStringLiteral("prijskorting")).toInt(&ok);
-        korting = ok ? w : 0;
+        double w = 0;
+        korting = lees_geldig_registergetal(QStringLiteral("prijskorting"), w) ? static_cast<int>(w) : 0;
       }
     prijs(v, d(kwh_tarief), "kwh_tarief");
     prijs(v, d(kapitalisatie_kabelprijs), "kapitalisatie_kabelprijs");

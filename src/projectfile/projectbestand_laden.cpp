@@ -254,6 +254,9 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
   land_bestand = land_index;
   const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
   BezigSlot slot;
+  // What a save killed before its rename left beside the project goes now, not only at its next save.
+  const QString stam = map + QLatin1Char('/') + naam;
+  for (const char* e : {".amx", ".bak", ".bk"}) ruim_tijdelijke_kopieen_op(stam + QLatin1String(e));
 
   QFile bestand(pad);
   if (!bestand.open(QIODevice::ReadOnly)) {

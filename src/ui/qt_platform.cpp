@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "common/registercatalogus.h"
+
 namespace {
 
 // Shows every plain tool tip for a fixed time.
@@ -108,28 +110,78 @@ bool QtPlatform::druk_document(const QString& pad) {
 
 bool QtPlatform::http_get(const QString& url, QByteArray& inhoud, QString& fout) {
   inhoud.clear();
+  HttpStroom stroom;
+  stroom.stuk = [&inhoud](const QByteArray& stuk) {
+    inhoud += stuk;
+    return true;
+  };
+  if (http_get_stroom(url, stroom, fout)) return true;
+  inhoud.clear();
+  return false;
+}
+
+bool QtPlatform::http_get_stroom(const QString& url, const HttpStroom& stroom, QString& fout) {
   const QUrl u(url);
   const QString schema = u.scheme().toLower();
   if (!u.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https"))) {
     fout = QStringLiteral("not a web address: ") + url;
     return false;
   }
+  constexpr qint64 stukgrootte = 64 * 1024;
   QNetworkAccessManager nam;
   QNetworkRequest verzoek(u);
   verzoek.setTransferTimeout(http_tijdslimiet_ms_);
+  // Every redirect is checked as the configured address was: a server cannot send us to plain http.
+  verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+  verzoek.setMaximumRedirectsAllowed(5);
   QNetworkReply* antwoord = nam.get(verzoek);
+  antwoord->setReadBufferSize(4 * stukgrootte);
+  bool gestopt = false;
+  const auto stop = [&](const QString& reden) {
+    if (gestopt) return;
+    gestopt = true;
+    fout = reden;
+    antwoord->abort();
+  };
+  QObject::connect(antwoord, &QNetworkReply::redirected, antwoord, [&](const QUrl& naar) {
+    if (is_veilig_webadres(naar.toString()))
+      emit antwoord->redirectAllowed();
+    else
+      stop(QStringLiteral("redirected to an address that is not fetched: ") + naar.toString());
+  });
+  const auto lees = [&] {
+    const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    while (!gestopt && antwoord->bytesAvailable() > 0) {
+      const QByteArray stuk = antwoord->read(stukgrootte);
+      // Only the body of a success is handed over; an error page is dropped.
+      if (status >= 200 && status < 300 && stroom.stuk && !stroom.stuk(stuk))
+        stop(QStringLiteral("the answer was refused"));
+    }
+  };
+  const auto afgebroken = [&] {
+    if (!gestopt && stroom.afbreken && stroom.afbreken()) stop(QStringLiteral("cancelled"));
+  };
+  QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, lees);
+  QObject::connect(antwoord, &QNetworkReply::downloadProgress, antwoord, [&](qint64 ontvangen, qint64 totaal) {
+    if (stroom.voortgang && !gestopt) stroom.voortgang(ontvangen, totaal);
+    afgebroken();
+  });
+  QTimer kijker;
+  QObject::connect(&kijker, &QTimer::timeout, antwoord, afgebroken);
+  kijker.start(100);
   QEventLoop lus;
   QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
   if (!antwoord->isFinished()) lus.exec();
+  kijker.stop();
+  if (!gestopt) lees();
   const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool ok = antwoord->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-  if (ok) {
-    inhoud = antwoord->readAll();
-  } else if (status != 0) {
-    fout = QStringLiteral("HTTP ") + QString::number(status) + QStringLiteral(" ") +
-           antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-  } else {
-    fout = antwoord->errorString();
+  const bool ok = !gestopt && antwoord->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+  if (!ok && !gestopt) {
+    if (status != 0)
+      fout = QStringLiteral("HTTP ") + QString::number(status) + QStringLiteral(" ") +
+             antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    else
+      fout = antwoord->errorString();
   }
   delete antwoord;
   return ok;

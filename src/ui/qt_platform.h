@@ -21,6 +21,7 @@ class QtPlatform : public PlatformDiensten {
   bool open_url(const QString& url) override;
   bool druk_document(const QString& pad) override;
   bool http_get(const QString& url, QByteArray& inhoud, QString& fout) override;
+  bool http_get_stroom(const QString& url, const HttpStroom& stroom, QString& fout) override;
   void zet_wachtcursor(bool aan) override;
   double geef_schermfactor() override;
   void zet_hintweergave(quint32 kleur_rgb, int pauze_ms, int zichtbaar_ms) override;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <array>
+#include <tuple>
 
 #include "app_test_hulp.h"
 #include "common/tekstbestand.h"
+#include "model/gedeelde_waarden.h"
+#include "model/kabeldef_parameters.h"
 
 namespace {
 
@@ -82,6 +86,41 @@ TEST_F(InstellingenBackup, CraftedFileCannotSetUnknownNamesOrValuesOutsideTheirF
   EXPECT_TRUE(m.regel(0).startsWith(QStringLiteral("Not every line of the backup file was restored")));
   EXPECT_TRUE(m.regel(1).contains(QStringLiteral("kabel_parallel_max = 500")));
   EXPECT_TRUE(m.regel(1).contains(QStringLiteral("HKEY_LOCAL_MACHINE = x")));
+}
+
+// A value the restore takes is one start-up uses, and one start-up would throw away is refused and
+// reported by the restore.
+TEST_F(InstellingenBackup, PricesTheRestoreTakesAreThosePricesStartUpUses) {
+  schrijf_bestand(pad("prijzen.dat"), {"761",                                     //
+                                       "kwh_tarief", "0,25",                      // a decimal comma
+                                       "prijsmontageuur", "45.5",                 //
+                                       "prijs_kg_cu", "0",                        // below 0.001
+                                       "prijs_kg_al", "0.0005",                   //
+                                       "prijskorting", "150",                     // outside -100..100
+                                       "kapitalisatie_energie", "0.001"});        // the least price
+  const HerstelUitkomst uit = herstel_instellingen_backup(pad("prijzen.dat"));
+  EXPECT_EQ(uit.hersteld, 3);
+  EXPECT_EQ(uit.overgeslagen,
+            (QStringList{"prijs_kg_cu = 0", "prijs_kg_al = 0.0005", "prijskorting = 150"}));
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(QStringLiteral("prijs_kg_al = 0.0005")));
+
+  const std::array<double, 5> bewaard = {kwh_tarief, prijsmontageuur, prijs_kg_cu, prijs_kg_al,
+                                         kapitalisatie_energie};
+  const int bewaarde_korting = prijskorting;
+  // The defaults file's prices, then start-up's reconciliation with the settings.
+  kwh_tarief = prijsmontageuur = prijs_kg_cu = prijs_kg_al = kapitalisatie_energie = 7;
+  prijskorting = 3;
+  verzoen_prijzen();
+  EXPECT_DOUBLE_EQ(kwh_tarief, 0.25);
+  EXPECT_DOUBLE_EQ(prijsmontageuur, 45.5);
+  EXPECT_DOUBLE_EQ(kapitalisatie_energie, 0.001);
+  EXPECT_DOUBLE_EQ(prijs_kg_cu, 7);
+  EXPECT_DOUBLE_EQ(prijs_kg_al, 7);
+  EXPECT_EQ(prijskorting, 3);
+  std::tie(kwh_tarief, prijsmontageuur, prijs_kg_cu, prijs_kg_al, kapitalisatie_energie) =
+      std::tuple(bewaard[0], bewaard[1], bewaard[2], bewaard[3], bewaard[4]);
+  prijskorting = bewaarde_korting;
 }
 
 TEST_F(InstellingenBackup, CombinedFormWritesTheFirstFavouriteCableTwiceAndRestoreTakesBoth) {

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app_form_test_hulp.h"
 #include "help/helpinfo.h"
@@ -106,6 +107,8 @@ TEST_F(UpdatebeheerForm, ADownloadThatDoesNotMatchTheListIsDeletedAndSaysSo) {
       {setup.size(), sha_hex("iets anders"), "The downloaded setup does not match the checksum"},
       {setup.size() + 1, sha_hex(setup),
        "There are 5020 Bytes downloaded. This should have been 5021 Bytes."},
+      {setup.size() - 1, sha_hex(setup.left(setup.size() - 1)),
+       "The server sent more than the 5019 Bytes of the version list; the setup has not been saved."},
   };
   int verzoeken = 0;
   for (const auto& g : gevallen) {
@@ -124,7 +127,60 @@ TEST_F(UpdatebeheerForm, ADownloadThatDoesNotMatchTheListIsDeletedAndSaysSo) {
   }
 }
 
+TEST_F(UpdatebeheerForm, CancelStopsTheDownloadLeavesNothingAndOffersItAgain) {
+  lijst(versielijst("7.7.0-1", setup.size(), sha_hex(setup)));
+  form_.opvragen_online_versie();
+  // Cancel as soon as the download shows its progress.
+  QTimer kijker;
+  bool voortgang_getoond = false;
+  QObject::connect(&kijker, &QTimer::timeout, [&] {
+    if (form_.ProgressBar1->isHidden()) return;
+    voortgang_getoond = true;
+    EXPECT_EQ(form_.B_close->text(), QStringLiteral("&Cancel"));
+    form_.B_close->click();
+    kijker.stop();
+  });
+  kijker.start(0);
+  download(pad("afgebroken.exe"));
+  EXPECT_TRUE(voortgang_getoond);
+  EXPECT_TRUE(QDir(map_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(test_presenter().meldingen.size(), 2u) << "a cancel is no failure to report";
+  EXPECT_TRUE(form_.B_update->isEnabled());
+  EXPECT_EQ(form_.B_close->text(), QStringLiteral("&Close"));
+  EXPECT_TRUE(form_.ProgressBar1->isHidden());
+  EXPECT_EQ(afsluiten_, 0);
+}
+
+// A redirect is checked as the configured address is: to another host over plain http it is refused;
+// to this machine (the tests' stand-in for https) it is followed.
+TEST_F(UpdatebeheerForm, RedirectsAreFollowedOnlyToAddressesTheProgramFetchesFrom) {
+  lijst(versielijst("7.7.0-1", setup.size(), sha_hex(setup)));
+  const QString echt = server_.url(QStringLiteral("/versies.txt"));
+  LusHttpServer omleiding;
+  zet_reg("update_versielijst_adres", omleiding.url(QStringLiteral("/v.txt")));
+  for (const bool veilig : {false, true}) {
+    QString naar = echt;
+    if (!veilig) naar.replace(QStringLiteral("127.0.0.1"), QStringLiteral("0.0.0.0"));
+    omleiding.vast_antwoord("HTTP/1.1 302 Found\r\nLocation: " + naar.toLatin1() +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    form_.opvragen_online_versie();
+    EXPECT_EQ(form_.L_huidigeversie2->text(),
+              veilig ? QStringLiteral("7.7.0-1") : QStringLiteral("No internet connection."))
+        << naar.toStdString();
+    EXPECT_EQ(lijstverzoeken(), veilig ? 1 : 0) << naar.toStdString();
+  }
+}
+
 TEST_F(UpdatebeheerForm, NoAnswerOrABadListLeaveTheDownloadOff) {
+  lijst(versielijst("7.7.0-1", setup.size(), sha_hex(setup)) + QByteArray(300 * 1024, ' '));
+  form_.opvragen_online_versie();
+  EXPECT_EQ(form_.L_huidigeversie2->text(),
+            QStringLiteral("The version list of the update server is too large (over 64 KiB)."));
+  EXPECT_FALSE(form_.B_update->isEnabled());
+  lijst("");
+  form_.opvragen_online_versie();
+  EXPECT_EQ(form_.L_huidigeversie2->text(), QStringLiteral("The version list of the update server is empty."));
+
   lijst("<html>onderhoud</html>\r\n");
   form_.opvragen_online_versie();
   EXPECT_EQ(form_.L_huidigeversie2->text(),

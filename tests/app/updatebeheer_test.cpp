@@ -47,7 +47,7 @@ class UpdateStandTest : public InstellingenTest {
     test_platform().http = [this](const QString& url, QByteArray& inhoud, QString&) {
       gevraagd.push_back(url);
       inhoud = lijst;
-      return !lijst.isEmpty();
+      return !lijst.isNull();
     };
   }
   static QByteArray maak_lijst(const char* versie, const char* grootte, const QByteArray& sha) {
@@ -81,6 +81,11 @@ TEST_F(UpdateStandTest, UnusableListsAndAddressesNeverOfferADownload) {
       {"http://updates.example/versies.txt", maak_lijst("9.0.0-1", "10", sha),
        "The update address is not secure (https only).", false},
       {"https://updates.example/v.txt", QByteArray(), "No internet connection.", true},
+      {"https://updates.example/v.txt", QByteArray(""), "The version list of the update server is empty.", true},
+      {"https://updates.example/v.txt", "\r\n \r\n", "The version list of the update server is empty.", true},
+      // A list over 64 KiB is not read on, however it would end.
+      {"https://updates.example/v.txt", maak_lijst("9.0.0-1", "10", sha) + QByteArray(64 * 1024, ' '),
+       "The version list of the update server is too large (over 64 KiB).", true},
       {"https://updates.example/v.txt", "9.0.0-1\r\n9.0.0-1\r\n",
        "The version list of the update server is unreadable.", true},
       {"https://updates.example/v.txt", maak_lijst("9.0.0", "10", sha),

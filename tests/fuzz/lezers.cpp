@@ -1,7 +1,17 @@
 #include "lezers.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstring>
+
+#include "app/instellingen_backup.h"
+#include "app/updatebeheer.h"
+#include "common/platform.h"
+#include "common/registercatalogus.h"
+#include "projectfile/formaten.h"
+#include "projectfile/projectregels.h"
+#include "texts/schermteksten.h"
 
 #include "common/instellingen.h"
 #include "common/tekstbestand.h"
@@ -25,7 +35,75 @@ void lees_project(const QString& pad) {
   do_laad_berekeningsbestand(QFileInfo(pad).path(), QFileInfo(pad).completeBaseName(), -1);
 }
 
+// The reader of the file's format alone, into scratch records made for this input: what a load checks
+// before it changes anything, without the reset, the undo snapshot and the steps after loading, so
+// that a short run reaches thousands of inputs.
+void lees_projectregels(const QString& pad) {
+  QFile f(pad);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QByteArray eerste = f.readLine(64).trimmed();
+  bool is_getal = false;
+  const Projectformaat* formaat = zoek_projectformaat(eerste.toInt(&is_getal));
+  if (!is_getal || !formaat || !formaat->lezer) return;
+  f.seek(0);
+  RegelLezer l(f);
+  l.regel();
+  VeldLezer v(l, true);
+  Doelen d(true);
+  formaat->lezer(v, d);
+}
+
 void lees_kabeldef(const QString& pad) { initialiseer_variabelen(pad, -1); }
+
+void lees_instellingen_backup(const QString& pad) { herstel_instellingen_backup(pad); }
+
+// The update server's version list: the input is what the server answers.
+class VersielijstServer final : public PlatformDiensten {
+ public:
+  explicit VersielijstServer(PlatformDiensten& rest) : rest_(rest) {}
+  void programma_stoppen(int c) override { rest_.programma_stoppen(c); }
+  void verwerk_gebeurtenissen() override {}
+  void slaap_ms(int) override {}
+  void naar_klembord(const QString&) override {}
+  QString van_klembord() override { return {}; }
+  bool open_url(const QString&) override { return false; }
+  bool druk_document(const QString&) override { return false; }
+  bool http_get(const QString&, QByteArray& inhoud, QString&) override {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) && (inhoud = f.readAll(), true);
+  }
+  void zet_wachtcursor(bool) override {}
+  double geef_schermfactor() override { return 1.0; }
+  void zet_hintweergave(quint32, int, int) override {}
+  bool neem_instantieslot(const QString&) override { return true; }
+  bool start_rekenmachine() override { return false; }
+  QString pad;
+
+ private:
+  PlatformDiensten& rest_;
+};
+
+void lees_versielijst(const QString& pad) {
+  PlatformDiensten& vorige = platform();
+  VersielijstServer server(vorige);
+  server.pad = pad;
+  installeer_platform(&server);
+  schrijf_instelling("update_versielijst_adres", QStringLiteral("https://updates.example/versies.txt"));
+  const Versielijst lijst = haal_versielijst();
+  if (lijst.stand == Versielijst::Stand::goed) {
+    is_versie_ouder(versietekst, lijst.versie);
+    voorgestelde_setup_naam(lijst.versie);
+  }
+  installeer_platform(&vorige);
+}
+
+// A screen-text table as the windows use it: every row in every language.
+void lees_schermteksten(const QString& pad) {
+  vergeet_schermtekst_tabellen();
+  const SchermtekstTabel& tabel = geef_schermtekst_tabel(QFileInfo(pad).completeBaseName());
+  for (const SchermtekstRij& rij : tabel.rijen)
+    for (int taal = 0; taal < 3; ++taal) schermtekst(rij, taal);
+}
 
 void lees_regellijst(const QString& pad) {
   QStringList lijst;
@@ -81,6 +159,11 @@ void lees_karakteristiek(const QString&) {
 const std::vector<FuzzLezer>& fuzz_lezers() {
   static const std::vector<FuzzLezer> lezers = {
       {"projectbestand", "fuzz.amx", lees_project, {}, 4 << 20},
+      {"projectregels", "fuzz.amx", lees_projectregels, {}, 4 << 20},
+      {"instellingen_backup", "backup.dat", lees_instellingen_backup, {}},
+      {"versielijst", "versies.txt", lees_versielijst, {}},
+      {"schermteksten", "Screentexts/TEdit_DrieTweefasenkortsl_al_form.txt", lees_schermteksten,
+       {"Screentexts/TEdit_DrieTweefasenkortsl_al_form.txt", "Screentexts/Dialoogknoppen.txt"}},
       {"kabeldef", "DataAlg/kabel.def", lees_kabeldef, {"DataAlg/kabel.def"}},
       {"kabeltypen", "DataAlg/List_cabletypes.dat", [](const QString&) { laad_kabeltypen(); },
        {"DataAlg/List_cabletypes.dat"}},
@@ -110,7 +193,20 @@ const FuzzLezer* zoek_fuzz_lezer(const char* naam) {
 }
 
 std::vector<std::pair<QString, QByteArray>> extra_zaden(const FuzzLezer& lezer) {
-  if (std::strcmp(lezer.naam, "projectbestand") != 0) return {};
+  if (std::strcmp(lezer.naam, "instellingen_backup") == 0) {
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("backup.dat"));
+    schrijf_instelling("kwh_tarief", QStringLiteral("0,25"));
+    schrijf_instelling("country", QStringLiteral("22"));
+    schrijf_instellingen_backup(pad, false);
+    QFile f(pad);
+    return {{QStringLiteral("backup.dat"), f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()}};
+  }
+  if (std::strcmp(lezer.naam, "versielijst") == 0)
+    return {{QStringLiteral("versies.txt"),
+             QByteArray("Ampora\r\n7.6.10-1\r\n\r\n1234\r\n") + QByteArray(64, 'a') +
+                 "\r\n\r\nsneller\r\nfaster\r\nschneller\r\n"}};
+  if (std::strcmp(lezer.naam, "projectbestand") != 0 && std::strcmp(lezer.naam, "projectregels") != 0) return {};
   // A saved project of the defaults, and the same as the background backup writes it (no notes).
   return {{QStringLiteral("opgeslagen.amx"), maak_projectinhoud(false)},
           {QStringLiteral("achtergrond.bk"), maak_projectinhoud(true)}};

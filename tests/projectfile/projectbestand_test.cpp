@@ -284,14 +284,23 @@ TEST_F(Projectbestand, ASaveOnAFullDiskKeepsTheProjectAndItsBakAndNamesTheReason
   EXPECT_FALSE(bezig_vlag.bezet());
 }
 
-TEST_F(Projectbestand, WhatAKilledSaveLeftBesideTheProjectGoesAtTheNextSave) {
-  for (const char* n : {"project.amx.ampora-Ab12Cd.tmp", "project.bak.ampora-Ab12Cd.tmp", "project.amx.backup",
-                        "other.amx.ampora-Ab12Cd.tmp"})
-    schrijf_bytes(map.filePath(QLatin1String(n)), "761\r\n7.6.1-0\r\n");
-  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".bk"), true));
-  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files, QDir::Name),
-            QStringList({QStringLiteral("other.amx.ampora-Ab12Cd.tmp"), QStringLiteral("project.amx.backup"),
-                         QStringLiteral("project.bk")}));
+TEST_F(Projectbestand, WhatAKilledSaveLeftBesideTheProjectGoesAtTheNextSaveAndAtTheNextOpen) {
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  for (const bool openen : {false, true}) {
+    for (const char* n : {"project.amx.ampora-Ab12Cd.tmp", "project.bak.ampora-Ab12Cd.tmp",
+                          "project.bk.ampora-x9Z0aB.tmp", "project.amx.backup", "other.amx.ampora-Ab12Cd.tmp",
+                          "project.amx.ampora-Ab12C.tmp"})
+      schrijf_bytes(map.filePath(QLatin1String(n)), "761\r\n7.6.1-0\r\n");
+    if (openen)
+      ASSERT_TRUE(laad());
+    else
+      ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".bk"), true));
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("other.amx.ampora-Ab12Cd.tmp"), QStringLiteral("project.amx"),
+                           QStringLiteral("project.amx.ampora-Ab12C.tmp"), QStringLiteral("project.amx.backup"),
+                           QStringLiteral("project.bk")}))
+        << (openen ? "open" : "save");
+  }
 }
 
 TEST_F(Projectbestand, TheBakTipIsShownUntilTheUserSaysNotAgain) {
