@@ -1,7 +1,5 @@
 #include "model/modules.h"
 
-#include <sys/mman.h>
-
 #include <cmath>
 
 #include "common/instellingen.h"
@@ -9,13 +7,7 @@
 #include "model/stepup_ups.h"
 
 // Every module record lives in one block of memory, allocated once and never released: the tables
-// are large (about 220 MB) and releasing them at exit would only cost time.
-//
-// A fresh record is all zero, false and empty text, and an empty QString is all zero bytes, so a fresh
-// table is all zero bytes: the block is taken as zero pages straight from the system and not
-// constructed over. Only the pages a record is written to then cost memory, and start-up does not
-// spend its time filling 220 MB with zeros. The test of the records checks that a fresh record of
-// every kind stored here is all zero bytes.
+// are large (about 140 MB) and releasing them at exit would only cost time.
 namespace {
 struct module_opslag {
   lijst1 enkel_circuit;
@@ -141,10 +133,7 @@ struct module_opslag {
 };
 
 module_opslag& opslag() {
-  static module_opslag* const alles = [] {
-    void* blok = mmap(nullptr, sizeof(module_opslag), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    return blok == MAP_FAILED ? new module_opslag() : static_cast<module_opslag*>(blok);
-  }();
+  static module_opslag* const alles = new module_opslag();
   return *alles;
 }
 }  // namespace

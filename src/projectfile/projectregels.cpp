@@ -75,22 +75,16 @@ QString knip(QStringView regel) {
 // ---- writing ----------------------------------------------------------------------------------
 
 RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
-  inhoud_.resize(qMax<qsizetype>(verwachte_grootte, 64));
-  buffer_ = inhoud_.data();
-}
-
-void RegelSchrijver::groei(qsizetype n) {
-  inhoud_.resize(qMax(inhoud_.size() * 2, lengte_ + n));
-  buffer_ = inhoud_.data();
+  inhoud_.reserve(verwachte_grootte);
 }
 
 void RegelSchrijver::einde_regel() {
-  schrijf("\r\n", 2);
+  inhoud_.append("\r\n", 2);
   ++regels_;
 }
 
 void RegelSchrijver::regel(std::string_view ascii) {
-  schrijf(ascii.data(), static_cast<qsizetype>(ascii.size()));
+  inhoud_.append(ascii.data(), static_cast<qsizetype>(ascii.size()));
   einde_regel();
 }
 
@@ -98,43 +92,27 @@ void RegelSchrijver::geheel(qint64 waarde) {
   char buf[24];
   auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, waarde);
   (void)ec;
-  schrijf(buf, eind - buf);
+  inhoud_.append(buf, eind - buf);
   einde_regel();
 }
 
 void RegelSchrijver::reeel(double waarde) {
   char buf[23];
   formatteer_projectreal(waarde, buf);
-  schrijf(buf, 23);
+  inhoud_.append(buf, 23);
   einde_regel();
 }
 
 void RegelSchrijver::boolean(bool waarde) {
   if (waarde)
-    schrijf("TRUE", 4);
+    inhoud_.append("TRUE", 4);
   else
-    schrijf("FALSE", 5);
+    inhoud_.append("FALSE", 5);
   einde_regel();
 }
 
 void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
-  // Most texts are plain ASCII and go straight in; the others through the references.
-  const char16_t* d = reinterpret_cast<const char16_t*>(waarde.constData());
-  const qsizetype n = waarde.size();
-  bool eenvoudig = true;
-  for (qsizetype i = 0; i < n && eenvoudig; ++i)
-    eenvoudig = d[i] >= 32 && d[i] < 127 && d[i] != u'&' &&
-                (extra.empty() || extra.find(static_cast<char>(d[i])) == extra.npos);
-  if (eenvoudig) {
-    if (lengte_ + n > inhoud_.size()) groei(n);
-    for (qsizetype i = 0; i < n; ++i) buffer_[lengte_ + i] = static_cast<char>(d[i]);
-    lengte_ += n;
-  } else {
-    QByteArray uit;
-    uit.reserve(n + 16);
-    versleutel_in(uit, waarde, extra);
-    schrijf(uit.constData(), uit.size());
-  }
+  versleutel_in(inhoud_, waarde, extra);
   einde_regel();
 }
 

@@ -12,7 +12,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-#include <cstring>
 #include <string_view>
 
 // ---- writing ----------------------------------------------------------------------------------
@@ -20,8 +19,6 @@
 class RegelSchrijver {
  public:
   explicit RegelSchrijver(qsizetype verwachte_grootte = 1 << 20);
-  RegelSchrijver(const RegelSchrijver&) = delete;
-  RegelSchrijver& operator=(const RegelSchrijver&) = delete;
 
   void regel(std::string_view ascii);  // a fixed line such as a section header
   void geheel(qint64 waarde);
@@ -32,26 +29,12 @@ class RegelSchrijver {
   void tekst(const QString& waarde, std::string_view extra = {});
 
   int regels() const { return regels_; }
-  QByteArray inhoud() const { return inhoud_.left(lengte_); }
-  QByteArray neem_inhoud() {
-    inhoud_.truncate(lengte_);
-    lengte_ = 0;
-    return std::move(inhoud_);
-  }
+  const QByteArray& inhoud() const { return inhoud_; }
+  QByteArray neem_inhoud() { return std::move(inhoud_); }
 
  private:
-  // A file has hundreds of thousands of short lines: they are copied into a buffer kept larger than
-  // the text, which holds lengte_ bytes.
-  void schrijf(const char* tekens, qsizetype n) {
-    if (lengte_ + n > inhoud_.size()) groei(n);
-    std::memcpy(buffer_ + lengte_, tekens, static_cast<size_t>(n));
-    lengte_ += n;
-  }
-  void groei(qsizetype n);
   void einde_regel();
   QByteArray inhoud_;
-  char* buffer_ = nullptr;
-  qsizetype lengte_ = 0;
   int regels_ = 0;
 };
 

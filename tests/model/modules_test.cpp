@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
-#include <new>
-
 #include "model/meldingvlaggen.h"
 #include "model/module_defaults.h"
 #include "model/modules.h"
@@ -11,34 +7,6 @@
 #include "scripted_presenter.h"
 
 namespace {
-
-// The module tables are taken as zero pages from the system, not constructed: that is only right while a
-// fresh record of every kind they hold is all zero bytes.
-template <class T>
-bool is_alles_nul() {
-  // On the heap: some records are large.
-  auto* geheugen = static_cast<unsigned char*>(::operator new(sizeof(T), std::align_val_t(alignof(T))));
-  std::memset(geheugen, 0xA5, sizeof(T));
-  T* r = new (geheugen) T{};
-  const bool nul = std::all_of(geheugen, geheugen + sizeof(T), [](unsigned char b) { return b == 0; });
-  r->~T();
-  ::operator delete(geheugen, std::align_val_t(alignof(T)));
-  return nul;
-}
-
-TEST(ModuleTabellen, AFreshRecordOfEveryKindTheyHoldIsAllZeroBytes) {
-  EXPECT_TRUE(is_alles_nul<lijst1>());
-  EXPECT_TRUE(is_alles_nul<lijst2>());
-  EXPECT_TRUE(is_alles_nul<lijst5>());
-  EXPECT_TRUE(is_alles_nul<lijst41>());
-  EXPECT_TRUE(is_alles_nul<lijst55>());
-  EXPECT_TRUE(is_alles_nul<lijst76>());
-  EXPECT_TRUE(is_alles_nul<lijst81>());
-  EXPECT_TRUE(is_alles_nul<lijst82>());
-  EXPECT_TRUE(is_alles_nul<QString>());
-  EXPECT_TRUE(is_alles_nul<bool>());
-}
-
 TEST(InvulformKleur, PlainInTheSimpleDisplayOfTheSingleCableOnlyOrWhenGreyed) {
   kleur_invulform_eenvoudig = 100;
   kleur_invulform_kabel = 21;
