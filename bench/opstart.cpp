@@ -3,8 +3,9 @@
 // every window built. Targets: start-up under 300 ms, a language switch under 100 ms, resident memory after
 // start-up under 250 MB (reported as the counter rss_MB).
 //
-// The closing progress window of the start-up pauses 500 ms on purpose; the benchmark's platform counts
-// that pause instead of sleeping it, so the time measured is the program's own work.
+// The progress window of the defaults stays 500 ms on its last step on purpose; the benchmark's platform
+// counts that pause instead of sleeping it, so the time measured is the program's own work. The whole
+// process, as a user waits for it, is measured by bench_proces_start.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

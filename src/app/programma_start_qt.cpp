@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <cstdlib>
 
 #include "app/about_form.h"
 #include "app/drietweefasenkortsl_form.h"
@@ -90,8 +92,8 @@ void open_bestand_uit_parameters() {
     }
     return;
   }
+  // The closing progress window only shows the start-up ending; it no longer keeps the user waiting.
   toon_splash(QStringLiteral("Einde opstarten"), QStringLiteral("Ending launch"), QStringLiteral("Ende starten"), 0, 1);
-  wacht_ms(500);
   sluit_splash();
 }
 
@@ -276,6 +278,12 @@ void installeer_gereedschap() {
 int programma_start(QApplication& app) {
   Tkabelmnu_form* hoofd = opstarten();
   if (!hoofd) return 0;
+  // The whole-process start-up benchmark ends the program once its main window is shown.
+  if (qEnvironmentVariableIsSet("AMPORA_STOP_NA_START"))
+    QTimer::singleShot(0, [] {
+      QCoreApplication::processEvents();
+      std::_Exit(0);
+    });
   const int code = app.exec();
   delete hoofd;
   return code;

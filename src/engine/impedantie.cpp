@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "common/melding.h"
 #include "common/taakbalk.h"
@@ -204,35 +205,43 @@ double schat_capacitieve_reactantie_kabel(int module, int deel, const QString& n
 void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol, int index, int parallel,
                              double lengte, double T, double& R, double& X, double& Xc, double& P_d,
                              const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken) {
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
-  const QString F = geheel(foutnr);
-  lijst2 W = kabel;
+  // The texts of the messages are made only when one is shown: this runs for every size tried.
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
+  const auto F = [&] { return geheel(foutnr); };
   check_doorsnede_volgnr(module, deel, naam, foutnr, 61549, 1305, index, true);
+  // The record as the estimates read it: with the size being evaluated. A copy is made only where it
+  // differs from the caller's, or where a screen check may correct it; copying a cable record is
+  // most of this routine's cost.
+  std::optional<lijst2> kopie;
+  if (!is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr) || kabel.doorsnedenr != index || rol == rol_scherm ||
+      rol == rol_scherm_kleinste)
+    kopie.emplace(kabel);
+  const lijst2& W = kopie ? *kopie : kabel;
 
   if (!is_geldig_kabeltype_volgnr(W.kabeltype_volgnr)) {
-    meld_fout_taakbalk(melding_fout, onderwerp, "Kabeltype Indexnr programma fout " + F, "",
-                       "Cable type Indexnr programm error " + F, "", "Kabeltyp Indexnr Programmfehler " + F,
+    meld_fout_taakbalk(melding_fout, onderwerp(), "Kabeltype Indexnr programma fout " + F(), "",
+                       "Cable type Indexnr programm error " + F(), "", "Kabeltyp Indexnr Programmfehler " + F(),
                        "");
-    W.kabeltype_volgnr = 1;
+    kopie->kabeltype_volgnr = 1;
     afbreken = true;
   }
   if (lengte < 0.01) {
-    meld_fout_taakbalk(melding_fout, onderwerp, "Kabellengte=0, fout " + F, "", "Cable length=0, error " + F,
-                       "", "Kabellänge=0, Fehler " + F, "");
+    meld_fout_taakbalk(melding_fout, onderwerp(), "Kabellengte=0, fout " + F(), "", "Cable length=0, error " + F(),
+                       "", "Kabellänge=0, Fehler " + F(), "");
     lengte = 1;
     afbreken = true;
   }
   if (parallel <= 0) {
-    meld_fout_taakbalk(melding_fout, onderwerp, "Parallel=0, fout " + F,
-                       "Één kabel parallel wordt aangehouden.", "Parallel=0, error " + F,
-                       "One cable parallel will be taken.", "Parallel=0, Fehler " + F,
+    meld_fout_taakbalk(melding_fout, onderwerp(), "Parallel=0, fout " + F(),
+                       "Één kabel parallel wordt aangehouden.", "Parallel=0, error " + F(),
+                       "One cable parallel will be taken.", "Parallel=0, Fehler " + F(),
                        "Ein paralleles Kabel wird angenommen.");
     parallel = 1;
     afbreken = true;
   }
   const int type = W.kabeltype_volgnr;
   // The estimates below read the size from the record: that of the size being evaluated.
-  W.doorsnedenr = index;
+  if (kopie) kopie->doorsnedenr = index;
 
   double S = 0;
   switch (rol) {
@@ -250,11 +259,11 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
         check_doorsnede_volgnr(module, deel, naam, foutnr, 61550, 1305, nr, true);
         S = doorsneden[nr];
       } else {
-        S = bepaal_afscherming_doorsnede(module, deel, naam, W, index, 1444, foutnr);
+        S = bepaal_afscherming_doorsnede(module, deel, naam, *kopie, index, 1444, foutnr);
       }
       break;
     case rol_scherm_kleinste:
-      S = bepaal_afscherming_doorsnede(module, deel, naam, W, 1, 2444, foutnr);
+      S = bepaal_afscherming_doorsnede(module, deel, naam, *kopie, 1, 2444, foutnr);
       break;
     case rol_wapening:
       S = bepaal_wapening_doorsnede(module, deel, naam, W.gearmeerd, type, index);
@@ -269,10 +278,10 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
 
   if (rol == rol_scherm && W.afgeschermd != afscherming_vaste_doorsnede && S < 0.01) {
     const QString r = geheel(rol);
-    meld_fout_taakbalk(melding_fout, onderwerp, "Kabeltype doorsnede bepaling, programma fout " + F,
+    meld_fout_taakbalk(melding_fout, onderwerp(), "Kabeltype doorsnede bepaling, programma fout " + F(),
                        "(geleider nr " + r + ").",
-                       "Cable type cross section determination, programm error " + F,
-                       "(conductor nr " + r + ").", "Kabeltyp Querschnitt Bestimmung, Programmfehler " + F,
+                       "Cable type cross section determination, programm error " + F(),
+                       "(conductor nr " + r + ").", "Kabeltyp Querschnitt Bestimmung, Programmfehler " + F(),
                        "(Leiter nr " + r + ").");
     S = 1;
     afbreken = true;
@@ -285,11 +294,11 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
   if (S < 0.0001) {
     const QString r = geheel(rol);
     meld_fout_taakbalk(melding_info, QString(),
-                       "Programma fout 23423, delen doorsnede door nul tgv doorsnede is 0, fout nr. " + F,
+                       "Programma fout 23423, delen doorsnede door nul tgv doorsnede is 0, fout nr. " + F(),
                        "Geleidervolgnr. " + r + ".",
-                       "Program error 23423, divide cross section by zero, error nr. " + F,
+                       "Program error 23423, divide cross section by zero, error nr. " + F(),
                        "Conductor volgnrnr. " + r + ".",
-                       "Programmfehler 23423, teilen durch Null, Fehlernr. " + F, "Leiterfolgnr. " + r + ".");
+                       "Programmfehler 23423, teilen durch Null, Fehlernr. " + F(), "Leiterfolgnr. " + r + ".");
     S = 1;
     afbreken = true;
   }
@@ -329,7 +338,7 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
     double f = W.supergeleidend.faktor_impedantie;
     if (f < 1e-5) {
       toon_melding(
-          melding_fout, onderwerp,
+          melding_fout, onderwerp(),
           "De factor voor de impedantie voor supergeleidende kabel is te klein, en wordt nu hersteld om "
           "delen door 0 te voorkomen.",
           "",

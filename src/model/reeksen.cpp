@@ -1,5 +1,12 @@
 #include "reeksen.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <ctime>
+
 #include "common/tekstbestand.h"
 #include "referentie_hulp.h"
 
@@ -12,10 +19,60 @@ int aantal_automaten_range = 0;
 
 namespace {
 
+// The calculation reads the breaker series at every device sizing; a series read from a file that has
+// not changed since is taken from memory. Only a file that was last changed well before it was read is
+// kept, so a change within the file system's timestamp granularity is never mistaken for no change.
+struct Bestandsstand {
+  dev_t apparaat = 0;
+  ino_t inode = 0;
+  off_t grootte = 0;
+  timespec gewijzigd{};
+  bool operator==(const Bestandsstand& o) const {
+    return apparaat == o.apparaat && inode == o.inode && grootte == o.grootte &&
+           gewijzigd.tv_sec == o.gewijzigd.tv_sec && gewijzigd.tv_nsec == o.gewijzigd.tv_nsec;
+  }
+};
+
+struct GelezenReeks {
+  Bestandsstand stand;
+  range_reeks reeks{};
+  int gelezen = 0;  // values read: entries 1..gelezen; those after it are left as they were
+  int aantal = 0;
+};
+
+QHash<QString, GelezenReeks>& gelezen_reeksen() {
+  static QHash<QString, GelezenReeks> reeksen;
+  return reeksen;
+}
+
+bool geef_stand(const QString& pad, Bestandsstand& stand) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(pad).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  stand.apparaat = st.st_dev;
+  stand.inode = st.st_ino;
+  stand.grootte = st.st_size;
+  stand.gewijzigd = st.st_mtim;
+  return true;
+}
+
+bool lang_ongewijzigd(const Bestandsstand& stand) {
+  return std::time(nullptr) - stand.gewijzigd.tv_sec > 2;
+}
+
 // Numbers separated by blanks; the series ends with the first number that ends its line or the
 // file. Values beyond the 300th are not read.
 bool laad_range(const QString& bestand, int aanroep_nr, range_reeks& reeks, int& aantal) {
   const QString pad = referentie_dataalg_map() + QLatin1Char('/') + bestand;
+  Bestandsstand stand;
+  const bool bekend = geef_stand(pad, stand);
+  if (bekend) {
+    const auto gevonden = gelezen_reeksen().constFind(pad);
+    if (gevonden != gelezen_reeksen().constEnd() && gevonden->stand == stand) {
+      std::copy_n(gevonden->reeks.begin(), gevonden->gelezen + 1, reeks.begin());
+      aantal = gevonden->aantal;
+      return true;
+    }
+  }
   TekstBestand f;
   if (!open_tekstbestand_lezen(f, pad, true, aanroep_nr)) return false;
   GetalLezer lezer(f);
@@ -32,6 +89,7 @@ bool laad_range(const QString& bestand, int aanroep_nr, range_reeks& reeks, int&
   } while (!lezer.einde_regel() && i < max_range);
   aantal = reeks[i] < 0.0001 ? i - 1 : i;
   reeks[0] = 0;
+  if (bekend && lang_ongewijzigd(stand)) gelezen_reeksen().insert(pad, GelezenReeks{stand, reeks, i, aantal});
   return true;
 }
 

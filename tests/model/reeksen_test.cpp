@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
+
 #include "fixtures/fixture_map.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
@@ -61,6 +64,37 @@ TEST(Reeksen, ANonNumberIsReportedAndKeepsTheCount) {
             QStringLiteral("Error 106, invalid numeric input in file: ") +
                 m.pad(QStringLiteral("Fuses_range.dat")));
   EXPECT_TRUE(test_platform().stops.empty());
+}
+
+// A series file that has not changed for a while is taken from memory; any change to it is read again.
+TEST(Reeksen, ASeriesKeptInMemoryIsReadAgainOnceItsFileChanges) {
+  FixtureMap m;
+  const QString pad = m.pad(QStringLiteral("Circuitbreakers_range.dat"));
+  const auto maak_oud = [&] {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+  };
+  m.schrijf_tekst(QStringLiteral("Circuitbreakers_range.dat"), QStringLiteral("6 10 16 20"));
+  maak_oud();
+  ASSERT_TRUE(laad_automaten_range(false));
+  automaten_range[2] = 99;
+  ASSERT_TRUE(laad_automaten_range(false));
+  EXPECT_EQ(automaten_range[2], 10) << "the values come back from memory as read";
+  EXPECT_EQ(aantal_automaten_range, 4);
+
+  m.schrijf_tekst(QStringLiteral("Circuitbreakers_range.dat"), QStringLiteral("6 10 13 16 20"));
+  ASSERT_TRUE(laad_automaten_range(false));
+  EXPECT_EQ(aantal_automaten_range, 5);
+  EXPECT_EQ(automaten_range[3], 13);
+  m.schrijf_tekst(QStringLiteral("Circuitbreakers_range.dat"), QStringLiteral("6 10 13 16 25"));
+  ASSERT_TRUE(laad_automaten_range(false));
+  EXPECT_EQ(automaten_range[5], 25) << "a change of the same size just after a read";
+
+  QFile::remove(pad);
+  EXPECT_FALSE(laad_automaten_range(false)) << "a file gone is missed, not taken from memory";
+  EXPECT_EQ(test_platform().stops, std::vector<int>{3});
+  EXPECT_EQ(test_presenter().meldingen.size(), 1u);
 }
 
 TEST(Reeksen, BreakerSeriesIsTheOneReadLast) {
