@@ -304,6 +304,8 @@ TEST_F(Projectbestand, WhatAKilledSaveLeftBesideTheProjectGoesAtTheNextSaveAndAt
 }
 
 TEST_F(Projectbestand, TheBakTipIsShownUntilTheUserSaysNotAgain) {
+  // A project the file holds as it is, whatever an earlier test loaded: the tip is then the only notice.
+  maak_gevuld_project(8);
   getoond_tip_001 = 0;
   test_presenter().antwoord(melding_knop2);
   ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), false));
