@@ -1,11 +1,13 @@
 #include "report/paginakader.h"
 
 #include "common/instellingen.h"
+#include "common/presenter.h"
 #include "common/printen.h"
 #include "common/printerlogo.h"
 #include "common/register.h"
 #include "common/woorden.h"
 #include "model/projektinfo.h"
+#include "report/printerinfo.h"
 #include "report/rapport_regel.h"
 #include "report/rapport_uitvoer.h"
 
@@ -53,10 +55,12 @@ constexpr Projectlabels projectlabels[6] = {
 constexpr int datum_tijd_breedte = 16;
 constexpr int rechts_breedte = 16;
 
-constexpr Teksten6 voettekst_taal = {u"Controleer de uitkomsten vóór gebruik", u"Check the results before use",
+constexpr Teksten6 voettekst_taal = {u"Controleer de uitkomsten vóór gebruik",
+                                     u"Check the results before use",
                                      u"Ergebnisse vor Gebrauch prüfen",
                                      u"Vérifiez les résultats avant utilisation",
-                                     u"Compruebe los resultados antes de usarlos", nullptr};
+                                     u"Compruebe los resultados antes de usarlos",
+                                     nullptr};
 constexpr auto voettekst_programma = u"Ampora cable calculation";
 constexpr int voet_breedte = 80;
 
@@ -87,8 +91,8 @@ QString bedrijfsregel() {
 
 QString print_datum_tijd(const QDateTime& moment) {
   // Hours and minutes: the seconds are dropped so that the minutes always fit.
-  const QString t = datum_tekst(moment.date(), 1) + QLatin1Char('/') +
-                    moment.time().toString(QStringLiteral("HH:mm"));
+  const QString t =
+      datum_tekst(moment.date(), 1) + QLatin1Char('/') + moment.time().toString(QStringLiteral("HH:mm"));
   return vul_aan_met_spaties(t, datum_tijd_breedte);
 }
 
@@ -113,7 +117,8 @@ void print_paginakop(int kolom, bool staand, int soort, const QString& naam) {
   const int w = (taal == 2 || taal == 5) ? 21 : 25;
   const Projectlabels& l = projectlabels[taal];
   const QString links[3] = {projektinfo.projektnaam, projektinfo.projektnummer, projektinfo.datum};
-  const QString rechts[3] = {print_datum_tijd(rapport_klok()), knip_string(projektinfo.engineer, rechts_breedte),
+  const QString rechts[3] = {print_datum_tijd(rapport_klok()),
+                             knip_string(projektinfo.engineer, rechts_breedte),
                              knip_string(projektinfo.checked_by, rechts_breedte)};
   for (int i = 0; i < 3; ++i)
     u.regel(kolom, QString::fromUtf16(l.links[i]) + vul_aan_met_spaties(knip_string(links[i], w), w) +
@@ -142,4 +147,19 @@ void print_paginavoet(int kolom, bool staand, int lege_regels) {
     u.regel(kolom, eerste);
   }
   u.zet_opmaak(bewaard);
+}
+
+bool druk_formulier_af(const PrinterinfoVraag& vraag, const std::function<void()>& inhoud) {
+  QString tag, kast;
+  if (!opvragen_printerinfo(vraag, tag, kast)) return false;
+  if (!presenter().printer_kiezen()) return false;
+  if (!start_printen(true, 10, 1.1,
+                     lees_registry_string(registersleutel, QStringLiteral("printerletterfont"))))
+    return false;
+  print_paginakop(1, true, vraag.soort, QString());
+  inhoud();
+  print_paginavoet(1, true, 0);
+  stop_printen();
+  open_pdf_na_printen();
+  return true;
 }

@@ -14,6 +14,12 @@ constexpr int rapport_brandklasse = 210;
 void print_paginakop(int kolom, bool staand, int soort, const QString& naam);
 void print_paginavoet(int kolom, bool staand, int lege_regels);
 
+struct PrinterinfoVraag;
+// A form's printout: the print-information dialog, the printer choice, a portrait job in 10 pt, the page
+// header of the report kind `vraag.soort`, what `inhoud` prints and the page footer. False when the user
+// stopped it anywhere (nothing is printed then).
+bool druk_formulier_af(const PrinterinfoVraag& vraag, const std::function<void()>& inhoud);
+
 // Date and time of the header's project block, in the report language: "11 sept 2026/05:42".
 QString print_datum_tijd(const QDateTime& moment);
 // The clock the header reads; tests set a fixed moment.

@@ -328,33 +328,23 @@ std::vector<QString> brandveilig_nl_printregels(const BrandveiligVenster& v) {
 void print_brandveilig_nl(const BrandveiligVenster& v) {
   const int schermtaal = taal_index;
   taal_index = 0;
-  [&] {
-    PrinterinfoVraag vraag;
-    vraag.titel = {QStringLiteral("afdruk instellingen: Kabel brandbestendigheid"),
-                   QStringLiteral("print adjustments: Cable fire resistance"),
-                   QStringLiteral("Drückereinrichtung: Kabel branddauerhaftigkeit"),
-                   QString(),
-                   QString(),
-                   QStringLiteral("Печать учреждения: Кабель неизменность")};
-    vraag.toelichting1 = vraag.toelichting2 = vraag.kosten = true;
-    vraag.omschrijving_rij = vraag.projectgegevens = vraag.pdf_naam = vraag.pdf_openen = true;
-    vraag.soort = 210;
-    vraag.talen = {true, false, false, false, false, false};
-    QString tag, kast;
-    if (!opvragen_printerinfo(vraag, tag, kast)) return;
-    if (!presenter().printer_kiezen()) return;
-    if (!start_printen(true, 10, 1.1,
-                       lees_registry_string(registersleutel, QStringLiteral("printerletterfont"))))
-      return;
-    print_paginakop(1, true, 210, QString());
+  PrinterinfoVraag vraag;
+  vraag.titel = {QStringLiteral("afdruk instellingen: Kabel brandbestendigheid"),
+                 QStringLiteral("print adjustments: Cable fire resistance"),
+                 QStringLiteral("Drückereinrichtung: Kabel branddauerhaftigkeit"),
+                 QString(),
+                 QString(),
+                 QStringLiteral("Печать учреждения: Кабель неизменность")};
+  vraag.toelichting1 = vraag.toelichting2 = vraag.kosten = true;
+  vraag.omschrijving_rij = vraag.projectgegevens = vraag.pdf_naam = vraag.pdf_openen = true;
+  vraag.soort = rapport_brandklasse;
+  vraag.talen = {true, false, false, false, false, false};
+  druk_formulier_af(vraag, [&] {
     print_regel(1, true, QString());
     print_regel(1, true, QString());
     for (const QString& r : brandveilig_nl_printregels(v)) print_regel(1, true, r);
     for (int i = 0; i < 3; ++i) print_regel(1, true, QString());
     if (projektinfo.print_toelichting1) print_notitieblok1(1, 0, false);
-    print_paginavoet(1, true, 0);
-    stop_printen();
-    open_pdf_na_printen();
-  }();
+  });
   taal_index = schermtaal;
 }

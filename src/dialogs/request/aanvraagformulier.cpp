@@ -729,18 +729,10 @@ void aanvraag_B_printClick(AanvraagVenster& v) {
                    QStringLiteral("Imprimir ajustes: Formulario de solicitud"),
                    QStringLiteral("Stampa le rettifiche: Modulo di richiesta")};
     vraag.omschrijving_rij = vraag.projectgegevens = vraag.pdf_naam = vraag.pdf_openen = true;
-    vraag.soort = 205;
-    QString tag, kast;
-    if (!opvragen_printerinfo(vraag, tag, kast)) return;
-    if (!presenter().printer_kiezen()) return;
-    if (!start_printen(true, 10, 1.1,
-                       lees_registry_string(registersleutel, QStringLiteral("printerletterfont"))))
-      return;
-    print_paginakop(1, true, 205, QString());
-    for (const QString& regel : aanvraag_printregels(v)) print_regel(1, true, regel);
-    print_paginavoet(1, true, 0);
-    stop_printen();
-    open_pdf_na_printen();
+    vraag.soort = rapport_aanvraag;
+    druk_formulier_af(vraag, [&] {
+      for (const QString& regel : aanvraag_printregels(v)) print_regel(1, true, regel);
+    });
   }();
   taal_index = taal;
 }

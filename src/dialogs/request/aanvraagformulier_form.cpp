@@ -281,39 +281,64 @@ TEdit_aanvraagformulier_al_form::TEdit_aanvraagformulier_al_form()
   pas_schermteksten_toe(this, taal_index);
 }
 
+namespace {
+using Form = TEdit_aanvraagformulier_al_form;
+using V = AanvraagVenster;
+// Each edit with the field it shows; the calculation data are shown only, never read back.
+struct Editveld {
+  QLineEdit* Form::*edit;
+  QString V::*veld;
+  bool alleen_tonen = false;
+};
+const Editveld editvelden[] = {
+    {&Form::E_doorsnede, &V::E_doorsnede, true},
+    {&Form::E_parallel, &V::E_parallel, true},
+    {&Form::E_enkeladerig, &V::E_enkeladerig, true},
+    {&Form::E_lengteafstand, &V::E_lengteafstand, true},
+    {&Form::E_lengtetotaal, &V::E_lengtetotaal, true},
+    {&Form::E_Unet, &V::E_Unet, true},
+    {&Form::E_materiaalgeleider, &V::E_materiaalgeleider, true},
+    {&Form::E_materiaalisolatie, &V::E_materiaalisolatie, true},
+    {&Form::E_chemischestoffen, &V::E_chemischestoffen},
+    {&Form::E_materiaalafscherming, &V::E_materiaalafscherming},
+    {&Form::E_materiaalarmering, &V::E_materiaalarmering},
+    {&Form::E_materiaalmantel, &V::E_materiaalmantel},
+    {&Form::E_flexibel, &V::E_flexibel},
+    {&Form::E_brand_en_rookklasse, &V::E_brand_en_rookklasse},
+    {&Form::E_kleurfasen, &V::E_kleurfasen},
+    {&Form::E_kleurnul, &V::E_kleurnul},
+    {&Form::E_kleuraarde, &V::E_kleuraarde},
+    {&Form::E_kleurschakel, &V::E_kleurschakel},
+    {&Form::E_kleurmantel, &V::E_kleurmantel},
+    {&Form::E_leverdatum, &V::E_leverdatum},
+    {&Form::E_leveradres, &V::E_leveradres},
+    {&Form::E_uwnaam, &V::E_uwnaam},
+    {&Form::E_uwemail, &V::E_uwemail},
+    {&Form::E_uwtel, &V::E_uwtel},
+    {&Form::E_leverancier, &V::E_leverancier},
+    {&Form::E_nadereinfo1, &V::E_nadereinfo1},
+    {&Form::E_nadereinfo2, &V::E_nadereinfo2},
+};
+struct Lijstveld {
+  QComboBox* Form::*lijst;
+  int V::*index;
+};
+const Lijstveld lijstvelden[] = {
+    {&Form::CbB_UV, &V::CbB_UV},
+    {&Form::CbB_water, &V::CbB_water},
+    {&Form::CbB_indegrond, &V::CbB_indegrond},
+    {&Form::CbB_Chemisch, &V::CbB_Chemisch},
+    {&Form::CbB_mechbelasting, &V::CbB_mechbelasting},
+    {&Form::CbB_trilling, &V::CbB_trilling},
+    {&Form::CbB_dieren, &V::CbB_dieren},
+    {&Form::CbB_buigstraal, &V::CbB_buigstraal},
+};
+}  // namespace
+
 void TEdit_aanvraagformulier_al_form::vul_form() {
   if (!v_) return;
   const AanvraagVenster& v = *v_;
-  const std::pair<QLineEdit*, const QString*> velden[] = {
-      {E_doorsnede, &v.E_doorsnede},
-      {E_parallel, &v.E_parallel},
-      {E_enkeladerig, &v.E_enkeladerig},
-      {E_lengteafstand, &v.E_lengteafstand},
-      {E_lengtetotaal, &v.E_lengtetotaal},
-      {E_Unet, &v.E_Unet},
-      {E_chemischestoffen, &v.E_chemischestoffen},
-      {E_materiaalgeleider, &v.E_materiaalgeleider},
-      {E_materiaalisolatie, &v.E_materiaalisolatie},
-      {E_materiaalafscherming, &v.E_materiaalafscherming},
-      {E_materiaalarmering, &v.E_materiaalarmering},
-      {E_materiaalmantel, &v.E_materiaalmantel},
-      {E_flexibel, &v.E_flexibel},
-      {E_brand_en_rookklasse, &v.E_brand_en_rookklasse},
-      {E_kleurfasen, &v.E_kleurfasen},
-      {E_kleurnul, &v.E_kleurnul},
-      {E_kleuraarde, &v.E_kleuraarde},
-      {E_kleurschakel, &v.E_kleurschakel},
-      {E_kleurmantel, &v.E_kleurmantel},
-      {E_leverdatum, &v.E_leverdatum},
-      {E_leveradres, &v.E_leveradres},
-      {E_uwnaam, &v.E_uwnaam},
-      {E_uwemail, &v.E_uwemail},
-      {E_uwtel, &v.E_uwtel},
-      {E_leverancier, &v.E_leverancier},
-      {E_nadereinfo1, &v.E_nadereinfo1},
-      {E_nadereinfo2, &v.E_nadereinfo2},
-  };
-  for (const auto& [e, t] : velden) zet(e, *t);
+  for (const Editveld& e : editvelden) zet(this->*e.edit, v.*e.veld);
   for (int k = 1; k <= 6; ++k) {
     zet(E_leverancier_n[k], v.E_leverancier_n[k]);
     CB_leverancier[k]->setChecked(v.CB_leverancier_n[k]);
@@ -323,15 +348,11 @@ void TEdit_aanvraagformulier_al_form::vul_form() {
   QFont f = L_Unet2->font();
   f.setBold(v.L_Unet2_vet);
   L_Unet2->setFont(f);
-  const std::pair<QComboBox*, int> lijsten[] = {{CbB_UV, v.CbB_UV},
-                                                {CbB_water, v.CbB_water},
-                                                {CbB_indegrond, v.CbB_indegrond},
-                                                {CbB_Chemisch, v.CbB_Chemisch},
-                                                {CbB_mechbelasting, v.CbB_mechbelasting},
-                                                {CbB_trilling, v.CbB_trilling},
-                                                {CbB_dieren, v.CbB_dieren},
-                                                {CbB_buigstraal, v.CbB_buigstraal}};
-  for (const auto& [c, i] : lijsten) c->setCurrentIndex(i < c->count() ? i : -1);
+  for (const Lijstveld& l : lijstvelden) {
+    QComboBox* c = this->*l.lijst;
+    const int i = v.*l.index;
+    c->setCurrentIndex(i < c->count() ? i : -1);
+  }
   CB_millikencompensatie->setChecked(v.CB_millikencompensatie);
   CB_is_tbv_motor->setChecked(v.CB_is_tbv_motor);
   CB_is_tbv_instrument->setChecked(v.CB_is_tbv_instrument);
@@ -352,41 +373,13 @@ void TEdit_aanvraagformulier_al_form::vul_form() {
 void TEdit_aanvraagformulier_al_form::lees_form() {
   if (!v_) return;
   AanvraagVenster& v = *v_;
-  const std::pair<QLineEdit*, QString*> velden[] = {
-      {E_chemischestoffen, &v.E_chemischestoffen},
-      {E_materiaalafscherming, &v.E_materiaalafscherming},
-      {E_materiaalarmering, &v.E_materiaalarmering},
-      {E_materiaalmantel, &v.E_materiaalmantel},
-      {E_flexibel, &v.E_flexibel},
-      {E_brand_en_rookklasse, &v.E_brand_en_rookklasse},
-      {E_kleurfasen, &v.E_kleurfasen},
-      {E_kleurnul, &v.E_kleurnul},
-      {E_kleuraarde, &v.E_kleuraarde},
-      {E_kleurschakel, &v.E_kleurschakel},
-      {E_kleurmantel, &v.E_kleurmantel},
-      {E_leverdatum, &v.E_leverdatum},
-      {E_leveradres, &v.E_leveradres},
-      {E_uwnaam, &v.E_uwnaam},
-      {E_uwemail, &v.E_uwemail},
-      {E_uwtel, &v.E_uwtel},
-      {E_leverancier, &v.E_leverancier},
-      {E_nadereinfo1, &v.E_nadereinfo1},
-      {E_nadereinfo2, &v.E_nadereinfo2},
-  };
-  for (const auto& [e, t] : velden) *t = e->text();
+  for (const Editveld& e : editvelden)
+    if (!e.alleen_tonen) v.*e.veld = (this->*e.edit)->text();
   for (int k = 1; k <= 6; ++k) {
     v.E_leverancier_n[k] = E_leverancier_n[k]->text();
     v.CB_leverancier_n[k] = CB_leverancier[k]->isChecked();
   }
-  const std::pair<QComboBox*, int*> lijsten[] = {{CbB_UV, &v.CbB_UV},
-                                                 {CbB_water, &v.CbB_water},
-                                                 {CbB_indegrond, &v.CbB_indegrond},
-                                                 {CbB_Chemisch, &v.CbB_Chemisch},
-                                                 {CbB_mechbelasting, &v.CbB_mechbelasting},
-                                                 {CbB_trilling, &v.CbB_trilling},
-                                                 {CbB_dieren, &v.CbB_dieren},
-                                                 {CbB_buigstraal, &v.CbB_buigstraal}};
-  for (const auto& [c, i] : lijsten) *i = c->currentIndex();
+  for (const Lijstveld& l : lijstvelden) v.*l.index = (this->*l.lijst)->currentIndex();
   v.CB_is_tbv_motor = CB_is_tbv_motor->isChecked();
   v.CB_is_tbv_instrument = CB_is_tbv_instrument->isChecked();
 }
