@@ -50,6 +50,7 @@
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 #include "model/undo.h"
+#include "dialogs/protection/electronictrip_form.h"
 #include "dialogs/protection/veiligheidgegevens_form.h"
 #include "report/kabelprinterinfo_al_form.h"
 #include "texts/schermteksten.h"
@@ -145,6 +146,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_brandveilig_forms();
   installeer_aanvraagformulier_form();
   installeer_veiligheidgegevens_form();
+  installeer_electronictrip_form();
   installeer_kabelopties_forms();
   installeer_aantalbanen_ernaastonder_form();
   installeer_grondcyclus_form();
