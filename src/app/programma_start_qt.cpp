@@ -32,6 +32,7 @@
 #include "common/voortgang.h"
 #include "dialogs/firesafety/brandveilig_form.h"
 #include "dialogs/request/aanvraagformulier_form.h"
+#include "dialogs/supply/generator_form.h"
 #include "dialogs/supply/motorrendement_form.h"
 #include "help/tovuhelp.h"
 #include "model/gedeelde_waarden.h"
@@ -138,6 +139,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_veiligheidgegevens_form();
   installeer_kabelopties_forms();
   installeer_motorrendement_form();
+  installeer_generator_form();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;
