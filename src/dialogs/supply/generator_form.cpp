@@ -103,6 +103,7 @@ TEdit_generator_al_form::TEdit_generator_al_form(QWidget* parent)
 
 void TEdit_generator_al_form::vul_form() {
   zet_achtergrond(P_power, v_.P_power_kleur);
+  for (QLineEdit* e : {E_kva, E_cosphi}) kleur_veld(e, 0xFFFFFF, 0);  // the panel colour is not theirs
   if (!v_.L_omschrijving.isEmpty()) {
     if (L_omschrijving->property("eigen").toBool() == false) omschrijving_taal_ = L_omschrijving->text();
     L_omschrijving->setProperty("eigen", true);
