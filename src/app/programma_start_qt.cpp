@@ -42,6 +42,8 @@
 #include "common/voortgang.h"
 #include "dialogs/firesafety/brandveilig_form.h"
 #include "dialogs/request/aanvraagformulier_form.h"
+#include "dialogs/supply/generator_form.h"
+#include "dialogs/supply/motorrendement_form.h"
 #include "help/tovuhelp.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
@@ -152,6 +154,8 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   installeer_grondcyclus_form();
   installeer_grondwaterpeil_form();
   installeer_gereedschap();
+  installeer_motorrendement_form();
+  installeer_generator_form();
   platform().zet_wachtcursor(true);
   stap_splash();
   tijdelijke_bestanden_aantal = 0;

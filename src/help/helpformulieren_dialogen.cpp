@@ -83,6 +83,12 @@ const std::vector<HelpFormulier>& helpformulieren_dialogen() {
        {
            {"B_close", "zet_helpinfo_kabelu1_b_close"},
            {"B_cancel", "zet_helpinfo_kabelu1_b_cancel"},
+           {"CB_generatorXd_door_programma_berekend",
+            "zet_helpinfo_edit_generator_al_cb_generatorxd_door_programma_berekend"},
+           {"E_kva", "zet_helpinfo_edit_generator_al_e_kva"},
+           {"E_cosphi", "zet_helpinfo_edit_generator_al_e_cosphi"},
+           {"E_Xd_ohm", "zet_helpinfo_edit_generator_al_e_xd_ohm"},
+           {"E_xd_percentage", "zet_helpinfo_edit_generator_al_e_xd_percentage"},
        }},
       {"TEdit_grondcyclus_al_form",
        {
