@@ -5,7 +5,7 @@
 #include "app/berekening.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_legging.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "model/modules.h"
 
 using namespace kabelu1;
