@@ -44,6 +44,8 @@ TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarant
   B_cancel->setAutoDefault(false);
   Memo1 = maak_op<QPlainTextEdit>(this, "Memo1", 16, 204, 438, 190);
   Memo1->setReadOnly(true);
+  // The conditions keep their own lines; a long one scrolls sideways rather than breaking in two.
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setPlainText(lees_voorwaarden());
 
   connect(CbB_kies_taal, &QComboBox::activated, this, &TKiestaalenspanning_en_tonengarantie_al_form::CbB_kies_taalChange);

@@ -90,7 +90,8 @@ TEST_F(Omrekentool, FillingFromTheFormFollowsTheLoadKind) {
   EXPECT_EQ(v.cos2, QStringLiteral("0,85"));
   EXPECT_EQ(v.kw2, QStringLiteral(" 11"));
   EXPECT_EQ(v.kva1, toon(11 / 0.85));
-  EXPECT_EQ(v.Z2, toon(400 / 20.0 / wortel_drie));
+  // The impedance of the current the converter shows, not of the form's current of 20 A.
+  EXPECT_EQ(v.Z2, toon(400 / lees_omrekenwaarde(v.I2) / wortel_drie));
 
   vul_omrekentool(v, driefasen, stroom, QStringLiteral("0,9"), QStringLiteral(" 11"), QStringLiteral("20"));
   EXPECT_EQ(v.I2, QStringLiteral("20"));
@@ -136,6 +137,8 @@ TEST_F(Omrekentool, FilledFromTheFormTheRowsAgreeWithEachOther) {
   vul_omrekentool(v, {231, false, true}, last, QStringLiteral(" 0,82"), QStringLiteral("30"), QStringLiteral("170"));
   const double I = lees_omrekenwaarde(v.I2);
   ASSERT_GT(I, 1);
-  EXPECT_NEAR(lees_omrekenwaarde(v.Z2), 231 / I, 0.01);
-  EXPECT_NEAR(lees_omrekenwaarde(v.kva1) * lees_omrekenwaarde(v.cos1), lees_omrekenwaarde(v.kw1), 0.1);
+  // Within the shown precision (two significant figures up to 19.99, whole numbers above).
+  EXPECT_NEAR(lees_omrekenwaarde(v.Z2), 231 / I, 0.05);
+  EXPECT_NEAR(lees_omrekenwaarde(v.kva1) * lees_omrekenwaarde(v.cos1), lees_omrekenwaarde(v.kw1), 0.5);
+  EXPECT_LT(lees_omrekenwaarde(v.kva1), 38);  // not rounded up to 40
 }

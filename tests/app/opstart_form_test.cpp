@@ -16,6 +16,7 @@
 #include "model/modules.h"
 #include "projectfile/projectbestand.h"
 #include "schermafdruk.h"
+#include "ui/zoom_qt.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ class Opstart : public AppTest {
     zet_versie_in_registry();
     schrijf_registry_string(registersleutel, QStringLiteral("getoond_infoF1toets"), QStringLiteral("99"));
     invoer_actief = false;
+  }
+  void TearDown() override {
+    // A start that zoomed (the screen question) leaves every registered window at its design size again.
+    zoomstap = 0;
+    pas_zoom_toe_op_alle_forms();
+    AppTest::TearDown();
   }
   std::unique_ptr<Tkabelmnu_form> start() {
     std::unique_ptr<Tkabelmnu_form> h(opstarten({.installeren = false}));

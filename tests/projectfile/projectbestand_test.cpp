@@ -191,7 +191,9 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     const OpgenomenMelding& m = test_presenter().meldingen.back();
     EXPECT_EQ(m.regel(0), beschadigd);
     EXPECT_EQ(m.args.soort, melding_fout);
-    if (!g.reden.isEmpty()) EXPECT_EQ(m.regel(1), g.reden);
+    if (!g.reden.isEmpty()) {
+      EXPECT_EQ(m.regel(1), g.reden);
+    }
   }
   // A file with no bytes at all is refused the same way, once.
   test_presenter().wis();
