@@ -30,9 +30,9 @@ void Tkabelu1_form::bouw_gids() {
     return c;
   };
   CbB_gids_belastingtype = stap("CbB_gids_belastingtype", 66, 60);
-  RB_gids_3fase = maak<QRadioButton>(g, "RB_gids_3fase", 100, 79, 66, 18);
-  RB_gids_1fase = maak<QRadioButton>(g, "RB_gids_1fase", 168, 79, 70, 18);
-  RB_gids_DC = maak<QRadioButton>(g, "RB_gids_DC", 240, 79, 60, 18);
+  RB_gids_3fase = maak<QRadioButton>(g, "RB_gids_3fase", 100, 79, 74, 18);
+  RB_gids_1fase = maak<QRadioButton>(g, "RB_gids_1fase", 176, 79, 72, 18);
+  RB_gids_DC = maak<QRadioButton>(g, "RB_gids_DC", 250, 79, 60, 18);
   // The three buttons exclude each other by code, not by a button group.
   for (QRadioButton* r : {RB_gids_3fase, RB_gids_1fase, RB_gids_DC}) r->setAutoExclusive(false);
   CB_gids_KW_of_nom_stroom = stap("CB_gids_KW_of_nom_stroom", 100, 99);
