@@ -24,6 +24,7 @@ namespace {
 class Programma : public AppTest {
  protected:
   void SetUp() override {
+    eerder = kabelu1_form;  // before the start: the started form sets itself when there is none
     AppTest::SetUp();
     schrijf_taal_in_registry(1);
     zet_versie_in_registry();
@@ -39,7 +40,6 @@ class Programma : public AppTest {
     form = dynamic_cast<Tkabelu1_form*>(hoofd->berekeningsform());
     ASSERT_NE(form, nullptr);
     // The program has one calculation form; a form another test made stands aside while this one runs.
-    if (!eerder) eerder = kabelu1_form;
     kabelu1_form = form;
   }
   // The messages since the last wis() that offered to be switched off.
