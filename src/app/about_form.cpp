@@ -44,8 +44,10 @@ Tabout_AL_form::Tabout_AL_form(QWidget* parent) : QDialog(parent) {
   L_Version = maak_op<QLabel>(Panel1, "L_Version", 56, 30, 444, 16);
   L_Copyright = maak_op<QLabel>(Panel1, "L_Copyright", 8, 54, 492, 32);
   L_Copyright->setWordWrap(true);
-  L_windows_versie = maak_op<QLabel>(Panel1, "L_windows_versie", 8, 88, 492, 16);
-  L_RAM = maak_op<QLabel>(Panel1, "L_RAM", 8, 108, 492, 16);
+  // The system's own description can be long: it wraps onto a second line.
+  L_windows_versie = maak_op<QLabel>(Panel1, "L_windows_versie", 8, 86, 492, 28);
+  L_windows_versie->setWordWrap(true);
+  L_RAM = maak_op<QLabel>(Panel1, "L_RAM", 8, 114, 492, 16);
   L_gebruiker = maak_op<QLabel>(this, "L_gebruiker", 120, 152, 508, 16);
   L_company = maak_op<QLabel>(this, "L_company", 120, 170, 508, 34);
   for (QLabel* l : {L_gebruiker, L_company}) l->setFont(qt_font(QStringLiteral("Arial"), 9, true));

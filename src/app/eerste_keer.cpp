@@ -109,6 +109,8 @@ void zet_land_in_kabels(int code) {
 int systeemtaal() {
   if (systeemtaal_vast != -2) return systeemtaal_vast;
   switch (QLocale::system().language()) {
+    case QLocale::C:
+      return geen_systeemtaal;
     case QLocale::Dutch:
       return 0;
     case QLocale::English:
@@ -175,7 +177,9 @@ bool bevestig_eerste_keer(const QString& spanning, const QString& frequentie, in
   schrijf_taal_in_registry(taal_index);
   const int gekozen = taal_index;
   const int systeem = systeemtaal();
-  if (gekozen >= 0 && gekozen <= 2 && systeem != gekozen) vraag_taal_opnieuw(gekozen, systeem);
+  // A C or POSIX system names no language: there is nothing the choice could differ from.
+  if (gekozen >= 0 && gekozen <= 2 && systeem != geen_systeemtaal && systeem != gekozen)
+    vraag_taal_opnieuw(gekozen, systeem);
   const int code = index_naar_landcode(land_positie);
   schrijf_registry_string(registersleutel, QStringLiteral("country"), QString::number(code));
   land_index = code;

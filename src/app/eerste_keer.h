@@ -24,5 +24,7 @@ bool bevestig_eerste_keer(const QString& spanning, const QString& frequentie, in
 
 // The system's language as an index 0..2, or -1 when it is none of Dutch, English and German.
 int systeemtaal();
+// What systeemtaal gives under a C or POSIX locale, which names no language.
+constexpr int geen_systeemtaal = -3;
 // Tests set the system language; -2 reads it from the locale.
 extern int systeemtaal_vast;

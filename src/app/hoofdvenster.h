@@ -79,6 +79,10 @@ struct Vensterkoppelingen {
   // The calculation form.
   std::function<void()> bereken;  // its Calculate button
   std::function<void()> toon_alle_invoergroepen;
+  // After the user switched the language: every input and every result on show again in the new language.
+  std::function<void()> toon_in_nieuwe_taal;
+  // F1 with no field clicked: the help of the control the mouse rests on; false when there is none.
+  std::function<bool()> help_onder_muis;
   std::function<void()> reset_gids;
   std::function<void()> toon_gids_volgende_stap;
   std::function<void(bool)> zet_resultaatknoppen_enabled;

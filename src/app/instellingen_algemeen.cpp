@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/hoofdvenster.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/platform.h"
@@ -162,6 +163,7 @@ bool wijzig_taal() {
   platform().zet_wachtcursor(true);
   taal_berekening = taal_index;
   zet_schermteksten_taal(-1);
+  roep(vensterkoppelingen.toon_in_nieuwe_taal);
   platform().zet_wachtcursor(false);
   return true;
 }

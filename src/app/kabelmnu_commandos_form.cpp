@@ -175,9 +175,14 @@ void Tkabelmnu_form::B_grafiekClick() {
 }
 
 void Tkabelmnu_form::MNU_instellingen_algemeenClick() {
-  if (toon_instellingen_algemeen()) zet_schermteksten_taal(-1);
+  const int land_was = land_index;
+  if (toon_instellingen_algemeen()) {
+    zet_schermteksten_taal(-1);
+    roep(vensterkoppelingen.toon_in_nieuwe_taal);
+  }
   zet_taalmenu();
-  zet_landmenu(true);
+  // The country notices belong to a country that changed; closing without a change tells nothing.
+  zet_landmenu(land_index != land_was);
 }
 
 void Tkabelmnu_form::MNU_HintsonClick() {
@@ -317,10 +322,20 @@ void Tkabelmnu_form::toon_zoomlabel(const QString& tekst, bool zichtbaar, bool o
   L_zoom2->setText(tekst);
   L_zoom2->setVisible(zichtbaar);
   L_zoom2->repaint();
+  // The calculation form's own indicator beside its + and - buttons names the final step, 100% included.
+  if (onderweg || !berekeningsform_) return;
+  if (auto* eigen = berekeningsform_->findChild<QLabel*>(QStringLiteral("L_zoom")))
+    eigen->setText(zichtbaar ? tekst.trimmed() : QStringLiteral("100%"));
 }
 
 std::vector<std::pair<int, int>> Tkabelmnu_form::pas_zoom_toe() {
-  return pas_zoom_toe_op_alle_forms();
+  auto bereik = pas_zoom_toe_op_alle_forms();
+  // The work area grows with the calculation form, so that an enlarged form can be scrolled to.
+  if (berekeningsform_) {
+    const QRect r = berekeningsform_->geometry();
+    werkgebied_->setMinimumSize(r.right() + 1, r.bottom() + 1);
+  }
+  return bereik;
 }
 
 QString Tkabelmnu_form::kies_bestand(const BestandsKeuze& keuze) {

@@ -1,8 +1,10 @@
 #include "app/kabelmnu_form.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "app/meldingen_tips.h"
 #include "app/afsluiten.h"
 #include "app/bestandscommandos.h"
 #include "app/kabelmnu_plaatjes_qt.h"
@@ -267,6 +270,13 @@ void Tkabelmnu_form::maak_menus() {
   MNU_updatebeheer = actie(this, MNU_Help1, "MNU_updatebeheer");
   MNU_About1 = actie(this, MNU_Help1, "MNU_About1");
   for (QAction* a : {PMNU_meldingenonoff, PMNU_tipsonoff, MNU_Hintson}) a->setCheckable(true);
+  // The website item works only with an address in the settings; without one it is off and says why.
+  MNU_Help1->setToolTipsVisible(true);
+  connect(MNU_Help1, &QMenu::aboutToShow, this, [this] {
+    const bool adres = !geef_website(taal_index).isEmpty();
+    MNU_website1->setEnabled(adres);
+    MNU_website1->setToolTip(adres ? QString() : geef_website_hint());
+  });
 
   for (QMenu* m : {MNU_File1, MNU_View1, MNU_Berekening1, MNU_opties, MNU_Help1}) balk->addMenu(m);
 
@@ -354,6 +364,14 @@ bool is_teksteditor(QObject* o) {
   return qobject_cast<QLineEdit*>(o) || qobject_cast<QTextEdit*>(o) || qobject_cast<QPlainTextEdit*>(o);
 }
 
+// A field the user clicked into: F1 then gives that field's help, not the one under the mouse.
+bool is_invoerveld_van_berekening(const QWidget* w) {
+  return w && w->window() != w && !w->objectName().startsWith(QLatin1String("B_tbv")) &&
+         (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) ||
+          qobject_cast<const QPlainTextEdit*>(w));
+}
+
 }  // namespace
 
 bool Tkabelmnu_form::eventFilter(QObject* doel, QEvent* e) {
@@ -366,6 +384,10 @@ bool Tkabelmnu_form::eventFilter(QObject* doel, QEvent* e) {
   }
   if (e->type() == QEvent::KeyPress && w && w->window() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
+    // F1 with no field of the calculation form clicked gives the help of the control under the mouse.
+    if (k->key() == Qt::Key_F1 && !k->isAutoRepeat() && !is_invoerveld_van_berekening(QApplication::focusWidget()) &&
+        vensterkoppelingen.help_onder_muis && vensterkoppelingen.help_onder_muis())
+      return true;
     // Copying with Ctrl+C stays with the text field that has the focus.
     if (!(k->key() == Qt::Key_C && is_teksteditor(doel)) && do_sneltoetsen(k->key(), k->modifiers())) return true;
   }

@@ -9,7 +9,7 @@
 #include <QTabBar>
 
 #include "app/kabelu1_form.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "app/meer_resultaten.h"
 #include "app/rekenweergave.h"
 #include "common/instellingen.h"

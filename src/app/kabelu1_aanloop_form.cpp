@@ -6,7 +6,7 @@
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_meldhulp.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/getallen.h"
 #include "common/tekstbestand.h"
 #include "dialogs/supply/motorrendement.h"

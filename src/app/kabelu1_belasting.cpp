@@ -272,7 +272,7 @@ void vraag_rendement_omvormer() {
     const QString w = formatteer_waarde(procent, true, false, 0, 0);
     meld(melding_fout,
          {"Geef een correct percentage tussen 0 en 100% op, in plaats van " + w + "%.", QString(),
-          "Please enter a corrent percentage between 0 and 100%, in stead of " + w + "%.", QString(),
+          "Please enter a correct percentage between 0 and 100%, instead of " + w + "%.", QString(),
           "Bitte geben Sie einen korrekten Prozentsatz zwischen 0 und 100% ein, statt " + w + "%.",
           QString()});
     return;

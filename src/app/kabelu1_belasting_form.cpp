@@ -5,7 +5,7 @@
 #include "app/kabelu1_belasting.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
@@ -41,7 +41,7 @@ void Tkabelu1_form::bouw_belasting() {
   L_secundaire_trafo_spanning2 = label(p, "L_secundaire_trafo_spanning2", 236, 77, 30);
   L_aantalfasen = label(p, "L_aantalfasen", 8, 103, 108);
   CbB_aantalfasen = keuzelijst(p, "CbB_aantalfasen", 118, 100, 66, false);
-  B_switch_ACDC = knop(p, "B_switch_ACDC", QStringLiteral("► DC"), 190, 100, 36, 21);
+  B_switch_ACDC = knop(p, "B_switch_ACDC", QStringLiteral("► DC"), 188, 100, 42, 21);
   L_freq1 = label(p, "L_freq1", 8, 129, 108);
   CbB_freq = keuzelijst(p, "CbB_freq", 118, 126, 66, true);
   L_freq2 = label(p, "L_freq2", 236, 129, 30);
@@ -54,7 +54,7 @@ void Tkabelu1_form::bouw_belasting() {
   L_aanrakingsveilig_tijd = label(p, "L_aanrakingsveilig_tijd", 214, 193, 150);
   L_is_eindgroep = label(p, "L_is_eindgroep", 8, 219, 200);
   CbB_is_eindgroep = keuzelijst(p, "CbB_is_eindgroep", 214, 216, 146, false);
-  L_instellen_voedingskracht2 = label(p, "L_instellen_voedingskracht2", 8, 242, 352);
+  L_instellen_voedingskracht2 = label(p, "L_instellen_voedingskracht2", 8, 242, 360);
   B_keuze_kortsluitvermogen_voeding_wizard =
       knop(p, "B_keuze_kortsluitvermogen_voeding_wizard", QStringLiteral("w"), 72, 260, 24, 22);
   B_instellen_voedingskracht = knop(p, "B_instellen_voedingskracht", QString(), 118, 260, 240, 22);

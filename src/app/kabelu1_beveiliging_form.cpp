@@ -2,7 +2,7 @@
 #include "app/kabelu1_beveiliging.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_invoer.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/register.h"

@@ -11,15 +11,16 @@
 #include <QTimer>
 
 #include "app/kabelu1_invoer.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "app/kabelu1_teksten.h"
 #include "common/getallen.h"
+#include "common/presenter.h"
 #include "common/notities.h"
 #include "common/woorden.h"
 #include "dialogs/request/aanvraagformulier.h"
 #include "engine/selectie.h"
-#include "help/helphaak_qt.h"
 #include "help/helpinfo.h"
+#include "ui/helphaak_qt.h"
 #include "help/helpverwijzingen.h"
 #include "helpers/materialen.h"
 #include "model/gedeelde_waarden.h"
@@ -31,6 +32,7 @@
 #include "texts/schermteksten.h"
 #include "ui/radiogroep.h"
 #include "ui/schermteksten_qt.h"
+#include "ui/zoom_qt.h"
 
 using namespace kabelu1;
 
@@ -73,6 +75,8 @@ Tkabelu1_form::Tkabelu1_form(QWidget* parent) : QWidget(parent) {
 
   installeer_filters();
   bewaak_dialoogknoppen(this);
+  // The form and its controls follow the zoom step, always from the designed sizes taken here.
+  registreer_zoom_form(this);
   registreer_kabelu1_tekstbouwers();
   registreer_schermtekst_form(this);
   pas_taal_toe(taal_index);
@@ -286,12 +290,34 @@ void Tkabelu1_form::do_na_wijziging() {
 }
 
 void Tkabelu1_form::na_invoer() {
+  if (auto* veld = qobject_cast<QLineEdit*>(const_cast<QWidget*>(getypt_veld))) {
+    wacht_op_vastleggen(veld);
+    toon_info_alle_velden(false);
+    return;
+  }
+  getypt_open_ = false;  // this snapshot holds what was typed before too
   // The snapshot first, so that the undo hint counts this change too.
   do_na_wijziging();
   toon_info_alle_velden(false);
 }
 
+void Tkabelu1_form::wacht_op_vastleggen(QLineEdit* veld) {
+  getypt_open_ = true;
+  // Undo is there at once: it first makes the typed change a step of its own.
+  IMG_undo->setVisible(undo_aantal >= 1);
+  if (veld->property("ampora_vastleggen").toBool()) return;
+  veld->setProperty("ampora_vastleggen", true);
+  connect(veld, &QLineEdit::editingFinished, this, [this] { leg_getypte_wijziging_vast(); });
+}
+
+void Tkabelu1_form::leg_getypte_wijziging_vast() {
+  if (!getypt_open_) return;
+  getypt_open_ = false;
+  do_na_wijziging();
+}
+
 void Tkabelu1_form::toon_alle_invoergroepen() {
+  records_getoond_ = true;
   kopieer_kabel_naar_tweede_route(enkel_kabel, enkel_kabel_route2);
   toon_belasting_voeding();
   toon_kabeltype();
@@ -319,6 +345,65 @@ void Tkabelu1_form::pas_taal_toe(int taal) {
     toon_alle_invoergroepen();
     toon_info_alle_velden(false);
   }
+}
+
+namespace {
+// Passes every window to the program's presenter but answers messages with their default button unseen:
+// a calculation run again only to reword its results must not ask or tell the user anything twice.
+class StillePresenter : public Presenter {
+ public:
+  explicit StillePresenter(Presenter& echt) : echt_(echt) {}
+  int melding(const MeldingArgs& args, int) override { return standaard(args); }
+  int melding_tonen(const MeldingArgs&, const MeldingArgs& klaar, int) override { return standaard(klaar); }
+  void eenvoudige_melding(const QString&) override {}
+  bool waarde_opvragen(WaardeopvragenVenster& v) override { return echt_.waarde_opvragen(v); }
+  int lijst_tonen(LijstVenster& v) override { return echt_.lijst_tonen(v); }
+  void voortgang_tonen(const SplashVenster& v) override { echt_.voortgang_tonen(v); }
+  void voortgang_bijwerken(const SplashVenster& v) override { echt_.voortgang_bijwerken(v); }
+  void voortgang_sluiten() override { echt_.voortgang_sluiten(); }
+
+ private:
+  static int standaard(const MeldingArgs& a) {
+    return a.focus == 2 ? melding_knop2 : a.focus == 3 ? melding_knop3 : melding_knop1;
+  }
+  Presenter& echt_;
+};
+}  // namespace
+
+void Tkabelu1_form::toon_in_nieuwe_taal() {
+  // Valid results show a criterion without the stale mark; the switch itself holds the result buttons off.
+  const QString keuze = E_keuze->text().trimmed();
+  const bool resultaten_geldig = berekeningsfout == 0 && !keuze.isEmpty() && keuze != QStringLiteral("-") &&
+                                 !keuze.endsWith(QLatin1Char('?'));
+  getoonde_taal_ = -1;
+  vul_typelijsten();
+  vul_eenheidslijsten();
+  if (!records_getoond_) return;
+  const bool bewaard = invoer_actief;
+  invoer_actief = false;
+  toon_alle_invoergroepen();
+  invoer_actief = bewaard;
+  if (!resultaten_geldig) {
+    toon_info_alle_velden(false);
+    return;
+  }
+  Presenter& echt = presenter();
+  StillePresenter stil(echt);
+  installeer_presenter(&stil);
+  // The switch holds the Calculate button off while it runs; this run is part of it.
+  const bool knop_aan = B_calculate->isEnabled();
+  B_calculate->setEnabled(true);
+  B_calculateClick();
+  B_calculate->setEnabled(knop_aan);
+  installeer_presenter(&echt);
+}
+
+bool Tkabelu1_form::help_onder_muis() {
+  if (!onder_muis_ || !onder_muis_->isVisible()) return false;
+  // Entering again sets the control's help as the mouse gave it, whatever came in between.
+  muis_binnen(onder_muis_);
+  check_helptoets(helptoets_f1);
+  return true;
 }
 
 // --- Overlays and balloons ------------------------------------------------------------------------
@@ -443,6 +528,7 @@ const std::map<QString, void (*)()>& helproutines() {
 void Tkabelu1_form::muis_binnen(QWidget* w) {
   const QString naam = w->objectName();
   if (naam.isEmpty() || w == this) return;
+  if (!naam.contains(QStringLiteral("_visible"))) onder_muis_ = w;
   // Entering a group uncovers its small buttons; only the form background covers them again.
   if (w == P_basis_geg) {
     zet_overlay_basis_geg(true);
@@ -521,10 +607,11 @@ bool Tkabelu1_form::eventFilter(QObject* object, QEvent* event) {
       if (veld_heeft_focus ? w != focus : w != this) break;
       auto* toets = static_cast<QKeyEvent*>(event);
       if (toets->key() == Qt::Key_F1) {
-        check_helptoets(helptoets_f1);
+        if (veld_heeft_focus || !help_onder_muis()) check_helptoets(helptoets_f1);
         return true;
       }
       if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter) {
+        leg_getypte_wijziging_vast();
         B_calculateClick();
         return true;
       }

@@ -10,6 +10,7 @@
 // The handlers of one group live in one file each (kabelu1_<group>_form.cpp); what they write into the
 // records and the notices that follow are core routines of src/app (kabelu1_<group>.h).
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -77,6 +78,12 @@ class Tkabelu1_form : public QWidget {
   void zet_ronde_hoeken_starthier();
   // The texts of language `taal` with the lists the form builds itself (catalogue types, unit lists).
   void pas_taal_toe(int taal);
+  // F1 while no field has been clicked: the help of the control the mouse rests on (the last one it
+  // entered); false when the mouse has not been on one.
+  bool help_onder_muis();
+  // After a language switch of the user: the lists and inputs in the new language, and results that were
+  // valid calculated again without notices, so that they read in the new language and number format.
+  void toon_in_nieuwe_taal();
 
   // --- Load and supply (kabelu1_belasting_form.cpp) -------------------------------------------------
   void toon_belasting_voeding();
@@ -540,6 +547,12 @@ class Tkabelu1_form : public QWidget {
   // Runs `handler` under the input protocol: nothing while the guard is clear; the guard is off
   // while it runs.
   void met_bewaking(const std::function<void()>& handler);
+  // A typed change is one undo step once it is committed (the field left, Enter, Calculate, Undo), never
+  // one per keystroke.
+  void wacht_op_vastleggen(QLineEdit* veld);
+  void leg_getypte_wijziging_vast();
+  bool getypt_open_ = false;  // typed changes not yet in the undo history
+  QPointer<QWidget> onder_muis_;  // the control the mouse entered last
   // Clicks and double clicks of labels, pictures and panels, by control name.
   std::map<QString, std::function<void()>> klik_;
   std::map<QString, std::function<void()>> dubbelklik_;

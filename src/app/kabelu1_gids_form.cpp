@@ -1,13 +1,14 @@
 // The step-by-step guide (P_gids) of the calculation form: its layout, its step boxes and phase
 // buttons, the marker it lays under the input a step concerns, and the dragging of the guide and the
 // tool panels. Which sub-steps show and when it is complete is core logic (gids.h).
+#include <algorithm>
 #include <QApplication>
 #include <QGroupBox>
 #include <QMouseEvent>
 
 #include "app/gids.h"
 #include "app/kabelu1_form.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "dialogs/supply/dcinstellingen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
@@ -24,13 +25,14 @@ void Tkabelu1_form::bouw_gids() {
   P_gids_voortgang_achtergrond = paneel(g, "P_gids_voortgang_achtergrond", 44, 57, 8, 438, 2991613);
   P_gids_voortgang = paneel(P_gids_voortgang_achtergrond, "P_gids_voortgang", 0, 1, 8, 415, 12180735);
   auto stap = [g](const char* naam, int links, int boven) {
-    auto* c = maak<QCheckBox>(g, naam, links, boven, 320, 18);
+    // A step reaches to the panel's right margin, at least 320 wide.
+    auto* c = maak<QCheckBox>(g, naam, links, boven, std::max(320, 406 - links), 18);
     return c;
   };
   CbB_gids_belastingtype = stap("CbB_gids_belastingtype", 66, 60);
-  RB_gids_3fase = maak<QRadioButton>(g, "RB_gids_3fase", 100, 79, 66, 18);
-  RB_gids_1fase = maak<QRadioButton>(g, "RB_gids_1fase", 168, 79, 70, 18);
-  RB_gids_DC = maak<QRadioButton>(g, "RB_gids_DC", 240, 79, 60, 18);
+  RB_gids_3fase = maak<QRadioButton>(g, "RB_gids_3fase", 100, 79, 74, 18);
+  RB_gids_1fase = maak<QRadioButton>(g, "RB_gids_1fase", 176, 79, 72, 18);
+  RB_gids_DC = maak<QRadioButton>(g, "RB_gids_DC", 250, 79, 60, 18);
   // The three buttons exclude each other by code, not by a button group.
   for (QRadioButton* r : {RB_gids_3fase, RB_gids_1fase, RB_gids_DC}) r->setAutoExclusive(false);
   CB_gids_KW_of_nom_stroom = stap("CB_gids_KW_of_nom_stroom", 100, 99);
@@ -55,7 +57,7 @@ void Tkabelu1_form::bouw_gids() {
   B_gids_sluiten = knop(g, "B_gids_sluiten", QString(), 180, 515, 75, 25);
   B_gids_sluiten->setEnabled(false);
   L_gids_ukuntditpanelverplaatsenmetdemuis =
-      label(g, "L_gids_ukuntditpanelverplaatsenmetdemuis", 223, 540, 200, 12);
+      label(g, "L_gids_ukuntditpanelverplaatsenmetdemuis", 163, 540, 260, 12);
   L_gids_ukuntditpanelverplaatsenmetdemuis->setAlignment(Qt::AlignRight);
   P_gids_lokatieaanduiding = paneel(this, "P_gids_lokatieaanduiding", 0, 0, 125, 11, 0x0000FF);
   P_gids_lokatieaanduiding->hide();

@@ -10,7 +10,7 @@
 #include "app/berekening.h"
 #include "app/hints.h"
 #include "app/kabelu1_form.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/platform.h"
 
 using namespace kabelu1;

@@ -232,7 +232,7 @@ void wijzig_milliken(bool aan) {
     const QString w = v.CbB_edit1.text.trimmed();
     meld(melding_fout,
          {"Geef een correcte Ks-waarde tussen 0 en 1 op, in plaats van " + w + ".", QString(),
-          "Please enter a corrent Ks value between 0 and 1, in stead of " + w + ".", QString(),
+          "Please enter a correct Ks value between 0 and 1, instead of " + w + ".", QString(),
           "Bitte geben Sie einen korrekten Ks-Wert zwischen 0 und 1 ein, statt " + w + ".", QString()});
     return;
   }

@@ -3,7 +3,7 @@
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_kabel.h"
 #include "app/kabelu1_meldhulp.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/register.h"

@@ -6,7 +6,7 @@
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_legging.h"
 #include "app/kabelu1_meldhulp.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/getallen.h"
 #include "common/infoplaatje.h"
 #include "common/instellingen.h"
@@ -533,7 +533,7 @@ void Tkabelu1_form::B_kabel_legwijze_wizardClick() {
 }
 
 void Tkabelu1_form::B_kabel_legwijze_plaatjeClick() {
-  toon_plaatje(QStringLiteral("Legwijzen"), QStringLiteral("Layment"), QStringLiteral("Verlegerart"),
+  toon_plaatje(QStringLiteral("Legwijzen"), QStringLiteral("Laying methods"), QStringLiteral("Verlegerart"),
                helpmap + QStringLiteral("/Legwijzen.png"), 0);
 }
 

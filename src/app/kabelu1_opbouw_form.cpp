@@ -1,7 +1,7 @@
 #include <QPixmap>
 
 #include "app/kabelu1_invoer.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "common/instellingen.h"
 
 namespace kabelu1 {

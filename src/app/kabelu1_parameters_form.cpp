@@ -4,7 +4,7 @@
 #include "app/berekening.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_legging.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "dialogs/cable/wizard_toepassing.h"
 #include "dialogs/supply/wizard_pvkeuze.h"
 #include "model/modules.h"

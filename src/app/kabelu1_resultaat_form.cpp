@@ -14,7 +14,7 @@
 #include "app/kabelu1_aanloop.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_hints_form.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "app/kabelu1_tekening_form.h"
 #include "app/print_kabel.h"
 #include "app/rekenweergave.h"
@@ -157,6 +157,7 @@ void Tkabelu1_form::bouw_resultaat() {
 
 void Tkabelu1_form::B_calculateClick() {
   if (!B_calculate->isEnabled()) return;
+  leg_getypte_wijziging_vast();
   B_calculate->setEnabled(false);
   QApplication::restoreOverrideCursor();
   toon_starthier();
@@ -225,6 +226,8 @@ void Tkabelu1_form::toon_rekenweergave() {
 }
 
 void Tkabelu1_form::IMG_undoClick() {
+  // What was typed last is a step of its own: undo takes it back first.
+  leg_getypte_wijziging_vast();
   herstel_uit_historie(undo_pagina_enkel);
   toon_info_alle_velden(false, 3);
   toon_alle_invoergroepen();

@@ -4,7 +4,7 @@
 #include <QGroupBox>
 
 #include "app/kabelu1_form.h"
-#include "app/kabelu1_opbouw.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "dialogs/tools/omrekentool.h"
 #include "common/shell.h"
 #include "dialogs/tools/rekenmachine.h"
@@ -59,7 +59,8 @@ void Tkabelu1_form::bouw_tools() {
   zet_kleuren(E_rekenmachine_result1, 0xFF00FF, 0);
   E_rekenmachine_result1->setText(QStringLiteral("0"));
   L_rekenmachine_ukuntditpanelverplaatsenmetdemuis =
-      label(r, "L_rekenmachine_ukuntditpanelverplaatsenmetdemuis", 148, 63, 180, 12);
+      label(r, "L_rekenmachine_ukuntditpanelverplaatsenmetdemuis", 88, 63, 240, 12);
+  L_rekenmachine_ukuntditpanelverplaatsenmetdemuis->setAlignment(Qt::AlignRight);
   IMG_close_rekenmachine = label(r, "IMG_close_rekenmachine", 321, 1, 13, 14);
   IMG_close_rekenmachine->setText(QStringLiteral("✕"));
   verbind_tools();

@@ -14,6 +14,7 @@
 #include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
+#include "model/veiligheid_opzoeken.h"
 #include "texts/kabelsamenvatting.h"
 
 void kies_kastbedrading_type(lijst2& k) {
@@ -103,7 +104,9 @@ Kastbedrading bereken_kastbedrading() {
     uit.temperatuur_eenheid = QStringLiteral("°F");
   }
 
-  d.th_bev = 1;
+  // The wiring is checked with a thermal setting where the device has one; a fuse keeps the user's
+  // choice, so that the check does not report a setting the form and the report do not show.
+  if (!is_veiligheid_zekering(d)) d.th_bev = 1;
   lijst2 k_route2 = k;
   check_invoer(1, 17, QString(), c, k, k_route2, d, d_serie, false, false);
 

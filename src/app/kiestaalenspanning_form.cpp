@@ -5,9 +5,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/about.h"
 #include "app/eerste_keer.h"
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
@@ -22,7 +24,7 @@ TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarant
   setModal(true);
   setFont(qt_font(QStringLiteral("Arial"), 9));
   zet_achtergrond(this, 0x00FFFFFF);
-  setFixedSize(schaal(470), schaal(210));
+  setFixedSize(schaal(470), schaal(410));
   setWindowTitle(QStringLiteral("   Language"));
 
   L_kies_taal = maak_op<QLabel>(this, "L_kies_taal", 16, 16, 260, 16);
@@ -40,6 +42,11 @@ TKiestaalenspanning_en_tonengarantie_al_form::TKiestaalenspanning_en_tonengarant
   B_cancel = maak_op<QPushButton>(this, "B_cancel", 240, 166, 110, 27);
   B_close->setAutoDefault(false);
   B_cancel->setAutoDefault(false);
+  Memo1 = maak_op<QPlainTextEdit>(this, "Memo1", 16, 204, 438, 190);
+  Memo1->setReadOnly(true);
+  // The conditions keep their own lines; a long one scrolls sideways rather than breaking in two.
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setPlainText(lees_voorwaarden());
 
   connect(CbB_kies_taal, &QComboBox::activated, this, &TKiestaalenspanning_en_tonengarantie_al_form::CbB_kies_taalChange);
   connect(E_Unet, &QLineEdit::textChanged, this, &TKiestaalenspanning_en_tonengarantie_al_form::E_UnetChange);

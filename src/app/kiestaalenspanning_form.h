@@ -5,6 +5,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class TKiestaalenspanning_en_tonengarantie_al_form : public QDialog {
@@ -21,6 +22,8 @@ class TKiestaalenspanning_en_tonengarantie_al_form : public QDialog {
   QLabel* L_land;
   QComboBox* CbB_land;
   QPushButton *B_close, *B_cancel;
+  // The conditions of use that "Disagree" refers to, below the rows.
+  QPlainTextEdit* Memo1;
 
   // Back to its first state: only the language row, "400" and "50" filled in.
   void begin();

@@ -159,7 +159,7 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
     w().zet_meer("Label042", kies_taal(QStringLiteral("Startstroom (x "), QStringLiteral("Startingcurrent (x "),
                                        QStringLiteral("Startstrom (x ")) +
                                  zet_decimaalteken(QStringLiteral("%1").arg(verhouding, 4, 'f', 1)) +
-                                 QStringLiteral(" In)"));
+                                 QStringLiteral(" Ib)"));
     w().zet_meer("E_resultaat_stroom_ia", F(bereken_aanloopstroom(4044, v, c), true, false));
   } else {
     w().zet_meer("Label042", kies_taal(QStringLiteral("Start stroom "), QStringLiteral("Starting current "),

@@ -1,5 +1,6 @@
 #include "app/meldingen_tips.h"
 
+#include <QUrl>
 #include <initializer_list>
 
 #include "app/hoofdvenster.h"
@@ -7,6 +8,7 @@
 #include "common/melding.h"
 #include "common/register.h"
 #include "common/shell.h"
+#include "common/woorden.h"
 #include "help/helpinfo.h"
 #include "model/gedeelde_waarden.h"
 #include "model/meldingvlaggen.h"
@@ -143,9 +145,19 @@ void open_handleiding() {
 }
 
 QString geef_website(int taal) {
-  static const char* const adressen[3] = {"https://ampora.example/nl/", "https://ampora.example/en/",
-                                          "https://ampora.example/de/"};
-  return taal >= 0 && taal <= 2 ? QString::fromLatin1(adressen[taal]) : QString();
+  (void)taal;  // one address for every language, as the user set it
+  const QString adres = lees_registry_string(registersleutel, QStringLiteral("website")).trimmed();
+  // Only a web address is opened: the setting never starts a program or opens a local file.
+  const QUrl url(adres, QUrl::StrictMode);
+  const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
+                   !url.host().isEmpty();
+  return web ? adres : QString();
+}
+
+QString geef_website_hint() {
+  return kies_taal(QStringLiteral("Geen website-adres ingesteld (instelling \"website\")"),
+                   QStringLiteral("No website address set (setting \"website\")"),
+                   QStringLiteral("Keine Website-Adresse eingestellt (Einstellung \"website\")"));
 }
 
 void open_website() {

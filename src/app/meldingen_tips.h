@@ -18,5 +18,8 @@ void zoek_in_help();
 // The manual of the current language from the Help folder; languages without one open the folder.
 QString geef_handleiding_pad();
 void open_handleiding();
+// The web address of the setting "website" (empty by default); only an http or https address counts.
 QString geef_website(int taal);
+// Why the website item is off when no address is set, in the current language.
+QString geef_website_hint();
 void open_website();

@@ -83,6 +83,7 @@ void kies_taal(int taal) {
   taal_index = taal;
   taal_berekening = taal;
   zet_schermteksten_taal(-1);
+  roep(vensterkoppelingen.toon_in_nieuwe_taal);
   zet_taalmenu();
   zet_menu_enabled(true, true);
   // Every switch restores the captions the texts emptied.

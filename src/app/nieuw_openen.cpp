@@ -134,6 +134,8 @@ bool laad_berekening(const QString& map_in, const QString& naam_in, double fract
       open_notitieblok2(false, getoond_tip_015);
     }
     notities_gewijzigd = false;
+    // The file now heads the recent-files list: both menus show it at once.
+    vul_lastfiles_menu(registersleutel, 20);
     roep(vensterkoppelingen.toon_alle_invoergroepen);
     zet_taalmenu();
   }

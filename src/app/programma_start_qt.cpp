@@ -52,9 +52,9 @@
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 #include "model/undo.h"
+#include "app/kabelprinterinfo_al_form.h"
 #include "dialogs/protection/electronictrip_form.h"
 #include "dialogs/protection/veiligheidgegevens_form.h"
-#include "report/kabelprinterinfo_al_form.h"
 #include "texts/schermteksten.h"
 #include "ui/taalwissel_qt.h"
 
@@ -82,22 +82,24 @@ void plaats_op_scherm(Tkabelmnu_form& hoofd) {
 }
 
 // A project named on the command line is opened and calculated; one that cannot be read leaves the start-up
-// without a file.
-void open_bestand_uit_parameters() {
+// without a file. True when a project was opened.
+bool open_bestand_uit_parameters() {
   const QString map = bestand_map, naam = bestand_naam;
   if (haal_bestand_uit_parameters(1)) {
     if (laad_berekening(bestand_map, bestand_naam, 1)) {
       herbereken_huidig_scherm();
+      return true;
     } else {
       bestand_map = map;
       bestand_naam = naam;
       zet_captions(QString(), bestand_naam);
     }
-    return;
+    return false;
   }
   // The closing progress window only shows the start-up ending; it no longer keeps the user waiting.
   toon_splash(QStringLiteral("Einde opstarten"), QStringLiteral("Ending launch"), QStringLiteral("Ende starten"), 0, 1);
   sluit_splash();
+  return false;
 }
 
 }  // namespace
@@ -201,7 +203,14 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   if (melden != QStringLiteral("ja") && melden != QStringLiteral("nee"))
     schrijf_registry_string(registersleutel, QStringLiteral("updatemelden"), QStringLiteral("ja"));
 
-  open_bestand_uit_parameters();
+  // What the start-up still shows (a project's notices, the about box, the F1 tip) appears over the main
+  // window, never over an empty screen.
+  hoofd->show();
+  if (!open_bestand_uit_parameters()) {
+    // Nothing calculated yet: the file commands and Exit are there, printing waits for a result.
+    hoofd->zet_menu_enabled(true, true);
+    hoofd->zet_print_enabled(0);
+  }
   platform().zet_wachtcursor(false);
   if (is_normale_start() && toon_about_bij_start) toon_about(true);
   toon_tip_f1_toets();
@@ -210,7 +219,6 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   roep(vensterkoppelingen.toon_alle_invoergroepen);
   roep(vensterkoppelingen.toon_info_alle_velden, false, 0);
   platform().zet_wachtcursor(false);
-  hoofd->show();
   if (hoofd->berekeningsform()) hoofd->berekeningsform()->show();
   invoer_actief = true;
   return hoofd;
@@ -243,6 +251,8 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   Vensterkoppelingen& k = vensterkoppelingen;
   k.bereken = [p] { if (p) p->B_calculateClick(); };
   k.toon_alle_invoergroepen = [p] { if (p) p->toon_alle_invoergroepen(); };
+  k.toon_in_nieuwe_taal = [p] { if (p) p->toon_in_nieuwe_taal(); };
+  k.help_onder_muis = [p] { return p && p->isVisible() && p->help_onder_muis(); };
   k.toon_gids_volgende_stap = [p] { if (p) p->toon_gids_volgende_stap(); };
   k.zet_resultaatknoppen_enabled = [p](bool aan) { if (p) p->zet_resultaatknoppen_enabled(aan); };
   k.zet_berekenknop_enabled = [p](bool aan) { if (p) p->B_calculate->setEnabled(aan); };

@@ -46,7 +46,9 @@ bool vraag_zoom(int procent, int nieuw) {
     w[t][2] = QString::fromUtf8(v.w3);
   }
   const QString p = QString::number(procent);
-  const QString s = lees_registry_string(registersleutel, QStringLiteral("gezoomed_aantalkeren"));
+  // Nothing recorded yet counts as no step.
+  QString s = lees_registry_string(registersleutel, QStringLiteral("gezoomed_aantalkeren")).trimmed();
+  if (s.isEmpty()) s = QStringLiteral("0");
   const QString n = QString::number(nieuw);
   const QChar cr = QLatin1Char('\n');
   MeldingArgs m;
@@ -63,10 +65,8 @@ bool vraag_zoom(int procent, int nieuw) {
                     QStringLiteral(" %.") + cr +
                     QStringLiteral(" (The main menu is but the only one that is not ") + w[1][0] + QLatin1Char('.'),
                 QStringLiteral("Do you want to record this ") + w[1][1] +
-                    QStringLiteral(" so that it will be applied the next time you start the program?(recorded is "
-                                   "now ") +
-                    s + QStringLiteral(" steps zoomed, en will be set to ") + n +
-                    QStringLiteral(" when chosen recorded)")};
+                    QStringLiteral(" so that it will be applied the next time you start the program? (recorded now: ") +
+                    s + QStringLiteral(" zoom steps; after recording: ") + n + QStringLiteral(")")};
   m.tekst[2] = {QStringLiteral("Alle Berechnungsblätter werden jetzt mit ") + p + QStringLiteral("% ") + w[2][0] +
                     QLatin1Char('.') + cr +
                     QStringLiteral("(Das Hauptmenü ist übrigens das einzige, das jedoch nicht ") + w[2][0] +

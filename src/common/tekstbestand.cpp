@@ -295,7 +295,7 @@ bool check_bestandsversie(TekstBestand& f, const QString& naam, int versie, bool
                  QStringLiteral("Verkeerde versie (") + regel + QStringLiteral(" in plaats van ") + v +
                      QStringLiteral(") van het bestand: "),
                  naam,
-                 QStringLiteral("Wrong version (") + regel + QStringLiteral(" in stead of ") + v +
+                 QStringLiteral("Wrong version (") + regel + QStringLiteral(" instead of ") + v +
                      QStringLiteral(") of the file: "),
                  naam,
                  QStringLiteral("Falscher version (") + regel + QStringLiteral(" statt ") + v +

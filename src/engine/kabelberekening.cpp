@@ -470,7 +470,11 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
 
   kabel.Spanning_op_de_nul = bereken_asymmetrie_stroom(circuit, kabel, circuit.nom_stroom,
                                                        kabel.kbl_R + R_voor, kabel.kbl_XL + X_voor, false);
-  kabel.Stroom_door_de_nul = geef_asymmetrie_spanning(circuit.nom_stroom, circuit.asymmetrie);
+  // A single-phase or DC circuit returns its whole load current through the neutral; only a three-phase
+  // one carries just the unbalance.
+  kabel.Stroom_door_de_nul = circuit.fasen_is_3 && circuit.acdc_is_ac
+                                 ? geef_asymmetrie_spanning(circuit.nom_stroom, circuit.asymmetrie)
+                                 : circuit.nom_stroom;
 
   advies(rs);
   if (!afbreken) {

@@ -446,7 +446,7 @@ const std::vector<HelpOnderwerp>& helponderwerpen_algemeen() {
       {"general.zero_crossing", "nuldoorgang van de stroom", "current zero crossing", "Stromnulldurchgang"},
       {"general.zsi", "zone selectiviteit (ZSI)", "zone selective interlocking (ZSI)",
        "zonenselektive Verriegelung (ZSI)"},
-      {"general.zwerfstromen", "zwerfstromen en lekstromen", "stray currents and leakkage currents",
+      {"general.zwerfstromen", "zwerfstromen en lekstromen", "stray currents and leakage currents",
        "Streuströme und Ableitströme",
        "DC-DC-converter-geisoleerd.jpg;Zwerfstroom-PV.png;Zwerfstroom-trein.png"},
   };

@@ -4,7 +4,7 @@
 // notice's help button opens the help on that control. The routines are rows of tables
 // (help/helpverwijzing_tabel.h) that zet_helpverwijzing applies by name; the named functions below
 // are the entry points other code calls. Those that take records are in
-// help/helpverwijzingen_records.h.
+// app/helpverwijzingen_records.h.
 #include <QString>
 
 // What the routines whose list depends on the records need to know of them.

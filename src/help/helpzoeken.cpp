@@ -60,17 +60,34 @@ void zoek_in_helptekst() {
 void help_B_zoekClick() {
   HelpVenster& f = tovuhelp_form;
   platform().zet_wachtcursor(true);
-  // The row is laid out from the search button's designed place: box, button, Next.
-  f.CbB_zoek_Left = help_zoekknop_links - f.CbB_zoek_Width - 20;
-  f.B_zoek_Left = f.CbB_zoek_Left + f.CbB_zoek_Width + 5;
-  f.B_zoeknext_Left = f.B_zoek_Left + f.B_zoek_Width + 5;
+  // Box, button and Next fill the room between Close and All (designed places), never over either.
+  constexpr int sluiten_rechts = 255 + 129, alles_links = 650, tussen = 5;
+  f.B_zoeknext_Left = alles_links - tussen - 63;
+  f.B_zoek_Left = f.B_zoeknext_Left - tussen - f.B_zoek_Width;
+  f.CbB_zoek_Left = sluiten_rechts + tussen;
+  f.CbB_zoek_Width = f.B_zoek_Left - tussen - f.CbB_zoek_Left;
   if (!f.CbB_zoek_Visible) {
     f.CbB_zoek_Visible = true;
     f.focus = HelpFocus::zoekvak;
   } else {
     zoekpositie = 0;
     zoek_in_helptekst();
-    if (zoekpositie > 0) f.B_zoeknext_Visible = true;
+    if (zoekpositie > 0) {
+      f.B_zoeknext_Visible = true;
+    } else if (!f.CbB_zoek_Text.trimmed().isEmpty()) {
+      // Nothing on this page: say so, as Next does at the end of the text.
+      f.B_zoeknext_Visible = false;
+      f.CbB_zoek_Color = kleur_rood;
+      helpweergave().bijwerken();
+      platform().zet_wachtcursor(false);
+      toon_melding(melding_waarschuwing, QString(), QStringLiteral("Niets gevonden op deze pagina"),
+                   QStringLiteral("Met [Alles] kunt u in alle helpteksten zoeken."),
+                   QStringLiteral("Nothing found on this page"),
+                   QStringLiteral("With [All] you can search all help texts."),
+                   QStringLiteral("Nichts gefunden auf dieser Seite"),
+                   QStringLiteral("Mit [Alles] können Sie in allen Hilfetexten suchen."));
+      f.CbB_zoek_Color = kleur_lichtgeel;
+    }
   }
   platform().zet_wachtcursor(false);
 }
@@ -168,7 +185,13 @@ void kies_zie_ook() {
   const int regel = helpweergave().kies_zie_ook();
   if (regel < 0 || regel >= help_max_zie_ook) return;
   lijstinfoHelp& h = helpinfo;
-  const ZieOok gekozen = h.zie_ook[regel + 1];
+  // The list holds only the topics with a caption: its line is the regel-th of those, whatever gaps lie
+  // between them.
+  int plaats = 1;
+  for (int gezien = -1; plaats <= help_max_zie_ook; ++plaats)
+    if (help_gezet(h.zie_ook[plaats].visible) && ++gezien == regel) break;
+  if (plaats > help_max_zie_ook || h.zie_ook[plaats].link.isEmpty()) return;
+  const ZieOok gekozen = h.zie_ook[plaats];
   h.item_tag = gekozen.link;
   h.item_omschr = gekozen.visible;
   for (ZieOok& z : h.zie_ook) z.visible.clear();

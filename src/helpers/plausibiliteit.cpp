@@ -170,7 +170,7 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
                      QStringLiteral(" °C in plaats van -30 °C."),
                  advies_nl,
                  QStringLiteral("The calculated cable core temperature is too low, namely ") + T +
-                     QStringLiteral(" °C in stead of -30 °C."),
+                     QStringLiteral(" °C instead of -30 °C."),
                  advies_en,
                  QStringLiteral("Die berechnete Kabeltemperatur ist zu niedrig, nämlich ") + T +
                      QStringLiteral(" °C statt -30 °C."),
@@ -195,7 +195,7 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
             QStringLiteral(" °C in plaats van ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_nl,
         QStringLiteral("The calculated cable core temperature is very high, namely ") + T +
-            QStringLiteral(" °C in stead of ") + tmax + QStringLiteral("°C."),
+            QStringLiteral(" °C instead of ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_en,
         QStringLiteral("Die berechnete Kabeltemperatur ist sehr hoch, nämlich ") + T +
             QStringLiteral(" °C statt ") + tmax + QStringLiteral("°C."),

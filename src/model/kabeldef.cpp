@@ -30,7 +30,7 @@ void toon_versiemelding(const QString& naam, const QString& gelezen) {
           QStringLiteral(" in Kabel.def versus ") + slot,
       QStringLiteral("  of u heb op een ander account aangemeld in (administrator/UAC)!"),
       QStringLiteral("Wrong version of the defintionfile ") + q +
-          QStringLiteral(" in Kabel.def in stead of ") + slot,
+          QStringLiteral(" in Kabel.def instead of ") + slot,
       QStringLiteral("  or you changed in the  account level (administrator/UAC)!"),
       QStringLiteral("Falscher Version von der Definitiondatei ") + q + QStringLiteral(" Kabel.def statt ") +
           slot,

@@ -91,11 +91,11 @@ void toon_land_meldingen() {
         QString(),
         QStringLiteral(
             "You have set a country. A possible restriction to a standard, set by you, is now being "
-            "expelled"),
+            "switched off."),
         QString(),
         QStringLiteral(
             "Sie haben ein Land festgelegt. Eine mögliche durch Sie eingestellte Einschränkung einer "
-            "Norm wird jetzt umgesetzt"),
+            "Norm wird jetzt aufgehoben."),
         QString(), QString(), QStringLiteral("niet meer tonen"), QString(), 1);
     if (antwoord == melding_knop2) getoond_melding_land_norm = 1;
   }

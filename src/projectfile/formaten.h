@@ -12,7 +12,7 @@ struct Projectformaat {
   int nummer;            // the number on line 1
   int nummer_na_laden;   // the three-digit number the conversions receive (400 for 40)
   bool met_versietekst;  // the file holds the writer's version text on line 2
-  Formaatlezer lezer;    // nullptr: files of this format cannot be read yet
+  Formaatlezer lezer;
 };
 
 const std::vector<Projectformaat>& projectformaten();

@@ -19,7 +19,6 @@
 #include "projectfile/catalogi.h"
 #include "projectfile/conversies.h"
 #include "projectfile/formaten.h"
-#include "projectfile/koppelingen.h"
 #include "projectfile/projectbestand.h"
 #include "projectfile/projectgegevens.h"
 #include "projectfile/projectindeling.h"
@@ -176,8 +175,6 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
   }
   const QString pad = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
   zet_in_recente_bestanden(registersleutel, map, naam, QStringLiteral("amx"));
-  if (projectbestand_koppelingen.vul_lastfiles_menu)
-    projectbestand_koppelingen.vul_lastfiles_menu(registersleutel, 20);
   zet_in_windows_recent(pad);
   vraag_tips_weer_tonen();
   const int taal = std::clamp(taal_index, 0, 5);
@@ -287,40 +284,28 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
     return true;
   }
 
-  const QString gelezen = eerste;
-  const QString v = QString::number(projectbestand_formaat);
-  if (formaat && !formaat->lezer) {
-    // Formats whose reader is not in the program yet: say so and change nothing.
-    const QString n = QString::number(formaat->nummer);
-    toon_melding(melding_waarschuwing, QString(),
-                 QStringLiteral("Berekeningsbestanden van formaat ") + n +
-                     QStringLiteral(" kunnen nog niet worden ingeladen; er is niets gewijzigd."),
-                 pad,
-                 QStringLiteral("Calculation files of format ") + n +
-                     QStringLiteral(" cannot be loaded yet; nothing has been changed."),
-                 pad,
-                 QStringLiteral("Berechnungsdateien im Format ") + n +
-                     QStringLiteral(" können noch nicht geladen werden; es wurde nichts geändert."),
-                 pad);
+  if (!formaat) {
+    // Not a project file of any format (an empty file, a damaged or foreign first line): one error that
+    // names the line, as for any other refused line.
+    LeesFout f;
+    f.soort = LeesFoutSoort::geen_formaat;
+    f.regel = 1;
+    f.gelezen = eerste.left(60);
+    toon_leesfout(f, pad);
     return false;
   }
+  const QString gelezen = eerste;
+  const QString v = QString::number(projectbestand_formaat);
   toon_melding(melding_info, QString(),
                QStringLiteral("Verkeerde versie (") + gelezen + QStringLiteral(" in plaats van ") + v +
                    QStringLiteral(") van het bestand: "),
                pad,
-               QStringLiteral("Wrong version (") + gelezen + QStringLiteral(" in stead of ") + v +
+               QStringLiteral("Wrong version (") + gelezen + QStringLiteral(" instead of ") + v +
                    QStringLiteral(") of the file: "),
                pad,
                QStringLiteral("Falscher version (") + gelezen + QStringLiteral(" statt ") + v +
                    QStringLiteral(") von die Datei: "),
                pad);
-  if (!formaat) {
-    toon_melding(melding_fout, QString(), QStringLiteral("geen oude versie module gevonden."),
-                 QStringLiteral("Converteren is niet mogelijk"), QStringLiteral("Wrong version number.,"),
-                 QStringLiteral("Converting not possible."), QStringLiteral("Kein alte Version gefunden."),
-                 QString());
-    return false;
-  }
   if (toon_melding(melding_info, QString(),
                    QStringLiteral("Programma probeert te converteren van een vorige versie.."), QString(),
                    QStringLiteral("Program tries to convert from previous versions.."), QString(),

@@ -370,6 +370,17 @@ void toon_leesfout(const LeesFout& f, const QString& pad) {
       de = QStringLiteral("Zeile ") + n + QStringLiteral(": der Wert ") + f.gelezen +
            QStringLiteral(" liegt außerhalb ") + f.verwacht + QLatin1Char('.');
       break;
+    case LeesFoutSoort::geen_formaat:
+      if (f.gelezen.trimmed().isEmpty()) {
+        nl = QStringLiteral("Regel 1: het bestand is leeg of begint zonder formaatnummer.");
+        en = QStringLiteral("Line 1: the file is empty or starts without a format number.");
+        de = QStringLiteral("Zeile 1: die Datei ist leer oder beginnt ohne Formatnummer.");
+      } else {
+        nl = QStringLiteral("Regel 1: geen formaat van een berekeningsbestand: ") + g;
+        en = QStringLiteral("Line 1: not a format of a calculation file: ") + g;
+        de = QStringLiteral("Zeile 1: kein Format einer Berechnungsdatei: ") + g;
+      }
+      break;
     case LeesFoutSoort::onleesbaar:
     case LeesFoutSoort::geen:
       nl = QStringLiteral("Regel ") + n + QStringLiteral(": onleesbaar: ") + g;

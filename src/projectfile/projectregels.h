@@ -58,7 +58,8 @@ enum class LeesFoutSoort {
   verkeerde_regel,
   buiten_bereik,
   onleesbaar,
-  geen_boolean
+  geen_boolean,
+  geen_formaat  // the first line names no project-file format
 };
 
 struct LeesFout {

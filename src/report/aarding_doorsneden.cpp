@@ -23,7 +23,7 @@ constexpr Teksten6 aardleiding = {u"Aardleiding (elektrode ─> HAR)", u"Earthco
 constexpr Teksten6 motorkabel = {u"Beschermingsleiding motorkabel",   u"Protective conductor, motor cable",
                                  u"Schutzleiter, Motorkabel",         u"Conducteur de protection, câble moteur",
                                  u"Conductor de protección, cable motor", u"Защитный проводник, кабель двигателя"};
-constexpr Teksten6 losse_draad = {u"Beschermingsleiding losse draad",     u"Protective conductor, seperate wire",
+constexpr Teksten6 losse_draad = {u"Beschermingsleiding losse draad",     u"Protective conductor, separate wire",
                                   u"Schutzleiter, separater Draht",       u"Conducteur de protection, fil séparé",
                                   u"Conductor de protección, hilo aparte", u"Защитный проводник, отдельный провод"};
 constexpr Teksten6 vereffening = {u"vereffening aangesloten op de HAR", u"Bonding conductor",

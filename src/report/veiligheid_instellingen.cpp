@@ -25,9 +25,9 @@ constexpr Teksten6 tijd_multiplier = {u"Tijd multiplier",          u"Time multip
                                       u"Zeitmultiplikator",        u"Multiplicateur de temps",
                                       u"Multiplicador de tiempo",  u"Time multiplier"};
 constexpr Teksten6 constante_k = {u"Constante K", u"Constant K", u"Konstante K", u"Constante K", u"Constante K"};
-constexpr Teksten6 aardlek = {u"Aardlek detektie",           u"Earth leakkage detection",
+constexpr Teksten6 aardlek = {u"Aardlek detektie",           u"Earth leakage detection",
                               u"Fehlerstromerkennung",       u"Détection de fuite à la terre",
-                              u"Detección de fuga a tierra", u"Earth leakkage detection"};
+                              u"Detección de fuga a tierra", u"Earth leakage detection"};
 constexpr Teksten6 inwendig = {u"Inwendige weerstand beveiliging",     u"Internal resistance protection device",
                                u"Innenwiderstand Schutzeinrichtung",    u"Résistance interne du dispositif",
                                u"Resistencia interna del dispositivo",  u"Internal resistance protection device"};

@@ -15,7 +15,7 @@
 
 #include "common/instellingen.h"
 #include "common/presenter.h"
-#include "help/helphaak_qt.h"
+#include "ui/helphaak_qt.h"
 #include "help/helpverwijzingen.h"
 #include "help/infotekst.h"
 #include "qt_presenter.h"
@@ -94,18 +94,18 @@ Ttovuhelpzieook_form::Ttovuhelpzieook_form(QWidget* parent) : QDialog(parent) {
   ListBox1->setFont(qt_font(QStringLiteral("Arial"), 11));
   // A choice by click, Enter or the arrow keys closes the picker with that line. Only the user's
   // own moves count: the list also sets a current line itself when it gets the focus.
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { kies_regel(ListBox1->row(i)); });
-  connect(ListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { kies_regel(ListBox1->row(i)); });
+  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { ListBox1Click(ListBox1->row(i)); });
+  connect(ListBox1, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) { ListBox1Click(ListBox1->row(i)); });
   connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int rij) {
     if (!toets_beweging_) return;
     toets_beweging_ = false;
-    kies_regel(rij);
+    ListBox1Click(rij);
   });
   ListBox1->installEventFilter(this);
   resize(schaal(797), schaal(554));
 }
 
-void Ttovuhelpzieook_form::kies_regel(int regel) {
+void Ttovuhelpzieook_form::ListBox1Click(int regel) {
   if (regel < 0) return;
   gekozen_ = regel;
   accept();
@@ -213,9 +213,9 @@ Ttovuhelp_form::Ttovuhelp_form(QWidget* parent) : QDialog(parent) {
     });
   };
   handler(B_terug, help_B_terugClick);
-  handler(B_zie_ook, ::kies_zie_ook);
+  connect(B_zie_ook, &QPushButton::clicked, this, [this] { B_zie_ookClick(); });
   handler(B_alles, help_B_allesClick);
-  handler(B_Abbreviations, help_B_AbbreviationsClick);
+  connect(B_Abbreviations, &QPushButton::clicked, this, [this] { B_AbbreviationsClick(); });
   handler(B_zoek, help_B_zoekClick);
   handler(B_zoeknext, help_B_zoeknextClick);
   connect(CbB_zoek, &QComboBox::editTextChanged, this, [this](const QString& t) {
@@ -255,6 +255,16 @@ void Ttovuhelp_form::zet_schermteksten(int taal) {
 
 void Ttovuhelp_form::B_closeClick() {
   if (auto* qt = dynamic_cast<QtPresenter*>(&presenter())) qt->tovuinfoplaatje_form().close();
+}
+
+void Ttovuhelp_form::B_zie_ookClick() {
+  ::kies_zie_ook();
+  na_actie();
+}
+
+void Ttovuhelp_form::B_AbbreviationsClick() {
+  help_B_AbbreviationsClick();
+  na_actie();
 }
 
 void Ttovuhelp_form::schik_onderbalk() {

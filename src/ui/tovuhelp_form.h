@@ -25,12 +25,14 @@ class Ttovuhelpzieook_form : public QDialog {
   QFrame *Panel1, *Panel2, *Panel3, *Panel4;
   QListWidget* ListBox1;
 
+  // A line of the list chosen by click, Enter or the arrow keys closes the picker with it.
+  void ListBox1Click(int regel);
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void kies_regel(int regel);
   int gekozen_ = -1;
   bool toets_beweging_ = false;
 };
@@ -63,6 +65,8 @@ class Ttovuhelp_form : public QDialog, public HelpWeergave {
   Ttovuhelpzieook_form* zieook;
 
   void B_closeClick();
+  void B_zie_ookClick();
+  void B_AbbreviationsClick();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -15,8 +15,10 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/meldingen_tips.h"
 #include "app/zoom.h"
 #include "app_hulp.h"
+#include "../ui/venster_hulp.h"
 #include "projectfile/projectbestand.h"
 #include "ui/csv_instellingen_form.h"
 #include "ui/schermteksten_qt.h"
@@ -188,4 +190,85 @@ TEST_F(Hoofdvenster, MenusAreOffWhileACommandRunsAndTheCountryItemsTickByCode) {
   hoofd->SMNU_land[5]->trigger();  // France
   EXPECT_EQ(land_index, 3);
   for (QAction* a : hoofd->SMNU_land) EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
+}
+
+TEST_F(Hoofdvenster, AProjectOpenedThroughTheFileDialogHeadsBothRecentFilesMenusAtOnce) {
+  enkel_circuit.nom_stroom = 66;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad(QStringLiteral("buiten het menu")), QStringLiteral(".amx"), true));
+  kies_in_dialoog(pad(QStringLiteral("buiten het menu.amx")));
+  hoofd->MNU_Open1->trigger();
+  EXPECT_EQ(bestand_naam, QStringLiteral("buiten het menu"));
+  EXPECT_TRUE(hoofd->MNU_lastfile[1]->isVisible());
+  EXPECT_TRUE(hoofd->MNU_lastfile[1]->text().endsWith(QStringLiteral("buiten het menu.amx")));
+  EXPECT_TRUE(hoofd->PMNU_lastfile[1]->text().endsWith(QStringLiteral("buiten het menu.amx")));
+}
+
+TEST_F(Hoofdvenster, AnEmptyOrForeignFileIsRefusedWithOneErrorNamingTheLine) {
+  struct Geval {
+    QByteArray inhoud;
+    QString reden;
+  };
+  const Geval gevallen[] = {
+      {QByteArray(), QStringLiteral("Line 1: the file is empty or starts without a format number.")},
+      {QByteArray("\x89PNG\r\n\x1a\n"), QStringLiteral("Line 1: not a format of a calculation file: \"\u2030PNG\"")},
+  };
+  for (const Geval& g : gevallen) {
+    QFile f(pad(QStringLiteral("kapot.amx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(g.inhoud);
+    f.close();
+    enkel_circuit.nom_stroom = 12;
+    test_presenter().wis();
+    kies_in_dialoog(pad(QStringLiteral("kapot.amx")));
+    hoofd->SB_open->click();
+    ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+    const OpgenomenMelding& m = test_presenter().meldingen[0];
+    EXPECT_EQ(m.args.soort, melding_fout);
+    EXPECT_TRUE(m.regel(0).startsWith(QStringLiteral("The calculation file is damaged and has not been loaded")));
+    EXPECT_EQ(m.regel(1), g.reden);
+    EXPECT_DOUBLE_EQ(enkel_circuit.nom_stroom, 12);
+  }
+}
+
+TEST_F(Hoofdvenster, ClosingTheGeneralSettingsWithoutAChangeTellsNothingAboutTheCountry) {
+  getoond_melding_land_info = 0;
+  getoond_melding_land_norm = 0;
+  const int land = land_index;
+  // The calculation's language and country are the stored ones: nothing differs and nothing changes.
+  schrijf_taal_in_registry(taal_index);
+  schrijf_registry_string(registersleutel, QStringLiteral("country"), QString::number(land));
+  test_presenter().wis();
+  bij_volgend_venster([](QWidget* w) { kind<QPushButton>(w, "B_close")->click(); });
+  hoofd->MNU_instellingen_algemeen->trigger();
+  EXPECT_EQ(land_index, land);
+  EXPECT_TRUE(test_presenter().meldingen.empty())
+      << test_presenter().meldingen.front().regel(0).toStdString();
+}
+
+TEST_F(Hoofdvenster, TheWebsiteItemIsOffWithAHintUntilAWebAddressIsSet) {
+  struct Geval {
+    const char* adres;
+    bool aan;
+  };
+  for (const Geval& g : {Geval{"", false}, Geval{"file:///etc/passwd", false}, Geval{"https://example.org/ampora", true}}) {
+    schrijf_registry_string(registersleutel, QStringLiteral("website"), QString::fromLatin1(g.adres));
+    emit hoofd->MNU_Help1->aboutToShow();
+    EXPECT_EQ(hoofd->MNU_website1->isEnabled(), g.aan) << g.adres;
+    EXPECT_EQ(hoofd->MNU_website1->toolTip().contains(QStringLiteral("No website address set")), !g.aan) << g.adres;
+  }
+  hoofd->MNU_website1->trigger();
+  ASSERT_FALSE(test_platform().geopend.empty());
+  EXPECT_EQ(test_platform().geopend.back(), QStringLiteral("https://example.org/ampora"));
+}
+
+TEST_F(Hoofdvenster, TheManualOfEveryLanguageIsAPdfBesideTheProgram) {
+  programmamap = QCoreApplication::applicationDirPath();
+  for (int taal = 0; taal < 3; ++taal) {
+    taal_index = taal;
+    QFile pdf(geef_handleiding_pad());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdf.fileName().toStdString();
+    EXPECT_TRUE(pdf.read(5) == "%PDF-") << pdf.fileName().toStdString();
+    EXPECT_GT(pdf.size(), 100 * 1024);  // text and pictures, not an empty page
+  }
+  taal_index = 1;
 }

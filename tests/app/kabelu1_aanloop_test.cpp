@@ -1,4 +1,5 @@
 #include "app/kabelu1_aanloop.h"
+#include "app/kastbedrading.h"
 
 #include "kabelu1_testomgeving.h"
 #include "model/veiligheid_opzoeken.h"
@@ -130,3 +131,15 @@ TEST_F(Aanloop, MotorFieldsFromTheirText) {
 }
 
 }  // namespace
+
+TEST_F(Aanloop, ThePanelWiringOfAFuseCircuitReportsNoThermalSettingTheUserDidNotMake) {
+  const int zekering = zoek_type(true);
+  ASSERT_GT(zekering, 0);
+  enkel_veiligheid.veiligheidtype_volgnr = zekering;
+  enkel_veiligheid.th_bev = 0;
+  getoond_melding_103 = 0;
+  bereken_kastbedrading();
+  for (int m = 0; m < aantal_meldingen(); ++m)
+    EXPECT_FALSE(regel(m, 0).contains(QStringLiteral("thermal is set to 'yes'"))) << regel(m, 0).toStdString();
+  EXPECT_EQ(enkel_veiligheid.th_bev, 0);
+}

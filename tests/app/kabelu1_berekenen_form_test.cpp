@@ -274,3 +274,18 @@ TEST_F(Berekenen, ScreenshotsOfTheFurtherResultsInThreeLanguages) {
 }
 
 }  // namespace
+
+TEST_F(Berekenen, MoreInfoNamesTheDesignCurrentIbAndASinglePhaseNeutralCarriesTheLoadCurrent) {
+  enkel_circuit.fasen_is_3 = false;
+  enkel_circuit.Unet = 230;
+  enkel_circuit.kW = 5;
+  form().toon();
+  klik_bereken();
+  ASSERT_TRUE(form().B_more_info->isEnabled());
+  QTest::mouseClick(form().B_more_info, Qt::LeftButton);
+  EXPECT_EQ(meer().findChild<QLabel*>(QStringLiteral("Label041"))->text(), QStringLiteral("Design current Ib"));
+  const QString In = meer().findChild<QLineEdit*>(QStringLiteral("E_In"))->text();
+  ASSERT_FALSE(In.trimmed().isEmpty());
+  EXPECT_EQ(meer().findChild<QLineEdit*>(QStringLiteral("E_Stroom_door_de_nul"))->text(), In);
+  meer().hide();
+}

@@ -102,7 +102,7 @@ TEST_F(Kabel, MillikenFactorTakesADecimalCommaAndRefusesValuesOutsideTheRange) {
     EXPECT_DOUBLE_EQ(enkel_kabel.millikencompensatie_Ks, 0.62) << t;
   }
   EXPECT_EQ(aantal_meldingen(), 3);
-  EXPECT_TRUE(regel(0, 0).endsWith(QStringLiteral("in stead of 1.2.")));
+  EXPECT_TRUE(regel(0, 0).endsWith(QStringLiteral("instead of 1.2.")));
   WaardeAntwoord a;
   a.teksten[1] = QStringLiteral("0,35");
   test_presenter().antwoord_waarde(a);

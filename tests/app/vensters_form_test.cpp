@@ -96,6 +96,30 @@ TEST_F(EersteKeerVenster, DisagreeEndsTheDialogForGood) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(EersteKeerVenster, TheConditionsThatDisagreeRefersToAreShownInTheDialog) {
+  EXPECT_TRUE(form->Memo1->isVisible());
+  EXPECT_TRUE(form->Memo1->isReadOnly());
+  EXPECT_TRUE(form->Memo1->toPlainText().contains(QStringLiteral("conditions of use")));
+  EXPECT_GT(form->Memo1->geometry().top(), form->B_cancel->geometry().bottom());
+  EXPECT_LE(form->Memo1->geometry().bottom(), form->height());
+}
+
+TEST_F(EersteKeerVenster, ACOrPosixSystemAsksNothingAboutTheLanguageAGermanOneDoes) {
+  for (const int systeem : {geen_systeemtaal, 2}) {
+    systeemtaal_vast = systeem;
+    test_presenter().wis();
+    form->begin();
+    kies_taal(1);  // English
+    form->E_Unet->setText(QStringLiteral("400"));
+    form->E_Hz->setText(QStringLiteral("50"));
+    form->CbB_land->setCurrentIndex(1);
+    emit form->CbB_land->activated(1);
+    test_presenter().antwoord(melding_knop2);  // keep the chosen language
+    form->B_close->click();
+    EXPECT_EQ(test_presenter().meldingen.size(), systeem == 2 ? 1u : 0u) << systeem;
+  }
+}
+
 TEST_F(AppTest, TheAboutBoxShowsReleaseAndCompanyAndFoldsItsConditionsOpenAndShut) {
   Tabout_AL_form about;
   about.vul(true);

@@ -31,7 +31,8 @@ TEST_F(Zoom, TheFirstButtonZoomsAndRemembersTheSecondOnlyZoomsTheThirdCancels) {
   const OpgenomenMelding& vraag = test_presenter().meldingen[0];
   EXPECT_EQ(vraag.knop(0), QStringLiteral("enlarge+record"));
   EXPECT_EQ(vraag.knop(1), QStringLiteral("just enlarge"));
-  EXPECT_TRUE(vraag.regel(1).contains(QStringLiteral("steps zoomed, en will be set to 1")));
+  EXPECT_TRUE(vraag.regel(1).endsWith(QStringLiteral("(recorded now: 0 zoom steps; after recording: 1)")))
+      << vraag.regel(1).toStdString();
 
   test_presenter().antwoord(melding_knop2);
   EXPECT_TRUE(do_zoom(85, true, 2));

@@ -34,7 +34,7 @@ TEST_F(Omrekentool, PowerTypedInRowTwoGivesCurrentImpedanceAndRowOne) {
   EXPECT_NEAR(lees_omrekenwaarde(v.I2), 16.98, 0.05);
   EXPECT_EQ(v.Z2, toon(400 / lees_omrekenwaarde(v.I2) / wortel_drie));
   EXPECT_EQ(v.kw1, QStringLiteral(" 10"));
-  EXPECT_EQ(v.kva1, toon(10 / 0.85, true));
+  EXPECT_EQ(v.kva1, toon(10 / 0.85));
   EXPECT_EQ(v.kw2, QStringLiteral("10"));  // the typed field keeps its text
 }
 
@@ -50,13 +50,13 @@ TEST_F(Omrekentool, EachChangeWorksThroughWhatItAffects) {
   const Geval gevallen[] = {
       // 230 V single-phase, 2 A at cos 1: 0.46 kW.
       {"current", Omrekenveld::I2, {"0", "1", "0", "0", "2", "1", "0"}, eenfase,
-       {toon(0.46, true), "1", toon(0.46), toon(115), "2", "1", toon(0.46)}},
+       {toon(0.46), "1", toon(0.46), toon(115), "2", "1", toon(0.46)}},
       // 20 ohm at 230 V single-phase: 11.5 A; the row-2 kW is not worked out again.
       {"impedance", Omrekenveld::Z2, {"0", "1", "0", "20", "0", "1", "3"}, eenfase,
-       {toon(3, true), "1", "3", "20", toon(11.5, true), "1", "3"}},
+       {toon(3), "1", "3", "20", toon(11.5), "1", "3"}},
       // A DC circuit marked three-phase takes U / Z for the current.
       {"impedance on DC", Omrekenveld::Z2, {"0", "1", "0", "23", "0", "1", "0"}, dc_driefasen,
-       {"0", "1", "0", "23", toon(10, true), "1", "0"}},
+       {"0", "1", "0", "23", toon(10), "1", "0"}},
       // A power factor of 1 is accepted, 1.00001 is not.
       {"power factor 1", Omrekenveld::cos1, {"10", "1", "0", "0", "0", "0,85", "0"}, driefasen,
        {"10", "1", toon(10), toon(400 / (10000 / wortel_drie / 400) / wortel_drie), toon(10000 / wortel_drie / 400),
@@ -91,8 +91,9 @@ TEST_F(Omrekentool, FillingFromTheFormFollowsTheLoadKind) {
   EXPECT_EQ(v.cos1, QStringLiteral("0,85"));
   EXPECT_EQ(v.cos2, QStringLiteral("0,85"));
   EXPECT_EQ(v.kw2, QStringLiteral(" 11"));
-  EXPECT_EQ(v.kva1, toon(11 / 0.85, true));
-  EXPECT_EQ(v.Z2, toon(400 / 20.0 / wortel_drie));
+  EXPECT_EQ(v.kva1, toon(11 / 0.85));
+  // The impedance of the current the converter shows, not of the form's current of 20 A.
+  EXPECT_EQ(v.Z2, toon(400 / lees_omrekenwaarde(v.I2) / wortel_drie));
 
   vul_omrekentool(v, driefasen, stroom, QStringLiteral("0,9"), QStringLiteral(" 11"), QStringLiteral("20"));
   EXPECT_EQ(v.I2, QStringLiteral("20"));
@@ -205,3 +206,17 @@ TEST_F(OmrekentoolVensterTest, PhaseBoxMovesVoltageAndCurrentBetweenSystems) {
 }
 
 }  // namespace
+
+TEST_F(Omrekentool, FilledFromTheFormTheRowsAgreeWithEachOther) {
+  // 30 kW at cos 0.82 single-phase 231 V: 36.6 kVA (not 40), and the impedance of the current shown
+  // beside it (U / I), not of the form's own current.
+  Omrekenvelden v;
+  lijst5 last;  // a plain load
+  vul_omrekentool(v, {231, false, true}, last, QStringLiteral(" 0,82"), QStringLiteral("30"), QStringLiteral("170"));
+  const double I = lees_omrekenwaarde(v.I2);
+  ASSERT_GT(I, 1);
+  // Within the shown precision (two significant figures up to 19.99, whole numbers above).
+  EXPECT_NEAR(lees_omrekenwaarde(v.Z2), 231 / I, 0.05);
+  EXPECT_NEAR(lees_omrekenwaarde(v.kva1) * lees_omrekenwaarde(v.cos1), lees_omrekenwaarde(v.kw1), 0.5);
+  EXPECT_LT(lees_omrekenwaarde(v.kva1), 38);  // not rounded up to 40
+}

@@ -8,7 +8,7 @@
 #include "common/instellingen.h"
 #include "help/helpinfo.h"
 #include "help/helpverwijzing_tabel.h"
-#include "help/helpverwijzingen_records.h"
+#include "app/helpverwijzingen_records.h"
 
 inline void PrintTo(const QString& tekst, std::ostream* uit) {
   *uit << '"' << tekst.toStdString() << '"';

@@ -159,6 +159,50 @@ TEST_F(HelpVenster, SearchAllItemsAndTheFontSizeWorkOnTheWidgets) {
   EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(HelpVenster, SearchOnATopicPageSaysWhenNothingIsFoundAndTheBoxLeavesCloseFree) {
+  helpinfo.item_tag = QStringLiteral("general.normen");
+  installeer_presenter(&test_presenter());  // the message is recorded, not shown
+  test_presenter().wis();
+  bij_volgend_venster([&](QWidget*) {
+    form->B_zoek->click();
+    ASSERT_TRUE(form->CbB_zoek->isVisible());
+    EXPECT_FALSE(form->CbB_zoek->geometry().intersects(form->B_close->geometry()));
+    EXPECT_FALSE(form->B_zoeknext->geometry().intersects(form->B_alles->geometry()));
+    typ(form->CbB_zoek->lineEdit(), QStringLiteral("qwertyuiop"));
+    form->B_zoek->click();
+    form->B_close->click();
+  });
+  toon_help(helptoets_f1);
+  installeer_presenter(&qt_presenter());
+  // The window is kept for the next test: it starts without this search.
+  tovuhelp_form.CbB_zoek_Visible = false;
+  tovuhelp_form.B_zoeknext_Visible = false;
+  tovuhelp_form.CbB_zoek_Text.clear();
+  form->CbB_zoek->clearEditText();
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Nothing found on this page"));
+}
+
+TEST_F(HelpVenster, ARelatedTopicAfterAGapInTheListOpensTheTopicOfItsLine) {
+  helpinfo.item_tag = QStringLiteral("kabelu1.CbB_type_veiligheid");
+  QString gekozen;
+  bij_volgend_venster([&](QWidget*) {
+    // The window is open on its topic; its related topics are now one without a caption (not listed) and one
+    // with, so that the list's only line is the second topic.
+    for (ZieOok& z : helpinfo.zie_ook) z = ZieOok{};
+    helpinfo.zie_ook[1] = {QString(), QStringLiteral("general.design_current_types"), {}};
+    helpinfo.zie_ook[2] = {QStringLiteral("earthing system"), QStringLiteral("General.stroomstelsel"), {}};
+    tovuhelpzieook_form.ListBox1 = {QStringLiteral(" earthing system")};
+    bij_zichtbaar(form->zieook, [&] { form->zieook->ListBox1Click(0); });
+    form->B_zie_ookClick();
+    gekozen = tekst();
+    form->B_close->click();
+  });
+  check_helptoets(helptoets_f1);
+  EXPECT_TRUE(gekozen.contains(QStringLiteral("See also for: \"earthing system\""))) << gekozen.toStdString();
+  EXPECT_FALSE(gekozen.contains(QStringLiteral("There is no help text")));
+}
+
 TEST_F(HelpVenster, ScreenTextsPerLanguageAndScreenshots) {
   struct Geval {
     int taal;

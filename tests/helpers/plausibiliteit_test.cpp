@@ -148,7 +148,7 @@ TEST_F(AdertemperatuurTest, ALifeChoiceMovesTheLimit) {
   ASSERT_EQ(meldingen().size(), 1u);
   // The temperature in the platform's general format, with the system's decimal separator.
   EXPECT_EQ(meldingen()[0].regel(0), QStringLiteral("The calculated cable core temperature is very high, namely 83") +
-                                         QLocale::system().decimalPoint() + QStringLiteral("1 °C in stead of 81°C."));
+                                         QLocale::system().decimalPoint() + QStringLiteral("1 °C instead of 81°C."));
   EXPECT_EQ(meldingen()[0].regel(1), "\radvice");
   EXPECT_TRUE(meldingen()[0].args.knop[0][1].isEmpty()) << "no help button at 50 Hz";
   k.korterelevensduur = 2;

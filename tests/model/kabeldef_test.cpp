@@ -163,7 +163,7 @@ TEST_F(KabeldefBestand, VersionMismatchShowsTheMessageEndsTheProgramAndReadsNoth
   const auto& m = test_presenter().meldingen[0];
   EXPECT_EQ(m.args.soort, melding_fout);
   EXPECT_TRUE(m.args.tekst[1][0].startsWith(QStringLiteral("Wrong version of the defintionfile \"")));
-  EXPECT_TRUE(m.args.tekst[1][0].endsWith(QStringLiteral(" in Kabel.def in stead of ") + versietekst +
+  EXPECT_TRUE(m.args.tekst[1][0].endsWith(QStringLiteral(" in Kabel.def instead of ") + versietekst +
                                           QStringLiteral(" in Ampora(x).exe), ")));
   EXPECT_EQ(m.args.tekst[0][1],
             QStringLiteral("  of u heb op een ander account aangemeld in (administrator/UAC)!"));

@@ -169,26 +169,39 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
   const QByteArray voor = toestand();
   struct Geval {
     QByteArray regel1;
-    QString eerste_tekst;  // English first line of the last message
     size_t meldingen;
+    QString reden;  // English second line of the last message
   };
-  // An older format is announced and converted; this one ends after its first line.
+  // An older format is announced and converted; this one ends after its first line. A first line that
+  // names no format is refused with one error naming the line.
   const QString beschadigd =
       QStringLiteral("The calculation file is damaged and has not been loaded: ") + amx();
   const Geval gevallen[] = {
-      {"564", beschadigd, 3},
-      {"600", beschadigd, 3},
-      {"999", QStringLiteral("Wrong version number.,"), 2},
-      {"abc", QStringLiteral("Wrong version number.,"), 2},
-      {"", QStringLiteral("Wrong version number.,"), 2},
+      {"564", 3, QString()},
+      {"600", 3, QString()},
+      {"999", 1, QStringLiteral("Line 1: not a format of a calculation file: \"999\"")},
+      {"abc", 1, QStringLiteral("Line 1: not a format of a calculation file: \"abc\"")},
+      {"", 1, QStringLiteral("Line 1: the file is empty or starts without a format number.")},
   };
   for (const Geval& g : gevallen) {
     test_presenter().wis();
     schrijf_bytes(amx(), g.regel1 + "\r\nrest\r\n");
     EXPECT_FALSE(laad()) << g.regel1.constData();
     ASSERT_EQ(test_presenter().meldingen.size(), g.meldingen) << g.regel1.constData();
-    EXPECT_EQ(test_presenter().meldingen.back().regel(0), g.eerste_tekst);
+    const OpgenomenMelding& m = test_presenter().meldingen.back();
+    EXPECT_EQ(m.regel(0), beschadigd);
+    EXPECT_EQ(m.args.soort, melding_fout);
+    if (!g.reden.isEmpty()) {
+      EXPECT_EQ(m.regel(1), g.reden);
+    }
   }
+  // A file with no bytes at all is refused the same way, once.
+  test_presenter().wis();
+  schrijf_bytes(amx(), QByteArray());
+  EXPECT_FALSE(laad());
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(test_presenter().meldingen[0].regel(1),
+            QStringLiteral("Line 1: the file is empty or starts without a format number."));
   test_presenter().wis();
   EXPECT_FALSE(do_laad_berekeningsbestand(map.path(), QStringLiteral("missing"), -1));
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);

@@ -1,4 +1,4 @@
-#include "report/kabelprinterinfo_al_form.h"
+#include "app/kabelprinterinfo_al_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>

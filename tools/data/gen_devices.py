@@ -183,7 +183,8 @@ def catalogue(f):
     T.append(d(1380, 1, same("gPV 1000 V DC (IEC 60269-6)"),
                same("Photovoltaic string fuse gPV 1000 V DC, 2 to 32 A, Inf 1.13 In, If 1.45 In (IEC 60269-6)."),
                f["gPV"], dc=1, **fuse))
-    T.append(d(9106, 66, same("---- HV fuses / HS zekeringen ----"), same("Title: high-voltage fuses")))
+    T.append(d(9106, 66, L5("---- HS zekeringen ----", "---- HV fuses ----", "---- HS-Sicherungen ----",
+                            "---- Fusibles HTA ----", "---- Fusibles AT ----"), same("Title: high-voltage fuses")))
     T.append(d(1390, 31, same("HV fuse 12 kV back-up"),
                L5("Hoogspanningszekering 12 kV, back-up, voor transformatorbeveiliging (IEC 60282-1).",
                   "High-voltage back-up fuse-link 12 kV for transformer protection (IEC 60282-1).",

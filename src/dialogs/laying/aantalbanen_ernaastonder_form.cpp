@@ -9,7 +9,7 @@
 
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
-#include "help/helpverwijzingen_records.h"
+#include "app/helpverwijzingen_records.h"
 #include "model/modules.h"
 #include "ui/qt_vormgeving.h"
 #include "ui/schermteksten_qt.h"

@@ -53,7 +53,8 @@ Omrekennet geef_omrekennet(const lijst1& c) {
 void bereken_tooltje1_kva(Omrekenvelden& v) {
   const double kw = lees_omrekenwaarde(v.kw1);
   const double cos = lees_omrekenwaarde(v.cos1);
-  v.kva1 = kw > 0.001 && cos_geldig(cos) ? toon(kw / cos, true) : QStringLiteral("0");
+  // Unrounded: a rounded apparent power would no longer match the active power and power factor beside it.
+  v.kva1 = kw > 0.001 && cos_geldig(cos) ? toon(kw / cos, false) : QStringLiteral("0");
 }
 
 void bereken_tooltje2_I(Omrekenvelden& v, const Omrekennet& net) {
@@ -84,7 +85,7 @@ void bereken_tooltje2_Z(Omrekenvelden& v, const Omrekennet& net, double U, doubl
     v.Z2 = QStringLiteral(" ../0");
     return;
   }
-  const double Z = net.driefasen ? U / I / wortel_drie : U / I;
+  const double Z = net.driefasen && net.ac ? U / I / wortel_drie : U / I;
   v.Z2 = toon(Z, false);
 }
 
@@ -97,7 +98,7 @@ void bereken_tooltje2_I_uit_Z(Omrekenvelden& v, const Omrekennet& net) {
   }
   // Only the current from an impedance takes DC as single-phase, whatever the phase setting.
   const double I = net.driefasen && net.ac ? net.U / wortel_drie / Z : net.U / Z;
-  v.I2 = toon(I, true);
+  v.I2 = toon(I, false);
 }
 
 void wijzig_omrekenveld(Omrekenvelden& v, Omrekenveld veld, const Omrekennet& net) {
@@ -162,7 +163,8 @@ void vul_omrekentool(Omrekenvelden& v, const Omrekennet& net, const lijst5& veil
     bereken_tooltje1_kva(v);
     bereken_tooltje2_I(v, net);
   }
-  bereken_tooltje2_Z(v, net, net.U, lees_omrekenwaarde(nom_stroom));
+  // The impedance belongs to the current the converter shows beside it.
+  bereken_tooltje2_Z(v, net, net.U, lees_omrekenwaarde(v.I2));
 }
 
 Omrekenoverdracht geef_omrekenoverdracht(const Omrekenvelden& v, const lijst5& veiligheid) {

@@ -1,8 +1,8 @@
-#include "help/helphaak_qt.h"
+#include "ui/helphaak_qt.h"
 
 #include <QWidget>
 
-#include "help/helpverwijzingen_records.h"
+#include "app/helpverwijzingen_records.h"
 #include "model/modules.h"
 
 namespace {

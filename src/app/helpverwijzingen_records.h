@@ -1,6 +1,6 @@
 #pragma once
-// The help references whose list or tag depends on the records the calling form shows. The help
-// layer lies below the model, so these are inline and only the forms above the model include them.
+// The help references whose list or tag depends on the records the calling form shows. They read the
+// records, so they live above the model, beside the forms that call them.
 #include "help/helpverwijzingen.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"

@@ -1,3 +1,0 @@
-#include "projectfile/koppelingen.h"
-
-ProjectbestandKoppelingen projectbestand_koppelingen;
