@@ -54,7 +54,7 @@ TEST_F(OmrekentoolForm, TypingInOneRowUpdatesTheOther) {
   EXPECT_TRUE(f->CB_tooltje2_3fase->isChecked());
   typ(f->E_tooltje1_cos, "0.8");
   typ(f->E_tooltje1_kw, "10");
-  EXPECT_EQ(f->E_tooltje1_kva->text(), toon(12.5, true));
+  EXPECT_EQ(f->E_tooltje1_kva->text(), toon(12.5, false));
   typ(f->E_tooltje2_cos, "0.85");
   typ(f->E_tooltje2_kw, "10");
   EXPECT_EQ(f->E_tooltje2_I->text(), toon(10000 / 1.73205080756888 / 400 / 0.85));

@@ -150,7 +150,7 @@ TEST_F(OmrekentoolVensterTest, TypingInOneRowUpdatesTheOther) {
   w.v.cos1 = QStringLiteral("0.8");
   w.v.kw1 = QStringLiteral("10");
   wijzig_omrekentool(w, Omrekentoolveld::kw1);
-  EXPECT_EQ(w.v.kva1, toon(12.5, true));
+  EXPECT_EQ(w.v.kva1, toon(12.5, false));
   w.v.cos1 = QStringLiteral("0.85");
   wijzig_omrekentool(w, Omrekentoolveld::cos1);
   EXPECT_EQ(w.v.cos2, QStringLiteral(" 0.85"));

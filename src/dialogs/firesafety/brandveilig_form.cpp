@@ -189,6 +189,8 @@ void BrandveiligBasisForm::vul_form() {
 void BrandveiligBasisForm::laad(BrandveiligVenster& v) {
   v_ = &v;
   zet_achtergrond(Panel1, paneel1_kleur);
+  // The items of the language first: the layout follows their widths.
+  vul_form();
   schik();
   vul_form();
 }

@@ -96,7 +96,7 @@ TWizard_grondwaterpeil_al_form::TWizard_grondwaterpeil_al_form(QWidget* parent) 
   RG_backfill = maak<RadioGroep>(this, "RG_backfill");
   plaats(RG_backfill, 16, 68, 240, 200);
   RG_regenval = maak<RadioGroep>(this, "RG_regenval");
-  plaats(RG_regenval, 925, 8, 350, 110);
+  plaats(RG_regenval, 560, 8, 715, 110);
   RG_pendulair = maak<RadioGroep>(this, "RG_pendulair");
   plaats(RG_pendulair, 270, 44, 250, 200);
   RG_funicu_capillair = maak<RadioGroep>(this, "RG_funicu_capillair");
