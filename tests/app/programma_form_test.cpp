@@ -15,9 +15,9 @@
 #include "app/programma_start.h"
 #include "app_hulp.h"
 #include "common/versie.h"
-#include "model/undo.h"
 #include "model/meldingvlaggen.h"
 #include "model/registerdefaults.h"
+#include "model/undo.h"
 
 namespace {
 
@@ -47,7 +47,10 @@ class Programma : public AppTest {
     int n = 0;
     for (const OpgenomenMelding& m : test_presenter().meldingen)
       for (int k = 0; k < 3; ++k)
-        if (QString(m.args.knop[0][k]).remove(QLatin1Char('&')).compare(QStringLiteral("niet meer tonen"), Qt::CaseInsensitive) == 0) ++n;
+        if (QString(m.args.knop[0][k])
+                .remove(QLatin1Char('&'))
+                .compare(QStringLiteral("niet meer tonen"), Qt::CaseInsensitive) == 0)
+          ++n;
     return n;
   }
   void TearDown() override {
@@ -67,7 +70,8 @@ class Programma : public AppTest {
       if (!l->objectName().isEmpty()) v[l->objectName()] = l->text();
     for (auto* b : form->findChildren<QAbstractButton*>())
       if (!b->objectName().isEmpty() && b->isCheckable())
-        v[b->objectName() + QStringLiteral(".checked")] = b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        v[b->objectName() + QStringLiteral(".checked")] =
+            b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return v;
   }
 
@@ -95,7 +99,8 @@ TEST_F(Programma, NlEnDeEnOnACalculatedCircuitKeepsEveryInputAndRewordsEveryResu
     // No input or result that was filled is empty after the switch.
     for (const auto& [naam, tekst] : engels) {
       if (tekst.trimmed().isEmpty()) continue;
-      EXPECT_FALSE(nu.at(naam).trimmed().isEmpty()) << item->objectName().toStdString() << " " << naam.toStdString();
+      EXPECT_FALSE(nu.at(naam).trimmed().isEmpty())
+          << item->objectName().toStdString() << " " << naam.toStdString();
     }
     // The results take the language's number format at once, without Calculate.
     const QString cos = form->findChild<QLineEdit*>(QStringLiteral("E_cosinus"))->text();
@@ -106,7 +111,8 @@ TEST_F(Programma, NlEnDeEnOnACalculatedCircuitKeepsEveryInputAndRewordsEveryResu
 
   hoofd->SMNU_taal_en->trigger();
   const std::map<QString, QString> terug = velden();
-  for (const auto& [naam, tekst] : engels) EXPECT_EQ(terug.at(naam).toStdString(), tekst.toStdString()) << naam.toStdString();
+  for (const auto& [naam, tekst] : engels)
+    EXPECT_EQ(terug.at(naam).toStdString(), tekst.toStdString()) << naam.toStdString();
   // Rewording the results asks and tells nothing; only the language notice of each switch is shown.
   for (const OpgenomenMelding& m : test_presenter().meldingen)
     EXPECT_TRUE(m.args.tekst[1][0].contains(QStringLiteral("language"), Qt::CaseInsensitive))
@@ -192,4 +198,13 @@ TEST_F(Programma, NoticesSwitchedOffAndRememberedStayOffAfterARestart) {
   ASSERT_TRUE(form->B_more_info->isEnabled());
   QTest::mouseClick(form->B_more_info, Qt::LeftButton);
   EXPECT_EQ(uitschakelbare_meldingen(), 0);
+}
+
+TEST_F(Programma, TheButtonsOfTheBuiltDialogsAreOnAfterACalculation) {
+  QTest::mouseClick(form->B_calculate, Qt::LeftButton);
+  ASSERT_TRUE(form->B_more_info->isEnabled());
+  for (QWidget* b :
+       {static_cast<QWidget*>(form->B_Vlamboog), static_cast<QWidget*>(form->B_aanvraagformulier),
+        static_cast<QWidget*>(form->B_type_kabel), static_cast<QWidget*>(form->B_type_veiligheid)})
+    EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }

@@ -9,6 +9,7 @@
 
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
+#include "dialogs/beschikbaar.h"
 #include "dialogs/tools/vlamboog_wizard.h"
 #include "help/helpinfo.h"
 #include "help/helpverwijzingen.h"
@@ -225,4 +226,5 @@ TWizard_vlamboog_al_form& Wizard_vlamboog_al_form() {
 
 void installeer_vlamboog_form() {
   installeer_vlamboog_scherm(&qt_scherm);
+  zet_dialoog_beschikbaar(QStringLiteral("toon_wizard_vlamboog"), true);
 }
