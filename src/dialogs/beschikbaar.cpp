@@ -27,6 +27,11 @@ void zet_dialoog_beschikbaar(const QString& routine, bool beschikbaar) {
   for (const auto& [nr, f] : te_melden) f();
 }
 
+void wis_beschikbare_dialogen() {
+  for (const QString& routine : QSet<QString>(beschikbare_dialogen()))
+    zet_dialoog_beschikbaar(routine, false);
+}
+
 bool dialoog_beschikbaar(const QString& routine) {
   return beschikbare_dialogen().contains(routine);
 }

@@ -7,6 +7,8 @@
 
 void zet_dialoog_beschikbaar(const QString& routine, bool beschikbaar);
 bool dialoog_beschikbaar(const QString& routine);
+// None available (tests start from a program whose windows are not installed).
+void wis_beschikbare_dialogen();
 
 // Calls `bij_wijziging` after every change of availability until `stop_volgen_beschikbaarheid`.
 int volg_beschikbaarheid(std::function<void()> bij_wijziging);

@@ -6,9 +6,25 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "dialogs/beschikbaar.h"
+#include "dialogs/cable/flexibel.h"
+#include "dialogs/cable/mantelparameters.h"
+#include "dialogs/cable/naast_elkaar_ivmparallmeetellen.h"
+#include "dialogs/cable/stofwind.h"
+#include "dialogs/cable/supergeleidend.h"
+#include "dialogs/firesafety/cpr_land.h"
 #include "dialogs/laying/aantalbanen_ernaastonder.h"
 #include "dialogs/laying/grondcyclus.h"
 #include "dialogs/laying/grondwaterpeil.h"
+#include "dialogs/protection/electronictrip.h"
+#include "dialogs/protection/veiligheidgegevens.h"
+#include "dialogs/request/aanvraagformulier.h"
+#include "dialogs/supply/generator.h"
+#include "dialogs/supply/motorrendement.h"
+#include "dialogs/tools/omrekentool.h"
+#include "dialogs/tools/rekenmachine.h"
+#include "dialogs/tools/vlamboog_wizard.h"
+#include "engine/grondwizards.h"
 #include "model/initialisatie.h"
 #include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
@@ -16,6 +32,7 @@
 #include "model/registerdefaults.h"
 #include "model/veiligheidstypen.h"
 #include "projectfile/projectgegevens.h"
+#include "report/printerinfo.h"
 #include "scripted_presenter.h"
 #include "test_platform.h"
 
@@ -53,7 +70,9 @@ SchoneToestand::SchoneToestand() {
   neem(b.teksten, {&registersleutel, &bestand_naam});
 }
 
-void SchoneToestand::OnTestStart(const ::testing::TestInfo&) { zet_schone_toestand(); }
+void SchoneToestand::OnTestStart(const ::testing::TestInfo&) {
+  zet_schone_toestand();
+}
 
 void zet_schone_toestand() {
   test_presenter().wis();
@@ -68,6 +87,24 @@ void zet_schone_toestand() {
   installeer_aantalbanen_scherm(nullptr);
   installeer_grondcyclus_scherm(nullptr);
   installeer_grondwatervenster(nullptr);
+  installeer_aanvraag_scherm(nullptr);
+  installeer_brandveilig_scherm(nullptr);
+  installeer_omrekentool_scherm(nullptr);
+  installeer_vlamboog_scherm(nullptr);
+  installeer_rekenmachine_scherm(nullptr);
+  installeer_veiligheidgegevens_scherm(nullptr);
+  installeer_electronictrip_scherm(nullptr);
+  installeer_supergeleidend_scherm(nullptr);
+  installeer_naast_elkaar_ivmparallmeetellen_scherm(nullptr);
+  installeer_stofwind_scherm(nullptr);
+  installeer_flexibel_scherm(nullptr);
+  installeer_mantelparameters_scherm(nullptr);
+  installeer_generator_scherm(nullptr);
+  installeer_motorrendement_scherm(nullptr);
+  installeer_legwijzeconfiguratie_scherm(nullptr);
+  installeer_grondwaterpeil_scherm(nullptr);
+  installeer_printerinfo_scherm(nullptr);
+  wis_beschikbare_dialogen();
   grondwater_starthier_zichtbaar = true;
 }
 
@@ -81,7 +118,9 @@ struct BewaardeCatalogi {
 std::unique_ptr<BewaardeCatalogi> bewaarde_catalogi;
 }  // namespace
 
-void EigenCatalogi::SetUpTestSuite() { bewaarde_catalogi = std::make_unique<BewaardeCatalogi>(); }
+void EigenCatalogi::SetUpTestSuite() {
+  bewaarde_catalogi = std::make_unique<BewaardeCatalogi>();
+}
 
 void EigenCatalogi::TearDownTestSuite() {
   if (!bewaarde_catalogi) return;
