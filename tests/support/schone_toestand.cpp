@@ -21,6 +21,7 @@
 #include "dialogs/request/aanvraagformulier.h"
 #include "dialogs/supply/generator.h"
 #include "dialogs/supply/motorrendement.h"
+#include "dialogs/supply/spanningsstelsel.h"
 #include "dialogs/tools/omrekentool.h"
 #include "dialogs/tools/rekenmachine.h"
 #include "dialogs/tools/vlamboog_wizard.h"
@@ -104,6 +105,8 @@ void zet_schone_toestand() {
   installeer_legwijzeconfiguratie_scherm(nullptr);
   installeer_grondwaterpeil_scherm(nullptr);
   installeer_printerinfo_scherm(nullptr);
+  installeer_spanningsstelsel_scherm(nullptr);
+  installeer_afschakeltijd_scherm(nullptr);
   wis_beschikbare_dialogen();
   grondwater_starthier_zichtbaar = true;
 }
