@@ -4,10 +4,13 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <cmath>
 
+#include "app/kabelu1_teksten.h"
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
 #include "model/modules.h"
@@ -19,7 +22,7 @@ namespace {
 
 constexpr int wit = 0x00FFFFFF;
 // The arrangement rows (design pixels): one radio button and one picture per row.
-constexpr int rij_hoogte = 60, plaatje_breedte = 150, plaatje_hoogte = 56;
+constexpr int rij_hoogte = 60, plaatje_breedte = 150, plaatje_hoogte = 50;
 
 // Three cores: trefoil or a row, touching or spaced, horizontal or vertical.
 QPixmap teken_schikking(int positie) {
@@ -28,7 +31,7 @@ QPixmap teken_schikking(int positie) {
   p.fill(Qt::white);
   QPainter t(&p);
   t.setRenderHint(QPainter::Antialiasing);
-  const double r = schaal(7), tussen = positie % 2 == 1 ? r : 0.0;
+  const double r = schaal(positie >= 4 ? 6 : 7), tussen = positie % 2 == 1 ? r : 0.0;
   const double d = 2 * r + tussen, cx = b / 2.0, cy = h / 2.0;
   QPointF m[3];
   if (positie < 2) {
@@ -39,7 +42,7 @@ QPixmap teken_schikking(int positie) {
   } else if (positie < 4) {
     for (int i = 0; i < 3; ++i) m[i] = {cx + (i - 1) * d, cy};
   } else {
-    const double dv = positie == 5 ? 2 * r + schaal(4) : d;  // the column must fit the picture
+    const double dv = positie == 5 ? 2 * r + schaal(5) : d;  // the column must fit the picture
     for (int i = 0; i < 3; ++i) m[i] = {cx, cy + (i - 1) * dv};
   }
   t.setPen(QPen(Qt::black, 1));
@@ -139,6 +142,7 @@ TWizard_enkeladerig_al_form::TWizard_enkeladerig_al_form(QWidget* parent) : Help
   connect(B_close, &QPushButton::clicked, this, &QDialog::accept);
   connect(B_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+  registreer_kabelu1_tekstbouwers();  // the laying and screen lists' texts
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
   // Blank items: the pictures beside them say what each one is.
@@ -167,6 +171,23 @@ void TWizard_enkeladerig_al_form::vul_form() {
   RG_enkeladerig->setItemIndex(v.RG_enkeladerig);
 }
 
+// Each picture stands beside its radio button, wherever the group's layout put the buttons.
+void TWizard_enkeladerig_al_form::lijn_plaatjes_uit() {
+  if (RG_enkeladerig->layout() != nullptr) RG_enkeladerig->layout()->activate();
+  int midden[6];
+  for (int i = 0; i < 6; ++i) {
+    QRadioButton* k = RG_enkeladerig->knop(i);
+    midden[i] = k->mapTo(Panel5, k->rect().center()).y();
+    Image[i]->move(Image[i]->x(), midden[i] - Image[i]->height() / 2);
+  }
+  for (int i = 0; i < 5; ++i) Panel[i]->move(Panel[i]->x(), (midden[i] + midden[i + 1]) / 2 - 1);
+}
+
+void TWizard_enkeladerig_al_form::showEvent(QShowEvent* e) {
+  HelpDialoog::showEvent(e);
+  lijn_plaatjes_uit();
+}
+
 bool TWizard_enkeladerig_al_form::toon(EnkeladerigVenster& venster) {
   v_ = &venster;
   const int kleur = geef_invulform_kleur(venster.modulenummer, 22);
@@ -174,6 +195,7 @@ bool TWizard_enkeladerig_al_form::toon(EnkeladerigVenster& venster) {
   for (QFrame* p : Panel) zet_achtergrond(p, kleur);
   zet_vensterkleur(RG_enkeladerig, kleur);
   vul_form();
+  lijn_plaatjes_uit();
   const bool ok = exec() == QDialog::Accepted;
   v_ = nullptr;
   return ok;

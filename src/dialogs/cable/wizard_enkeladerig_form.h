@@ -38,8 +38,12 @@ class TWizard_enkeladerig_al_form : public HelpDialoog {
   KlikPlaatje* Image[6];  // Image0 to Image5
   QPushButton *B_close, *B_cancel;
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void vul_form();
+  void lijn_plaatjes_uit();
   template <class F>
   void handel(F handler);
   EnkeladerigVenster* v_ = nullptr;
