@@ -56,6 +56,7 @@
 #include "app/kabelprinterinfo_al_form.h"
 #include "dialogs/protection/electronictrip_form.h"
 #include "dialogs/protection/veiligheidgegevens_form.h"
+#include "dialogs/cable/wizard_enkeladerig_form.h"
 #include "texts/schermteksten.h"
 #include "ui/taalwissel_qt.h"
 
@@ -287,6 +288,7 @@ void installeer_gereedschap() {
   installeer_rekenmachine_form();
   installeer_omrekentool_form();
   installeer_vlamboog_form();
+  installeer_wizard_enkeladerig_form();
   Vensterkoppelingen& k = vensterkoppelingen;
   k.toon_rekenmachine = toon_rekenmachine_opnieuw;
   k.reset_rekenmachine = reset_rekenmachine_form;

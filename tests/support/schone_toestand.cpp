@@ -12,6 +12,7 @@
 #include "dialogs/cable/naast_elkaar_ivmparallmeetellen.h"
 #include "dialogs/cable/stofwind.h"
 #include "dialogs/cable/supergeleidend.h"
+#include "dialogs/cable/wizard_enkeladerig.h"
 #include "dialogs/firesafety/cpr_land.h"
 #include "dialogs/laying/aantalbanen_ernaastonder.h"
 #include "dialogs/laying/grondcyclus.h"
@@ -107,6 +108,7 @@ void zet_schone_toestand() {
   installeer_printerinfo_scherm(nullptr);
   installeer_spanningsstelsel_scherm(nullptr);
   installeer_afschakeltijd_scherm(nullptr);
+  installeer_wizard_enkeladerig_scherm(nullptr);
   wis_beschikbare_dialogen();
   grondwater_starthier_zichtbaar = true;
 }
