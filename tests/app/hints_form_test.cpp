@@ -28,6 +28,7 @@ class HintsForm : public Kabelu1Test {
       *vlag = false;
     form().toon();
     zet_berekend();
+    berekeningsfout = 0;  // a run that ended with a result, whatever an earlier test's run left
     enkel_kabel.is_fb = 60;
     enkel_kabel.naast_elkaar = 3;
     enkel_kabel.naast_elkaar_ivmparallmeetellen = 1;
