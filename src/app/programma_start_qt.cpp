@@ -29,6 +29,8 @@
 #include "dialogs/laying/grondcyclus_form.h"
 #include "dialogs/laying/grondwaterpeil_form.h"
 #include "common/instellingen.h"
+#include "dialogs/tools/levensduur.h"
+#include "dialogs/tools/levensduur_form.h"
 #include "dialogs/tools/omrekentool_form.h"
 #include "dialogs/tools/rekenmachine_form.h"
 #include "dialogs/tools/vlamboog_wizard.h"
@@ -282,6 +284,7 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   };
   k.sluit_verdere_resultaten = [] { if (kabelu12_form) kabelu12_form->hide(); };
   QObject::connect(f->B_Vlamboog, &QPushButton::clicked, f, [] { B_VlamboogClick(); });
+  QObject::connect(f->B_ageing, &QPushButton::clicked, f, [] { B_ageingClick(); });
 }
 
 void installeer_gereedschap() {
@@ -289,6 +292,7 @@ void installeer_gereedschap() {
   installeer_omrekentool_form();
   installeer_vlamboog_form();
   installeer_wizard_enkeladerig_form();
+  installeer_levensduur_form();
   Vensterkoppelingen& k = vensterkoppelingen;
   k.toon_rekenmachine = toon_rekenmachine_opnieuw;
   k.reset_rekenmachine = reset_rekenmachine_form;

@@ -23,6 +23,7 @@
 #include "dialogs/supply/generator.h"
 #include "dialogs/supply/motorrendement.h"
 #include "dialogs/supply/spanningsstelsel.h"
+#include "dialogs/tools/levensduur.h"
 #include "dialogs/tools/omrekentool.h"
 #include "dialogs/tools/rekenmachine.h"
 #include "dialogs/tools/vlamboog_wizard.h"
@@ -109,6 +110,7 @@ void zet_schone_toestand() {
   installeer_spanningsstelsel_scherm(nullptr);
   installeer_afschakeltijd_scherm(nullptr);
   installeer_wizard_enkeladerig_scherm(nullptr);
+  installeer_levensduur_scherm(nullptr);
   wis_beschikbare_dialogen();
   grondwater_starthier_zichtbaar = true;
 }
