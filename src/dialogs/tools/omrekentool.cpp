@@ -2,6 +2,7 @@
 
 #include "common/getallen.h"
 #include "common/wiskunde.h"
+#include "dialogs/tools/rekenmachine.h"
 #include "engine/vervolg_hulp.h"
 #include "common/melding.h"
 #include "model/gedeelde_waarden.h"
@@ -361,22 +362,7 @@ void installeer_omrekentool_scherm(OmrekentoolScherm* scherm) {
 }
 
 void edit_omrekentool_kWkVAI() {
-  if (getoond_melding_058 == 0 &&
-      toon_melding(melding_info, QString(),
-                   QStringLiteral("U kunt een calculator ook binnen het kabelberekeningsblad starten middels de "
-                                  "rechtermuisknop."),
-                   QStringLiteral("Als u zojuist een kabelberekening heeft gedaan en de calculator was nog niet "
-                                  "zichtbaar, dan worden de gegevens van de kabelberekening overgenomen."),
-                   QStringLiteral("You can also start a calculator within the cable calculation sheet using the "
-                                  "right mouse button."),
-                   QStringLiteral("If you have just done a cable calculation and the calculator was not yet "
-                                  "visible, the data from the cable calculation will be taken over."),
-                   QStringLiteral("Sie können auch innerhalb des Kabelberechnungsblattes mit der rechten Maustaste "
-                                  "einen Taschenrechner starten."),
-                   QStringLiteral("Wenn Sie gerade eine Kabelberechnung durchgeführt haben und der Rechner noch "
-                                  "nicht sichtbar war, werden die Daten aus der Kabelberechnung übernommen."),
-                   QString(), QStringLiteral("niet meer tonen"), QString(), 2) == melding_knop2)
-    getoond_melding_058 = 1;
+  meld_calculator_in_rekenblad();
   OmrekentoolVenster& w = omrekentool_venster;
   lijst1& c = omrekentool_circuit;
   c.fasen_is_3 = true;

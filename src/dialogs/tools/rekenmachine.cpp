@@ -548,6 +548,25 @@ void installeer_rekenmachine_scherm(RekenmachineScherm* s) {
   scherm = s;
 }
 
+void meld_calculator_in_rekenblad() {
+  if (getoond_melding_058 == 0 &&
+      toon_melding(melding_info, QString(),
+                   QStringLiteral("U kunt een calculator ook binnen het kabelberekeningsblad starten middels de "
+                                  "rechtermuisknop."),
+                   QStringLiteral("Als u zojuist een kabelberekening heeft gedaan en de calculator was nog niet "
+                                  "zichtbaar, dan worden de gegevens van de kabelberekening overgenomen."),
+                   QStringLiteral("You can also start a calculator within the cable calculation sheet using the "
+                                  "right mouse button."),
+                   QStringLiteral("If you have just done a cable calculation and the calculator was not yet "
+                                  "visible, the data from the cable calculation will be taken over."),
+                   QStringLiteral("Sie können auch innerhalb des Kabelberechnungsblattes mit der rechten Maustaste "
+                                  "einen Taschenrechner starten."),
+                   QStringLiteral("Wenn Sie gerade eine Kabelberechnung durchgeführt haben und der Rechner noch "
+                                  "nicht sichtbar war, werden die Daten aus der Kabelberechnung übernommen."),
+                   QString(), QStringLiteral("niet meer tonen"), QString(), 2) == melding_knop2)
+    getoond_melding_058 = 1;
+}
+
 void edit_rekenmachine(bool groot, bool wissen) {
   if (wissen) reset_rekenmachine();
   zet_rekenblad_breedte(groot);
@@ -570,22 +589,7 @@ void edit_rekenmachine(bool groot, bool wissen) {
                                   "mathematische Funktionen und konstante Werte zurückgegriffen werden kann."),
                    QString(), QStringLiteral("niet meer tonen"), QString(), 2) == melding_knop2)
     getoond_melding_059 = 1;
-  if (getoond_melding_058 == 0 &&
-      toon_melding(melding_info, QString(),
-                   QStringLiteral("U kunt een calculator ook binnen het kabelberekeningsblad starten middels de "
-                                  "rechtermuisknop."),
-                   QStringLiteral("Als u zojuist een kabelberekening heeft gedaan en de calculator was nog niet "
-                                  "zichtbaar, dan worden de gegevens van de kabelberekening overgenomen."),
-                   QStringLiteral("You can also start a calculator within the cable calculation sheet using the "
-                                  "right mouse button."),
-                   QStringLiteral("If you have just done a cable calculation and the calculator was not yet "
-                                  "visible, the data from the cable calculation will be taken over."),
-                   QStringLiteral("Sie können auch innerhalb des Kabelberechnungsblattes mit der rechten Maustaste "
-                                  "einen Taschenrechner starten."),
-                   QStringLiteral("Wenn Sie gerade eine Kabelberechnung durchgeführt haben und der Rechner noch "
-                                  "nicht sichtbar war, werden die Daten aus der Kabelberechnung übernommen."),
-                   QString(), QStringLiteral("niet meer tonen"), QString(), 2) == melding_knop2)
-    getoond_melding_058 = 1;
+  meld_calculator_in_rekenblad();
   toon_haakjes();
   herbereken_rekenblad();
   if (scherm) scherm->toon();

@@ -143,3 +143,6 @@ void installeer_rekenmachine_scherm(RekenmachineScherm* scherm);
 // Opens the calculator: optionally cleared, narrow and low unless groot, with the notices of the first
 // openings.
 void edit_rekenmachine(bool groot, bool wissen);
+
+// The notice that a calculator also opens from the calculation sheet (shown until "niet meer tonen").
+void meld_calculator_in_rekenblad();
