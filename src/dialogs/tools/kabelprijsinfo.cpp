@@ -1,0 +1,3 @@
+#include "dialogs/tools/kabelprijsinfo.h"
+
+void toon_kabelprijsinfo(int, lijst1, lijst2&) {}
