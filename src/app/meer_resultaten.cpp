@@ -34,6 +34,8 @@ Rekenweergave& w() {
 }
 }  // namespace
 
+double energiekosten_jaren = 0;
+
 void reset_resultaten_kabelu12() {
   static const char* const velden[] = {
       "E_resultaat_stroom_in", "E_resultaat_stroom_ia", "E_resultaat_stroom_iz", "E_resultaat_stroom_izb",
@@ -47,6 +49,7 @@ void reset_resultaten_kabelu12() {
       "E_ZC1000", "E_ZL1000", "E_I1000", "E_ZC1000000", "E_ZL1000000", "E_I1000000", "E_adertemp",
       "E_Stroom_door_de_nul", "E_Spanning_op_de_nul", "L_rc", "E_kW", "E_kVA", "E_Stroom", "E_cosinus"};
   for (const char* veld : velden) w().zet_meer(veld, reset_tekst);
+  energiekosten_jaren = 0;
 }
 
 void toon_belasting_meer(lijst1& c, const lijst5& v) {
@@ -231,7 +234,8 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
   w().zet_meer("E_W_loss", F(P, false, true));
   w().zet_meer("E_kwh_loss", F(P / 1000 * c.bedrijfs_uren, false, true));
   w().zet_meer("E_f_loss", F(kosten_per_jaar, false, false));
-  w().zet_meer("E_f_loss_years", F(kosten_per_jaar * c.bedrijfs_uren_jaren, false, false));
+  energiekosten_jaren = kosten_per_jaar * c.bedrijfs_uren_jaren;
+  w().zet_meer("E_f_loss_years", F(energiekosten_jaren, false, false));
   w().zet_meer("E_CO2footprint", F(P / 1000 * c.bedrijfs_uren * co2_kg_per_kwh / 1000, false, false));
   w().zet_meer("E_resultaat_netto_prijs", F(k.netto_prijs, false, false));
   w().zet_meer("E_resultaat_montage_tijd", F(k.montage_tijd, false, true));

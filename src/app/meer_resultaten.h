@@ -27,6 +27,10 @@ struct Kabelverliezen {
   double P_verlies = 0;
   double P_vol = 0;
 };
+// The cost of the energy lost in the cable over the operating years, as the last run found it (0 after a
+// reset): the economic sizing prices it as a number, not from its display text.
+extern double energiekosten_jaren;
+
 // Currents, drops, factors, impedances, losses and costs. `I` is the real design current with its
 // charging current (never the over-dimensioned one).
 Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& circuit, const lijst2& kabel,

@@ -33,6 +33,8 @@
 #include "common/instellingen.h"
 #include "dialogs/tools/levensduur.h"
 #include "dialogs/tools/levensduur_form.h"
+#include "dialogs/tools/eco_berekening.h"
+#include "dialogs/tools/eco_berekening_form.h"
 #include "dialogs/tools/kastventilatie_form.h"
 #include "dialogs/tools/omrekentool_form.h"
 #include "dialogs/tools/rekenmachine_form.h"
@@ -316,6 +318,7 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   k.sluit_verdere_resultaten = [] { if (kabelu12_form) kabelu12_form->hide(); };
   QObject::connect(f->B_Vlamboog, &QPushButton::clicked, f, [] { B_VlamboogClick(); });
   QObject::connect(f->B_ageing, &QPushButton::clicked, f, [] { B_ageingClick(); });
+  QObject::connect(f->B_calculate_eco, &QPushButton::clicked, f, [] { toon_eco_berekening(true); });
 }
 
 void installeer_gereedschap() {
@@ -327,6 +330,7 @@ void installeer_gereedschap() {
   installeer_userkabelopbouw_form();
   installeer_tweederoute_form();
   installeer_levensduur_form();
+  installeer_eco_berekening_form();
   Vensterkoppelingen& k = vensterkoppelingen;
   k.toon_rekenmachine = toon_rekenmachine_opnieuw;
   k.reset_rekenmachine = reset_rekenmachine_form;

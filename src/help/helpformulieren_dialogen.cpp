@@ -416,7 +416,7 @@ const std::vector<HelpFormulier>& helpformulieren_dialogen() {
             .routine = "zet_zieook_general_lca",
             .tag = "general.LCA",
             .plaatjes =
-                "LCA_McArthurcircle.png;EPD-process1.png;All-impact-categories-EN15804A2.png;EN_15978.png"},
+                "LCA_kringloop.png;EPD_proces.png;Impactcategorieen_EN15804.png;Levenscyclusfasen_EN15978.png"},
            {"B_editkabelprijsinfo", "zet_helpinfo_kabelu1_b_editkabelprijsinfo"},
        }},
       {"TKabelu6_al_form",

@@ -254,8 +254,8 @@ const std::vector<HelpOnderwerp>& helponderwerpen_algemeen() {
       {"general.laagversushoogspanning", "laagspanning versus midden- en hoogspanning",
        "low voltage versus medium and high voltage", "Niederspannung versus Mittel- und Hochspannung"},
       {"general.LCA", "levenscyclusanalyse (LCA)", "life cycle assessment (LCA)", "Lebenszyklusanalyse (LCA)",
-       "LCA_McArthurcircle.png;EPD-process1.png;All-impact-categories-EN15804A2.png;"
-       "EN_15978.png"},
+       "LCA_kringloop.png;EPD_proces.png;Impactcategorieen_EN15804.png;"
+       "Levenscyclusfasen_EN15978.png"},
       {"general.limiterend", "stroombegrenzende beveiliging", "current limiting device",
        "strombegrenzende Schutzeinrichtung",
        "Zekering_tijdstroomvoorbeeld.png;Doorsmelten_fuse_kapstroom.png;Zekering_I2t.png"},

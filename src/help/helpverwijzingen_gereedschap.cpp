@@ -108,7 +108,7 @@ const std::vector<HelpVerwijzing>& helpverwijzingen_gereedschap() {
            {"general.greendeal"},
            {"general.breeam"},
            {"general.cbam"},
-           {"general.recycable", "LCA_McArthurcircle.png;LCA_leidinginvloergestort.png"},
+           {"general.recycable", "LCA_kringloop.png;LCA_leidinginvloergestort.png"},
            {"general.extrudratieproces"},
            {"general.vulcaniseren"},
            {.link = "general.mpg", .alleen_nl = true},

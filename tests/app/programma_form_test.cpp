@@ -13,6 +13,8 @@
 #include "app/kabelmnu_form.h"
 #include "app/kabelu1_form.h"
 #include "app/programma_start.h"
+#include "dialogs/tools/eco_berekening_form.h"
+#include "../ui/venster_hulp.h"
 #include "app_hulp.h"
 #include "common/versie.h"
 #include "model/meldingvlaggen.h"
@@ -207,4 +209,23 @@ TEST_F(Programma, TheButtonsOfTheBuiltDialogsAreOnAfterACalculation) {
        {static_cast<QWidget*>(form->B_Vlamboog), static_cast<QWidget*>(form->B_aanvraagformulier),
         static_cast<QWidget*>(form->B_type_kabel), static_cast<QWidget*>(form->B_type_veiligheid)})
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+}
+
+TEST_F(Programma, TheEcoButtonSearchesOnTheCalculatedCircuitAndTheCableKeepsItsDrop) {
+  QTest::mouseClick(form->B_calculate, Qt::LeftButton);
+  ASSERT_TRUE(form->B_calculate_eco->isEnabled());
+  const double dumax = enkel_kabel.dumax;
+  QString geopend, optimum;
+  bij_volgend_venster([&](QWidget* w) {
+    geopend = w->objectName();
+    QTest::mouseClick(Kabelu15_al_form().B_bereken_kbl_afgaand, Qt::LeftButton);
+    optimum = Kabelu15_al_form().E_du_goedkoopst->text();
+    Kabelu15_al_form().reject();
+  });
+  QTest::mouseClick(form->B_calculate_eco, Qt::LeftButton);
+  EXPECT_EQ(geopend, QStringLiteral("TKabelu15_al_form"));
+  ASSERT_TRUE(eco_venster.optimum_gevonden);
+  // The calculation form shows the optimum run a moment; the cable keeps its own maximum drop.
+  EXPECT_EQ(form->CbB_maxspanningsverlies->currentText().trimmed(), optimum.trimmed());
+  EXPECT_DOUBLE_EQ(enkel_kabel.dumax, dumax);
 }

@@ -39,6 +39,7 @@
 #include "dialogs/supply/stepup.h"
 #include "dialogs/supply/voedingskracht.h"
 #include "dialogs/supply/vsd.h"
+#include "dialogs/tools/eco_berekening.h"
 #include "dialogs/tools/kastventilatie.h"
 #include "dialogs/tools/levensduur.h"
 #include "dialogs/cable/userkabelopbouw.h"
@@ -138,6 +139,9 @@ void zet_schone_toestand() {
   installeer_voedingskracht_scherm(nullptr);
   installeer_stepup_scherm(nullptr);
   installeer_vsd_scherm(nullptr);
+  installeer_eco_scherm(nullptr);
+  eco_diensten() = EcoDiensten{};
+  eco_venster = EcoVenster{};
   installeer_softstarter_scherm(nullptr);
   installeer_wizard_enkeladerig_scherm(nullptr);
   installeer_wizard_kabelkeuze_scherm(nullptr);

@@ -838,6 +838,8 @@ def referenced_pictures():
 def main():
     names = referenced_pictures()
     special = explicit()
+    import tekeningen_lca
+    special.update(tekeningen_lca.pictures(sys.modules[__name__]))
     for name in names:
         make = special.get(name)
         save(make() if make else one_line(name), HELP, name)

@@ -221,6 +221,9 @@ def bouwbesluit_tabel(g):
             x = kolom_x + c * kolom_b
             d.rectangle([x, y, x + kolom_b, y + rij_h], fill=kleuren[letter], outline=g.GREY)
             g.text(d, (x + kolom_b // 2, y + rij_h - 7), letter, 16, bold=True, anchor='mb')
+    return img
+
+
 def bierglas(g):
     """The difference between kW and kVA as a glass of beer: the beer is the active power that does the
     work, the foam the reactive power, the full glass the apparent power; beside it the power triangle
