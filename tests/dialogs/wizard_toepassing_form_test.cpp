@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "dialogs/beschikbaar.h"
+#include "help/helpinfo.h"
 #include "invulkleuren.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -23,6 +25,7 @@
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 #include "ui/qt_vormgeving.h"
+#include "ui/tovuhelp_form.h"
 #include "ui/radiogroep.h"
 #include "ui/schermteksten_qt.h"
 
@@ -153,13 +156,24 @@ TEST_F(WizardToepassingForm, CancelOrCloseWithoutChoiceChangesNothing) {
   EXPECT_EQ(kabel.legwijze, 5);
 }
 
-TEST_F(WizardToepassingForm, PanelTakesTheCableInputColour) {
+TEST_F(WizardToepassingForm, PanelColourAndHelpOnEntering) {
+  installeer_helphaak();
+  wis_helpinfo();
   bij_volgend_venster([](QWidget* w) {
     auto* f = static_cast<F*>(w);
     EXPECT_EQ(f->Panel1->palette().color(QPalette::Window), qt_kleur(geef_invulform_kleur(1, 22)));
+    for (const auto& [c, tag] : {std::pair<QWidget*, const char*>{f->Panel1, "kabelu1.B_wizard_toepassing"},
+                                 {f->B_cancel, "Kabelu1.B_cancel"},
+                                 {f, "kabelu1.B_wizard_toepassing"},
+                                 {f->B_close, "Kabelu1.B_close"}}) {
+      QEvent binnen(QEvent::Enter);
+      QApplication::sendEvent(c, &binnen);
+      EXPECT_EQ(helpinfo.item_tag.toLower(), QString::fromLatin1(tag).toLower()) << c->objectName().toStdString();
+    }
     f->B_cancel->click();
   });
   open();
+  wis_helpinfo();
 }
 
 TEST_F(WizardToepassingForm, TextsInEveryLanguageAndScreenshots) {
