@@ -424,6 +424,15 @@ TEST_F(WizardToepassing, NormalApplicationOnlyUndoesAnEarlierApplication) {
     EXPECT_EQ(kabel.isolatie_extra, g.extra);
     EXPECT_FALSE(gemeld(QStringLiteral("Ampora now adjusts")));
   }
+
+  // "annuleren" at the cable-type wizard's question: the earlier application stays as it was.
+  SetUp();
+  gekozen_toepassing = 77;
+  kabel.legwijze = 4;
+  kies(0, {J, K3});
+  EXPECT_EQ(kabel.legwijze, 4);
+  EXPECT_EQ(kabel.kabeltype_serienr, 100);
+  EXPECT_EQ(gekozen_toepassing, 77);
 }
 
 TEST_F(WizardToepassing, PreChecksAskAboutITShortCircuitAndTemperature) {

@@ -228,6 +228,7 @@ bool Toepassing::normaal() {
   if (akkoord == melding_knop2) return false;
   if (akkoord != melding_knop1) return sluit();
 
+  const int vorige_toepassing = gekozen_toepassing;
   gekozen_toepassing = 0;
   c_.aanraak_veilig = 2;
   c_.medisch = false;
@@ -290,7 +291,11 @@ bool Toepassing::normaal() {
               "Shall the wizard for the cable type now being started?",
               "Soll der Assistent (Wizard) für den Kabeltyp nun gestartet werden?"),
            {knop("ok"), knop("niet nodig", "not necessary", "nicht nötig"), annuleren}, 1);
-  if (kabelwizard == melding_knop3) return annuleer();
+  if (kabelwizard == melding_knop3) {
+    // The records go back to the earlier application's settings, so its code comes back with them.
+    gekozen_toepassing = vorige_toepassing;
+    return annuleer();
+  }
   if (kabelwizard == melding_knop1) {
     reset_kabelkeuze_wizard();
     toon_wizard_kabelkeuze(modus_, deel_, QString(), k_, false);
