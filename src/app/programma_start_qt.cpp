@@ -76,6 +76,7 @@
 #include "dialogs/protection/veiligheidgegevens_form.h"
 #include "dialogs/cable/wizard_enkeladerig_form.h"
 #include "dialogs/cable/wizard_kabelkeuze_form.h"
+#include "dialogs/cable/wizard_toepassing_form.h"
 #include "dialogs/cable/userkabelopbouw_form.h"
 #include "dialogs/cable/tweederoute_form.h"
 #include "texts/schermteksten.h"
@@ -327,6 +328,7 @@ void installeer_gereedschap() {
   installeer_vlamboog_form();
   installeer_wizard_enkeladerig_form();
   installeer_wizard_kabelkeuze_form();
+  installeer_wizard_toepassing_form();
   installeer_userkabelopbouw_form();
   installeer_tweederoute_form();
   installeer_levensduur_form();

@@ -16,6 +16,7 @@
 #include "dialogs/cable/tweederoute.h"
 #include "dialogs/cable/wizard_enkeladerig.h"
 #include "dialogs/cable/wizard_kabelkeuze.h"
+#include "dialogs/cable/wizard_toepassing.h"
 #include "dialogs/firesafety/cpr_land.h"
 #include "dialogs/laying/aantalbanen_ernaastonder.h"
 #include "dialogs/laying/grondcyclus.h"
@@ -145,6 +146,7 @@ void zet_schone_toestand() {
   installeer_softstarter_scherm(nullptr);
   installeer_wizard_enkeladerig_scherm(nullptr);
   installeer_wizard_kabelkeuze_scherm(nullptr);
+  installeer_wizard_toepassing_scherm(nullptr);
   installeer_tweederoute_scherm(nullptr);
   installeer_userkabelopbouw_scherm(nullptr);
   installeer_kabelgegevens_scherm(nullptr);
