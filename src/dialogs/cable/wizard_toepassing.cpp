@@ -127,6 +127,14 @@ class Toepassing {
     kabeltype_serienr_naar_volgnr(modus_, deel_, QString(), k_, melden);
     k_.temp_core_maxbedrijfstemp = maxtemp_van_type(k_.kabeltype_volgnr);
   }
+  // The serial of the button pressed (buttons 1, 2, 3 in order); another answer keeps the serial.
+  void type_op_antwoord(int antwoord, std::initializer_list<int> series, bool melden) {
+    const int knoppen[] = {melding_knop1, melding_knop2, melding_knop3};
+    int serienr = k_.kabeltype_serienr;
+    for (std::size_t i = 0; i < series.size() && i < 3; ++i)
+      if (antwoord == knoppen[i]) serienr = series.begin()[i];
+    type_op_serienr(serienr, melden);
+  }
   // The type of the application itself; the serial number goes with it, so that the project file,
   // which keeps the serial, reads back the same cable.
   void type_op_toepassing() {
@@ -352,9 +360,7 @@ bool Toepassing::toepassing() {
                                    "Ist das Draht versehen mit Isolation Typ XLPE (VPE), PVC oder PVC 70°C "
                                    "Isolation?"),
                                 geen, {knop("XLPE", "XLPE", "XLPE"), knop("PVC", "PVC", "PVC")}, 1);
-      if (isolatie == melding_knop1) k.kabeltype_serienr = 192;
-      if (isolatie == melding_knop2) k.kabeltype_serienr = 118;
-      type_op_serienr(k.kabeltype_serienr, true);
+      type_op_antwoord(isolatie, {192, 118}, true);
       v_.th_bev = 0;
       break;
     }
@@ -384,9 +390,7 @@ bool Toepassing::toepassing() {
                                    "Ist das Draht versehen mit Isolation Typ XLPE (VPE) 90 °C oder PVC 70°C "
                                    "Isolation?"),
                                 geen, {knop("XLPE", "XLPE", "XLPE"), knop("PVC", "PVC", "PVC")}, 1);
-      if (isolatie == melding_knop1) k.kabeltype_serienr = 192;
-      if (isolatie == melding_knop2) k.kabeltype_serienr = 190;
-      type_op_serienr(k.kabeltype_serienr, true);
+      type_op_antwoord(isolatie, {192, 190}, true);
       // Conductors inside an assembly run at most 80 % of their rated temperature (IEC 61439-1 table 4).
       k.temp_core_maxbedrijfstemp = static_cast<int>(std::lround(0.8 * maxtemp_van_type(k.kabeltype_volgnr)));
       meld(melding_info,
@@ -442,10 +446,7 @@ bool Toepassing::toepassing() {
                                  {knop("XLPE - Cu", "XLPE - Cu", "VPE - Cu"), knop("PVC - Cu", "PVC - Cu", "PVC - Cu"),
                                   knop("XLPE - Alu", "XLPE - Alu", "VPE - Alu")},
                                  1);
-      if (materiaal == melding_knop1) k.kabeltype_serienr = 100;
-      if (materiaal == melding_knop2) k.kabeltype_serienr = 118;
-      if (materiaal == melding_knop3) k.kabeltype_serienr = 102;
-      type_op_serienr(k.kabeltype_serienr, false);
+      type_op_antwoord(materiaal, {100, 118, 102}, false);
       basisinstellingen(k, b_EX | b_schip);
       k.platvlakgelegd = true;
       k.een_aderig = true;
@@ -597,9 +598,7 @@ bool Toepassing::toepassing() {
                                 "Sind die Stromschienen Gieß isoliert (IP68), oder Luft isoliert."),
                              geen, {knop("Gegoten", "Resin", "Gieß"), knop("Lucht", "Air", "Luft"), annuleren}, 1);
       if (soort == melding_knop3) return annuleer();
-      if (soort == melding_knop1) k.kabeltype_serienr = 22220;
-      if (soort == melding_knop2) k.kabeltype_serienr = 220;
-      type_op_serienr(k.kabeltype_serienr, false);
+      type_op_antwoord(soort, {22220, 220}, false);
       meld(melding_info,
            t3("Let op dat als de railkoker meerdere geleiders per fase bevat, u deze niet kunt optellen per fase voor "
               "de doorsnede in mm² omdat de stroomdichtheid afneemt met toenemende doorsnede.",
