@@ -101,6 +101,16 @@ void basisinstellingen(lijst2& k, unsigned behalve = niets) {
   if (!(behalve & b_schip)) k.schip_intermittend = false;
 }
 
+// Loose in free air (laying 7, arrangement 5) on one route, without an earth core.
+void los_in_lucht(lijst2& k, bool een_aderig, int nul) {
+  k.legwijze = 7;
+  k.configuratie = 5;
+  k.dubbele_legwijze = false;
+  k.een_aderig = een_aderig;
+  k.aarde = 0;
+  k.nul = nul;
+}
+
 void zet_help_crossbonding() {
   zet_helptag(QStringLiteral("kabelu1.CB_MS_afgeschermd_nietcrossbonding"));
 }
@@ -774,12 +784,7 @@ bool Toepassing::toepassing() {
       c_.fasen_is_3 = false;
       c_.doeGeenKortsluitberekening = false;
       c_.aanraak_veilig = 2;
-      k.legwijze = 7;
-      k.configuratie = 5;
-      k.dubbele_legwijze = false;
-      k.een_aderig = true;
-      k.aarde = 0;
-      k.nul = 1;
+      los_in_lucht(k, true, 1);
       k.afgeschermd = 0;
       basisinstellingen(k);
       k.naast_elkaar = 2;
@@ -802,12 +807,7 @@ bool Toepassing::toepassing() {
       c_.aanloopstroom = 2.0;
       c_.acdc_is_ac = false;
       c_.fasen_is_3 = false;  // a DC circuit has no phases
-      k.legwijze = 7;
-      k.configuratie = 5;
-      k.dubbele_legwijze = false;
-      k.een_aderig = true;
-      k.aarde = 0;
-      k.nul = 1;
+      los_in_lucht(k, true, 1);
       k.afgeschermd = 0;
       basisinstellingen(k);
       k.flexibel = 1;
@@ -824,12 +824,7 @@ bool Toepassing::toepassing() {
       break;
     case 95: {
       c_.aanraak_veilig = 0;
-      k.legwijze = 7;
-      k.configuratie = 5;
-      k.dubbele_legwijze = false;
-      k.een_aderig = false;
-      k.aarde = 0;
-      k.nul = 0;
+      los_in_lucht(k, false, 0);
       zet_afscherming_default(k);
       basisinstellingen(k);
       k.supergeleidend.is_supergeleidend = true;
@@ -868,12 +863,7 @@ bool Toepassing::vrije_geleider() {
   v_.is_eindgroep = 0;
   v_.th_bev = 1;
   lijst2& k = k_;
-  k.legwijze = 7;
-  k.configuratie = 5;
-  k.dubbele_legwijze = false;
-  k.een_aderig = true;
-  k.aarde = 0;
-  k.nul = 0;
+  los_in_lucht(k, true, 0);
   k.afgeschermd = 0;
   basisinstellingen(k);
   k.temp_core_maxbedrijfstemp = (c_.Unet > 1201 || code_ == 90) ? 200 : 75;
