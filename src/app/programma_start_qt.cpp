@@ -33,6 +33,7 @@
 #include "common/instellingen.h"
 #include "dialogs/tools/levensduur.h"
 #include "dialogs/tools/levensduur_form.h"
+#include "dialogs/tools/kabelprijsinfo_form.h"
 #include "dialogs/tools/kastventilatie_form.h"
 #include "dialogs/tools/omrekentool_form.h"
 #include "dialogs/tools/rekenmachine_form.h"
@@ -327,6 +328,7 @@ void installeer_gereedschap() {
   installeer_userkabelopbouw_form();
   installeer_tweederoute_form();
   installeer_levensduur_form();
+  installeer_kabelprijsinfo_form();
   Vensterkoppelingen& k = vensterkoppelingen;
   k.toon_rekenmachine = toon_rekenmachine_opnieuw;
   k.reset_rekenmachine = reset_rekenmachine_form;

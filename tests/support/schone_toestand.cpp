@@ -41,6 +41,7 @@
 #include "dialogs/supply/vsd.h"
 #include "dialogs/tools/kastventilatie.h"
 #include "dialogs/tools/levensduur.h"
+#include "dialogs/tools/kabelprijsinfo.h"
 #include "dialogs/cable/userkabelopbouw.h"
 #include "dialogs/tools/omrekentool.h"
 #include "dialogs/tools/rekenmachine.h"
@@ -145,6 +146,7 @@ void zet_schone_toestand() {
   installeer_userkabelopbouw_scherm(nullptr);
   installeer_kabelgegevens_scherm(nullptr);
   installeer_levensduur_scherm(nullptr);
+  installeer_kabelprijsinfo_scherm(nullptr);
   installeer_kastventilatie_scherm(nullptr);
   installeer_kabelgrafiek_scherm(nullptr);
   installeer_grafiekvlak(nullptr);
