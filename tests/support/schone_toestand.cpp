@@ -42,6 +42,7 @@
 #include "dialogs/tools/kastventilatie.h"
 #include "dialogs/tools/levensduur.h"
 #include "dialogs/tools/kabelprijsinfo.h"
+#include "dialogs/tools/lca.h"
 #include "dialogs/cable/userkabelopbouw.h"
 #include "dialogs/tools/omrekentool.h"
 #include "dialogs/tools/rekenmachine.h"
@@ -147,6 +148,7 @@ void zet_schone_toestand() {
   installeer_kabelgegevens_scherm(nullptr);
   installeer_levensduur_scherm(nullptr);
   installeer_kabelprijsinfo_scherm(nullptr);
+  installeer_LCA_scherm(nullptr);
   installeer_kastventilatie_scherm(nullptr);
   installeer_kabelgrafiek_scherm(nullptr);
   installeer_grafiekvlak(nullptr);
