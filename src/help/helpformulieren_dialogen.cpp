@@ -440,7 +440,10 @@ const std::vector<HelpFormulier>& helpformulieren_dialogen() {
             .routine = "zet_zieook_general_lca",
             .tag = "general.LCA",
             .plaatjes =
-                "LCA_McArthurcircle.png;EPD-process1.png;All-impact-categories-EN15804A2.png;EN_15978.png"},
+                "LCA_kringloop_NL.png|LCA_kringloop_EN.png|LCA_kringloop_DE.png;"
+                "LCA_EPD_proces_NL.png|LCA_EPD_proces_EN.png|LCA_EPD_proces_DE.png;"
+                "LCA_impactcategorieen_NL.png|LCA_impactcategorieen_EN.png|LCA_impactcategorieen_DE.png;"
+                "LCA_levensfasen_NL.png|LCA_levensfasen_EN.png|LCA_levensfasen_DE.png"},
            {"B_editkabelprijsinfo", "zet_helpinfo_kabelu1_b_editkabelprijsinfo"},
        }},
       {"TKabelu6_al_form",

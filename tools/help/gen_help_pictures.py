@@ -743,6 +743,8 @@ def explicit():
     p['Kabeladerkleuren_HD603-2.png'] = lambda: core_colours()
     import tekeningen_rekenblad
     p.update(tekeningen_rekenblad.pictures(sys.modules[__name__]))
+    import tekeningen_lca
+    p.update(tekeningen_lca.pictures(sys.modules[__name__]))
     return p
 
 
