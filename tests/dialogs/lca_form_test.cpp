@@ -91,6 +91,7 @@ TEST_F(LcaForm, EveryShareCountsAsItIsTypedAndCloseKeepsIt) {
   EXPECT_EQ(verlies_co2, QStringLiteral(" 0.0")) << "no CO2 per kWh, no CO2 from losses";
   EXPECT_DOUBLE_EQ(co2_kg_per_kwh, 0);
   EXPECT_TRUE(enkel_kabel.LCA_CO2.afdrukken);
+  EXPECT_EQ(aantal_meldingen(), 0);
 }
 
 TEST_F(LcaForm, TheTitleBarUndoesTheCO2PerKWhAndKeepsTheRecords) {

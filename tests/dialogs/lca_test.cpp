@@ -126,6 +126,7 @@ TEST_F(Lca, TheFiguresOfOneCableMatchAHandCalculation) {
   EXPECT_EQ(gezien.L_kabellengte2, QStringLiteral("100 m"));
   EXPECT_EQ(gezien.L_materiaalmantel2, QStringLiteral("PVC"));
   EXPECT_FALSE(gezien.afscherming_zichtbaar) << "a cable without screen hides the screen row";
+  EXPECT_EQ(aantal_meldingen(), 0);
 }
 
 TEST_F(Lca, EachResultTakesTheUnitOfItsSize) {
