@@ -41,7 +41,8 @@ class KabelprijsForm : public Kabelu1Test {
   void TearDown() override {
     installeer_kabelprijsinfo_scherm(nullptr);
     f().hide();
-    std::tie(prijs_kg_cu, kwh_tarief, kapitalisatie_kabelprijs) = std::tuple(bewaard[0], bewaard[1], bewaard[2]);
+    std::tie(prijs_kg_cu, kwh_tarief, kapitalisatie_kabelprijs) =
+        std::tuple(bewaard[0], bewaard[1], bewaard[2]);
     prijskorting = korting_was;
     munteenheid = munt_was;
   }
@@ -103,7 +104,8 @@ TEST_F(KabelprijsForm, CancelAndEscapeChangeNothing) {
 }
 
 TEST_F(KabelprijsForm, TextsInEveryLanguageAndScreenshots) {
-  EXPECT_TRUE(controleer_schermteksten(&f()).isEmpty()) << controleer_schermteksten(&f()).join('\n').toStdString();
+  EXPECT_TRUE(controleer_schermteksten(&f()).isEmpty())
+      << controleer_schermteksten(&f()).join('\n').toStdString();
   pas_schermteksten_toe(&f(), 1);
   EXPECT_EQ(f().L_prijsmontageuur1->text(), QStringLiteral("Hourly rate assembler"));
   EXPECT_TRUE(f().E_prijskorting->toolTip().isEmpty());

@@ -31,8 +31,14 @@ class GescriptScherm final : public KabelprijsScherm {
   }
 };
 
-const char* const prijsnamen[] = {"prijs_kg_cu", "prijs_kg_al", "prijs_kg_p", "prijsmontageuur", "prijskorting",
-                                  "kwh_tarief", "kapitalisatie_kabelprijs", "kapitalisatie_uurprijs",
+const char* const prijsnamen[] = {"prijs_kg_cu",
+                                  "prijs_kg_al",
+                                  "prijs_kg_p",
+                                  "prijsmontageuur",
+                                  "prijskorting",
+                                  "kwh_tarief",
+                                  "kapitalisatie_kabelprijs",
+                                  "kapitalisatie_uurprijs",
                                   "kapitalisatie_energie"};
 
 class Kabelprijs : public Kabelu1Test {
@@ -40,8 +46,14 @@ class Kabelprijs : public Kabelu1Test {
   void SetUp() override {
     Kabelu1Test::SetUp();
     installeer_kabelprijsinfo_scherm(&scherm);
-    bewaard = {prijs_kg_cu, prijs_kg_al, prijs_kg_p, prijsmontageuur, kwh_tarief, kapitalisatie_kabelprijs,
-               kapitalisatie_uurprijs, kapitalisatie_energie};
+    bewaard = {prijs_kg_cu,
+               prijs_kg_al,
+               prijs_kg_p,
+               prijsmontageuur,
+               kwh_tarief,
+               kapitalisatie_kabelprijs,
+               kapitalisatie_uurprijs,
+               kapitalisatie_energie};
     korting_was = prijskorting;
     munt_was = munteenheid;
     links_was = {koperprijs_link_1, koperprijs_link_2};
@@ -66,7 +78,8 @@ class Kabelprijs : public Kabelu1Test {
     installeer_kabelprijsinfo_scherm(nullptr);
     std::tie(prijs_kg_cu, prijs_kg_al, prijs_kg_p, prijsmontageuur, kwh_tarief, kapitalisatie_kabelprijs,
              kapitalisatie_uurprijs, kapitalisatie_energie) =
-        std::tuple(bewaard[0], bewaard[1], bewaard[2], bewaard[3], bewaard[4], bewaard[5], bewaard[6], bewaard[7]);
+        std::tuple(bewaard[0], bewaard[1], bewaard[2], bewaard[3], bewaard[4], bewaard[5], bewaard[6],
+                   bewaard[7]);
     prijskorting = korting_was;
     munteenheid = munt_was;
     koperprijs_link_1 = links_was[0];
@@ -132,7 +145,8 @@ TEST_F(Kabelprijs, TheCapitalisationHintFollowsTheTextInEachLanguage) {
   };
   for (const Geval& g : gevallen) {
     taal_index = g.taal;
-    EXPECT_EQ(kapitalisatie_hint(QString::fromUtf8(g.tekst), QStringLiteral("as before")), QString::fromUtf8(g.hint))
+    EXPECT_EQ(kapitalisatie_hint(QString::fromUtf8(g.tekst), QStringLiteral("as before")),
+              QString::fromUtf8(g.hint))
         << g.taal << " " << g.tekst;
   }
   // Half a year rounds to the even neighbour: 2.5 years count as 2, 1.1^2 = 1.21.
@@ -253,8 +267,9 @@ TEST_F(Kabelprijs, OnlyWebPagesOpenFromTheDefaultsFile) {
   EXPECT_TRUE(B_link_koperprijsgrafiekClick());
   EXPECT_TRUE(B_link_aluminiumprijsgrafiekClick());
   EXPECT_EQ(aantal_meldingen(), 0);
-  const char* const geweigerd[] = {"file:///etc/passwd", "/usr/bin/xterm", "javascript:alert(1)", "mailto:a@b.c",
-                                   "", "https://", "smb://server/share"};
+  const char* const geweigerd[] = {
+      "file:///etc/passwd", "/usr/bin/xterm",    "javascript:alert(1)", "mailto:a@b.c", "",
+      "https://",           "smb://server/share"};
   for (const char* adres : geweigerd) {
     koperprijs_link_1 = QString::fromUtf8(adres);
     EXPECT_FALSE(B_link_koperprijsgrafiekClick()) << adres;

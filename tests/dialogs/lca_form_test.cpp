@@ -106,7 +106,8 @@ TEST_F(LcaForm, TheTitleBarUndoesTheCO2PerKWhAndKeepsTheRecords) {
 }
 
 TEST_F(LcaForm, TextsInEveryLanguageAndScreenshots) {
-  EXPECT_TRUE(controleer_schermteksten(&f()).isEmpty()) << controleer_schermteksten(&f()).join('\n').toStdString();
+  EXPECT_TRUE(controleer_schermteksten(&f()).isEmpty())
+      << controleer_schermteksten(&f()).join('\n').toStdString();
   pas_schermteksten_toe(&f(), 2);
   EXPECT_EQ(f().L_emissie_totaal1->text(), QStringLiteral("Total (globale Erwärmung)"));
   pas_schermteksten_toe(&f(), 0);

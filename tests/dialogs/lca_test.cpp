@@ -162,12 +162,18 @@ TEST_F(Lca, OnlyAcceptedInputChangesAValue) {
     bool aangenomen;
   };
   const Geval gevallen[] = {
-      {LcaVeld::isolatierecyclebaar, "101", false}, {LcaVeld::isolatierecyclebaar, "-1", false},
-      {LcaVeld::isolatierecyclebaar, "5.5", false}, {LcaVeld::isolatierecyclebaar, "0", true},
-      {LcaVeld::afschermingrecyclebaar, "100", true}, {LcaVeld::transportafstand, "0", false},
-      {LcaVeld::transportafstand, "1", true},       {LcaVeld::bedrijfs_uren, "0,5", false},
-      {LcaVeld::bedrijfs_uren, "1", true},          {LcaVeld::werkelijke_werktuig_belasting, "x", false},
-      {LcaVeld::co2_kg_per_kwh, "0,25", true},      {LcaVeld::co2_kg_per_kwh, "", false},
+      {LcaVeld::isolatierecyclebaar, "101", false},
+      {LcaVeld::isolatierecyclebaar, "-1", false},
+      {LcaVeld::isolatierecyclebaar, "5.5", false},
+      {LcaVeld::isolatierecyclebaar, "0", true},
+      {LcaVeld::afschermingrecyclebaar, "100", true},
+      {LcaVeld::transportafstand, "0", false},
+      {LcaVeld::transportafstand, "1", true},
+      {LcaVeld::bedrijfs_uren, "0,5", false},
+      {LcaVeld::bedrijfs_uren, "1", true},
+      {LcaVeld::werkelijke_werktuig_belasting, "x", false},
+      {LcaVeld::co2_kg_per_kwh, "0,25", true},
+      {LcaVeld::co2_kg_per_kwh, "", false},
   };
   scherm.acties.push_back([&](LcaVenster&) {
     for (const Geval& g : gevallen) {
@@ -216,7 +222,9 @@ TEST_F(Lca, SheathScreenAndSecondRouteOnOpening) {
     bool rij, vinkje;
   };
   // The row goes by the stored choice; a real material name ticks the box, "-" keeps the stored choice.
-  const Geval gevallen[] = {{"PVC", false, false, true}, {"-", false, false, false}, {"-", true, true, true},
+  const Geval gevallen[] = {{"PVC", false, false, true},
+                            {"-", false, false, false},
+                            {"-", true, true, true},
                             {" ", false, false, false}};
   for (const Geval& g : gevallen) {
     kabeltypen.mantelmateriaal[type_user].fill(QString::fromUtf8(g.mantel));

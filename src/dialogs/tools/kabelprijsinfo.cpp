@@ -24,23 +24,30 @@ namespace {
 
 KabelprijsScherm* het_scherm = nullptr;
 
-QString reeel_veld(double x) { return formatteer_waarde(x, false, false, 0, 1); }
+QString reeel_veld(double x) {
+  return formatteer_waarde(x, false, false, 0, 1);
+}
 
 void toon_prijstip() {
   const QString nl_land = land_index == 0 ? QStringLiteral("Dit geldt met name voor Nederland!") : QString();
-  const QString en_land = land_index == 0 ? QStringLiteral("This is especially at hand in the Netherlands!") : QString();
-  const QString de_land = land_index == 0 ? QStringLiteral("Dies gilt insbesondere für die Niederlande!") : QString();
+  const QString en_land =
+      land_index == 0 ? QStringLiteral("This is especially at hand in the Netherlands!") : QString();
+  const QString de_land =
+      land_index == 0 ? QStringLiteral("Dies gilt insbesondere für die Niederlande!") : QString();
   const int knop = toon_melding(
       melding_tip, QString(),
-      QStringLiteral("De kabelprijs die wordt berekend is de normale verkoopprijs. Het is dus niet een sterk verhoogde "
-                     "z.g.n. advies brutoprijs waarop vervolgens altijd erg veel korting wordt gegeven."),
+      QStringLiteral(
+          "De kabelprijs die wordt berekend is de normale verkoopprijs. Het is dus niet een sterk verhoogde "
+          "z.g.n. advies brutoprijs waarop vervolgens altijd erg veel korting wordt gegeven."),
       QStringLiteral("\rEr wordt hier dus uitgegaan van een korting van hooguit 10%.\r") + nl_land,
-      QStringLiteral("The cable price that is calculated is the normal selling price. It is therefore not a greatly "
-                     "increased so-called advisory gross price on which a very large discount is then always given."),
+      QStringLiteral(
+          "The cable price that is calculated is the normal selling price. It is therefore not a greatly "
+          "increased so-called advisory gross price on which a very large discount is then always given."),
       QStringLiteral("\rA discount of at most 10% is assumed here.\r") + en_land,
-      QStringLiteral("Der Kabelpreis, der berechnet wird, ist der normale Verkaufspreis. Es handelt sich also nicht "
-                     "um einen stark erhöhten so genannten Beratungsbruttopreis, auf den dann immer ein großer "
-                     "Rabatt gewährt wird."),
+      QStringLiteral(
+          "Der Kabelpreis, der berechnet wird, ist der normale Verkaufspreis. Es handelt sich also nicht "
+          "um einen stark erhöhten so genannten Beratungsbruttopreis, auf den dann immer ein großer "
+          "Rabatt gewährt wird."),
       QStringLiteral("\rHier wird ein Abschlag von höchstens 10 % angenommen\r") + de_land, QString(),
       QStringLiteral("niet meer tonen"));
   if (knop == melding_knop2) getoond_tip_046 = 1;
@@ -66,14 +73,17 @@ bool open_prijspagina(const QString& adres, const QString& nl, const QString& en
   if (is_webpagina(adres)) return open_document(adres.trimmed(), false, false);
   const QString getoond = adres.trimmed().isEmpty() ? QStringLiteral("-") : adres.trimmed();
   toon_melding(melding_waarschuwing, QString(),
-               "Het adres van de " + nl + " in het standaardbestand is geen webpagina (http of https) en wordt niet "
-                                          "geopend:",
+               "Het adres van de " + nl +
+                   " in het standaardbestand is geen webpagina (http of https) en wordt niet "
+                   "geopend:",
                getoond,
-               "The address of the " + en + " in the defaults file is not a web page (http or https) and is not "
-                                            "opened:",
+               "The address of the " + en +
+                   " in the defaults file is not a web page (http or https) and is not "
+                   "opened:",
                getoond,
-               "Die Adresse der " + de + " in der Standarddatei ist keine Webseite (http oder https) und wird nicht "
-                                         "geöffnet:",
+               "Die Adresse der " + de +
+                   " in der Standarddatei ist keine Webseite (http oder https) und wird nicht "
+                   "geöffnet:",
                getoond);
   return false;
 }
@@ -112,10 +122,10 @@ void wijzig_kapitalisatie(Kapitalisatieveld veld, const QString& tekst) {
   KabelprijsVenster& v = kabelprijs_venster;
   QString* hint = veld == Kapitalisatieveld::kabelprijs ? &v.hint_kapitalisatie_kabelprijs
                   : veld == Kapitalisatieveld::uurprijs ? &v.hint_kapitalisatie_uurprijs
-                                                         : &v.hint_kapitalisatie_energie;
+                                                        : &v.hint_kapitalisatie_energie;
   QString* t = veld == Kapitalisatieveld::kabelprijs ? &v.E_kapitalisatie_kabelprijs
                : veld == Kapitalisatieveld::uurprijs ? &v.E_kapitalisatie_uurprijs
-                                                      : &v.E_kapitalisatie_energie;
+                                                     : &v.E_kapitalisatie_energie;
   *t = tekst;
   *hint = kapitalisatie_hint(tekst, *hint);
 }
@@ -186,6 +196,6 @@ bool B_link_koperprijsgrafiekClick() {
 }
 
 bool B_link_aluminiumprijsgrafiekClick() {
-  return open_prijspagina(koperprijs_link_2, QStringLiteral("aluminiumprijs"), QStringLiteral("aluminium price"),
-                          QStringLiteral("Aluminiumpreisseite"));
+  return open_prijspagina(koperprijs_link_2, QStringLiteral("aluminiumprijs"),
+                          QStringLiteral("aluminium price"), QStringLiteral("Aluminiumpreisseite"));
 }

@@ -64,7 +64,8 @@ TEdit_kabelprijsinfo_al_form::TEdit_kabelprijsinfo_al_form(QWidget* parent)
   setModal(true);
 
   P_kosten = maak_paneel(this, "P_kosten", 12, 12, paneel_breedte, paneel_hoogte);
-  L_calculatie_parameters = maak_op<QLabel>(P_kosten, "L_calculatie_parameters", bijschrift_links, 8, 300, 20);
+  L_calculatie_parameters =
+      maak_op<QLabel>(P_kosten, "L_calculatie_parameters", bijschrift_links, 8, 300, 20);
   QFont vet = L_calculatie_parameters->font();
   vet.setBold(true);
   L_calculatie_parameters->setFont(vet);
@@ -85,22 +86,25 @@ TEdit_kabelprijsinfo_al_form::TEdit_kabelprijsinfo_al_form(QWidget* parent)
   r = maak_rij(P_kosten, "L_kwh_tarief1", "E_kwh_tarief", "L_kwh_tarief2", y += rij_hoogte);
   L_kwh_tarief1 = r.bijschrift, E_kwh_tarief = r.veld, L_kwh_tarief2 = r.eenheid;
   scheiding(P_kosten, "Panel2", y += rij_hoogte + 2);
-  r = maak_rij(P_kosten, "L_kapitalisatie_kabelprijs1", "E_kapitalisatie_kabelprijs", "L_kapitalisatie_kabelprijs2",
-               y += 8);
+  r = maak_rij(P_kosten, "L_kapitalisatie_kabelprijs1", "E_kapitalisatie_kabelprijs",
+               "L_kapitalisatie_kabelprijs2", y += 8);
   L_kapitalisatie_kabelprijs1 = r.bijschrift, E_kapitalisatie_kabelprijs = r.veld,
   L_kapitalisatie_kabelprijs2 = r.eenheid;
   r = maak_rij(P_kosten, "L_kapitalisatie_uurprijs1", "E_kapitalisatie_uurprijs", "L_kapitalisatie_uurprijs2",
                y += rij_hoogte);
-  L_kapitalisatie_uurprijs1 = r.bijschrift, E_kapitalisatie_uurprijs = r.veld, L_kapitalisatie_uurprijs2 = r.eenheid;
+  L_kapitalisatie_uurprijs1 = r.bijschrift, E_kapitalisatie_uurprijs = r.veld,
+  L_kapitalisatie_uurprijs2 = r.eenheid;
   r = maak_rij(P_kosten, "L_kapitalisatie_energie1", "E_kapitalisatie_energie", "L_kapitalisatie_energie2",
                y += rij_hoogte);
-  L_kapitalisatie_energie1 = r.bijschrift, E_kapitalisatie_energie = r.veld, L_kapitalisatie_energie2 = r.eenheid;
+  L_kapitalisatie_energie1 = r.bijschrift, E_kapitalisatie_energie = r.veld,
+  L_kapitalisatie_energie2 = r.eenheid;
   for (QLabel* l : {L_kapitalisatie_kabelprijs2, L_kapitalisatie_uurprijs2, L_kapitalisatie_energie2})
     l->setText(QStringLiteral("%/jaar"));
   CB_gebeugeld = maak_op<QCheckBox>(P_kosten, "CB_gebeugeld", bijschrift_links, y += rij_hoogte + 8, 400, 20);
 
   B_link_koperprijsgrafiek = maak_op<QPushButton>(this, "B_link_koperprijsgrafiek", 12, 352, 180, 25);
-  B_link_aluminiumprijsgrafiek = maak_op<QPushButton>(this, "B_link_aluminiumprijsgrafiek", 200, 352, 180, 25);
+  B_link_aluminiumprijsgrafiek =
+      maak_op<QPushButton>(this, "B_link_aluminiumprijsgrafiek", 200, 352, 180, 25);
   L_info = maak_op<QLabel>(this, "L_info", 12, 384, form_breedte - 24, 34);
   L_info->setWordWrap(true);
   L_info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -126,7 +130,8 @@ TEdit_kabelprijsinfo_al_form::TEdit_kabelprijsinfo_al_form(QWidget* parent)
     });
   }
   connect(B_link_koperprijsgrafiek, &QPushButton::clicked, this, [] { B_link_koperprijsgrafiekClick(); });
-  connect(B_link_aluminiumprijsgrafiek, &QPushButton::clicked, this, [] { B_link_aluminiumprijsgrafiekClick(); });
+  connect(B_link_aluminiumprijsgrafiek, &QPushButton::clicked, this,
+          [] { B_link_aluminiumprijsgrafiekClick(); });
   connect(B_close, &QPushButton::clicked, this, [this] {
     lees_form();
     done(1);
@@ -182,6 +187,10 @@ int TEdit_kabelprijsinfo_al_form::toon() {
   return exec() == 1 ? 1 : 2;
 }
 
-TEdit_kabelprijsinfo_al_form& Edit_kabelprijsinfo_al_form() { return enige_form(het_form); }
+TEdit_kabelprijsinfo_al_form& Edit_kabelprijsinfo_al_form() {
+  return enige_form(het_form);
+}
 
-void installeer_kabelprijsinfo_form() { installeer_kabelprijsinfo_scherm(&qt_scherm); }
+void installeer_kabelprijsinfo_form() {
+  installeer_kabelprijsinfo_scherm(&qt_scherm);
+}

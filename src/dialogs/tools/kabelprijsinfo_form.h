@@ -19,8 +19,8 @@ class TEdit_kabelprijsinfo_al_form : public HelpDialoog {
 
   QFrame* P_kosten;
   QLabel *L_info, *L_calculatie_parameters;
-  QLabel *L_prijs_kg_cu1, *L_prijs_kg_al1, *L_prijs_kg_p1, *L_prijsmontageuur1, *L_prijskorting, *L_kwh_tarief1,
-      *L_kapitalisatie_kabelprijs1, *L_kapitalisatie_uurprijs1, *L_kapitalisatie_energie1;
+  QLabel *L_prijs_kg_cu1, *L_prijs_kg_al1, *L_prijs_kg_p1, *L_prijsmontageuur1, *L_prijskorting,
+      *L_kwh_tarief1, *L_kapitalisatie_kabelprijs1, *L_kapitalisatie_uurprijs1, *L_kapitalisatie_energie1;
   QLabel *L_prijs_kg_cu2, *L_prijs_kg_al2, *L_prijs_kg_p2, *L_prijsmontageuur2, *Label13, *L_kwh_tarief2,
       *L_kapitalisatie_kabelprijs2, *L_kapitalisatie_uurprijs2, *L_kapitalisatie_energie2;
   QLineEdit *E_prijs_kg_cu, *E_prijs_kg_al, *E_prijs_kg_p, *E_prijsmontageuur, *E_prijskorting, *E_kwh_tarief,

@@ -21,8 +21,12 @@ namespace {
 
 LcaScherm* het_scherm = nullptr;
 
-QString reeel_veld(double x) { return formatteer_waarde(x, false, false, 0, 1); }
-QString geheel_veld(int x) { return formatteer_geheel_getal(x, 0, 1); }
+QString reeel_veld(double x) {
+  return formatteer_waarde(x, false, false, 0, 1);
+}
+QString geheel_veld(int x) {
+  return formatteer_geheel_getal(x, 0, 1);
+}
 
 bool heeft_materiaal(const QString& m) {
   return !m.isEmpty() && m != QLatin1String("-") && m != QLatin1String(" ");
@@ -114,8 +118,8 @@ void wijzig_lca_veld(LcaVeld veld, const QString& tekst) {
     case LcaVeld::afschermingrecyclebaar:
     case LcaVeld::mantelrecyclebaar: {
       if (!lees_aandeel(tekst, n) || n < 0 || n > 100) return;
-      int& doel = veld == LcaVeld::kernrecyclebaar       ? lca.kernrecyclebaar
-                  : veld == LcaVeld::isolatierecyclebaar ? lca.isolatierecyclebaar
+      int& doel = veld == LcaVeld::kernrecyclebaar          ? lca.kernrecyclebaar
+                  : veld == LcaVeld::isolatierecyclebaar    ? lca.isolatierecyclebaar
                   : veld == LcaVeld::afschermingrecyclebaar ? lca.afschermingrecyclebaar
                                                             : lca.mantelrecyclebaar;
       doel = n;

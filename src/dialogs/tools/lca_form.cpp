@@ -27,7 +27,8 @@ class QtLcaScherm final : public LcaScherm {
 };
 QtLcaScherm qt_scherm;
 
-QLabel* label(QWidget* ouder, const char* naam, int links, int boven, int breedte, const QString& tekst = {}) {
+QLabel* label(QWidget* ouder, const char* naam, int links, int boven, int breedte,
+              const QString& tekst = {}) {
   return maak_op<QLabel>(ouder, naam, links, boven + 2, breedte, 18, tekst);
 }
 QLineEdit* veld(QWidget* ouder, const char* naam, int links, int boven, int breedte) {
@@ -63,8 +64,9 @@ TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
   L_kabellengte2 = label(m, "L_kabellengte2", w2, 8 + rij, wb);
   L_omschrijving1 = label(m, "L_omschrijving1", w1, 8 + 2 * rij, 146);
   L_omschrijving2 = label(m, "L_omschrijving2", w2, 8 + 2 * rij, wb);
-  const auto deel = [&](const char* mat1, const char* mat2, const char* aandeel1, const char* e, const char* pct,
-                        int boven, QLabel*& l1, QLabel*& l2, QLabel*& a1, QLineEdit*& ve, QLabel*& p) {
+  const auto deel = [&](const char* mat1, const char* mat2, const char* aandeel1, const char* e,
+                        const char* pct, int boven, QLabel*& l1, QLabel*& l2, QLabel*& a1, QLineEdit*& ve,
+                        QLabel*& p) {
     l1 = label(m, mat1, w1, boven, 146);
     l2 = label(m, mat2, w2, boven, wb);
     a1 = label(m, aandeel1, w1 + 16, boven + rij, ev - w1 - 20);
@@ -72,18 +74,19 @@ TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
     p = label(m, pct, pv, boven + rij, 30, QStringLiteral("%"));
   };
   deel("L_materiaalgeleider1", "L_materiaalgeleider2", "L_kernrecyclebaar", "E_kernrecyclebaar",
-       "L_kernrecyclebaar2", 88, L_materiaalgeleider1, L_materiaalgeleider2, L_kernrecyclebaar, E_kernrecyclebaar,
-       L_kernrecyclebaar2);
+       "L_kernrecyclebaar2", 88, L_materiaalgeleider1, L_materiaalgeleider2, L_kernrecyclebaar,
+       E_kernrecyclebaar, L_kernrecyclebaar2);
   deel("L_materiaalisolatie1", "L_materiaalisolatie2", "L_isolatierecyclebaar", "E_isolatierecyclebaar",
        "L_isolatierecyclebaar2", 88 + 2 * rij + 8, L_materiaalisolatie1, L_materiaalisolatie2,
        L_isolatierecyclebaar, E_isolatierecyclebaar, L_isolatierecyclebaar2);
   deel("L_materiaalafscherming1", "L_materiaalafscherming2", "L_afschermingrecyclebaar1",
        "E_afschermingrecyclebaar", "L_afschermingrecyclebaar2", 88 + 4 * rij + 16, L_materiaalafscherming1,
-       L_materiaalafscherming2, L_afschermingrecyclebaar1, E_afschermingrecyclebaar, L_afschermingrecyclebaar2);
+       L_materiaalafscherming2, L_afschermingrecyclebaar1, E_afschermingrecyclebaar,
+       L_afschermingrecyclebaar2);
   L_materiaalafscherming1->setText(QStringLiteral("Materiaal scherm"));
   deel("L_materiaalmantel1", "L_materiaalmantel2", "L_mantelrecyclebaar1", "E_mantelrecyclebaar",
-       "L_mantelrecyclebaar2", 88 + 6 * rij + 24, L_materiaalmantel1, L_materiaalmantel2, L_mantelrecyclebaar1,
-       E_mantelrecyclebaar, L_mantelrecyclebaar2);
+       "L_mantelrecyclebaar2", 88 + 6 * rij + 24, L_materiaalmantel1, L_materiaalmantel2,
+       L_mantelrecyclebaar1, E_mantelrecyclebaar, L_mantelrecyclebaar2);
   CB_ismetmantel = maak_op<QCheckBox>(m, "CB_ismetmantel", w1, 88 + 8 * rij + 26, 380, 20);
 
   // Parameters: operating time, load, transport and the CO2 of the energy produced.
@@ -98,23 +101,23 @@ TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
   };
   parameter("L_bedrijfs_uren1", "E_bedrijfs_uren", "L_bedrijfs_uren2", 0, L_bedrijfs_uren1, E_bedrijfs_uren,
             L_bedrijfs_uren2);
-  parameter("L_bedrijfs_uren_jaren1", "E_bedrijfs_uren_jaren", "L_bedrijfs_uren_jaren2", 1, L_bedrijfs_uren_jaren1,
-            E_bedrijfs_uren_jaren, L_bedrijfs_uren_jaren2);
-  parameter("L_werkelijke_werktuig_belasting1", "E_werkelijke_werktuig_belasting", "L_werkelijke_werktuig_belasting2",
-            2, L_werkelijke_werktuig_belasting1, E_werkelijke_werktuig_belasting, L_werkelijke_werktuig_belasting2,
-            QStringLiteral("%"));
+  parameter("L_bedrijfs_uren_jaren1", "E_bedrijfs_uren_jaren", "L_bedrijfs_uren_jaren2", 1,
+            L_bedrijfs_uren_jaren1, E_bedrijfs_uren_jaren, L_bedrijfs_uren_jaren2);
+  parameter("L_werkelijke_werktuig_belasting1", "E_werkelijke_werktuig_belasting",
+            "L_werkelijke_werktuig_belasting2", 2, L_werkelijke_werktuig_belasting1,
+            E_werkelijke_werktuig_belasting, L_werkelijke_werktuig_belasting2, QStringLiteral("%"));
   parameter("L_transportafstand1", "E_transportafstand", "L_transportafstand2", 3, L_transportafstand1,
             E_transportafstand, L_transportafstand2, QStringLiteral("km"));
-  parameter("L_CO2_kg_per_kWh1", "E_CO2_kg_per_kWh", "L_CO2_kg_per_kWh2", 4, L_CO2_kg_per_kWh1, E_CO2_kg_per_kWh,
-            L_CO2_kg_per_kWh2, QStringLiteral("kg CO2/kWh"));
+  parameter("L_CO2_kg_per_kWh1", "E_CO2_kg_per_kWh", "L_CO2_kg_per_kWh2", 4, L_CO2_kg_per_kWh1,
+            E_CO2_kg_per_kWh, L_CO2_kg_per_kWh2, QStringLiteral("kg CO2/kWh"));
 
   // Results: each figure in a unit chosen by its size, with their sum below a line.
   const int rb = 38 + 8 * 2 + 5 * 25 + 8;
   P_result = maak_paneel(this, "P_result", rechts_links, rb, rechts_breedte, 356 - rb);
   QWidget* r = P_result;
   constexpr int rl = 344, rt = 348, re = 364, rw = 70, ru = 440;
-  const auto resultaat = [&](const char* l1, const char* e, const char* l2, int boven, QLabel*& a, QLineEdit*& ve,
-                             QLabel*& b) {
+  const auto resultaat = [&](const char* l1, const char* e, const char* l2, int boven, QLabel*& a,
+                             QLineEdit*& ve, QLabel*& b) {
     a = label(r, l1, w1, boven, rl - w1 - 4);
     label(r, "", rt, boven, 14, QStringLiteral("≈"));
     ve = veld(r, e, re, boven, rw);
@@ -124,10 +127,10 @@ TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
   };
   resultaat("L_emissie_productie1", "E_emissie_productie", "L_emissie_productie2", 8, L_emissie_productie1,
             E_emissie_productie, L_emissie_productie2);
-  resultaat("L_emissie_materiaal1", "E_emissie_materiaal", "L_emissie_materiaal2", 8 + 25, L_emissie_materiaal1,
-            E_emissie_materiaal, L_emissie_materiaal2);
-  resultaat("L_emissie_transport1", "E_emissie_transport", "L_emissie_transport2", 8 + 50, L_emissie_transport1,
-            E_emissie_transport, L_emissie_transport2);
+  resultaat("L_emissie_materiaal1", "E_emissie_materiaal", "L_emissie_materiaal2", 8 + 25,
+            L_emissie_materiaal1, E_emissie_materiaal, L_emissie_materiaal2);
+  resultaat("L_emissie_transport1", "E_emissie_transport", "L_emissie_transport2", 8 + 50,
+            L_emissie_transport1, E_emissie_transport, L_emissie_transport2);
   resultaat("L_emissie_energieverlies1", "E_emissie_energieverlies", "L_emissie_energieverlies2", 8 + 75,
             L_emissie_energieverlies1, E_emissie_energieverlies, L_emissie_energieverlies2);
   label(r, "", re - 4, 8 + 95, 110, QStringLiteral("_______ +"));
@@ -190,8 +193,9 @@ void TEdit_LCA_al_form::vul_form() {
                                                     L_afschermingrecyclebaar1, L_afschermingrecyclebaar2,
                                                     E_afschermingrecyclebaar})
     w->setVisible(v_.afscherming_zichtbaar);
-  for (QWidget* w : std::initializer_list<QWidget*>{L_materiaalmantel1, L_materiaalmantel2, L_mantelrecyclebaar1,
-                                                    L_mantelrecyclebaar2, E_mantelrecyclebaar})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{L_materiaalmantel1, L_materiaalmantel2, L_mantelrecyclebaar1,
+                                       L_mantelrecyclebaar2, E_mantelrecyclebaar})
     w->setVisible(v_.mantel_zichtbaar);
 
   // A field being typed in keeps its text: only values the core changed are shown again.
@@ -207,9 +211,12 @@ void TEdit_LCA_al_form::vul_form() {
                       std::pair{E_CO2_kg_per_kWh, &v_.E_CO2_kg_per_kWh}})
     if (e != bezig) zet_tekst(e, *t);
   for (auto [e, l, t, u] :
-       {std::tuple{E_emissie_productie, L_emissie_productie2, &v_.E_emissie_productie, &v_.L_emissie_productie2},
-        std::tuple{E_emissie_materiaal, L_emissie_materiaal2, &v_.E_emissie_materiaal, &v_.L_emissie_materiaal2},
-        std::tuple{E_emissie_transport, L_emissie_transport2, &v_.E_emissie_transport, &v_.L_emissie_transport2},
+       {std::tuple{E_emissie_productie, L_emissie_productie2, &v_.E_emissie_productie,
+                   &v_.L_emissie_productie2},
+        std::tuple{E_emissie_materiaal, L_emissie_materiaal2, &v_.E_emissie_materiaal,
+                   &v_.L_emissie_materiaal2},
+        std::tuple{E_emissie_transport, L_emissie_transport2, &v_.E_emissie_transport,
+                   &v_.L_emissie_transport2},
         std::tuple{E_emissie_energieverlies, L_emissie_energieverlies2, &v_.E_emissie_energieverlies,
                    &v_.L_emissie_energieverlies2},
         std::tuple{E_emissie_totaal, L_emissie_totaal2, &v_.E_emissie_totaal, &v_.L_emissie_totaal2}}) {
@@ -232,6 +239,10 @@ int TEdit_LCA_al_form::toon() {
   return exec() == 1 ? 1 : 2;
 }
 
-TEdit_LCA_al_form& Edit_LCA_al_form() { return enige_form(het_form); }
+TEdit_LCA_al_form& Edit_LCA_al_form() {
+  return enige_form(het_form);
+}
 
-void installeer_LCA_form() { installeer_LCA_scherm(&qt_scherm); }
+void installeer_LCA_form() {
+  installeer_LCA_scherm(&qt_scherm);
+}
