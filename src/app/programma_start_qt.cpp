@@ -35,6 +35,8 @@
 #include "dialogs/tools/levensduur_form.h"
 #include "dialogs/tools/eco_berekening.h"
 #include "dialogs/tools/eco_berekening_form.h"
+#include "dialogs/tools/kabelprijsinfo_form.h"
+#include "dialogs/tools/lca_form.h"
 #include "dialogs/tools/kastventilatie_form.h"
 #include "dialogs/tools/omrekentool_form.h"
 #include "dialogs/tools/rekenmachine_form.h"
@@ -333,6 +335,8 @@ void installeer_gereedschap() {
   installeer_tweederoute_form();
   installeer_levensduur_form();
   installeer_eco_berekening_form();
+  installeer_kabelprijsinfo_form();
+  installeer_LCA_form();
   Vensterkoppelingen& k = vensterkoppelingen;
   k.toon_rekenmachine = toon_rekenmachine_opnieuw;
   k.reset_rekenmachine = reset_rekenmachine_form;

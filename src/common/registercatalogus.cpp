@@ -9,8 +9,9 @@ namespace {
 
 using V = RegisterVorm;
 
-// A stored price below this counts as absent: start-up then keeps the defaults file's price.
-constexpr double prijs_minimum = 0.001;
+// A stored price or rate below this counts as absent: start-up then keeps the defaults file's value.
+// A 0 is a value the user confirmed (no labour cost, no capitalisation) and survives a restart.
+constexpr double prijs_minimum = 0;
 
 // Ranges are those the readers can use: counts and indexes as the forms offer them, voltages from the
 // lowest the mains question accepts, logo positions and scales as the printer-logo form states them.

@@ -254,8 +254,10 @@ const std::vector<HelpOnderwerp>& helponderwerpen_algemeen() {
       {"general.laagversushoogspanning", "laagspanning versus midden- en hoogspanning",
        "low voltage versus medium and high voltage", "Niederspannung versus Mittel- und Hochspannung"},
       {"general.LCA", "levenscyclusanalyse (LCA)", "life cycle assessment (LCA)", "Lebenszyklusanalyse (LCA)",
-       "LCA_kringloop.png;EPD_proces.png;Impactcategorieen_EN15804.png;"
-       "Levenscyclusfasen_EN15978.png"},
+       "LCA_kringloop_NL.png|LCA_kringloop_EN.png|LCA_kringloop_DE.png;"
+       "LCA_EPD_proces_NL.png|LCA_EPD_proces_EN.png|LCA_EPD_proces_DE.png;"
+       "LCA_impactcategorieen_NL.png|LCA_impactcategorieen_EN.png|LCA_impactcategorieen_DE.png;"
+       "LCA_levensfasen_NL.png|LCA_levensfasen_EN.png|LCA_levensfasen_DE.png"},
       {"general.limiterend", "stroombegrenzende beveiliging", "current limiting device",
        "strombegrenzende Schutzeinrichtung",
        "Zekering_tijdstroomvoorbeeld.png;Doorsmelten_fuse_kapstroom.png;Zekering_I2t.png"},

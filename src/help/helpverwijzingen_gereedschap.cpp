@@ -108,7 +108,9 @@ const std::vector<HelpVerwijzing>& helpverwijzingen_gereedschap() {
            {"general.greendeal"},
            {"general.breeam"},
            {"general.cbam"},
-           {"general.recycable", "LCA_kringloop.png;LCA_leidinginvloergestort.png"},
+           {"general.recycable",
+            "LCA_kringloop_NL.png|LCA_kringloop_EN.png|LCA_kringloop_DE.png;"
+            "LCA_kabel_in_vloer_NL.png|LCA_kabel_in_vloer_EN.png|LCA_kabel_in_vloer_DE.png"},
            {"general.extrudratieproces"},
            {"general.vulcaniseren"},
            {.link = "general.mpg", .alleen_nl = true},

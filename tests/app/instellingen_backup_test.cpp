@@ -94,16 +94,15 @@ TEST_F(InstellingenBackup, PricesTheRestoreTakesAreThosePricesStartUpUses) {
   schrijf_bestand(pad("prijzen.dat"), {"761",                                     //
                                        "kwh_tarief", "0,25",                      // a decimal comma
                                        "prijsmontageuur", "45.5",                 //
-                                       "prijs_kg_cu", "0",                        // below 0.001
-                                       "prijs_kg_al", "0.0005",                   //
+                                       "prijs_kg_cu", "0",                        // a confirmed 0
+                                       "prijs_kg_al", "-0.5",                     // below 0
                                        "prijskorting", "150",                     // outside -100..100
-                                       "kapitalisatie_energie", "0.001"});        // the least price
+                                       "kapitalisatie_energie", "0.001"});        // a small rate
   const HerstelUitkomst uit = herstel_instellingen_backup(pad("prijzen.dat"));
-  EXPECT_EQ(uit.hersteld, 3);
-  EXPECT_EQ(uit.overgeslagen,
-            (QStringList{"prijs_kg_cu = 0", "prijs_kg_al = 0.0005", "prijskorting = 150"}));
+  EXPECT_EQ(uit.hersteld, 4);
+  EXPECT_EQ(uit.overgeslagen, (QStringList{"prijs_kg_al = -0.5", "prijskorting = 150"}));
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(QStringLiteral("prijs_kg_al = 0.0005")));
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(1).contains(QStringLiteral("prijs_kg_al = -0.5")));
 
   const std::array<double, 5> bewaard = {kwh_tarief, prijsmontageuur, prijs_kg_cu, prijs_kg_al,
                                          kapitalisatie_energie};
@@ -115,7 +114,7 @@ TEST_F(InstellingenBackup, PricesTheRestoreTakesAreThosePricesStartUpUses) {
   EXPECT_DOUBLE_EQ(kwh_tarief, 0.25);
   EXPECT_DOUBLE_EQ(prijsmontageuur, 45.5);
   EXPECT_DOUBLE_EQ(kapitalisatie_energie, 0.001);
-  EXPECT_DOUBLE_EQ(prijs_kg_cu, 7);
+  EXPECT_DOUBLE_EQ(prijs_kg_cu, 0);
   EXPECT_DOUBLE_EQ(prijs_kg_al, 7);
   EXPECT_EQ(prijskorting, 3);
   std::tie(kwh_tarief, prijsmontageuur, prijs_kg_cu, prijs_kg_al, kapitalisatie_energie) =

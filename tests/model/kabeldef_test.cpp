@@ -208,10 +208,11 @@ TEST_F(KabeldefBestand, ASizeSystemTheTablesDoNotHaveIsReportedAndNotTaken) {
   EXPECT_LE(enkel_kabel.is_awg, 3);
 }
 
-TEST_F(KabeldefBestand, RegistryPricesWinFromOneThousandthAndOtherwiseTakeTheFileValue) {
+TEST_F(KabeldefBestand, RegistryPricesWinFromZeroAndOtherwiseTakeTheFileValue) {
   const int regel = zoek(QStringLiteral("prijs_kg_cu:"));
   zet_reg("prijs_kg_al", QStringLiteral("3.5"));
-  zet_reg("prijs_kg_p", QStringLiteral("0.0005"));
+  zet_reg("prijs_kg_p", QStringLiteral("-0.5"));
+  zet_reg("kwh_tarief", formatteer_real(0));
   zet_reg("prijskorting", QStringLiteral("0"));
   zet(regel, QStringLiteral("8.5"));
   lees();
@@ -221,7 +222,7 @@ TEST_F(KabeldefBestand, RegistryPricesWinFromOneThousandthAndOtherwiseTakeTheFil
   EXPECT_DOUBLE_EQ(prijs_kg_p, 2.0);
   EXPECT_EQ(reg("prijs_kg_p"), formatteer_real(2.0));
   EXPECT_EQ(prijskorting, 0);
-  EXPECT_DOUBLE_EQ(kwh_tarief, 0.25);
+  EXPECT_DOUBLE_EQ(kwh_tarief, 0) << "a confirmed 0 is the user's price";
 
   // At the next New the stored price comes back, and the other defaults are reset.
   zet(regel, QStringLiteral("9.9"));

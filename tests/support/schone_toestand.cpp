@@ -43,6 +43,8 @@
 #include "dialogs/tools/eco_berekening.h"
 #include "dialogs/tools/kastventilatie.h"
 #include "dialogs/tools/levensduur.h"
+#include "dialogs/tools/kabelprijsinfo.h"
+#include "dialogs/tools/lca.h"
 #include "dialogs/cable/userkabelopbouw.h"
 #include "dialogs/tools/omrekentool.h"
 #include "dialogs/tools/rekenmachine.h"
@@ -151,6 +153,8 @@ void zet_schone_toestand() {
   installeer_userkabelopbouw_scherm(nullptr);
   installeer_kabelgegevens_scherm(nullptr);
   installeer_levensduur_scherm(nullptr);
+  installeer_kabelprijsinfo_scherm(nullptr);
+  installeer_LCA_scherm(nullptr);
   installeer_kastventilatie_scherm(nullptr);
   installeer_kabelgrafiek_scherm(nullptr);
   installeer_grafiekvlak(nullptr);

@@ -743,6 +743,8 @@ def explicit():
     p['Kabeladerkleuren_HD603-2.png'] = lambda: core_colours()
     import tekeningen_rekenblad
     p.update(tekeningen_rekenblad.pictures(sys.modules[__name__]))
+    import tekeningen_lca
+    p.update(tekeningen_lca.pictures(sys.modules[__name__]))
     return p
 
 
@@ -838,8 +840,6 @@ def referenced_pictures():
 def main():
     names = referenced_pictures()
     special = explicit()
-    import tekeningen_lca
-    special.update(tekeningen_lca.pictures(sys.modules[__name__]))
     for name in names:
         make = special.get(name)
         save(make() if make else one_line(name), HELP, name)
