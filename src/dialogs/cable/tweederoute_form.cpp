@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -168,6 +170,18 @@ TEdit_tweederoute_al_form::TEdit_tweederoute_al_form(QWidget* parent) : HelpDial
   CbB_omg_temp = lijst(P_kabel_params, "CbB_omg_temp", invoer_links, 36, 100, true);
   L_omgevingstemp2 = tekst(P_kabel_params, "L_omgevingstemp2", invoer_links + 106, 40, 40);
 
+  // The strip behind the buttons, from the left edge; drawn first so the buttons lie on it.
+  IMG_knoppen_verloop = maak<QLabel>(this, "IMG_knoppen_verloop");
+  plaats(IMG_knoppen_verloop, 1, 598, 638, 36);
+  {
+    QPixmap strip(schaal(638), schaal(36));
+    QPainter p(&strip);
+    QLinearGradient verloop(0, 0, 0, strip.height());
+    verloop.setColorAt(0, QColor(0xF4, 0xF4, 0xF4));
+    verloop.setColorAt(1, QColor(0xD8, 0xD8, 0xD8));
+    p.fillRect(strip.rect(), verloop);
+    IMG_knoppen_verloop->setPixmap(strip);
+  }
   IMG_undo = plaatje(this, "IMG_undo", 12, 604, 24, 24);
   IMG_undo->setPixmap(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(schaal(24)));
   IMG_notitie = plaatje(this, "IMG_notitie", 44, 604, 24, 24);

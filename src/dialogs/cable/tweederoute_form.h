@@ -42,6 +42,7 @@ class TEdit_tweederoute_al_form : public HelpDialoog {
   QLabel *L_kabel_lengte1, *L_kabel_lengte2, *L_omgevingstemp1, *L_omgevingstemp2;
   QComboBox *CbB_kabel_lengte, *CbB_omg_temp;
   KlikPlaatje *IMG_undo, *IMG_notitie;
+  QLabel* IMG_knoppen_verloop;
   QPushButton *B_close, *B_cancel;
 
  private:
