@@ -56,3 +56,11 @@ QFrame* maak_paneel(QWidget* ouder, const char* naam, int links, int boven, int 
   p->setAutoFillBackground(true);
   return p;
 }
+
+void koppel_sluitknoppen(QDialog* form, QAbstractButton* ok, QAbstractButton* annuleer, std::function<void()> lees) {
+  QObject::connect(ok, &QAbstractButton::clicked, form, [form, lees = std::move(lees)] {
+    lees();
+    form->done(1);
+  });
+  QObject::connect(annuleer, &QAbstractButton::clicked, form, [form] { form->done(2); });
+}

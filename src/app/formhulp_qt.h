@@ -78,6 +78,9 @@ void kleur_invulpaneel(QWidget* paneel, int soort);
 // in this version; the control's own enabled state holds once it is.
 void bewaak_dialoogknop(QWidget* control, const QString& routine);
 
+// The confirm button reads the controls back (`lees`) and closes with 1; the cancel button closes with 2.
+void koppel_sluitknoppen(QDialog* form, QAbstractButton* ok, QAbstractButton* annuleer, std::function<void()> lees);
+
 // A form whose keys pass the help hook first (F1 opens the help), as with the designs' key preview.
 class HelpDialoog : public QDialog {
  public:

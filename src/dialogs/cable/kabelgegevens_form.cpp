@@ -210,11 +210,7 @@ TEdit_kabelgegevens_al_form::TEdit_kabelgegevens_al_form(QWidget* parent)
   for (QPushButton* b : {B_default_settings, B_vorig, B_cancel, B_close}) b->setAutoDefault(false);
   B_close->setDefault(true);
 
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
   connect(B_default_settings, &QPushButton::clicked, this, [this] { handel(kabelgegevens_B_default_settingsClick); });
   connect(B_vorig, &QPushButton::clicked, this, [this] { handel(kabelgegevens_B_vorigClick); });
   connect(B_afscherming_info, &QPushButton::clicked, this, [] { kabelgegevens_B_afscherming_infoClick(); });

@@ -253,11 +253,7 @@ TEdit_veiligheidgegevens_al_form::TEdit_veiligheidgegevens_al_form(QWidget* pare
   B_close->setDefault(true);
   volle_breedte_ = schaal(8 + paneel_breedte + 8 + plaatjes_breedte + 8);
 
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
   connect(B_default_settings, &QPushButton::clicked, this,
           [this] { handel(veiligheidgegevens_B_default_settingsClick); });
   connect(B_vorig, &QPushButton::clicked, this, [this] { handel(veiligheidgegevens_B_vorigClick); });

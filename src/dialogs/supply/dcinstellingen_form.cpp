@@ -83,11 +83,7 @@ TEdit_DCinstellingen_al_form::TEdit_DCinstellingen_al_form(QWidget* parent)
     dcinstellingen_B_kAClick(scherm.width() / 2 - width() / 2, scherm.height() / 2 - height() / 2);
     vul_form();
   });
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
 
   auto* help = new HelpBijBinnenkomst(this);
   for (QWidget* w : {static_cast<QWidget*>(CB_DCvoeding), static_cast<QWidget*>(CB_dIdt),

@@ -175,11 +175,7 @@ TEdit_vsd_al_form::TEdit_vsd_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
   for (QPushButton* b : {B_afscherming_info, Button1})
     connect(b, &QPushButton::clicked, this, [] { vsd_B_afscherming_infoClick(); });
   new Verbruikerfilter(IMG_verbruiker, [this] { handel(vsd_IMG_verbruikerClick); });
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
@@ -301,11 +297,7 @@ TEdit_softstarter_al_form::TEdit_softstarter_al_form(QWidget* parent)
       softstarter_CBClick(welke);
       vul_form();
     });
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);

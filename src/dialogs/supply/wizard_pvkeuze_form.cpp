@@ -158,11 +158,7 @@ TWizard_PVkeuze_al_form::TWizard_PVkeuze_al_form(QWidget* parent) : HelpDialoog(
     pv_B_type_kabelClick(p.x() + schaal(40), p.y() - 400);
     vul_form();
   });
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);

@@ -132,11 +132,7 @@ TEdit_kabelprijsinfo_al_form::TEdit_kabelprijsinfo_al_form(QWidget* parent)
   connect(B_link_koperprijsgrafiek, &QPushButton::clicked, this, [] { B_link_koperprijsgrafiekClick(); });
   connect(B_link_aluminiumprijsgrafiek, &QPushButton::clicked, this,
           [] { B_link_aluminiumprijsgrafiekClick(); });
-  connect(B_close, &QPushButton::clicked, this, [this] {
-    lees_form();
-    done(1);
-  });
-  connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
+  koppel_sluitknoppen(this, B_close, B_cancel, [this] { lees_form(); });
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
