@@ -4,6 +4,7 @@
 // one message with its help and "niet meer tonen" handling, and guarded look-ups in the catalogues.
 #include <QString>
 #include <array>
+#include <type_traits>
 
 #include "common/melding.h"
 #include "model/lijst1.h"
@@ -73,6 +74,12 @@ struct Controlebericht {
 int toon_bericht(const Controleblok& c, const Controlebericht& b, int* vlag = nullptr);
 // The message of a plain one-time notice: shown when the flag is 0 and the case holds.
 void toon_advies(const Controleblok& c, int& vlag, bool geval, const Controlebericht& b);
+// The same with a message whose figures are only formatted when it is shown.
+template <class Maak>
+requires std::is_invocable_r_v<Controlebericht, Maak>
+void toon_advies(const Controleblok& c, int& vlag, bool geval, Maak&& maak) {
+  if (vlag == 0 && geval) toon_bericht(c, maak(), &vlag);
+}
 // Opens the help on a topic as F1 does.
 void open_controlehelp(const QString& onderwerp);
 
