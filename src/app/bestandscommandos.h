@@ -6,7 +6,8 @@
 // Resets every record to the defaults file and clears the notes pads, the guide and the calculator. With
 // `vragen` the user confirms first when a module holds a calculation (false when he cancels: nothing is
 // reset); with `vensters_sluiten` the result windows close and the screen to re-run is kept.
-bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie);
+// With `zonder_wachten` the defaults' progress window stays on its last step while the program goes on.
+bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie, bool zonder_wachten = false);
 // New (File menu): a new calculation, the calculation form shown and calculated once.
 void do_nieuw();
 // Clear (speed button): a new calculation with the windows left open.

@@ -4,6 +4,7 @@
 #include "app/bestandscommandos.h"
 #include "app/hoofdvenster.h"
 #include "app/menus.h"
+#include "app/opstart.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/notities.h"
@@ -46,7 +47,7 @@ bool is_noname(const QString& naam) {
   return naam.compare(QStringLiteral("noname"), Qt::CaseInsensitive) == 0;
 }
 
-bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie) {
+bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie, bool zonder_wachten) {
   if (vragen && een_module_bezet()) {
     MeldingArgs m = vraag(QStringLiteral("Overschrijf alle instellingen en ingevoerde gegevens?"),
                           QStringLiteral("Overwrite all values?"),
@@ -64,7 +65,10 @@ bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie) {
   if (vensters_sluiten) sluit_berekeningsvensters();
   bestand_naam = QStringLiteral("noname");
   const int scherm = huidig_scherm;  // the reset to the defaults would forget the screen on show
-  initialiseer_variabelen(geef_kabeldef_naam(), fractie);
+  if (zonder_wachten)
+    initialiseer_variabelen_zonder_wachten(geef_kabeldef_naam(), fractie);
+  else
+    initialiseer_variabelen(geef_kabeldef_naam(), fractie);
   wis_projectgegevens();
   huidig_scherm = scherm;
   zet_schermteksten_taal(vragen ? 1.0 : fractie);

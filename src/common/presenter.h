@@ -48,6 +48,11 @@ class Presenter {
   virtual void voortgang_tonen(const SplashVenster& venster) { (void)venster; }
   virtual void voortgang_bijwerken(const SplashVenster& venster) { (void)venster; }
   virtual void voortgang_sluiten() {}
+  // Closes it after ms milliseconds without holding the program up; it stays on its last step meanwhile.
+  virtual void voortgang_sluiten_na(int ms) {
+    (void)ms;
+    voortgang_sluiten();
+  }
 
   // The picture viewer, modeless. The file exists.
   virtual void plaatje_tonen(const QString& titel, const QString& bestand, bool half_scherm) {

@@ -98,7 +98,12 @@ void schrijf_registry_string(const QString& sleutel, const QString& naam, const 
     meld_sleutel_niet_gevonden(sleutel);
     return;
   }
-  s.setValue(groep(sleutel) + QLatin1Char('/') + naam, waarde);
+  const QString pad = groep(sleutel) + QLatin1Char('/') + naam;
+  // A value that is already there is not written again: rewriting it would lock and sync the file for nothing
+  // (the start-up writes several values as they were).
+  const QVariant oud = s.value(pad);
+  if (oud.isValid() && oud.typeId() == QMetaType::QString && oud.toString() == waarde) return;
+  s.setValue(pad, waarde);
 }
 
 bool bestaat_registry_sleutel(const QString& sleutel) {

@@ -77,3 +77,9 @@ void sluit_splash() {
   splash_open = false;
   presenter().voortgang_sluiten();
 }
+
+void sluit_splash_na(int ms) {
+  if (!splash_open) return;
+  splash_open = false;
+  presenter().voortgang_sluiten_na(ms);
+}

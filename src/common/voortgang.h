@@ -23,3 +23,6 @@ void init_splash_posities();
 void toon_splash(const QString& nl, const QString& en, const QString& de, int stappen, double fractie);
 void stap_splash();
 void sluit_splash();
+// The window stays ms milliseconds on its last step while the program goes on, then closes; a window
+// shown meanwhile is a new one.
+void sluit_splash_na(int ms);

@@ -47,6 +47,12 @@ QString trim_spaties(const QString& tekst) {
 }
 
 QString maak_hoofdletters(const QString& tekst) {
+  // Most texts asked for (material codes) are capitals already: those are given back without a copy.
+  const auto verandert = [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= 223 && u <= 253);
+  };
+  if (std::none_of(tekst.begin(), tekst.end(), verandert)) return tekst;
   QString t;
   t.reserve(tekst.size() + 2);
   for (const QChar c : tekst) {

@@ -27,9 +27,13 @@ QString onderwerp(int m, int d, const QString& n) {
   return geef_locatie_omschrijving(m, d, n);
 }
 
+QString type_tekst(int volgnr) {
+  if (!is_geldig_veiligheidtype_volgnr(volgnr)) return QString();
+  return veiligheidstypen.omschr[volgnr][static_cast<size_t>(std::clamp(taal_index, 0, 6))];
+}
+
 QString type_tekst(const lijst5& v) {
-  if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) return QString();
-  return veiligheidstypen.omschr[v.veiligheidtype_volgnr][static_cast<size_t>(std::clamp(taal_index, 0, 6))];
+  return type_tekst(v.veiligheidtype_volgnr);
 }
 
 void fout(const QString& s, const QString& nl1, const QString& nl2, const QString& en1, const QString& en2,
@@ -76,9 +80,10 @@ void meld_benodigde_grootte_niet_beschikbaar(int modulenummer, int deelnummer, c
        QStringLiteral("Benötigte Größe der ") + w + QStringLiteral(" ist nicht vorhanden"), QString());
 }
 
-int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const QString& naam, int volgnr,
-                                       double x, lijst2& kabel, lijst5& veiligheid, bool melden,
-                                       int aanroep_nr, bool& afbreken) {
+namespace {
+// Without a cable record (null) the criterion text of an out-of-range size is not kept.
+int zoek_standaard_grootte(int modulenummer, int deelnummer, const QString& naam, int volgnr, double x,
+                           lijst2* kabel, lijst5& veiligheid, bool melden, int aanroep_nr, bool& afbreken) {
   lijst5 v = veiligheid;
   v.veiligheidtype_volgnr = volgnr;
   const int soort = geef_veiligheid_soort(v);
@@ -94,21 +99,22 @@ int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const Q
     while (!(geef_range_waarde(p, v) >= x - e) && p < n) ++p;
     if (x > geef_range_waarde(p, v) + e) buiten = 6991;
   }
-  const QString s = onderwerp(modulenummer, deelnummer, naam);
-  const QString cs = QString::number(aanroep_nr);
-  const QString xt = formatteer_waarde(x);
-  const QString type = type_tekst(v);
   double b = 0.0;
   if (buiten == 0 && check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, v, 75675, 0) &&
       (soort == soort_zekering || soort == soort_trafozekering)) {
     KarakteristiekBestand f;
     if (!open_karakteristiek_bestand(f, veiligheidstypen.filename_l[v.veiligheidtype_volgnr], 950)) {
-      const int taal = taal_index;
-      QString t = kabel.kriteriumgrens.s_keuze;
-      if (taal == 0) t = woord(v) + QStringLiteral(" fout (niet in range).");
-      if (taal == 1) t = woord(v) + QStringLiteral(" error (not in range).");
-      if (taal == 2) t = woord(v) + QStringLiteral(" falsch (nicht in Bereich).");
-      zet_kriterium(kabel, t);
+      const QString s = onderwerp(modulenummer, deelnummer, naam);
+      const QString cs = QString::number(aanroep_nr);
+      const QString type = type_tekst(volgnr);  // as asked for, before any correction
+      if (kabel) {
+        const int taal = taal_index;
+        QString t = kabel->kriteriumgrens.s_keuze;
+        if (taal == 0) t = woord(v) + QStringLiteral(" fout (niet in range).");
+        if (taal == 1) t = woord(v) + QStringLiteral(" error (not in range).");
+        if (taal == 2) t = woord(v) + QStringLiteral(" falsch (nicht in Bereich).");
+        zet_kriterium(*kabel, t);
+      }
       fout(
           s,
           QStringLiteral("Error 6992,") + cs +
@@ -130,8 +136,13 @@ int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const Q
     if (b < reeks - e) buiten = 6993;
   }
   if (buiten == 0) return p;
-  zet_kriterium(kabel,
-                woord(v) + (buiten == 6990 || buiten == 6994 ? QStringLiteral("...") : QStringLiteral(".")));
+  const QString s = onderwerp(modulenummer, deelnummer, naam);
+  const QString cs = QString::number(aanroep_nr);
+  const QString xt = formatteer_waarde(x);
+  const QString type = type_tekst(volgnr);
+  if (kabel)
+    zet_kriterium(
+        *kabel, woord(v) + (buiten == 6990 || buiten == 6994 ? QStringLiteral("...") : QStringLiteral(".")));
   if (melden) {
     const QString tweede = QStringLiteral("Benodigde grootte is: >=") + xt +
                            QStringLiteral(" A.\rType is: ") + type + QStringLiteral(".");
@@ -183,9 +194,18 @@ int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const Q
   afbreken = true;
   return p;
 }
+}  // namespace
+
+int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const QString& naam, int volgnr,
+                                       double x, lijst2& kabel, lijst5& veiligheid, bool melden,
+                                       int aanroep_nr, bool& afbreken) {
+  return zoek_standaard_grootte(modulenummer, deelnummer, naam, volgnr, x, &kabel, veiligheid, melden,
+                                aanroep_nr, afbreken);
+}
 
 void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naam, int& k, double /*stroom*/,
-                            lijst1 /*circuit*/, lijst2 kabel, lijst5& v, int aanroep_nr, bool& afbreken) {
+                            const lijst1& /*circuit*/, const lijst2& /*kabel*/, lijst5& v, int aanroep_nr,
+                            bool& afbreken) {
   if (!is_soort_1(v)) return;
   const QString s = onderwerp(modulenummer, deelnummer, naam);
   const int n = geef_range_aantal(v);
@@ -215,8 +235,9 @@ void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naa
   }
   if (b >= 0.001) {
     afbreken = false;
-    k = zoek_standaard_beveiligingsgrootte(modulenummer, deelnummer, naam, v.veiligheidtype_volgnr, b, kabel,
-                                           v, !is_soort_1(v), 17311, afbreken);
+    // The criterion text of the caller's cable stays as it was.
+    k = zoek_standaard_grootte(modulenummer, deelnummer, naam, v.veiligheidtype_volgnr, b, nullptr, v,
+                               !is_soort_1(v), 17311, afbreken);
     v.zekering = b;
     return;
   }

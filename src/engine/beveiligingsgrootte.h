@@ -23,7 +23,8 @@ int zoek_standaard_beveiligingsgrootte(int modulenummer, int deelnummer, const Q
 // For a fuse of kind 1: moves index to a rating its characteristic file holds, with more fuses in
 // parallel when a single one is not enough.
 void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naam, int& index, double stroom,
-                            lijst1 circuit, lijst2 kabel, lijst5& veiligheid, int aanroep_nr, bool& afbreken);
+                            const lijst1& circuit, const lijst2& kabel, lijst5& veiligheid, int aanroep_nr,
+                            bool& afbreken);
 
 void meld_benodigde_grootte_niet_beschikbaar(int modulenummer, int deelnummer, const QString& naam,
                                              const lijst5& veiligheid);

@@ -37,8 +37,8 @@ MeldingArgs maak_args(const Controleblok& c, const Controlebericht& b) {
   for (int k = 0; k < 3; ++k) {
     const Meldingknop& knop = b.knoppen[k];
     a.knop[0][k] = knop.nl;
-    a.knop[1][k] = knop.en.isEmpty() ? knop.nl : knop.en;
-    a.knop[2][k] = knop.de.isEmpty() ? knop.nl : knop.de;
+    a.knop[1][k] = knop.en.isEmpty() ? knop.nl.tekst() : knop.en.tekst();
+    a.knop[2][k] = knop.de.isEmpty() ? knop.nl.tekst() : knop.de.tekst();
   }
   a.focus = b.focus;
   return a;

@@ -4,6 +4,7 @@
 // one message with its help and "niet meer tonen" handling, and guarded look-ups in the catalogues.
 #include <QString>
 #include <array>
+#include <type_traits>
 
 #include "common/melding.h"
 #include "model/lijst1.h"
@@ -30,25 +31,42 @@ struct Controleblok {
   void geef_route_omschrijving(int route);
 };
 
+// A text of a message. Most are literals of a message that the check then does not show: a literal
+// is kept as it is and decoded only when the message is shown.
+class Berichttekst {
+ public:
+  Berichttekst() = default;
+  Berichttekst(const char* utf8) : utf8_(utf8) {}
+  Berichttekst(const QString& tekst) : tekst_(tekst) {}
+  Berichttekst(QString&& tekst) : tekst_(std::move(tekst)) {}
+  QString tekst() const { return utf8_ ? QString::fromUtf8(utf8_) : tekst_; }
+  operator QString() const { return tekst(); }
+  bool isEmpty() const { return utf8_ ? *utf8_ == '\0' : tekst_.isEmpty(); }
+
+ private:
+  const char* utf8_ = nullptr;  // a literal: it lives as long as the program
+  QString tekst_;
+};
+
 // A caption of one button in Dutch, English and German. A standard Dutch caption ("OK", "niet meer
 // tonen", "open help", "Ja", ...) needs no other languages: the dialog translates it; any other caption
 // is shown as given in a language that has none of its own.
 struct Meldingknop {
-  QString nl{}, en{}, de{};
+  Berichttekst nl{}, en{}, de{};
   Meldingknop() = default;
-  Meldingknop(const char* tekst) : nl(QString::fromUtf8(tekst)) {}
+  Meldingknop(const char* tekst) : nl(tekst) {}
   Meldingknop(const QString& tekst) : nl(tekst) {}
-  Meldingknop(const QString& n, const QString& e, const QString& d) : nl(n), en(e), de(d) {}
+  Meldingknop(const Berichttekst& n, const Berichttekst& e, const Berichttekst& d) : nl(n), en(e), de(d) {}
 };
 
 // One message of a check. Line breaks inside a line are "\r".
 struct Controlebericht {
   int soort = melding_info;
   bool met_onderwerp = true;  // the location caption as the subject line
-  QString nl1{}, nl2{}, en1{}, en2{}, de1{}, de2{};
+  Berichttekst nl1{}, nl2{}, en1{}, en2{}, de1{}, de2{};
   std::array<Meldingknop, 3> knoppen{};
   int focus = 1;
-  QString help{};  // help topic opened by the "open help" button, after which the message comes again
+  Berichttekst help{};  // help topic opened by the "open help" button, after which the message comes again
 };
 
 // Shows the message until an answer other than "open help" comes, and returns it (1, 7 or 2). With
@@ -56,6 +74,12 @@ struct Controlebericht {
 int toon_bericht(const Controleblok& c, const Controlebericht& b, int* vlag = nullptr);
 // The message of a plain one-time notice: shown when the flag is 0 and the case holds.
 void toon_advies(const Controleblok& c, int& vlag, bool geval, const Controlebericht& b);
+// The same with a message whose figures are only formatted when it is shown.
+template <class Maak>
+requires std::is_invocable_r_v<Controlebericht, Maak>
+void toon_advies(const Controleblok& c, int& vlag, bool geval, Maak&& maak) {
+  if (vlag == 0 && geval) toon_bericht(c, maak(), &vlag);
+}
 // Opens the help on a topic as F1 does.
 void open_controlehelp(const QString& onderwerp);
 

@@ -1,8 +1,10 @@
 #include "engine/karakteristiek_bestand.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
+#include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/tekstbestand.h"
 #include "model/referentie_hulp.h"
@@ -15,6 +17,29 @@ using Regels = std::vector<std::vector<double>>;
 QHash<QString, std::shared_ptr<const Regels>>& gelezen_bestanden() {
   static QHash<QString, std::shared_ptr<const Regels>> bestanden;
   return bestanden;
+}
+
+// The sizing asks for the same few files many times per calculation: a name asked before goes straight
+// to its lines, without trimming, checking and joining the path again. Whether a file exists is kept
+// as well. Both are forgotten with the files, and when the program folder changes.
+struct Opgezocht {
+  QString pad;
+  std::shared_ptr<const Regels> regels;
+};
+struct Opzoekingen {
+  QString programmamap;
+  QHash<QString, Opgezocht> namen;
+  QHash<QString, bool> bestaat;
+};
+
+Opzoekingen& opzoekingen() {
+  static Opzoekingen o;
+  if (o.programmamap != programmamap) {
+    o.namen.clear();
+    o.bestaat.clear();
+    o.programmamap = programmamap;
+  }
+  return o;
 }
 
 // Numbers separated by blanks or tabs, a point as decimal sign. False on anything else.
@@ -34,6 +59,12 @@ bool lees_getallen(const QString& regel, std::vector<double>& getallen) {
 
 bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& bestandsnaam,
                                  int aanroep_nr) {
+  auto& namen = opzoekingen().namen;
+  if (const auto bekend = namen.constFind(bestandsnaam); bekend != namen.constEnd()) {
+    bestand.regels = bekend->regels;
+    bestand.pad = bekend->pad;
+    return true;
+  }
   bestand = KarakteristiekBestand{};
   QString naam = bestandsnaam.trimmed();
   naam.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -55,6 +86,7 @@ bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& 
   const auto gevonden = bestanden.constFind(pad);
   if (gevonden != bestanden.constEnd()) {
     bestand.regels = gevonden.value();
+    namen.insert(bestandsnaam, Opgezocht{pad, bestand.regels});
     return true;
   }
   TekstBestand f;
@@ -73,9 +105,20 @@ bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& 
   f.sluit();
   bestanden.insert(pad, regels);
   bestand.regels = regels;
+  namen.insert(bestandsnaam, Opgezocht{pad, bestand.regels});
   return true;
+}
+
+bool karakteristiek_bestand_bestaat(const QString& naam) {
+  auto& bestaat = opzoekingen().bestaat;
+  if (const auto bekend = bestaat.constFind(naam); bekend != bestaat.constEnd()) return *bekend;
+  const bool ja = QFileInfo::exists(referentie_protectiontypes_map() + QLatin1Char('/') + naam);
+  bestaat.insert(naam, ja);
+  return ja;
 }
 
 void wis_karakteristiek_bestanden() {
   gelezen_bestanden().clear();
+  opzoekingen().namen.clear();
+  opzoekingen().bestaat.clear();
 }

@@ -19,5 +19,8 @@ struct KarakteristiekBestand {
 // would leave that folder or the file cannot be read; the reason is shown to the user.
 bool open_karakteristiek_bestand(KarakteristiekBestand& bestand, const QString& bestandsnaam, int aanroep_nr);
 
+// Whether the file (relative to the Protectiontypes folder) exists; asked once per file like the reading.
+bool karakteristiek_bestand_bestaat(const QString& naam);
+
 // Forgets every file read, so that the next request reads it again.
 void wis_karakteristiek_bestanden();

@@ -1,6 +1,5 @@
 #include "engine/kortsluitvastheid.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -21,13 +20,23 @@
 namespace {
 
 // The let-through file of a device: the stem of its upper-edge characteristic file with "_i2t.dat".
+// The last name made is kept: a calculation asks for the same device many times.
 QString doorlaat_bestandsnaam(const lijst5& v) {
   if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) return QString();
-  QString naam = veiligheidstypen.filename_r[v.veiligheidtype_volgnr].trimmed();
+  const QString& bron = veiligheidstypen.filename_r[v.veiligheidtype_volgnr];
+  static QString vorige_bron, vorige_naam;
+  if (bron == vorige_bron && !vorige_bron.isNull()) return vorige_naam;
+  QString naam = bron.trimmed();
   const QString einde = QStringLiteral("_r.dat");
-  if (!naam.endsWith(einde, Qt::CaseInsensitive)) return QString();
-  naam.chop(einde.size());
-  return naam + QStringLiteral("_i2t.dat");
+  if (!naam.endsWith(einde, Qt::CaseInsensitive)) {
+    naam.clear();
+  } else {
+    naam.chop(einde.size());
+    naam += QStringLiteral("_i2t.dat");
+  }
+  vorige_bron = bron.isNull() ? QStringLiteral("") : bron;
+  vorige_naam = naam;
+  return naam;
 }
 
 // The shortest operating time of the device at current I. A fuse melts as fast as its curve says (its
@@ -66,7 +75,7 @@ bool geef_doorlaat_i2t(const lijst5& v, double I, double& i2t) {
   const QString naam = doorlaat_bestandsnaam(v);
   if (naam.isEmpty() || !(I > 0.0)) return false;
   // A device without data is no fault: the time of its characteristic then decides.
-  if (!QFileInfo::exists(referentie_protectiontypes_map() + QLatin1Char('/') + naam)) return false;
+  if (!karakteristiek_bestand_bestaat(naam)) return false;
   KarakteristiekBestand f;
   if (!open_karakteristiek_bestand(f, naam, 952)) return false;
   for (int r = 0; r < f.aantal_regels(); ++r) {

@@ -199,62 +199,82 @@ void advies_beveiliging(const Controleblok& c) {
   const lijst5& v = c.veiligheid;
   const double in = v.zekering, ib = k.nom_stroom;
   const QString help_thermisch = QStringLiteral("kabelu1.CbB_thermisch_instelbaar");
-  const QString temp = fw(kabel.kbl_adertemp);
   toon_advies(
       c, getoond_melding_101,
       ((in > 9.01 && in > 1.6 * ib) || (in <= 9.01 && in > 1.99 * ib)) &&
           kabel.temp_amb + 25 > kabel.kbl_adertemp && v.th_bev == 0,
-      {.nl1 = "Let op: de beveiliging is vrij veel groter dan de ontwerpstroom, namelijk " + fw(in) +
-              " A tegenover " + fw(ib) + " A. De bedrijfstemperatuur is, zoals te verwachten, vrij laag (" +
-              temp + " °C).",
-       .nl2 =
-           "De kabeldoorsnede is daardoor waarschijnlijk veel groter dan voor de belasting nodig is. Met een "
-           "thermisch instelbare beveiliging zou de doorsnede waarschijnlijk een stuk kleiner zijn.",
-       .en1 = "Note that the protection device is quite larger than the design current, namely " + fw(in) +
-              " A versus" + fw(ib) + " A.The operating temperature is quite low, as expected (" + temp +
-              " °C).",
-       .en2 = "The cable cross-section is therefore likely to be much larger than is required for the load. "
-              "If you "
-              "had a thermally adjustable protection, the cross-section would probably be quite smaller.",
-       .de1 = "Beachten Sie: Die Schutzeinrichtung ist recht viel größer als der Bemessungsstrom, nämlich " +
-              fw(in) + " A gegenüber " + fw(ib) +
-              " A. Die Betriebstemperatur ist erwartungsgemäß recht niedrig (" + temp + " °C).",
-       .de2 =
-           "Der Kabelquerschnitt ist dadurch wahrscheinlich viel größer als für die Last nötig. Mit einer "
-           "thermisch einstellbaren Schutzeinrichtung wäre der Querschnitt wahrscheinlich deutlich kleiner.",
-       .knoppen = {"OK", "Niet meer tonen", "Open help"},
-       .focus = 2,
-       .help = help_thermisch});
+      [&] {
+        const QString temp = fw(kabel.kbl_adertemp);
+        return Controlebericht{
+            .nl1 = "Let op: de beveiliging is vrij veel groter dan de ontwerpstroom, namelijk " + fw(in) +
+                   " A tegenover " + fw(ib) +
+                   " A. De bedrijfstemperatuur is, zoals te verwachten, vrij laag (" + temp + " °C).",
+            .nl2 =
+                "De kabeldoorsnede is daardoor waarschijnlijk veel groter dan voor de belasting nodig is. "
+                "Met een "
+                "thermisch instelbare beveiliging zou de doorsnede waarschijnlijk een stuk kleiner zijn.",
+            .en1 = "Note that the protection device is quite larger than the design current, namely " +
+                   fw(in) + " A versus" + fw(ib) +
+                   " A.The operating temperature is quite low, as expected (" + temp + " °C).",
+            .en2 =
+                "The cable cross-section is therefore likely to be much larger than is required for the "
+                "load. "
+                "If you "
+                "had a thermally adjustable protection, the cross-section would probably be quite smaller.",
+            .de1 =
+                "Beachten Sie: Die Schutzeinrichtung ist recht viel größer als der Bemessungsstrom, "
+                "nämlich " +
+                fw(in) + " A gegenüber " + fw(ib) +
+                " A. Die Betriebstemperatur ist erwartungsgemäß recht niedrig (" + temp + " °C).",
+            .de2 =
+                "Der Kabelquerschnitt ist dadurch wahrscheinlich viel größer als für die Last nötig. Mit "
+                "einer "
+                "thermisch einstellbaren Schutzeinrichtung wäre der Querschnitt wahrscheinlich deutlich "
+                "kleiner.",
+            .knoppen = {"OK", "Niet meer tonen", "Open help"},
+            .focus = 2,
+            .help = help_thermisch};
+      });
   const double i2 = v.I2_div_145;
   toon_advies(
       c, getoond_melding_102,
       ((in > 9.1 && i2 > 1.285 * ib) || (in <= 9.1 && i2 > 2.239 * ib)) && v.th_bev == 0 &&
           kabel.temp_amb + 15 > kabel.kbl_adertemp,
-      {.nl1 = "Let op: de afschakelwaarde (I2) van de beveiliging is vrij veel groter dan de ontwerpstroom "
-              "(Ib), "
-              "namelijk " +
-              fw(i2) + " A tegenover " + fw(ib) +
-              " A. De bedrijfstemperatuur is, zoals te verwachten, vrij laag (" + temp + " °C).",
-       .nl2 =
-           "De kabeldoorsnede is daardoor mogelijk groter dan voor de belasting nodig is. Met een thermisch "
-           "instelbare beveiliging zou de doorsnede waarschijnlijk kleiner zijn.",
-       .en1 =
-           "Note that trip value (I2) of the protection device is quite larger than the design current (Ib), "
-           "namely " +
-           fw(i2) + " A versus " + fw(ib) + " A. The operating temperature is quite low, as expected (" +
-           temp + " °C).",
-       .en2 = "The cable cross-section may be larger than is required for the load. If you had a thermally "
-              "adjustable protection, the cross-section would probably be smaller.",
-       .de1 = "Beachten Sie: Der Auslösewert (I2) der Schutzeinrichtung ist recht viel größer als der "
-              "Bemessungsstrom (Ib), nämlich " +
-              fw(i2) + " A gegenüber " + fw(ib) +
-              " A. Die Betriebstemperatur ist erwartungsgemäß recht niedrig (" + temp + " °C).",
-       .de2 = "Der Kabelquerschnitt ist dadurch möglicherweise größer als für die Last nötig. Mit einer "
-              "thermisch "
-              "einstellbaren Schutzeinrichtung wäre der Querschnitt wahrscheinlich kleiner.",
-       .knoppen = {"OK", "Niet meer tonen", "open help"},
-       .focus = 2,
-       .help = help_thermisch});
+      [&] {
+        const QString temp = fw(kabel.kbl_adertemp);
+        return Controlebericht{
+            .nl1 =
+                "Let op: de afschakelwaarde (I2) van de beveiliging is vrij veel groter dan de ontwerpstroom "
+                "(Ib), "
+                "namelijk " +
+                fw(i2) + " A tegenover " + fw(ib) +
+                " A. De bedrijfstemperatuur is, zoals te verwachten, vrij laag (" + temp + " °C).",
+            .nl2 =
+                "De kabeldoorsnede is daardoor mogelijk groter dan voor de belasting nodig is. Met een "
+                "thermisch "
+                "instelbare beveiliging zou de doorsnede waarschijnlijk kleiner zijn.",
+            .en1 =
+                "Note that trip value (I2) of the protection device is quite larger than the design current "
+                "(Ib), "
+                "namely " +
+                fw(i2) + " A versus " + fw(ib) + " A. The operating temperature is quite low, as expected (" +
+                temp + " °C).",
+            .en2 =
+                "The cable cross-section may be larger than is required for the load. If you had a thermally "
+                "adjustable protection, the cross-section would probably be smaller.",
+            .de1 =
+                "Beachten Sie: Der Auslösewert (I2) der Schutzeinrichtung ist recht viel größer als der "
+                "Bemessungsstrom (Ib), nämlich " +
+                fw(i2) + " A gegenüber " + fw(ib) +
+                " A. Die Betriebstemperatur ist erwartungsgemäß recht niedrig (" + temp + " °C).",
+            .de2 =
+                "Der Kabelquerschnitt ist dadurch möglicherweise größer als für die Last nötig. Mit einer "
+                "thermisch "
+                "einstellbaren Schutzeinrichtung wäre der Querschnitt wahrscheinlich kleiner.",
+            .knoppen = {"OK", "Niet meer tonen", "open help"},
+            .focus = 2,
+            .help = help_thermisch};
+      });
 
   if (getoond_tip_076 != 0 || !is_circuit_motor(v) || v.magnetische_instelling <= 8.0 ||
       kabel.lengte <= 50.0 || k.kW <= 10.0 || !is_circuit_aanloopmotor(v) || ib <= 0)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/getallen.h"
 #include "common/melding.h"
@@ -198,11 +199,17 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   if (!R_bron) R_bron = &R_bron_eigen;
   if (!X_bron) X_bron = &X_bron_eigen;
   *R_bron = *X_bron = 0.0;
-  lijst1 c = circuit;
-  lijst2 k = kabel;
-  lijst5 v = veiligheid;
-  if (k.naast_elkaar_ivmparallberekend >= 1) k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
   if (!is_voedingsmodule(modulenummer)) return;
+  lijst1 c = circuit;
+  lijst5 v = veiligheid;
+  // The cable is only read here: a copy only where the count beside each other for parallel cables differs.
+  std::optional<lijst2> eigen_kabel;
+  if (kabel.naast_elkaar_ivmparallberekend >= 1 &&
+      kabel.naast_elkaar != kabel.naast_elkaar_ivmparallberekend) {
+    eigen_kabel.emplace(kabel);
+    eigen_kabel->naast_elkaar = kabel.naast_elkaar_ivmparallberekend;
+  }
+  const lijst2& k = eigen_kabel ? *eigen_kabel : kabel;
 
   du_extra = du_extra_start = du_extra_kortsluiting = 0.0;
   for (int i = 1; i <= 3; ++i) v.extrakabel[i].r = v.extrakabel[i].x = 0.0;

@@ -18,7 +18,12 @@ constexpr double pdf_marge_mm = 5.0;
 constexpr int pdf_dpi = 600;
 }  // namespace
 
-QtCanvas::QtCanvas() : printer_(QPrinter::HighResolution) {}
+QtCanvas::QtCanvas() = default;
+
+QPrinter& QtCanvas::printer() const {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
 
 QtCanvas::~QtCanvas() {
   if (painter_.isActive()) painter_.end();
@@ -31,7 +36,7 @@ QString QtCanvas::pdf_bestand() const {
     check_extensie(naam, QStringLiteral("pdf"), false, true);
     return naam;
   }
-  if (printer_.outputFormat() == QPrinter::PdfFormat) return printer_.outputFileName();
+  if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat) return printer_->outputFileName();
   return {};
 }
 
@@ -40,7 +45,7 @@ bool QtCanvas::begin_document(bool staand) {
   pdf_.reset();
   const QPageLayout::Orientation richting = staand ? QPageLayout::Portrait : QPageLayout::Landscape;
   const QString pdf = pdf_bestand();
-  if (!pdf.isEmpty() && printer_.outputFileName() != pdf) {
+  if (!pdf.isEmpty() && (!printer_ || printer_->outputFileName() != pdf)) {
     pdf_ = std::make_unique<QPdfWriter>(pdf);
     pdf_->setResolution(pdf_dpi);
     pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), richting,
@@ -52,8 +57,8 @@ bool QtCanvas::begin_document(bool staand) {
       return false;
     }
   } else {
-    printer_.setPageOrientation(richting);
-    if (!painter_.begin(&printer_)) return false;
+    printer().setPageOrientation(richting);
+    if (!painter_.begin(&printer())) return false;
   }
   painter_.setPen(Qt::black);
   painter_.setFont(qfont());
@@ -65,7 +70,7 @@ void QtCanvas::nieuwe_pagina() {
   if (pdf_)
     pdf_->newPage();
   else
-    printer_.newPage();
+    printer().newPage();
 }
 
 void QtCanvas::einde_document() {
@@ -75,7 +80,7 @@ void QtCanvas::einde_document() {
 
 QPaintDevice* QtCanvas::apparaat() const {
   if (pdf_) return pdf_.get();
-  return const_cast<QPrinter*>(&printer_);
+  return &printer();
 }
 
 QFont QtCanvas::qfont() const {

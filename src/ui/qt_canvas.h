@@ -15,8 +15,8 @@ class QtCanvas : public Canvas {
   QtCanvas();
   ~QtCanvas() override;
 
-  // The printer the print dialog configures.
-  QPrinter& printer() { return printer_; }
+  // The printer the print dialog configures; made on first use, as it loads the print system.
+  QPrinter& printer() const;
   // Writes the next printouts into this PDF file whatever the printer is (empty: back to normal).
   void zet_pdf_uitvoer(const QString& bestand) { pdf_uitvoer_ = bestand; }
 
@@ -43,7 +43,7 @@ class QtCanvas : public Canvas {
   QPaintDevice* apparaat() const;
   QFont qfont() const;
 
-  QPrinter printer_;
+  mutable std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   PrintFont font_;

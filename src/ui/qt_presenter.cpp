@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QTimer>
 
 #include "qt_canvas.h"
 #include "tovuhelp_form.h"
@@ -33,6 +34,7 @@ QtPresenter::~QtPresenter() {
   if (!QCoreApplication::instance()) {
     (void)canvas_.release();
     (void)wachter_.release();
+    (void)splash_klok_.release();
   }
 }
 
@@ -50,6 +52,8 @@ void QtPresenter::sluit_vensters() {
   weg(waarde_);
   weg(lijst_);
   weg(splash_);
+  if (splash_klok_) splash_klok_->stop();
+  weg(splash_blijft_);
   weg(plaatje_);
   weg(datum_);
   weg(memo1_);
@@ -124,6 +128,18 @@ void QtPresenter::voortgang_bijwerken(const SplashVenster& venster) {
 
 void QtPresenter::voortgang_sluiten() {
   splash_.reset();
+}
+
+void QtPresenter::voortgang_sluiten_na(int ms) {
+  if (!splash_) return;
+  // One window stays at a time: one still staying goes now.
+  splash_blijft_ = std::move(splash_);
+  if (!splash_klok_) {
+    splash_klok_ = std::make_unique<QTimer>();
+    splash_klok_->setSingleShot(true);
+    QObject::connect(splash_klok_.get(), &QTimer::timeout, [this] { splash_blijft_.reset(); });
+  }
+  splash_klok_->start(ms);
 }
 
 void QtPresenter::plaatje_tonen(const QString& titel, const QString& bestand, bool half_scherm) {

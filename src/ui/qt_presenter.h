@@ -4,6 +4,7 @@
 #include "common/presenter.h"
 
 class QObject;
+class QTimer;
 class QtCanvas;
 class Ttovuprocd_form;
 class Ttovuwaardeopvragen_form;
@@ -31,6 +32,7 @@ class QtPresenter : public Presenter {
   void voortgang_tonen(const SplashVenster& venster) override;
   void voortgang_bijwerken(const SplashVenster& venster) override;
   void voortgang_sluiten() override;
+  void voortgang_sluiten_na(int ms) override;
   void plaatje_tonen(const QString& titel, const QString& bestand, bool half_scherm) override;
   bool datum_kiezen(QDate& datum) override;
   void notitieblok_tonen(int pad, const NotitieVenster& venster) override;
@@ -49,6 +51,7 @@ class QtPresenter : public Presenter {
   Ttovuprinterlogo_form& tovuprinterlogo_form();
   Ttovuhelp_form& help_form();
   Ttovuloading_form* splash_form() { return splash_.get(); }
+  Ttovuloading_form* blijvend_splash_form() { return splash_blijft_.get(); }
 
   // Frees every window; called when the application is about to quit.
   void sluit_vensters();
@@ -60,6 +63,8 @@ class QtPresenter : public Presenter {
   std::unique_ptr<Ttovuwaardeopvragen_form> waarde_;
   std::unique_ptr<Ttovulistbox_form> lijst_;
   std::unique_ptr<Ttovuloading_form> splash_;
+  std::unique_ptr<Ttovuloading_form> splash_blijft_;  // closed by splash_klok_
+  std::unique_ptr<QTimer> splash_klok_;
   std::unique_ptr<Ttovuinfoplaatje_form> plaatje_;
   std::unique_ptr<Ttovupickdate_form> datum_;
   std::unique_ptr<Ttovumemo_form> memo1_;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +26,23 @@ QObject* zoek_control(QWidget* form, const QString& naam) {
   if (form->objectName() == naam) return form;
   return form->findChild<QObject*>(naam);
 }
+
+// A table names one control in several rows: each is looked up once per pass over the rows. Only controls
+// found are kept; filling the lists may make or remove controls, so a new pass starts afresh.
+class Controlzoeker {
+ public:
+  explicit Controlzoeker(QWidget* form) : form_(form) {}
+  QObject* operator()(const QString& naam) {
+    if (const auto i = gevonden_.constFind(naam); i != gevonden_.constEnd()) return *i;
+    QObject* o = zoek_control(form_, naam);
+    if (o) gevonden_.insert(naam, o);
+    return o;
+  }
+
+ private:
+  QWidget* form_;
+  QHash<QString, QObject*> gevonden_;
+};
 
 bool zet_tekst(QObject* o, const QString& t, bool venster) {
   if (venster) {
@@ -101,9 +119,10 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
   std::map<QObject*, QStringList> lijsten;
   std::map<QObject*, int> tabs;
   std::vector<QObject*> volgorde;
+  Controlzoeker zoek_voor_lijsten(form);
   for (const SchermtekstRij& r : tabel.rijen) {
     if (r.eigenschap != SchermEigenschap::item) continue;
-    QObject* o = zoek_control(form, r.control);
+    QObject* o = zoek_voor_lijsten(r.control);
     if (!o) continue;
     if (!lijsten.count(o)) volgorde.push_back(o);
     lijsten[o] << schermtekst(r, taal);
@@ -111,7 +130,7 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
   std::map<QObject*, bool> index_gegeven;
   for (const SchermtekstRij& r : tabel.rijen)
     if (r.eigenschap == SchermEigenschap::index)
-      if (QObject* o = zoek_control(form, r.control)) index_gegeven[o] = true;
+      if (QObject* o = zoek_voor_lijsten(r.control)) index_gegeven[o] = true;
 
   for (QObject* o : volgorde) {
     if (!is_lijst(o)) continue;
@@ -122,12 +141,15 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
     if (!index_gegeven.count(o)) zet_lijst_index(o, oud < lijst_aantal(o) ? oud : -1);
   }
 
+  Controlzoeker zoek(form);
   for (const SchermtekstRij& r : tabel.rijen) {
-    QObject* o = zoek_control(form, r.control);
-    const QString plaats = r.control + QLatin1Char(' ') + eigenschap_naam(r.eigenschap) +
-                           QStringLiteral(" (line ") + QString::number(r.regel) + QStringLiteral("): ");
+    QObject* o = zoek(r.control);
+    const auto plaats = [&r] {
+      return r.control + QLatin1Char(' ') + eigenschap_naam(r.eigenschap) + QStringLiteral(" (line ") +
+             QString::number(r.regel) + QStringLiteral("): ");
+    };
     if (!o) {
-      fouten << plaats + QStringLiteral("no such control");
+      fouten << plaats() + QStringLiteral("no such control");
       continue;
     }
     const QString t = schermtekst(r, taal);
@@ -177,7 +199,7 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
         break;
       }
     }
-    if (!gelukt) fouten << plaats + QStringLiteral("cannot take this text: ") + t;
+    if (!gelukt) fouten << plaats() + QStringLiteral("cannot take this text: ") + t;
   }
   return fouten;
 }

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QFile>
 
 #include "common/instellingen.h"
 #include "common/register.h"
@@ -33,6 +36,30 @@ TEST(Register, ValuesRoundTripAndAreCutTo255CodePageCharacters) {
   schrijf_registry_string(K, QStringLiteral("cyrillisch"), QStringLiteral("€ ж"));
   EXPECT_EQ(lees_registry_string(K, QStringLiteral("cyrillisch")), QStringLiteral("€ ?"));
   EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
+// A value written as it already is leaves the file alone (no lock, no sync); any other value, and an empty one
+// for a name not there yet, is written.
+TEST(Register, AnUnchangedValueIsNotWrittenAgain) {
+  const auto inode = [] {
+    struct stat st {};
+    return ::stat(QFile::encodeName(registry_bestand()).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+  };
+  schrijf_registry_string(K, QStringLiteral("zelfde"), QStringLiteral("1"));
+  registry_synchroniseer();
+  const ino_t eerst = inode();
+  ASSERT_NE(eerst, ino_t{0});
+
+  schrijf_registry_string(K, QStringLiteral("zelfde"), QStringLiteral("1"));
+  registry_synchroniseer();
+  EXPECT_EQ(inode(), eerst) << "the file was written again";
+
+  schrijf_registry_string(K, QStringLiteral("zelfde"), QStringLiteral("2"));
+  schrijf_registry_string(K, QStringLiteral("leeg"), QString());
+  registry_synchroniseer();
+  EXPECT_NE(inode(), eerst);
+  EXPECT_EQ(lees_registry_string(K, QStringLiteral("zelfde")), QStringLiteral("2"));
+  EXPECT_TRUE(bestaat_registry_waarde(K, QStringLiteral("leeg")));
 }
 
 TEST(Register, StoredLanguageIs99UnlessAWholeNumber) {

@@ -1,6 +1,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/infoplaatje.h"
 #include "common/instellingen.h"
@@ -70,6 +72,38 @@ TEST_F(Vensters, ProgressWindowShowsItsBarsAndIsFreedWhenClosed) {
   EXPECT_EQ(f->stapbalk->width(), 112);
   sluit_splash();
   EXPECT_EQ(qt_presenter().splash_form(), nullptr);
+}
+
+// A window closed later stays on its last step while the program goes on, beside a new one, and then goes.
+TEST_F(Vensters, AProgressWindowClosedLaterStaysOnItsLastStepThenGoes) {
+  init_splash_posities();
+  taal_index = 1;
+  toon_splash(QStringLiteral("Initialiseren"), QStringLiteral("Initializing"), QStringLiteral("Initialisieren"), 1,
+              0.5);
+  stap_splash();
+  Ttovuloading_form* blijft = qt_presenter().splash_form();
+  ASSERT_NE(blijft, nullptr);
+  const int laatste_stap = blijft->stapbalk->width();
+  sluit_splash_na(200);
+  EXPECT_FALSE(splash_open);
+  EXPECT_EQ(qt_presenter().splash_form(), nullptr);
+  ASSERT_EQ(qt_presenter().blijvend_splash_form(), blijft);
+  EXPECT_TRUE(blijft->isVisible());
+
+  toon_splash(QStringLiteral("Verder"), QStringLiteral("Continue"), QStringLiteral("Weiter"), 2, 0.8);
+  Ttovuloading_form* nieuw = qt_presenter().splash_form();
+  ASSERT_NE(nieuw, nullptr);
+  EXPECT_NE(nieuw, blijft);
+  EXPECT_TRUE(blijft->isVisible());
+  EXPECT_EQ(blijft->stapbalk->width(), laatste_stap);
+  EXPECT_EQ(blijft->Label1->text(), QStringLiteral("Initializing "));
+
+  QElapsedTimer klok;
+  klok.start();
+  while (qt_presenter().blijvend_splash_form() && klok.elapsed() < 5000) QTest::qWait(10);
+  EXPECT_EQ(qt_presenter().blijvend_splash_form(), nullptr);
+  EXPECT_EQ(qt_presenter().splash_form(), nieuw) << "the new window is not closed with it";
+  sluit_splash();
 }
 
 TEST_F(Vensters, PictureViewerShowsThePictureWithTheCaption) {
