@@ -15,6 +15,7 @@
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "geladen_gegevens.h"
 #include "model/registerdefaults.h"
 #include "common/presenter.h"
 #include "stille_diensten.h"
@@ -23,23 +24,11 @@
 namespace {
 
 void BM_EcoZoektocht(benchmark::State& state) {
-  static QTemporaryDir instellingen;
-  qputenv("XDG_CONFIG_HOME", instellingen.path().toUtf8());
   static StillePresenter presenter;
   static StillePlatform platform;
   installeer_presenter(&presenter);
   installeer_platform(&platform);
-  const QByteArray data = qgetenv("AMPORA_DATA_DIR");
-  programmamap = data.isEmpty() ? QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath()
-                                : QString::fromUtf8(data);
-  schrijf_registry_string(registersleutel, "Voltage_LS", "400");
-  schrijf_registry_string(registersleutel, "Voltage_MS", "10000");
-  schrijf_registry_string(registersleutel, "Hz", "50");
-  schrijf_registry_string(registersleutel, "ACDC", "AC");
-  initialiseer_variabelen(programmamap + "/DataAlg/kabel.def", -1);
-  zet_meldingen_uit(false);
-  zet_tips_uit(false);
-  getoond_tip_018 = 9;  // the every-eighth-time tip on switched-off short-circuit sizing
+  laad_gegevens_als_bij_start();
   conventionele_tijd = 3600;  // the country rules at start-up
   factor_I2 = 1.45;
   zet_driefase_400V(30, 0.85);

@@ -21,6 +21,7 @@
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "geladen_gegevens.h"
 #include "model/registerdefaults.h"
 #include "../tests/support/testcircuit.h"
 
@@ -40,22 +41,10 @@ struct Beginstand {
   }
 };
 
-// The data folder beside the program (the build copies it there), settings in a private folder.
+// The circuit as loaded, once.
 const Beginstand& laad_eenmaal() {
-  static QTemporaryDir instellingen;
   static const Beginstand stand = [] {
-    qputenv("XDG_CONFIG_HOME", instellingen.path().toUtf8());
-    const QByteArray data = qgetenv("AMPORA_DATA_DIR");
-    programmamap = data.isEmpty() ? QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath()
-                                  : QString::fromUtf8(data);
-    schrijf_registry_string(registersleutel, "Voltage_LS", "400");
-    schrijf_registry_string(registersleutel, "Voltage_MS", "10000");
-    schrijf_registry_string(registersleutel, "Hz", "50");
-    schrijf_registry_string(registersleutel, "ACDC", "AC");
-    initialiseer_variabelen(programmamap + "/DataAlg/kabel.def", -1);
-    zet_meldingen_uit(false);
-    zet_tips_uit(false);
-    getoond_tip_018 = 9;  // the every-eighth-time tip on switched-off short-circuit sizing
+    laad_gegevens_als_bij_start();
     zet_driefase_400V(30, 0.85, false);
     lijst1& c = enkel_circuit;
     enkel_veiligheid.circuit = 51;
