@@ -72,6 +72,7 @@ void TEdit_DrieTweefasenkortsl_al_form::showEvent(QShowEvent* e) {
 TEdit_DrieTweefasenkortsl_al_form& Edit_DrieTweefasenkortsl_al_form() {
   if (!het_form) {
     het_form = new TEdit_DrieTweefasenkortsl_al_form;
+    QObject::connect(het_form, &QObject::destroyed, [] { het_form = nullptr; });
     if (paneelkleur != 999) zet_vensterkleur(het_form->Panel1, paneelkleur);
   }
   return *het_form;
