@@ -5,7 +5,7 @@
 //
 // Measured in the same run: a minimal Qt Widgets program that shows one window, started the same way.
 // Targets: median under 300 ms, under 2x the minimal program (counter "verhouding"), peak resident
-// memory under 100 MB (counter "rss_MB").
+// memory under 100 MB (counter "rss_MB"). The CPU time of both ("cpu_ms", "minimaal_cpu_ms") is given beside.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,6 +36,7 @@ namespace {
 struct Uitkomst {
   double ms = -1;      // wall time from spawn to the end of the process
   double rss_mb = 0;   // peak resident memory of the process
+  double cpu_ms = 0;   // user + system time of the process: less disturbed by other loads than wall time
 };
 
 QString programmamap() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath(); }
@@ -122,6 +123,8 @@ Uitkomst start_en_wacht(const QString& programma) {
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return u;
   u.ms = std::chrono::duration<double, std::milli>(einde - begin).count();
   u.rss_mb = gebruik.ru_maxrss / 1024.0;
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  u.cpu_ms = ms(gebruik.ru_utime) + ms(gebruik.ru_stime);
   return u;
 }
 
@@ -141,7 +144,7 @@ void BM_programma_starten_als_proces(benchmark::State& state) {
     state.SkipWithError("a program did not start and end by itself");
     return;
   }
-  std::vector<double> tijden, referentie, rss;
+  std::vector<double> tijden, referentie, rss, cpu, cpu_referentie;
   double rss_minimaal = 0;
   for (auto _ : state) {
     const Uitkomst m = start_en_wacht(minimaal);
@@ -154,6 +157,8 @@ void BM_programma_starten_als_proces(benchmark::State& state) {
     tijden.push_back(a.ms);
     referentie.push_back(m.ms);
     rss.push_back(a.rss_mb);
+    cpu.push_back(a.cpu_ms);
+    cpu_referentie.push_back(m.cpu_ms);
     rss_minimaal = std::max(rss_minimaal, m.rss_mb);
   }
   const double t = mediaan(tijden), r = mediaan(referentie);
@@ -162,6 +167,8 @@ void BM_programma_starten_als_proces(benchmark::State& state) {
   state.counters["verhouding"] = r > 0 ? t / r : 0;
   state.counters["rss_MB"] = *std::max_element(rss.begin(), rss.end());
   state.counters["minimaal_rss_MB"] = rss_minimaal;
+  state.counters["cpu_ms"] = mediaan(cpu);
+  state.counters["minimaal_cpu_ms"] = mediaan(cpu_referentie);
 }
 BENCHMARK(BM_programma_starten_als_proces)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(11);
 

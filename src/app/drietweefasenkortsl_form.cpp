@@ -16,6 +16,10 @@
 namespace {
 constexpr int kleur_form = 15724527;  // $EFEFEF
 const QString help_tag = QStringLiteral("kabelu6.RG_KiesDrieTweefasenkortsl");
+// Made on first use. The panel colour the start-up asked for is kept for a form made later: it depends on
+// the mode at the time of asking.
+TEdit_DrieTweefasenkortsl_al_form* het_form = nullptr;
+int paneelkleur = 999;
 }  // namespace
 
 TEdit_DrieTweefasenkortsl_al_form::TEdit_DrieTweefasenkortsl_al_form(QWidget* parent) : HelpDialoog(parent) {
@@ -66,14 +70,20 @@ void TEdit_DrieTweefasenkortsl_al_form::showEvent(QShowEvent* e) {
 }
 
 TEdit_DrieTweefasenkortsl_al_form& Edit_DrieTweefasenkortsl_al_form() {
-  static TEdit_DrieTweefasenkortsl_al_form* form = new TEdit_DrieTweefasenkortsl_al_form;
-  return *form;
+  if (!het_form) {
+    het_form = new TEdit_DrieTweefasenkortsl_al_form;
+    QObject::connect(het_form, &QObject::destroyed, [] { het_form = nullptr; });
+    if (paneelkleur != 999) zet_vensterkleur(het_form->Panel1, paneelkleur);
+  }
+  return *het_form;
 }
 
 void zet_kleur_drietweefasenkortsl_form() {
-  zet_vensterkleur(&Edit_DrieTweefasenkortsl_al_form(), kleur_form);
+  // A form made later gets the same colour from its constructor.
+  if (het_form) zet_vensterkleur(het_form, kleur_form);
 }
 
 void zet_panelkleur_drietweefasenkortsl() {
-  kleur_invulpaneel(Edit_DrieTweefasenkortsl_al_form().Panel1, 1);
+  paneelkleur = geef_invulform_kleur(0, 1);
+  if (het_form && paneelkleur != 999) zet_vensterkleur(het_form->Panel1, paneelkleur);
 }

@@ -342,9 +342,13 @@ TInstellingen_algemeen_al_form::TInstellingen_algemeen_al_form(QWidget* parent) 
   pas_schermteksten_toe(this, taal_index);
 }
 
+namespace {
+TInstellingen_algemeen_al_form* het_form = nullptr;  // made on first use
+}  // namespace
+
 TInstellingen_algemeen_al_form& Instellingen_algemeen_al_form() {
-  static TInstellingen_algemeen_al_form* form = new TInstellingen_algemeen_al_form;
-  return *form;
+  if (!het_form) het_form = new TInstellingen_algemeen_al_form;
+  return *het_form;
 }
 
 bool toon_instellingen_algemeen() {
@@ -355,5 +359,6 @@ bool toon_instellingen_algemeen() {
 }
 
 void zet_kleur_instellingen_algemeen_form() {
-  zet_vensterkleur(&Instellingen_algemeen_al_form(), kleur_instellingen_form);
+  // A form made later gets the same colour from its constructor.
+  if (het_form) zet_vensterkleur(het_form, kleur_instellingen_form);
 }

@@ -214,9 +214,13 @@ void TInstellingen_berekening_al_form::B_closeClick() {
   done(1);
 }
 
+namespace {
+TInstellingen_berekening_al_form* het_form = nullptr;  // made on first use
+}  // namespace
+
 TInstellingen_berekening_al_form& Instellingen_berekening_al_form() {
-  static TInstellingen_berekening_al_form* form = new TInstellingen_berekening_al_form;
-  return *form;
+  if (!het_form) het_form = new TInstellingen_berekening_al_form;
+  return *het_form;
 }
 
 void toon_instellingen_berekening() {
@@ -226,5 +230,6 @@ void toon_instellingen_berekening() {
 }
 
 void zet_kleur_instellingen_berekening_form() {
-  zet_vensterkleur(&Instellingen_berekening_al_form(), kleur_instellingen_form);
+  // A form made later gets the same colour from its constructor.
+  if (het_form) zet_vensterkleur(het_form, kleur_instellingen_form);
 }

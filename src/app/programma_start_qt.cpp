@@ -147,20 +147,16 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   }();
   (void)eenmalig;
 
+  // Windows the first screen does not show are made when they are first used: each takes its texts, zoom
+  // and colours as it is made.
   auto* hoofd = new Tkabelmnu_form;
-  Instellingen_algemeen_al_form();
-  Instellingen_berekening_al_form();
   toon_splash(QStringLiteral("Laden modulen"), QStringLiteral("Loading modules"), QStringLiteral("Einladen Modulen"), 9,
               1.0 / 6);
-  about_AL_form();
   stap_splash();
   stap_splash();
-  Menu_Instellingen_al_form();
-  Edit_DrieTweefasenkortsl_al_form();
   stap_splash();
   koppel_berekeningsform(*hoofd);
   stap_splash();
-  kiestaalenspanning_form();
   stap_splash();
   stap_splash();
 
@@ -170,7 +166,6 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   toon_splash(QStringLiteral("Verder met Laden modulen"), QStringLiteral("Continue loading modules"),
               QStringLiteral("Weiter mit Einladen Modulen"), 3, 1.0 / 3);
   stap_splash();
-  Menu_updatebeheer_al_form();
   stap_splash();
   installeer_kabelprinterinfo_form();
   installeer_brandveilig_forms();

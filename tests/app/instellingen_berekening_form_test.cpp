@@ -16,6 +16,7 @@
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "schermafdruk.h"
+#include "ui/qt_vormgeving.h"
 #include "ui/radiogroep.h"
 
 namespace {
@@ -125,6 +126,20 @@ TEST_F(InstellingenBerekeningForm, TextsInEveryLanguage) {
   zet_panelkleur_drietweefasenkortsl();
   EXPECT_TRUE(maak_schermafdrukken(&fasen, QStringLiteral("TEdit_DrieTweefasenkortsl_al_form")));
   fasen.hide();
+}
+
+// The start-up colours the panel before the form is made (on first use): the form made later shows the
+// colour of the mode at the start-up, not that of a mode set since.
+TEST_F(InstellingenBerekeningForm, PhaseChoicePanelMadeLaterHasTheColourTheStartUpAskedFor) {
+  delete &Edit_DrieTweefasenkortsl_al_form();
+  tochgrijs = 0;
+  advancedmode = 1;
+  zet_panelkleur_drietweefasenkortsl();
+  tochgrijs = 1;
+  TEdit_DrieTweefasenkortsl_al_form& f = Edit_DrieTweefasenkortsl_al_form();
+  EXPECT_EQ(f.Panel1->palette().color(QPalette::Window), qt_kleur(kleur_invulform_voeding));
+  EXPECT_NE(kleur_invulform_voeding, kleur_invulform_eenvoudig);
+  delete &f;
 }
 
 }  // namespace

@@ -250,7 +250,8 @@ TEdit_electronictrip_al_Form& Edit_electronictrip_al_Form() {
 }
 
 void zet_kleur_electronictrip_form() {
-  zet_vensterkleur(&Edit_electronictrip_al_Form(), vormkleur);
+  // A form made later gets the same colour from its constructor.
+  if (het_form) zet_vensterkleur(het_form, vormkleur);
 }
 
 void installeer_electronictrip_form() {

@@ -336,7 +336,8 @@ TEdit_userveiligheid_al_form& Edit_userveiligheid_al_form() {
 }
 
 void zet_kleur_userveiligheid_form() {
-  zet_vensterkleur(&Edit_userveiligheid_al_form(), vormkleur);
+  // A form made later gets the same colour from its constructor.
+  if (het_form) zet_vensterkleur(het_form, vormkleur);
 }
 
 void installeer_userveiligheid_form() {

@@ -684,7 +684,6 @@ TKabelu6_al_form& Kabelu6_al_form() {
 }
 
 void installeer_kabelu6_form() {
-  Kabelu6_al_form();
   installeer_kastventilatie_scherm(&qt_scherm);
   vensterkoppelingen.toon_ventilatie = toon_kabelu6;
 }

@@ -213,7 +213,6 @@ TEdit_omrekentool_kWkVAI_al_form& Edit_omrekentool_kWkVAI_al_form() {
 }
 
 void installeer_omrekentool_form() {
-  Edit_omrekentool_kWkVAI_al_form();
   installeer_omrekentool_scherm(&qt_scherm);
 }
 

@@ -539,7 +539,6 @@ TEdit_rekenmachine_al_form& Edit_rekenmachine_al_form() {
 }
 
 void installeer_rekenmachine_form() {
-  Edit_rekenmachine_al_form();
   installeer_rekenmachine_scherm(&qt_scherm);
 }
 
