@@ -16,12 +16,29 @@ template <class V>
 void indeling_stamkabels(V& v, Doelen& d) {
   v.geheel_bereik(d(stamkabel_nr), 0, stamkabel_max);
   for (int t = 0; t <= stamkabel_max && !v.fout(); ++t) {
-    lijst41& s = d.kladblok(stamkabels[t]);
-    int n = s.aantal_aftakkingen;
+    const lijst41& bestaand = stamkabels.lees(t);
+    int n = bestaand.aantal_aftakkingen;
     v.geheel_bereik(n, 0, stamkabel_max_aftakkingen);  // the writer writes a count beyond it at the limit
     n = std::clamp(n, 0, stamkabel_max_aftakkingen);
-    if constexpr (!V::schrijven) s.aantal_aftakkingen = n;
-    v.reeel(s.sub_kw[0]);
+    lijst41* rij = nullptr;
+    if constexpr (V::lezen) {
+      // An unused trunk cable that reads as its row holds it leaves the row as it is: an untouched row
+      // gets no record of its own.
+      double in_gebruik = bestaand.sub_kw[0];
+      v.reeel(in_gebruik);
+      if (v.fout()) continue;
+      if (!(in_gebruik > 0.0001) && n == bestaand.aantal_aftakkingen &&
+          zelfde_bits(in_gebruik, bestaand.sub_kw[0]))
+        continue;
+      rij = &d.kladblok(tabelrij<V>(d, stamkabels, t));
+      rij->aantal_aftakkingen = n;
+      rij->sub_kw[0] = in_gebruik;
+    } else {
+      rij = &d.kladblok(tabelrij<V>(d, stamkabels, t));
+      if constexpr (!V::schrijven) rij->aantal_aftakkingen = n;
+      v.reeel(rij->sub_kw[0]);
+    }
+    lijst41& s = *rij;
     if (!(s.sub_kw[0] > 0.0001) || v.fout()) continue;
     auto reeksen = [&](stamkabel_reeks& r) {
       for (int j = 0; j <= n; ++j) v.reeel(r[j]);

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -23,6 +24,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "model/rijtabel.h"
 #include "projectfile/projectregels.h"
 
 // Points at which the writer and the reader advance their progress windows.
@@ -375,3 +377,18 @@ class Doelen {
   std::vector<std::shared_ptr<void>> kopieen_;
   std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kladblokken_;
 };
+
+// Row i of a row table as a layout sees it. The writer only reads, and a trial passes the row on to
+// Doelen::kladblok, which hands out its scratch record instead: both get the row as it reads, so that
+// an untouched row gets no record of its own. Every other visitor gets the row itself.
+template <class V, class T, int N>
+T& tabelrij(Doelen& d, rijtabel<T, N>& tabel, int i) {
+  if (V::schrijven || d.proef()) return const_cast<T&>(tabel.lees(i));
+  return tabel[i];
+}
+
+// A value read equals the one held, to the bit (so that -0 and 0 stay apart).
+inline bool zelfde_bits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
