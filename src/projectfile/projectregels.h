@@ -39,7 +39,8 @@ class RegelSchrijver {
 };
 
 // " 2.30000000000000E+0002": blank or "-", 15 significant digits, four exponent digits. A value that
-// is not finite is written as 0 (NaN) or as the largest finite value of its sign.
+// is not finite is written as 0 (NaN) or as the largest value of its sign the form holds.
+constexpr double grootste_projectreal = 1.79769313486231e308;
 void formatteer_projectreal(double waarde, char uit[23]);
 QString formatteer_projectreal(double waarde);
 
@@ -124,6 +125,9 @@ class RegelLezer {
   LeesFout fout_;
   QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
 };
+
+// The bytes of a project file (the program's code page) as text.
+QString decodeer_projecttekst(const QByteArray& bytes);
 
 // Parses a value line as the reader does: blanks or control characters, then one number and nothing
 // after it (false when the text is not one).

@@ -115,12 +115,27 @@ void indeling_netwerktabel(V& v, Doelen& d) {
   v.mijlpaal(Mijlpaal::na_kolombreedten);
 }
 
+namespace {
+// A trial only needs the lines to be there: a text line reads whatever it holds, so the trial passes
+// over the 520,000 cells without a scratch table.
+template <class V, std::size_t N>
+void tekstcellen(V& v, Doelen& d, std::array<QString, N>& cellen) {
+  if constexpr (V::lezen) {
+    if (d.proef()) {
+      for (std::size_t i = 0; i < N && !v.fout(); ++i) v.lezer().regel();
+      return;
+    }
+  }
+  for (QString& cel : cellen) v.tekst(cel);
+}
+}  // namespace
+
 template <class V>
 void indeling_netwerk_namen_tabellen(V& v, Doelen& d) {
   for (int r = 1; r <= verdeelnet_max; ++r) v.tekst(d.kladblok(verdeelnet_namen, 11)[r]);
-  for (QString& cel : d.kladblok(verdeelnet_tabel_a)) v.tekst(cel);
-  for (QString& cel : d.kladblok(verdeelnet_tabel_b)) v.tekst(cel);
-  for (QString& cel : d.kladblok(verdeelnet_tabel_c)) v.tekst(cel);
+  tekstcellen(v, d, verdeelnet_tabel_a);
+  tekstcellen(v, d, verdeelnet_tabel_b);
+  tekstcellen(v, d, verdeelnet_tabel_c);
 }
 
 AMPORA_INDELING_VOOR_BEIDE(indeling_stamkabels)

@@ -80,8 +80,8 @@ class VeldSchrijver {
   void reeel(double& w) {
     if (!std::isfinite(w))
       noteer(QString::number(w), QString::number(std::isnan(w) ? 0.0
-                                                 : w > 0     ? std::numeric_limits<double>::max()
-                                                             : -std::numeric_limits<double>::max(),
+                                                 : w > 0     ? grootste_projectreal
+                                                             : -grootste_projectreal,
                                                  'g', 15));
     s_.reeel(w);
   }
@@ -161,8 +161,11 @@ class VeldLezer {
   }
   // `max` > 0: a text of fixed capacity; a longer line is cut, never inside a character.
   void tekst(QString& w, int max = 0) {
-    QString x = l_.tekst();
+    const QStringView r = l_.regel();
     if (l_.fout()) return;
+    // A line equal to the text held, with nothing to decode or cut, leaves it as it is.
+    if (r == w && (max <= 0 || r.size() <= max) && !r.contains(u'&')) return;
+    QString x = ontsleutel_tekst(r);
     if (max > 0 && x.size() > max) x.truncate(x[max - 1].isHighSurrogate() ? max - 1 : max);
     w = std::move(x);
   }
