@@ -32,22 +32,24 @@ int codepagina_byte(char32_t c) {
   return -1;
 }
 
-void voeg_verwijzing_toe(QByteArray& uit, char32_t c) {
+template <class Uit>
+void voeg_verwijzing_toe(Uit& uit, char32_t c) {
   char buf[16];
   auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(c));
   (void)ec;
   uit.append("&#", 2);
-  uit.append(buf, eind - buf);
-  uit.append(';');
+  uit.append(buf, static_cast<std::size_t>(eind - buf));
+  uit.append(1, ';');
 }
 
-void versleutel_in(QByteArray& uit, const QString& tekst, std::string_view extra) {
+template <class Uit>
+void versleutel_in(Uit& uit, const QString& tekst, std::string_view extra) {
   const char16_t* d = reinterpret_cast<const char16_t*>(tekst.constData());
   const qsizetype n = tekst.size();
   for (qsizetype i = 0; i < n; ++i) {
     char32_t c = d[i];
     if (c >= 32 && c < 127 && c != '&' && (extra.empty() || extra.find(static_cast<char>(c)) == extra.npos)) {
-      uit.append(static_cast<char>(c));
+      uit.push_back(static_cast<char>(c));
       continue;
     }
     if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
@@ -61,7 +63,7 @@ void versleutel_in(QByteArray& uit, const QString& tekst, std::string_view extra
     if (b < 0 || extra_teken || begint_verwijzing)
       voeg_verwijzing_toe(uit, c);
     else
-      uit.append(static_cast<char>(b));
+      uit.push_back(static_cast<char>(b));
   }
 }
 
@@ -168,7 +170,7 @@ QString knip(QStringView regel) {
 // ---- writing ----------------------------------------------------------------------------------
 
 RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
-  inhoud_.reserve(verwachte_grootte);
+  inhoud_.reserve(static_cast<std::size_t>(verwachte_grootte));
 }
 
 void RegelSchrijver::einde_regel() {
@@ -177,7 +179,7 @@ void RegelSchrijver::einde_regel() {
 }
 
 void RegelSchrijver::regel(std::string_view ascii) {
-  inhoud_.append(ascii.data(), static_cast<qsizetype>(ascii.size()));
+  inhoud_.append(ascii);
   einde_regel();
 }
 
@@ -185,7 +187,7 @@ void RegelSchrijver::geheel(qint64 waarde) {
   char buf[24];
   auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, waarde);
   (void)ec;
-  inhoud_.append(buf, eind - buf);
+  inhoud_.append(buf, static_cast<std::size_t>(eind - buf));
   einde_regel();
 }
 

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <string>
 #include <string_view>
 
 // ---- writing ----------------------------------------------------------------------------------
@@ -29,12 +30,18 @@ class RegelSchrijver {
   void tekst(const QString& waarde, std::string_view extra = {});
 
   int regels() const { return regels_; }
-  const QByteArray& inhoud() const { return inhoud_; }
-  QByteArray neem_inhoud() { return std::move(inhoud_); }
+  QByteArray inhoud() const { return QByteArray(inhoud_.data(), static_cast<qsizetype>(inhoud_.size())); }
+  QByteArray neem_inhoud() {
+    QByteArray uit = inhoud();
+    inhoud_.clear();
+    return uit;
+  }
 
  private:
   void einde_regel();
-  QByteArray inhoud_;
+  // A plain buffer: appending to it is a few instructions, where a QByteArray append is a general
+  // insert (a tenth of a save's time).
+  std::string inhoud_;
   int regels_ = 0;
 };
 
