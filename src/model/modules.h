@@ -210,7 +210,8 @@ extern tabel_0_2000<lijst5>& oud_veiligheden_serie;
 
 // Puts every record and table above back as it was built at program start (all zero, false and
 // empty): the start of every New and of every Load, so that nothing of the project before survives
-// in a field the defaults or a project file do not name.
+// in a field the defaults or a project file do not name. The tables' row records are released, so a
+// reference to a table row does not outlive it.
 void wis_alle_modulerecords();
 
 // --- Shared flags and values --------------------------------------------------------------------
