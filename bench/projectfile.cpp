@@ -1,10 +1,16 @@
 // Saving and opening a full project: every module in use, 200 trunk cables with 20 branches each and
 // 1000 named network rows, each with its circuit blocks and its rows of the network tables filled.
+// Target: under 60 ms each. Then the project of one circuit that a New gives (the defaults file's):
+// under 25 ms each. The full project runs first: the single circuit's initialisation replaces it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <filesystem>
 
+#include "common/instellingen.h"
+#include "common/register.h"
+#include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "projectfile/projectbestand.h"
@@ -75,5 +81,48 @@ void BM_laden(benchmark::State& state) {
       state.SkipWithError("not loaded");
 }
 BENCHMARK(BM_laden)->Unit(benchmark::kMillisecond);
+
+// The program folder: the build copies the data folders beside the benchmark; AMPORA_DATA_DIR (the
+// source tree's data folder) overrides it.
+QString data_map() {
+  const QByteArray omgeving = qgetenv("AMPORA_DATA_DIR");
+  if (!omgeving.isEmpty()) return QString::fromLocal8Bit(omgeving);
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+  return QString::fromStdString(exe.parent_path().string());
+}
+
+// The project a New leaves: the defaults file's values in every module, settings in a private folder
+// holding the mains defaults that the first-run dialog stores.
+void zet_project_van_een_circuit(Omgeving& o) {
+  static bool gezet = false;
+  if (gezet) return;
+  gezet = true;
+  qputenv("XDG_CONFIG_HOME", o.map.filePath(QStringLiteral("instellingen")).toUtf8());
+  for (auto [naam, waarde] :
+       {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"}})
+    schrijf_registry_string(registersleutel, QString::fromLatin1(naam), QString::fromLatin1(waarde));
+  programmamap = data_map();
+  initialiseer_variabelen(geef_kabeldef_naam(), -1);
+}
+
+void BM_opslaan_een_circuit(benchmark::State& state) {
+  Omgeving& o = omgeving();
+  zet_project_van_een_circuit(o);
+  const QString pad = o.map.filePath(QStringLiteral("een"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+}
+BENCHMARK(BM_opslaan_een_circuit)->Unit(benchmark::kMillisecond);
+
+void BM_laden_een_circuit(benchmark::State& state) {
+  Omgeving& o = omgeving();
+  zet_project_van_een_circuit(o);
+  const QString pad = o.map.filePath(QStringLiteral("een"));
+  do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true);
+  for (auto _ : state)
+    if (!do_laad_berekeningsbestand(o.map.path(), QStringLiteral("een"), -1))
+      state.SkipWithError("not loaded");
+}
+BENCHMARK(BM_laden_een_circuit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -95,11 +95,11 @@ void zet_land_in_kabels(int code) {
   trafo_reserve_kabel_route2.brandklassen.land = code;
   for (auto* t : {&stamkabel_blok40_kabels, &stamkabel_blok40_kabels_route2, &stamkabel_blok41_kabels,
                   &stamkabel_blok41_kabels_route2, &oud_kabels, &oud_kabels_route2})
-    for (lijst2& k : *t) k.brandklassen.land = code;
+    t->bewerk_alle([code](lijst2& k) { k.brandklassen.land = code; });
   verdeelnet_voeding_kabel.brandklassen.land = code;
   verdeelnet_voeding_kabel_route2.brandklassen.land = code;
   for (auto* t : {&verdeelnet_kabels, &verdeelnet_kabels_route2})
-    for (int r = 1; r <= verdeelnet_max; ++r) (*t)[r].brandklassen.land = code;
+    t->bewerk(1, verdeelnet_max, [code](lijst2& k) { k.brandklassen.land = code; });
   for (lijst2* k : {&pv_blok80_kabel, &pv_blok81_kabel, &pv_blok80_kabel_route2, &pv_blok81_kabel_route2})
     k->brandklassen.land = code;
 }

@@ -32,9 +32,9 @@ void zet_dumax_motor_start(double procent) {
   for (lijst2* k : {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &verdeelnet_voeding_kabel})
     k->dumax_motor_start = procent;
   for (int i = 1; i <= aantal_generatoren_max; ++i) generator_kabels[i].dumax_motor_start = procent;
-  for (auto* tabel : {&stamkabel_blok40_kabels, &stamkabel_blok41_kabels})
-    for (lijst2& k : *tabel) k.dumax_motor_start = procent;
-  for (int i = 1; i <= verdeelnet_max; ++i) verdeelnet_kabels[i].dumax_motor_start = procent;
+  auto zet = [procent](lijst2& k) { k.dumax_motor_start = procent; };
+  for (auto* tabel : {&stamkabel_blok40_kabels, &stamkabel_blok41_kabels}) tabel->bewerk_alle(zet);
+  verdeelnet_kabels.bewerk(1, verdeelnet_max, zet);
 }
 
 // The form shows five decimals: a field left as shown keeps the full value, instead of rounding it.

@@ -82,14 +82,11 @@ void alle_route1_kabels(F&& f) {
   f(trafo_hs_kabel);
   f(trafo_kabel);
   for (int g = 1; g <= aantal_generatoren_max; ++g) f(generator_kabels[g]);
-  for (int i = 0; i <= stamkabel_max; ++i) {
-    f(stamkabel_blok40_kabels[i]);
-    f(stamkabel_blok41_kabels[i]);
-    f(reserve_segment_kabels_1[i]);
-    f(reserve_segment_kabels_2[i]);
-  }
+  for (auto* t : {&stamkabel_blok40_kabels, &stamkabel_blok41_kabels, &reserve_segment_kabels_1,
+                  &reserve_segment_kabels_2})
+    t->bewerk_alle(f);
   f(verdeelnet_voeding_kabel);
-  for (int i = 1; i <= verdeelnet_max; ++i) f(verdeelnet_kabels[i]);
+  verdeelnet_kabels.bewerk(1, verdeelnet_max, f);
   f(pv_blok80_kabel);
   f(pv_blok81_kabel);
 }

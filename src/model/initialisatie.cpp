@@ -113,9 +113,19 @@ void wis_teksten(std::array<QString, N>& cellen) {
     if (!c.isEmpty()) c.clear();
 }
 
+bool heeft_afscherming_nodig(const lijst2& kabel, const lijst5& veiligheid) {
+  return kabel.legwijze == legwijze_D_grond || init_is_circuit_freqomv_primair(veiligheid);
+}
+
 void zet_afscherming_als_nodig(lijst2& kabel, const lijst5& veiligheid) {
-  if (kabel.legwijze == legwijze_D_grond || init_is_circuit_freqomv_primair(veiligheid))
-    zet_afscherming_default(kabel);
+  if (heeft_afscherming_nodig(kabel, veiligheid)) zet_afscherming_default(kabel);
+}
+
+// The same for every row of a table pair, through the rows' defaults where they are untouched.
+template <int N>
+void zet_afscherming_als_nodig(rijtabel<lijst2, N>& kabels, const rijtabel<lijst5, N>& veiligheden, int van) {
+  kabels.bewerk(van, N, zet_afscherming_default,
+                [&](int i) { return heeft_afscherming_nodig(kabels.lees(i), veiligheden.lees(i)); });
 }
 }  // namespace
 
@@ -130,7 +140,7 @@ QString geef_kabeldef_naam() {
 void zet_startwaarden_zonder_kabeldef() {
   projectvlag_a = false;
   voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
-  for (lijst41& s : stamkabels) reset_stamkabel(s);
+  stamkabels.bewerk_alle(reset_stamkabel);
   for (int* d : {&doorsnedetabel_mm2_1, &doorsnedetabel_mm2_2, &doorsnedetabel_mm2_3, &doorsnedetabel_mm2_4,
                  &doorsnedetabel_mm2_5, &doorsnedetabel_mm2_6, &doorsnedetabel_mm2_7, &doorsnedetabel_mm2_8})
     *d = 0;
@@ -155,13 +165,10 @@ void zet_afscherming_defaults() {
   zet_afscherming_als_nodig(generator_kabels[1], generator_veiligheden[1]);
   zet_afscherming_als_nodig(trafo_reserve_kabel, trafo_reserve_veiligheid);
   zet_afscherming_als_nodig(trafo_hs_kabel, trafo_hs_veiligheid);
-  for (int i = 0; i <= stamkabel_max; ++i) {
-    zet_afscherming_als_nodig(stamkabel_blok40_kabels[i], stamkabel_blok40_veiligheden[i]);
-    zet_afscherming_als_nodig(stamkabel_blok41_kabels[i], stamkabel_blok41_veiligheden[i]);
-  }
+  zet_afscherming_als_nodig(stamkabel_blok40_kabels, stamkabel_blok40_veiligheden, 0);
+  zet_afscherming_als_nodig(stamkabel_blok41_kabels, stamkabel_blok41_veiligheden, 0);
   zet_afscherming_als_nodig(verdeelnet_voeding_kabel, verdeelnet_voeding_veiligheid);
-  for (int i = 1; i <= verdeelnet_max; ++i)
-    zet_afscherming_als_nodig(verdeelnet_kabels[i], verdeelnet_veiligheden[i]);
+  zet_afscherming_als_nodig(verdeelnet_kabels, verdeelnet_veiligheden, 1);
   zet_afscherming_als_nodig(pv_blok80_kabel, pv_blok80_veiligheid);
   zet_afscherming_als_nodig(pv_blok81_kabel, pv_blok81_veiligheid);
 }

@@ -58,7 +58,7 @@ void lees_stamkabels(KabeldefLezer& f) {
   f.lees(s.ring);
   f.lees(s.nummerfirstpole);
   f.lees(s.subs_met_beveiliging);
-  std::fill(stamkabels.begin() + 1, stamkabels.end(), s);
+  stamkabels.vul(1, stamkabel_max, s);
 }
 
 void lees_extrakabels(KabeldefLezer& f) {
@@ -91,16 +91,11 @@ void lees_extrakabels(KabeldefLezer& f) {
     zet(generator_veiligheden[g]);
     zet(generator_veiligheden_serie[g]);
   }
-  for (int i = 0; i <= stamkabel_max; ++i) {
-    zet(stamkabel_blok40_veiligheden[i]);
-    zet(stamkabel_blok40_veiligheden_serie[i]);
-    zet(stamkabel_blok41_veiligheden[i]);
-    zet(stamkabel_blok41_veiligheden_serie[i]);
-  }
-  for (int i = 1; i <= verdeelnet_max; ++i) {
-    zet(verdeelnet_veiligheden[i]);
-    zet(verdeelnet_veiligheden_serie[i]);
-  }
+  for (auto* t : {&stamkabel_blok40_veiligheden, &stamkabel_blok40_veiligheden_serie, &stamkabel_blok41_veiligheden,
+                  &stamkabel_blok41_veiligheden_serie})
+    t->bewerk_alle(zet);
+  verdeelnet_veiligheden.bewerk(1, verdeelnet_max, zet);
+  verdeelnet_veiligheden_serie.bewerk(1, verdeelnet_max, zet);
 }
 }  // namespace
 

@@ -34,10 +34,8 @@ constexpr int landcode_iec = 88;
 
 template <class T, class F>
 void beide_routes(T& route1, T& route2, F& f) {
-  for (std::size_t i = 0; i < route1.size(); ++i) {
-    f(route1[i]);
-    f(route2[i]);
-  }
+  route1.bewerk_alle(f);
+  route2.bewerk_alle(f);
 }
 
 // Every cable record of every module, both routes.
@@ -75,10 +73,8 @@ void alle_kabels(F&& f) {
   beide_routes(reserve_segment_kabels_1, reserve_segment_kabels_1_route2, f);
   beide_routes(reserve_segment_kabels_2, reserve_segment_kabels_2_route2, f);
   beide_routes(oud_kabels, oud_kabels_route2, f);
-  for (int i = 1; i <= verdeelnet_max; ++i) {
-    f(verdeelnet_kabels[i]);
-    f(verdeelnet_kabels_route2[i]);
-  }
+  verdeelnet_kabels.bewerk(1, verdeelnet_max, f);
+  verdeelnet_kabels_route2.bewerk(1, verdeelnet_max, f);
 }
 
 void toon_land_meldingen() {

@@ -13,14 +13,20 @@ void vul(std::array<T, N>& tabel, const T& bron, int van, int tot) {
   std::fill(tabel.begin() + van, tabel.begin() + tot + 1, bron);
 }
 
+template <class T, int N>
+void vul(rijtabel<T, N>& tabel, const T& bron, int van, int tot) {
+  tabel.vul(van, tot, bron);
+}
+
 void als_route2(lijst2& doel, const lijst2& bron) {
   doel = bron;
   doel.lengte = route2_lengte_m;
 }
 
-void vul_route2(tabel_1_2000<lijst2>& tabel, const lijst2& bron, int van, int tot) {
-  vul(tabel, bron, van, tot);
-  for (int i = van; i <= tot; ++i) tabel[i].lengte = route2_lengte_m;
+lijst2 route2_kopie(const lijst2& bron) {
+  lijst2 k = bron;
+  k.lengte = route2_lengte_m;
+  return k;
 }
 }  // namespace
 
@@ -86,17 +92,17 @@ void verspreid_default_kabel(int nr) {
     case 6: {
       auto& kabels = nr == 5 ? stamkabel_blok40_kabels : stamkabel_blok41_kabels;
       auto& route2 = nr == 5 ? stamkabel_blok40_kabels_route2 : stamkabel_blok41_kabels_route2;
-      vul(kabels, kabels[0], 1, stamkabel_max);
-      vul(route2, kabels[0], 0, stamkabel_max);
-      for (int i = 1; i <= stamkabel_max; ++i) route2[i].lengte = route2_lengte_m;
+      vul(kabels, kabels.lees(0), 1, stamkabel_max);
+      route2.vul(0, 0, kabels.lees(0));
+      route2.vul(1, stamkabel_max, route2_kopie(kabels.lees(0)));
       break;
     }
     case 7:
       als_route2(verdeelnet_voeding_kabel_route2, verdeelnet_voeding_kabel);
       break;
     case 8:
-      vul(verdeelnet_kabels, verdeelnet_kabels[1], 2, verdeelnet_max);
-      vul_route2(verdeelnet_kabels_route2, verdeelnet_kabels[1], 1, verdeelnet_max);
+      vul(verdeelnet_kabels, verdeelnet_kabels.lees(1), 2, verdeelnet_max);
+      verdeelnet_kabels_route2.vul(1, verdeelnet_max, route2_kopie(verdeelnet_kabels.lees(1)));
       verdeelnet_reserve_kabel = verdeelnet_kabels[1];
       break;
     case 9:

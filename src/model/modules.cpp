@@ -7,8 +7,9 @@
 #include "common/melding.h"
 #include "model/stepup_ups.h"
 
-// Every module record lives in one block of memory, allocated once and never released: the tables
-// are large (about 140 MB) and releasing them at exit would only cost time.
+// Every module record lives in one block of memory, allocated once and never released. The large
+// tables in it hold a record only for the rows that have been written (rijtabel.h): the block itself
+// is under 15 MB, most of it the text cells of the network tables.
 namespace {
 struct module_opslag {
   lijst1 enkel_circuit;
@@ -140,8 +141,8 @@ module_opslag& opslag() {
 }  // namespace
 
 void wis_alle_modulerecords() {
-  // Rebuilt in place: the named references above keep pointing at the same records, and no second
-  // block of this size is ever needed.
+  // Rebuilt in place: the named references above keep pointing at the same records and tables; the
+  // tables' row records are released.
   module_opslag* const p = &opslag();
   p->~module_opslag();
   new (p) module_opslag();

@@ -4,17 +4,19 @@
 // (the device and the device in series). Every module owns named blocks or tables of blocks; the
 // engine works on one block passed by reference.
 //
-// Tables keep their bounds: a table declared [1..N] is a std::array of N + 1 with index 0 unused,
-// [0..N] one of N + 1 used from 0. The large tables are allocated once at program start and live to
-// the end; the setters walk them in place. Everything here is used from the user-interface thread.
+// Tables keep their bounds: a table declared [1..N] has N + 1 rows with index 0 unused, [0..N] is
+// used from 0. The tables live from program start to the end; the setters walk them in place.
+// Everything here is used from the user-interface thread.
 #include <QString>
 #include <array>
+#include <type_traits>
 
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 #include "model/meldingvlaggen.h"
 #include "model/moduledata.h"
+#include "model/rijtabel.h"
 
 // Module numbers (modulenummer): where a record or a message belongs.
 constexpr int module_enkele_kabel = 1;
@@ -45,12 +47,17 @@ constexpr int verdeelnet_tabel_a_breedte = 60;  // text cells per network row
 constexpr int verdeelnet_tabel_b_breedte = 120;
 constexpr int verdeelnet_tabel_c_breedte = 80;
 
+// The tables of 2001 circuit records or trunk cables are row tables: an untouched row reads as its
+// default and costs no memory (see rijtabel.h). Small elements stay plain arrays.
+template <class T, int N>
+using grote_tabel = std::conditional_t<(sizeof(T) > 256), rijtabel<T, N>, std::array<T, N + 1>>;
+
 template <class T>
 using tabel_1_6 = std::array<T, aantal_generatoren_max + 1>;  // [1..6]
 template <class T>
-using tabel_0_2000 = std::array<T, stamkabel_max + 1>;  // [0..2000]
+using tabel_0_2000 = grote_tabel<T, stamkabel_max>;  // [0..2000]
 template <class T>
-using tabel_1_2000 = std::array<T, verdeelnet_max + 1>;  // [1..2000], index 0 unused
+using tabel_1_2000 = grote_tabel<T, verdeelnet_max>;  // [1..2000], index 0 unused
 template <class T>
 using tabel_1_4 = std::array<T, pv_reserve_max + 1>;  // [1..4]
 
@@ -203,7 +210,8 @@ extern tabel_0_2000<lijst5>& oud_veiligheden_serie;
 
 // Puts every record and table above back as it was built at program start (all zero, false and
 // empty): the start of every New and of every Load, so that nothing of the project before survives
-// in a field the defaults or a project file do not name.
+// in a field the defaults or a project file do not name. The tables' row records are released, so a
+// reference to a table row does not outlive it.
 void wis_alle_modulerecords();
 
 // --- Shared flags and values --------------------------------------------------------------------

@@ -32,12 +32,12 @@ void alle_circuits(F&& f, bool enkel = true, bool trafo = true, bool stamkabel =
     f(trafo_hs_circuit);
   }
   if (stamkabel) {
-    for (lijst1& c : stamkabel_blok40_circuits) f(c);
-    for (lijst1& c : stamkabel_blok41_circuits) f(c);
+    stamkabel_blok40_circuits.bewerk_alle(f);
+    stamkabel_blok41_circuits.bewerk_alle(f);
   }
   if (netwerk) {
     f(verdeelnet_voeding_circuit);
-    for (int i = 1; i <= verdeelnet_max; ++i) f(verdeelnet_circuits[i]);
+    verdeelnet_circuits.bewerk(1, verdeelnet_max, f);
   }
   if (pv) {
     f(pv_blok80_circuit);
@@ -54,10 +54,10 @@ void alle_veiligheden(F&& f) {
   f(trafo_hs_veiligheid);
   for (int g = 1; g <= aantal_generatoren_max; ++g) f(generator_veiligheden[g]);
   f(trafo_reserve_veiligheid);
-  for (lijst5& v : stamkabel_blok40_veiligheden) f(v);
-  for (lijst5& v : stamkabel_blok41_veiligheden) f(v);
+  stamkabel_blok40_veiligheden.bewerk_alle(f);
+  stamkabel_blok41_veiligheden.bewerk_alle(f);
   f(verdeelnet_voeding_veiligheid);
-  for (int i = 1; i <= verdeelnet_max; ++i) f(verdeelnet_veiligheden[i]);
+  verdeelnet_veiligheden.bewerk(1, verdeelnet_max, f);
   f(pv_blok80_veiligheid);
   f(pv_blok81_veiligheid);
   for (int i = 1; i <= pv_reserve_max; ++i) f(pv_reserve_veiligheden[i]);

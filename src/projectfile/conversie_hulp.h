@@ -22,6 +22,11 @@ void reeks(std::array<T, N>& tabel, int van, int tot, F&& f) {
   for (int i = van; i <= tot; ++i) f(tabel[i]);
 }
 
+template <class T, int N, class F>
+void reeks(rijtabel<T, N>& tabel, int van, int tot, F&& f) {
+  tabel.bewerk(van, tot, f);
+}
+
 inline bool is_geldig_type(int volgnr) {
   return volgnr >= 1 && volgnr <= 2000;
 }

@@ -33,16 +33,11 @@ void kabels_met_route2(F&& f) {
     f(generator_kabels[g]);
     f(generator_kabels_route2[g]);
   }
-  for (int i = 1; i <= stamkabel_max; ++i) {
-    f(stamkabel_blok40_kabels[i]);
-    f(stamkabel_blok40_kabels_route2[i]);
-    f(stamkabel_blok41_kabels[i]);
-    f(stamkabel_blok41_kabels_route2[i]);
-  }
-  for (int r = 1; r <= verdeelnet_max; ++r) {
-    f(verdeelnet_kabels[r]);
-    f(verdeelnet_kabels_route2[r]);
-  }
+  for (auto* t : {&stamkabel_blok40_kabels, &stamkabel_blok40_kabels_route2, &stamkabel_blok41_kabels,
+                  &stamkabel_blok41_kabels_route2})
+    t->bewerk(1, stamkabel_max, f);
+  verdeelnet_kabels.bewerk(1, verdeelnet_max, f);
+  verdeelnet_kabels_route2.bewerk(1, verdeelnet_max, f);
 }
 
 // The same records with the high-voltage transformer cable.
@@ -118,14 +113,11 @@ void converteer_versies_omgezet(const QString& v) {
     for (lijst2* k : {&enkel_kabel, &enkel_kabel_route2, &verdeelnet_voeding_kabel, &pv_blok80_kabel,
                       &pv_blok80_kabel_route2, &pv_blok81_kabel, &pv_blok81_kabel_route2})
       schuif(*k);
-    for (int i = 1; i <= stamkabel_max; ++i)
-      for (lijst2* k : {&stamkabel_blok40_kabels[i], &stamkabel_blok40_kabels_route2[i],
-                        &stamkabel_blok41_kabels[i], &stamkabel_blok41_kabels_route2[i]})
-        schuif(*k);
-    for (int r = 1; r <= verdeelnet_max; ++r) {
-      schuif(verdeelnet_kabels[r]);
-      schuif(verdeelnet_kabels_route2[r]);
-    }
+    for (auto* t : {&stamkabel_blok40_kabels, &stamkabel_blok40_kabels_route2, &stamkabel_blok41_kabels,
+                    &stamkabel_blok41_kabels_route2})
+      t->bewerk(1, stamkabel_max, schuif);
+    verdeelnet_kabels.bewerk(1, verdeelnet_max, schuif);
+    verdeelnet_kabels_route2.bewerk(1, verdeelnet_max, schuif);
     for (int g = 1; g <= 4; ++g)
       for (lijst2* k : {&generator_kabels[g], &generator_kabels_route2[g]})
         if (k->afgeschermd == 1) geef_afscherming_default(k->afgeschermd);

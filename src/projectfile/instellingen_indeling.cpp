@@ -351,7 +351,17 @@ template <class V>
 void indeling_reserve(V& v, Doelen& d) {
   v.reserve(1000, [&] {
     v.boolean(d(projektinfo).print_omschrijvingen);
-    for (int t = 1; t <= 20; ++t) v.boolean(d.kladblok(stamkabels[t]).subsallestegelijkin);
+    for (int t = 1; t <= 20; ++t) {
+      if constexpr (V::lezen) {
+        // A value equal to the row's leaves an untouched row without a record of its own.
+        bool w = stamkabels.lees(t).subsallestegelijkin;
+        v.boolean(w);
+        if (w != stamkabels.lees(t).subsallestegelijkin)
+          d.kladblok(tabelrij<V>(d, stamkabels, t)).subsallestegelijkin = w;
+      } else {
+        v.boolean(d.kladblok(tabelrij<V>(d, stamkabels, t)).subsallestegelijkin);
+      }
+    }
     Rekenparameters& r = d(rekenparameters);
     boolean_nul_is_waar(v, r.impedantiekorrektie, false);
     lijst11& kt = d.kladblok(kabeltypen);

@@ -223,7 +223,8 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
       .weg(formaat(751), OudSoort::reeel)
       .haak([](OudProjectLezing& x, void* p, int) {  // one simultaneity for every trunk cable
         if (x.proef()) return;
-        for (lijst41& s : stamkabels) s.gelijktijdigheid = waarde_van<double>(p);
+        const double w = waarde_van<double>(p);
+        stamkabels.bewerk_alle([w](lijst41& s) { s.gelijktijdigheid = w; });
       });
   // 760: two flags written TRUE or FALSE, where an unfilled line (0) means true
   t.boolean(formaat(760),

@@ -1,5 +1,6 @@
 // Opening a project file: the format dispatch, the trial and the real read, and the steps after loading.
 #include <QFile>
+#include <memory>
 
 #include "common/bezig.h"
 #include "common/instellingen.h"
@@ -199,9 +200,23 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
 // Both passes read the file as a stream from its start.
 bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer, double voortgang,
                          const std::function<void()>& zet_standaardwaarden) {
-  {
+  // A file of ordinary size is read and decoded once for both passes; a larger one is streamed twice,
+  // so that it is never held whole.
+  constexpr qint64 in_een_keer = qint64(64) << 20;
+  QString tekst;
+  const bool in_geheugen = bestand.size() <= in_een_keer;
+  if (in_geheugen) {
     bestand.seek(0);
-    RegelLezer l(bestand);
+    tekst = decodeer_projecttekst(bestand.readAll());
+  }
+  auto maak_lezer = [&] {
+    if (in_geheugen) return std::make_unique<RegelLezer>(tekst);
+    bestand.seek(0);
+    return std::make_unique<RegelLezer>(bestand);
+  };
+  {
+    const auto lezer_1 = maak_lezer();
+    RegelLezer& l = *lezer_1;
     l.regel();
     VeldLezer v(l, true);
     Doelen d(true);
@@ -218,8 +233,8 @@ bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer,
     wis_projectgegevens();
   }
   toon_inladen_venster(voortgang);
-  bestand.seek(0);
-  RegelLezer l(bestand);
+  const auto lezer_2 = maak_lezer();
+  RegelLezer& l = *lezer_2;
   l.regel();
   VeldLezer v(l, false);
   v.bij_mijlpaal = stap_bij;
@@ -228,7 +243,7 @@ bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer,
   lezer(v, d);
   stap_splash();
   if (!v.fout()) return true;
-  toon_leesfout(l.leesfout(), pad);  // only when the file changed between the passes
+  toon_leesfout(l.leesfout(), pad);  // only when a streamed file changed between the passes
   return false;
 }
 

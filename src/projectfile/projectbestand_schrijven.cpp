@@ -38,7 +38,7 @@ void schrijf_notities(RegelSchrijver& s) {
 qsizetype geschatte_grootte() {
   qsizetype blokken = 12;
   for (int t = 0; t <= stamkabel_max; ++t)
-    if (stamkabels[t].sub_kw[0] > 0.0001) blokken += 2;
+    if (stamkabels.lees(t).sub_kw[0] > 0.0001) blokken += 2;
   for (int r = 1; r <= verdeelnet_max; ++r)
     if (!verdeelnet_namen[r].isEmpty()) ++blokken;
   return qsizetype(1400000) + blokken * 14000;

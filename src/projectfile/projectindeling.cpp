@@ -100,13 +100,25 @@ void indeling_circuitblokken(V& v, Doelen& d) {
   v.mijlpaal(Mijlpaal::na_generatoren);
   for (int t = 0; t <= stamkabel_max && !v.fout(); ++t) {
     // A trunk cable whose first power is above 1e-4 is in use and has its two blocks.
-    double& in_gebruik = d.kladblok(stamkabels[t]).sub_kw[0];
-    v.reeel(in_gebruik);
+    double in_gebruik = 0;
+    if constexpr (V::lezen) {
+      // A value equal to the row's leaves an untouched row without a record of its own.
+      in_gebruik = stamkabels.lees(t).sub_kw[0];
+      v.reeel(in_gebruik);
+      if (!zelfde_bits(in_gebruik, stamkabels.lees(t).sub_kw[0]))
+        d.kladblok(tabelrij<V>(d, stamkabels, t)).sub_kw[0] = in_gebruik;
+    } else {
+      double& w = d.kladblok(tabelrij<V>(d, stamkabels, t)).sub_kw[0];
+      v.reeel(w);
+      in_gebruik = w;
+    }
     if (in_gebruik > 0.0001) {
-      blok(v, d, stamkabel_blok40_circuits[t], stamkabel_blok40_kabels[t], stamkabel_blok40_kabels_route2[t],
-           stamkabel_blok40_veiligheden[t], stamkabel_blok40_veiligheden_serie[t], 4, 41);
-      blok(v, d, stamkabel_blok41_circuits[t], stamkabel_blok41_kabels[t], stamkabel_blok41_kabels_route2[t],
-           stamkabel_blok41_veiligheden[t], stamkabel_blok41_veiligheden_serie[t], 4, 42);
+      blok(v, d, tabelrij<V>(d, stamkabel_blok40_circuits, t), tabelrij<V>(d, stamkabel_blok40_kabels, t),
+           tabelrij<V>(d, stamkabel_blok40_kabels_route2, t), tabelrij<V>(d, stamkabel_blok40_veiligheden, t),
+           tabelrij<V>(d, stamkabel_blok40_veiligheden_serie, t), 4, 41);
+      blok(v, d, tabelrij<V>(d, stamkabel_blok41_circuits, t), tabelrij<V>(d, stamkabel_blok41_kabels, t),
+           tabelrij<V>(d, stamkabel_blok41_kabels_route2, t), tabelrij<V>(d, stamkabel_blok41_veiligheden, t),
+           tabelrij<V>(d, stamkabel_blok41_veiligheden_serie, t), 4, 42);
     }
   }
   for (int r = 1; r <= verdeelnet_max && !v.fout(); ++r) {
@@ -114,8 +126,9 @@ void indeling_circuitblokken(V& v, Doelen& d) {
     QString& naam = d.kladblok(verdeelnet_namen[r], 10);
     v.tekst(naam);
     if (!naam.isEmpty())
-      blok(v, d, verdeelnet_circuits[r], verdeelnet_kabels[r], verdeelnet_kabels_route2[r],
-           verdeelnet_veiligheden[r], verdeelnet_veiligheden_serie[r], 5, 51);
+      blok(v, d, tabelrij<V>(d, verdeelnet_circuits, r), tabelrij<V>(d, verdeelnet_kabels, r),
+           tabelrij<V>(d, verdeelnet_kabels_route2, r), tabelrij<V>(d, verdeelnet_veiligheden, r),
+           tabelrij<V>(d, verdeelnet_veiligheden_serie, r), 5, 51);
   }
   blok(v, d, verdeelnet_voeding_circuit, verdeelnet_voeding_kabel, verdeelnet_voeding_kabel_route2,
        verdeelnet_voeding_veiligheid, verdeelnet_voeding_veiligheid_serie, 5, 50);

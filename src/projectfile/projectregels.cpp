@@ -1,10 +1,16 @@
 #include "projectfile/projectregels.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
 #include <QIODevice>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/melding.h"
 #include "common/tekstbestand.h"
@@ -26,22 +32,24 @@ int codepagina_byte(char32_t c) {
   return -1;
 }
 
-void voeg_verwijzing_toe(QByteArray& uit, char32_t c) {
+template <class Uit>
+void voeg_verwijzing_toe(Uit& uit, char32_t c) {
   char buf[16];
   auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<unsigned>(c));
   (void)ec;
   uit.append("&#", 2);
-  uit.append(buf, eind - buf);
-  uit.append(';');
+  uit.append(buf, static_cast<std::size_t>(eind - buf));
+  uit.append(1, ';');
 }
 
-void versleutel_in(QByteArray& uit, const QString& tekst, std::string_view extra) {
+template <class Uit>
+void versleutel_in(Uit& uit, const QString& tekst, std::string_view extra) {
   const char16_t* d = reinterpret_cast<const char16_t*>(tekst.constData());
   const qsizetype n = tekst.size();
   for (qsizetype i = 0; i < n; ++i) {
     char32_t c = d[i];
     if (c >= 32 && c < 127 && c != '&' && (extra.empty() || extra.find(static_cast<char>(c)) == extra.npos)) {
-      uit.append(static_cast<char>(c));
+      uit.push_back(static_cast<char>(c));
       continue;
     }
     if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(d[i + 1])) {
@@ -55,7 +63,7 @@ void versleutel_in(QByteArray& uit, const QString& tekst, std::string_view extra
     if (b < 0 || extra_teken || begint_verwijzing)
       voeg_verwijzing_toe(uit, c);
     else
-      uit.append(static_cast<char>(b));
+      uit.push_back(static_cast<char>(b));
   }
 }
 
@@ -64,6 +72,93 @@ QStringView na_voorloop(QStringView regel) {
   qsizetype i = 0;
   while (i < regel.size() && regel[i].unicode() <= 32) ++i;
   return regel.mid(i);
+}
+
+// Whether a byte lies in 0x80..0x9F, eight bytes at a time: a byte of x is zero where it does, and
+// (x - 0x01..) & ~x & 0x80.. is not zero exactly when some byte of x is.
+bool heeft_cp1252_tekens(const QByteArray& bytes) {
+  constexpr std::uint64_t een = 0x0101010101010101ull, hoog = 0x8080808080808080ull,
+                          masker = 0xE0E0E0E0E0E0E0E0ull;
+  const char* p = bytes.constData();
+  const qsizetype n = bytes.size();
+  qsizetype i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p + i, sizeof w);
+    const std::uint64_t x = (w & masker) ^ hoog;
+    if ((x - een) & ~x & hoog) return true;
+  }
+  for (; i < n; ++i)
+    if ((static_cast<unsigned char>(p[i]) & 0xE0) == 0x80) return true;
+  return false;
+}
+
+// The first position from i on (below n) that holds a CR or an LF, or n. Eight characters at a time
+// where the processor allows: a line end then rarely costs a mispredicted branch.
+qsizetype zoek_regeleinde(const char16_t* d, qsizetype i, qsizetype n) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi16(u'\r');
+  const __m128i lf = _mm_set1_epi16(u'\n');
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)));
+    if (m != 0) return i + (__builtin_ctz(static_cast<unsigned>(m)) >> 1);
+  }
+#endif
+  while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
+  return i;
+}
+
+// A line of at most 18 digits, with a "-" in front or not: the form the writer gives whole numbers,
+// read without the general parser. False for anything else (the general parser then decides).
+bool lees_kort_geheel(QStringView r, qint64& waarde) {
+  const qsizetype n = r.size();
+  const bool negatief = n > 0 && r[0] == u'-';
+  const qsizetype begin = negatief ? 1 : 0;
+  if (n == begin || n - begin > 18) return false;
+  qint64 w = 0;
+  for (qsizetype i = begin; i < n; ++i) {
+    const char16_t c = r[i].unicode();
+    if (c < u'0' || c > u'9') return false;
+    w = w * 10 + (c - u'0');
+  }
+  waarde = negatief ? -w : w;
+  return true;
+}
+
+// The writer's real " 2.30000000000000E+0002" (a blank or "-", 15 digits, a four-digit exponent with
+// its sign), read without the general parser where that gives the same value: the 15 digits as a
+// whole number are exact in a double, and so is a power of ten up to 1e22, so one multiplication or
+// division rounds exactly as the correctly rounded parser does. False otherwise (the general parser
+// then decides).
+bool lees_projectreal(QStringView r, double& waarde) {
+  if (r.size() != 23 || r[2] != u'.' || r[17] != u'E' || (r[0] != u' ' && r[0] != u'-') ||
+      (r[18] != u'+' && r[18] != u'-'))
+    return false;
+  auto cijfer = [&](qsizetype i) { return static_cast<unsigned>(r[i].unicode()) - u'0'; };
+  std::int64_t mantisse = cijfer(1);
+  if (cijfer(1) > 9) return false;
+  for (qsizetype i = 3; i < 17; ++i) {
+    const unsigned c = cijfer(i);
+    if (c > 9) return false;
+    mantisse = mantisse * 10 + c;
+  }
+  int exponent = 0;
+  for (qsizetype i = 19; i < 23; ++i) {
+    const unsigned c = cijfer(i);
+    if (c > 9) return false;
+    exponent = exponent * 10 + static_cast<int>(c);
+  }
+  if (r[18] == u'-') exponent = -exponent;
+  const int macht = exponent - 14;
+  static constexpr double tienmachten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (macht < -22 || macht > 22) return false;
+  double w = static_cast<double>(mantisse);
+  w = macht >= 0 ? w * tienmachten[macht] : w / tienmachten[-macht];
+  waarde = r[0] == u'-' ? -w : w;
+  return true;
 }
 
 QString knip(QStringView regel) {
@@ -75,7 +170,7 @@ QString knip(QStringView regel) {
 // ---- writing ----------------------------------------------------------------------------------
 
 RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
-  inhoud_.reserve(verwachte_grootte);
+  inhoud_.reserve(static_cast<std::size_t>(verwachte_grootte));
 }
 
 void RegelSchrijver::einde_regel() {
@@ -84,7 +179,7 @@ void RegelSchrijver::einde_regel() {
 }
 
 void RegelSchrijver::regel(std::string_view ascii) {
-  inhoud_.append(ascii.data(), static_cast<qsizetype>(ascii.size()));
+  inhoud_.append(ascii);
   einde_regel();
 }
 
@@ -92,7 +187,7 @@ void RegelSchrijver::geheel(qint64 waarde) {
   char buf[24];
   auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, waarde);
   (void)ec;
-  inhoud_.append(buf, eind - buf);
+  inhoud_.append(buf, static_cast<std::size_t>(eind - buf));
   einde_regel();
 }
 
@@ -118,8 +213,9 @@ void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
 
 void formatteer_projectreal(double waarde, char uit[23]) {
   if (std::isnan(waarde)) waarde = 0.0;
-  if (std::isinf(waarde))
-    waarde = waarde > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+  // Fifteen digits would round the largest values up past what a double holds, and the reader would
+  // refuse the line: those (and the infinities) are written as the largest value the digits hold.
+  if (std::fabs(waarde) > grootste_projectreal) waarde = std::copysign(grootste_projectreal, waarde);
   formatteer_eindig_real(waarde, uit);
 }
 
@@ -137,7 +233,10 @@ QByteArray versleutel_tekst(const QString& tekst, std::string_view extra) {
 }
 
 QString ontsleutel_tekst(QStringView regel) {
-  if (!regel.contains(QLatin1String("&#"))) return regel.toString();
+  if (regel.isEmpty()) return QString();
+  // Most lines hold no "&" at all: one quick search decides.
+  const qsizetype amp = regel.indexOf(u'&');
+  if (amp < 0 || !regel.sliced(amp).contains(QLatin1String("&#"))) return regel.toString();
   QString uit;
   uit.reserve(regel.size());
   qsizetype i = 0;
@@ -201,8 +300,14 @@ bool RegelLezer::vul_aan() {
     inhoud_.remove(0, pos_);
     pos_ = 0;
   }
-  inhoud_.append(decodeer_ansi(bytes));
+  inhoud_.append(decodeer_projecttekst(bytes));
   return true;
+}
+
+QString decodeer_projecttekst(const QByteArray& bytes) {
+  // The code page differs from Latin-1 only at 0x80..0x9F; a text without those bytes (nearly every
+  // project) takes Qt's fast Latin-1 conversion.
+  return heeft_cp1252_tekens(bytes) ? decodeer_ansi(bytes) : QString::fromLatin1(bytes);
 }
 
 void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht, int nummer) {
@@ -216,13 +321,22 @@ void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QStrin
 
 bool RegelLezer::probeer_regel(QStringView& regel) {
   if (fout()) return false;
-  // Until the text read so far holds the whole line (a CR at its edge may have its LF in the next piece).
   qsizetype i = pos_;
-  while (bron_) {
-    const QChar* d = inhoud_.constData();
+  for (;;) {
+    const char16_t* d = reinterpret_cast<const char16_t*>(inhoud_.constData());
     const qsizetype n = inhoud_.size();
-    while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
-    if (i < n - 1 || (i == n - 1 && d[i] == u'\n')) break;
+    i = zoek_regeleinde(d, i, n);
+    // The line is whole once its end lies in the text read so far (a CR at the edge may have its LF in
+    // the next piece), or when the stream has ended.
+    if (!bron_ || i < n - 1 || (i == n - 1 && d[i] == u'\n')) {
+      if (pos_ >= n) return false;
+      regel = QStringView(d + pos_, i - pos_);
+      if (i < n && d[i] == u'\r') ++i;
+      if (i < n && d[i] == u'\n') ++i;
+      pos_ = i;
+      ++regelnummer_;
+      return true;
+    }
     if (i - pos_ > langste_regel) {
       ++regelnummer_;
       zet_fout(LeesFoutSoort::onleesbaar, QStringView(d + pos_, 60));
@@ -232,16 +346,6 @@ bool RegelLezer::probeer_regel(QStringView& regel) {
     vul_aan();
     i = pos_ + al_gelezen;
   }
-  const QChar* d = inhoud_.constData();
-  const qsizetype n = inhoud_.size();
-  if (pos_ >= n) return false;
-  while (i < n && d[i] != u'\r' && d[i] != u'\n') ++i;
-  regel = QStringView(d + pos_, i - pos_);
-  if (i < n && d[i] == u'\r') ++i;
-  if (i < n && d[i] == u'\n') ++i;
-  pos_ = i;
-  ++regelnummer_;
-  return true;
 }
 
 QStringView RegelLezer::regel() {
@@ -255,6 +359,7 @@ qint64 RegelLezer::geheel() {
   const QStringView r = regel();
   if (fout()) return 0;
   qint64 w = 0;
+  if (lees_kort_geheel(r, w)) return w;
   if (!lees_geheel_getal(r, w)) {
     zet_fout(LeesFoutSoort::geen_geheel_getal, r);
     return 0;
@@ -266,6 +371,7 @@ double RegelLezer::reeel() {
   const QStringView r = regel();
   if (fout()) return 0.0;
   double w = 0.0;
+  if (lees_projectreal(r, w)) return w;
   if (!lees_reeel_getal(r, w)) {
     zet_fout(LeesFoutSoort::geen_getal, r);
     return 0.0;
@@ -299,6 +405,9 @@ double RegelLezer::reeel_strikt() { return reeel(); }
 bool RegelLezer::boolean_strikt(bool nul_is_onwaar) {
   const QStringView r = regel();
   if (fout()) return false;
+  // The writer's own forms first; then any case.
+  if (r == QLatin1StringView("TRUE")) return true;
+  if (r == QLatin1StringView("FALSE")) return false;
   if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
   if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !(nul_is_onwaar && r == QLatin1String("0")))
     zet_fout(LeesFoutSoort::geen_boolean, r);

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <string>
 #include <string_view>
 
 // ---- writing ----------------------------------------------------------------------------------
@@ -29,17 +30,24 @@ class RegelSchrijver {
   void tekst(const QString& waarde, std::string_view extra = {});
 
   int regels() const { return regels_; }
-  const QByteArray& inhoud() const { return inhoud_; }
-  QByteArray neem_inhoud() { return std::move(inhoud_); }
+  QByteArray inhoud() const { return QByteArray(inhoud_.data(), static_cast<qsizetype>(inhoud_.size())); }
+  QByteArray neem_inhoud() {
+    QByteArray uit = inhoud();
+    inhoud_.clear();
+    return uit;
+  }
 
  private:
   void einde_regel();
-  QByteArray inhoud_;
+  // A plain buffer: appending to it is a few instructions, where a QByteArray append is a general
+  // insert (a tenth of a save's time).
+  std::string inhoud_;
   int regels_ = 0;
 };
 
 // " 2.30000000000000E+0002": blank or "-", 15 significant digits, four exponent digits. A value that
-// is not finite is written as 0 (NaN) or as the largest finite value of its sign.
+// is not finite is written as 0 (NaN) or as the largest value of its sign the form holds.
+constexpr double grootste_projectreal = 1.79769313486231e308;
 void formatteer_projectreal(double waarde, char uit[23]);
 QString formatteer_projectreal(double waarde);
 
@@ -124,6 +132,9 @@ class RegelLezer {
   LeesFout fout_;
   QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
 };
+
+// The bytes of a project file (the program's code page) as text.
+QString decodeer_projecttekst(const QByteArray& bytes);
 
 // Parses a value line as the reader does: blanks or control characters, then one number and nothing
 // after it (false when the text is not one).

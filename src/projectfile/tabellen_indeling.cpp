@@ -16,12 +16,29 @@ template <class V>
 void indeling_stamkabels(V& v, Doelen& d) {
   v.geheel_bereik(d(stamkabel_nr), 0, stamkabel_max);
   for (int t = 0; t <= stamkabel_max && !v.fout(); ++t) {
-    lijst41& s = d.kladblok(stamkabels[t]);
-    int n = s.aantal_aftakkingen;
+    const lijst41& bestaand = stamkabels.lees(t);
+    int n = bestaand.aantal_aftakkingen;
     v.geheel_bereik(n, 0, stamkabel_max_aftakkingen);  // the writer writes a count beyond it at the limit
     n = std::clamp(n, 0, stamkabel_max_aftakkingen);
-    if constexpr (!V::schrijven) s.aantal_aftakkingen = n;
-    v.reeel(s.sub_kw[0]);
+    lijst41* rij = nullptr;
+    if constexpr (V::lezen) {
+      // An unused trunk cable that reads as its row holds it leaves the row as it is: an untouched row
+      // gets no record of its own.
+      double in_gebruik = bestaand.sub_kw[0];
+      v.reeel(in_gebruik);
+      if (v.fout()) continue;
+      if (!(in_gebruik > 0.0001) && n == bestaand.aantal_aftakkingen &&
+          zelfde_bits(in_gebruik, bestaand.sub_kw[0]))
+        continue;
+      rij = &d.kladblok(tabelrij<V>(d, stamkabels, t));
+      rij->aantal_aftakkingen = n;
+      rij->sub_kw[0] = in_gebruik;
+    } else {
+      rij = &d.kladblok(tabelrij<V>(d, stamkabels, t));
+      if constexpr (!V::schrijven) rij->aantal_aftakkingen = n;
+      v.reeel(rij->sub_kw[0]);
+    }
+    lijst41& s = *rij;
     if (!(s.sub_kw[0] > 0.0001) || v.fout()) continue;
     auto reeksen = [&](stamkabel_reeks& r) {
       for (int j = 0; j <= n; ++j) v.reeel(r[j]);
@@ -98,12 +115,27 @@ void indeling_netwerktabel(V& v, Doelen& d) {
   v.mijlpaal(Mijlpaal::na_kolombreedten);
 }
 
+namespace {
+// A trial only needs the lines to be there: a text line reads whatever it holds, so the trial passes
+// over the 520,000 cells without a scratch table.
+template <class V, std::size_t N>
+void tekstcellen(V& v, Doelen& d, std::array<QString, N>& cellen) {
+  if constexpr (V::lezen) {
+    if (d.proef()) {
+      for (std::size_t i = 0; i < N && !v.fout(); ++i) v.lezer().regel();
+      return;
+    }
+  }
+  for (QString& cel : cellen) v.tekst(cel);
+}
+}  // namespace
+
 template <class V>
 void indeling_netwerk_namen_tabellen(V& v, Doelen& d) {
   for (int r = 1; r <= verdeelnet_max; ++r) v.tekst(d.kladblok(verdeelnet_namen, 11)[r]);
-  for (QString& cel : d.kladblok(verdeelnet_tabel_a)) v.tekst(cel);
-  for (QString& cel : d.kladblok(verdeelnet_tabel_b)) v.tekst(cel);
-  for (QString& cel : d.kladblok(verdeelnet_tabel_c)) v.tekst(cel);
+  tekstcellen(v, d, verdeelnet_tabel_a);
+  tekstcellen(v, d, verdeelnet_tabel_b);
+  tekstcellen(v, d, verdeelnet_tabel_c);
 }
 
 AMPORA_INDELING_VOOR_BEIDE(indeling_stamkabels)

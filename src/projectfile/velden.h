@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <concepts>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -23,6 +24,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "model/rijtabel.h"
 #include "projectfile/projectregels.h"
 
 // Points at which the writer and the reader advance their progress windows.
@@ -78,8 +80,8 @@ class VeldSchrijver {
   void reeel(double& w) {
     if (!std::isfinite(w))
       noteer(QString::number(w), QString::number(std::isnan(w) ? 0.0
-                                                 : w > 0     ? std::numeric_limits<double>::max()
-                                                             : -std::numeric_limits<double>::max(),
+                                                 : w > 0     ? grootste_projectreal
+                                                             : -grootste_projectreal,
                                                  'g', 15));
     s_.reeel(w);
   }
@@ -159,8 +161,11 @@ class VeldLezer {
   }
   // `max` > 0: a text of fixed capacity; a longer line is cut, never inside a character.
   void tekst(QString& w, int max = 0) {
-    QString x = l_.tekst();
+    const QStringView r = l_.regel();
     if (l_.fout()) return;
+    // A line equal to the text held, with nothing to decode or cut, leaves it as it is.
+    if (r == w && (max <= 0 || r.size() <= max) && !r.contains(u'&')) return;
+    QString x = ontsleutel_tekst(r);
     if (max > 0 && x.size() > max) x.truncate(x[max - 1].isHighSurrogate() ? max - 1 : max);
     w = std::move(x);
   }
@@ -375,3 +380,18 @@ class Doelen {
   std::vector<std::shared_ptr<void>> kopieen_;
   std::map<std::pair<std::type_index, int>, std::shared_ptr<void>> kladblokken_;
 };
+
+// Row i of a row table as a layout sees it. The writer only reads, and a trial passes the row on to
+// Doelen::kladblok, which hands out its scratch record instead: both get the row as it reads, so that
+// an untouched row gets no record of its own. Every other visitor gets the row itself.
+template <class V, class T, int N>
+T& tabelrij(Doelen& d, rijtabel<T, N>& tabel, int i) {
+  if (V::schrijven || d.proef()) return const_cast<T&>(tabel.lees(i));
+  return tabel[i];
+}
+
+// A value read equals the one held, to the bit (so that -0 and 0 stay apart).
+inline bool zelfde_bits(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+

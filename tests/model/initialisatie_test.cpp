@@ -141,6 +141,39 @@ TEST_F(Initialisatie, NewCalculationGivesTheFactoryStateOfWhatTheFileDoesNotHold
   EXPECT_TRUE(projektinfo.engineer.isEmpty());
 }
 
+// The defaults reach every row of the large tables through the rows' defaults: after start-up the
+// tables hold records only for the rows the defaults file itself fills.
+TEST_F(Initialisatie, DefaultsReachEveryTableRowWithoutARecordPerRow) {
+  initialiseer_variabelen(kabeldef(), -1);
+  int records = stamkabels.aantal_aangemaakt();
+  for (const auto* t : {&stamkabel_blok40_kabels, &stamkabel_blok40_kabels_route2, &stamkabel_blok41_kabels,
+                        &stamkabel_blok41_kabels_route2, &verdeelnet_kabels, &verdeelnet_kabels_route2,
+                        &reserve_segment_kabels_1, &reserve_segment_kabels_2_route2, &oud_kabels})
+    records += t->aantal_aangemaakt();
+  for (const auto* t : {&stamkabel_blok40_veiligheden, &stamkabel_blok41_veiligheden_serie,
+                        &verdeelnet_veiligheden, &verdeelnet_veiligheden_serie, &reserve_segment_veiligheden_1})
+    records += t->aantal_aangemaakt();
+  for (const auto* t : {&stamkabel_blok40_circuits, &verdeelnet_circuits, &reserve_segment_circuits_2})
+    records += t->aantal_aangemaakt();
+  EXPECT_LE(records, 12);
+
+  const lijst2& stam = stamkabel_blok40_kabels.lees(0);
+  ASSERT_NE(stam.lengte, 1.0) << "the check below needs a default length other than route 2's";
+  for (int i : {1, 777, stamkabel_max}) {
+    EXPECT_EQ(stamkabel_blok40_kabels.lees(i).kabeltype_volgnr, stam.kabeltype_volgnr) << i;
+    EXPECT_EQ(stamkabel_blok40_kabels.lees(i).lengte, stam.lengte) << i;
+    EXPECT_EQ(stamkabel_blok40_kabels_route2.lees(i).lengte, 1.0) << i;
+    EXPECT_EQ(reserve_segment_kabels_1.lees(i).lengte, stam.lengte) << i;
+    EXPECT_EQ(stamkabels.lees(i).sub_cos_ingestelde_waarde, 0.87) << i;
+    EXPECT_EQ(stamkabels.lees(i).sub_lengte[56], 1.0) << i;
+    EXPECT_EQ(stamkabels.lees(i).werkelijkebelasting, stamkabels.lees(0).werkelijkebelasting) << i;
+  }
+  EXPECT_EQ(stamkabel_blok40_kabels_route2.lees(0).lengte, stam.lengte) << "row 0 is not a route-2 copy";
+  EXPECT_EQ(verdeelnet_kabels_route2.lees(2000).lengte, 1.0);
+  EXPECT_EQ(verdeelnet_kabels.lees(2000).afgeschermd, afscherming_HD604) << "in the ground: screened";
+  EXPECT_EQ(verdeelnet_veiligheden_serie.lees(1).zekering, verdeelnet_veiligheden.lees(1).zekering);
+}
+
 TEST_F(Initialisatie, CablesInTheGroundAndOfAConverterInThePanelGetTheDefaultScreen) {
   initialiseer_variabelen(kabeldef(), -1);
   // The defaults: the network rows lie in the ground, the single cable does not.

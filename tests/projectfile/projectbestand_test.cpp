@@ -397,3 +397,38 @@ TEST_F(Projectbestand, ValuesTheReaderAdjustsComeBackAsTheFormatSays) {
     EXPECT_EQ(weerstand, nu == 0.0175 ? 0 : 1);
   }
 }
+
+// Table rows a project leaves as they are get no record of their own when it is read (a New gives
+// every row its default without one); the rows it holds otherwise read back. (That the whole file
+// reads back is shown above.)
+TEST_F(Projectbestand, RowsAProjectLeavesAsTheirDefaultGetNoRecordWhenItIsRead) {
+  auto nieuw = [] {
+    wis_alle_modulerecords();
+    lijst41 s;
+    s.aantal_aftakkingen = 2;  // a default other than the all-zero record
+    stamkabels.vul(0, stamkabel_max, s);
+  };
+  nieuw();
+  stamkabels[3].sub_kw[0] = 12.5;
+  stamkabels[5].aantal_aftakkingen = 4;  // not in use, yet not as its default
+  stamkabels[6].sub_kw[0] = -0.0;
+  stamkabels[9].subsallestegelijkin = true;  // a field of the reserve section
+  verdeelnet_namen[7] = QStringLiteral("Row 7");
+  verdeelnet_kabels[7].lengte = 30;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+
+  ASSERT_TRUE(laad(nieuw));
+  for (int t : {3, 5, 9}) EXPECT_TRUE(stamkabels.is_aangemaakt(t)) << t;
+  for (int t : {0, 1, 4, 10, stamkabel_max}) EXPECT_FALSE(stamkabels.is_aangemaakt(t)) << t;
+  EXPECT_EQ(stamkabels.lees(3).sub_kw[0], 12.5);
+  EXPECT_EQ(stamkabels.lees(5).aantal_aftakkingen, 4);
+  if (formatteer_projectreal(-0.0).startsWith(u'-')) {  // then it reads back with its sign
+    EXPECT_TRUE(std::signbit(stamkabels.lees(6).sub_kw[0]));
+  }
+  EXPECT_EQ(stamkabels.lees(4).aantal_aftakkingen, 2);
+  EXPECT_TRUE(stamkabels.lees(9).subsallestegelijkin);
+  EXPECT_EQ(stamkabel_blok40_kabels.aantal_aangemaakt(), 1);
+  EXPECT_EQ(stamkabel_blok41_veiligheden_serie.aantal_aangemaakt(), 1);
+  EXPECT_EQ(verdeelnet_kabels.aantal_aangemaakt(), 1);
+  EXPECT_EQ(verdeelnet_kabels.lees(7).lengte, 30.0);
+}

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 // A file read as a stream gives the same lines as the same file read whole, also where a line or its
 // CR LF falls across the edge of a piece.
@@ -43,3 +49,73 @@ TEST(RegelLezerStroom, ALineBeyondAnyProjectLineIsRefusedWithoutReadingOn) {
   EXPECT_EQ(l.leesfout().regel, 2);
   EXPECT_LT(buffer.pos(), bytes.size()) << "the rest of the file was not read";
 }
+
+// Value lines in the writer's own forms are read without the general parser; they must give exactly
+// what the standard library's correctly rounded parser gives for the same text.
+TEST(RegelLezerWaarden, TheWritersRealsAndWholeNumbersReadAsTheGeneralParserReadsThem) {
+  std::vector<double> waarden = {0.0,  1.0,  -1.0,    0.1,     1.0 / 3, 2.3e2,    -987654.321098765,
+                                 1e-8, 9.99e-9, 1e22, 1e36,    1.5e37,  4.9e-324, 1.79769313486231e308,
+                                 123456789012345.0,   0.000123456789012345, 299792458.0, -2.5e-5};
+  std::uint64_t x = 88172645463325252ull;  // a fixed pseudo-random series
+  for (int i = 0; i < 2000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    double w;
+    std::memcpy(&w, &x, sizeof w);
+    if (std::isfinite(w)) waarden.push_back(i % 2 ? w : std::ldexp(static_cast<double>(x >> 11), -40 + i % 60));
+  }
+  QString tekst;
+  for (double w : waarden) tekst += formatteer_projectreal(w) + QStringLiteral("\r\n");
+  RegelLezer l(tekst);
+  for (double w : waarden) {
+    const QByteArray regel = formatteer_projectreal(w).toLatin1();
+    double verwacht = 0;
+    std::from_chars(regel.constData() + 1, regel.constData() + regel.size(), verwacht);
+    if (regel[0] == '-') verwacht = -verwacht;
+    const double gelezen = l.reeel();
+    ASSERT_FALSE(l.fout()) << regel.constData();
+    ASSERT_EQ(std::memcmp(&gelezen, &verwacht, sizeof gelezen), 0) << regel.constData();
+  }
+
+  const std::pair<const char*, qint64> gehelen[] = {{"0", 0},        {"-0", 0},   {"007", 7},
+                                                    {"-42", -42},    {" 5", 5},   {"+5", 5},
+                                                    {"999999999999999999", 999999999999999999},
+                                                    {"-9223372036854775808", std::numeric_limits<qint64>::min()}};
+  for (auto [regel, waarde] : gehelen) {
+    RegelLezer g(QString::fromLatin1(regel));
+    EXPECT_EQ(g.geheel(), waarde) << regel;
+    EXPECT_FALSE(g.fout()) << regel;
+  }
+  for (const char* regel : {"-", "", "1 2", "9223372036854775808", "5x"}) {
+    RegelLezer g(QString::fromLatin1(regel));
+    g.geheel();
+    EXPECT_TRUE(g.fout()) << regel;
+  }
+}
+
+// Windows-1252 differs from Latin-1 at 0x80..0x9F, wherever such a byte lies in the file.
+TEST(RegelLezerWaarden, TheCodePagesOwnCharactersAreDecodedAnywhereInTheText) {
+  EXPECT_EQ(decodeer_projecttekst("plain \xA0\xE9 text, no such byte"), QStringLiteral("plain \u00A0\u00E9 text, no such byte"));
+  for (int plaats : {0, 7, 8, 13, 19}) {
+    QByteArray bytes(20, 'a');
+    bytes[plaats] = '\x80';
+    bytes[19 - plaats] = '\x9F';
+    QString verwacht(20, QLatin1Char('a'));
+    verwacht[plaats] = QChar(0x20AC);
+    verwacht[19 - plaats] = QChar(0x0178);
+    EXPECT_EQ(decodeer_projecttekst(bytes), verwacht) << plaats;
+  }
+}
+
+// The largest doubles and the infinities are written so that the line reads back (15 digits would
+// round them up past the largest double, which the reader refuses).
+TEST(RegelLezerWaarden, TheLargestValuesAndTheInfinitiesReadBack) {
+  const double grootste = std::numeric_limits<double>::max();
+  const double oneindig = std::numeric_limits<double>::infinity();
+  for (double w : {grootste, -grootste, oneindig, -oneindig, std::nextafter(grootste, 0.0)}) {
+    RegelLezer l(formatteer_projectreal(w));
+    const double gelezen = l.reeel();
+    EXPECT_FALSE(l.fout()) << w;
+    EXPECT_EQ(gelezen, std::copysign(1.79769313486231e308, w)) << w;
+  }
+}
+
