@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,14 +35,40 @@ class Controlzoeker {
   explicit Controlzoeker(QWidget* form) : form_(form) {}
   QObject* operator()(const QString& naam) {
     if (const auto i = gevonden_.constFind(naam); i != gevonden_.constEnd()) return *i;
-    QObject* o = zoek_control(form_, naam);
+    QObject* o = nullptr;
+    if (naam == QStringLiteral("(form)") || form_->objectName() == naam) {
+      o = form_;
+    } else {
+      // One walk over the form's controls instead of a search per name: a form has hundreds of rows.
+      // A name that occurs twice is left to findChild, which decides which one is meant.
+      if (!geteld_) tel_namen();
+      if (const auto i = enig_.constFind(naam); i != enig_.constEnd()) o = *i;
+      else if (dubbel_.contains(naam)) o = zoek_control(form_, naam);
+    }
     if (o) gevonden_.insert(naam, o);
     return o;
   }
 
  private:
+  void tel_namen() {
+    geteld_ = true;
+    for (QObject* c : form_->findChildren<QObject*>()) {
+      const QString n = c->objectName();
+      if (n.isEmpty() || dubbel_.contains(n)) continue;
+      if (enig_.contains(n)) {
+        enig_.remove(n);
+        dubbel_.insert(n);
+      } else {
+        enig_.insert(n, c);
+      }
+    }
+  }
+
   QWidget* form_;
   QHash<QString, QObject*> gevonden_;
+  QHash<QString, QObject*> enig_;
+  QSet<QString> dubbel_;
+  bool geteld_ = false;
 };
 
 bool zet_tekst(QObject* o, const QString& t, bool venster) {
@@ -87,6 +114,24 @@ void zet_lijst_index(QObject* o, int i) {
   if (auto* c = qobject_cast<QComboBox*>(o)) c->setCurrentIndex(i);
   if (auto* l = qobject_cast<QListWidget*>(o)) l->setCurrentRow(i);
   if (auto* r = qobject_cast<RadioGroep*>(o)) r->setItemIndex(i);
+}
+
+// True when the list already holds exactly these entries, so that filling it again changes nothing (the
+// start-up applies the texts a second time). An editable box is always filled: that resets its edit text.
+bool lijst_heeft_al(QObject* o, const QStringList& items) {
+  if (auto* c = qobject_cast<QComboBox*>(o)) {
+    if (c->isEditable() || c->count() != items.size()) return false;
+    for (int i = 0; i < c->count(); ++i)
+      if (c->itemText(i) != items[i]) return false;
+    return true;
+  }
+  if (auto* l = qobject_cast<QListWidget*>(o)) {
+    if (l->count() != items.size()) return false;
+    for (int i = 0; i < l->count(); ++i)
+      if (l->item(i)->text() != items[i]) return false;
+    return true;
+  }
+  return false;
 }
 
 void vul_lijst(QObject* o, const QStringList& items) {
@@ -136,6 +181,7 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
     if (!is_lijst(o)) continue;
     if (!toepassen) continue;
     const QSignalBlocker stil(o);
+    if (lijst_heeft_al(o, lijsten[o])) continue;
     const int oud = lijst_index(o);
     vul_lijst(o, lijsten[o]);
     if (!index_gegeven.count(o)) zet_lijst_index(o, oud < lijst_aantal(o) ? oud : -1);

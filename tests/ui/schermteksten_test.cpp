@@ -103,6 +103,25 @@ TEST_F(SchermtekstenToepassen, OtherLanguagesLeaveTheTextsAsTheyAre) {
   EXPECT_EQ(v.L_titel->text(), QStringLiteral("Title"));
 }
 
+// Controls are found by one walk over the form; a name two controls share still goes where a search by name
+// goes (a direct child before a nested one, even one made earlier).
+TEST_F(SchermtekstenToepassen, ANameTwoControlsShareGoesToTheOneASearchByNameFinds) {
+  QWidget v;
+  v.setObjectName(QStringLiteral("Tproef_form"));
+  auto* paneel = new QWidget(&v);
+  auto* genest = new QLabel(paneel);
+  genest->setObjectName(QStringLiteral("L_titel"));
+  auto* direct = new QLabel(&v);
+  direct->setObjectName(QStringLiteral("L_titel"));
+  auto* lijst = new QComboBox(paneel);
+  lijst->setObjectName(QStringLiteral("CbB_keuze"));
+  pas_schermteksten_toe(&v, 1);
+  EXPECT_EQ(direct->text(), QStringLiteral("Title"));
+  EXPECT_EQ(direct->toolTip(), QStringLiteral("Explanation"));
+  EXPECT_TRUE(genest->text().isEmpty());
+  EXPECT_EQ(lijst->itemText(1), QStringLiteral("aluminium"));  // a nested control with a name of its own
+}
+
 TEST_F(SchermtekstenToepassen, RowsForMissingControlsAreReported) {
   QWidget leeg;
   leeg.setObjectName(QStringLiteral("Tproef_form"));
