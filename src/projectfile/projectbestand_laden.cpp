@@ -204,13 +204,15 @@ bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer,
   // so that it is never held whole.
   constexpr qint64 in_een_keer = qint64(64) << 20;
   QString tekst;
+  std::vector<std::uint32_t> regeleinden;  // found once for both passes
   const bool in_geheugen = bestand.size() <= in_een_keer;
   if (in_geheugen) {
     bestand.seek(0);
     tekst = decodeer_projecttekst(bestand.readAll());
+    regeleinden = zoek_regeleinden(tekst);
   }
   auto maak_lezer = [&] {
-    if (in_geheugen) return std::make_unique<RegelLezer>(tekst);
+    if (in_geheugen) return std::make_unique<RegelLezer>(tekst, regeleinden);
     bestand.seek(0);
     return std::make_unique<RegelLezer>(bestand);
   };

@@ -1,5 +1,6 @@
 #include "projectfile/projectregels.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,8 @@
 #include "common/tekstbestand.h"
 
 namespace {
+
+constexpr std::uint32_t regeleinde_crlf = 0x80000000u;
 
 // Characters of Windows-1252 at 0x80..0x9F; 0 where the code page has none.
 constexpr char16_t cp1252_hoog[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -165,6 +168,12 @@ QString knip(QStringView regel) {
   return regel.size() > 60 ? regel.left(60).toString() + QStringLiteral("...") : regel.toString();
 }
 
+// Where the line after the one ending at `e` (an entry of zoek_regeleinden) starts.
+qsizetype na_regeleinde(std::uint32_t e, qsizetype n) {
+  const qsizetype eind = e & ~regeleinde_crlf;
+  return eind >= n ? n : eind + ((e & regeleinde_crlf) ? 2 : 1);
+}
+
 }  // namespace
 
 // ---- writing ----------------------------------------------------------------------------------
@@ -285,6 +294,54 @@ RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
 
 RegelLezer::RegelLezer(QIODevice& bron) : bron_(&bron) { vul_aan(); }
 
+RegelLezer::RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regeleinden)
+    : inhoud_(std::move(inhoud)), einden_(&regeleinden) {}
+
+std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) {
+  const char16_t* d = tekst.utf16();
+  const qsizetype n = tekst.size();
+  std::vector<std::uint32_t> einden;
+  // A project line averages some ten characters.
+  einden.reserve(static_cast<std::size_t>(n / 8 + 1));
+  qsizetype begin = 0;  // start of the line being searched
+  // Every CR or LF ends a line, except an LF right after a CR: that pair is one end, marked so that
+  // the reader finds the next line without looking at the text.
+#define AMPORA_REGELEINDE(positie)                                                         \
+  do {                                                                                     \
+    const qsizetype p_ = (positie);                                                        \
+    if (d[p_] == u'\r') {                                                                  \
+      const bool crlf_ = p_ + 1 < n && d[p_ + 1] == u'\n';                                 \
+      einden.push_back(static_cast<std::uint32_t>(p_) | (crlf_ ? regeleinde_crlf : 0u));  \
+      begin = p_ + (crlf_ ? 2 : 1);                                                        \
+    } else if (p_ >= begin) {                                                              \
+      einden.push_back(static_cast<std::uint32_t>(p_));                                    \
+      begin = p_ + 1;                                                                      \
+    }                                                                                      \
+  } while (false)
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight characters at a time; the bits of the mask name the line ends among them, so a short line
+  // costs no search loop of its own.
+  const __m128i cr = _mm_set1_epi16(u'\r');
+  const __m128i lf = _mm_set1_epi16(u'\n');
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    unsigned m = static_cast<unsigned>(
+                     _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)))) &
+                 0x5555u;
+    while (m != 0) {
+      AMPORA_REGELEINDE(i + (__builtin_ctz(m) >> 1));
+      m &= m - 1;
+    }
+  }
+#endif
+  for (; i < n; ++i)
+    if (d[i] == u'\r' || d[i] == u'\n') AMPORA_REGELEINDE(i);
+#undef AMPORA_REGELEINDE
+  if (begin < n) einden.push_back(static_cast<std::uint32_t>(n));
+  return einden;
+}
+
 bool RegelLezer::eof() const { return pos_ >= inhoud_.size() && (!bron_ || bron_->atEnd()); }
 
 bool RegelLezer::vul_aan() {
@@ -321,6 +378,15 @@ void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QStrin
 
 bool RegelLezer::probeer_regel(QStringView& regel) {
   if (fout()) return false;
+  if (einden_) {
+    if (volgende_ >= einden_->size()) return false;
+    const std::uint32_t e = (*einden_)[volgende_++];
+    const qsizetype eind = e & ~regeleinde_crlf;
+    regel = QStringView(inhoud_.constData() + pos_, eind - pos_);
+    pos_ = na_regeleinde(e, inhoud_.size());
+    ++regelnummer_;
+    return true;
+  }
   qsizetype i = pos_;
   for (;;) {
     const char16_t* d = reinterpret_cast<const char16_t*>(inhoud_.constData());
@@ -388,6 +454,18 @@ QString RegelLezer::tekst() {
 }
 
 void RegelLezer::sla_over(int aantal) {
+  if (einden_ && !fout() && aantal > 0) {
+    // The line ends are known: the lines are passed without being looked at.
+    const std::size_t over = einden_->size() - volgende_;
+    const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(aantal), over);
+    if (k > 0) {
+      volgende_ += k;
+      pos_ = na_regeleinde((*einden_)[volgende_ - 1], inhoud_.size());
+      regelnummer_ += static_cast<int>(k);
+    }
+    if (k < static_cast<std::size_t>(aantal)) zet_fout(LeesFoutSoort::einde_bestand, {});
+    return;
+  }
   for (int i = 0; i < aantal && !fout(); ++i) regel();
 }
 

@@ -12,8 +12,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- writing ----------------------------------------------------------------------------------
 
@@ -87,6 +89,9 @@ class RegelLezer {
   // Reads `bron` from where it stands, piece by piece, so that a large file is never held whole;
   // the bytes are decoded from the program's code page. A line longer than `langste_regel` is refused.
   explicit RegelLezer(QIODevice& bron);
+  // `inhoud` with the end of each of its lines as zoek_regeleinden gives them (kept by the caller for
+  // the reader's life): the lines are then not searched again, which matters for a file read twice.
+  RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regeleinden);
   static constexpr qsizetype langste_regel = qsizetype(1) << 20;
 
   bool eof() const;
@@ -131,7 +136,14 @@ class RegelLezer {
   int regelnummer_ = 0;
   LeesFout fout_;
   QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
+  const std::vector<std::uint32_t>* einden_ = nullptr;
+  std::size_t volgende_ = 0;  // index in einden_ of the next line
 };
+
+// The position of each line's end (its CR or LF, or the text's end for a last line without one), as
+// RegelLezer splits lines: CR LF, LF and a lone CR each end a line; the top bit marks a CR LF. For a
+// text below 2 G characters.
+std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst);
 
 // The bytes of a project file (the program's code page) as text.
 QString decodeer_projecttekst(const QByteArray& bytes);

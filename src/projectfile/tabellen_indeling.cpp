@@ -122,7 +122,7 @@ template <class V, std::size_t N>
 void tekstcellen(V& v, Doelen& d, std::array<QString, N>& cellen) {
   if constexpr (V::lezen) {
     if (d.proef()) {
-      for (std::size_t i = 0; i < N && !v.fout(); ++i) v.lezer().regel();
+      v.lezer().sla_over(static_cast<int>(N));
       return;
     }
   }
