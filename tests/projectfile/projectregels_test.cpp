@@ -50,6 +50,39 @@ TEST(RegelLezerStroom, ALineBeyondAnyProjectLineIsRefusedWithoutReadingOn) {
   EXPECT_LT(buffer.pos(), bytes.size()) << "the rest of the file was not read";
 }
 
+// With its line ends found beforehand the reader splits and skips exactly as it does on its own: CR LF,
+// LF and a lone CR each end a line, empty lines count, a last line may have no end, and skipping past the
+// end gives the same error on the same line.
+TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
+  const char* teksten[] = {"", "a", "a\r\n", "a\n", "a\r", "\r\n\r\n", "\n\r", "\r\r\n\n",
+                           "x\r\ny\nz\rw", "1\r\n2\r\n3", "\r", "ab\r\n\r\ncd\n\nef\r\r"};
+  for (const char* t : teksten) {
+    const QString tekst = QString::fromLatin1(t);
+    const std::vector<std::uint32_t> einden = zoek_regeleinden(tekst);
+    for (int overslaan = 0; overslaan <= 4; ++overslaan) {
+      RegelLezer zelf(tekst);
+      RegelLezer vooraf(tekst, einden);
+      zelf.sla_over(overslaan);
+      vooraf.sla_over(overslaan);
+      ASSERT_EQ(zelf.fout(), vooraf.fout()) << t << " skip " << overslaan;
+      ASSERT_EQ(zelf.regelnummer(), vooraf.regelnummer()) << t << " skip " << overslaan;
+      if (zelf.fout()) {
+        EXPECT_EQ(zelf.leesfout().regel, vooraf.leesfout().regel) << t;
+        continue;
+      }
+      QStringView a, b;
+      while (true) {
+        const bool x = zelf.probeer_regel(a);
+        const bool y = vooraf.probeer_regel(b);
+        ASSERT_EQ(x, y) << t << " line " << zelf.regelnummer();
+        if (!x) break;
+        ASSERT_EQ(a.toString(), b.toString()) << t << " line " << zelf.regelnummer();
+      }
+      EXPECT_EQ(zelf.regelnummer(), vooraf.regelnummer()) << t;
+    }
+  }
+}
+
 // Value lines in the writer's own forms are read without the general parser; they must give exactly
 // what the standard library's correctly rounded parser gives for the same text.
 TEST(RegelLezerWaarden, TheWritersRealsAndWholeNumbersReadAsTheGeneralParserReadsThem) {
