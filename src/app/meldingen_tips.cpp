@@ -1,6 +1,5 @@
 #include "app/meldingen_tips.h"
 
-#include <QUrl>
 #include <initializer_list>
 
 #include "app/hoofdvenster.h"
@@ -148,10 +147,7 @@ QString geef_website(int taal) {
   (void)taal;  // one address for every language, as the user set it
   const QString adres = lees_registry_string(registersleutel, QStringLiteral("website")).trimmed();
   // Only a web address is opened: the setting never starts a program or opens a local file.
-  const QUrl url(adres, QUrl::StrictMode);
-  const bool web = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
-                   !url.host().isEmpty();
-  return web ? adres : QString();
+  return is_webpagina(adres) ? adres : QString();
 }
 
 QString geef_website_hint() {

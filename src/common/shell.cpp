@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -150,3 +151,10 @@ void wacht_ms(int ms) {
   }
 }
 
+
+bool is_webpagina(const QString& adres) {
+  const QUrl url(adres, QUrl::StrictMode);
+  const QString schema = url.scheme().toLower();
+  return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")) &&
+         !url.host().isEmpty();
+}

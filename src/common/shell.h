@@ -8,6 +8,10 @@
 // handler; with `afdrukken` a file goes to the print system instead. Reports a failure itself.
 bool open_document(const QString& doel, bool afdrukken, bool alleen_lezen_wissen);
 
+// An address the desktop may open as a web page: a valid http or https address with a host. Settings
+// and data files never start a program or open a local file through it.
+bool is_webpagina(const QString& adres);
+
 void start_windows_rekenmachine();
 
 // Fetches `url` and saves the body to `bestand`. False, and nothing written, when the request

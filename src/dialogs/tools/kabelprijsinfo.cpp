@@ -1,6 +1,5 @@
 #include "dialogs/tools/kabelprijsinfo.h"
 
-#include <QUrl>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -70,7 +69,10 @@ void zet_kabelprijs_eenheden(KabelprijsVenster& v) {
 namespace {
 
 bool open_prijspagina(const QString& adres, const QString& nl, const QString& en, const QString& de) {
-  if (is_webpagina(adres)) return open_document(adres.trimmed(), false, false);
+  // A bare "www." address opens as https, as a browser would take it.
+  QString web = adres.trimmed();
+  if (web.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) web.prepend(QLatin1String("https://"));
+  if (is_webpagina(web)) return open_document(adres.trimmed(), false, false);
   const QString getoond = adres.trimmed().isEmpty() ? QStringLiteral("-") : adres.trimmed();
   toon_melding(melding_waarschuwing, QString(),
                "Het adres van de " + nl +
@@ -180,15 +182,6 @@ void toon_kabelprijsinfo(int soort, lijst1 circuit, lijst2& kabel) {
   schrijf_reeel("kapitalisatie_energie", kapitalisatie_energie);
 }
 
-bool is_webpagina(const QString& adres) {
-  // A bare "www." address opens as https, as a browser would take it.
-  QString t = adres.trimmed();
-  if (t.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) t.prepend(QLatin1String("https://"));
-  const QUrl url(t, QUrl::StrictMode);
-  const QString schema = url.scheme().toLower();
-  return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https")) &&
-         !url.host().isEmpty();
-}
 
 bool B_link_koperprijsgrafiekClick() {
   return open_prijspagina(koperprijs_link_1, QStringLiteral("koperprijs"), QStringLiteral("copper price"),

@@ -52,4 +52,3 @@ void wijzig_kapitalisatie(Kapitalisatieveld veld, const QString& tekst);
 // refused with a message. True when the page was handed to the desktop.
 bool B_link_koperprijsgrafiekClick();
 bool B_link_aluminiumprijsgrafiekClick();
-bool is_webpagina(const QString& adres);
