@@ -7,44 +7,12 @@
 #include "common/melding.h"
 #include "common/printerlogo.h"
 #include "common/register.h"
-#include "common/voortgang.h"
 #include "model/initialisatie.h"
 
-namespace {
-constexpr int defaults_voortgang_stappen = 10;
-constexpr int defaults_voortgang_blijft_ms = 500;
-
-void (*andere_melder)(int stap) = nullptr;
-
-// The initialisation's progress steps fall just before these steps of it.
-void stap_defaults_voortgang(int stap) {
-  if (andere_melder) andere_melder(stap);
-  switch (stap) {
-    case 6: case 10: case 12: case 14: case 16: case 18: case 20: case 22: case 26: case 29:
-      stap_splash();
-      break;
-    case 30:
-      sluit_splash_na(defaults_voortgang_blijft_ms);
-      break;
-    default:
-      break;
-  }
-}
-}  // namespace
-
 void initialiseer_variabelen_zonder_wachten(const QString& kabeldef_naam, double fractie) {
-  if (fractie < 0) {
-    initialiseer_variabelen(kabeldef_naam, fractie);
-    return;
-  }
-  toon_splash(QStringLiteral("Initialiseren variabelen"), QStringLiteral("Initializing variables"),
-              QStringLiteral("Initialisieren Variablen"), defaults_voortgang_stappen, fractie);
-  andere_melder = initialisatie_stap_melder;
-  initialisatie_stap_melder = stap_defaults_voortgang;
-  initialiseer_variabelen(kabeldef_naam, -1);
-  initialisatie_stap_melder = andere_melder;
-  andere_melder = nullptr;
-  sluit_splash_na(defaults_voortgang_blijft_ms);  // when the initialisation ended before its last step
+  initialisatie_voortgang_zonder_wachten = true;
+  initialiseer_variabelen(kabeldef_naam, fractie);
+  initialisatie_voortgang_zonder_wachten = false;
 }
 
 void laad_defaults_en_motoren(double fractie) {

@@ -19,6 +19,7 @@
 
 QString dataalg_map;
 void (*initialisatie_stap_melder)(int stap) = nullptr;
+bool initialisatie_voortgang_zonder_wachten = false;
 
 namespace {
 constexpr int voortgang_stappen = 10;
@@ -70,6 +71,10 @@ class Voortgang {
   // The window stays half a second on its last step.
   void sluit() {
     if (!zichtbaar_) return;
+    if (initialisatie_voortgang_zonder_wachten) {
+      init_sluit_voortgang_na(sluit_wachttijd_ms);
+      return;
+    }
     wacht_ms(sluit_wachttijd_ms);
     init_sluit_voortgang();
   }

@@ -22,6 +22,10 @@ QString geef_kabeldef_naam();
 // rest of the file is still read.
 void initialiseer_variabelen(const QString& kabeldef_naam, double fractie);
 
+// Set by the start-up: the progress window stays on its last step as long as ever, but closes by itself
+// while the program goes on instead of holding it up.
+extern bool initialisatie_voortgang_zonder_wachten;
+
 // Told the number of every step as it starts (1 to 30); null unless someone watches the order.
 extern void (*initialisatie_stap_melder)(int stap);
 

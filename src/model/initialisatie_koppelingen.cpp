@@ -27,6 +27,9 @@ void init_stap_voortgang() {
 void init_sluit_voortgang() {
   sluit_splash();
 }
+void init_sluit_voortgang_na(int ms) {
+  sluit_splash_na(ms);
+}
 
 void init_wis_projektinfo() {
   projektinfo.omschrijving = QStringLiteral("noname");

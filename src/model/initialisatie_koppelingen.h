@@ -14,6 +14,8 @@ void init_toon_voortgang(const QString& titel_nl, const QString& titel_en, const
                          int stappen, double fractie);
 void init_stap_voortgang();
 void init_sluit_voortgang();
+// Leaves the window on its last step and closes it `ms` later, without waiting.
+void init_sluit_voortgang_na(int ms);
 
 // --- Project description: name "noname", texts empty, print choices off -----------------------
 void init_wis_projektinfo();
