@@ -112,12 +112,6 @@ void reset_stamkabel(lijst41& s) {
   s.sub_lengte[56] = 1.0;
 }
 
-template <std::size_t N>
-void wis_teksten(std::array<QString, N>& cellen) {
-  for (QString& c : cellen)
-    if (!c.isEmpty()) c.clear();
-}
-
 bool heeft_afscherming_nodig(const lijst2& kabel, const lijst5& veiligheid) {
   return kabel.legwijze == legwijze_D_grond || init_is_circuit_freqomv_primair(veiligheid);
 }
@@ -149,9 +143,9 @@ void zet_startwaarden_zonder_kabeldef() {
   for (int* d : {&doorsnedetabel_mm2_1, &doorsnedetabel_mm2_2, &doorsnedetabel_mm2_3, &doorsnedetabel_mm2_4,
                  &doorsnedetabel_mm2_5, &doorsnedetabel_mm2_6, &doorsnedetabel_mm2_7, &doorsnedetabel_mm2_8})
     *d = 0;
-  wis_teksten(verdeelnet_tabel_a);
-  wis_teksten(verdeelnet_tabel_b);
-  wis_teksten(verdeelnet_tabel_c);
+  verdeelnet_tabel_a.wis();
+  verdeelnet_tabel_b.wis();
+  verdeelnet_tabel_c.wis();
   zet_projectblokken_cde_start();
   zet_module_vlaggen(0);
   huidig_scherm = 0;

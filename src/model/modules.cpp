@@ -8,8 +8,8 @@
 #include "model/stepup_ups.h"
 
 // Every module record lives in one block of memory, allocated once and never released. The large
-// tables in it hold a record only for the rows that have been written (rijtabel.h): the block itself
-// is under 15 MB, most of it the text cells of the network tables.
+// tables in it hold a record only for the rows that have been written (rijtabel.h), and the network's
+// text cells live outside it (tekstceltabel.h): the block itself is under 2 MB.
 namespace {
 struct module_opslag {
   lijst1 enkel_circuit;
@@ -89,9 +89,6 @@ struct module_opslag {
   lijst2 verdeelnet_reserve_kabel;
   lijst2 verdeelnet_reserve_kabel_2;
   lijst5 verdeelnet_reserve_veiligheid;
-  std::array<QString, verdeelnet_max * verdeelnet_tabel_a_breedte> verdeelnet_tabel_a;
-  std::array<QString, verdeelnet_max * verdeelnet_tabel_b_breedte> verdeelnet_tabel_b;
-  std::array<QString, verdeelnet_max * verdeelnet_tabel_c_breedte> verdeelnet_tabel_c;
   lijst55 netwerk_structuur;
   tabel_1_2000<lijst2> kabellijst_kabels;
   tabel_1_2000<lijst5> kabellijst_veiligheden;
@@ -146,6 +143,9 @@ void wis_alle_modulerecords() {
   module_opslag* const p = &opslag();
   p->~module_opslag();
   new (p) module_opslag();
+  verdeelnet_tabel_a.wis();
+  verdeelnet_tabel_b.wis();
+  verdeelnet_tabel_c.wis();
 }
 
 lijst1& enkel_circuit = opslag().enkel_circuit;
@@ -225,12 +225,11 @@ lijst1& verdeelnet_reserve_circuit = opslag().verdeelnet_reserve_circuit;
 lijst2& verdeelnet_reserve_kabel = opslag().verdeelnet_reserve_kabel;
 lijst2& verdeelnet_reserve_kabel_2 = opslag().verdeelnet_reserve_kabel_2;
 lijst5& verdeelnet_reserve_veiligheid = opslag().verdeelnet_reserve_veiligheid;
-std::array<QString, verdeelnet_max* verdeelnet_tabel_a_breedte>& verdeelnet_tabel_a =
-    opslag().verdeelnet_tabel_a;
-std::array<QString, verdeelnet_max* verdeelnet_tabel_b_breedte>& verdeelnet_tabel_b =
-    opslag().verdeelnet_tabel_b;
-std::array<QString, verdeelnet_max* verdeelnet_tabel_c_breedte>& verdeelnet_tabel_c =
-    opslag().verdeelnet_tabel_c;
+// Outside the block: constant-initialised, so the start touches none of their memory, and their cells
+// outlive the block's rebuild.
+tekstceltabel<verdeelnet_max * verdeelnet_tabel_a_breedte> verdeelnet_tabel_a;
+tekstceltabel<verdeelnet_max * verdeelnet_tabel_b_breedte> verdeelnet_tabel_b;
+tekstceltabel<verdeelnet_max * verdeelnet_tabel_c_breedte> verdeelnet_tabel_c;
 lijst55& netwerk_structuur = opslag().netwerk_structuur;
 tabel_1_2000<lijst2>& kabellijst_kabels = opslag().kabellijst_kabels;
 tabel_1_2000<lijst5>& kabellijst_veiligheden = opslag().kabellijst_veiligheden;

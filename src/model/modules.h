@@ -17,6 +17,7 @@
 #include "model/meldingvlaggen.h"
 #include "model/moduledata.h"
 #include "model/rijtabel.h"
+#include "model/tekstceltabel.h"
 
 // Module numbers (modulenummer): where a record or a message belongs.
 constexpr int module_enkele_kabel = 1;
@@ -154,10 +155,10 @@ extern lijst2& verdeelnet_reserve_kabel;
 extern lijst2& verdeelnet_reserve_kabel_2;
 extern lijst5& verdeelnet_reserve_veiligheid;
 // Text cells of the network table, rows 1..2000, stored row by row: cell (r, c) is element
-// (r - 1) * width + (c - 1).
-extern std::array<QString, verdeelnet_max * verdeelnet_tabel_a_breedte>& verdeelnet_tabel_a;
-extern std::array<QString, verdeelnet_max * verdeelnet_tabel_b_breedte>& verdeelnet_tabel_b;
-extern std::array<QString, verdeelnet_max * verdeelnet_tabel_c_breedte>& verdeelnet_tabel_c;
+// (r - 1) * width + (c - 1). Only written cells take memory (tekstceltabel.h).
+extern tekstceltabel<verdeelnet_max * verdeelnet_tabel_a_breedte> verdeelnet_tabel_a;
+extern tekstceltabel<verdeelnet_max * verdeelnet_tabel_b_breedte> verdeelnet_tabel_b;
+extern tekstceltabel<verdeelnet_max * verdeelnet_tabel_c_breedte> verdeelnet_tabel_c;
 extern lijst55& netwerk_structuur;
 
 // --- Cable list (older files) ---------------------------------------------------------------------

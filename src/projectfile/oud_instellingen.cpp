@@ -177,9 +177,9 @@ void lees_oud_netwerk_namen_tabellen(OudProjectLezing& x) {
     return;
   }
   for (int r = 1; r <= 100; ++r) x.v.tekst(x.d.kladblok(verdeelnet_namen, 11)[r]);
-  for (QString& cel : x.d.kladblok(verdeelnet_tabel_a)) x.v.tekst(cel);
-  for (QString& cel : x.d.kladblok(verdeelnet_tabel_b)) x.v.tekst(cel);
-  for (QString& cel : x.d.kladblok(verdeelnet_tabel_c)) x.v.tekst(cel);
+  tekstcellen(x.v, x.d, verdeelnet_tabel_a);
+  tekstcellen(x.v, x.d, verdeelnet_tabel_b);
+  tekstcellen(x.v, x.d, verdeelnet_tabel_c);
 }
 
 }  // namespace

@@ -115,21 +115,6 @@ void indeling_netwerktabel(V& v, Doelen& d) {
   v.mijlpaal(Mijlpaal::na_kolombreedten);
 }
 
-namespace {
-// A trial only needs the lines to be there: a text line reads whatever it holds, so the trial passes
-// over the 520,000 cells without a scratch table.
-template <class V, std::size_t N>
-void tekstcellen(V& v, Doelen& d, std::array<QString, N>& cellen) {
-  if constexpr (V::lezen) {
-    if (d.proef()) {
-      v.lezer().sla_over(static_cast<int>(N));
-      return;
-    }
-  }
-  for (QString& cel : cellen) v.tekst(cel);
-}
-}  // namespace
-
 template <class V>
 void indeling_netwerk_namen_tabellen(V& v, Doelen& d) {
   for (int r = 1; r <= verdeelnet_max; ++r) v.tekst(d.kladblok(verdeelnet_namen, 11)[r]);

@@ -149,7 +149,7 @@ void lees_teksttabel(VastLezing& x, Tabel& tabel, int breedte, int (*kolom)(int 
     const QStringView r = l.regel();
     if (l.fout()) return;
     const int rij = i / breedte, regel = i % breedte + 1;
-    tabel[rij * breedte + (kolom ? kolom(regel) : regel) - 1] = r.toString();
+    tabel.zet(rij * breedte + (kolom ? kolom(regel) : regel) - 1, r.toString());
   }
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/rijtabel.h"
+#include "model/tekstceltabel.h"
 #include "projectfile/projectregels.h"
 
 // Points at which the writer and the reader advance their progress windows.
@@ -388,6 +389,32 @@ template <class V, class T, int N>
 T& tabelrij(Doelen& d, rijtabel<T, N>& tabel, int i) {
   if (V::schrijven || d.proef()) return const_cast<T&>(tabel.lees(i));
   return tabel[i];
+}
+
+// The cells of a text table as a layout sees them. A trial only needs the lines to be there (a text
+// line reads whatever it holds), so it passes over them without a scratch table; the writer only reads;
+// the reader gives storage only to cells that have or get a text. Every other visitor gets the cells.
+template <class V, std::size_t N>
+void tekstcellen(V& v, Doelen& d, tekstceltabel<N>& cellen) {
+  if constexpr (V::lezen) {
+    if (d.proef()) {
+      v.lezer().sla_over(static_cast<int>(N));
+      return;
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+      if (cellen.heeft_cel(i)) {
+        v.tekst(cellen[i]);
+      } else {
+        QString t;
+        v.tekst(t);
+        cellen.zet(i, std::move(t));
+      }
+    }
+  } else if constexpr (V::schrijven) {
+    for (std::size_t i = 0; i < N; ++i) v.tekst(const_cast<QString&>(cellen.lees(i)));
+  } else {
+    for (std::size_t i = 0; i < N; ++i) v.tekst(cellen[i]);
+  }
 }
 
 // A value read equals the one held, to the bit (so that -0 and 0 stay apart).

@@ -380,7 +380,7 @@ TEST_F(LateVasteFormaten, ValuesAreConvertedAsTheirFormatAndBlockSay) {
 // 631 stores a row of network table a with column 42 left out and the last two lines in column 60.
 TEST_F(LateVasteFormaten, Format631StoresTableAInALayoutOfItsOwn) {
   for (int f : {631, 632}) {
-    for (QString& cel : verdeelnet_tabel_a) cel = QStringLiteral("before");
+    for (std::size_t i = 0; i < verdeelnet_tabel_a.size(); ++i) verdeelnet_tabel_a[i] = QStringLiteral("before");
     ASSERT_EQ(lees_vast(bestand(f).inhoud, f).soort, LeesFoutSoort::geen);
     const int eerste = bestand(f).begin("netwerktabellen") + (f == 631 ? 109 : 110);
     for (int rij : {1, 1000}) {
