@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include "app/kabelmnu_form.h"
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw_form.h"
 #include "app/meer_resultaten.h"
@@ -132,6 +133,11 @@ TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
 
 TKabelu12_form::~TKabelu12_form() {
   if (kabelu12_form == this) kabelu12_form = nullptr;
+}
+
+TKabelu12_form& maak_kabelu12_form() {
+  if (!kabelu12_form) new TKabelu12_form(kabelmnu_form);
+  return *kabelu12_form;
 }
 
 void TKabelu12_form::bouw_diverse(QWidget* p) {

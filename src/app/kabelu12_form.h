@@ -61,3 +61,5 @@ class TKabelu12_form : public QWidget {
 };
 
 extern TKabelu12_form* kabelu12_form;
+// The further results, made over the main window when first asked for.
+TKabelu12_form& maak_kabelu12_form();

@@ -235,13 +235,13 @@ void Tkabelu1_form::IMG_undoClick() {
 }
 
 void Tkabelu1_form::B_more_infoClick() {
-  if (!kabelu12_form) return;
   // Showing the further results calculates them.
-  if (kabelu12_form->isVisible())
-    kabelu12_form->B_calculateClick();
+  TKabelu12_form& verder = maak_kabelu12_form();
+  if (verder.isVisible())
+    verder.B_calculateClick();
   else
-    kabelu12_form->show();
-  kabelu12_form->raise();
+    verder.show();
+  verder.raise();
 }
 
 namespace {

@@ -279,8 +279,6 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   h.hints_aanuit = [] { if (kabelmnu_form) kabelmnu_form->MNU_HintsonClick(); };
   h.plot_graph_enabled = [](bool aan) { if (kabelmnu_form) kabelmnu_form->MNU_Plot_graph->setEnabled(aan); };
   h.teken_kabelgrafiek = toon_of_print_kabelgrafiek;
-  // The further results of the calculation form; closing only hides them.
-  if (!kabelu12_form) new TKabelu12_form(&hoofd);
 
   // The routines hold the form weakly: a main window made again (the tests) makes its own form.
   const QPointer<Tkabelu1_form> p(f);
@@ -305,13 +303,14 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   k.print_grafiek = [p] { if (p) p->B_print_graphicClick(); };
   k.reset_gids = [p] { if (p) p->reset_gids(); };
   // Showing the further results calculates them; a tab the user looked at is shown again.
+  // The further results of the calculation form are made when first asked for; closing only hides them.
   k.toon_verdere_resultaten = [](int tab) {
-    if (!kabelu12_form) return;
-    kabelu12_form->TabSetClick(tab);
-    if (kabelu12_form->isVisible())
-      kabelu12_form->B_calculateClick();
+    TKabelu12_form& verder = maak_kabelu12_form();
+    verder.TabSetClick(tab);
+    if (verder.isVisible())
+      verder.B_calculateClick();
     else
-      kabelu12_form->show();
+      verder.show();
   };
   k.sluit_verdere_resultaten = [] { if (kabelu12_form) kabelu12_form->hide(); };
   QObject::connect(f->B_Vlamboog, &QPushButton::clicked, f, [] { B_VlamboogClick(); });

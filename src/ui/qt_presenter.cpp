@@ -54,6 +54,7 @@ void QtPresenter::sluit_vensters() {
   weg(splash_);
   if (splash_klok_) splash_klok_->stop();
   weg(splash_blijft_);
+  weg(splash_reserve_);
   weg(plaatje_);
   weg(datum_);
   weg(memo1_);
@@ -118,7 +119,12 @@ int QtPresenter::lijst_tonen(LijstVenster& venster) {
 }
 
 void QtPresenter::voortgang_tonen(const SplashVenster& venster) {
-  splash_ = std::make_unique<Ttovuloading_form>();
+  // A closed window waits hidden for the next one: the start-up shows five in a row, and making and
+  // showing a new window each time costs more than the work it reports on.
+  if (splash_reserve_)
+    splash_ = std::move(splash_reserve_);
+  else
+    splash_ = std::make_unique<Ttovuloading_form>();
   splash_->toon(venster);
 }
 
@@ -127,17 +133,27 @@ void QtPresenter::voortgang_bijwerken(const SplashVenster& venster) {
 }
 
 void QtPresenter::voortgang_sluiten() {
-  splash_.reset();
+  leg_splash_weg(splash_);
+}
+
+void QtPresenter::leg_splash_weg(std::unique_ptr<Ttovuloading_form>& venster) {
+  if (!venster) return;
+  venster->hide();
+  if (splash_reserve_)
+    venster.reset();
+  else
+    splash_reserve_ = std::move(venster);
 }
 
 void QtPresenter::voortgang_sluiten_na(int ms) {
   if (!splash_) return;
   // One window stays at a time: one still staying goes now.
+  leg_splash_weg(splash_blijft_);
   splash_blijft_ = std::move(splash_);
   if (!splash_klok_) {
     splash_klok_ = std::make_unique<QTimer>();
     splash_klok_->setSingleShot(true);
-    QObject::connect(splash_klok_.get(), &QTimer::timeout, [this] { splash_blijft_.reset(); });
+    QObject::connect(splash_klok_.get(), &QTimer::timeout, [this] { leg_splash_weg(splash_blijft_); });
   }
   splash_klok_->start(ms);
 }

@@ -57,6 +57,9 @@ class QtPresenter : public Presenter {
   void sluit_vensters();
 
  private:
+  // Hides a progress window and keeps it for the next one (one is kept; another is freed).
+  void leg_splash_weg(std::unique_ptr<Ttovuloading_form>& venster);
+
   std::unique_ptr<QtCanvas> canvas_;
   std::unique_ptr<QObject> wachter_;  // ends the quit connection with the presenter
   std::unique_ptr<Ttovuprocd_form> procd_;
@@ -64,6 +67,7 @@ class QtPresenter : public Presenter {
   std::unique_ptr<Ttovulistbox_form> lijst_;
   std::unique_ptr<Ttovuloading_form> splash_;
   std::unique_ptr<Ttovuloading_form> splash_blijft_;  // closed by splash_klok_
+  std::unique_ptr<Ttovuloading_form> splash_reserve_;  // a closed window, hidden, for the next
   std::unique_ptr<QTimer> splash_klok_;
   std::unique_ptr<Ttovuinfoplaatje_form> plaatje_;
   std::unique_ptr<Ttovupickdate_form> datum_;

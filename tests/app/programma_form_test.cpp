@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/kabelmnu_form.h"
+#include "app/kabelu12_form.h"
 #include "app/kabelu1_form.h"
 #include "app/programma_start.h"
 #include "dialogs/tools/eco_berekening_form.h"
@@ -200,6 +201,24 @@ TEST_F(Programma, NoticesSwitchedOffAndRememberedStayOffAfterARestart) {
   ASSERT_TRUE(form->B_more_info->isEnabled());
   QTest::mouseClick(form->B_more_info, Qt::LeftButton);
   EXPECT_EQ(uitschakelbare_meldingen(), 0);
+}
+
+// The further results are not made at start-up: the first "more" makes them over the main window, in the
+// language chosen since.
+TEST_F(Programma, TheFurtherResultsAreMadeWhenFirstAskedFor) {
+  EXPECT_EQ(kabelu12_form, nullptr);
+  hoofd->SMNU_taal_de->trigger();
+  QTest::mouseClick(form->B_calculate, Qt::LeftButton);
+  ASSERT_TRUE(form->B_more_info->isEnabled());
+  QTest::mouseClick(form->B_more_info, Qt::LeftButton);
+  ASSERT_NE(kabelu12_form, nullptr);
+  EXPECT_TRUE(kabelu12_form->isVisible());
+  EXPECT_EQ(kabelu12_form->parentWidget(), hoofd.get());
+  EXPECT_EQ(kabelu12_form->B_close->text(), QStringLiteral("&Schließen"));
+  EXPECT_FALSE(kabelu12_form->findChild<QLineEdit*>(QStringLiteral("E_Stroom_door_de_nul"))->text().isEmpty());
+  // Closing the main window takes them along.
+  hoofd.reset();
+  EXPECT_EQ(kabelu12_form, nullptr);
 }
 
 TEST_F(Programma, TheButtonsOfTheBuiltDialogsAreOnAfterACalculation) {

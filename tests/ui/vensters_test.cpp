@@ -56,7 +56,7 @@ TEST_F(Vensters, NotesPadEditsTheCoreTextAndShowsChangesMadeByCode) {
   f.close();
 }
 
-TEST_F(Vensters, ProgressWindowShowsItsBarsAndIsFreedWhenClosed) {
+TEST_F(Vensters, ProgressWindowShowsItsBarsAndGoesWhenClosed) {
   init_splash_posities();
   taal_index = 0;
   toon_splash(QStringLiteral("Bestand laden"), QStringLiteral("Loading file"), QStringLiteral("Datei laden"),
@@ -72,6 +72,18 @@ TEST_F(Vensters, ProgressWindowShowsItsBarsAndIsFreedWhenClosed) {
   EXPECT_EQ(f->stapbalk->width(), 112);
   sluit_splash();
   EXPECT_EQ(qt_presenter().splash_form(), nullptr);
+  EXPECT_FALSE(f->isVisible()) << "kept hidden for the next window";
+
+  // The next window shows its own title and bars, none of the previous one's.
+  toon_splash(QStringLiteral("Verder"), QStringLiteral("Continue"), QStringLiteral("Weiter"), 0, -1);
+  Ttovuloading_form* g = qt_presenter().splash_form();
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->isVisible());
+  EXPECT_EQ(g->Label1->text(), QStringLiteral("Verder "));
+  EXPECT_FALSE(g->stapbalk_achtergrond->isVisibleTo(g));
+  EXPECT_FALSE(g->totaalbalk_achtergrond->isVisibleTo(g));
+  EXPECT_EQ(g->pos(), QPoint(540, 240));
+  sluit_splash();
 }
 
 // A window closed later stays on its last step while the program goes on, beside a new one, and then goes.
