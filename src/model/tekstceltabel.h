@@ -1,8 +1,9 @@
 #pragma once
-// A fixed table of N text cells in which only written cells cost memory. Cells are kept in blocks of
-// 512, a block made on the first non-const access to one of its cells; an untouched cell reads as an
-// empty text. A block is never released while the table lives: clearing (`wis`) empties the cells and
-// keeps the blocks, so a reference to a cell stays valid across a New or a Load.
+// A fixed table of N elements (texts, or rows of texts) in which only written elements cost memory.
+// Elements are kept in blocks of B, a block made on the first non-const access to one of its elements;
+// an untouched element reads as a value-initialised one. A block is never released while the table
+// lives: clearing (`wis`) resets the elements and keeps the blocks, so a reference to an element stays
+// valid across a New or a Load.
 //
 // The table's own state is a row of null pointers, so a table at namespace scope is constant-initialised:
 // the program's start touches none of its memory.
@@ -12,50 +13,53 @@
 #include <memory>
 #include <utility>
 
-template <std::size_t N>
-class tekstceltabel {
+template <class T, std::size_t N, std::size_t B>
+class bloktabel {
  public:
-  static constexpr std::size_t blokgrootte = 512;
+  static constexpr std::size_t blokgrootte = B;
 
-  constexpr tekstceltabel() = default;
-  tekstceltabel(const tekstceltabel&) = delete;
-  tekstceltabel& operator=(const tekstceltabel&) = delete;
+  constexpr bloktabel() = default;
+  bloktabel(const bloktabel&) = delete;
+  bloktabel& operator=(const bloktabel&) = delete;
   // Moving hands over the blocks (std::swap of two tables swaps their contents).
-  tekstceltabel(tekstceltabel&& o) noexcept { blokken_.swap(o.blokken_); }
-  tekstceltabel& operator=(tekstceltabel&& o) noexcept {
+  bloktabel(bloktabel&& o) noexcept { blokken_.swap(o.blokken_); }
+  bloktabel& operator=(bloktabel&& o) noexcept {
     blokken_.swap(o.blokken_);
     return *this;
   }
 
   static constexpr std::size_t size() { return N; }
 
-  QString& operator[](std::size_t i) {
-    std::unique_ptr<QString[]>& b = blokken_[i / blokgrootte];
-    if (!b) b = std::make_unique<QString[]>(blokgrootte);
-    return b[i % blokgrootte];
+  T& operator[](std::size_t i) {
+    std::unique_ptr<T[]>& b = blokken_[i / B];
+    if (!b) b = std::make_unique<T[]>(B);
+    return b[i % B];
   }
-  const QString& operator[](std::size_t i) const { return lees(i); }
-  const QString& lees(std::size_t i) const {
-    const std::unique_ptr<QString[]>& b = blokken_[i / blokgrootte];
-    return b ? b[i % blokgrootte] : leeg();
+  const T& operator[](std::size_t i) const { return lees(i); }
+  const T& lees(std::size_t i) const {
+    const std::unique_ptr<T[]>& b = blokken_[i / B];
+    return b ? b[i % B] : leeg();
   }
-  // Whether cell i has storage of its own (a reader may then write into it in place).
-  bool heeft_cel(std::size_t i) const { return blokken_[i / blokgrootte] != nullptr; }
-  // An empty text into a cell without storage changes nothing and allocates nothing.
-  void zet(std::size_t i, QString t) {
-    if (t.isEmpty() && !heeft_cel(i)) return;
+  // Whether element i has storage of its own (a reader may then write into it in place).
+  bool heeft_cel(std::size_t i) const { return blokken_[i / B] != nullptr; }
+  // A value-initialised value into an element without storage changes nothing and allocates nothing.
+  void zet(std::size_t i, T t) {
+    if (!heeft_cel(i) && t == leeg()) return;
     (*this)[i] = std::move(t);
   }
   void wis() {
     for (auto& b : blokken_)
       if (b)
-        for (std::size_t i = 0; i < blokgrootte; ++i) b[i].clear();
+        for (std::size_t i = 0; i < B; ++i) b[i] = T();
   }
 
  private:
-  static const QString& leeg() {
-    static const QString l;
+  static const T& leeg() {
+    static const T l{};
     return l;
   }
-  std::array<std::unique_ptr<QString[]>, (N + blokgrootte - 1) / blokgrootte> blokken_{};
+  std::array<std::unique_ptr<T[]>, (N + B - 1) / B> blokken_{};
 };
+
+template <std::size_t N>
+using tekstceltabel = bloktabel<QString, N, 512>;

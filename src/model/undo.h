@@ -7,6 +7,7 @@
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
+#include "model/rijtabel.h"
 
 constexpr int undo_pagina_enkel = 1;
 constexpr int undo_pagina_trafo = 31;
@@ -15,8 +16,9 @@ constexpr int undo_pagina_pv = 81;
 constexpr int historie_lengte = 30;  // entries [1..30]
 constexpr int undo_aantal_max = 29;
 
+// [1..30], index 0 unused; an entry takes memory once a snapshot was stored in it.
 template <class T>
-using historie = std::array<T, historie_lengte + 1>;  // [1..30], index 0 unused
+using historie = rijtabel<T, historie_lengte>;
 
 // Snapshot counters of the pages, 0 at start; undo_aantal also tells the form whether undo is possible.
 extern int undo_aantal;

@@ -76,6 +76,7 @@ void waarden_706(Tabel& t) {
         // A code above 10000 (up to 12000) counted tens of thousands: 10005 is 50000.
         NetwerkTabel& tabel = x.d.kladblok(netwerk_tabel);
         for (int r = 1; r <= netwerk_rijen; ++r) {
+          if (!tabel.cel.heeft_cel(r)) continue;  // an untouched row's cell is empty
           QString& cel = tabel.cel[r][21];
           const int code = tekst_als_geheel(cel);
           if (code > 10000 && code <= 12000) cel = QString::number((code - 10000) * 10000);

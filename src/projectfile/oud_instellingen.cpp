@@ -140,6 +140,7 @@ void lees_oud_netwerkrooster(OudProjectLezing& x) {
       const QStringView regel = l.regel();
       if (l.fout()) return;
       if (c < 0) continue;
+      if (regel.isEmpty() && !tabel.cel.heeft_cel(r)) continue;
       QString& cel = tabel.cel[r][c];
       cel = regel.toString();
       if (is_getalkolom(c) && !cel.isEmpty()) cel = zet_decimaalteken(cel);
@@ -151,7 +152,7 @@ void lees_oud_netwerkrooster(OudProjectLezing& x) {
       if (c >= 0) in_bestand[c] = true;
     for (int r = 1; r <= netwerk_rijen; ++r)
       for (int c = 0; c < netwerk_kolommen; ++c)
-        if (!in_bestand[c]) tabel.cel[r][c].clear();
+        if (!in_bestand[c] && tabel.cel.heeft_cel(r)) tabel.cel[r][c].clear();
   }
   // Widths of the first columns, in pixels of a screen of their day: up to 741 scaled by 0.89 on a
   // screen with a larger factor and never below 20; from 750 scaled by the screen factor.

@@ -108,8 +108,7 @@ void lees_staart(OudstLezing& x) {
 
 // The cells of the network grid that a file lacks hold nothing of the project loaded before.
 void wis_netwerktabel() {
-  for (auto& rij : netwerk_tabel.cel)
-    for (QString& cel : rij) cel.clear();
+  netwerk_tabel.cel.wis();
 }
 
 }  // namespace

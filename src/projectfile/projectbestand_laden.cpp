@@ -118,12 +118,12 @@ void herstel_netwerktabel(const QString& versietekst) {
   if (is_geschreven_voor(versietekst, QStringLiteral("7.6.0-40")))
     for (int r = 1; r <= netwerk_rijen; ++r) {
       bool ok = false;
-      const int w = netwerk_cel(18, r).toInt(&ok);
+      const int w = netwerk_tabel.cel.lees(r)[18].toInt(&ok);
       if (ok && w >= 2 && w <= 5) netwerk_cel(18, r) = QString::number(w * 10);
     }
   if (is_geschreven_voor(versietekst, QStringLiteral("7.6.1-0")))
     for (int r = 1; r <= netwerk_rijen; ++r)
-      if (netwerk_cel(0, r).size() > 1) netwerk_cel(26, r) = QStringLiteral("0");
+      if (netwerk_tabel.cel.lees(r)[0].size() > 1) netwerk_cel(26, r) = QStringLiteral("0");
 }
 
 void do_na_inladen(const QString& map, const QString& naam, double voortgang, bool omgezet, int nummer,

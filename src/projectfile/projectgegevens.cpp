@@ -10,17 +10,14 @@ QString bestand_versietekst;
 RekenmachineToestand rekenmachine_toestand;
 
 namespace {
-NetwerkTabel& maak_netwerk_tabel() {
-  static const auto opslag = std::make_unique<NetwerkTabel>();
-  return *opslag;
-}
+// Constant-initialised: the start touches none of it until a cell is written.
+constinit NetwerkTabel opslag;
 }  // namespace
 
-NetwerkTabel& netwerk_tabel = maak_netwerk_tabel();
+NetwerkTabel& netwerk_tabel = opslag;
 
 void wis_projectgegevens() {
-  for (auto& rij : netwerk_tabel.cel)
-    for (QString& cel : rij) cel = QString();
+  netwerk_tabel.cel.wis();
   netwerk_tabel.kolombreedte.fill(0);
   RekenmachineToestand start;
   start.CbB_achterdekomma = 2;

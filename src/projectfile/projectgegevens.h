@@ -8,6 +8,7 @@
 #include <array>
 
 #include "model/projektinfo.h"
+#include "model/tekstceltabel.h"
 
 // The country stored in the loaded file; set to land_index at the start of every load.
 extern int land_bestand;
@@ -19,7 +20,8 @@ extern QString bestand_versietekst;
 constexpr int netwerk_rijen = 2000;
 constexpr int netwerk_kolommen = 28;
 struct NetwerkTabel {
-  std::array<std::array<QString, netwerk_kolommen>, netwerk_rijen + 1> cel;  // [rij][kolom]
+  // [rij][kolom]; a block of rows takes memory once one of its cells is written.
+  bloktabel<std::array<QString, netwerk_kolommen>, netwerk_rijen + 1, 16> cel;
   std::array<int, netwerk_kolommen> kolombreedte{};
 };
 extern NetwerkTabel& netwerk_tabel;

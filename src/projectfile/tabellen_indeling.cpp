@@ -90,10 +90,19 @@ void indeling_netwerktabel(V& v, Doelen& d) {
   NetwerkTabel& tabel = d.kladblok(netwerk_tabel);
   for (int r = 1; r <= netwerk_rijen && !v.fout(); ++r) {
     for (int c = 0; c < netwerk_kolommen; ++c) {
-      QString& cel = tabel.cel[r][c];
-      v.tekst(cel);
-      if constexpr (V::lezen)
+      if constexpr (V::schrijven) {
+        // The writer only reads: an untouched row stays without storage.
+        v.tekst(const_cast<QString&>(tabel.cel.lees(r)[c]));
+      } else if constexpr (V::lezen) {
+        // The reader gives storage only to rows that have or get a text.
+        QString leeg;
+        QString& cel = tabel.cel.heeft_cel(r) ? tabel.cel[r][c] : leeg;
+        v.tekst(cel);
         if (is_getalkolom(c) && !cel.isEmpty()) cel = zet_decimaalteken(cel);
+        if (&cel == &leeg && !leeg.isEmpty()) tabel.cel[r][c] = std::move(leeg);
+      } else {
+        v.tekst(tabel.cel[r][c]);
+      }
     }
   }
   v.mijlpaal(Mijlpaal::na_netwerktabel);

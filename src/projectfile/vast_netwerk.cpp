@@ -66,8 +66,11 @@ OudTabel<VastLezing> maak_rasterrij() {
     if (k.uit_kolom_4) {
       // "0.85" (a power factor) when the row has a column 4, else nothing.
       t.eigen(k.formaten, [](VastLezing& x, void*, int) {
-        auto& cellen = x.d.kladblok(netwerk_tabel).cel[x.rasterrij];
-        cellen[kolom_085] = cellen[4].isEmpty() ? QString() : QStringLiteral("0.85");
+        auto& rijen = x.d.kladblok(netwerk_tabel).cel;
+        if (!rijen.lees(x.rasterrij)[4].isEmpty())
+          rijen[x.rasterrij][kolom_085] = QStringLiteral("0.85");
+        else if (rijen.heeft_cel(x.rasterrij))
+          rijen[x.rasterrij][kolom_085].clear();
       });
       continue;
     }
@@ -250,5 +253,5 @@ void lees_vast_raster(VastLezing& x) {
     if (k.kolom >= 0 && k.formaten.bevat(x.formaat)) gelezen.at(k.kolom) = true;
   for (int r = 1; r <= netwerk_rijen; ++r)
     for (int c = 0; c < netwerk_kolommen; ++c)
-      if (r > rijen || !gelezen[c]) netwerk_tabel.cel[r][c].clear();
+      if ((r > rijen || !gelezen[c]) && netwerk_tabel.cel.heeft_cel(r)) netwerk_tabel.cel[r][c].clear();
 }
