@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -35,14 +36,35 @@ char naar_cp1252(char16_t c) {
 
 }  // namespace
 
-QString decodeer_ansi(const QByteArray& bytes) {
-  QString uit(bytes.size(), Qt::Uninitialized);
-  QChar* d = uit.data();
+QString decodeer_ansi(QByteArrayView bytes) {
+  // Latin-1 first (fast), then the few characters where the code page differs.
+  QString uit = QString::fromLatin1(bytes.data(), bytes.size());
+  QChar* d = nullptr;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    d[i] = (b >= 0x80 && b < 0xA0) ? QChar(cp1252_hoog[b - 0x80]) : QChar(b);
+    if (b >= 0x80 && b < 0xA0) {
+      if (!d) d = uit.data();
+      d[i] = QChar(cp1252_hoog[b - 0x80]);
+    }
   }
   return uit;
+}
+
+qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van) {
+  // memchr per stretch: fast on long lines, and a file without one kind of line end is not scanned
+  // to its end for every line.
+  constexpr qsizetype stuk = 256;
+  const char* d = tekst.data();
+  const qsizetype n = tekst.size();
+  for (qsizetype b = van; b < n; b += stuk) {
+    const qsizetype e = qMin(n, b + stuk);
+    const auto* lf = static_cast<const char*>(std::memchr(d + b, '\n', static_cast<size_t>(e - b)));
+    const char* grens = lf ? lf : d + e;
+    const auto* cr = static_cast<const char*>(std::memchr(d + b, '\r', static_cast<size_t>(grens - (d + b))));
+    if (cr) return cr - d;
+    if (lf) return lf - d;
+  }
+  return qMax(van, n);
 }
 
 QByteArray codeer_ansi(const QString& tekst) {
@@ -146,13 +168,32 @@ bool TekstBestand::open_lezen(const QString& naam, int* fout_nr) {
     if (fout_nr) *fout_nr = EISDIR;
     return false;
   }
-  QFile f;
-  if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    if (fout_nr) *fout_nr = EIO;
-    return false;
+  // One read into a buffer of the file's size; a file that grew meanwhile is read on to its end.
+  QByteArray bytes(st.st_size > 0 ? static_cast<qsizetype>(st.st_size) : 0, Qt::Uninitialized);
+  qsizetype gelezen = 0;
+  char meer[4096];
+  while (true) {
+    const bool in_buffer = gelezen < bytes.size();
+    const ssize_t n = in_buffer ? ::read(fd, bytes.data() + gelezen, static_cast<size_t>(bytes.size() - gelezen))
+                                : ::read(fd, meer, sizeof meer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int fout = errno;
+      ::close(fd);
+      if (fout_nr) *fout_nr = fout;
+      return false;
+    }
+    if (n == 0) break;
+    if (in_buffer)
+      gelezen += n;
+    else {
+      bytes.append(meer, n);
+      gelezen = bytes.size();
+    }
   }
-  inhoud_ = decodeer_ansi(f.readAll());
+  ::close(fd);
+  bytes.truncate(gelezen);
+  inhoud_ = std::move(bytes);
   pos_ = 0;
   regelnummer_ = 0;
   lezen_ = true;
@@ -202,16 +243,22 @@ bool TekstBestand::eof() const { return !open_ || !lezen_ || pos_ >= inhoud_.siz
 QString TekstBestand::lees_regel() {
   if (eof()) return QString();
   const qsizetype begin = pos_;
-  const QChar* d = inhoud_.constData();
+  const char* d = inhoud_.constData();
   const qsizetype n = inhoud_.size();
-  qsizetype i = begin;
-  while (i < n && d[i] != QLatin1Char('\r') && d[i] != QLatin1Char('\n')) ++i;
-  QString regel = inhoud_.mid(begin, i - begin);
-  if (i < n && d[i] == QLatin1Char('\r')) ++i;
-  if (i < n && d[i] == QLatin1Char('\n')) ++i;
+  qsizetype i = zoek_regeleinde(inhoud_, begin);
+  QString regel = decodeer_ansi(QByteArrayView(d + begin, i - begin));
+  if (i < n && d[i] == '\r') ++i;
+  if (i < n && d[i] == '\n') ++i;
   pos_ = i;
   ++regelnummer_;
   return regel;
+}
+
+QByteArray TekstBestand::neem_inhoud() {
+  QByteArray uit = lezen_ ? std::move(inhoud_) : QByteArray();
+  inhoud_ = QByteArray();
+  sluit();
+  return uit;
 }
 
 void TekstBestand::sla_over(int tekens) {
@@ -318,9 +365,11 @@ bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor)
                  QStringLiteral("Datei nicht answesend: ") + naam, QString());
     return false;
   }
-  QFile f(naam);
   QByteArray bytes;
-  if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+  {
+    TekstBestand f;
+    if (f.open_lezen(naam)) bytes = f.neem_inhoud();
+  }
   if (bytes.isEmpty()) {
     toon_melding(melding_fout, QString(), QStringLiteral("file kon niet worden geopend:"), naam,
                  QStringLiteral("file could not be openend:"), naam,
@@ -328,15 +377,32 @@ bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor)
     return false;
   }
   // The byte-order mark says the encoding, and for UTF-16 the order of the bytes.
+  const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+  const bool utf16le = bytes.startsWith("\xFF\xFE");
+  const bool utf16be = bytes.startsWith("\xFE\xFF");
+  if (!utf8 && !utf16le && !utf16be) {
+    // The program's own files: each line decoded straight from the bytes. CR LF, CR and LF each end
+    // a line; a line end at the end of the file adds no empty line.
+    lijst.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') + 1);
+    const char* d = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype p = 0;
+    while (p < n) {
+      qsizetype e = zoek_regeleinde(bytes, p);
+      lijst.append(decodeer_ansi(QByteArrayView(d + p, e - p)));
+      if (e < n) e += (d[e] == '\r' && e + 1 < n && d[e + 1] == '\n') ? 2 : 1;
+      p = e;
+    }
+    cursor = -1;
+    return true;
+  }
   QString tekst;
-  if (bytes.startsWith("\xEF\xBB\xBF"))
+  if (utf8)
     tekst = QStringDecoder(QStringDecoder::Utf8)(bytes.mid(3));
-  else if (bytes.startsWith("\xFF\xFE"))
+  else if (utf16le)
     tekst = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
-  else if (bytes.startsWith("\xFE\xFF"))
-    tekst = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
   else
-    tekst = decodeer_ansi(bytes);
+    tekst = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
   tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   lijst = tekst.split(QLatin1Char('\n'));

@@ -27,6 +27,8 @@ class TekstBestand {
   bool eof() const;
   void sla_over(int tekens);  // skips single characters; line ends count as characters
   int regelnummer() const { return regelnummer_; }
+  // Hands the bytes of a file opened for reading over, undecoded, and closes it.
+  QByteArray neem_inhoud();
 
   // Writing; each line ends in CR LF.
   void schrijf_regel(const QString& regel);
@@ -37,7 +39,7 @@ class TekstBestand {
 
  private:
   QString naam_;
-  QString inhoud_;  // the whole file, decoded, when reading
+  QByteArray inhoud_;  // the whole file as read; a line is decoded when it is read
   qsizetype pos_ = 0;
   int regelnummer_ = 0;
   bool lezen_ = false;
@@ -94,5 +96,7 @@ QString geef_bestandsdatum(const QString& naam);
 bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool toevoegen);
 
 // Decoding and encoding of the program's code page.
-QString decodeer_ansi(const QByteArray& bytes);
+QString decodeer_ansi(QByteArrayView bytes);
+// The first CR or LF in `tekst` from `van` on; the size of `tekst` when there is none.
+qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van);
 QByteArray codeer_ansi(const QString& tekst);

@@ -1,6 +1,7 @@
 #include "model/kabeldef_lezer.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "common/melding.h"
@@ -8,31 +9,32 @@
 #include "common/tekstbestand.h"
 
 namespace {
-const QString eindwaarde = QStringLiteral("blank");
+constexpr QByteArrayView eindwaarde("blank");
 
 // The first word of a value: up to the first character with a code of 32 or lower.
-QString eerste_woord(const QString& waarde, qsizetype van = 0) {
+QByteArrayView eerste_woord(QByteArrayView waarde, qsizetype van = 0) {
   qsizetype b = van;
-  while (b < waarde.size() && waarde[b].unicode() <= 32) ++b;
+  while (b < waarde.size() && static_cast<unsigned char>(waarde[b]) <= 32) ++b;
   qsizetype e = b;
-  while (e < waarde.size() && waarde[e].unicode() > 32) ++e;
-  return waarde.mid(b, e - b);
+  while (e < waarde.size() && static_cast<unsigned char>(waarde[e]) > 32) ++e;
+  return waarde.sliced(b, e - b);
 }
 
-bool is_eindregel(const QString& regel) {
+bool is_eindregel(QByteArrayView regel) {
   return regel.size() == kabeldef_labelbreedte + eindwaarde.size() && regel.endsWith(eindwaarde);
 }
 
 // A line of nothing but numbers (the continuation of a row of 31).
-bool is_getallenregel(const QString& regel) {
+bool is_getallenregel(QByteArrayView regel) {
   bool iets = false;
   for (qsizetype p = 0; p < regel.size();) {
-    const QString woord = eerste_woord(regel, p);
+    while (p < regel.size() && static_cast<unsigned char>(regel[p]) <= 32) ++p;
+    const QByteArrayView woord = eerste_woord(regel, p);
     if (woord.isEmpty()) break;
     double d = 0.0;
     if (!kabeldef_getal(woord, d)) return false;
     iets = true;
-    p = regel.indexOf(woord, p) + woord.size();
+    p += woord.size();
   }
   return iets;
 }
@@ -49,13 +51,25 @@ QString sectie_einde_tekst(int sectie) {
       return QStringLiteral("error in def file, end of circuits (");
   }
 }
+
+// A number word as the text routines see it (a byte is its own character code).
+template <class F>
+bool als_tekst(QByteArrayView woord, F&& lees) {
+  char16_t buf[80];
+  if (woord.size() > static_cast<qsizetype>(std::size(buf))) return false;
+  for (qsizetype i = 0; i < woord.size(); ++i) buf[i] = static_cast<unsigned char>(woord[i]);
+  return lees(QStringView(buf, woord.size()));
+}
 }  // namespace
 
-bool kabeldef_getal(const QString& tekst, double& waarde) { return lees_bestandsgetal(tekst, waarde); }
+bool kabeldef_getal(QByteArrayView tekst, double& waarde) {
+  return als_tekst(tekst, [&](QStringView t) { return lees_bestandsgetal(t, waarde); });
+}
 
-bool kabeldef_geheel(const QString& tekst, int& waarde) {
+bool kabeldef_geheel(QByteArrayView tekst, int& waarde) {
   qint64 v = 0;
-  if (!lees_bestandsgeheel(tekst, v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+  if (!als_tekst(tekst, [&](QStringView t) { return lees_bestandsgeheel(t, v); }) ||
+      v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
     return false;
   waarde = static_cast<int>(v);
   return true;
@@ -65,28 +79,28 @@ bool KabeldefLezer::open(const QString& naam) {
   sluit();
   TekstBestand f;
   if (!open_tekstbestand_lezen(f, naam, true, kabeldef_aanroep_openen)) return false;
-  std::vector<QString> regels;
-  regels.reserve(4200);
-  while (!f.eof()) regels.push_back(f.lees_regel());
-  f.sluit();
-  open_regels(naam, std::move(regels));
+  naam_ = naam;
+  inhoud_ = f.neem_inhoud();
+  open_ = true;
   return true;
 }
 
 void KabeldefLezer::open_regels(const QString& naam, std::vector<QString> regels) {
   sluit();
   naam_ = naam;
-  regels_ = std::move(regels);
-  for (int i = 0; i < static_cast<int>(regels_.size()); ++i)
-    if (is_eindregel(regels_[i])) eindregels_.push_back(i);
+  for (const QString& r : regels) {
+    inhoud_ += codeer_ansi(r);
+    inhoud_ += '\n';
+  }
   open_ = true;
 }
 
 void KabeldefLezer::sluit() {
-  regels_.clear();
-  eindregels_.clear();
+  inhoud_ = QByteArray();
+  byte_pos_ = 0;
   pos_ = 0;
   sectie_begin_ = 0;
+  sectie_begin_byte_ = 0;
   fouten_bij_sectie_begin_ = 0;
   open_ = false;
   aantal_fouten_ = 0;
@@ -94,45 +108,60 @@ void KabeldefLezer::sluit() {
   einde_gemeld_ = false;
 }
 
-const QString* KabeldefLezer::volgende_regel() {
+// Line ends as in the program's text files: CR LF, CR or LF.
+QByteArrayView KabeldefLezer::regel_op(qsizetype van, qsizetype& volgende) const {
+  const char* d = inhoud_.constData();
+  const qsizetype n = inhoud_.size();
+  const qsizetype e = zoek_regeleinde(inhoud_, van);
+  volgende = e;
+  if (volgende < n && d[volgende] == '\r') ++volgende;
+  if (volgende < n && d[volgende] == '\n') ++volgende;
+  return QByteArrayView(d + van, e - van);
+}
+
+bool KabeldefLezer::volgende_regel(QByteArrayView& regel) {
   if (eof()) {
     if (!einde_gemeld_ && open_) {
       einde_gemeld_ = true;
-      noteer_fout(QStringLiteral("end of file"), pos_ + 1, QString());
+      noteer_fout(QStringLiteral("end of file"), pos_ + 1, {});
     }
     ++pos_;
-    return nullptr;
+    regel = {};
+    return false;
   }
-  return &regels_[pos_++];
+  regel = regel_op(byte_pos_, byte_pos_);
+  ++pos_;
+  return true;
 }
 
 void KabeldefLezer::sla_regel_over() {
-  volgende_regel();
+  QByteArrayView r;
+  volgende_regel(r);
 }
 
-bool KabeldefLezer::waarde_deel(QString& waarde, bool& voorbij_einde) {
-  const QString* r = volgende_regel();
-  voorbij_einde = r == nullptr;
+bool KabeldefLezer::waarde_deel(QByteArrayView& waarde, bool& voorbij_einde) {
+  QByteArrayView r;
+  voorbij_einde = !volgende_regel(r);
   if (voorbij_einde) {
-    waarde.clear();
+    waarde = {};
     return true;
   }
-  if (r->size() < kabeldef_labelbreedte) {
-    noteer_fout(QStringLiteral("label column shorter than 80 characters"), pos_, *r);
+  if (r.size() < kabeldef_labelbreedte) {
+    noteer_fout(QStringLiteral("label column shorter than 80 characters"), pos_, r);
     return false;
   }
-  waarde = r->mid(kabeldef_labelbreedte);
+  waarde = r.sliced(kabeldef_labelbreedte);
   return true;
 }
 
 void KabeldefLezer::lees(QString& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
-  if (waarde_deel(w, einde)) doel = w;
+  if (waarde_deel(w, einde)) doel = decodeer_ansi(w);
 }
 
 void KabeldefLezer::lees(double& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   if (!waarde_deel(w, einde)) return;
   if (einde) {
@@ -147,7 +176,7 @@ void KabeldefLezer::lees(double& doel) {
 }
 
 void KabeldefLezer::lees(int& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   if (!waarde_deel(w, einde)) return;
   if (einde) {
@@ -166,42 +195,42 @@ void KabeldefLezer::lees_bereik(int& doel, int laagste, int hoogste) {
   const int fouten = aantal_fouten_;
   lees(doel);
   if (aantal_fouten_ == fouten && (doel < laagste || doel > hoogste)) {
-    noteer_fout(QStringLiteral("outside %1..%2").arg(laagste).arg(hoogste), pos_, QString::number(doel));
+    noteer_fout(QStringLiteral("outside %1..%2").arg(laagste).arg(hoogste), pos_, QByteArray::number(doel));
     doel = was;
   }
 }
 
 void KabeldefLezer::lees(bool& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   if (!waarde_deel(w, einde)) return;
-  const QChar c = w.isEmpty() ? QChar() : w[0];
-  doel = c == QLatin1Char('J') || c == QLatin1Char('j') || c == QLatin1Char('Y') || c == QLatin1Char('y');
+  const char c = w.isEmpty() ? '\0' : w[0];
+  doel = c == 'J' || c == 'j' || c == 'Y' || c == 'y';
 }
 
 void KabeldefLezer::lees_alleen_j(bool& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   if (!waarde_deel(w, einde)) return;
-  doel = !w.isEmpty() && (w[0] == QLatin1Char('J') || w[0] == QLatin1Char('j'));
+  doel = !w.isEmpty() && (w[0] == 'J' || w[0] == 'j');
 }
 
 void KabeldefLezer::sla_waarde_over() {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   waarde_deel(w, einde);
 }
 
 int KabeldefLezer::lees_lijst(KabeldefLijst& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   if (!waarde_deel(w, einde) || einde) return 0;
   int n = 0;
   qsizetype p = 0;
   while (n < kabeldef_lijst_max) {
-    while (p < w.size() && w[p].unicode() <= 32) ++p;
+    while (p < w.size() && static_cast<unsigned char>(w[p]) <= 32) ++p;
     if (p >= w.size()) break;
-    const QString woord = eerste_woord(w, p);
+    const QByteArrayView woord = eerste_woord(w, p);
     p += woord.size();
     double d = 0.0;
     if (!kabeldef_getal(woord, d)) {
@@ -214,16 +243,16 @@ int KabeldefLezer::lees_lijst(KabeldefLijst& doel) {
 }
 
 void KabeldefLezer::lees_rij(KabeldefLijst& doel) {
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   if (!waarde_deel(w, einde) || einde) return;
   int n = 0;
   while (true) {
     qsizetype p = 0;
     while (n < kabeldef_lijst_max) {
-      while (p < w.size() && w[p].unicode() <= 32) ++p;
+      while (p < w.size() && static_cast<unsigned char>(w[p]) <= 32) ++p;
       if (p >= w.size()) break;
-      const QString woord = eerste_woord(w, p);
+      const QByteArrayView woord = eerste_woord(w, p);
       p += woord.size();
       double d = 0.0;
       if (!kabeldef_getal(woord, d)) {
@@ -235,8 +264,12 @@ void KabeldefLezer::lees_rij(KabeldefLijst& doel) {
     if (n >= kabeldef_lijst_max) return;
     // The row runs on over the next line only when that line holds nothing but numbers; a labelled
     // line belongs to the next value and is left for it.
-    if (eof() || !is_getallenregel(regels_[pos_])) break;
-    w = regels_[pos_];
+    if (eof()) break;
+    qsizetype volgende = 0;
+    const QByteArrayView regel = regel_op(byte_pos_, volgende);
+    if (!is_getallenregel(regel)) break;
+    w = regel;
+    byte_pos_ = volgende;
     ++pos_;
   }
   noteer_fout(QStringLiteral("fewer than 31 numbers in a row"), pos_, w);
@@ -244,32 +277,39 @@ void KabeldefLezer::lees_rij(KabeldefLijst& doel) {
 
 void KabeldefLezer::begin_sectie(int) {
   sectie_begin_ = pos_;
+  sectie_begin_byte_ = byte_pos_;
   fouten_bij_sectie_begin_ = aantal_fouten_;
 }
 
 bool KabeldefLezer::check_einde_sectie(int sectie) {
   sla_regel_over();
-  QString w;
+  QByteArrayView w;
   bool einde = false;
   const bool gelezen = waarde_deel(w, einde);
   if (gelezen && !einde && w == eindwaarde) return true;
-  presenter().eenvoudige_melding(sectie_einde_tekst(sectie) + w + QStringLiteral(")"));
+  presenter().eenvoudige_melding(sectie_einde_tekst(sectie) + decodeer_ansi(w) + QStringLiteral(")"));
   aantal_fouten_ = fouten_bij_sectie_begin_;
   if (aantal_fouten_ == 0) eerste_fout_.clear();
   // Pick up again after the first end line of this section.
-  for (int e : eindregels_) {
-    if (e >= sectie_begin_) {
-      pos_ = e + 1;
-      break;
+  if (sectie_begin_byte_ < inhoud_.size()) {
+    qsizetype p = sectie_begin_byte_;
+    for (int regel = sectie_begin_; p < inhoud_.size(); ++regel) {
+      qsizetype volgende = 0;
+      if (is_eindregel(regel_op(p, volgende))) {
+        pos_ = regel + 1;
+        byte_pos_ = volgende;
+        break;
+      }
+      p = volgende;
     }
   }
   return false;
 }
 
-void KabeldefLezer::noteer_fout(const QString& soort, int regel, const QString& inhoud) {
+void KabeldefLezer::noteer_fout(const QString& soort, int regel, QByteArrayView inhoud) {
   if (aantal_fouten_++ == 0)
     eerste_fout_ = QStringLiteral("%1: %2").arg(regel).arg(soort) +
-                   (inhoud.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(inhoud.left(100)));
+                   (inhoud.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(decodeer_ansi(inhoud.first(qMin<qsizetype>(inhoud.size(), 100)))));
 }
 
 void KabeldefLezer::meld_fouten() {

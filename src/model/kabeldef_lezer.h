@@ -8,6 +8,8 @@
 // together in one message when the file has been read. A section whose end line is not where it should
 // be is reported once and reading picks up again after its end line, so the later sections still read
 // right.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 #include <vector>
@@ -29,7 +31,7 @@ class KabeldefLezer {
   bool is_open() const { return open_; }
   const QString& naam() const { return naam_; }
   int regelnummer() const { return pos_; }  // lines read so far
-  bool eof() const { return pos_ >= static_cast<int>(regels_.size()); }
+  bool eof() const { return byte_pos_ >= inhoud_.size(); }
 
   // A text line (title, separator), not used.
   void sla_regel_over();
@@ -65,17 +67,23 @@ class KabeldefLezer {
   void meld_fouten();
 
  private:
-  const QString* volgende_regel();
-  // The value part of the next value line; null (and a fault counted) when the line ends within the
+  // The file stays as its bytes (one byte is one character of the code page); a value is decoded
+  // only when it is a text.
+  // The line at byte `van`; `volgende` the byte after its line end.
+  QByteArrayView regel_op(qsizetype van, qsizetype& volgende) const;
+  // The next line; false past the end of the file.
+  bool volgende_regel(QByteArrayView& regel);
+  // The value part of the next value line; false (and a fault counted) when the line ends within the
   // label column. Past the end of the file: empty, and the end is noted.
-  bool waarde_deel(QString& waarde, bool& voorbij_einde);
-  void noteer_fout(const QString& soort, int regel, const QString& inhoud);
+  bool waarde_deel(QByteArrayView& waarde, bool& voorbij_einde);
+  void noteer_fout(const QString& soort, int regel, QByteArrayView inhoud);
 
   QString naam_;
-  std::vector<QString> regels_;
-  std::vector<int> eindregels_;  // indexes of the lines whose value is "blank"
+  QByteArray inhoud_;
+  qsizetype byte_pos_ = 0;  // start of line pos_
   int pos_ = 0;
   int sectie_begin_ = 0;
+  qsizetype sectie_begin_byte_ = 0;
   int fouten_bij_sectie_begin_ = 0;
   bool open_ = false;
   int aantal_fouten_ = 0;
@@ -85,5 +93,5 @@ class KabeldefLezer {
 
 // Conversions of the defaults file: a number with a point as decimal separator, optionally signed and
 // with an exponent; an integer in the signed 32-bit range. False when the text is not one.
-bool kabeldef_getal(const QString& tekst, double& waarde);
-bool kabeldef_geheel(const QString& tekst, int& waarde);
+bool kabeldef_getal(QByteArrayView tekst, double& waarde);
+bool kabeldef_geheel(QByteArrayView tekst, int& waarde);

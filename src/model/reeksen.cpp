@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "common/tekstbestand.h"
 #include "referentie_hulp.h"
@@ -35,8 +36,8 @@ struct Bestandsstand {
 
 struct GelezenReeks {
   Bestandsstand stand;
-  range_reeks reeks{};
-  int gelezen = 0;  // values read: entries 1..gelezen; those after it are left as they were
+  std::vector<double> reeks;  // entries 0..gelezen: the values read; those after it are left as they were
+  int gelezen = 0;
   int aantal = 0;
 };
 
@@ -89,7 +90,8 @@ bool laad_range(const QString& bestand, int aanroep_nr, range_reeks& reeks, int&
   } while (!lezer.einde_regel() && i < max_range);
   aantal = reeks[i] < 0.0001 ? i - 1 : i;
   reeks[0] = 0;
-  if (bekend && lang_ongewijzigd(stand)) gelezen_reeksen().insert(pad, GelezenReeks{stand, reeks, i, aantal});
+  if (bekend && lang_ongewijzigd(stand))
+    gelezen_reeksen().insert(pad, GelezenReeks{stand, std::vector<double>(reeks.begin(), reeks.begin() + i + 1), i, aantal});
   return true;
 }
 

@@ -127,6 +127,34 @@ TEST(RegelLijst, TheByteOrderMarkDecidesTheEncoding) {
   }
 }
 
+// The line list and the line reader split a file the same way: CR LF, CR and LF each end one line,
+// and a line end at the very end adds no empty line.
+TEST(RegelLijst, LineEndsAreCrLfCrOrLfAndTheLineReaderSplitsTheSame) {
+  QTemporaryDir d;
+  const std::pair<QByteArray, QStringList> gevallen[] = {
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"\n", {""}},
+      {"a\n\n", {"a", ""}},
+      {"\x80\x9F\xA0\xFF\r\n", {QStringLiteral("\u20AC\u0178\u00A0\u00FF")}},
+  };
+  for (const auto& [bytes, verwacht] : gevallen) {
+    const QString pad = schrijf(d, "r.txt", bytes);
+    QStringList lijst;
+    int cursor = 0;
+    ASSERT_TRUE(laad_bestand_in_lijst(lijst, pad, cursor)) << bytes.toStdString();
+    EXPECT_EQ(lijst, verwacht) << bytes.toStdString();
+    TekstBestand f;
+    ASSERT_TRUE(f.open_lezen(pad));
+    QStringList regels;
+    while (!f.eof()) regels << f.lees_regel();
+    EXPECT_EQ(regels, verwacht) << bytes.toStdString();
+  }
+}
+
 TEST(KopieerBestand, NeverOverwritesWithoutReplaceAndNeverReportsAFailedCopyAsDone) {
   QTemporaryDir d;
   const QString bron = schrijf(d, "bron.txt", "nieuw");

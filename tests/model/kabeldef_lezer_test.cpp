@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "scripted_presenter.h"
 
@@ -163,5 +165,38 @@ TEST(KabeldefLezer, EndLineWithATrailingBlankFailsTheCheck) {
   EXPECT_FALSE(f.check_einde_sectie(3));
   ASSERT_EQ(test_presenter().eenvoudig.size(), 1u);
   EXPECT_EQ(test_presenter().eenvoudig[0], QStringLiteral("error in def file, end of cables (blank )"));
+}
+// Read from a file: each line end kind, a text in the code page, and a section end found again
+// after a missing value.
+TEST(KabeldefLezer, FileWithMixedLineEndsReadsLikeItsLines) {
+  QTemporaryDir d;
+  const QString pad = d.filePath(QStringLiteral("kabel.def"));
+  const QByteArray label(kabeldef_labelbreedte, '.');
+  {
+    QFile f(pad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("title\r\n" + label + "Gr\xF6\xDF" "e \x80 \r" + label + "2.5\n" + "---- end\r\n" + label +
+            "blank\r\n" + "---- next\r\n" + label + "7");
+  }
+  KabeldefLezer f;
+  ASSERT_TRUE(f.open(pad));
+  f.sla_regel_over();
+  f.begin_sectie(1);
+  QString t;
+  double a = 0;
+  int b = 0;
+  f.lees(t);
+  f.lees(a);
+  f.lees(b);  // the end line's text stands where this value should be
+  EXPECT_EQ(t, QStringLiteral("Größe € "));
+  EXPECT_DOUBLE_EQ(a, 2.5);
+  EXPECT_FALSE(f.check_einde_sectie(1));
+  EXPECT_EQ(test_presenter().eenvoudig.size(), 1u);
+  f.sla_regel_over();
+  int volgende = 0;
+  f.lees(volgende);
+  EXPECT_EQ(volgende, 7);
+  EXPECT_TRUE(f.eof());
+  EXPECT_EQ(f.regelnummer(), 7);
 }
 }  // namespace
