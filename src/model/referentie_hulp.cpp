@@ -2,7 +2,9 @@
 
 #include "model/initialisatie.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -41,17 +43,54 @@ int lees_geheel(const QString& tekst, bool* ok) {
   return static_cast<int>(waarde);
 }
 
+namespace {
+// -ddd.ddd[e[+-]ddd], at least one mantissa digit: a form the standard conversion accepts, and one
+// from_chars reads to the same correctly rounded value.
+bool is_gewoon_getal(const char* d, qsizetype n) {
+  qsizetype i = 0;
+  if (i < n && d[i] == '-') ++i;
+  qsizetype cijfers = 0;
+  while (i < n && d[i] >= '0' && d[i] <= '9') ++i, ++cijfers;
+  if (i < n && d[i] == '.') {
+    ++i;
+    while (i < n && d[i] >= '0' && d[i] <= '9') ++i, ++cijfers;
+  }
+  if (cijfers == 0) return false;
+  if (i < n && (d[i] == 'e' || d[i] == 'E')) {
+    ++i;
+    if (i < n && (d[i] == '+' || d[i] == '-')) ++i;
+    const qsizetype begin = i;
+    while (i < n && d[i] >= '0' && d[i] <= '9') ++i;
+    if (i == begin) return false;
+  }
+  return i == n;
+}
+}  // namespace
+
 bool lees_reeel(const QString& tekst, double& waarde) {
   waarde = 0;
   qsizetype i = 0;
   while (i < tekst.size() && tekst[i] == QLatin1Char(' ')) ++i;
-  const QString kern = tekst.mid(i);
+  const QStringView kern = QStringView(tekst).mid(i);
   if (kern.isEmpty()) return false;
-  for (const QChar c : kern) {
-    const char16_t u = c.unicode();
+  char buf[64];
+  const bool past = kern.size() <= static_cast<qsizetype>(sizeof buf);
+  for (qsizetype k = 0; k < kern.size(); ++k) {
+    const char16_t u = kern[k].unicode();
     const bool toegestaan =
         (u >= u'0' && u <= u'9') || u == u'.' || u == u'-' || u == u'+' || u == u'e' || u == u'E';
     if (!toegestaan) return false;
+    if (past) buf[k] = static_cast<char>(u);
+  }
+  // The common forms without the general parser (the data files hold thousands of them); anything
+  // else, and a value out of range, goes the standard way.
+  if (past && is_gewoon_getal(buf, kern.size())) {
+    double w = 0;
+    const auto [p, ec] = std::from_chars(buf, buf + kern.size(), w);
+    if (ec == std::errc() && p == buf + kern.size() && std::isfinite(w)) {
+      waarde = w;
+      return true;
+    }
   }
   bool ok = false;
   const double w = kern.toDouble(&ok);
