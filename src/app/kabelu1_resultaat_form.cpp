@@ -71,8 +71,8 @@ void Tkabelu1_form::bouw_resultaat() {
   AI_berekeningisbezig = label(k, "AI_berekeningisbezig", 124, 14, 18, 18);
   AI_berekeningisbezig->setText(QStringLiteral("⟳"));
   AI_berekeningisbezig->hide();
+  // Hidden until there is something to undo: its arrow is made when it first shows (see eventFilter).
   IMG_undo = plaatje(k, "IMG_undo", 128, 12, 24, 24);
-  IMG_undo->setPixmap(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(schaal(24)));
   IMG_undo->hide();
   B_print = knop(k, "B_print", QString(), 160, 0, 96, 22);
   B_show_graphic = knop(k, "B_show_graphic", QString(), 260, 0, 130, 22);
