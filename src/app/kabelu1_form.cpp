@@ -579,7 +579,7 @@ bool Tkabelu1_form::eventFilter(QObject* object, QEvent* event) {
   switch (event->type()) {
     case QEvent::Show:
       if (w == IMG_undo && IMG_undo->pixmap().isNull())
-        IMG_undo->setPixmap(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(schaal(24)));
+        IMG_undo->setPixmap(stijlplaatje(this, QStyle::SP_ArrowBack, schaal(24)));
       break;
     case QEvent::Enter:
       muis_binnen(w);

@@ -67,7 +67,7 @@ void Tkabelu1_form::bouw_resultaat() {
   P_knoppen = maak<QWidget>(g, "P_knoppen", 516, 12, 696, 104);
   QWidget* k = P_knoppen;
   B_calculate = knop(k, "B_calculate", QString(), 0, 0, 120, 48);
-  B_calculate->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(B_calculate);
   AI_berekeningisbezig = label(k, "AI_berekeningisbezig", 124, 14, 18, 18);
   AI_berekeningisbezig->setText(QStringLiteral("⟳"));
   AI_berekeningisbezig->hide();
@@ -86,8 +86,8 @@ void Tkabelu1_form::bouw_resultaat() {
   B_ageing->setEnabled(false);
   IMG_save = plaatje(k, "IMG_save", 612, 0, 24, 24);
   IMG_notitie = plaatje(k, "IMG_notitie", 640, 0, 24, 24);
-  IMG_save->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(schaal(24)));
-  IMG_notitie->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(schaal(24)));
+  IMG_save->setPixmap(stijlplaatje(this, QStyle::SP_DialogSaveButton, schaal(24)));
+  IMG_notitie->setPixmap(stijlplaatje(this, QStyle::SP_FileDialogDetailedView, schaal(24)));
   L_zoom = label(k, "L_zoom", 612, 30, 40);
   L_zoom->setText(QStringLiteral("100%"));
   B_zoom115 = knop(k, "B_zoom115", QStringLiteral("+"), 648, 26, 22, 22);
