@@ -53,15 +53,23 @@ class Controlzoeker {
  private:
   void tel_namen() {
     geteld_ = true;
-    for (QObject* c : form_->findChildren<QObject*>()) {
+    enig_.reserve(512);
+    tel_onder(form_);
+  }
+
+  // Depth first, as findChildren goes, without making the list of all controls first.
+  void tel_onder(const QObject* ouder) {
+    for (QObject* c : ouder->children()) {
       const QString n = c->objectName();
-      if (n.isEmpty() || dubbel_.contains(n)) continue;
-      if (enig_.contains(n)) {
-        enig_.remove(n);
-        dubbel_.insert(n);
-      } else {
-        enig_.insert(n, c);
+      if (!n.isEmpty() && !dubbel_.contains(n)) {
+        if (const auto i = enig_.find(n); i != enig_.end()) {
+          enig_.erase(i);
+          dubbel_.insert(n);
+        } else {
+          enig_.insert(n, c);
+        }
       }
+      tel_onder(c);
     }
   }
 
