@@ -3,9 +3,12 @@
 // F1 tip answered) in a private folder. The offscreen screen is a 1920 x 1080 one at 96 dpi, so that no
 // screen question comes. AMPORA_STOP_NA_START makes the program end once its main window is shown.
 //
-// Measured in the same run: a minimal Qt Widgets program that shows one window, started the same way.
-// Targets: median under 300 ms, under 2x the minimal program (counter "verhouding"), peak resident
+// Measured in the same run: a minimal Qt Widgets program that shows one window of 400 x 200, started the
+// same way. Targets: median under 300 ms, under 2x the minimal program (counter "verhouding"), peak resident
 // memory under 100 MB (counter "rss_MB"). The CPU time of both ("cpu_ms", "minimaal_cpu_ms") is given beside.
+// Given beside as well: the minimal program with its window over the screen's free area, as the main
+// window is ("minimaal_schermvenster_ms", "verhouding_schermvenster"): a window that size costs the same
+// minimal program a good part of its start on a machine where fresh memory is dear.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -94,13 +97,14 @@ Omgeving& omgeving() {
 
 // Starts the program, waits until it has ended (at most 30 s) and gives its time and peak memory;
 // ms < 0 when it could not be started, did not end in time or ended with an error.
-Uitkomst start_en_wacht(const QString& programma) {
+Uitkomst start_en_wacht(const QString& programma, const char* argument = nullptr) {
   Omgeving& o = omgeving();
   std::vector<char*> env;
   for (QByteArray& r : o.omgeving) env.push_back(r.data());
   env.push_back(nullptr);
   QByteArray pad = programma.toLocal8Bit();
-  char* argv[] = {pad.data(), nullptr};
+  QByteArray arg(argument ? argument : "");
+  char* argv[] = {pad.data(), argument ? arg.data() : nullptr, nullptr};
 
   Uitkomst u;
   const auto begin = std::chrono::steady_clock::now();
@@ -135,27 +139,31 @@ double mediaan(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Each iteration starts the minimal program and then the program; the time reported is the program's.
+// Each iteration starts the two minimal programs and then the program; the time reported is the program's.
 void BM_programma_starten_als_proces(benchmark::State& state) {
   const QString ampora = programmamap() + QStringLiteral("/ampora");
   const QString minimaal = programmamap() + QStringLiteral("/minimaal_qt");
   // Once each first, so that both find their libraries in the page cache.
-  if (start_en_wacht(minimaal).ms < 0 || start_en_wacht(ampora).ms < 0) {
+  constexpr const char* schermvenster = "--schermvenster";
+  if (start_en_wacht(minimaal).ms < 0 || start_en_wacht(minimaal, schermvenster).ms < 0 ||
+      start_en_wacht(ampora).ms < 0) {
     state.SkipWithError("a program did not start and end by itself");
     return;
   }
-  std::vector<double> tijden, referentie, rss, cpu, cpu_referentie;
+  std::vector<double> tijden, referentie, referentie_groot, rss, cpu, cpu_referentie;
   double rss_minimaal = 0;
   for (auto _ : state) {
     const Uitkomst m = start_en_wacht(minimaal);
+    const Uitkomst g = start_en_wacht(minimaal, schermvenster);
     const Uitkomst a = start_en_wacht(ampora);
-    if (m.ms < 0 || a.ms < 0) {
+    if (m.ms < 0 || g.ms < 0 || a.ms < 0) {
       state.SkipWithError("a program did not start and end by itself");
       return;
     }
     state.SetIterationTime(a.ms / 1000.0);
     tijden.push_back(a.ms);
     referentie.push_back(m.ms);
+    referentie_groot.push_back(g.ms);
     rss.push_back(a.rss_mb);
     cpu.push_back(a.cpu_ms);
     cpu_referentie.push_back(m.cpu_ms);
@@ -165,6 +173,9 @@ void BM_programma_starten_als_proces(benchmark::State& state) {
   state.counters["mediaan_ms"] = t;
   state.counters["minimaal_ms"] = r;
   state.counters["verhouding"] = r > 0 ? t / r : 0;
+  const double g = mediaan(referentie_groot);
+  state.counters["minimaal_schermvenster_ms"] = g;
+  state.counters["verhouding_schermvenster"] = g > 0 ? t / g : 0;
   state.counters["rss_MB"] = *std::max_element(rss.begin(), rss.end());
   state.counters["minimaal_rss_MB"] = rss_minimaal;
   state.counters["cpu_ms"] = mediaan(cpu);

@@ -126,7 +126,12 @@ void Tkabelmnu_form::maak_werkgebied() {
 
   IMG_kabelmnu_kleurverloop_lichtgrijs = maak<QLabel>(w, "IMG_kabelmnu_kleurverloop_lichtgrijs");
   plaats(IMG_kabelmnu_kleurverloop_lichtgrijs, 0, 0, 5000, 10);
-  IMG_kabelmnu_kleurverloop_lichtgrijs->setPixmap(teken_kleurverloop(schaal(5000), schaal(10)));
+  {
+    QPalette p = IMG_kabelmnu_kleurverloop_lichtgrijs->palette();
+    p.setBrush(QPalette::Window, kleurverloop(schaal(10)));
+    IMG_kabelmnu_kleurverloop_lichtgrijs->setPalette(p);
+    IMG_kabelmnu_kleurverloop_lichtgrijs->setAutoFillBackground(true);
+  }
 
   L_kabelberekening1 = titel(w, "L_kabelberekening1", 470, 232, 35, true);
   L_kabelberekening2 = titel(w, "L_kabelberekening2", 607, 223, 29, true);

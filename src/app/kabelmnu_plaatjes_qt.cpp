@@ -88,14 +88,11 @@ QIcon teken_glyph(Glyph g, int px) {
   return QIcon(beeld);
 }
 
-QPixmap teken_kleurverloop(int breedte, int hoogte) {
-  QPixmap beeld(std::max(1, breedte), std::max(1, hoogte));
-  QPainter p(&beeld);
+QBrush kleurverloop(int hoogte) {
   QLinearGradient verloop(0, 0, 0, hoogte);
   verloop.setColorAt(0, QColor(0xC8, 0xC8, 0xC8));
   verloop.setColorAt(1, Qt::white);
-  p.fillRect(beeld.rect(), verloop);
-  return beeld;
+  return QBrush(verloop);
 }
 
 QPixmap teken_gereedschap(Gereedschap g, int breedte, int hoogte) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainterPath>
 #include <QRegion>
+#include <QStyle>
 #include <QTimer>
 
 #include "app/kabelu1_invoer.h"
@@ -576,6 +577,10 @@ bool Tkabelu1_form::eventFilter(QObject* object, QEvent* event) {
   if (!w) return false;
   if (sleep_paneel(w, event)) return true;
   switch (event->type()) {
+    case QEvent::Show:
+      if (w == IMG_undo && IMG_undo->pixmap().isNull())
+        IMG_undo->setPixmap(stijlplaatje(this, QStyle::SP_ArrowBack, schaal(24)));
+      break;
     case QEvent::Enter:
       muis_binnen(w);
       break;

@@ -88,8 +88,12 @@ inline QLineEdit* resultaatveld(QWidget* ouder, const char* naam, int links, int
 inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int boven, int breedte,
                              bool bewerkbaar, int hoogte = 22) {
   auto* c = maak<QComboBox>(ouder, naam, links, boven, breedte, hoogte);
-  c->setEditable(bewerkbaar);
-  if (bewerkbaar) c->setInsertPolicy(QComboBox::NoInsert);
+  if (bewerkbaar) {
+    // Its own line edit makes the list editable just as setEditable does, but leaves building the drop-down
+    // list until it is first opened: a form has dozens of these lists and the start-up waits for them.
+    c->setLineEdit(new QLineEdit(c));
+    c->setInsertPolicy(QComboBox::NoInsert);
+  }
   zet_invoerkleuren(c);
   return c;
 }

@@ -71,8 +71,8 @@ void Tkabelu1_form::bouw_resultaat() {
   AI_berekeningisbezig = label(k, "AI_berekeningisbezig", 124, 14, 18, 18);
   AI_berekeningisbezig->setText(QStringLiteral("⟳"));
   AI_berekeningisbezig->hide();
+  // Hidden until there is something to undo: its arrow is made when it first shows (see eventFilter).
   IMG_undo = plaatje(k, "IMG_undo", 128, 12, 24, 24);
-  IMG_undo->setPixmap(style()->standardIcon(QStyle::SP_ArrowBack).pixmap(schaal(24)));
   IMG_undo->hide();
   B_print = knop(k, "B_print", QString(), 160, 0, 96, 22);
   B_show_graphic = knop(k, "B_show_graphic", QString(), 260, 0, 130, 22);
@@ -86,8 +86,8 @@ void Tkabelu1_form::bouw_resultaat() {
   B_ageing->setEnabled(false);
   IMG_save = plaatje(k, "IMG_save", 612, 0, 24, 24);
   IMG_notitie = plaatje(k, "IMG_notitie", 640, 0, 24, 24);
-  IMG_save->setPixmap(style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(schaal(24)));
-  IMG_notitie->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(schaal(24)));
+  IMG_save->setPixmap(stijlplaatje(this, QStyle::SP_DialogSaveButton, schaal(24)));
+  IMG_notitie->setPixmap(stijlplaatje(this, QStyle::SP_FileDialogDetailedView, schaal(24)));
   L_zoom = label(k, "L_zoom", 612, 30, 40);
   L_zoom->setText(QStringLiteral("100%"));
   B_zoom115 = knop(k, "B_zoom115", QStringLiteral("+"), 648, 26, 22, 22);

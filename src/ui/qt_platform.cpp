@@ -5,10 +5,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -20,6 +20,10 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "common/registercatalogus.h"
 
@@ -72,7 +76,9 @@ QString veilige_naam(const QString& naam) {
 }  // namespace
 
 QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  for (const auto& [naam, fd] : sloten_) ::close(fd);
+}
 
 void QtPlatform::programma_stoppen(int exitcode) {
   std::exit(exitcode);
@@ -225,11 +231,16 @@ bool QtPlatform::neem_instantieslot(const QString& naam) {
   if (map.isEmpty()) map = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (map.isEmpty()) map = QDir::tempPath();
   QDir().mkpath(map);
-  auto slot = std::make_unique<QLockFile>(map + QLatin1Char('/') + sleutel + QStringLiteral(".lock"));
-  // A lock is stale only when its process is gone, never by age.
-  slot->setStaleLockTime(0);
-  if (!slot->tryLock(0)) return false;
-  sloten_[sleutel] = std::move(slot);
+  // A lock on an open file: the system lets go of it when the process ends, however it ends, so a
+  // crashed run never keeps the next one out, and taking it writes nothing to disk.
+  const QByteArray pad = QFile::encodeName(map + QLatin1Char('/') + sleutel + QStringLiteral(".lock"));
+  const int fd = ::open(pad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  sloten_[sleutel] = fd;
   return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include "common/platform.h"
 
-class QLockFile;
 class QObject;
 
 // Operating-system services through Qt.
@@ -37,6 +36,6 @@ class QtPlatform : public PlatformDiensten {
   bool wachtcursor_ = false;
   QString instantiemap_;
   int http_tijdslimiet_ms_ = 30000;
-  std::map<QString, std::unique_ptr<QLockFile>> sloten_;
+  std::map<QString, int> sloten_;  // name → the open file that holds its lock
   QObject* hintfilter_ = nullptr;
 };

@@ -2,6 +2,8 @@
 // Fonts, colours and sizes of the designed windows in Qt terms.
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
+#include <QStyle>
 #include <QString>
 
 class QWidget;
@@ -21,3 +23,8 @@ void plaats(QWidget* w, int links, int boven, int breedte, int hoogte);
 
 // The help tag a control carries for the help system.
 void zet_helptag(QWidget* w, const QString& tag);
+
+// The style's standard picture at `px` pixels, as style()->standardIcon(soort).pixmap(px) gives it. Qt's icon
+// decodes every size it ships (16, 32 and 128 px) to hand out one; for the style's own pictures only the one
+// size that is used is read.
+QPixmap stijlplaatje(const QWidget* w, QStyle::StandardPixmap soort, int px);

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "common/instellingen.h"
 #include "texts/schermteksten.h"
@@ -52,15 +53,23 @@ class Controlzoeker {
  private:
   void tel_namen() {
     geteld_ = true;
-    for (QObject* c : form_->findChildren<QObject*>()) {
+    enig_.reserve(512);
+    tel_onder(form_);
+  }
+
+  // Depth first, as findChildren goes, without making the list of all controls first.
+  void tel_onder(const QObject* ouder) {
+    for (QObject* c : ouder->children()) {
       const QString n = c->objectName();
-      if (n.isEmpty() || dubbel_.contains(n)) continue;
-      if (enig_.contains(n)) {
-        enig_.remove(n);
-        dubbel_.insert(n);
-      } else {
-        enig_.insert(n, c);
+      if (!n.isEmpty() && !dubbel_.contains(n)) {
+        if (const auto i = enig_.find(n); i != enig_.end()) {
+          enig_.erase(i);
+          dubbel_.insert(n);
+        } else {
+          enig_.insert(n, c);
+        }
       }
+      tel_onder(c);
     }
   }
 
@@ -131,6 +140,8 @@ bool lijst_heeft_al(QObject* o, const QStringList& items) {
       if (l->item(i)->text() != items[i]) return false;
     return true;
   }
+  // A radio group filled again would make all its buttons anew.
+  if (auto* r = qobject_cast<RadioGroep*>(o)) return r->items() == items;
   return false;
 }
 
@@ -177,6 +188,8 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
     if (r.eigenschap == SchermEigenschap::index)
       if (QObject* o = zoek_voor_lijsten(r.control)) index_gegeven[o] = true;
 
+  // Only a radio group makes and removes controls when it is filled; otherwise the names found stay good.
+  bool controls_veranderd = false;
   for (QObject* o : volgorde) {
     if (!is_lijst(o)) continue;
     if (!toepassen) continue;
@@ -184,10 +197,13 @@ QStringList loop_rijen(QWidget* form, int taal, const QString& naam, bool toepas
     if (lijst_heeft_al(o, lijsten[o])) continue;
     const int oud = lijst_index(o);
     vul_lijst(o, lijsten[o]);
+    controls_veranderd = controls_veranderd || qobject_cast<RadioGroep*>(o);
     if (!index_gegeven.count(o)) zet_lijst_index(o, oud < lijst_aantal(o) ? oud : -1);
   }
 
-  Controlzoeker zoek(form);
+  std::optional<Controlzoeker> opnieuw;
+  if (controls_veranderd) opnieuw.emplace(form);
+  Controlzoeker& zoek = controls_veranderd ? *opnieuw : zoek_voor_lijsten;
   for (const SchermtekstRij& r : tabel.rijen) {
     QObject* o = zoek(r.control);
     const auto plaats = [&r] {

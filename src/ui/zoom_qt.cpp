@@ -1,5 +1,6 @@
 #include "ui/zoom_qt.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
@@ -29,11 +30,11 @@ std::vector<ZoomForm>& forms() {
   return f;
 }
 
-// The design is kept on the widget itself, so it goes when the widget goes.
+// The design is kept on the widget itself, so it goes when the widget goes: its geometry, and only for a
+// widget with a letter of its own, that letter's size (points, pixels). One or two properties per control,
+// since a form registers hundreds of them while the program starts.
 const char* const sleutel_geometrie = "ampora_zoom_geometrie";
-const char* const sleutel_eigen_letter = "ampora_zoom_eigen_letter";
-const char* const sleutel_punten = "ampora_zoom_punten";
-const char* const sleutel_pixels = "ampora_zoom_pixels";
+const char* const sleutel_letter = "ampora_zoom_letter";
 
 int rond(double x) {
   return static_cast<int>(std::nearbyint(x));
@@ -46,19 +47,23 @@ Ontwerp ontwerp_van(QWidget* w) {
   const QVariant g = w->property(sleutel_geometrie);
   if (g.isValid()) {
     o.geometrie = g.toRect();
-    o.eigen_letter = w->property(sleutel_eigen_letter).toBool();
-    o.punten = w->property(sleutel_punten).toDouble();
-    o.pixels = w->property(sleutel_pixels).toInt();
+    const QVariant l = w->property(sleutel_letter);
+    o.eigen_letter = l.isValid();
+    if (o.eigen_letter) {
+      const QPointF maat = l.toPointF();
+      o.punten = maat.x();
+      o.pixels = static_cast<int>(maat.y());
+    }
     return o;
   }
   o.geometrie = w->geometry();
   o.eigen_letter = w->testAttribute(Qt::WA_SetFont);
-  o.punten = w->font().pointSizeF();
-  o.pixels = w->font().pixelSize();
   w->setProperty(sleutel_geometrie, o.geometrie);
-  w->setProperty(sleutel_eigen_letter, o.eigen_letter);
-  w->setProperty(sleutel_punten, o.punten);
-  w->setProperty(sleutel_pixels, o.pixels);
+  if (o.eigen_letter) {
+    o.punten = w->font().pointSizeF();
+    o.pixels = w->font().pixelSize();
+    w->setProperty(sleutel_letter, QPointF(o.punten, o.pixels));
+  }
   return o;
 }
 

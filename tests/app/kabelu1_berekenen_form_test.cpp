@@ -42,6 +42,8 @@ TKabelu12_form& meer() {
 
 class Berekenen : public Kabelu1Test {
  protected:
+  // The further results window is shared by this suite's tests only: others start without one.
+  static void TearDownTestSuite() { delete kabelu12_form; }
   void SetUp() override {
     Kabelu1Test::SetUp();
     meer().hide();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "app/kabelmnu_form.h"
 #include "app/kabelu12_form.h"
@@ -32,6 +33,8 @@ class Programma : public AppTest {
     schrijf_taal_in_registry(1);
     zet_versie_in_registry();
     schrijf_registry_string(registersleutel, QStringLiteral("getoond_infoF1toets"), QStringLiteral("99"));
+    // Further results another test made stand aside too: this program makes its own when asked.
+    eerder12 = std::exchange(kabelu12_form, nullptr);
     start();
   }
   void start() {
@@ -59,6 +62,7 @@ class Programma : public AppTest {
   void TearDown() override {
     hoofd.reset();
     kabelu1_form = eerder;
+    kabelu12_form = eerder12;
     AppTest::TearDown();
   }
 
@@ -81,6 +85,7 @@ class Programma : public AppTest {
   std::unique_ptr<Tkabelmnu_form> hoofd;
   Tkabelu1_form* form = nullptr;  // the started program's calculation form
   Tkabelu1_form* eerder = nullptr;
+  TKabelu12_form* eerder12 = nullptr;
 };
 
 }  // namespace

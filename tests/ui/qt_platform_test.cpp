@@ -67,6 +67,15 @@ TEST(QtInstantie, OneHolderPerNameUntilItEnds) {
 
   eerste.reset();
   EXPECT_TRUE(tweede.neem_instantieslot(QStringLiteral("AMPORA®")));
+
+  // The lock file a run left behind (it ended without letting go) keeps no one out.
+  QtPlatform derde;
+  derde.zet_instantiemap(map.path());
+  QFile achtergelaten(map.filePath(QStringLiteral("ander_programma2.lock")));
+  ASSERT_TRUE(achtergelaten.open(QIODevice::WriteOnly));
+  achtergelaten.write("4711\nampora\n");
+  achtergelaten.close();
+  EXPECT_TRUE(derde.neem_instantieslot(QStringLiteral("ander programma2")));
 }
 
 TEST(QtCursor, BusyCursorIsOneLevelHowEverOftenItIsSet) {

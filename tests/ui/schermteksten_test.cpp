@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -94,6 +96,11 @@ TEST_F(SchermtekstenToepassen, SwitchingKeepsSelectionsNeverDoublesListsAndRunsN
   EXPECT_EQ(v.RG_soort->aantal(), 2);
   EXPECT_EQ(wissel.count(), 0);
   EXPECT_EQ(gekozen.count(), 0);
+  // The same language again leaves the group's buttons themselves in place (the start-up applies it twice).
+  const QPointer<QRadioButton> knop = v.RG_soort->knop(0);
+  pas_schermteksten_toe(&v, 1);
+  EXPECT_FALSE(knop.isNull());
+  EXPECT_EQ(v.RG_soort->itemIndex(), 1);
 }
 
 TEST_F(SchermtekstenToepassen, OtherLanguagesLeaveTheTextsAsTheyAre) {
