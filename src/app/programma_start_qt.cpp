@@ -1,11 +1,18 @@
 #include "app/programma_start.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdint>
 #include <cstdlib>
+#include <thread>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "app/about_form.h"
 #include "app/drietweefasenkortsl_form.h"
@@ -105,6 +112,32 @@ void plaats_op_scherm(Tkabelmnu_form& hoofd) {
   const double dpr = scherm->devicePixelRatio();
   check_schermgrootte(static_cast<int>(scherm->geometry().width() * dpr),
                       static_cast<int>(scherm->geometry().height() * dpr), scherm->logicalDotsPerInch() * dpr);
+}
+
+// The main window's first paint writes its whole backing store, an image the size of the screen: on a machine
+// where the first write to a fresh page is dear, that is most of the paint. The store is made at the size the
+// window will get, and its pages are populated on a helper thread while the start-up reads the defaults
+// (populating writes nothing into them).
+void bereid_venstergeheugen_voor(Tkabelmnu_form& hoofd) {
+  QScreen* scherm = QGuiApplication::primaryScreen();
+  if (!scherm) return;
+  (void)hoofd.winId();  // the native window, with its backing store
+  QBackingStore* store = hoofd.backingStore();
+  if (!store) return;
+  store->resize(scherm->availableGeometry().size());
+  auto* beeld = dynamic_cast<QImage*>(store->paintDevice());
+  if (!beeld || beeld->isNull()) return;
+  const auto begin = reinterpret_cast<std::uintptr_t>(beeld->constBits());
+  const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t van = begin / pagina * pagina;
+  const std::uintptr_t tot = begin + static_cast<std::uintptr_t>(beeld->sizeInBytes());
+#ifdef MADV_POPULATE_WRITE
+  // A kernel without it answers EINVAL and the paint faults the pages in as before.
+  std::thread([van, tot] { madvise(reinterpret_cast<void*>(van), tot - van, MADV_POPULATE_WRITE); }).detach();
+#else
+  (void)van;
+  (void)tot;
+#endif
 }
 
 // A project named on the command line is opened and calculated; one that cannot be read leaves the start-up
@@ -207,6 +240,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
     delete hoofd;
     return nullptr;
   }
+  bereid_venstergeheugen_voor(*hoofd);
   laad_defaults_en_motoren(2.0 / 3);
   wis_alle_historie();
   plaats_op_scherm(*hoofd);
