@@ -22,6 +22,7 @@
 #include <memory>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "model/rijtabel.h"
@@ -401,14 +402,14 @@ void tekstcellen(V& v, Doelen& d, tekstceltabel<N>& cellen) {
       v.lezer().sla_over(static_cast<int>(N));
       return;
     }
+    QString t;  // a cell without storage reads into this; an empty line leaves it empty
     for (std::size_t i = 0; i < N; ++i) {
       if (cellen.heeft_cel(i)) {
         v.tekst(cellen[i]);
-      } else {
-        QString t;
-        v.tekst(t);
-        cellen.zet(i, std::move(t));
+        continue;
       }
+      v.tekst(t);
+      if (!t.isEmpty()) cellen[i] = std::exchange(t, QString());
     }
   } else if constexpr (V::schrijven) {
     for (std::size_t i = 0; i < N; ++i) v.tekst(const_cast<QString&>(cellen.lees(i)));
