@@ -26,7 +26,7 @@ void Tkabelu1_form::bouw_belasting() {
 
   QWidget* p = P_basis_geg;
   L_power = label(p, "L_power", 8, 2, 200);
-  L_power->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(L_power);
   L_stroomIb1 = label(p, "L_stroomIb1", 8, 25, 108);
   E_nom_stroom = invoerveld(p, "E_nom_stroom", 118, 22, 66);
   B_tool = knop(p, "B_tool", QStringLiteral("..."), 192, 22, 24, 21);

@@ -19,7 +19,7 @@ using namespace kabelu1;
 void Tkabelu1_form::bouw_gids() {
   QWidget* g = P_gids;
   L_gids_omschr = label(g, "L_gids_omschr", 27, 32, 380);
-  L_gids_omschr->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(L_gids_omschr);
   IMG_close_gids = label(g, "IMG_close_gids", 412, 3, 13, 14);
   IMG_close_gids->setText(QStringLiteral("✕"));
   P_gids_voortgang_achtergrond = paneel(g, "P_gids_voortgang_achtergrond", 44, 57, 8, 438, 2991613);

@@ -28,7 +28,7 @@ using namespace kabelu1;
 void Tkabelu1_form::bouw_kabel() {
   QWidget* p = P_kabel_konstruktie;
   L_kabeltype = label(p, "L_kabeltype", 58, 7, 270);
-  L_kabeltype->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(L_kabeltype);
   B_type_kabel_wizard = knop(p, "B_type_kabel_wizard", QStringLiteral("w"), 26, 26, 24, 22);
   CbB_type_kabel = keuzelijst(p, "CbB_type_kabel", 56, 26, 274, false);
   IMG_is_favoriet_kabel = plaatje(p, "IMG_is_favoriet_kabel", 337, 14, 18, 18);
@@ -71,7 +71,7 @@ void Tkabelu1_form::bouw_kabel() {
   CbB_brand_en_rookklasse = keuzelijst(p, "CbB_brand_en_rookklasse", 154, 268, 110, true);
   L_brand_en_rookklasse2 = label(p, "L_brand_en_rookklasse2", 270, 271, 36);
   L_brand_en_rookklasse3 = label(p, "L_brand_en_rookklasse3", 310, 271, 60);
-  L_brand_en_rookklasse3->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(L_brand_en_rookklasse3);
   CB_flexibel = vinkje(p, "CB_flexibel", 8, 294, 372, 16);
   CB_isolatie_extra = vinkje(p, "CB_isolatie_extra", 8, 310, 372, 16);
   CB_is_fb = vinkje(p, "CB_is_fb", 8, 326, 372, 16);

@@ -34,7 +34,7 @@ using namespace kabelu1;
 void Tkabelu1_form::bouw_legging() {
   QWidget* p = P_kabel_ligging;
   L_legwijze = label(p, "L_legwijze", 60, 7, 300);
-  L_legwijze->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(L_legwijze);
   B_kabel_legwijze_wizard = knop(p, "B_kabel_legwijze_wizard", QStringLiteral("w"), 25, 29, 24, 22);
   L_ligging1 = label(p, "L_ligging1", 58, 33, 10);
   CbB_kabel_legwijze = keuzelijst(p, "CbB_kabel_legwijze", 70, 30, 270, false);

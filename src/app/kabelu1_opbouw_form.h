@@ -47,6 +47,14 @@ inline void zet_formopmaak(QWidget* form, int breedte, int hoogte) {
   zet_achtergrond(form, kleur_form);
 }
 
+// Bold caption: only the weight is the control's own, family and size still come from the form (and follow
+// the zoom with it). A style sheet would do the same at a style object per control.
+inline void zet_vet(QWidget* w) {
+  QFont vet;
+  vet.setBold(true);
+  w->setFont(vet);
+}
+
 // Background and text colour of a field.
 void zet_kleuren(QWidget* w, int achtergrond, int tekst);
 inline void zet_invoerkleuren(QWidget* w) {

@@ -14,7 +14,7 @@ using namespace kabelu1;
 void Tkabelu1_form::bouw_parameters() {
   QWidget* p = P_kabel_params;
   L_kabel_params = label(p, "L_kabel_params", 25, 2, 200);
-  L_kabel_params->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(L_kabel_params);
   L_kabel_lengte1 = label(p, "L_kabel_lengte1", 25, 23, 210);
   B_naar_max_afstand = knop(p, "B_naar_max_afstand", QStringLiteral("..."), 241, 19, 15, 15);
   B_naar_max_afstand->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 9px"));

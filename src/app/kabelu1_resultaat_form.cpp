@@ -67,7 +67,7 @@ void Tkabelu1_form::bouw_resultaat() {
   P_knoppen = maak<QWidget>(g, "P_knoppen", 516, 12, 696, 104);
   QWidget* k = P_knoppen;
   B_calculate = knop(k, "B_calculate", QString(), 0, 0, 120, 48);
-  B_calculate->setStyleSheet(QStringLiteral("font-weight: bold"));
+  zet_vet(B_calculate);
   AI_berekeningisbezig = label(k, "AI_berekeningisbezig", 124, 14, 18, 18);
   AI_berekeningisbezig->setText(QStringLiteral("⟳"));
   AI_berekeningisbezig->hide();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +133,9 @@ TEST_F(Programma, ZoomScalesTheCalculationFormFromItsDesignAndItsIndicatorFollow
   const QRect knop = f.B_calculate->geometry();
   const QRect veld = f.CbB_kabel_lengte->geometry();
   const QSize form = f.size();
+  // Bold captions grow with the text around them.
+  auto letter = [](QWidget* w) { return QFontInfo(w->font()).pixelSize(); };
+  const int vet = letter(f.L_power), gewoon = letter(f.L_stroomIb1);
   auto verwacht = [](const QRect& r, double x) {
     return QRect(qRound(r.x() * x), qRound(r.y() * x), qRound(r.width() * x), qRound(r.height() * x));
   };
@@ -142,6 +146,9 @@ TEST_F(Programma, ZoomScalesTheCalculationFormFromItsDesignAndItsIndicatorFollow
   EXPECT_EQ(f.CbB_kabel_lengte->geometry(), verwacht(veld, 1.15));
   EXPECT_EQ(f.size(), QSize(qRound(form.width() * 1.15), qRound(form.height() * 1.15)));
   EXPECT_EQ(f.L_zoom->text(), QStringLiteral("115%"));
+  EXPECT_GT(letter(f.L_stroomIb1), gewoon);
+  EXPECT_EQ(letter(f.L_power) - vet, letter(f.L_stroomIb1) - gewoon);
+  EXPECT_TRUE(f.L_power->font().bold());
 
   // A second step scales from the design, never from the enlarged form.
   test_presenter().antwoord(melding_knop2);
