@@ -6,11 +6,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <filesystem>
 
-#include "common/instellingen.h"
-#include "common/register.h"
-#include "model/initialisatie.h"
+#include "geladen_gegevens.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "projectfile/projectbestand.h"
@@ -64,64 +61,47 @@ Omgeving& omgeving() {
   return o;
 }
 
-void BM_opslaan(benchmark::State& state) {
-  Omgeving& o = omgeving();
-  const QString pad = o.map.filePath(QStringLiteral("vol"));
+// Saves the project held to file `naam` in the benchmark's folder, again and again.
+void meet_opslaan(benchmark::State& state, const QString& naam) {
+  const QString pad = omgeving().map.filePath(naam);
   for (auto _ : state)
     benchmark::DoNotOptimize(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+}
+
+// Saves the project held to file `naam` once, then opens it again and again.
+void meet_laden(benchmark::State& state, const QString& naam) {
+  Omgeving& o = omgeving();
+  do_opslaan_berekeningsbestand(o.map.filePath(naam), QStringLiteral(".amx"), true);
+  for (auto _ : state)
+    if (!do_laad_berekeningsbestand(o.map.path(), naam, -1)) state.SkipWithError("not loaded");
+}
+
+void BM_opslaan(benchmark::State& state) {
+  meet_opslaan(state, QStringLiteral("vol"));
 }
 BENCHMARK(BM_opslaan)->Unit(benchmark::kMillisecond);
 
 void BM_laden(benchmark::State& state) {
-  Omgeving& o = omgeving();
-  const QString pad = o.map.filePath(QStringLiteral("vol"));
-  do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true);
-  for (auto _ : state)
-    if (!do_laad_berekeningsbestand(o.map.path(), QStringLiteral("vol"), -1))
-      state.SkipWithError("not loaded");
+  meet_laden(state, QStringLiteral("vol"));
 }
 BENCHMARK(BM_laden)->Unit(benchmark::kMillisecond);
 
-// The program folder: the build copies the data folders beside the benchmark; AMPORA_DATA_DIR (the
-// source tree's data folder) overrides it.
-QString data_map() {
-  const QByteArray omgeving = qgetenv("AMPORA_DATA_DIR");
-  if (!omgeving.isEmpty()) return QString::fromLocal8Bit(omgeving);
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe");
-  return QString::fromStdString(exe.parent_path().string());
-}
-
-// The project a New leaves: the defaults file's values in every module, settings in a private folder
-// holding the mains defaults that the first-run dialog stores.
-void zet_project_van_een_circuit(Omgeving& o) {
-  static bool gezet = false;
-  if (gezet) return;
-  gezet = true;
-  qputenv("XDG_CONFIG_HOME", o.map.filePath(QStringLiteral("instellingen")).toUtf8());
-  for (auto [naam, waarde] :
-       {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"}})
-    schrijf_registry_string(registersleutel, QString::fromLatin1(naam), QString::fromLatin1(waarde));
-  programmamap = data_map();
-  initialiseer_variabelen(geef_kabeldef_naam(), -1);
+// The project a New leaves: the shipped defaults file's values in every module (after the benchmark's
+// folder and services, whose making fills the full project).
+void zet_project_van_een_circuit() {
+  static const bool gezet = (omgeving(), laad_gegevens_als_bij_start(), true);
+  (void)gezet;
 }
 
 void BM_opslaan_een_circuit(benchmark::State& state) {
-  Omgeving& o = omgeving();
-  zet_project_van_een_circuit(o);
-  const QString pad = o.map.filePath(QStringLiteral("een"));
-  for (auto _ : state)
-    benchmark::DoNotOptimize(do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true));
+  zet_project_van_een_circuit();
+  meet_opslaan(state, QStringLiteral("een"));
 }
 BENCHMARK(BM_opslaan_een_circuit)->Unit(benchmark::kMillisecond);
 
 void BM_laden_een_circuit(benchmark::State& state) {
-  Omgeving& o = omgeving();
-  zet_project_van_een_circuit(o);
-  const QString pad = o.map.filePath(QStringLiteral("een"));
-  do_opslaan_berekeningsbestand(pad, QStringLiteral(".amx"), true);
-  for (auto _ : state)
-    if (!do_laad_berekeningsbestand(o.map.path(), QStringLiteral("een"), -1))
-      state.SkipWithError("not loaded");
+  zet_project_van_een_circuit();
+  meet_laden(state, QStringLiteral("een"));
 }
 BENCHMARK(BM_laden_een_circuit)->Unit(benchmark::kMillisecond);
 

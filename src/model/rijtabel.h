@@ -13,7 +13,6 @@
 // The table's own arrays (a pointer per row, a group per row) are made when first needed too: a table
 // no row of which was written, all of whose rows read one default, is a few words.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>

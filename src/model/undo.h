@@ -2,8 +2,6 @@
 // Undo history per undo page: 1 single cable, 31 transformer, 51 network, 81 PV array. Each page keeps
 // up to 30 snapshots of its working records, newest first (entry 1 is the current state), with a
 // counter of at most 29. A snapshot copies only the page's working records, never the module tables.
-#include <array>
-
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
