@@ -2,10 +2,13 @@
 
 #include "app/programma_start.h"
 #include "common/opstart.h"
+#include "common/opstartgeheugen.h"
 #include "ui/qt_platform.h"
 #include "ui/qt_presenter.h"
 
 int main(int argc, char** argv) {
+  // The heap the start-up will use, written ahead on a helper thread.
+  if (std::thread t = bereid_heap_voor(6 << 20); t.joinable()) t.detach();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ampora"));
   static QtPresenter qt_presenter;

@@ -7,12 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <cstdint>
 #include <cstdlib>
-#include <thread>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "app/about_form.h"
 #include "app/drietweefasenkortsl_form.h"
@@ -50,6 +45,7 @@
 #include "dialogs/tools/vlamboog_wizard.h"
 #include "dialogs/tools/vlamboog_wizard_form.h"
 #include "common/opstart.h"
+#include "common/opstartgeheugen.h"
 #include "common/platform.h"
 #include "common/register.h"
 #include "common/shell.h"
@@ -102,8 +98,27 @@ void zet_weergavevlaggen() {
   getoond_melding_001 = getoond_melding_002 = getoond_melding_003 = getoond_melding_004 = v;
 }
 
+// The main window's first paint writes its whole backing store, an image the size of the screen: where the
+// first write to a fresh page is dear, that is most of the paint. The store is made at the size the window
+// will get as soon as the window exists, and a helper thread writes it while the start-up goes on; the
+// image is held until then, so that nothing can free it under the helper.
+struct Venstergeheugen {
+  QImage beeld;
+  Voorschrijver schrijver;
+  void klaar() {
+    schrijver.wacht();
+    beeld = QImage();  // the store's own again: painting must not copy it
+  }
+};
+
+Venstergeheugen& venstergeheugen() {
+  static Venstergeheugen v;
+  return v;
+}
+
 // The main window over the whole width of the screen, and the screen check with its zoom question.
 void plaats_op_scherm(Tkabelmnu_form& hoofd) {
+  venstergeheugen().klaar();
   QScreen* scherm = QGuiApplication::primaryScreen();
   if (!scherm) return;
   const QRect vrij = scherm->availableGeometry();
@@ -114,10 +129,6 @@ void plaats_op_scherm(Tkabelmnu_form& hoofd) {
                       static_cast<int>(scherm->geometry().height() * dpr), scherm->logicalDotsPerInch() * dpr);
 }
 
-// The main window's first paint writes its whole backing store, an image the size of the screen: on a machine
-// where the first write to a fresh page is dear, that is most of the paint. The store is made at the size the
-// window will get, and its pages are populated on a helper thread while the start-up reads the defaults
-// (populating writes nothing into them).
 void bereid_venstergeheugen_voor(Tkabelmnu_form& hoofd) {
   QScreen* scherm = QGuiApplication::primaryScreen();
   if (!scherm) return;
@@ -127,17 +138,10 @@ void bereid_venstergeheugen_voor(Tkabelmnu_form& hoofd) {
   store->resize(scherm->availableGeometry().size());
   auto* beeld = dynamic_cast<QImage*>(store->paintDevice());
   if (!beeld || beeld->isNull()) return;
-  const auto begin = reinterpret_cast<std::uintptr_t>(beeld->constBits());
-  const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const std::uintptr_t van = begin / pagina * pagina;
-  const std::uintptr_t tot = begin + static_cast<std::uintptr_t>(beeld->sizeInBytes());
-#ifdef MADV_POPULATE_WRITE
-  // A kernel without it answers EINVAL and the paint faults the pages in as before.
-  std::thread([van, tot] { madvise(reinterpret_cast<void*>(van), tot - van, MADV_POPULATE_WRITE); }).detach();
-#else
-  (void)van;
-  (void)tot;
-#endif
+  Venstergeheugen& v = venstergeheugen();
+  v.klaar();
+  v.beeld = *beeld;
+  v.schrijver.start(const_cast<uchar*>(v.beeld.constBits()), static_cast<std::size_t>(v.beeld.sizeInBytes()));
 }
 
 // A project named on the command line is opened and calculated; one that cannot be read leaves the start-up
@@ -183,6 +187,7 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   // Windows the first screen does not show are made when they are first used: each takes its texts, zoom
   // and colours as it is made.
   auto* hoofd = new Tkabelmnu_form;
+  bereid_venstergeheugen_voor(*hoofd);
   toon_splash(QStringLiteral("Laden modulen"), QStringLiteral("Loading modules"), QStringLiteral("Einladen Modulen"), 9,
               1.0 / 6);
   stap_splash();
@@ -237,10 +242,10 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   vul_lastfiles_menu(registersleutel, 20);
   sluit_splash();
   if (!check_eerste_keer()) {
+    venstergeheugen().klaar();
     delete hoofd;
     return nullptr;
   }
-  bereid_venstergeheugen_voor(*hoofd);
   laad_defaults_en_motoren(2.0 / 3);
   wis_alle_historie();
   plaats_op_scherm(*hoofd);

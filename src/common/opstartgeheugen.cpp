@@ -1,0 +1,67 @@
+#include "common/opstartgeheugen.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::size_t paginagrootte() {
+  const long p = sysconf(_SC_PAGESIZE);
+  return p > 0 ? static_cast<std::size_t>(p) : 4096;
+}
+
+// The block with the highest address stays allocated for good: it keeps the freed blocks below the
+// heap's top, where freeing them would hand them straight back to the system.
+void* heapdop = nullptr;
+
+}  // namespace
+
+std::thread bereid_heap_voor(std::size_t bytes) {
+  // Under the allocator's initial threshold for separate mappings, so that the blocks come from the heap.
+  constexpr std::size_t blok = 120 * 1024;
+  std::vector<void*> blokken;
+  blokken.reserve(bytes / blok + 1);
+  for (std::size_t n = 0; n <= bytes / blok; ++n)
+    if (void* p = std::malloc(blok)) blokken.push_back(p);
+  if (blokken.empty()) return {};
+  const auto hoogste = std::max_element(blokken.begin(), blokken.end(), [](void* a, void* b) {
+    return reinterpret_cast<std::uintptr_t>(a) < reinterpret_cast<std::uintptr_t>(b);
+  });
+  std::free(heapdop);
+  heapdop = *hoogste;
+  blokken.erase(hoogste);
+  std::sort(blokken.begin(), blokken.end());
+  auto schrijf = [blokken] {
+    const std::size_t pagina = paginagrootte();
+    for (void* p : blokken) {
+      auto* b = static_cast<volatile char*>(p);
+      for (std::size_t i = 0; i < blok; i += pagina) b[i] = 0;
+      std::free(p);
+    }
+  };
+  try {
+    return std::thread(schrijf);
+  } catch (const std::system_error&) {
+    for (void* p : blokken) std::free(p);
+    return {};
+  }
+}
+
+void Voorschrijver::start(void* begin, std::size_t bytes) {
+  wacht();
+  try {
+    draad_ = std::thread([begin, bytes] { std::memset(begin, 0, bytes); });
+  } catch (const std::system_error&) {
+    // Without a helper the first paint writes the memory itself.
+  }
+}
+
+void Voorschrijver::wacht() {
+  if (draad_.joinable()) draad_.join();
+}

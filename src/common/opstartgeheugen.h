@@ -1,0 +1,26 @@
+#pragma once
+// Memory the start-up is about to use, written ahead of it on a helper thread. On virtual machines that
+// hand a process a fresh page only at its first write, that write costs several microseconds per 4 KB;
+// a start-up writes a few thousand such pages. Written ahead on another core, they cost the start-up
+// little more than the time to hand them out.
+#include <cstddef>
+#include <thread>
+
+// Makes `bytes` of heap ready for the allocations to come: blocks are taken from the heap now and the
+// thread returned writes them and gives them back one by one. The caller joins or detaches it.
+std::thread bereid_heap_voor(std::size_t bytes);
+
+// Writes zeros over memory the caller owns and leaves alone until `wacht` has returned.
+class Voorschrijver {
+ public:
+  Voorschrijver() = default;
+  Voorschrijver(const Voorschrijver&) = delete;
+  Voorschrijver& operator=(const Voorschrijver&) = delete;
+  ~Voorschrijver() { wacht(); }
+
+  void start(void* begin, std::size_t bytes);
+  void wacht();
+
+ private:
+  std::thread draad_;
+};
