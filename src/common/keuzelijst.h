@@ -7,19 +7,26 @@
 
 #include "keuzeveld.h"
 
-// Descriptions of the entries, indexed -1 (no entry selected) to 10000.
+// Descriptions of the entries, indexed -1 (no entry selected) to 10000. The texts take memory from the first
+// write on: most lists carry none, and the list window's own copy lives for the whole session.
 class LijstOmschrijvingen {
  public:
   static constexpr int eerste = -1;
   static constexpr int laatste = 10000;
-  LijstOmschrijvingen() : teksten_(laatste - eerste + 1) {}
-  QString& operator[](int i) { return teksten_[index(i)]; }
-  const QString& operator[](int i) const { return teksten_[index(i)]; }
+  QString& operator[](int i) {
+    if (teksten_.empty()) teksten_.resize(laatste - eerste + 1);
+    return teksten_[index(i)];
+  }
+  const QString& operator[](int i) const { return teksten_.empty() ? leeg() : teksten_[index(i)]; }
   // An index outside -1..10000 reads as the text of "no entry".
-  QString tekst(int i) const { return (i >= eerste && i <= laatste) ? teksten_[i - eerste] : teksten_[0]; }
+  QString tekst(int i) const { return (*this)[i]; }
 
  private:
   static size_t index(int i) { return static_cast<size_t>((i < eerste || i > laatste) ? 0 : i - eerste); }
+  static const QString& leeg() {
+    static const QString l;
+    return l;
+  }
   std::vector<QString> teksten_;
 };
 
