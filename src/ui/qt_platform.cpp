@@ -4,18 +4,15 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QLibrary>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 #include <QWidget>
@@ -26,6 +23,7 @@
 #include <unistd.h>
 
 #include "common/registercatalogus.h"
+#include "http/http_ophalen.h"
 
 namespace {
 
@@ -133,64 +131,20 @@ bool QtPlatform::http_get_stroom(const QString& url, const HttpStroom& stroom, Q
     fout = QStringLiteral("not a web address: ") + url;
     return false;
   }
-  constexpr qint64 stukgrootte = 64 * 1024;
-  QNetworkAccessManager nam;
-  QNetworkRequest verzoek(u);
-  verzoek.setTransferTimeout(http_tijdslimiet_ms_);
-  // Every redirect is checked as the configured address was: a server cannot send us to plain http.
-  verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  verzoek.setMaximumRedirectsAllowed(5);
-  QNetworkReply* antwoord = nam.get(verzoek);
-  antwoord->setReadBufferSize(4 * stukgrootte);
-  bool gestopt = false;
-  const auto stop = [&](const QString& reden) {
-    if (gestopt) return;
-    gestopt = true;
-    fout = reden;
-    antwoord->abort();
-  };
-  QObject::connect(antwoord, &QNetworkReply::redirected, antwoord, [&](const QUrl& naar) {
-    if (is_veilig_webadres(naar.toString()))
-      emit antwoord->redirectAllowed();
-    else
-      stop(QStringLiteral("redirected to an address that is not fetched: ") + naar.toString());
-  });
-  const auto lees = [&] {
-    const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    while (!gestopt && antwoord->bytesAvailable() > 0) {
-      const QByteArray stuk = antwoord->read(stukgrootte);
-      // Only the body of a success is handed over; an error page is dropped.
-      if (status >= 200 && status < 300 && stroom.stuk && !stroom.stuk(stuk))
-        stop(QStringLiteral("the answer was refused"));
-    }
-  };
-  const auto afgebroken = [&] {
-    if (!gestopt && stroom.afbreken && stroom.afbreken()) stop(QStringLiteral("cancelled"));
-  };
-  QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, lees);
-  QObject::connect(antwoord, &QNetworkReply::downloadProgress, antwoord, [&](qint64 ontvangen, qint64 totaal) {
-    if (stroom.voortgang && !gestopt) stroom.voortgang(ontvangen, totaal);
-    afgebroken();
-  });
-  QTimer kijker;
-  QObject::connect(&kijker, &QTimer::timeout, antwoord, afgebroken);
-  kijker.start(100);
-  QEventLoop lus;
-  QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
-  if (!antwoord->isFinished()) lus.exec();
-  kijker.stop();
-  if (!gestopt) lees();
-  const int status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  const bool ok = !gestopt && antwoord->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-  if (!ok && !gestopt) {
-    if (status != 0)
-      fout = QStringLiteral("HTTP ") + QString::number(status) + QStringLiteral(" ") +
-             antwoord->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-    else
-      fout = antwoord->errorString();
+  // Loaded once, from the program's own folder only.
+  static QString laadfout;
+  static const HttpOphaler ophalen = [] {
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(http_module_bestand));
+    const auto f = reinterpret_cast<HttpOphaler>(module.resolve(http_ophaler_naam));
+    if (!f) laadfout = QStringLiteral("the web module could not be loaded: ") + module.errorString();
+    return f;
+  }();
+  if (!ophalen) {
+    fout = laadfout;
+    return false;
   }
-  delete antwoord;
-  return ok;
+  return ophalen(url, stroom, http_tijdslimiet_ms_, is_veilig_webadres, fout);
 }
 
 void QtPlatform::zet_wachtcursor(bool aan) {
