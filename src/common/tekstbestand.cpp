@@ -1,5 +1,6 @@
 #include "tekstbestand.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,10 +9,15 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "instellingen.h"
 #include "melding.h"
@@ -33,6 +39,90 @@ char naar_cp1252(char16_t c) {
   return '?';
 }
 
+
+// The whole of a file: 0, or the error number. `st` describes what was read.
+int lees_heel_bestand(const QByteArray& pad, QByteArray& uit, struct stat& st) {
+  const int fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  if (::fstat(fd, &st) != 0) st = {};
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return EISDIR;
+  }
+  // One read into a buffer of the file's size; a file that grew meanwhile is read on to its end.
+  QByteArray bytes(st.st_size > 0 ? static_cast<qsizetype>(st.st_size) : 0, Qt::Uninitialized);
+  qsizetype gelezen = 0;
+  char meer[4096];
+  while (true) {
+    const bool in_buffer = gelezen < bytes.size();
+    const ssize_t n = in_buffer ? ::read(fd, bytes.data() + gelezen, static_cast<size_t>(bytes.size() - gelezen))
+                                : ::read(fd, meer, sizeof meer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int fout = errno;
+      ::close(fd);
+      return fout;
+    }
+    if (n == 0) break;
+    if (in_buffer)
+      gelezen += n;
+    else {
+      bytes.append(meer, n);
+      gelezen = bytes.size();
+    }
+  }
+  ::close(fd);
+  bytes.truncate(gelezen);
+  uit = std::move(bytes);
+  return 0;
+}
+
+bool zelfde_bestand(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Files read ahead on a helper thread, by their encoded path, with what the file was when read.
+struct VooruitGelezen {
+  struct Bestand {
+    QByteArray bytes;
+    struct stat st;
+  };
+  std::mutex slot;
+  std::map<QByteArray, Bestand> bestanden;
+  std::atomic<bool> stoppen{false};
+  std::thread lezer;
+
+  void stop() {
+    stoppen = true;
+    if (lezer.joinable()) lezer.join();
+    stoppen = false;
+  }
+  ~VooruitGelezen() { stop(); }
+};
+
+VooruitGelezen& vooruit_gelezen() {
+  static VooruitGelezen v;
+  return v;
+}
+
+// The bytes read ahead of `pad` if the file is still as it was then.
+bool neem_vooruit_gelezen(const QByteArray& pad, QByteArray& uit) {
+  VooruitGelezen& v = vooruit_gelezen();
+  QByteArray bytes;
+  struct stat toen {};
+  {
+    std::lock_guard<std::mutex> slot(v.slot);
+    const auto it = v.bestanden.find(pad);
+    if (it == v.bestanden.end()) return false;
+    bytes = it->second.bytes;
+    toen = it->second.st;
+  }
+  struct stat nu {};
+  if (::stat(pad.constData(), &nu) != 0 || !zelfde_bestand(toen, nu)) return false;
+  uit = std::move(bytes);
+  return true;
+}
 
 }  // namespace
 
@@ -157,42 +247,14 @@ bool TekstBestand::open_lezen(const QString& naam, int* fout_nr) {
   sluit();
   naam_ = naam;
   const QByteArray pad = QFile::encodeName(naam);
-  const int fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (fout_nr) *fout_nr = errno;
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    if (fout_nr) *fout_nr = EISDIR;
-    return false;
-  }
-  // One read into a buffer of the file's size; a file that grew meanwhile is read on to its end.
-  QByteArray bytes(st.st_size > 0 ? static_cast<qsizetype>(st.st_size) : 0, Qt::Uninitialized);
-  qsizetype gelezen = 0;
-  char meer[4096];
-  while (true) {
-    const bool in_buffer = gelezen < bytes.size();
-    const ssize_t n = in_buffer ? ::read(fd, bytes.data() + gelezen, static_cast<size_t>(bytes.size() - gelezen))
-                                : ::read(fd, meer, sizeof meer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int fout = errno;
-      ::close(fd);
+  QByteArray bytes;
+  if (!neem_vooruit_gelezen(pad, bytes)) {
+    struct stat st {};
+    if (const int fout = lees_heel_bestand(pad, bytes, st)) {
       if (fout_nr) *fout_nr = fout;
       return false;
     }
-    if (n == 0) break;
-    if (in_buffer)
-      gelezen += n;
-    else {
-      bytes.append(meer, n);
-      gelezen = bytes.size();
-    }
   }
-  ::close(fd);
-  bytes.truncate(gelezen);
   inhoud_ = std::move(bytes);
   pos_ = 0;
   regelnummer_ = 0;
@@ -419,4 +481,40 @@ void lees_volgende_regel(const QStringList& lijst, QString& regel, int& cursor) 
 bool vrij_lijst(QStringList& lijst) {
   lijst.clear();
   return true;
+}
+
+void lees_map_vooruit(const QString& map) {
+  VooruitGelezen& v = vooruit_gelezen();
+  vergeet_vooruit_gelezen();
+  try {
+    v.lezer = std::thread([&v, map = QFile::encodeName(map)] {
+      DIR* d = ::opendir(map.constData());
+      if (!d) return;
+      while (!v.stoppen) {
+        const dirent* e = ::readdir(d);
+        if (!e) break;
+        if (e->d_name[0] == '.') continue;
+        const QByteArray pad = map + '/' + e->d_name;
+        VooruitGelezen::Bestand b{};
+        if (lees_heel_bestand(pad, b.bytes, b.st) != 0 || !S_ISREG(b.st.st_mode)) continue;
+        std::lock_guard<std::mutex> slot(v.slot);
+        v.bestanden.emplace(pad, std::move(b));
+      }
+      ::closedir(d);
+    });
+  } catch (const std::system_error&) {
+    // Without a helper every file is read when it is opened.
+  }
+}
+
+void wacht_op_vooruit_lezen() {
+  VooruitGelezen& v = vooruit_gelezen();
+  if (v.lezer.joinable()) v.lezer.join();
+}
+
+void vergeet_vooruit_gelezen() {
+  VooruitGelezen& v = vooruit_gelezen();
+  v.stop();
+  std::lock_guard<std::mutex> slot(v.slot);
+  v.bestanden.clear();
 }

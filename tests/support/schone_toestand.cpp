@@ -6,6 +6,7 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "common/tekstbestand.h"
 #include "dialogs/beschikbaar.h"
 #include "dialogs/cable/flexibel.h"
 #include "dialogs/cable/kabelgegevens.h"
@@ -104,6 +105,7 @@ void zet_schone_toestand() {
   test_presenter().wis();
   test_platform().wis();
   registry_wis_alles();
+  vergeet_vooruit_gelezen();
   const Begintoestand& b = begin();
   for (const auto& [p, w] : b.gehelen) *p = w;
   for (const auto& [p, w] : b.booleans) *p = w;
