@@ -1,13 +1,13 @@
 #include "common/opstartgeheugen.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 

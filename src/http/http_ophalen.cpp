@@ -7,7 +7,8 @@
 #include <QUrl>
 
 // Checked by the program before the module is asked: `url` is an http or https address.
-extern "C" Q_DECL_EXPORT bool ampora_http_ophalen(const QString& url, const PlatformDiensten::HttpStroom& stroom,
+extern "C" Q_DECL_EXPORT bool ampora_http_ophalen(const QString& url,
+                                                  const PlatformDiensten::HttpStroom& stroom,
                                                   int tijdslimiet_ms, bool (*mag_naar)(const QString& adres),
                                                   QString& fout) {
   const QUrl u(url);
@@ -46,10 +47,11 @@ extern "C" Q_DECL_EXPORT bool ampora_http_ophalen(const QString& url, const Plat
     if (!gestopt && stroom.afbreken && stroom.afbreken()) stop(QStringLiteral("cancelled"));
   };
   QObject::connect(antwoord, &QNetworkReply::readyRead, antwoord, lees);
-  QObject::connect(antwoord, &QNetworkReply::downloadProgress, antwoord, [&](qint64 ontvangen, qint64 totaal) {
-    if (stroom.voortgang && !gestopt) stroom.voortgang(ontvangen, totaal);
-    afgebroken();
-  });
+  QObject::connect(antwoord, &QNetworkReply::downloadProgress, antwoord,
+                   [&](qint64 ontvangen, qint64 totaal) {
+                     if (stroom.voortgang && !gestopt) stroom.voortgang(ontvangen, totaal);
+                     afgebroken();
+                   });
   QTimer kijker;
   QObject::connect(&kijker, &QTimer::timeout, antwoord, afgebroken);
   kijker.start(100);

@@ -1,7 +1,6 @@
 #include "common/opstartgeheugen.h"
 
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <algorithm>

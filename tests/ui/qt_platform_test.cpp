@@ -51,6 +51,15 @@ TEST_F(MetQtPlatform, OnlyWebAddressesAreFetched) {
   QString fout;
   EXPECT_FALSE(qt.http_get(QStringLiteral("file:///etc/hostname"), inhoud, fout));
   EXPECT_TRUE(inhoud.isEmpty());
+
+  // A redirect is followed only where the program may fetch: never to plain http elsewhere.
+  LusHttpServer server;
+  server.vast_antwoord("HTTP/1.1 302 Found\r\nLocation: http://example.invalid/versies.txt\r\n"
+                       "Content-Length: 0\r\nConnection: close\r\n\r\n");
+  EXPECT_FALSE(qt.http_get(server.url("/versies.txt"), inhoud, fout));
+  EXPECT_TRUE(inhoud.isEmpty());
+  EXPECT_EQ(fout,
+            QStringLiteral("redirected to an address that is not fetched: http://example.invalid/versies.txt"));
 }
 
 TEST(QtInstantie, OneHolderPerNameUntilItEnds) {
