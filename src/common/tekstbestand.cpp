@@ -124,21 +124,6 @@ bool neem_vooruit_gelezen(const QByteArray& pad, QByteArray& uit) {
   return true;
 }
 
-}  // namespace
-
-QString decodeer_ansi(QByteArrayView bytes) {
-  // Latin-1 first (fast), then the few characters where the code page differs.
-  QString uit = QString::fromLatin1(bytes.data(), bytes.size());
-  QChar* d = nullptr;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 && b < 0xA0) {
-      if (!d) d = uit.data();
-      d[i] = QChar(cp1252_hoog[b - 0x80]);
-    }
-  }
-  return uit;
-}
 
 qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van) {
   // memchr per stretch: fast on long lines, and a file without one kind of line end is not scanned
@@ -155,6 +140,32 @@ qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van) {
     if (lf) return lf - d;
   }
   return qMax(van, n);
+}
+
+}  // namespace
+
+QString decodeer_ansi(QByteArrayView bytes) {
+  // Latin-1 first (fast), then the few characters where the code page differs.
+  QString uit = QString::fromLatin1(bytes.data(), bytes.size());
+  QChar* d = nullptr;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    if (b >= 0x80 && b < 0xA0) {
+      if (!d) d = uit.data();
+      d[i] = QChar(cp1252_hoog[b - 0x80]);
+    }
+  }
+  return uit;
+}
+
+QByteArrayView regel_vanaf(QByteArrayView tekst, qsizetype van, qsizetype& volgende) {
+  const char* d = tekst.data();
+  const qsizetype n = tekst.size();
+  const qsizetype e = zoek_regeleinde(tekst, van);
+  volgende = e;
+  if (volgende < n && d[volgende] == '\r') ++volgende;
+  if (volgende < n && d[volgende] == '\n') ++volgende;
+  return tekst.sliced(van, e - van);
 }
 
 QByteArray codeer_ansi(const QString& tekst) {
@@ -304,14 +315,7 @@ bool TekstBestand::eof() const { return !open_ || !lezen_ || pos_ >= inhoud_.siz
 
 QString TekstBestand::lees_regel() {
   if (eof()) return QString();
-  const qsizetype begin = pos_;
-  const char* d = inhoud_.constData();
-  const qsizetype n = inhoud_.size();
-  qsizetype i = zoek_regeleinde(inhoud_, begin);
-  QString regel = decodeer_ansi(QByteArrayView(d + begin, i - begin));
-  if (i < n && d[i] == '\r') ++i;
-  if (i < n && d[i] == '\n') ++i;
-  pos_ = i;
+  QString regel = decodeer_ansi(regel_vanaf(inhoud_, pos_, pos_));
   ++regelnummer_;
   return regel;
 }
@@ -446,15 +450,7 @@ bool laad_bestand_in_lijst(QStringList& lijst, const QString& naam, int& cursor)
     // The program's own files: each line decoded straight from the bytes. CR LF, CR and LF each end
     // a line; a line end at the end of the file adds no empty line.
     lijst.reserve(std::count(bytes.cbegin(), bytes.cend(), '\n') + 1);
-    const char* d = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype p = 0;
-    while (p < n) {
-      qsizetype e = zoek_regeleinde(bytes, p);
-      lijst.append(decodeer_ansi(QByteArrayView(d + p, e - p)));
-      if (e < n) e += (d[e] == '\r' && e + 1 < n && d[e + 1] == '\n') ? 2 : 1;
-      p = e;
-    }
+    for (qsizetype p = 0; p < bytes.size();) lijst.append(decodeer_ansi(regel_vanaf(bytes, p, p)));
     cursor = -1;
     return true;
   }

@@ -106,6 +106,7 @@ bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool 
 
 // Decoding and encoding of the program's code page.
 QString decodeer_ansi(QByteArrayView bytes);
-// The first CR or LF in `tekst` from `van` on; the size of `tekst` when there is none.
-qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van);
+// The line of `tekst` that starts at byte `van`, without its end (CR LF, CR or LF); `volgende` is set to
+// where the next line starts. A line end at the end of the text starts no further line.
+QByteArrayView regel_vanaf(QByteArrayView tekst, qsizetype van, qsizetype& volgende);
 QByteArray codeer_ansi(const QString& tekst);

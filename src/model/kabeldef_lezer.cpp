@@ -108,17 +108,6 @@ void KabeldefLezer::sluit() {
   einde_gemeld_ = false;
 }
 
-// Line ends as in the program's text files: CR LF, CR or LF.
-QByteArrayView KabeldefLezer::regel_op(qsizetype van, qsizetype& volgende) const {
-  const char* d = inhoud_.constData();
-  const qsizetype n = inhoud_.size();
-  const qsizetype e = zoek_regeleinde(inhoud_, van);
-  volgende = e;
-  if (volgende < n && d[volgende] == '\r') ++volgende;
-  if (volgende < n && d[volgende] == '\n') ++volgende;
-  return QByteArrayView(d + van, e - van);
-}
-
 bool KabeldefLezer::volgende_regel(QByteArrayView& regel) {
   if (eof()) {
     if (!einde_gemeld_ && open_) {
@@ -129,7 +118,7 @@ bool KabeldefLezer::volgende_regel(QByteArrayView& regel) {
     regel = {};
     return false;
   }
-  regel = regel_op(byte_pos_, byte_pos_);
+  regel = regel_vanaf(inhoud_, byte_pos_, byte_pos_);
   ++pos_;
   return true;
 }
@@ -266,7 +255,7 @@ void KabeldefLezer::lees_rij(KabeldefLijst& doel) {
     // line belongs to the next value and is left for it.
     if (eof()) break;
     qsizetype volgende = 0;
-    const QByteArrayView regel = regel_op(byte_pos_, volgende);
+    const QByteArrayView regel = regel_vanaf(inhoud_, byte_pos_, volgende);
     if (!is_getallenregel(regel)) break;
     w = regel;
     byte_pos_ = volgende;
@@ -295,7 +284,7 @@ bool KabeldefLezer::check_einde_sectie(int sectie) {
     qsizetype p = sectie_begin_byte_;
     for (int regel = sectie_begin_; p < inhoud_.size(); ++regel) {
       qsizetype volgende = 0;
-      if (is_eindregel(regel_op(p, volgende))) {
+      if (is_eindregel(regel_vanaf(inhoud_, p, volgende))) {
         pos_ = regel + 1;
         byte_pos_ = volgende;
         break;
@@ -307,9 +296,10 @@ bool KabeldefLezer::check_einde_sectie(int sectie) {
 }
 
 void KabeldefLezer::noteer_fout(const QString& soort, int regel, QByteArrayView inhoud) {
-  if (aantal_fouten_++ == 0)
-    eerste_fout_ = QStringLiteral("%1: %2").arg(regel).arg(soort) +
-                   (inhoud.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(decodeer_ansi(inhoud.first(qMin<qsizetype>(inhoud.size(), 100)))));
+  if (aantal_fouten_++ > 0) return;
+  eerste_fout_ = QStringLiteral("%1: %2").arg(regel).arg(soort);
+  const QByteArrayView kort = inhoud.first(qMin<qsizetype>(inhoud.size(), 100));
+  if (!kort.isEmpty()) eerste_fout_ += QStringLiteral(" (\"%1\")").arg(decodeer_ansi(kort));
 }
 
 void KabeldefLezer::meld_fouten() {

@@ -69,8 +69,6 @@ class KabeldefLezer {
  private:
   // The file stays as its bytes (one byte is one character of the code page); a value is decoded
   // only when it is a text.
-  // The line at byte `van`; `volgende` the byte after its line end.
-  QByteArrayView regel_op(qsizetype van, qsizetype& volgende) const;
   // The next line; false past the end of the file.
   bool volgende_regel(QByteArrayView& regel);
   // The value part of the next value line; false (and a fault counted) when the line ends within the

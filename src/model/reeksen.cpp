@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "common/tekstbestand.h"
@@ -90,8 +91,10 @@ bool laad_range(const QString& bestand, int aanroep_nr, range_reeks& reeks, int&
   } while (!lezer.einde_regel() && i < max_range);
   aantal = reeks[i] < 0.0001 ? i - 1 : i;
   reeks[0] = 0;
-  if (bekend && lang_ongewijzigd(stand))
-    gelezen_reeksen().insert(pad, GelezenReeks{stand, std::vector<double>(reeks.begin(), reeks.begin() + i + 1), i, aantal});
+  if (bekend && lang_ongewijzigd(stand)) {
+    std::vector<double> gelezen(reeks.begin(), reeks.begin() + i + 1);
+    gelezen_reeksen().insert(pad, GelezenReeks{stand, std::move(gelezen), i, aantal});
+  }
   return true;
 }
 
