@@ -49,7 +49,6 @@
 #include "common/platform.h"
 #include "common/register.h"
 #include "common/shell.h"
-#include "common/tekstbestand.h"
 #include "common/versie.h"
 #include "dialogs/cable/kabelopties_form.h"
 #include "dialogs/cable/kabelgegevens_form.h"
@@ -174,8 +173,6 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   // The folders come first: every window takes its texts from the program folder as it is made.
   if (keuzes.installeren) initialize_install(QStringLiteral("Software\\Ampora"));
   zet_schermtekst_map(programmamap + QStringLiteral("/Screentexts"));
-  // The defaults load opens about a hundred data files one after another: they are read meanwhile.
-  lees_map_vooruit(programmamap + QStringLiteral("/DataAlg"));
   installeer_taalwissel();
   // The texts leave the captions to the program: they are set again after every switch, whatever started it.
   // The print command switches this window's menus and captions.
@@ -245,13 +242,11 @@ Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
   vul_lastfiles_menu(registersleutel, 20);
   sluit_splash();
   if (!check_eerste_keer()) {
-    vergeet_vooruit_gelezen();
     venstergeheugen().klaar();
     delete hoofd;
     return nullptr;
   }
   laad_defaults_en_motoren(2.0 / 3);
-  vergeet_vooruit_gelezen();
   wis_alle_historie();
   plaats_op_scherm(*hoofd);
 

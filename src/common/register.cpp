@@ -1,12 +1,15 @@
 #include "register.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QThread>
 #include <memory>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cerrno>
+#include <unistd.h>
 
 #include "instellingen.h"
 #include "melding.h"
@@ -52,9 +55,14 @@ void meld_sleutel_niet_gevonden(const QString& sleutel) {
 // A value read back passes through the code page and is cut to 255 characters.
 QString door_codetabel(const QString& waarde) { return decodeer_ansi(codeer_ansi(waarde).left(255)); }
 
+// Usable when the file can be read or is not there yet. The start-up reads a few hundred values, so the
+// usual answers come from one access(2) call; any other failure is judged from the file's details.
 bool sleutel_bruikbaar(QSettings& s) {
   if (s.status() == QSettings::AccessError) return false;
-  const QFileInfo fi(s.fileName());
+  const QString naam = s.fileName();
+  if (::access(QFile::encodeName(naam).constData(), R_OK) == 0) return true;
+  if (errno == ENOENT) return true;
+  const QFileInfo fi(naam);
   return !fi.exists() || fi.isReadable();
 }
 

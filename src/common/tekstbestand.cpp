@@ -1,6 +1,5 @@
 #include "tekstbestand.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,15 +8,10 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 #include "instellingen.h"
 #include "melding.h"
@@ -77,52 +71,6 @@ int lees_heel_bestand(const QByteArray& pad, QByteArray& uit, struct stat& st) {
   return 0;
 }
 
-bool zelfde_bestand(const struct stat& a, const struct stat& b) {
-  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
-// Files read ahead on a helper thread, by their encoded path, with what the file was when read.
-struct VooruitGelezen {
-  struct Bestand {
-    QByteArray bytes;
-    struct stat st;
-  };
-  std::mutex slot;
-  std::map<QByteArray, Bestand> bestanden;
-  std::atomic<bool> stoppen{false};
-  std::thread lezer;
-
-  void stop() {
-    stoppen = true;
-    if (lezer.joinable()) lezer.join();
-    stoppen = false;
-  }
-  ~VooruitGelezen() { stop(); }
-};
-
-VooruitGelezen& vooruit_gelezen() {
-  static VooruitGelezen v;
-  return v;
-}
-
-// The bytes read ahead of `pad` if the file is still as it was then.
-bool neem_vooruit_gelezen(const QByteArray& pad, QByteArray& uit) {
-  VooruitGelezen& v = vooruit_gelezen();
-  QByteArray bytes;
-  struct stat toen {};
-  {
-    std::lock_guard<std::mutex> slot(v.slot);
-    const auto it = v.bestanden.find(pad);
-    if (it == v.bestanden.end()) return false;
-    bytes = it->second.bytes;
-    toen = it->second.st;
-  }
-  struct stat nu {};
-  if (::stat(pad.constData(), &nu) != 0 || !zelfde_bestand(toen, nu)) return false;
-  uit = std::move(bytes);
-  return true;
-}
 
 
 qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van) {
@@ -259,12 +207,10 @@ bool TekstBestand::open_lezen(const QString& naam, int* fout_nr) {
   naam_ = naam;
   const QByteArray pad = QFile::encodeName(naam);
   QByteArray bytes;
-  if (!neem_vooruit_gelezen(pad, bytes)) {
-    struct stat st {};
-    if (const int fout = lees_heel_bestand(pad, bytes, st)) {
-      if (fout_nr) *fout_nr = fout;
-      return false;
-    }
+  struct stat st {};
+  if (const int fout = lees_heel_bestand(pad, bytes, st)) {
+    if (fout_nr) *fout_nr = fout;
+    return false;
   }
   inhoud_ = std::move(bytes);
   pos_ = 0;
@@ -479,38 +425,3 @@ bool vrij_lijst(QStringList& lijst) {
   return true;
 }
 
-void lees_map_vooruit(const QString& map) {
-  VooruitGelezen& v = vooruit_gelezen();
-  vergeet_vooruit_gelezen();
-  try {
-    v.lezer = std::thread([&v, map = QFile::encodeName(map)] {
-      DIR* d = ::opendir(map.constData());
-      if (!d) return;
-      while (!v.stoppen) {
-        const dirent* e = ::readdir(d);
-        if (!e) break;
-        if (e->d_name[0] == '.') continue;
-        const QByteArray pad = map + '/' + e->d_name;
-        VooruitGelezen::Bestand b{};
-        if (lees_heel_bestand(pad, b.bytes, b.st) != 0 || !S_ISREG(b.st.st_mode)) continue;
-        std::lock_guard<std::mutex> slot(v.slot);
-        v.bestanden.emplace(pad, std::move(b));
-      }
-      ::closedir(d);
-    });
-  } catch (const std::system_error&) {
-    // Without a helper every file is read when it is opened.
-  }
-}
-
-void wacht_op_vooruit_lezen() {
-  VooruitGelezen& v = vooruit_gelezen();
-  if (v.lezer.joinable()) v.lezer.join();
-}
-
-void vergeet_vooruit_gelezen() {
-  VooruitGelezen& v = vooruit_gelezen();
-  v.stop();
-  std::lock_guard<std::mutex> slot(v.slot);
-  v.bestanden.clear();
-}

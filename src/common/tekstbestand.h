@@ -65,14 +65,6 @@ QString geef_mijn_documenten_map();
 QString geef_io_fouttekst(int fout_nr);
 bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen, int aanroep_nr);
 
-// Reads the files of a folder ahead on a helper thread: opening one of them for reading then takes its
-// bytes from memory, provided the file is still the one read (same size, time and inode). For the
-// start-up, which opens about a hundred small data files one after another. `vergeet_vooruit_gelezen`
-// stops the helper and drops what it read.
-void lees_map_vooruit(const QString& map);
-void vergeet_vooruit_gelezen();
-// Until the helper has read the whole folder.
-void wacht_op_vooruit_lezen();
 bool open_tekstbestand_schrijven(TekstBestand& f, const QString& naam, bool stoppen);
 bool check_bestandsversie(TekstBestand& f, const QString& naam, int versie, bool melden);
 bool lees_boolean_regel(TekstBestand& f);

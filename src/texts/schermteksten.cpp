@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -185,9 +184,22 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
   return tabel;
 }
 
-const QRegularExpression& bouwer_patroon() {
-  static const QRegularExpression p(QStringLiteral("\\{([a-z_]+)(?::([^}]*))?\\}"));
-  return p;
+// A builder reference "{name}" or "{name:argument}" starting at `van` (a '{'): name is one or more of a-z
+// and _, the argument runs to the first '}'. Gives the position after the '}', or -1 when there is none.
+// Scanned by hand: the start-up spent more on compiling a pattern for this than on all its texts.
+qsizetype bouwer_einde(const QString& t, qsizetype van, qsizetype& naam_eind, qsizetype& arg_begin) {
+  const qsizetype n = t.size();
+  qsizetype p = van + 1;
+  while (p < n && ((t[p] >= QLatin1Char('a') && t[p] <= QLatin1Char('z')) || t[p] == QLatin1Char('_'))) ++p;
+  if (p == van + 1 || p >= n) return -1;
+  naam_eind = p;
+  arg_begin = -1;
+  if (t[p] == QLatin1Char(':')) {
+    arg_begin = p + 1;
+    p = t.indexOf(QLatin1Char('}'), arg_begin);
+    if (p < 0) return -1;
+  }
+  return t[p] == QLatin1Char('}') ? p + 1 : -1;
 }
 
 }  // namespace
@@ -237,15 +249,20 @@ QString schermtekst(const SchermtekstRij& rij, int taal) {
   bouwtaal = taal;
   QString uit;
   qsizetype vanaf = 0;
-  auto it = bouwer_patroon().globalMatch(ruw);
-  while (it.hasNext()) {
-    const auto m = it.next();
-    uit += ruw.mid(vanaf, m.capturedStart() - vanaf);
-    const auto b = bouwers().find(m.captured(1));
-    uit += b != bouwers().end() ? (*b)(m.captured(2)) : m.captured(0);
-    vanaf = m.capturedEnd();
+  for (qsizetype p = ruw.indexOf(QLatin1Char('{')); p >= 0; p = ruw.indexOf(QLatin1Char('{'), p + 1)) {
+    qsizetype naam_eind = 0, arg_begin = 0;
+    const qsizetype eind = bouwer_einde(ruw, p, naam_eind, arg_begin);
+    if (eind < 0) continue;
+    uit += QStringView(ruw).mid(vanaf, p - vanaf);
+    const auto b = bouwers().find(ruw.mid(p + 1, naam_eind - p - 1));
+    if (b == bouwers().end())
+      uit += QStringView(ruw).mid(p, eind - p);
+    else
+      uit += (*b)(arg_begin < 0 ? QString() : ruw.mid(arg_begin, eind - 1 - arg_begin));
+    vanaf = eind;
+    p = eind - 1;
   }
-  uit += ruw.mid(vanaf);
+  uit += QStringView(ruw).mid(vanaf);
   bouwtaal = vorige_taal;
   return uit;
 }

@@ -262,35 +262,14 @@ TEST(TekstBestand, FileNumbersAreOneDecimalNumberAndNothingElse) {
     EXPECT_FALSE(lees_bestandsgeheel(QString::fromLatin1(fout), g)) << fout;
 }
 
-// A file read ahead opens as the file is now: changed, removed or a folder, it is read or refused as
-// without the read-ahead; one left alone opens with its own bytes.
-TEST(TekstBestand, FilesReadAheadOpenAsTheyAreNow) {
+// A file that is not there or is a folder is refused with the system's own reason.
+TEST(TekstBestand, OpeningForReadingGivesTheReasonItFailed) {
   QTemporaryDir d;
-  const QString gelijk = schrijf(d, "gelijk.dat", "1\r\n2\r\n");
-  const QString gewijzigd = schrijf(d, "gewijzigd.dat", "oud\r\n");
-  const QString weg = schrijf(d, "weg.dat", "x\r\n");
   ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("map")));
-  lees_map_vooruit(d.path());
-  wacht_op_vooruit_lezen();
-  schrijf(d, "gewijzigd.dat", "nieuwe inhoud\r\n");
-  ASSERT_TRUE(QFile::remove(weg));
-  const QString later = schrijf(d, "later.dat", "later\r\n");
-
   TekstBestand f;
-  ASSERT_TRUE(f.open_lezen(gelijk));
-  EXPECT_EQ(f.lees_regel(), QStringLiteral("1"));
-  EXPECT_EQ(f.lees_regel(), QStringLiteral("2"));
-  ASSERT_TRUE(f.open_lezen(gewijzigd));
-  EXPECT_EQ(f.lees_regel(), QStringLiteral("nieuwe inhoud"));
-  ASSERT_TRUE(f.open_lezen(later));
-  EXPECT_EQ(f.lees_regel(), QStringLiteral("later"));
   int fout = 0;
-  EXPECT_FALSE(f.open_lezen(weg, &fout));
+  EXPECT_FALSE(f.open_lezen(d.filePath(QStringLiteral("weg.dat")), &fout));
   EXPECT_EQ(fout, ENOENT);
   EXPECT_FALSE(f.open_lezen(d.filePath(QStringLiteral("map")), &fout));
   EXPECT_EQ(fout, EISDIR);
-
-  vergeet_vooruit_gelezen();
-  ASSERT_TRUE(f.open_lezen(gelijk));
-  EXPECT_EQ(f.lees_regel(), QStringLiteral("1"));
 }

@@ -105,7 +105,6 @@ void zet_schone_toestand() {
   test_presenter().wis();
   test_platform().wis();
   registry_wis_alles();
-  vergeet_vooruit_gelezen();
   const Begintoestand& b = begin();
   for (const auto& [p, w] : b.gehelen) *p = w;
   for (const auto& [p, w] : b.booleans) *p = w;

@@ -110,6 +110,33 @@ TEST_F(Schermteksten, BuildersFillUnitsAtTheMomentOfUse) {
   eenheden_metrisch = was;
 }
 
+// A reference is "{name}" or "{name:argument}", name of a-z and _, the argument up to the first "}";
+// anything else stays as it stands.
+TEST(SchermtekstBouwers, OnlyWellFormedReferencesAreBuilt) {
+  registreer_tekstbouwer(QStringLiteral("test_echo"), [](const QString& a) {
+    return QStringLiteral("<") + (a.isNull() ? QStringLiteral("-") : a) + QStringLiteral(">");
+  });
+  const std::pair<const char*, const char*> gevallen[] = {
+      {"a{test_echo}b", "a<->b"},
+      {"{test_echo:x y}", "<x y>"},
+      {"{test_echo:}", "<>"},
+      {"{test_echo:{x}", "<{x>"},
+      {"{{test_echo:1}}", "{<1>}"},
+      {"{onbekend:2}{test_echo:3}", "{onbekend:2}<3>"},
+      {"{Test_echo}", "{Test_echo}"},
+      {"{}", "{}"},
+      {"{test_echo", "{test_echo"},
+      {"{test_echo:1", "{test_echo:1"},
+      {"{test_echo x}", "{test_echo x}"},
+      {"{ {test_echo} }", "{ <-> }"},
+  };
+  for (const auto& [in, uit] : gevallen) {
+    SchermtekstRij r;
+    r.tekst[1] = QString::fromUtf8(in);
+    EXPECT_EQ(schermtekst(r, 1), QString::fromUtf8(uit)) << in;
+  }
+}
+
 TEST(SchermtekstDropdown, RulesRoundHalfToEven) {
   struct Geval {
     const char* regel;
