@@ -55,7 +55,7 @@ QHash<QString, Tekstbouwer>& bouwers() {
 constexpr std::array<const char*, 7> eigenschap_namen = {"caption", "hint",  "item",   "tab",
                                                           "dropdown", "index", "visible"};
 
-bool lees_eigenschap(const QString& t, SchermEigenschap& e) {
+bool lees_eigenschap(QStringView t, SchermEigenschap& e) {
   for (std::size_t i = 0; i < eigenschap_namen.size(); ++i)
     if (t == QLatin1String(eigenschap_namen[i])) {
       e = static_cast<SchermEigenschap>(i);
@@ -64,8 +64,8 @@ bool lees_eigenschap(const QString& t, SchermEigenschap& e) {
   return false;
 }
 
-QString ontsnap(const QString& t) {
-  if (!t.contains(QLatin1Char('\\'))) return t;
+QString ontsnap(QStringView t) {
+  if (!t.contains(QLatin1Char('\\'))) return t.toString();
   QString uit;
   uit.reserve(t.size());
   for (qsizetype i = 0; i < t.size(); ++i) {
@@ -85,7 +85,7 @@ QString ontsnap(const QString& t) {
   return uit;
 }
 
-bool is_kopie(const QString& cel) {
+bool is_kopie(QStringView cel) {
   return cel.size() > 3 && cel.startsWith(QLatin1Char('@')) && cel.contains(QLatin1Char('.')) &&
          !cel.contains(QLatin1Char(' '));
 }
@@ -134,30 +134,38 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
   if (!f.open(QIODevice::ReadOnly)) return tabel;
   bezig.append(form);
   const QString inhoud = QString::fromUtf8(f.readAll());
-  const QStringList regels = inhoud.split(QLatin1Char('\n'));
-  for (qsizetype n = 0; n < regels.size(); ++n) {
-    QString regel = regels[n];
+  const QStringView alles(inhoud);
+  int n = 0;
+  for (qsizetype begin = 0; begin < alles.size();) {
+    qsizetype eind = alles.indexOf(QLatin1Char('\n'), begin);
+    if (eind < 0) eind = alles.size();
+    QStringView regel = alles.sliced(begin, eind - begin);
+    begin = eind + 1;
+    ++n;
     if (regel.endsWith(QLatin1Char('\r'))) regel.chop(1);
     if (regel.trimmed().isEmpty() || regel.startsWith(QLatin1Char('#'))) continue;
-    const QString plaats = form + QStringLiteral(".txt:") + QString::number(n + 1) + QStringLiteral(": ");
-    const QStringList cellen = regel.split(QLatin1Char('\t'));
+    // The place of a fault, for its message: made only when there is one.
+    const auto plaats = [&form, n] {
+      return form + QStringLiteral(".txt:") + QString::number(n) + QStringLiteral(": ");
+    };
+    const QList<QStringView> cellen = regel.split(QLatin1Char('\t'));
     SchermtekstRij rij;
-    rij.regel = static_cast<int>(n + 1);
+    rij.regel = n;
     if (cellen.size() != 2 + schermtekst_talen) {
-      tabel->fouten << plaats + QStringLiteral("expected 5 cells, found ") + QString::number(cellen.size());
+      tabel->fouten << plaats() + QStringLiteral("expected 5 cells, found ") + QString::number(cellen.size());
       continue;
     }
     if (!lees_eigenschap(cellen[1], rij.eigenschap)) {
-      tabel->fouten << plaats + QStringLiteral("unknown property ") + cellen[1];
+      tabel->fouten << plaats() + QStringLiteral("unknown property ") + cellen[1].toString();
       continue;
     }
-    rij.control = cellen[0];
+    rij.control = cellen[0].toString();
     // A copied list stands for all its entries: expand it in place, language by language.
     if (rij.eigenschap == SchermEigenschap::item && is_kopie(cellen[2]) && cellen[3] == cellen[2] &&
         cellen[4] == cellen[2]) {
       QString fout;
-      const auto bron = bron_rijen(cellen[2], SchermEigenschap::item, bezig, *tabel, fout);
-      if (!fout.isEmpty()) tabel->fouten << plaats + fout;
+      const auto bron = bron_rijen(cellen[2].toString(), SchermEigenschap::item, bezig, *tabel, fout);
+      if (!fout.isEmpty()) tabel->fouten << plaats() + fout;
       std::vector<SchermtekstRij> kopieen;
       for (const SchermtekstRij* b : bron) kopieen.push_back(*b);  // the rows may move as the table grows
       for (SchermtekstRij& kopie : kopieen) {
@@ -168,11 +176,11 @@ std::unique_ptr<SchermtekstTabel> lees_tabel(const QString& form, QStringList& b
       continue;
     }
     for (int taal = 0; taal < schermtekst_talen; ++taal) {
-      const QString& cel = cellen[2 + taal];
+      const QStringView cel = cellen[2 + taal];
       if (is_kopie(cel)) {
         QString fout;
-        const auto bron = bron_rijen(cel, rij.eigenschap, bezig, *tabel, fout);
-        if (!fout.isEmpty()) tabel->fouten << plaats + fout;
+        const auto bron = bron_rijen(cel.toString(), rij.eigenschap, bezig, *tabel, fout);
+        if (!fout.isEmpty()) tabel->fouten << plaats() + fout;
         if (!bron.empty()) rij.tekst[taal] = bron.front()->tekst[taal];
       } else {
         rij.tekst[taal] = ontsnap(cel);
