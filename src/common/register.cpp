@@ -55,8 +55,9 @@ void meld_sleutel_niet_gevonden(const QString& sleutel) {
 // A value read back passes through the code page and is cut to 255 characters.
 QString door_codetabel(const QString& waarde) { return decodeer_ansi(codeer_ansi(waarde).left(255)); }
 
-// Usable when the file can be read or is not there yet. The start-up reads a few hundred values, so the
-// usual answers come from one access(2) call; any other failure is judged from the file's details.
+// The settings file serves when it can be read, or when there is none (the first value written makes it).
+// The start-up reads a few hundred values, so the usual answers come from one access(2) call; any other
+// failure is judged from the file's details.
 bool sleutel_bruikbaar(QSettings& s) {
   if (s.status() == QSettings::AccessError) return false;
   const QString naam = s.fileName();

@@ -34,10 +34,11 @@ char naar_cp1252(char16_t c) {
 }
 
 
-// The whole of a file: 0, or the error number. `st` describes what was read.
-int lees_heel_bestand(const QByteArray& pad, QByteArray& uit, struct stat& st) {
+// The whole of a file: 0, or the error number.
+int lees_heel_bestand(const QByteArray& pad, QByteArray& uit) {
   const int fd = ::open(pad.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
+  struct stat st {};
   if (::fstat(fd, &st) != 0) st = {};
   if (S_ISDIR(st.st_mode)) {
     ::close(fd);
@@ -70,8 +71,6 @@ int lees_heel_bestand(const QByteArray& pad, QByteArray& uit, struct stat& st) {
   uit = std::move(bytes);
   return 0;
 }
-
-
 
 qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van) {
   // memchr per stretch: fast on long lines, and a file without one kind of line end is not scanned
@@ -207,8 +206,7 @@ bool TekstBestand::open_lezen(const QString& naam, int* fout_nr) {
   naam_ = naam;
   const QByteArray pad = QFile::encodeName(naam);
   QByteArray bytes;
-  struct stat st {};
-  if (const int fout = lees_heel_bestand(pad, bytes, st)) {
+  if (const int fout = lees_heel_bestand(pad, bytes)) {
     if (fout_nr) *fout_nr = fout;
     return false;
   }
@@ -424,4 +422,3 @@ bool vrij_lijst(QStringList& lijst) {
   lijst.clear();
   return true;
 }
-

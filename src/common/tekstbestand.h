@@ -64,7 +64,6 @@ QString geef_temp_map();
 QString geef_mijn_documenten_map();
 QString geef_io_fouttekst(int fout_nr);
 bool open_tekstbestand_lezen(TekstBestand& f, const QString& naam, bool stoppen, int aanroep_nr);
-
 bool open_tekstbestand_schrijven(TekstBestand& f, const QString& naam, bool stoppen);
 bool check_bestandsversie(TekstBestand& f, const QString& naam, int versie, bool melden);
 bool lees_boolean_regel(TekstBestand& f);

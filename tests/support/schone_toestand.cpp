@@ -6,7 +6,6 @@
 
 #include "common/instellingen.h"
 #include "common/register.h"
-#include "common/tekstbestand.h"
 #include "dialogs/beschikbaar.h"
 #include "dialogs/cable/flexibel.h"
 #include "dialogs/cable/kabelgegevens.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The global state the tests share, put back so that every test starts on the same ground whatever ran
 // before it (the suites run shuffled):
-// - before every test: the scripted presenter and the test platform, the settings store, the files read
-//   ahead, the language, country, screen factor, zoom step, settings key, and the notice and tip flags,
-//   all as the program starts;
+// - before every test: the scripted presenter and the test platform, the settings store, the language,
+//   country, screen factor, zoom step, settings key, and the notice and tip flags, all as the program
+//   starts;
 // Anything else a test relies on it sets in its own SetUp. The catalogues are shared reference data: a
 // suite may load the shipped ones once for itself and the suites after it; a suite that loads others
 // (another defaults file, damaged files) derives from EigenCatalogi.
