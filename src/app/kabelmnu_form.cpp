@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +96,7 @@ Tkabelmnu_form::Tkabelmnu_form(QWidget* parent) : QMainWindow(parent) {
   kabelmnu_form = this;
   stoppen = [] { QCoreApplication::quit(); };
   setFont(qt_font(QStringLiteral("Arial"), 9));
-  setWindowIcon(QIcon(programmamap + QStringLiteral("/Pictures/Ampora.png")));
+  setWindowIcon(QIcon(lees_plaatje(programmamap + QStringLiteral("/Pictures/Ampora.png"))));
   maak_werkgebied();
   maak_menus();
   verbind();

@@ -24,7 +24,7 @@ QLabel* plaatje(QWidget* ouder, const char* naam, int links, int boven, int bree
 }
 
 void laad_plaatje(QLabel* l, const QString& bestand) {
-  QPixmap p(plaatjesmap + QLatin1Char('/') + bestand);
+  const QPixmap p = lees_plaatje(plaatjesmap + QLatin1Char('/') + bestand);
   l->setProperty("plaatje", bestand);
   if (!p.isNull()) l->setPixmap(p);
 }

@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "common/registercatalogus.h"
+#include "ui/qt_vormgeving.h"
 #include "http/http_ophalen.h"
 
 namespace {
@@ -55,6 +56,10 @@ class HintStijl : public QProxyStyle {
                 QStyleHintReturn* terug) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return pauze_ms_;
     return QProxyStyle::styleHint(hint, optie, widget, terug);
+  }
+  QIcon standardIcon(StandardPixmap soort, const QStyleOption* optie, const QWidget* widget) const override {
+    const QIcon eigen = stijlicoon(this, soort, optie);
+    return eigen.isNull() ? QProxyStyle::standardIcon(soort, optie, widget) : eigen;
   }
 
  private:

@@ -1,11 +1,18 @@
 #include "qt_vormgeving.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 #include "common/schermmaat.h"
 
@@ -71,13 +78,49 @@ bool is_eigen_stijl(const QStyle* stijl) {
   return naam == QLatin1String("fusion");
 }
 
+// An icon theme, a right-to-left layout or another style may give other pictures: those go the long way.
+bool eigen_plaatjes(const QStyle* stijl, bool rechts_naar_links) {
+  return QIcon::themeName().isEmpty() && !rechts_naar_links && is_eigen_stijl(stijl);
+}
+
+// One of the common style's own pictures, read as PNG outright: a reader left to find the format itself
+// loads every image plugin first, and the start-up has no use for them.
+QImage stijlbeeld(const QString& bestand) {
+  QImageReader lezer(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + bestand, "png");
+  lezer.setAutoDetectImageFormat(false);
+  return lezer.read();
+}
+
+// A value as Qt's cache keys write it: byte by byte in memory order, the low digit first.
+template <typename T>
+void voeg_hex_toe(QString& s, T waarde) {
+  static constexpr char cijfers[] = "0123456789abcdef";
+  const auto* b = reinterpret_cast<const unsigned char*>(&waarde);
+  for (std::size_t i = 0; i < sizeof(T); ++i) {
+    s += QLatin1Char(cijfers[b[i] & 0xf]);
+    s += QLatin1Char(cijfers[b[i] >> 4]);
+  }
+}
+
 }  // namespace
+
+QPixmap lees_plaatje(const QString& pad) {
+  // The formats Qt reads itself, without a plugin.
+  for (const char* formaat : {"png", "bmp"})
+    if (pad.endsWith(QLatin1Char('.') + QLatin1String(formaat), Qt::CaseInsensitive)) {
+      QImageReader lezer(pad, formaat);
+      lezer.setAutoDetectImageFormat(false);
+      QImage beeld = lezer.read();
+      if (!beeld.isNull()) return QPixmap::fromImage(std::move(beeld));
+    }
+  // Anything else, or a file that is not what its name says, is read the usual way.
+  return QPixmap(pad);
+}
 
 QPixmap stijlplaatje(const QWidget* w, QStyle::StandardPixmap soort, int px) {
   QStyle* stijl = w ? w->style() : QApplication::style();
   const QString bestand = stijlbestand(soort);
-  // An icon theme, a right-to-left layout or another style may give other pictures: those go the long way.
-  if (bestand.isEmpty() || !QIcon::themeName().isEmpty() || QGuiApplication::isRightToLeft() || !is_eigen_stijl(stijl))
+  if (bestand.isEmpty() || !eigen_plaatjes(stijl, QGuiApplication::isRightToLeft()))
     return stijl->standardIcon(soort, nullptr, w).pixmap(px);
   // The icon picks the smallest size that covers the request (else the largest) and scales it smoothly.
   int maat = 128;
@@ -86,14 +129,50 @@ QPixmap stijlplaatje(const QWidget* w, QStyle::StandardPixmap soort, int px) {
       maat = m;
       break;
     }
-  QImageReader lezer(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(bestand).arg(maat),
-                     "png");
-  lezer.setAutoDetectImageFormat(false);
-  const QImage beeld = lezer.read();
+  const QImage beeld = stijlbeeld(QStringLiteral("%1-%2.png").arg(bestand).arg(maat));
   if (beeld.isNull()) return stijl->standardIcon(soort, nullptr, w).pixmap(px);
   QPixmap uit = QPixmap::fromImage(beeld);
   QSize doel = uit.size();
   if (doel.width() > px || doel.height() > px) doel.scale(px, px, Qt::KeepAspectRatio);
   if (uit.size() != doel) uit = uit.scaled(doel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   return uit;
+}
+
+QIcon stijlicoon(const QStyle* stijl, QStyle::StandardPixmap soort, const QStyleOption* optie) {
+  // The extension buttons of the menu bar and the tool bars: every menu bar asks for its picture when made.
+  struct Icoon {
+    QStyle::StandardPixmap soort;
+    const char* naam;
+    int maten[3];
+  };
+  static constexpr Icoon icoons[] = {{QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h-%1.png", {8, 16, 32}},
+                                     {QStyle::SP_ToolBarVerticalExtensionButton, "toolbar-ext-v-%1.png", {5, 10, 20}}};
+  const auto* i = std::find_if(std::begin(icoons), std::end(icoons), [soort](const Icoon& c) { return c.soort == soort; });
+  const Qt::LayoutDirection richting = optie ? optie->direction : QGuiApplication::layoutDirection();
+  if (i == std::end(icoons) || !eigen_plaatjes(stijl, richting == Qt::RightToLeft)) return QIcon();
+  QIcon icoon;
+  for (int maat : i->maten) {
+    const QImage beeld = stijlbeeld(QString::fromLatin1(i->naam).arg(maat));
+    if (beeld.isNull()) return QIcon();
+    icoon.addPixmap(QPixmap::fromImage(beeld));
+  }
+  return icoon;
+}
+
+QString pixmapsleutel(const QString& pad) {
+  const QFileInfo info(pad);
+  QString sleutel = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
+  voeg_hex_toe(sleutel, static_cast<uint>(info.lastModified().toSecsSinceEpoch()));
+  voeg_hex_toe(sleutel, static_cast<quint64>(info.size()));
+  voeg_hex_toe(sleutel, 0u);  // a pixmap, not a bitmap
+  return sleutel;
+}
+
+void bereid_stijlplaatjes_voor() {
+  const QString pad = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  const QString sleutel = pixmapsleutel(pad);
+  QPixmap plaatje;
+  if (QPixmapCache::find(sleutel, &plaatje)) return;
+  plaatje = lees_plaatje(pad);
+  if (!plaatje.isNull()) QPixmapCache::insert(sleutel, plaatje);
 }
