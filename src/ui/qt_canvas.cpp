@@ -1,9 +1,11 @@
 #include "qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QScreen>
@@ -20,9 +22,20 @@ constexpr int pdf_dpi = 600;
 
 QtCanvas::QtCanvas() = default;
 
-QPrinter& QtCanvas::printer() const {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
+Printer* QtCanvas::printer() const {
+  if (printer_) return printer_.get();
+  // Loaded once, from the program's own folder only.
+  static QString laadfout;
+  static const PrinterMaker maak = [] {
+    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                    QLatin1String(print_module_bestand));
+    const auto f = reinterpret_cast<PrinterMaker>(module.resolve(printer_maker_naam));
+    if (!f) laadfout = QStringLiteral("the print module could not be loaded: ") + module.errorString();
+    return f;
+  }();
+  if (maak) printer_.reset(maak());
+  printer_fout_ = laadfout;
+  return printer_.get();
 }
 
 QtCanvas::~QtCanvas() {
@@ -36,7 +49,7 @@ QString QtCanvas::pdf_bestand() const {
     check_extensie(naam, QStringLiteral("pdf"), false, true);
     return naam;
   }
-  if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat) return printer_->outputFileName();
+  if (printer_ && printer_->drukt_pdf()) return printer_->uitvoerbestand();
   return {};
 }
 
@@ -45,7 +58,7 @@ bool QtCanvas::begin_document(bool staand) {
   pdf_.reset();
   const QPageLayout::Orientation richting = staand ? QPageLayout::Portrait : QPageLayout::Landscape;
   const QString pdf = pdf_bestand();
-  if (!pdf.isEmpty() && (!printer_ || printer_->outputFileName() != pdf)) {
+  if (!pdf.isEmpty() && (!printer_ || printer_->uitvoerbestand() != pdf)) {
     pdf_ = std::make_unique<QPdfWriter>(pdf);
     pdf_->setResolution(pdf_dpi);
     pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), richting,
@@ -57,8 +70,10 @@ bool QtCanvas::begin_document(bool staand) {
       return false;
     }
   } else {
-    printer().setPageOrientation(richting);
-    if (!painter_.begin(&printer())) return false;
+    Printer* p = printer();
+    if (!p) return false;
+    p->apparaat().setPageOrientation(richting);
+    if (!painter_.begin(&p->apparaat())) return false;
   }
   painter_.setPen(Qt::black);
   painter_.setFont(qfont());
@@ -69,8 +84,8 @@ void QtCanvas::nieuwe_pagina() {
   if (!painter_.isActive()) return;
   if (pdf_)
     pdf_->newPage();
-  else
-    printer().newPage();
+  else if (Printer* p = printer())
+    p->apparaat().newPage();
 }
 
 void QtCanvas::einde_document() {
@@ -80,7 +95,10 @@ void QtCanvas::einde_document() {
 
 QPaintDevice* QtCanvas::apparaat() const {
   if (pdf_) return pdf_.get();
-  return &printer();
+  if (Printer* p = printer()) return &p->apparaat();
+  // Without the print module nothing prints: the measures are those of a blank picture.
+  static QImage geen(1, 1, QImage::Format_RGB32);
+  return &geen;
 }
 
 QFont QtCanvas::qfont() const {

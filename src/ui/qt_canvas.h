@@ -3,10 +3,10 @@
 // printout is meant as a PDF (no printer driver needed for that).
 #include <QFont>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
 
 #include "common/canvas.h"
+#include "print/printer_module.h"
 
 class QPdfWriter;
 
@@ -15,8 +15,10 @@ class QtCanvas : public Canvas {
   QtCanvas();
   ~QtCanvas() override;
 
-  // The printer the print dialog configures; made on first use, as it loads the print system.
-  QPrinter& printer() const;
+  // The printer the print dialog configures; made on first use, as it loads the print system. Null when
+  // the print module cannot be loaded; `printer_fout` then says why.
+  Printer* printer() const;
+  QString printer_fout() const { return printer_fout_; }
   // Writes the next printouts into this PDF file whatever the printer is (empty: back to normal).
   void zet_pdf_uitvoer(const QString& bestand) { pdf_uitvoer_ = bestand; }
 
@@ -43,7 +45,8 @@ class QtCanvas : public Canvas {
   QPaintDevice* apparaat() const;
   QFont qfont() const;
 
-  mutable std::unique_ptr<QPrinter> printer_;
+  mutable std::unique_ptr<Printer> printer_;
+  mutable QString printer_fout_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   PrintFont font_;

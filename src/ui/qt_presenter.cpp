@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QTimer>
 
 #include "qt_canvas.h"
@@ -181,6 +180,10 @@ void QtPresenter::printerlogo_bewerken(bool liggend) {
 }
 
 bool QtPresenter::printer_kiezen() {
-  QPrintDialog dialoog(&canvas_->printer());
-  return dialoog.exec() == QDialog::Accepted;
+  Printer* printer = canvas_->printer();
+  if (!printer) {
+    eenvoudige_melding(canvas_->printer_fout());
+    return false;
+  }
+  return printer->kies();
 }
