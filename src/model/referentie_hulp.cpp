@@ -67,11 +67,11 @@ bool is_gewoon_getal(const char* d, qsizetype n) {
 }
 }  // namespace
 
-bool lees_reeel(const QString& tekst, double& waarde) {
+bool lees_reeel(QStringView tekst, double& waarde) {
   waarde = 0;
   qsizetype i = 0;
   while (i < tekst.size() && tekst[i] == QLatin1Char(' ')) ++i;
-  const QStringView kern = QStringView(tekst).mid(i);
+  const QStringView kern = tekst.mid(i);
   if (kern.isEmpty()) return false;
   char buf[64];
   const bool past = kern.size() <= static_cast<qsizetype>(sizeof buf);
@@ -121,7 +121,7 @@ bool GetalLezer::lees(double& waarde) {
   if (pos_ >= n) return true;
   const qsizetype begin = pos_;
   while (pos_ < n && inhoud_[pos_].unicode() > 32) ++pos_;
-  return lees_reeel(inhoud_.mid(begin, pos_ - begin), waarde);
+  return lees_reeel(QStringView(inhoud_).mid(begin, pos_ - begin), waarde);
 }
 
 bool GetalLezer::einde_regel() const {

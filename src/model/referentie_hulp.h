@@ -18,7 +18,7 @@ int lees_geheel(const QString& tekst, bool* ok = nullptr);
 
 // The standard real conversion: leading blanks, a point as decimal separator, nothing after the
 // number. False (and 0) for anything else, NaN and infinities included.
-bool lees_reeel(const QString& tekst, double& waarde);
+bool lees_reeel(QStringView tekst, double& waarde);
 
 // A typed number as the dialogs read it: the text normalised ("," for ".") and its longest leading part
 // that is a number; 0 when there is none.

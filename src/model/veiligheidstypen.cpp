@@ -22,10 +22,21 @@ struct Teksten {
   QString nl, en, de;
 };
 
-Teksten geen_getal(const char* nl, const char* en, const char* de) {
-  return {QString::fromUtf8(nl) + QStringLiteral(", getal verwacht maar is geen getal"),
-          QString::fromUtf8(en) + QStringLiteral(", Number expected but is no number"),
-          QString::fromUtf8(de) + QStringLiteral(", Zahl erwartet aber ist kein Zahl")};
+// A field that must hold a number, by name: its message is only written when the field fails.
+struct GeenGetal {
+  const char* nl;
+  const char* en;
+  const char* de;
+};
+
+GeenGetal geen_getal(const char* nl, const char* en, const char* de) {
+  return {nl, en, de};
+}
+
+Teksten teksten(const GeenGetal& veld) {
+  return {QString::fromUtf8(veld.nl) + QStringLiteral(", getal verwacht maar is geen getal"),
+          QString::fromUtf8(veld.en) + QStringLiteral(", Number expected but is no number"),
+          QString::fromUtf8(veld.de) + QStringLiteral(", Zahl erwartet aber ist kein Zahl")};
 }
 
 Teksten markering_tekst(const QString& m, const QString& m_de) {
@@ -93,6 +104,14 @@ struct Lader {
   bool reeel(double& doel, const Teksten& fout) {
     return lees_reeel(lees(), doel) || meld_fout_veiligheidtypen(fout);
   }
+  bool geheel(int& doel, const GeenGetal& veld) {
+    bool ok = false;
+    doel = lees_geheel(lees(), &ok);
+    return ok || meld_fout_veiligheidtypen(teksten(veld));
+  }
+  bool reeel(double& doel, const GeenGetal& veld) {
+    return lees_reeel(lees(), doel) || meld_fout_veiligheidtypen(teksten(veld));
+  }
 
   bool karakteristieknaam(const QString& naam) {
     if (is_veilige_karakteristieknaam(naam)) return true;
@@ -138,7 +157,7 @@ bool Lader::lees_record(int n, const QString& stam, int& teller, QString& laatst
   if (!geheel(v.automaat_is_DC_geschikt[n], geen_getal("DC", "DC", "DC"))) return false;
   if (!geheel(v.automaat_is_n50Hz_geschikt[n], geen_getal("50 Hz", "50 Hz", "50 Hz"))) return false;
   if (!markering(";tr===")) return false;
-  const Teksten trip = geen_getal("trip class", "trip class", "trip class");
+  const GeenGetal trip = geen_getal("trip class", "trip class", "trip class");
   if (!geheel(v.Tripclass[n], trip) || !geheel(v.inversetimetype[n], trip)) return false;
   if (!markering(";delay====")) return false;
   if (!geheel(v.max_kortsluittijd_zichtbaar[n],
@@ -146,7 +165,7 @@ bool Lader::lees_record(int n, const QString& stam, int& teller, QString& laatst
                QStringLiteral("max kortsluittijd: Number expected but is no number"),
                QStringLiteral("max kortsluittijd: Zahl erwartet aber ist kein Zahl")}))
     return false;
-  const Teksten tijdshift = geen_getal("tijdshift", "time shift", "Zeit Verschiebung");
+  const GeenGetal tijdshift = geen_getal("tijdshift", "time shift", "Zeit Verschiebung");
   if (!reeel(v.Tr_timeshift[n], tijdshift)) return false;
   if (!geheel(v.magnvertraagd[n], geen_getal("magn vertraagd", "magn delayed", "magn verzögert")))
     return false;
