@@ -1,17 +1,16 @@
 #include "qt_canvas.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QScreen>
 
 #include "common/instellingen.h"
 #include "common/tekstbestand.h"
+#include "qt_module.h"
 #include "qt_vormgeving.h"
 
 namespace {
@@ -24,15 +23,10 @@ QtCanvas::QtCanvas() = default;
 
 Printer* QtCanvas::printer() const {
   if (printer_) return printer_.get();
-  // Loaded once, from the program's own folder only.
+  // Loaded once.
   static QString laadfout;
-  static const PrinterMaker maak = [] {
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(print_module_bestand));
-    const auto f = reinterpret_cast<PrinterMaker>(module.resolve(printer_maker_naam));
-    if (!f) laadfout = QStringLiteral("the print module could not be loaded: ") + module.errorString();
-    return f;
-  }();
+  static const auto maak =
+      reinterpret_cast<PrinterMaker>(laad_module_ingang(print_module_bestand, printer_maker_naam, "print", laadfout));
   if (maak) printer_.reset(maak());
   printer_fout_ = laadfout;
   return printer_.get();

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QLibrary>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QScreen>
@@ -23,6 +22,7 @@
 #include <unistd.h>
 
 #include "common/registercatalogus.h"
+#include "ui/qt_module.h"
 #include "ui/qt_vormgeving.h"
 #include "http/http_ophalen.h"
 
@@ -136,15 +136,10 @@ bool QtPlatform::http_get_stroom(const QString& url, const HttpStroom& stroom, Q
     fout = QStringLiteral("not a web address: ") + url;
     return false;
   }
-  // Loaded once, from the program's own folder only.
+  // Loaded once.
   static QString laadfout;
-  static const HttpOphaler ophalen = [] {
-    QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                    QLatin1String(http_module_bestand));
-    const auto f = reinterpret_cast<HttpOphaler>(module.resolve(http_ophaler_naam));
-    if (!f) laadfout = QStringLiteral("the web module could not be loaded: ") + module.errorString();
-    return f;
-  }();
+  static const auto ophalen =
+      reinterpret_cast<HttpOphaler>(laad_module_ingang(http_module_bestand, http_ophaler_naam, "web", laadfout));
   if (!ophalen) {
     fout = laadfout;
     return false;
