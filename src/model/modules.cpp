@@ -3,6 +3,8 @@
 #include <cmath>
 #include <new>
 
+#include <sys/mman.h>
+
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "model/stepup_ups.h"
@@ -132,7 +134,13 @@ struct module_opslag {
 };
 
 module_opslag& opslag() {
-  static module_opslag* const alles = new module_opslag();
+  // Every page of the block is written as it is built, at start-up: mapped with its pages in place, a fresh
+  // page costs about half of what taking its first write as a fault costs.
+  static module_opslag* const alles = [] {
+    void* blok = mmap(nullptr, sizeof(module_opslag), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                      -1, 0);
+    return blok == MAP_FAILED ? new module_opslag() : new (blok) module_opslag();
+  }();
   return *alles;
 }
 }  // namespace
