@@ -1,5 +1,6 @@
 #include "common/opstartgeheugen.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,20 @@ std::thread bereid_heap_voor(std::size_t bytes) {
     for (void* p : blokken) std::free(p);
     return {};
   }
+}
+
+void bereid_paginas_voor(void* begin, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // Only whole pages inside the block: the pages around it may belong to someone else.
+  const std::size_t pagina = paginagrootte();
+  const auto b = reinterpret_cast<std::uintptr_t>(begin);
+  const std::uintptr_t van = (b + pagina - 1) / pagina * pagina;
+  const std::uintptr_t tot = (b + bytes) / pagina * pagina;
+  if (tot > van) madvise(reinterpret_cast<void*>(van), tot - van, MADV_POPULATE_WRITE);
+#else
+  (void)begin;
+  (void)bytes;
+#endif
 }
 
 void Voorschrijver::start(void* begin, std::size_t bytes) {

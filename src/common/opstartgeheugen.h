@@ -10,6 +10,11 @@
 // thread returned writes them and gives them back one by one. The caller joins or detaches it.
 std::thread bereid_heap_voor(std::size_t bytes);
 
+// Gives the pages of a block the caller is about to write whole their memory now, in one call: cheaper than
+// taking each page's first write as a fault. The contents stay as they are; where the system cannot, nothing
+// happens.
+void bereid_paginas_voor(void* begin, std::size_t bytes);
+
 // Writes zeros over memory the caller owns and leaves alone until `wacht` has returned.
 class Voorschrijver {
  public:

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "common/instellingen.h"
 #include "common/melding.h"
+#include "common/opstartgeheugen.h"
 #include "model/stepup_ups.h"
 
 // Every module record lives in one block of memory, allocated once and never released. The large
@@ -134,12 +133,12 @@ struct module_opslag {
 };
 
 module_opslag& opslag() {
-  // Every page of the block is written as it is built, at start-up: mapped with its pages in place, a fresh
-  // page costs about half of what taking its first write as a fault costs.
+  // Every page of the block is written as it is built, at start-up: given its pages in one call first, a
+  // fresh page costs about half of what taking its first write as a fault costs.
   static module_opslag* const alles = [] {
-    void* blok = mmap(nullptr, sizeof(module_opslag), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-                      -1, 0);
-    return blok == MAP_FAILED ? new module_opslag() : new (blok) module_opslag();
+    void* blok = ::operator new(sizeof(module_opslag));
+    bereid_paginas_voor(blok, sizeof(module_opslag));
+    return new (blok) module_opslag();
   }();
   return *alles;
 }
