@@ -17,19 +17,32 @@ namespace {
 // Printers cannot print up to the edge of the sheet; a PDF keeps a comparable margin.
 constexpr double pdf_marge_mm = 5.0;
 constexpr int pdf_dpi = 600;
+
+// The print module, loaded once when the printer is first asked for.
+struct PrintModule {
+  PrinterMaker maak = nullptr;
+  QString fout;
+};
+
+const PrintModule& print_module() {
+  static const PrintModule m = [] {
+    PrintModule p;
+    p.maak = reinterpret_cast<PrinterMaker>(laad_module_ingang(print_module_bestand, printer_maker_naam, "print", p.fout));
+    return p;
+  }();
+  return m;
+}
 }  // namespace
 
 QtCanvas::QtCanvas() = default;
 
 Printer* QtCanvas::printer() const {
-  if (printer_) return printer_.get();
-  // Loaded once.
-  static QString laadfout;
-  static const auto maak =
-      reinterpret_cast<PrinterMaker>(laad_module_ingang(print_module_bestand, printer_maker_naam, "print", laadfout));
-  if (maak) printer_.reset(maak());
-  printer_fout_ = laadfout;
+  if (!printer_ && print_module().maak) printer_.reset(print_module().maak());
   return printer_.get();
+}
+
+QString QtCanvas::printer_fout() const {
+  return print_module().fout;
 }
 
 QtCanvas::~QtCanvas() {

@@ -18,7 +18,7 @@ class QtCanvas : public Canvas {
   // The printer the print dialog configures; made on first use, as it loads the print system. Null when
   // the print module cannot be loaded; `printer_fout` then says why.
   Printer* printer() const;
-  QString printer_fout() const { return printer_fout_; }
+  QString printer_fout() const;
   // Writes the next printouts into this PDF file whatever the printer is (empty: back to normal).
   void zet_pdf_uitvoer(const QString& bestand) { pdf_uitvoer_ = bestand; }
 
@@ -46,7 +46,6 @@ class QtCanvas : public Canvas {
   QFont qfont() const;
 
   mutable std::unique_ptr<Printer> printer_;
-  mutable QString printer_fout_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   PrintFont font_;

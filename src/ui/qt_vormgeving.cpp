@@ -83,12 +83,17 @@ bool eigen_plaatjes(const QStyle* stijl, bool rechts_naar_links) {
   return QIcon::themeName().isEmpty() && !rechts_naar_links && is_eigen_stijl(stijl);
 }
 
-// One of the common style's own pictures, read as PNG outright: a reader left to find the format itself
-// loads every image plugin first, and the start-up has no use for them.
-QImage stijlbeeld(const QString& bestand) {
-  QImageReader lezer(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + bestand, "png");
+// A picture read as `formaat` outright: a reader left to find the format itself loads every image plugin
+// first, and the start-up has no use for them.
+QImage lees_als(const QString& pad, const char* formaat) {
+  QImageReader lezer(pad, formaat);
   lezer.setAutoDetectImageFormat(false);
   return lezer.read();
+}
+
+// One of the common style's own pictures.
+QImage stijlbeeld(const QString& bestand) {
+  return lees_als(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + bestand, "png");
 }
 
 // A value as Qt's cache keys write it: byte by byte in memory order, the low digit first.
@@ -108,9 +113,7 @@ QPixmap lees_plaatje(const QString& pad) {
   // The formats Qt reads itself, without a plugin.
   for (const char* formaat : {"png", "bmp"})
     if (pad.endsWith(QLatin1Char('.') + QLatin1String(formaat), Qt::CaseInsensitive)) {
-      QImageReader lezer(pad, formaat);
-      lezer.setAutoDetectImageFormat(false);
-      QImage beeld = lezer.read();
+      QImage beeld = lees_als(pad, formaat);
       if (!beeld.isNull()) return QPixmap::fromImage(std::move(beeld));
     }
   // Anything else, or a file that is not what its name says, is read the usual way.
