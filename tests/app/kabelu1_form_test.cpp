@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -281,7 +282,11 @@ TEST_F(Kabelu1Form, FromTheGroundIntoAirTheGroundOptionsGoAndTheSpacingFallsBack
 TEST_F(Kabelu1Form, PicturesBesideTheItemsFollowTheChoice) {
   const auto toont = [](QLabel* l, const char* bestand) {
     EXPECT_EQ(l->property("plaatje").toString(), QLatin1String(bestand));
-    EXPECT_FALSE(l->pixmap().isNull()) << bestand;
+    // The file's own picture, not one a missing file left standing.
+    const QImage bron(plaatjesmap + QLatin1Char('/') + QLatin1String(bestand));
+    ASSERT_FALSE(bron.isNull()) << bestand;
+    EXPECT_EQ(l->pixmap().toImage().convertToFormat(QImage::Format_RGB32), bron.convertToFormat(QImage::Format_RGB32))
+        << bestand;
   };
   zonder_norm();
   toont(form().IMG_is_favoriet_veiligheid, "Favorite_on.png");
@@ -302,6 +307,17 @@ TEST_F(Kabelu1Form, PicturesBesideTheItemsFollowTheChoice) {
   EXPECT_EQ(enkel_kabel.eenaderig_bundelsopafstand, 1);
   toont(form().IMG_platvlakgelegd, "IMG_platvlakgelegd_platvlak.png");
   toont(form().IMG_eenaderig_bundelsopafstand, "IMG_eenaderig_bundelsopafstand.png");
+
+  // The single-core picture counts the cores with neutral and earth.
+  enkel_circuit.fasen_is_3 = false;
+  enkel_kabel.aarde = 1;
+  form().toon_alle_invoergroepen();
+  toont(form().IMG_een_aderig, "IMG_een_aderig_iseen_3.png");
+  enkel_circuit.fasen_is_3 = true;
+  enkel_kabel.nul = 1;
+  enkel_kabel.een_aderig = false;
+  form().toon_alle_invoergroepen();
+  toont(form().IMG_een_aderig, "IMG_een_aderig_ismeer_5.png");
 }
 
 TEST_F(Kabelu1Form, CancelledLimitingQueryLeavesBoxAndRecordAlike) {

@@ -1,6 +1,6 @@
 """Drawings of the small pictures of the calculation form (data/Pictures): the starting methods beside
 the motor's starting list, the single-core arrangements beside their check boxes, and the star-delta
-connection diagram that the star-delta notice offers, and the glass of the kW/kVA converter. Labels are symbols and terminal codes only, so
+connection diagram that the star-delta notice offers, the cores of the single-core choice, and the glass of the kW/kVA converter. Labels are symbols and terminal codes only, so
 one picture serves every language. Used by gen_help_pictures.py, which passes itself as `g`.
 """
 import math
@@ -19,6 +19,9 @@ def pictures(g):
     p['IMG_platvlakgelegd_driehoek.png'] = lambda: enkeladerig(g, 'driehoek')
     p['IMG_eenaderig_bundelstegenelkaar.png'] = lambda: enkeladerig(g, 'bundels_tegen')
     p['IMG_eenaderig_bundelsopafstand.png'] = lambda: enkeladerig(g, 'bundels_afstand')
+    for n in range(2, 6):
+        p['IMG_een_aderig_iseen_%d.png' % n] = lambda n=n: aders(g, n, True)
+        p['IMG_een_aderig_ismeer_%d.png' % n] = lambda n=n: aders(g, n, False)
     p['Star-delta.bmp'] = lambda: sterdriehoek_schema(g)
     p['Bouwbesluit269.png'] = lambda: bouwbesluit_tabel(g)
     p['Bierglas.png'] = lambda: bierglas(g)
@@ -109,6 +112,29 @@ def enkeladerig(g, soort):
             y = 32 * S
             d.line([21 * S - afstand / 2, y, 21 * S + afstand / 2, y], fill=g.INK, width=S)
     d.line([2 * S, 34 * S + r, 40 * S, 34 * S + r], fill=g.GREY, width=S)
+    return verklein(img)
+
+
+def aders(g, n, los):
+    """The cable of the single-core choice seen end on, 34 by 34: n cores (earth and neutral included),
+    each a cable of its own (los) or together in one sheath."""
+    img, d = klein(34, 34)
+    m = 17 * S
+    ruimte = 15 * S if los else 12.5 * S  # radius the cores may fill
+    # Cores on a circle, touching (each a cable of its own: a little apart).
+    stap = math.sin(math.pi / n)
+    r = ruimte / (1 + (1.12 if los else 1.0) / stap)
+    R = r * (1.12 if los else 1.0) / stap
+    if not los:
+        d.ellipse([m - 15.5 * S, m - 15.5 * S, m + 15.5 * S, m + 15.5 * S], fill=(90, 90, 90))
+        d.ellipse([m - 14 * S, m - 14 * S, m + 14 * S, m + 14 * S], fill=(215, 215, 215))
+    hoek0 = -90 if n % 2 else -90 + 180 / n
+    for i in range(n):
+        a = math.radians(hoek0 + 360 * i / n)
+        x, y = m + R * math.cos(a), m + R * math.sin(a)
+        d.ellipse([x - r, y - r, x + r, y + r], fill=(60, 60, 60))
+        k = r * (0.5 if los else 0.6)
+        d.ellipse([x - k, y - k, x + k, y + k], fill=g.COPPER)
     return verklein(img)
 
 
