@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 # does not pull them in with --no-install-recommends. clang and libclang-rt-dev (libFuzzer and the
 # sanitizer runtimes) build the fuzz targets of scripts/fuzz.sh. python3-ezdxf reads the exported DXF back.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6openglwidgets6
-          libgl-dev libxkbcommon-dev libvulkan-dev libgtest-dev libgmock-dev libbenchmark-dev
+          libfontconfig-dev libgl-dev libxkbcommon-dev libvulkan-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation poppler-utils python3-ezdxf ccache locales clang libclang-rt-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -50,6 +50,10 @@ endif()
 find_package(benchmark QUIET)
 if(NOT benchmark_FOUND)
   message(SEND_ERROR "missing Google Benchmark (libbenchmark-dev)")
+endif()
+find_package(Fontconfig QUIET)
+if(NOT Fontconfig_FOUND)
+  message(SEND_ERROR "missing Fontconfig (libfontconfig-dev)")
 endif()
 CMK
 if ! out=$(cmake -S "$probe" -B "$probe/b" -G Ninja 2>&1); then

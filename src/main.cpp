@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   // The heap the start-up will use, written ahead on a helper thread.
   if (std::thread t = bereid_heap_voor(6 << 20); t.joinable()) t.detach();
+  bereid_lettertypen_voor();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ampora"));
   bereid_stijlplaatjes_voor();

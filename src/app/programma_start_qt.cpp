@@ -85,6 +85,7 @@
 #include "dialogs/cable/userkabelopbouw_form.h"
 #include "dialogs/cable/tweederoute_form.h"
 #include "texts/schermteksten.h"
+#include "ui/qt_vormgeving.h"
 #include "ui/taalwissel_qt.h"
 
 namespace {
@@ -168,6 +169,7 @@ bool open_bestand_uit_parameters() {
 }  // namespace
 
 Tkabelmnu_form* opstarten(const Opstartkeuzes& keuzes) {
+  wacht_op_lettertypen();
   platform().zet_wachtcursor(true);
   init_splash_posities();
   // The folders come first: every window takes its texts from the program folder as it is made.

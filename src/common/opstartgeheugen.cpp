@@ -68,15 +68,20 @@ void bereid_paginas_voor(void* begin, std::size_t bytes) {
 #endif
 }
 
-void Voorschrijver::start(void* begin, std::size_t bytes) {
+void Voorwerk::start(std::function<void()> werk) {
   wacht();
   try {
-    draad_ = std::thread([begin, bytes] { std::memset(begin, 0, bytes); });
+    draad_ = std::thread(std::move(werk));
   } catch (const std::system_error&) {
-    // Without a helper the first paint writes the memory itself.
+    // Left to whoever needs it.
   }
 }
 
-void Voorschrijver::wacht() {
+void Voorwerk::wacht() {
   if (draad_.joinable()) draad_.join();
+}
+
+void Voorschrijver::start(void* begin, std::size_t bytes) {
+  // Without a helper the first paint writes the memory itself.
+  Voorwerk::start([begin, bytes] { std::memset(begin, 0, bytes); });
 }

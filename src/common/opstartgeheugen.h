@@ -4,6 +4,7 @@
 // a start-up writes a few thousand such pages. Written ahead on another core, they cost the start-up
 // little more than the time to hand them out.
 #include <cstddef>
+#include <functional>
 #include <thread>
 
 // Makes `bytes` of heap ready for the allocations to come: blocks are taken from the heap now and the
@@ -15,17 +16,25 @@ std::thread bereid_heap_voor(std::size_t bytes);
 // happens.
 void bereid_paginas_voor(void* begin, std::size_t bytes);
 
-// Writes zeros over memory the caller owns and leaves alone until `wacht` has returned.
-class Voorschrijver {
+// Work done ahead on a helper thread; `wacht`, or the destructor, waits until it is done. Where no thread
+// can be started the work is left undone, and whoever needs its result does it the usual way.
+class Voorwerk {
  public:
-  Voorschrijver() = default;
-  Voorschrijver(const Voorschrijver&) = delete;
-  Voorschrijver& operator=(const Voorschrijver&) = delete;
-  ~Voorschrijver() { wacht(); }
+  Voorwerk() = default;
+  Voorwerk(const Voorwerk&) = delete;
+  Voorwerk& operator=(const Voorwerk&) = delete;
+  ~Voorwerk() { wacht(); }
 
-  void start(void* begin, std::size_t bytes);
+  // Waits for the work started before, then starts `werk`.
+  void start(std::function<void()> werk);
   void wacht();
 
  private:
   std::thread draad_;
+};
+
+// Writes zeros over memory the caller owns and leaves alone until `wacht` has returned.
+class Voorschrijver : public Voorwerk {
+ public:
+  void start(void* begin, std::size_t bytes);
 };

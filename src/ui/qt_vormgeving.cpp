@@ -14,6 +14,9 @@
 #include <cstddef>
 #include <iterator>
 
+#include <fontconfig/fontconfig.h>
+
+#include "common/opstartgeheugen.h"
 #include "common/schermmaat.h"
 
 QString qt_lettertype(const QString& naam) {
@@ -27,6 +30,21 @@ QString qt_lettertype(const QString& naam) {
   if (n == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
   if (n.isEmpty()) return QStringLiteral("Liberation Mono");
   return naam;
+}
+
+namespace {
+Voorwerk& lettertypen_voorwerk() {
+  static Voorwerk werk;
+  return werk;
+}
+}  // namespace
+
+void bereid_lettertypen_voor() {
+  lettertypen_voorwerk().start([] { FcInit(); });
+}
+
+void wacht_op_lettertypen() {
+  lettertypen_voorwerk().wacht();
 }
 
 QFont qt_font(const QString& naam, int punten, bool vet) {

@@ -14,6 +14,13 @@ class QWidget;
 QString qt_lettertype(const QString& naam);
 QFont qt_font(const QString& naam, int punten, bool vet = false);
 
+// The system's font set-up (its configuration files and font caches, some milliseconds) is otherwise done
+// when the first font is looked up, in the middle of building the main window. `bereid_lettertypen_voor`
+// starts it on a helper thread before the application object is made; `wacht_op_lettertypen` waits for it
+// before the first window is built, so that the two never set it up side by side.
+void bereid_lettertypen_voor();
+void wacht_op_lettertypen();
+
 // A platform colour value 0x00BBGGRR.
 QColor qt_kleur(int kleur);
 // Background colour of a widget (panels, labels, memos).
