@@ -1,5 +1,7 @@
 #include "qt_vormgeving.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -13,8 +15,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
-
-#include <fontconfig/fontconfig.h>
 
 #include "common/opstartgeheugen.h"
 #include "common/schermmaat.h"

@@ -285,7 +285,8 @@ TEST_F(Kabelu1Form, PicturesBesideTheItemsFollowTheChoice) {
     // The file's own picture, not one a missing file left standing.
     const QImage bron(plaatjesmap + QLatin1Char('/') + QLatin1String(bestand));
     ASSERT_FALSE(bron.isNull()) << bestand;
-    EXPECT_EQ(l->pixmap().toImage().convertToFormat(QImage::Format_RGB32), bron.convertToFormat(QImage::Format_RGB32))
+    EXPECT_EQ(l->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              bron.convertToFormat(QImage::Format_RGB32))
         << bestand;
   };
   zonder_norm();
