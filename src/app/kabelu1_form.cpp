@@ -121,6 +121,8 @@ void Tkabelu1_form::bouw_frame() {
   GB_omrekeningstool = maak<QGroupBox>(this, "GB_omrekeningstool", 1452, 330, 356, 144);
   GB_omrekeningstool->hide();
   GB_rekenmachine = maak<QGroupBox>(this, "GB_rekenmachine", 1291, 761, 336, 78);
+  // It floats over the form's controls: drawn in the form's colour, not see-through.
+  GB_rekenmachine->setAutoFillBackground(true);
   GB_rekenmachine->hide();
   B_kw_kva = knop(this, "B_kw_kva", QStringLiteral("B_kw_kva"), 0, 0, 60, 20);
   B_kw_kva->hide();

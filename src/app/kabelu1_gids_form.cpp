@@ -59,6 +59,7 @@ void Tkabelu1_form::bouw_gids() {
   L_gids_ukuntditpanelverplaatsenmetdemuis =
       label(g, "L_gids_ukuntditpanelverplaatsenmetdemuis", 163, 540, 260, 12);
   L_gids_ukuntditpanelverplaatsenmetdemuis->setAlignment(Qt::AlignRight);
+  zet_letter_px(L_gids_ukuntditpanelverplaatsenmetdemuis, 9);
   P_gids_lokatieaanduiding = paneel(this, "P_gids_lokatieaanduiding", 0, 0, 125, 11, 0x0000FF);
   P_gids_lokatieaanduiding->hide();
   verbind_gids();

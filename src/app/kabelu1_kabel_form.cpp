@@ -77,9 +77,7 @@ void Tkabelu1_form::bouw_kabel() {
   CB_is_fb = vinkje(p, "CB_is_fb", 8, 326, 372, 16);
   CB_millikencompensatie = vinkje(p, "CB_millikencompensatie", 8, 342, 372, 16);
   CB_berekenenopbasisIbipvI2 = vinkje(p, "CB_berekenenopbasisIbipvI2", 8, 358, 372, 30);
-  QFont klein = CB_berekenenopbasisIbipvI2->font();
-  klein.setPixelSize(schaal(11));
-  CB_berekenenopbasisIbipvI2->setFont(klein);
+  zet_letter_px(CB_berekenenopbasisIbipvI2, 11);
   CB_mantelparameters = vinkje(p, "CB_mantelparameters", 400, 300, 300, 16);
   CB_mantelparameters->hide();
 

@@ -55,6 +55,14 @@ inline void zet_vet(QWidget* w) {
   w->setFont(vet);
 }
 
+// A letter of the control's own in the design's pixel size (times the screen factor); the family stays the
+// form's.
+inline void zet_letter_px(QWidget* w, int px) {
+  QFont f = w->font();
+  f.setPixelSize(schaal(px));
+  w->setFont(f);
+}
+
 // Background and text colour of a field.
 void zet_kleuren(QWidget* w, int achtergrond, int tekst);
 inline void zet_invoerkleuren(QWidget* w) {

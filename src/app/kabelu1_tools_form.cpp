@@ -44,6 +44,7 @@ void Tkabelu1_form::bouw_tools() {
   CB_tooltje2_3fase->hide();
   L_tool_ukuntditpanelverplaatsenmetdemuis =
       label(t, "L_tool_ukuntditpanelverplaatsenmetdemuis", 182, 129, 170, 12);
+  zet_letter_px(L_tool_ukuntditpanelverplaatsenmetdemuis, 9);
   IMG_close_omrekeningstool = label(t, "IMG_close_omrekeningstool", 338, 3, 13, 14);
   IMG_close_omrekeningstool->setText(QStringLiteral("✕"));
 
@@ -61,6 +62,7 @@ void Tkabelu1_form::bouw_tools() {
   L_rekenmachine_ukuntditpanelverplaatsenmetdemuis =
       label(r, "L_rekenmachine_ukuntditpanelverplaatsenmetdemuis", 88, 63, 240, 12);
   L_rekenmachine_ukuntditpanelverplaatsenmetdemuis->setAlignment(Qt::AlignRight);
+  zet_letter_px(L_rekenmachine_ukuntditpanelverplaatsenmetdemuis, 9);
   IMG_close_rekenmachine = label(r, "IMG_close_rekenmachine", 321, 1, 13, 14);
   IMG_close_rekenmachine->setText(QStringLiteral("✕"));
   verbind_tools();

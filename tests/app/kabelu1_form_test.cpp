@@ -96,6 +96,18 @@ TEST_F(Kabelu1Form, ScreenshotsInThreeLanguagesWithTheResultsOfACalculation) {
   }));
 }
 
+// The converter and the calculator panels open over the form; their captions are checked like the form's.
+TEST_F(Kabelu1Form, ScreenshotsWithTheToolPanelsOpen) {
+  form().toon_alle_invoergroepen();
+  form().resize(schaal(1243), schaal(882));
+  form().B_toolClick();
+  form().PAB_rekenmachine->trigger();
+  ASSERT_TRUE(form().GB_omrekeningstool->isVisibleTo(&form()));
+  ASSERT_TRUE(form().GB_rekenmachine->isVisibleTo(&form()));
+  EXPECT_TRUE(maak_schermafdrukken(&form(), QStringLiteral("Tkabelu1_form_gereedschap"),
+                                   [](int taal) { form().pas_taal_toe(taal); }));
+}
+
 TEST_F(Kabelu1Form, TypedFieldsWriteTheRecordsAndMarkResultsStale) {
   enkel_veiligheid.circuit = 50;
   form().toon_alle_invoergroepen();

@@ -46,6 +46,13 @@ inline QStringList afgekapte_teksten(QWidget* form) {
     if (auto* l = qobject_cast<QLabel*>(w)) {
       if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull() || Qt::mightBeRichText(l->text())) continue;
       meld(l, l->text(), breedte(l, l->text()) + 2 * l->margin() + std::max(0, l->indent()), l->contentsRect().width());
+      // A line's ascent and descent must fit as well: a letter taller than its label loses its descenders.
+      const int regels = static_cast<int>(l->text().count(QLatin1Char('\n'))) + 1;
+      const QFontMetrics maat = l->fontMetrics();
+      const int hoog = maat.ascent() + maat.descent() + (regels - 1) * maat.lineSpacing();
+      if (hoog > l->contentsRect().height() + 1)
+        uit << QStringLiteral("%1: \"%2\" (needs %3 px high, has %4 px)")
+                   .arg(l->objectName(), l->text()).arg(hoog).arg(l->contentsRect().height());
     } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
       if (k->text().isEmpty()) continue;
       const int vak = k->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, k) +
