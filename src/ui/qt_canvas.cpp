@@ -19,17 +19,8 @@ constexpr double pdf_marge_mm = 5.0;
 constexpr int pdf_dpi = 600;
 
 // The print module, loaded once when the printer is first asked for.
-struct PrintModule {
-  PrinterMaker maak = nullptr;
-  QString fout;
-};
-
-const PrintModule& print_module() {
-  static const PrintModule m = [] {
-    PrintModule p;
-    p.maak = reinterpret_cast<PrinterMaker>(laad_module_ingang(print_module_bestand, printer_maker_naam, "print", p.fout));
-    return p;
-  }();
+const ModuleIngang& print_module() {
+  static const ModuleIngang m = laad_module_ingang(print_module_bestand, printer_maker_naam, "print");
   return m;
 }
 }  // namespace
@@ -37,7 +28,8 @@ const PrintModule& print_module() {
 QtCanvas::QtCanvas() = default;
 
 Printer* QtCanvas::printer() const {
-  if (!printer_ && print_module().maak) printer_.reset(print_module().maak());
+  if (!printer_ && print_module().ingang)
+    printer_.reset(reinterpret_cast<PrinterMaker>(print_module().ingang)());
   return printer_.get();
 }
 

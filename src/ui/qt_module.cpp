@@ -3,10 +3,11 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
-QFunctionPointer laad_module_ingang(const char* bestand, const char* ingang, const char* wat, QString& fout) {
+ModuleIngang laad_module_ingang(const char* bestand, const char* ingang, const char* wat) {
   QLibrary module(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(bestand));
-  const QFunctionPointer f = module.resolve(ingang);
-  if (!f)
-    fout = QStringLiteral("the %1 module could not be loaded: %2").arg(QLatin1String(wat), module.errorString());
-  return f;
+  ModuleIngang uit;
+  uit.ingang = module.resolve(ingang);
+  if (!uit.ingang)
+    uit.fout = QStringLiteral("the %1 module could not be loaded: %2").arg(QLatin1String(wat), module.errorString());
+  return uit;
 }

@@ -4,6 +4,12 @@
 #include <QString>
 #include <QtGlobal>
 
-// The entry `ingang` of the module `bestand`, loaded from the program's own folder only; null when it cannot
-// be loaded, with the reason in `fout` ("the <wat> module could not be loaded: ...").
-QFunctionPointer laad_module_ingang(const char* bestand, const char* ingang, const char* wat, QString& fout);
+// A module's entry as loaded: null when it could not be loaded, with the reason in `fout`
+// ("the <wat> module could not be loaded: ...").
+struct ModuleIngang {
+  QFunctionPointer ingang = nullptr;
+  QString fout;
+};
+
+// The entry `ingang` of the module `bestand`, loaded from the program's own folder only.
+ModuleIngang laad_module_ingang(const char* bestand, const char* ingang, const char* wat);

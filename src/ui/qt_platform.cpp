@@ -136,12 +136,10 @@ bool QtPlatform::http_get_stroom(const QString& url, const HttpStroom& stroom, Q
     fout = QStringLiteral("not a web address: ") + url;
     return false;
   }
-  // Loaded once.
-  static QString laadfout;
-  static const auto ophalen =
-      reinterpret_cast<HttpOphaler>(laad_module_ingang(http_module_bestand, http_ophaler_naam, "web", laadfout));
+  static const ModuleIngang module = laad_module_ingang(http_module_bestand, http_ophaler_naam, "web");
+  const auto ophalen = reinterpret_cast<HttpOphaler>(module.ingang);
   if (!ophalen) {
-    fout = laadfout;
+    fout = module.fout;
     return false;
   }
   return ophalen(url, stroom, http_tijdslimiet_ms_, is_veilig_webadres, fout);

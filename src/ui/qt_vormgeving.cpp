@@ -109,9 +109,14 @@ QImage lees_als(const QString& pad, const char* formaat) {
   return lezer.read();
 }
 
+// Where the common style keeps its own pictures.
+QString stijlpad(const QString& bestand) {
+  return QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + bestand;
+}
+
 // One of the common style's own pictures.
 QImage stijlbeeld(const QString& bestand) {
-  return lees_als(QStringLiteral(":/qt-project.org/styles/commonstyle/images/") + bestand, "png");
+  return lees_als(stijlpad(bestand), "png");
 }
 
 // A value as Qt's cache keys write it: byte by byte in memory order, the low digit first.
@@ -190,10 +195,10 @@ QString pixmapsleutel(const QString& pad) {
 }
 
 void bereid_stijlplaatjes_voor() {
-  const QString pad = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-  const QString sleutel = pixmapsleutel(pad);
+  const QString bestand = QStringLiteral("fusion_groupbox.png");
+  const QString sleutel = pixmapsleutel(stijlpad(bestand));
   QPixmap plaatje;
   if (QPixmapCache::find(sleutel, &plaatje)) return;
-  plaatje = lees_plaatje(pad);
-  if (!plaatje.isNull()) QPixmapCache::insert(sleutel, plaatje);
+  const QImage beeld = stijlbeeld(bestand);
+  if (!beeld.isNull()) QPixmapCache::insert(sleutel, QPixmap::fromImage(beeld));
 }

@@ -89,8 +89,7 @@ def enkeladerig(g, soort):
     r = 5 * S
 
     def kern(x, y):
-        d.ellipse([x - r, y - r, x + r, y + r], fill=(60, 60, 60))
-        d.ellipse([x - r * 0.5, y - r * 0.5, x + r * 0.5, y + r * 0.5], fill=g.COPPER)
+        kabeldoorsnede(d, x, y, r, 0.5)
 
     def drievoet(x, y):
         for i in range(3):
@@ -122,9 +121,10 @@ def aders(g, n, los):
     m = 17 * S
     ruimte = 15 * S if los else 12.5 * S  # radius the cores may fill
     # Cores on a circle, touching (each a cable of its own: a little apart).
+    afstand = 1.12 if los else 1.0
     stap = math.sin(math.pi / n)
-    r = ruimte / (1 + (1.12 if los else 1.0) / stap)
-    R = r * (1.12 if los else 1.0) / stap
+    r = ruimte / (1 + afstand / stap)
+    R = r * afstand / stap
     if not los:
         d.ellipse([m - 15.5 * S, m - 15.5 * S, m + 15.5 * S, m + 15.5 * S], fill=(90, 90, 90))
         d.ellipse([m - 14 * S, m - 14 * S, m + 14 * S, m + 14 * S], fill=(215, 215, 215))
@@ -132,9 +132,7 @@ def aders(g, n, los):
     for i in range(n):
         a = math.radians(hoek0 + 360 * i / n)
         x, y = m + R * math.cos(a), m + R * math.sin(a)
-        d.ellipse([x - r, y - r, x + r, y + r], fill=(60, 60, 60))
-        k = r * (0.5 if los else 0.6)
-        d.ellipse([x - k, y - k, x + k, y + k], fill=g.COPPER)
+        kabeldoorsnede(d, x, y, r, 0.5 if los else 0.6)
     return verklein(img)
 
 
@@ -288,10 +286,10 @@ def bierglas(g):
     return img
 
 
-def kabeldoorsnede(d, x, y, r):
-    """A cable end: dark sheath around a copper core."""
+def kabeldoorsnede(d, x, y, r, kern=0.55):
+    """A cable end: dark sheath around a copper core of `kern` times its radius."""
     d.ellipse([x - r, y - r, x + r, y + r], fill=(60, 60, 60))
-    d.ellipse([x - r * 0.55, y - r * 0.55, x + r * 0.55, y + r * 0.55], fill=(205, 120, 50))
+    d.ellipse([x - r * kern, y - r * kern, x + r * kern, y + r * kern], fill=(205, 120, 50))
 
 
 def trommel(g):
