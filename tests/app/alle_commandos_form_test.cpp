@@ -1,0 +1,167 @@
+// The started program driven through everything its first screen offers, one thing after another on the
+// same circuit: every command of the main window, every button, every entry of every dropdown and odd
+// values typed into every field, each followed by a calculation. Windows that wait for an answer are
+// closed as they open. Nothing may crash, and no field may show a value that is not a number.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <utility>
+
+#include "app/kabelmnu_form.h"
+#include "app/kabelu12_form.h"
+#include "app/kabelu1_form.h"
+#include "app/programma_start.h"
+#include "app_hulp.h"
+#include "common/versie.h"
+#include "model/registerdefaults.h"
+
+namespace {
+
+class AlleCommandos : public AppTest {
+ protected:
+  void SetUp() override {
+    eerder = kabelu1_form;
+    AppTest::SetUp();
+    schrijf_taal_in_registry(1);
+    zet_versie_in_registry();
+    schrijf_registry_string(registersleutel, QStringLiteral("getoond_infoF1toets"), QStringLiteral("99"));
+    eerder12 = std::exchange(kabelu12_form, nullptr);
+    zet_parameters({QStringLiteral("/H")});
+    test_presenter().antwoord(melding_knop2);  // the small offscreen screen: no zoom
+    hoofd.reset(opstarten({.installeren = false}));
+    ASSERT_TRUE(hoofd);
+    hoofd->stoppen = [] {};
+    form = dynamic_cast<Tkabelu1_form*>(hoofd->berekeningsform());
+    ASSERT_NE(form, nullptr);
+    kabelu1_form = form;
+    // A window that waits for an answer is sent away, as a user pressing Escape would.
+    sluiter.setInterval(20);
+    QObject::connect(&sluiter, &QTimer::timeout, [] {
+      if (QWidget* p = QApplication::activePopupWidget()) p->close();
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        if (auto* d = qobject_cast<QDialog*>(m))
+          d->reject();
+        else
+          m->close();
+      }
+    });
+    sluiter.start();
+  }
+  void TearDown() override {
+    sluiter.stop();
+    hoofd.reset();
+    kabelu1_form = eerder;
+    kabelu12_form = eerder12;
+    AppTest::TearDown();
+  }
+
+  void bereken() {
+    QCoreApplication::processEvents();
+    if (form->B_calculate->isEnabled()) QTest::mouseClick(form->B_calculate, Qt::LeftButton);
+  }
+  // Fields and labels of the form whose text holds nan or inf, with what was done last.
+  QStringList geen_getallen(const QString& na) const {
+    static const QRegularExpression raar(QStringLiteral("\\b-?(nan|inf)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList r;
+    for (const QLineEdit* e : form->findChildren<QLineEdit*>())
+      if (raar.match(e->text()).hasMatch())
+        r << na + QStringLiteral(": ") + e->objectName() + QStringLiteral(" = ") + e->text();
+    for (const QLabel* l : form->findChildren<QLabel*>())
+      if (raar.match(l->text()).hasMatch())
+        r << na + QStringLiteral(": ") + l->objectName() + QStringLiteral(" = ") + l->text();
+    return r;
+  }
+  bool bruikbaar(const QWidget* w) const { return w->isVisibleTo(form) && w->isEnabled(); }
+  // Exit ends the run, and the update check and the website reach outside the machine.
+  static bool overslaan(const QString& naam) {
+    for (const char* n : {"exit", "update", "website"})
+      if (naam.contains(QLatin1String(n), Qt::CaseInsensitive)) return true;
+    return false;
+  }
+
+  std::unique_ptr<Tkabelmnu_form> hoofd;
+  Tkabelu1_form* form = nullptr;
+  Tkabelu1_form* eerder = nullptr;
+  TKabelu12_form* eerder12 = nullptr;
+  QTimer sluiter;
+};
+
+TEST_F(AlleCommandos, EveryMenuCommandAndEveryButtonRuns) {
+  bereken();
+  QStringList raar;
+  for (QAction* a : hoofd->findChildren<QAction*>()) {
+    if (a->isSeparator() || a->menu() || !a->isEnabled() || overslaan(a->objectName())) continue;
+    a->trigger();
+    bereken();
+    raar << geen_getallen(a->objectName());
+  }
+  for (int ronde = 0; ronde < 2; ++ronde)
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+      if (!bruikbaar(b) || overslaan(b->objectName())) continue;
+      b->click();
+      bereken();
+      raar << geen_getallen(b->objectName());
+    }
+  EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AlleCommandos, EveryEntryOfEveryDropdownCalculates) {
+  QStringList raar;
+  for (QComboBox* c : form->findChildren<QComboBox*>()) {
+    if (c->objectName().isEmpty()) continue;
+    for (int i = 0; i < c->count() && bruikbaar(c); ++i) {
+      c->setCurrentIndex(i);
+      emit c->activated(i);
+      bereken();
+      raar << geen_getallen(c->objectName() + QLatin1Char(' ') + QString::number(i));
+    }
+  }
+  EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(AlleCommandos, OddValuesTypedIntoEveryFieldAreCaught) {
+  const QStringList waarden = {QStringLiteral("0"),
+                               QStringLiteral("-1"),
+                               QStringLiteral("1e9"),
+                               QString(),
+                               QStringLiteral("abc"),
+                               QStringLiteral("0,001"),
+                               QStringLiteral("99999999999999999999"),
+                               QStringLiteral("1e-300")};
+  QStringList raar;
+  for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+    // The line edit of an editable dropdown goes by the dropdown's name.
+    const QString naam =
+        e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
+    if (naam.isEmpty()) continue;
+    const QString oud = e->text();
+    const auto typ = [e](const QString& w) {
+      e->setFocus();
+      e->selectAll();
+      QTest::keyClick(e, Qt::Key_Delete);
+      QTest::keyClicks(e, w);
+      QTest::keyClick(e, Qt::Key_Tab);
+    };
+    for (const QString& w : waarden) {
+      if (!bruikbaar(e) || e->isReadOnly()) break;
+      typ(w);
+      bereken();
+      raar << geen_getallen(naam + QStringLiteral(" '") + w + QLatin1Char('\''));
+    }
+    if (bruikbaar(e) && !e->isReadOnly()) typ(oud);
+  }
+  EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
