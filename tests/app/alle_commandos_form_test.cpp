@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -26,6 +29,13 @@
 #include "model/registerdefaults.h"
 
 namespace {
+
+void wegsturen(QWidget* w) {
+  if (auto* d = qobject_cast<QDialog*>(w))
+    d->reject();
+  else
+    w->close();
+}
 
 class AlleCommandos : public AppTest {
  protected:
@@ -44,19 +54,17 @@ class AlleCommandos : public AppTest {
     form = dynamic_cast<Tkabelu1_form*>(hoofd->berekeningsform());
     ASSERT_NE(form, nullptr);
     kabelu1_form = form;
-    // A window that waits for an answer is sent away, as a user pressing Escape would.
+    // A window that waits for an answer is handed to bij_venster, which by default sends it away as a user
+    // pressing Escape would. A timer does not fire again while its own handler runs, so a window opened
+    // from within bij_venster needs a timer of its own (see doorloop_venster).
     sluiter.setInterval(20);
-    QObject::connect(&sluiter, &QTimer::timeout, [] {
+    QObject::connect(&sluiter, &QTimer::timeout, [this] {
       if (QWidget* p = QApplication::activePopupWidget()) p->close();
-      if (QWidget* m = QApplication::activeModalWidget()) {
-        if (auto* d = qobject_cast<QDialog*>(m))
-          d->reject();
-        else
-          m->close();
-      }
+      if (QWidget* m = QApplication::activeModalWidget()) bij_venster(m);
     });
     sluiter.start();
   }
+
   void TearDown() override {
     sluiter.stop();
     hoofd.reset();
@@ -90,6 +98,7 @@ class AlleCommandos : public AppTest {
     return false;
   }
 
+  std::function<void(QWidget*)> bij_venster = wegsturen;
   std::unique_ptr<Tkabelmnu_form> hoofd;
   Tkabelu1_form* form = nullptr;
   Tkabelu1_form* eerder = nullptr;
@@ -162,6 +171,63 @@ TEST_F(AlleCommandos, OddValuesTypedIntoEveryFieldAreCaught) {
     if (bruikbaar(e) && !e->isReadOnly()) typ(oud);
   }
   EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window the first screen opens, driven: every button but those that close it, then every entry of every
+// dropdown; anything it opens in turn is sent away. Then the window itself is sent away.
+void doorloop_venster(QWidget* venster) {
+  const QPointer<QWidget> v(venster);
+  QTimer binnen;
+  binnen.setInterval(20);
+  QObject::connect(&binnen, &QTimer::timeout, [v] {
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+    if (QWidget* m = QApplication::activeModalWidget(); m && m != v.data()) wegsturen(m);
+  });
+  binnen.start();
+  const auto sluit_het = [](const QAbstractButton* b) {
+    const QString n = b->objectName().toLower() + QLatin1Char(' ') + b->text().toLower();
+    for (const char* s : {"ok", "cancel", "close", "sluit", "annul", "afbreken", "schlie", "abbrech", "exit"})
+      if (n.contains(QLatin1String(s))) return true;
+    return false;
+  };
+  for (QAbstractButton* b : venster->findChildren<QAbstractButton*>()) {
+    if (!v) return;
+    if (!b->isVisibleTo(venster) || !b->isEnabled() || sluit_het(b)) continue;
+    b->click();
+    QCoreApplication::processEvents();
+  }
+  for (QComboBox* c : venster->findChildren<QComboBox*>())
+    for (int i = 0; v && i < c->count() && c->isVisibleTo(venster) && c->isEnabled(); ++i) {
+      c->setCurrentIndex(i);
+      emit c->activated(i);
+      QCoreApplication::processEvents();
+    }
+  if (v) wegsturen(v);
+}
+
+TEST_F(AlleCommandos, EveryWindowTheFirstScreenOpensRunsItsButtonsAndEntries) {
+  QSet<QString> doorlopen;
+  bij_venster = [&doorlopen](QWidget* w) {
+    const QString naam = w->objectName();
+    if (doorlopen.contains(naam)) return wegsturen(w);
+    doorlopen.insert(naam);
+    doorloop_venster(w);
+  };
+  bereken();
+  for (QAction* a : hoofd->findChildren<QAction*>()) {
+    if (a->isSeparator() || a->menu() || !a->isEnabled() || overslaan(a->objectName())) continue;
+    a->trigger();
+    QCoreApplication::processEvents();
+  }
+  for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+    if (!bruikbaar(b) || overslaan(b->objectName())) continue;
+    b->click();
+    bereken();
+  }
+  // The settings, the device and cable dialogs, the wizards and the tools among them.
+  EXPECT_GE(doorlopen.size(), 20)
+      << QStringList(doorlopen.begin(), doorlopen.end()).join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(geen_getallen(QStringLiteral("the windows")).isEmpty());
 }
 
 }  // namespace
