@@ -17,16 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
-#include <utility>
 
-#include "app/kabelmnu_form.h"
-#include "app/kabelu12_form.h"
-#include "app/kabelu1_form.h"
-#include "app/programma_start.h"
-#include "app_hulp.h"
-#include "common/versie.h"
-#include "model/registerdefaults.h"
+#include "gestart_programma.h"
 
 namespace {
 
@@ -37,23 +29,10 @@ void wegsturen(QWidget* w) {
     w->close();
 }
 
-class AlleCommandos : public AppTest {
+class AlleCommandos : public GestartProgramma {
  protected:
   void SetUp() override {
-    eerder = kabelu1_form;
-    AppTest::SetUp();
-    schrijf_taal_in_registry(1);
-    zet_versie_in_registry();
-    schrijf_registry_string(registersleutel, QStringLiteral("getoond_infoF1toets"), QStringLiteral("99"));
-    eerder12 = std::exchange(kabelu12_form, nullptr);
-    zet_parameters({QStringLiteral("/H")});
-    test_presenter().antwoord(melding_knop2);  // the small offscreen screen: no zoom
-    hoofd.reset(opstarten({.installeren = false}));
-    ASSERT_TRUE(hoofd);
-    hoofd->stoppen = [] {};
-    form = dynamic_cast<Tkabelu1_form*>(hoofd->berekeningsform());
-    ASSERT_NE(form, nullptr);
-    kabelu1_form = form;
+    GestartProgramma::SetUp();
     // A window that waits for an answer is handed to bij_venster, which by default sends it away as a user
     // pressing Escape would. A timer does not fire again while its own handler runs, so a window opened
     // from within bij_venster needs a timer of its own (see doorloop_venster).
@@ -67,10 +46,7 @@ class AlleCommandos : public AppTest {
 
   void TearDown() override {
     sluiter.stop();
-    hoofd.reset();
-    kabelu1_form = eerder;
-    kabelu12_form = eerder12;
-    AppTest::TearDown();
+    GestartProgramma::TearDown();
   }
 
   void bereken() {
@@ -99,10 +75,6 @@ class AlleCommandos : public AppTest {
   }
 
   std::function<void(QWidget*)> bij_venster = wegsturen;
-  std::unique_ptr<Tkabelmnu_form> hoofd;
-  Tkabelu1_form* form = nullptr;
-  Tkabelu1_form* eerder = nullptr;
-  TKabelu12_form* eerder12 = nullptr;
   QTimer sluiter;
 };
 

@@ -12,43 +12,22 @@
 #include <memory>
 #include <utility>
 
+#include "../ui/venster_hulp.h"
 #include "app/kabelmnu_form.h"
 #include "app/kabelu12_form.h"
 #include "app/kabelu1_form.h"
 #include "app/programma_start.h"
-#include "dialogs/tools/eco_berekening_form.h"
-#include "../ui/venster_hulp.h"
-#include "app_hulp.h"
 #include "common/versie.h"
+#include "dialogs/tools/eco_berekening_form.h"
+#include "gestart_programma.h"
 #include "model/meldingvlaggen.h"
 #include "model/registerdefaults.h"
 #include "model/undo.h"
 
 namespace {
 
-class Programma : public AppTest {
+class Programma : public GestartProgramma {
  protected:
-  void SetUp() override {
-    eerder = kabelu1_form;  // before the start: the started form sets itself when there is none
-    AppTest::SetUp();
-    schrijf_taal_in_registry(1);
-    zet_versie_in_registry();
-    schrijf_registry_string(registersleutel, QStringLiteral("getoond_infoF1toets"), QStringLiteral("99"));
-    // Further results another test made stand aside too: this program makes its own when asked.
-    eerder12 = std::exchange(kabelu12_form, nullptr);
-    start();
-  }
-  void start() {
-    zet_parameters({QStringLiteral("/H")});
-    test_presenter().antwoord(melding_knop2);  // the small offscreen screen: no zoom
-    hoofd.reset(opstarten({.installeren = false}));
-    ASSERT_TRUE(hoofd);
-    hoofd->stoppen = [] {};
-    form = dynamic_cast<Tkabelu1_form*>(hoofd->berekeningsform());
-    ASSERT_NE(form, nullptr);
-    // The program has one calculation form; a form another test made stands aside while this one runs.
-    kabelu1_form = form;
-  }
   // The messages since the last wis() that offered to be switched off.
   static int uitschakelbare_meldingen() {
     int n = 0;
@@ -59,12 +38,6 @@ class Programma : public AppTest {
                 .compare(QStringLiteral("niet meer tonen"), Qt::CaseInsensitive) == 0)
           ++n;
     return n;
-  }
-  void TearDown() override {
-    hoofd.reset();
-    kabelu1_form = eerder;
-    kabelu12_form = eerder12;
-    AppTest::TearDown();
   }
 
   // What every field of the calculation form shows, by control name.
@@ -82,11 +55,6 @@ class Programma : public AppTest {
             b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     return v;
   }
-
-  std::unique_ptr<Tkabelmnu_form> hoofd;
-  Tkabelu1_form* form = nullptr;  // the started program's calculation form
-  Tkabelu1_form* eerder = nullptr;
-  TKabelu12_form* eerder12 = nullptr;
 };
 
 }  // namespace
@@ -227,7 +195,8 @@ TEST_F(Programma, TheFurtherResultsAreMadeWhenFirstAskedFor) {
   EXPECT_TRUE(kabelu12_form->isVisible());
   EXPECT_EQ(kabelu12_form->parentWidget(), hoofd.get());
   EXPECT_EQ(kabelu12_form->B_close->text(), QStringLiteral("&Schließen"));
-  EXPECT_FALSE(kabelu12_form->findChild<QLineEdit*>(QStringLiteral("E_Stroom_door_de_nul"))->text().isEmpty());
+  EXPECT_FALSE(
+      kabelu12_form->findChild<QLineEdit*>(QStringLiteral("E_Stroom_door_de_nul"))->text().isEmpty());
   // Closing the main window takes them along.
   hoofd.reset();
   EXPECT_EQ(kabelu12_form, nullptr);

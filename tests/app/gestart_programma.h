@@ -1,0 +1,48 @@
+#pragma once
+// The whole program started offscreen as a user starts it, past the first run, in English.
+#include <memory>
+#include <utility>
+
+#include "app/kabelmnu_form.h"
+#include "app/kabelu12_form.h"
+#include "app/kabelu1_form.h"
+#include "app/programma_start.h"
+#include "app_hulp.h"
+#include "common/versie.h"
+#include "model/registerdefaults.h"
+
+class GestartProgramma : public AppTest {
+ protected:
+  void SetUp() override {
+    eerder = kabelu1_form;  // before the start: the started form sets itself when there is none
+    AppTest::SetUp();
+    schrijf_taal_in_registry(1);
+    zet_versie_in_registry();
+    schrijf_registry_string(registersleutel, QStringLiteral("getoond_infoF1toets"), QStringLiteral("99"));
+    // Further results another test made stand aside too: this program makes its own when asked.
+    eerder12 = std::exchange(kabelu12_form, nullptr);
+    start();
+  }
+  void start() {
+    zet_parameters({QStringLiteral("/H")});
+    test_presenter().antwoord(melding_knop2);  // the small offscreen screen: no zoom
+    hoofd.reset(opstarten({.installeren = false}));
+    ASSERT_TRUE(hoofd);
+    hoofd->stoppen = [] {};
+    form = dynamic_cast<Tkabelu1_form*>(hoofd->berekeningsform());
+    ASSERT_NE(form, nullptr);
+    // The program has one calculation form; a form another test made stands aside while this one runs.
+    kabelu1_form = form;
+  }
+  void TearDown() override {
+    hoofd.reset();
+    kabelu1_form = eerder;
+    kabelu12_form = eerder12;
+    AppTest::TearDown();
+  }
+
+  std::unique_ptr<Tkabelmnu_form> hoofd;
+  Tkabelu1_form* form = nullptr;  // the started program's calculation form
+  Tkabelu1_form* eerder = nullptr;
+  TKabelu12_form* eerder12 = nullptr;
+};
