@@ -22,6 +22,14 @@
 
 namespace {
 
+// The children of a window as guarded pointers: a click may remove controls (a radio group refilled).
+template <typename T>
+QList<QPointer<T>> kinderen(const QObject* ouder) {
+  QList<QPointer<T>> r;
+  for (T* k : ouder->findChildren<T*>()) r << QPointer<T>(k);
+  return r;
+}
+
 void wegsturen(QWidget* w) {
   if (auto* d = qobject_cast<QDialog*>(w))
     d->reject();
@@ -81,31 +89,34 @@ class AlleCommandos : public GestartProgramma {
 TEST_F(AlleCommandos, EveryMenuCommandAndEveryButtonRuns) {
   bereken();
   QStringList raar;
-  for (QAction* a : hoofd->findChildren<QAction*>()) {
-    if (a->isSeparator() || a->menu() || !a->isEnabled() || overslaan(a->objectName())) continue;
+  for (const QPointer<QAction>& a : kinderen<QAction>(hoofd.get())) {
+    if (!a || a->isSeparator() || a->menu() || !a->isEnabled() || overslaan(a->objectName())) continue;
+    const QString naam = a->objectName();
     a->trigger();
     bereken();
-    raar << geen_getallen(a->objectName());
+    raar << geen_getallen(naam);
   }
   for (int ronde = 0; ronde < 2; ++ronde)
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-      if (!bruikbaar(b) || overslaan(b->objectName())) continue;
+    for (const QPointer<QAbstractButton>& b : kinderen<QAbstractButton>(form)) {
+      if (!b || !bruikbaar(b) || overslaan(b->objectName())) continue;
+      const QString naam = b->objectName();
       b->click();
       bereken();
-      raar << geen_getallen(b->objectName());
+      raar << geen_getallen(naam);
     }
   EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(AlleCommandos, EveryEntryOfEveryDropdownCalculates) {
   QStringList raar;
-  for (QComboBox* c : form->findChildren<QComboBox*>()) {
-    if (c->objectName().isEmpty()) continue;
-    for (int i = 0; i < c->count() && bruikbaar(c); ++i) {
+  for (const QPointer<QComboBox>& c : kinderen<QComboBox>(form)) {
+    if (!c || c->objectName().isEmpty()) continue;
+    const QString naam = c->objectName();
+    for (int i = 0; c && i < c->count() && bruikbaar(c); ++i) {
       c->setCurrentIndex(i);
       emit c->activated(i);
       bereken();
-      raar << geen_getallen(c->objectName() + QLatin1Char(' ') + QString::number(i));
+      raar << geen_getallen(naam + QLatin1Char(' ') + QString::number(i));
     }
   }
   EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
@@ -121,13 +132,15 @@ TEST_F(AlleCommandos, OddValuesTypedIntoEveryFieldAreCaught) {
                                QStringLiteral("99999999999999999999"),
                                QStringLiteral("1e-300")};
   QStringList raar;
-  for (QLineEdit* e : form->findChildren<QLineEdit*>()) {
+  for (const QPointer<QLineEdit>& e : kinderen<QLineEdit>(form)) {
+    if (!e) continue;
     // The line edit of an editable dropdown goes by the dropdown's name.
     const QString naam =
         e->objectName().isEmpty() && e->parentWidget() ? e->parentWidget()->objectName() : e->objectName();
     if (naam.isEmpty()) continue;
     const QString oud = e->text();
     const auto typ = [e](const QString& w) {
+      if (!e) return;
       e->setFocus();
       e->selectAll();
       QTest::keyClick(e, Qt::Key_Delete);
@@ -135,12 +148,12 @@ TEST_F(AlleCommandos, OddValuesTypedIntoEveryFieldAreCaught) {
       QTest::keyClick(e, Qt::Key_Tab);
     };
     for (const QString& w : waarden) {
-      if (!bruikbaar(e) || e->isReadOnly()) break;
+      if (!e || !bruikbaar(e) || e->isReadOnly()) break;
       typ(w);
       bereken();
       raar << geen_getallen(naam + QStringLiteral(" '") + w + QLatin1Char('\''));
     }
-    if (bruikbaar(e) && !e->isReadOnly()) typ(oud);
+    if (e && bruikbaar(e) && !e->isReadOnly()) typ(oud);
   }
   EXPECT_TRUE(raar.isEmpty()) << raar.join(QLatin1Char('\n')).toStdString();
 }
@@ -162,14 +175,14 @@ void doorloop_venster(QWidget* venster) {
       if (n.contains(QLatin1String(s))) return true;
     return false;
   };
-  for (QAbstractButton* b : venster->findChildren<QAbstractButton*>()) {
+  for (const QPointer<QAbstractButton>& b : kinderen<QAbstractButton>(venster)) {
     if (!v) return;
-    if (!b->isVisibleTo(venster) || !b->isEnabled() || sluit_het(b)) continue;
+    if (!b || !b->isVisibleTo(venster) || !b->isEnabled() || sluit_het(b)) continue;
     b->click();
     QCoreApplication::processEvents();
   }
-  for (QComboBox* c : venster->findChildren<QComboBox*>())
-    for (int i = 0; v && i < c->count() && c->isVisibleTo(venster) && c->isEnabled(); ++i) {
+  for (const QPointer<QComboBox>& c : kinderen<QComboBox>(venster))
+    for (int i = 0; v && c && i < c->count() && c->isVisibleTo(venster) && c->isEnabled(); ++i) {
       c->setCurrentIndex(i);
       emit c->activated(i);
       QCoreApplication::processEvents();
@@ -186,13 +199,13 @@ TEST_F(AlleCommandos, EveryWindowTheFirstScreenOpensRunsItsButtonsAndEntries) {
     doorloop_venster(w);
   };
   bereken();
-  for (QAction* a : hoofd->findChildren<QAction*>()) {
-    if (a->isSeparator() || a->menu() || !a->isEnabled() || overslaan(a->objectName())) continue;
+  for (const QPointer<QAction>& a : kinderen<QAction>(hoofd.get())) {
+    if (!a || a->isSeparator() || a->menu() || !a->isEnabled() || overslaan(a->objectName())) continue;
     a->trigger();
     QCoreApplication::processEvents();
   }
-  for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
-    if (!bruikbaar(b) || overslaan(b->objectName())) continue;
+  for (const QPointer<QAbstractButton>& b : kinderen<QAbstractButton>(form)) {
+    if (!b || !bruikbaar(b) || overslaan(b->objectName())) continue;
     b->click();
     bereken();
   }
