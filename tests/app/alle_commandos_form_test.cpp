@@ -37,6 +37,16 @@ void wegsturen(QWidget* w) {
     w->close();
 }
 
+// Every 20 ms an open popup is closed and a window that waits for an answer is handed to `bij_modaal`.
+void bewaak_vensters(QTimer& klok, const std::function<void(QWidget*)>& bij_modaal) {
+  klok.setInterval(20);
+  QObject::connect(&klok, &QTimer::timeout, [bij_modaal] {
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+    if (QWidget* m = QApplication::activeModalWidget()) bij_modaal(m);
+  });
+  klok.start();
+}
+
 class AlleCommandos : public GestartProgramma {
  protected:
   void SetUp() override {
@@ -44,12 +54,7 @@ class AlleCommandos : public GestartProgramma {
     // A window that waits for an answer is handed to bij_venster, which by default sends it away as a user
     // pressing Escape would. A timer does not fire again while its own handler runs, so a window opened
     // from within bij_venster needs a timer of its own (see doorloop_venster).
-    sluiter.setInterval(20);
-    QObject::connect(&sluiter, &QTimer::timeout, [this] {
-      if (QWidget* p = QApplication::activePopupWidget()) p->close();
-      if (QWidget* m = QApplication::activeModalWidget()) bij_venster(m);
-    });
-    sluiter.start();
+    bewaak_vensters(sluiter, [this](QWidget* m) { bij_venster(m); });
   }
 
   void TearDown() override {
@@ -66,12 +71,12 @@ class AlleCommandos : public GestartProgramma {
     static const QRegularExpression raar(QStringLiteral("\\b-?(nan|inf)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     QStringList r;
-    for (const QLineEdit* e : form->findChildren<QLineEdit*>())
-      if (raar.match(e->text()).hasMatch())
-        r << na + QStringLiteral(": ") + e->objectName() + QStringLiteral(" = ") + e->text();
-    for (const QLabel* l : form->findChildren<QLabel*>())
-      if (raar.match(l->text()).hasMatch())
-        r << na + QStringLiteral(": ") + l->objectName() + QStringLiteral(" = ") + l->text();
+    const auto kijk = [&](const auto* w) {
+      if (raar.match(w->text()).hasMatch())
+        r << na + QStringLiteral(": ") + w->objectName() + QStringLiteral(" = ") + w->text();
+    };
+    for (const QLineEdit* e : form->findChildren<QLineEdit*>()) kijk(e);
+    for (const QLabel* l : form->findChildren<QLabel*>()) kijk(l);
     return r;
   }
   bool bruikbaar(const QWidget* w) const { return w->isVisibleTo(form) && w->isEnabled(); }
@@ -163,12 +168,9 @@ TEST_F(AlleCommandos, OddValuesTypedIntoEveryFieldAreCaught) {
 void doorloop_venster(QWidget* venster) {
   const QPointer<QWidget> v(venster);
   QTimer binnen;
-  binnen.setInterval(20);
-  QObject::connect(&binnen, &QTimer::timeout, [v] {
-    if (QWidget* p = QApplication::activePopupWidget()) p->close();
-    if (QWidget* m = QApplication::activeModalWidget(); m && m != v.data()) wegsturen(m);
+  bewaak_vensters(binnen, [v](QWidget* m) {
+    if (m != v.data()) wegsturen(m);
   });
-  binnen.start();
   const auto sluit_het = [](const QAbstractButton* b) {
     const QString n = b->objectName().toLower() + QLatin1Char(' ') + b->text().toLower();
     for (const char* s : {"ok", "cancel", "close", "sluit", "annul", "afbreken", "schlie", "abbrech", "exit"})
