@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/karakteristiek.h"
 #include "engine/karakteristiek_bestand.h"
@@ -150,12 +151,17 @@ double geef_k_kortsluitvastheid(int m, int d, const QString& naam, const lijst2&
 Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   Oorsprongseis eis;
   const lijst1& c = *s.circuit;
-  // With only a voltage dip (or no supply data) the current at the origin is not known.
   const int keuze = c.keuze_kortsluitvermogen_voeding;
-  if (keuze < 1 || keuze > 3) return eis;
+  if (keuze < 0 || keuze > 3) return eis;
+  std::optional<lijst1> bij_beveiliging;
+  KortsluitStaat staat = s;
+  if (keuze == 0) {
+    if (!zet_voeding_voor_fout_bij_beveiliging(bij_beveiliging.emplace(c))) return eis;
+    staat.circuit = &*bij_beveiliging;
+  }
   const int m = s.modulenummer, d = s.deelnummer;
   double I1 = 0.0;
-  const double I = bereken_kortsluitstroom_kabelbegin(s, I1);
+  const double I = bereken_kortsluitstroom_kabelbegin(staat, I1);
   if (afbreken || !(I > 0.0)) return eis;
   eis.getoetst = true;
   eis.I_A = I;

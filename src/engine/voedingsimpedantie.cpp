@@ -100,6 +100,16 @@ double spanningsfactor_c(bool maximum, const lijst1& circuit) {
 }
 }  // namespace
 
+bool zet_voeding_voor_fout_bij_beveiliging(lijst1& c) {
+  if (c.keuze_kortsluitvermogen_voeding != 0) return true;
+  // The limits below which a supply given by its short-circuit current counts as none.
+  if (!(c.kortsluitvermogen_voeding_max_onbegrensd >= 0.001) ||
+      !(c.kortsluitvermogen_voeding_min_onbegrensd >= 0.001))
+    return false;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  return true;
+}
+
 double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waarde) {
   if (circuit.keuze_kortsluitvermogen_voeding >= 1) return waarde;
   return waarde * spanningsfactor_c(maximum, circuit);

@@ -17,6 +17,12 @@ double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waar
 // transformer; a DC source and the other supplies limit their own currents and take 1.
 double geef_spanningsfactor_kortsluiting(bool maximum, const lijst1& circuit);
 
+// A supply given by its permitted voltage dip bounds the fault current only further down the cable: just
+// after the device the busbar no longer holds its voltage. For a fault there the circuit is taken on the
+// supply's short-circuit current it keeps beside the dip (the one last given, or the default level).
+// False for such a supply that keeps none; a supply given otherwise is left as it is.
+bool zet_voeding_voor_fout_bij_beveiliging(lijst1& circuit);
+
 // Estimated internal resistance per pole of the device [ohm], from its kind and rating.
 double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer, const QString& naam,
                                                const lijst1& circuit, const lijst5& veiligheid,

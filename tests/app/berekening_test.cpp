@@ -9,6 +9,7 @@
 #include "app/kastbedrading.h"
 #include "app/rekenweergave.h"
 #include "common/getallen.h"
+#include "common/printen.h"
 #include "common/taakbalk.h"
 #include "engine/impedantie.h"
 #include "engine/voedingsimpedantie.h"
@@ -312,6 +313,19 @@ TEST_F(Berekening, PanelWiringLeavesTheRecordsAndTheParallelLimitAsTheyWere) {
   EXPECT_FALSE(b.samenvatting_los.isEmpty());
   EXPECT_GT(b.du_bundel, 0);
   EXPECT_EQ(b.temperatuur_eenheid, QStringLiteral("°C"));
+}
+
+// The report takes the fault current at the device for the arc flash. A supply given by its permitted
+// voltage dip has no impedance up to the device: printing brought up "Programm error nr 33311" and took
+// the current through an assumed 0.1 ohm. Now it is taken on the current kept beside the dip.
+TEST_F(Berekening, TheReportOfACircuitOnAVoltageDipSupplyPrintsWithoutAProgramError) {
+  logo_melding_uit = 1;
+  enkel_circuit.keuze_kortsluitvermogen_voeding = 0;
+  enkel_circuit.kortsluit_spanningsdaling_voeding = 20;
+  EXPECT_TRUE(do_berekening(false, QStringLiteral("u1"), true, false, false));
+  EXPECT_EQ(berekeningsfout, 0);
+  for (const auto& m : test_presenter().meldingen) ADD_FAILURE() << m.regel(0).toStdString();
+  EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, 0);
 }
 
 }  // namespace

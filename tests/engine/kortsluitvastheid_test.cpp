@@ -46,7 +46,7 @@ double Ik_begin_hand(double kA, double r, double R_apparaat) {
 class Kortsluitvastheid : public VolledigeRun {
  protected:
   // The largest prospective current at the origin of the run's cable, with its device and supply.
-  double Ik_begin() {
+  KortsluitStaat staat() {
     KortsluitStaat s;
     s.modulenummer = module_enkele_kabel;
     s.kabel = &enkel_kabel;
@@ -54,6 +54,10 @@ class Kortsluitvastheid : public VolledigeRun {
     s.veiligheid = &enkel_veiligheid;
     s.circuit = &enkel_circuit;
     s.afbreken = &afbreken;
+    return s;
+  }
+  double Ik_begin() {
+    KortsluitStaat s = staat();
     double I1 = 0.0;
     return bereken_kortsluitstroom_kabelbegin(s, I1);
   }
@@ -200,6 +204,39 @@ TEST_F(Kortsluitvastheid, SmallBreakerCircuitOnAStrongSupplyGetsTheSizeThatWiths
   EXPECT_NEAR(Ik_begin(), I, 0.5);
   EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 71056,
               2);
+}
+
+// A supply given by its permitted voltage dip bounds the fault current only further down the cable:
+// just after the C16 the busbar no longer holds its voltage. That fault is judged on the 10 kA the
+// circuit keeps beside the dip: the same 8839.7 A and 71056 A²s as above, so 2.5 mm². Before, the
+// origin was not judged with a dip: 1.5 mm² (its fault current at the far end, 0.8 x the supply-less
+// loop's, still trips the C16 at once). Without a current kept beside the dip nothing is judged.
+TEST_F(Kortsluitvastheid, SupplyGivenByItsVoltageDipStillJudgesTheOrigin) {
+  const auto dip = [](double kA) {
+    return [kA](lijst1& c, lijst2&, lijst5&) {
+      c.keuze_kortsluitvermogen_voeding = 0;
+      c.kortsluit_spanningsdaling_voeding = 20;
+      c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = kA;
+    };
+  };
+  const Runuitkomst u = bereken_volledig({mcb_C, 10, 0.99, 20, 10, 0, 0, dip(10)});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 2.5);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
+  KortsluitStaat s = staat();
+  const Oorsprongseis eis = bepaal_oorsprongseis(s, afbreken);
+  EXPECT_TRUE(eis.getoetst);
+  EXPECT_NEAR(eis.I_A, 8839.7, 0.5);
+  EXPECT_NEAR(eis.i2t_fase, 71056, 2);
+  EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, 0);
+
+  const Runuitkomst zonder = bereken_volledig({mcb_C, 10, 0.99, 20, 10, 0, 0, dip(0)});
+  ASSERT_FALSE(zonder.afbreken);
+  EXPECT_EQ(zonder.mm2, 1.5);
+  EXPECT_EQ(zonder.keuze, kriterium_thermisch);
+  s = staat();
+  EXPECT_FALSE(bepaal_oorsprongseis(s, afbreken).getoetst);
 }
 
 // The same on 6 kA (R/X 3): R = 0.040167 + 0.00525, X = 0.013389 ohm, 5365.2 A at the origin; a B16

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/instellingen.h"
+#include "common/printen.h"
 #include "common/register.h"
 #include "dialogs/beschikbaar.h"
 #include "dialogs/cable/flexibel.h"
@@ -88,7 +89,7 @@ SchoneToestand::SchoneToestand() {
   Begintoestand& b = begin();
   neem(b.gehelen, {&taal_index, &taal_keuze, &taal_berekening, &land_index, &land_bestand, &zoomstap,
                    &advancedmode, &tochgrijs, &getoond_melding_afscherming_uit, &getoond_melding_land_norm,
-                   &getoond_melding_land_info, &berekening_gedaan, &tips_vraag_uit});
+                   &getoond_melding_land_info, &berekening_gedaan, &tips_vraag_uit, &logo_melding_uit});
   for (int n = 1; n <= aantal_getoond_meldingen; ++n) neem(b.gehelen, {getoond_melding_vlag(n)});
   for (int n = 1; n <= aantal_getoond_tips; ++n) neem(b.gehelen, {getoond_tip_vlag(n)});
   neem(b.booleans, {&meldingen_tonen, &tips_tonen, &notities_gewijzigd});
