@@ -104,15 +104,10 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
     circuit.kortsluitstroom_max_symmetrisch += terugwerking_A;
   }
   if (!maximum && met_terugwerking) circuit.kortsluitstroom_foutstroom += terugwerking_A;
-  if (circuit.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(veiligheid)) {
-    const double f = (100.0 - circuit.kortsluit_spanningsdaling_voeding) / 100.0;
-    Ik *= f;
-    if (maximum) {
-      circuit.kortsluitstroom_max_asymmetrisch_1 *= f;
-      circuit.kortsluitstroom_max_asymmetrisch_2 *= f;
-      circuit.kortsluitstroom_max_symmetrisch *= f;
-    }
-  }
+  // The permitted dip says how weak the supply may be, not how strong: it lowers the smallest current
+  // only. The largest stays that of a supply without impedance (IEC 60909-0 takes the strongest source).
+  if (!maximum && circuit.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(veiligheid))
+    Ik *= (100.0 - circuit.kortsluit_spanningsdaling_voeding) / 100.0;
   return Ik;
 }
 

@@ -92,10 +92,15 @@ TEST_F(Kortsluitstromen, VoltageFactorAndSupplyDip) {
   c.keuze_kortsluitvermogen_voeding = 0;
   c.kortsluit_spanningsdaling_voeding = 20;
   lijst5 v = apparaat(test_type, 63);
-  // c max 1.1 and a permitted dip of 20 %: 23094 x 1.1 x 0.8, for the reported three-phase current too.
+  // A permitted dip of 20 % says how weak the supply may be: the smallest current (phase to neutral,
+  // the loop out and back) takes c min 0.95 and the dip, 11547 x 0.95 x 0.8; the largest c max 1.1 only,
+  // as without any supply impedance, for the reported three-phase current too (before, 0.8 of that:
+  // below the maximum of IEC 60909-0).
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1),
+              11547.0 * 0.95 * 0.8, 1.0);
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1),
-              23094.0 * 1.1 * 0.8, 1.0);
-  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0 * 1.1 * 0.8, 1.0);
+              23094.0 * 1.1, 1.0);
+  EXPECT_NEAR(c.kortsluitstroom_max_symmetrisch, 23094.0 * 1.1, 1.0);
   v.circuit = circuit_generator;
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1),
               11547.0 * 0.95, 1.0);
