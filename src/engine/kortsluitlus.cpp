@@ -57,6 +57,15 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
       l.Xb += X;
     }
   };
+  // A fault short of the far end (the smallest currents only), taken along the whole route alike.
+  auto naar_foutplaats = [&](int pa, int pb) {
+    if (koud || s.foutplaats >= 1.0) return;
+    const double fa = geef_foutplaatsfactor(pa, s.foutplaats), fb = geef_foutplaatsfactor(pb, s.foutplaats);
+    l.Ra *= fa;
+    l.Xa *= fa;
+    l.Rb *= fb;
+    l.Xb *= fb;
+  };
   if (is_brandsplitsing(kabel)) {
     const double deel = kabel.fb_deel / 100.0;
     const double L_brand = rond_af_even(deel * kabel.lengte);
@@ -64,16 +73,44 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
     if (L_brand >= 1) voeg_toe(kabel, L_brand, koud ? T1 : geef_brandtemperatuur(kabel), cs.fa, cs.fb, k, k);
     if (*s.afbreken) return false;
     if (L_rest >= 1) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, k, k);
+    naar_foutplaats(k, k);
     return !*s.afbreken;
   }
   voeg_toe(kabel, kabel.lengte, T1, cs.r1a, cs.r1b, par_a, par_b);
   if (*s.afbreken) return false;
   if (kabel.dubbele_legwijze && s.kabel2)
     voeg_toe(*s.kabel2, s.kabel2->lengte, T2, cs.r2a, cs.r2b, par_a, par_b);
+  naar_foutplaats(par_a, par_b);
   return !*s.afbreken;
 }
 
 }  // namespace
+
+double geef_foutplaatsfactor(int p, double x) {
+  if (p < 1) return 1.0;
+  return x * (p - (p - 1) * x);
+}
+
+double geef_zwakste_foutplaats(int k) {
+  return k <= 2 ? 1.0 : k / (2.0 * (k - 1));
+}
+
+double geef_verwarmingsfactor(int k, double x) {
+  if (k < 2) return 1.0;
+  // Shares of the device current: from the origin to the fault, and back from the far end.
+  const double naar_fout = (k - (k - 1) * x) / k, van_eind = (k - 1) * x / k;
+  const double aandeel = std::max(naar_fout, van_eind);
+  return aandeel * aandeel * k * k / geef_foutplaatsfactor(k, x);
+}
+
+std::vector<double> geef_foutplaatsen(int k) {
+  if (k < 2) return {1.0};
+  const double zwakst = geef_zwakste_foutplaats(k);
+  std::vector<double> r;
+  if (zwakst < 1.0) r.insert(r.end(), {1.0, (1.0 + zwakst) / 2.0});
+  r.insert(r.end(), {zwakst / 4.0, zwakst / 2.0, zwakst});
+  return r;
+}
 
 void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_b, double& X_b) {
   const lijst5& v = *s.veiligheid;

@@ -4,6 +4,7 @@
 // touch voltage from the loop resistances and the permitted disconnection time
 // (IEC 60364-4-41, Table 41.1 and the touch-voltage curves).
 #include <QString>
+#include <vector>
 
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -22,12 +23,30 @@ struct KortsluitStaat {
   double R0max = 0.0, X0max = 0.0;  // and of the maximum case
   bool trafo_gekoppeld = false;
   bool* afbreken = nullptr;
+  // Where the fault of a smallest current lies on one of the parallel cables, as a fraction of the length
+  // from the origin (1: the far end).
+  double foutplaats = 1.0;
   // Left by the current calculation: after a minimum case the resistance and reactance of the cable's
   // own fault loop (its conductors, which the fault heats), after a maximum case the whole loop.
   double R_lus = 0.0, X_lus = 0.0;
   double werkwaarde = 0.0;
   int aanraakspanning = 0;  // touch voltage of the last permitted-time calculation [V]
 };
+
+// A fault on one of p parallel cables is fed from both ends (IEC 60364-4-43, 434.4): through its own
+// cable and back from the far end through the others. At a fraction x of the length the loop of those
+// conductors is x (p - (p - 1) x) times their loop to the far end (x for a single conductor).
+double geef_foutplaatsfactor(int p, double x);
+// Where on one of k parallel cables the device sees the least current: k / (2 (k - 1)) of the length,
+// the far end for one or two cables.
+double geef_zwakste_foutplaats(int k);
+// The faulted cable's most loaded part (from the origin to the fault, or from the fault back to the far
+// end) heats this many times faster than the lumped loop of all k cables at fault position x: its share
+// of the device current squared, times k² over the loop factor; 1 for a single cable.
+double geef_verwarmingsfactor(int k, double x);
+// The fault positions the smallest currents are judged at for k parallel cables, the one where the
+// device sees the least current last: it, the far end and points towards the origin.
+std::vector<double> geef_foutplaatsen(int k);
 
 // Short-circuit current [A] at the end of the cable of size number i and k parallel cables, at
 // conductor temperatures T1 and T2 [°C] and time t [s]; 0 when the calculation was aborted.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -173,6 +174,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (zonder) {
       c.kortsluitstroom_max =
           bereken_kortsluitstroom_kabeleinde(s, true, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
+      s.foutplaats = geef_zwakste_foutplaats(kabel.parallel);
       c.kortsluitstroom_min =
           bereken_kortsluitstroom_kabeleinde(s, false, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
     } else {
@@ -281,56 +283,70 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (k > kabel.parallel) i = bepaal_startdoorsnede_parallel(k, kabel, v);
     for (;;) {
       ++i;
-      T1 = temperatuur(kabel, i, k, true, 22345, 11026);
-      T2 = dubbel ? temperatuur(kabel2, i, k, true, 22346, 11027) : T1;
-      t = t0;
-      const double Ikmax = bereken_kortsluitstroom_kabeleinde(s, true, i, k, T1, T2, t);
+      // The largest current takes the conductors at 20 °C, wherever the fault lies.
+      const double Ikmax = bereken_kortsluitstroom_kabeleinde(s, true, i, k, T1, T2, t0);
       c.kortsluitstroom_max = Ikmax;
-      // Parallel cables under one device: the device sees their total fault current, and the heating
-      // below spreads that total over the mass and the loop resistance of all of them.
-      Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
-      c.kortsluitstroom_min = Ik;
-      Ia = afschakelstroom(77324);
-      n = 0;
-      punten[0][0] = Ik;
-      punten[1][0] = t;
-      vul_samenvatting(Ikmax);
-      if (Ia > Ik && !afbreken) {
-        const double Smax = doorsnede_mm2(imax);
-        if (Smax < 0.00001) {
-          zet_taakbalk_foutstatus();
-          if (meldingen) meld_max_doorsnede_nul(onderwerp);
-          afbreken = true;
-          return einde();
+      // Parallel cables under one device: the device sees their total fault current. A fault on one of
+      // them is fed from both ends, so it is judged at several places along it; the one where the device
+      // sees the least current comes last and stays as the result.
+      const std::vector<double> plaatsen = geef_foutplaatsen(k);
+      bool plaats_faalt = false;
+      for (const double plaats : plaatsen) {
+        s.foutplaats = plaats;
+        const double verwarming = geef_verwarmingsfactor(k, plaats);
+        T1 = temperatuur(kabel, i, k, true, 22345, 11026);
+        T2 = dubbel ? temperatuur(kabel2, i, k, true, 22346, 11027) : T1;
+        t = t0;
+        Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+        c.kortsluitstroom_min = Ik;
+        Ia = afschakelstroom(77324);
+        n = 0;
+        punten[0][0] = Ik;
+        punten[1][0] = t;
+        vul_samenvatting(Ikmax);
+        if (Ia > Ik && !afbreken) {
+          const double Smax = doorsnede_mm2(imax);
+          if (Smax < 0.00001) {
+            zet_taakbalk_foutstatus();
+            if (meldingen) meld_max_doorsnede_nul(onderwerp);
+            afbreken = true;
+            return einde();
+          }
+          const double S = doorsnede_mm2(i);
+          const double massa_kg = 2.0 * k * kabel.lengte * S * 1e-6 * rho;
+          const double C = massa_kg * c_warmte * (1.0 + kortsluit_doorsnede_factor * (Smax - S) / Smax);
+          const double tp = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2) + 0.0001;
+          double R = s.R_lus;
+          double I_vorig = Ik, R_vorig = R, t_vorig = 0.0;
+          do {
+            t *= tijdstap_factor;
+            const double Ix = 2.0 * Ik - I_vorig;
+            const double Rx = 2.0 * R - R_vorig;
+            const double E = Ix * Ix * Rx * (t - t_vorig);
+            // The lumped loop of all cables, raised to the faulted cable's most loaded part.
+            const double dT = C > 0.0 ? verwarming * E / C : 0.0;
+            T1 += dT;
+            if (dubbel) T2 += dT;
+            I_vorig = Ik;
+            R_vorig = R;
+            t_vorig = t;
+            Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+            R = s.R_lus;
+            if (afbreken) return einde();
+            Ia = afschakelstroom(77325);
+            ++n;
+            punten[0][static_cast<size_t>(n)] = Ik;
+            punten[1][static_cast<size_t>(n)] = t;
+          } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt ||
+                     afbreken));
         }
-        const double S = doorsnede_mm2(i);
-        const double massa_kg = 2.0 * k * kabel.lengte * S * 1e-6 * rho;
-        const double C = massa_kg * c_warmte * (1.0 + kortsluit_doorsnede_factor * (Smax - S) / Smax);
-        const double tp = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2) + 0.0001;
-        double R = s.R_lus;
-        double I_vorig = Ik, R_vorig = R, t_vorig = 0.0;
-        do {
-          t *= tijdstap_factor;
-          const double Ix = 2.0 * Ik - I_vorig;
-          const double Rx = 2.0 * R - R_vorig;
-          const double E = Ix * Ix * Rx * (t - t_vorig);
-          const double dT = C > 0.0 ? E / C : 0.0;
-          T1 += dT;
-          if (dubbel) T2 += dT;
-          I_vorig = Ik;
-          R_vorig = R;
-          t_vorig = t;
-          Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
-          R = s.R_lus;
-          if (afbreken) return einde();
-          Ia = afschakelstroom(77325);
-          ++n;
-          punten[0][static_cast<size_t>(n)] = Ik;
-          punten[1][static_cast<size_t>(n)] = t;
-        } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt ||
-                   afbreken));
+        if (afbreken) break;
+        if (plaats != plaatsen.back() && !slaagt_aan_het_eind()) {
+          plaats_faalt = true;
+          break;
+        }
       }
-      gelukt = slaagt();
+      gelukt = !plaats_faalt && slaagt();
       if (!gelukt && i < imax && n < 990 && !afbreken) continue;
       break;
     }

@@ -2,7 +2,9 @@
 // the sizing core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/beveiligingszijde.h"
 #include "engine_test_hulp.h"
@@ -98,6 +100,34 @@ TEST_F(KortsluitKabel, LongerOrHotterCableNeverGivesALargerFaultCurrent) {
   EXPECT_FALSE(afbreken);
 }
 
+// A fault at 2/3 of the length of one of four parallel cables: 2/3 of its own cable in parallel with
+// the other three to the far end and 1/3 back, (2/3 Z) || (Z/3 + Z/3) = Z/3, the loop of three cables
+// to their far end. That is the least current the device sees (the far end gives Z/4).
+TEST_F(KortsluitKabel, AFaultTwoThirdsAlongOneOfFourCablesSeesTheLoopOfThree) {
+  kabel.lengte = 200;
+  const int i = index_van(2.5);
+  KortsluitStaat s;
+  s.modulenummer = 1;
+  s.kabel = &kabel;
+  s.kabel2 = &kabel2;
+  s.veiligheid = &v;
+  s.circuit = &c;
+  s.afbreken = &afbreken;
+  const auto minimum = [&](int k, double plaats) {
+    s.foutplaats = plaats;
+    return bereken_kortsluitstroom_kabeleinde(s, false, i, k, 70, 70, 0.01);
+  };
+  const double drie = minimum(3, 1.0), vier_eind = minimum(4, 1.0), vier = minimum(4, 2.0 / 3.0);
+  EXPECT_NEAR(vier, drie, 1e-6 * drie);
+  EXPECT_LT(vier, 0.9 * vier_eind);
+  // The largest current stays the far end's, wherever the smallest is looked for.
+  s.foutplaats = 2.0 / 3.0;
+  const double max_plaats = bereken_kortsluitstroom_kabeleinde(s, true, i, 4, 70, 70, 0.01);
+  s.foutplaats = 1.0;
+  EXPECT_DOUBLE_EQ(max_plaats, bereken_kortsluitstroom_kabeleinde(s, true, i, 4, 70, 70, 0.01));
+  EXPECT_FALSE(afbreken);
+}
+
 TEST_F(KortsluitKabel, SupplyOfTenKiloAmpsBoundsTheCurrentAtTheStart) {
   // A 1 m cable of 240 mm²: the supply's Zq = 400 V / (√3 x 10 kA) = 0.02309 ohm dominates.
   kabel.lengte = 1;
@@ -109,6 +139,39 @@ TEST_F(KortsluitKabel, SupplyOfTenKiloAmpsBoundsTheCurrentAtTheStart) {
 }  // namespace
 
 namespace {
+
+// A fault at fraction x of the length of one of k parallel cables (impedance Z each to the far end) is
+// fed through its own cable (x Z) and back from the far end (Z / (k - 1) + (1 - x) Z); together
+// x (k - (k - 1) x) Z / k, least current at x = k / (2 (k - 1)). Its own cable carries the share
+// (k - (k - 1) x) / k from the origin and (k - 1) x / k back from the far end; the larger share squared
+// over the loop heats that part k² share² / (x (k - (k - 1) x)) times as fast as the lumped loop.
+TEST(Foutplaats, LoopAndHeatingOfAFaultFedFromBothEnds) {
+  struct Geval {
+    int k;
+    double x, lus, verwarming;
+  };
+  for (const Geval g :
+       {Geval{1, 0.5, 0.5, 1.0}, Geval{1, 1.0, 1.0, 1.0}, Geval{2, 1.0, 1.0, 1.0}, Geval{2, 0.5, 0.75, 3.0},
+        Geval{3, 0.75, 1.125, 2.0}, Geval{4, 2.0 / 3.0, 4.0 / 3.0, 3.0}, Geval{4, 1.0, 1.0, 9.0},
+        Geval{4, 1.0 / 6.0, 7.0 / 12.0, 21.0}}) {
+    SCOPED_TRACE(testing::Message() << g.k << " at " << g.x);
+    EXPECT_NEAR(geef_foutplaatsfactor(g.k, g.x), g.lus, 1e-12);
+    EXPECT_NEAR(geef_verwarmingsfactor(g.k, g.x), g.verwarming, 1e-12);
+  }
+  EXPECT_EQ(geef_zwakste_foutplaats(1), 1.0);
+  EXPECT_EQ(geef_zwakste_foutplaats(2), 1.0);
+  EXPECT_NEAR(geef_zwakste_foutplaats(3), 0.75, 1e-12);
+  EXPECT_NEAR(geef_zwakste_foutplaats(4), 2.0 / 3.0, 1e-12);
+  // One cable is judged at its far end only; more at the weakest place last, after the far end and
+  // places towards the origin.
+  EXPECT_EQ(geef_foutplaatsen(1), std::vector<double>{1.0});
+  for (int k : {2, 3, 6}) {
+    const std::vector<double> p = geef_foutplaatsen(k);
+    EXPECT_EQ(p.back(), geef_zwakste_foutplaats(k));
+    EXPECT_NE(std::find(p.begin(), p.end(), 1.0), p.end());
+    EXPECT_LT(*std::min_element(p.begin(), p.end()), 0.5);
+  }
+}
 
 class Voedingsimpedantie : public ::testing::Test {
  protected:

@@ -143,6 +143,31 @@ TEST_F(VolledigeBerekening, FeederOf200kW) {
   EXPECT_GE(standaard.Ikmin, 2500);
 }
 
+// 150 kW at cos 0.85: Ib = 254.7 A, gG 300 A, which needs about 7 In, 2.1 kA, to clear within 5 s
+// (IEC 60269-2: 2200 A at 315 A). Sizes up to 35 mm², 300 m. A fault on one of k parallel cables is fed
+// from both ends: at k / (2 (k - 1)) of the length the device sees the loop k / (4 (k - 1)) Z of one
+// cable's Z, never less than Z / 4 however many cables there are. One 35 mm² cable, phase and
+// protective conductor, at 20 °C: Z = 2 x 300 x 0.0175 / 35 = 0.300 ohm; with the 5 kA supply once
+// (0.044 ohm) at most 0.95 U0 / (0.075 + 0.044) = 1.84 kA, too little for any count. Before, only
+// the far end was judged (Z / k): six cables of 35 mm² were accepted.
+TEST_F(VolledigeBerekening, MoreParallelCablesCannotClearAFaultHalfWayAlongOneOfThem) {
+  const double Z = 2 * 300 * rho20 / 35, Zq = 0.95 * U0 / 5000;
+  EXPECT_LT(0.95 * U0 / (Z / 4 + Zq), 1900);
+  test_presenter().meldingen.clear();
+  const Runuitkomst u = bereken_volledig({gG_NH, 150, 0.85, 300, 20, 10, 5, [](lijst1&, lijst2& k, lijst5&) {
+                                            k.doorsnedemax_gekozen = nr_van(35);
+                                          }});
+  EXPECT_EQ(u.In, 300);
+  EXPECT_TRUE(u.afbreken);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_TRUE(u.s_keuze.contains(QStringLiteral("too small for switch-off"))) << u.s_keuze.toStdString();
+  EXPECT_LT(u.Ikmin, 1900);
+  // The advice for this case: a device per cable.
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral("the relase is per cable")));
+  test_presenter().meldingen.clear();
+}
+
 // A longer cable never gets a smaller size; at an unchanged size and count it never gets a larger fault
 // current (with a new size the current may rise again).
 TEST_F(VolledigeBerekening, LongerCableNeverSmallerNorStrongerFault) {
