@@ -42,11 +42,14 @@ double doorsnede_mm2(int nr) {
 // The reason of a failed selection at the largest size, in the order of the test: the trip current,
 // the end temperature, the withstand at the origin.
 QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
-                    bool dubbel, int Tmax, const Oorsprongseis& oorsprong, bool oorsprong_faalt) {
+                    bool dubbel, int Tmax, const Oorsprongseis& oorsprong, bool oorsprong_faalt,
+                    double I_eind) {
   auto geheel = [](double x) { return QString::number(std::llround(x)); };
   const double T = dubbel ? std::max(T1, T2) : T1;
   if (Ia <= Ik && T <= Tmax && oorsprong_faalt) {
-    const QString e = formatteer_waarde(oorsprong.i2t_fase), i = formatteer_waarde(oorsprong.I_A / 1000.0),
+    double I = 0.0;
+    const double i2t = geef_maatgevende_i2t(oorsprong, I_eind, true, &I);
+    const QString e = formatteer_waarde(i2t), i = formatteer_waarde(I / 1000.0),
                   k = formatteer_waarde(oorsprong.k * oorsprong.k * Smax * Smax);
     return kies_taal_of_leeg(
         QStringLiteral("(Kortsluitvastheid begin kabel: I²t ") + e + QStringLiteral(" A²s bij ") + i +
@@ -263,7 +266,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   bool oorsprong_faalt = false, alleen_oorsprong = false;
   auto slaagt = [&]() {
     const bool eind = slaagt_aan_het_eind();
-    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i);
+    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i, c.kortsluitstroom_max);
     if (eind && oorsprong_faalt) alleen_oorsprong = true;
     if (!eind) alleen_oorsprong = false;
     return eind && !oorsprong_faalt;
@@ -404,8 +407,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
       getoond_melding_169 = 1;
   }
-  const QString reden =
-      reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax, oorsprong, oorsprong_faalt);
+  const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax, oorsprong,
+                                    oorsprong_faalt, c.kortsluitstroom_max);
   if (taal_index == 0)
     kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
   if (taal_index == 1)
@@ -419,8 +422,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   const bool alleen_begin = oorsprong_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
   if (meldingen && alleen_begin) {
     const double Smax = doorsnede_mm2(imax);
-    meld_kortsluitvastheid_begin(onderwerp, oorsprong.i2t_fase, oorsprong.I_A,
-                                 oorsprong.k * oorsprong.k * Smax * Smax, Smax);
+    double I = 0.0;
+    const double i2t = geef_maatgevende_i2t(oorsprong, c.kortsluitstroom_max, true, &I);
+    meld_kortsluitvastheid_begin(onderwerp, i2t, I, oorsprong.k * oorsprong.k * Smax * Smax, Smax);
   } else if (meldingen) {
     meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
   }

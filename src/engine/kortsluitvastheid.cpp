@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/karakteristiek.h"
 #include "engine/karakteristiek_bestand.h"
@@ -47,19 +48,23 @@ QString doorlaat_bestandsnaam(const lijst5& v) {
 // An electronic trip unit's steps lie on its characteristic itself, which the search below follows.
 constexpr double halve_periode_s = 0.01;
 
+// The current [A] from which the instantaneous release acts, on the upper edge of its band; 0 without one.
+// Its DC and frequency corrections are left to the delay, which is the safe side.
+double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
+  const bool gewoon_ac = c.acdc_is_ac && c.freq >= frequentie_min && c.freq <= frequentie_max;
+  if (is_veiligheid_zekering(v) || v.instantaneous < 1 || !gewoon_ac || !(v.instantaneous_instelling > 0.0))
+    return 0.0;
+  bool te_veel = false;
+  const double n = std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel));
+  return v.zekering * v.instantaneous_instelling * (1.0 + v.automaat_tolerantie_instantaneous / 100.0) * n;
+}
+
 double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
   if (is_veiligheid_zekering(v)) return 0.001;
   double t = halve_periode_s;
   if (v.magnvertraagd) {
-    // The instantaneous release on the upper edge of its band; its DC and frequency corrections are
-    // left to the delay, which is the safe side.
-    const bool gewoon_ac = c.acdc_is_ac && c.freq >= frequentie_min && c.freq <= frequentie_max;
-    bool te_veel = false;
-    const double n = std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel));
-    const double I_inst =
-        v.zekering * v.instantaneous_instelling * (1.0 + v.automaat_tolerantie_instantaneous / 100.0) * n;
-    const bool direct = v.instantaneous >= 1 && gewoon_ac && v.instantaneous_instelling > 0.0 && I >= I_inst;
-    if (!direct) t = std::max(t, v.tijd_magn_vanaf);
+    const double I_inst = geef_instantaanstroom(v, c);
+    if (!(I_inst > 0.0 && I >= I_inst)) t = std::max(t, v.tijd_magn_vanaf);
   }
   if (geef_veiligheid_soort(v) == soort_kortvertraagd) t = std::max(t, v.Tr_timeshift);
   return t;
@@ -169,31 +174,57 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   eis.k = geef_k_kortsluitvastheid(m, d, s.naam, *s.kabel);
   eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_A, afbreken);
   eis.i2t_ander = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_fase_nul_A, afbreken);
-  if (eis.k > 0.1) {
-    eis.S_fase_mm2 = std::sqrt(eis.i2t_fase) / eis.k;
-    eis.S_ander_mm2 = std::sqrt(eis.i2t_ander) / eis.k;
+  // Just below the instantaneous release, and below the steps of an electronic trip unit's short-time
+  // band (on the upper edge of its margin).
+  const lijst5& v = *s.veiligheid;
+  std::vector<double> treden{geef_instantaanstroom(v, c)};
+  if (geef_veiligheid_soort(v) == soort_elektronisch) {
+    const double marge = 1.0 + v.automaat_marge_electrtrip_release / 100.0;
+    treden.insert(treden.end(), {v.zekering * v.dt_i1 * marge, v.zekering * v.dt_i2 * marge});
+  }
+  for (const double trede : treden) {
+    const double I_net_eronder = trede * (1.0 - 1e-9);
+    if (!(I_net_eronder > 0.0 && I_net_eronder < eis.I_A)) continue;
+    eis.verderop.emplace_back(I_net_eronder,
+                              bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_net_eronder, afbreken));
   }
   return eis;
 }
 
-bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i) {
+double geef_maatgevende_i2t(const Oorsprongseis& eis, double I_eind, bool fase, double* I) {
+  const double I_top = fase ? eis.I_A : eis.I_fase_nul_A;
+  double i2t = fase ? eis.i2t_fase : eis.i2t_ander, I_bij = I_top;
+  for (const auto& [I_v, i2t_v] : eis.verderop)
+    if (I_v >= I_eind && I_v <= I_top && i2t_v > i2t) {
+      i2t = i2t_v;
+      I_bij = I_v;
+    }
+  if (I) *I = I_bij;
+  return i2t;
+}
+
+bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {
   if (!eis.getoetst) return true;
   if (i < 1 || i > max_doorsneden) return false;
   // A margin of rounding only: k² S² equal to I² t passes.
   constexpr double marge = 1.0 - 1e-9;
-  if (doorsneden[i] < marge * eis.S_fase_mm2) return false;
+  const auto nodig = [&](bool fase) {
+    return eis.k > 0.1 ? std::sqrt(geef_maatgevende_i2t(eis, I_eind, fase)) / eis.k : 0.0;
+  };
+  const double S_fase = nodig(true), S_ander = nodig(false);
+  if (doorsneden[i] < marge * S_fase) return false;
   const lijst2& k = *s.kabel;
   const int type = k.kabeltype_volgnr;
   const bool koper = is_kern_koper(type);
   if (k.nul >= 1) {
     const double S_n = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.nul, type, i,
                                                     k.nulvastedoorsnedenr, koper);
-    if (S_n < marge * eis.S_ander_mm2) return false;
+    if (S_n < marge * S_ander) return false;
   }
   if (k.aarde >= 1) {
     const double S_pe = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.aarde, type, i,
                                                        k.aardevastedoorsnedenr, koper);
-    if (S_pe < marge * eis.S_ander_mm2) return false;
+    if (S_pe < marge * S_ander) return false;
   }
   return true;
 }

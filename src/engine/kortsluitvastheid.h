@@ -4,9 +4,13 @@
 // that current, and the conductors must take it: k² S² >= I² t. Below 0.1 s the device's let-through
 // I²t counts (IEC 60898-1 energy-limiting class 3 for miniature breakers, the operating I²t of
 // IEC 60269 fuse-links, from the device data), for it limits what a half cycle would bring.
+// Where a release that acts at once lies below the origin's current, a fault further along, just below
+// it, waits for the delay and may let more through: those points count as well.
 // Parallel cables under one device are no help here: a fault near one cable's origin sends nearly
 // the whole current through that one cable.
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "engine/kortsluitlus.h"
 #include "model/lijst1.h"
@@ -46,14 +50,23 @@ struct Oorsprongseis {
   double I_A = 0.0;           // largest prospective current at the origin
   double I_fase_nul_A = 0.0;  // the phase-to-neutral (or earth) part of it, for reduced conductors
   double k = 0.0;
-  double i2t_fase = 0.0, i2t_ander = 0.0;      // A²s
-  double S_fase_mm2 = 0.0, S_ander_mm2 = 0.0;  // smallest sizes that take them
+  double i2t_fase = 0.0, i2t_ander = 0.0;  // A²s
+  // Further along the cable the current falls. Just below a release that acts at once the device waits
+  // longer, and it can let more through there than at the origin: those currents [A] with their I²t
+  // [A²s]. A fault brings them when the far end of the cable tried lies below them.
+  std::vector<std::pair<double, double>> verderop;
 };
+
+// The largest I²t of the requirement for a cable whose largest far-end current is I_eind [A]: the
+// origin's and those further along at or above I_eind, for the current up to I_A (the phase conductors)
+// or up to I_fase_nul_A (reduced conductors). I receives the current it lies at.
+double geef_maatgevende_i2t(const Oorsprongseis& eis, double I_eind, bool fase, double* I = nullptr);
 
 // The requirement for the circuit, the device and the supply of the selection; uses the state of the
 // short-circuit selection (its cable, device, circuit and upstream impedance).
 Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken);
 
 // True when size number i of the cable meets the requirement with its phase, neutral and protective
-// conductors.
-bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr);
+// conductors; I_eind as for geef_maatgevende_i2t (the origin alone when left out).
+bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr,
+                               double I_eind = 1e300);

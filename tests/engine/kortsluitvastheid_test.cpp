@@ -282,6 +282,31 @@ TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
               I * I * 0.3, 1);
 }
 
+// The same delayed release with an instantaneous one above it, at 50 x 63 A, 20 % band: from 3780 A
+// the breaker clears within half a cycle, at the 9825.1 A of the origin 0.965 MA²s (10 mm² would do).
+// Further along the cable the current falls below 3780 A, and there the delay holds: 3780² x 0.3 =
+// 4.287 MA²s, S >= 14.5 mm². The far end of 10 mm² brings about 2.4 kA (0.0875 ohm of conductor at
+// 20 °C), of 16 mm² about 3.4 kA: both below, so 16 mm² (5.23 MA²s). Before, only the origin counted:
+// 10 mm².
+TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTheCable) {
+  const Runuitkomst u = bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
+                                            v.magnvertraagd = true;
+                                            v.tijd_magn_vanaf = 0.3;
+                                            v.instantaneous = 1;
+                                            v.instantaneous_instelling = 50;
+                                            v.automaat_tolerantie_instantaneous = 20;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
+  EXPECT_LT(u.Ikmax, 3780);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 9825.1, afbreken),
+              9825.1 * 9825.1 * 0.01, 100);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 3779.9, afbreken),
+              3779.9 * 3779.9 * 0.3, 100);
+}
+
 // A gG 63 A fuse-link lets through 67240 A²s: 1.8 mm² of XLPE would do, the 10 mm² of the capacity stays.
 TEST_F(Kortsluitvastheid, FuseLinkLimitsTheEnergyAtTheOrigin) {
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50});
