@@ -67,7 +67,7 @@ class KortsluitKabel : public ::testing::Test {
       if (std::fabs(doorsneden[i] - mm2) < 1e-6) return i;
     return 1;
   }
-  double eind(bool maximum, int i, double T = 70) {
+  KortsluitStaat staat() {
     KortsluitStaat s;
     s.modulenummer = 1;
     s.kabel = &kabel;
@@ -75,6 +75,10 @@ class KortsluitKabel : public ::testing::Test {
     s.veiligheid = &v;
     s.circuit = &c;
     s.afbreken = &afbreken;
+    return s;
+  }
+  double eind(bool maximum, int i, double T = 70) {
+    KortsluitStaat s = staat();
     return bereken_kortsluitstroom_kabeleinde(s, maximum, i, 1, T, T, 0.01);
   }
   std::unique_ptr<DataProgrammamap> map;
@@ -106,13 +110,7 @@ TEST_F(KortsluitKabel, LongerOrHotterCableNeverGivesALargerFaultCurrent) {
 TEST_F(KortsluitKabel, AFaultTwoThirdsAlongOneOfFourCablesSeesTheLoopOfThree) {
   kabel.lengte = 200;
   const int i = index_van(2.5);
-  KortsluitStaat s;
-  s.modulenummer = 1;
-  s.kabel = &kabel;
-  s.kabel2 = &kabel2;
-  s.veiligheid = &v;
-  s.circuit = &c;
-  s.afbreken = &afbreken;
+  KortsluitStaat s = staat();
   const auto minimum = [&](int k, double plaats) {
     s.foutplaats = plaats;
     return bereken_kortsluitstroom_kabeleinde(s, false, i, k, 70, 70, 0.01);
