@@ -293,12 +293,14 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       // them is fed from both ends, so it is judged at several places along it; the one where the device
       // sees the least current comes last and stays as the result.
       const std::vector<double> plaatsen = geef_foutplaatsen(k);
+      const double T1_begin = temperatuur(kabel, i, k, true, 22345, 11026);
+      const double T2_begin = dubbel ? temperatuur(kabel2, i, k, true, 22346, 11027) : T1_begin;
       bool plaats_faalt = false;
       for (const double plaats : plaatsen) {
         s.foutplaats = plaats;
         const double verwarming = geef_verwarmingsfactor(k, plaats);
-        T1 = temperatuur(kabel, i, k, true, 22345, 11026);
-        T2 = dubbel ? temperatuur(kabel2, i, k, true, 22346, 11027) : T1;
+        T1 = T1_begin;
+        T2 = T2_begin;
         t = t0;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
         c.kortsluitstroom_min = Ik;
