@@ -12,9 +12,9 @@
 #include "helpers/kabelgewicht.h"
 #include "helpers/motoren.h"
 #include "helpers/omrekeningen.h"
-#include "model/initialisatie.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/initialisatie.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
 #include "model/predicaten.h"
@@ -61,12 +61,16 @@ double geef_harmonischen_factor(int doorsnedenr, const lijst1& circuit, const li
   if (h <= 0 || overslaan) return 1.0;
   const bool norm = is_norm_beperkt(kabel);
   if (circuit.fasen_is_3 && kabel.nul >= 1) {
-    // Third harmonics add up in the neutral; the standards give bands (IEC 60364-5-52, Annex E).
-    if (!norm) return 1.0 - h * 0.00688523011746582;
+    // Third harmonics add up in the neutral (IEC 60364-5-52, Annex E, Table E.52.1). Above 33 % the
+    // cable is chosen on the neutral current, 3 h times the phase current, with 0.86 up to 45 % and 1
+    // above: as a factor on the phase current 0.86 / 3h and 1 / 3h, which neither the bands nor the
+    // straight fit may exceed.
+    const double neutraal = 3.0 * h / 100.0;
+    const double tabel = h <= 15 ? 1.0 : h <= 33 ? 0.86 : h <= 45 ? 0.86 / neutraal : 1.0 / neutraal;
+    if (!norm) return std::min(1.0 - h * 0.00688523011746582, tabel);
     if (h <= 15) return 1.0;
     if (h <= 33) return 0.86;
-    if (h <= 45) return 0.64;
-    return 0.33;
+    return std::min(h <= 45 ? 0.64 : 0.33, tabel);
   }
   if (h >= 10 && doorsnedenr >= 1 && !norm && circuit.freq < 1000) {
     return harmonischen_verliesfactor(doorsnede_mm2(doorsnedenr), circuit, kabel);

@@ -118,7 +118,8 @@ TEST_F(Omrekeningen, CurrentRepairsTheCallersVoltageFromTheRegistry) {
   EXPECT_NEAR(bereken_stroom(2300, U, 1, false, false, false, 5), 10.0, 1e-12);
   EXPECT_EQ(U, 230);
   ASSERT_EQ(meldingen().size(), 2u);
-  EXPECT_TRUE(meldingen()[0].regel(0).startsWith("Input error nr 99223-5, a voltage below 1 V is not possible, "));
+  EXPECT_TRUE(
+      meldingen()[0].regel(0).startsWith("Input error nr 99223-5, a voltage below 1 V is not possible, "));
 }
 
 TEST_F(Omrekeningen, PowersOfACircuit) {
@@ -228,8 +229,8 @@ TEST_F(Omrekeningen, HarmonicDerating) {
   lijst1 c = testcircuit();
   lijst2 k = testkabel();
   k.nul = 1;
-  k.harmonischen = 20;
-  EXPECT_NEAR(geef_harmonischen_factor(k.doorsnedenr, c, k, false), 1 - 20 * 0.00688523011746582, 1e-12);
+  k.harmonischen = 25;
+  EXPECT_NEAR(geef_harmonischen_factor(k.doorsnedenr, c, k, false), 1 - 25 * 0.00688523011746582, 1e-12);
   EXPECT_DOUBLE_EQ(geef_harmonischen_factor(k.doorsnedenr, c, k, true), 1.0);
   k.is_IEC60364 = true;
   EXPECT_DOUBLE_EQ(geef_harmonischen_factor(k.doorsnedenr, c, k, false), 0.86);
@@ -237,6 +238,32 @@ TEST_F(Omrekeningen, HarmonicDerating) {
   EXPECT_DOUBLE_EQ(geef_harmonischen_factor(k.doorsnedenr, c, k, false), 1.0);
   k.harmonischen = 46;
   EXPECT_DOUBLE_EQ(geef_harmonischen_factor(k.doorsnedenr, c, k, false), 0.33);
+}
+
+// Above 33 % third harmonics the cable is chosen on the neutral current, 3 h x Ib (IEC 60364-5-52
+// Table E.52.1): 0.86 of the table up to 45 %, the table itself above, so as a factor on the phase current
+// at most 0.86 / 3h and 1 / 3h; from 16 to 33 % 0.86. The straight fit lies above that from 16 to about
+// 20 %, from about 39 to 45 % and from about 53 to 93 % (8 % at 45 %); the bands at exactly 45 % (0.64
+// against 0.637).
+TEST_F(Omrekeningen, HarmonicDeratingNeverCreditsMoreThanTheNeutralCurrentAllows) {
+  lijst1 c = testcircuit();
+  lijst2 k = testkabel();
+  k.nul = 1;
+  struct Geval {
+    int h;
+    bool norm;
+    double f;
+  };
+  for (const Geval g : {Geval{20, false, 0.86}, Geval{25, false, 1 - 25 * 0.00688523011746582},
+                        Geval{34, false, 1 - 34 * 0.00688523011746582}, Geval{45, false, 0.86 / 1.35},
+                        Geval{50, false, 1 - 50 * 0.00688523011746582}, Geval{60, false, 1 / 1.8},
+                        Geval{95, false, 1 - 95 * 0.00688523011746582}, Geval{40, true, 0.64},
+                        Geval{45, true, 0.86 / 1.35}, Geval{99, true, 0.33}}) {
+    SCOPED_TRACE(testing::Message() << g.h << " %" << (g.norm ? ", standard chosen" : ""));
+    k.harmonischen = g.h;
+    k.is_IEC60364 = g.norm;
+    EXPECT_NEAR(geef_harmonischen_factor(k.doorsnedenr, c, k, false), g.f, 1e-12);
+  }
 }
 
 TEST_F(Omrekeningen, HarmonicsWithoutNeutralLoseAreaToTheSkinEffect) {
