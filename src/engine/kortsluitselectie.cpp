@@ -51,13 +51,18 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
     const double i2t = geef_maatgevende_i2t(oorsprong, I_eind, true, &I);
     const QString e = formatteer_waarde(i2t), i = formatteer_waarde(I / 1000.0),
                   k = formatteer_waarde(oorsprong.k * oorsprong.k * Smax * Smax);
+    const bool begin = I >= oorsprong.I_A;
     return kies_taal_of_leeg(
-        QStringLiteral("(Kortsluitvastheid begin kabel: I²t ") + e + QStringLiteral(" A²s bij ") + i +
-            QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
-        QStringLiteral("(Short-circuit withstand at the cable origin: I²t ") + e +
-            QStringLiteral(" A²s at ") + i + QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
-        QStringLiteral("(Kurzschlussfestigkeit Kabelanfang: I²t ") + e + QStringLiteral(" A²s bei ") + i +
-            QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"));
+        (begin ? QStringLiteral("(Kortsluitvastheid begin kabel: I²t ")
+               : QStringLiteral("(Kortsluitvastheid verderop in de kabel: I²t ")) +
+            e + QStringLiteral(" A²s bij ") + i + QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
+        (begin ? QStringLiteral("(Short-circuit withstand at the cable origin: I²t ")
+               : QStringLiteral("(Short-circuit withstand further along the cable: I²t ")) +
+            e + QStringLiteral(" A²s at ") + i + QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
+        (begin ? QStringLiteral("(Kurzschlussfestigkeit Kabelanfang: I²t ")
+               : QStringLiteral("(Kurzschlussfestigkeit weiter im Kabel: I²t ")) +
+            e + QStringLiteral(" A²s bei ") + i + QStringLiteral(" kA > k²S² ") + k +
+            QStringLiteral(" A²s)"));
   }
   if (Ia > Ik) {
     const bool automaat = is_veiligheid_automaat(v);
@@ -262,11 +267,16 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     tp_eind = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2);
     return tp_eind + 1e-6 >= t;
   };
+  // The least largest current a fault on the cable brings: at the far end, or for three or more parallel
+  // cables at most that over the loop factor of the weakest place (the supply side left out: less).
+  auto kleinste_maximum = [&]() {
+    return c.kortsluitstroom_max / geef_foutplaatsfactor(k, geef_zwakste_foutplaats(k));
+  };
   // Whether the last size that failed did so at the origin only: then the withstand decided.
   bool oorsprong_faalt = false, alleen_oorsprong = false;
   auto slaagt = [&]() {
     const bool eind = slaagt_aan_het_eind();
-    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i, c.kortsluitstroom_max);
+    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i, kleinste_maximum());
     if (eind && oorsprong_faalt) alleen_oorsprong = true;
     if (!eind) alleen_oorsprong = false;
     return eind && !oorsprong_faalt;
@@ -410,7 +420,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       getoond_melding_169 = 1;
   }
   const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax, oorsprong,
-                                    oorsprong_faalt, c.kortsluitstroom_max);
+                                    oorsprong_faalt, kleinste_maximum());
   if (taal_index == 0)
     kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
   if (taal_index == 1)
@@ -425,8 +435,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   if (meldingen && alleen_begin) {
     const double Smax = doorsnede_mm2(imax);
     double I = 0.0;
-    const double i2t = geef_maatgevende_i2t(oorsprong, c.kortsluitstroom_max, true, &I);
-    meld_kortsluitvastheid_begin(onderwerp, i2t, I, oorsprong.k * oorsprong.k * Smax * Smax, Smax);
+    const double i2t = geef_maatgevende_i2t(oorsprong, kleinste_maximum(), true, &I);
+    meld_kortsluitvastheid_begin(onderwerp, i2t, I, oorsprong.k * oorsprong.k * Smax * Smax, Smax,
+                                 I >= oorsprong.I_A);
   } else if (meldingen) {
     meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
   }

@@ -33,23 +33,30 @@ void meld_max_doorsnede_nul(const QString& s) {
                QStringLiteral("Programmfehler 44323, max gewählter Querschnitt ist Null"), QString());
 }
 
-void meld_kortsluitvastheid_begin(const QString& s, double i2t, double I, double k2S2, double Smax) {
+void meld_kortsluitvastheid_begin(const QString& s, double i2t, double I, double k2S2, double Smax,
+                                  bool begin) {
   zet_taakbalk_foutstatus();
   const QString e = formatteer_waarde(i2t), i = formatteer_waarde(I / 1000.0), k = formatteer_waarde(k2S2),
                 S = formatteer_waarde(Smax);
   toon_melding(
       melding_fout, s,
-      QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting aan het begin van de kabel."),
+      begin
+          ? QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting aan het begin van de kabel.")
+          : QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting verderop in de kabel."),
       QStringLiteral("(I²t = ") + e + QStringLiteral(" A²s bij ") + i + QStringLiteral(" kA, k²S² van ") + S +
           QStringLiteral(" mm² = ") + k +
           QStringLiteral(" A²s. Kies een beveiliging die sneller afschakelt of meer begrenst, of sta een "
                          "grotere doorsnede toe.)"),
-      QStringLiteral("No permitted cross section withstands the short circuit at the origin of the cable."),
+      begin ? QStringLiteral(
+                  "No permitted cross section withstands the short circuit at the origin of the cable.")
+            : QStringLiteral(
+                  "No permitted cross section withstands the short circuit further along the cable."),
       QStringLiteral("(I²t = ") + e + QStringLiteral(" A²s at ") + i + QStringLiteral(" kA, k²S² of ") + S +
           QStringLiteral(" mm² = ") + k +
           QStringLiteral(" A²s. Choose a protection device that disconnects faster or limits more, or "
                          "allow a larger cross section.)"),
-      QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss am Kabelanfang stand."),
+      begin ? QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss am Kabelanfang stand.")
+            : QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss weiter im Kabel stand."),
       QStringLiteral("(I²t = ") + e + QStringLiteral(" A²s bei ") + i + QStringLiteral(" kA, k²S² von ") + S +
           QStringLiteral(" mm² = ") + k +
           QStringLiteral(" A²s. Wählen Sie eine Schutzeinrichtung, die schneller abschaltet oder stärker "

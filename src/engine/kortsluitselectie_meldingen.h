@@ -7,7 +7,9 @@ int meld_trafo_te_klein(const QString& onderwerp, double P_kW, double Q_kW);
 void meld_max_doorsnede_nul(const QString& onderwerp);
 // No permitted size withstands the prospective current at the cable's origin: I²t [A²s] at I [A]
 // against k² S² of the largest size Smax [mm²].
-void meld_kortsluitvastheid_begin(const QString& onderwerp, double i2t, double I, double k2S2, double Smax);
+// begin: the deciding fault lies at the origin, else further along the cable.
+void meld_kortsluitvastheid_begin(const QString& onderwerp, double i2t, double I, double k2S2, double Smax,
+                                  bool begin = true);
 void meld_programmafout_48891();
 // Returns the answer (7: niet meer tonen).
 int meld_tip_kortsluitduur(const QString& onderwerp, int tijd_s, double lengte_m, double T_eind);

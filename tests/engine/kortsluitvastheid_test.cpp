@@ -289,13 +289,17 @@ TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
 // 20 °C), of 16 mm² about 3.4 kA: both below, so 16 mm² (5.23 MA²s). Before, only the origin counted:
 // 10 mm².
 TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTheCable) {
-  const Runuitkomst u = bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
-                                            v.magnvertraagd = true;
-                                            v.tijd_magn_vanaf = 0.3;
-                                            v.instantaneous = 1;
-                                            v.instantaneous_instelling = 50;
-                                            v.automaat_tolerantie_instantaneous = 20;
-                                          }});
+  const auto met_instantaan = [](int max_nr) {
+    return [max_nr](lijst1&, lijst2& k, lijst5& v) {
+      v.magnvertraagd = true;
+      v.tijd_magn_vanaf = 0.3;
+      v.instantaneous = 1;
+      v.instantaneous_instelling = 50;
+      v.automaat_tolerantie_instantaneous = 20;
+      if (max_nr > 0) k.doorsnedemax_gekozen = max_nr;
+    };
+  };
+  const Runuitkomst u = bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, met_instantaan(0)});
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.mm2, 16);
   EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
@@ -305,6 +309,19 @@ TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTh
               9825.1 * 9825.1 * 0.01, 100);
   EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 3779.9, afbreken),
               3779.9 * 3779.9 * 0.3, 100);
+
+  // With sizes up to 6 mm² none passes (the origin alone asks 6.9 mm²), and the notice names the place
+  // further along, which asks more.
+  test_presenter().meldingen.clear();
+  const Runuitkomst tot_6 = bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, met_instantaan(nr_van(6))});
+  EXPECT_TRUE(tot_6.afbreken);
+  EXPECT_TRUE(tot_6.s_keuze.contains(QStringLiteral("Short-circuit withstand further along the cable")))
+      << tot_6.s_keuze.toStdString();
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_EQ(
+      test_presenter().meldingen[0].args.tekst[1][0],
+      QStringLiteral("No permitted cross section withstands the short circuit further along the cable."));
+  test_presenter().meldingen.clear();
 }
 
 // A gG 63 A fuse-link lets through 67240 A²s: 1.8 mm² of XLPE would do, the 10 mm² of the capacity stays.
