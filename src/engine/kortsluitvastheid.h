@@ -58,9 +58,9 @@ struct Oorsprongseis {
 };
 
 // The largest I²t of the requirement for a cable on which a fault brings at least I_eind [A] in the
-// maximum case (at the far end, or less on one of several parallel cables): the
-// origin's and those further along at or above I_eind, for the current up to I_A (the phase conductors)
-// or up to I_fase_nul_A (reduced conductors). I receives the current it lies at.
+// maximum case (at the far end, or less on one of several parallel cables): the origin's and those
+// further along at or above I_eind, for the current up to I_A (the phase conductors) or up to
+// I_fase_nul_A (reduced conductors). I receives the current it lies at.
 double geef_maatgevende_i2t(const Oorsprongseis& eis, double I_eind, bool fase, double* I = nullptr);
 
 // The requirement for the circuit, the device and the supply of the selection; uses the state of the
