@@ -322,11 +322,9 @@ void Rekenrun::druk_af() {
   invoer.kosten_info = printerinfo_kosten_info();
   // The fault current at the device for the arc flash, whatever the supply is linked to.
   double R = 0, X = 0;
-  lijst1 bij_beveiliging = enkel_circuit;
-  if (zet_voeding_voor_fout_bij_beveiliging(bij_beveiliging))
-    invoer.Ik_beveiliging = bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, bij_beveiliging.nom_stroom,
-                                                             bij_beveiliging, enkel_kabel, enkel_veiligheid, true,
-                                                             true, 33311);
+  invoer.Ik_beveiliging = bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, enkel_circuit.nom_stroom,
+                                                           enkel_circuit, enkel_kabel, enkel_veiligheid, true, true,
+                                                           33311);
   invoer.kast_du_1 = kastbedrading_.du_bundel;
   invoer.kast_du_2 = kastbedrading_.du_los;
   invoer.kast_doorsnede_1 = kastbedrading_.samenvatting_bundel;

@@ -130,6 +130,7 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
   lijst5& v = *s.veiligheid;
   bool& afbreken = *s.afbreken;
   I_fase_nul = 0.0;
+  if (!zet_voeding_voor_fout_bij_beveiliging(c)) return 0.0;
   double R = 0.0, X = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0;
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c,
                              kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,

@@ -55,7 +55,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int d
 
 // The largest prospective short-circuit current [A] at the origin of the cable (just after the device):
 // the supply side alone, at 20 °C with c max; I_fase_nul receives its phase-to-neutral part. The
-// circuit record is left as it was. 0 when the calculation was aborted.
+// circuit record is left as it was. A voltage-dip supply is taken on the short-circuit current it keeps
+// (zet_voeding_voor_fout_bij_beveiliging). 0 when the calculation was aborted or such a supply keeps none.
 double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul);
 
 // The smallest fault current [A] the supply side alone can drive, as at the end of a cable of no

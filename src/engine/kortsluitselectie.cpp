@@ -39,19 +39,22 @@ double doorsnede_mm2(int nr) {
   return nr >= 1 && nr <= max_doorsneden ? doorsneden[static_cast<size_t>(nr)] : 0.0;
 }
 
+struct Oorsprongspunt {
+  double I = 0.0, i2t = 0.0;  // A, A²s
+  bool begin = true;          // at the origin, else further along
+};
+
 // The reason of a failed selection at the largest size, in the order of the test: the trip current,
 // the end temperature, the withstand at the origin.
 QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
                     bool dubbel, int Tmax, const Oorsprongseis& oorsprong, bool oorsprong_faalt,
-                    double I_eind) {
+                    const Oorsprongspunt& maatgevend) {
   auto geheel = [](double x) { return QString::number(std::llround(x)); };
   const double T = dubbel ? std::max(T1, T2) : T1;
   if (Ia <= Ik && T <= Tmax && oorsprong_faalt) {
-    double I = 0.0;
-    const double i2t = geef_maatgevende_i2t(oorsprong, I_eind, true, &I);
-    const QString e = formatteer_waarde(i2t), i = formatteer_waarde(I / 1000.0),
+    const QString e = formatteer_waarde(maatgevend.i2t), i = formatteer_waarde(maatgevend.I / 1000.0),
                   k = formatteer_waarde(oorsprong.k * oorsprong.k * Smax * Smax);
-    const bool begin = I >= oorsprong.I_A;
+    const bool begin = maatgevend.begin;
     return kies_taal_of_leeg(
         (begin ? QStringLiteral("(Kortsluitvastheid begin kabel: I²t ")
                : QStringLiteral("(Kortsluitvastheid verderop in de kabel: I²t ")) +
@@ -419,8 +422,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
       getoond_melding_169 = 1;
   }
+  // The withstand's deciding point: the origin, or a place further along.
+  Oorsprongspunt maatgevend;
+  maatgevend.i2t = geef_maatgevende_i2t(oorsprong, kleinste_maximum(), true, &maatgevend.I);
+  maatgevend.begin = maatgevend.I >= oorsprong.I_A;
   const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax, oorsprong,
-                                    oorsprong_faalt, kleinste_maximum());
+                                    oorsprong_faalt, maatgevend);
   if (taal_index == 0)
     kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
   if (taal_index == 1)
@@ -434,10 +441,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   const bool alleen_begin = oorsprong_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
   if (meldingen && alleen_begin) {
     const double Smax = doorsnede_mm2(imax);
-    double I = 0.0;
-    const double i2t = geef_maatgevende_i2t(oorsprong, kleinste_maximum(), true, &I);
-    meld_kortsluitvastheid_begin(onderwerp, i2t, I, oorsprong.k * oorsprong.k * Smax * Smax, Smax,
-                                 I >= oorsprong.I_A);
+    meld_kortsluitvastheid_begin(onderwerp, maatgevend.i2t, maatgevend.I,
+                                 oorsprong.k * oorsprong.k * Smax * Smax, Smax, maatgevend.begin);
   } else if (meldingen) {
     meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
   }

@@ -117,6 +117,7 @@ double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double
                                         bool ingeschakeld, bool korte_melding, int aanroep_nr) {
   if (!ingeschakeld) return 0.0;
   lijst1 c = circuit;
+  if (!zet_voeding_voor_fout_bij_beveiliging(c)) return 0.0;
   const lijst2& k = kabel;
   lijst5 v = veiligheid;
   v.circuit = circuit_statisch_stroom;  // no motor-start terms at the breaker

@@ -20,7 +20,9 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
                                 bool* afbreken = nullptr, double R_bron = 0.0, double X_bron = 0.0);
 
 // The maximum fault current at the supply side of the cable (breaking capacity of the breaker); adds
-// the supply impedance to R_totaal and X_totaal. 0 when not enabled. The caller's records stay as they are.
+// the supply impedance to R_totaal and X_totaal. 0 when not enabled, or for a voltage-dip supply that
+// keeps no short-circuit current (zet_voeding_voor_fout_bij_beveiliging). The caller's records stay as
+// they are.
 double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X,
                                         double& R_totaal, double& X_totaal, double I_nom,
                                         const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "engine/karakteristiek.h"
@@ -158,15 +157,9 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   const lijst1& c = *s.circuit;
   const int keuze = c.keuze_kortsluitvermogen_voeding;
   if (keuze < 0 || keuze > 3) return eis;
-  std::optional<lijst1> bij_beveiliging;
-  KortsluitStaat staat = s;
-  if (keuze == 0) {
-    if (!zet_voeding_voor_fout_bij_beveiliging(bij_beveiliging.emplace(c))) return eis;
-    staat.circuit = &*bij_beveiliging;
-  }
   const int m = s.modulenummer, d = s.deelnummer;
   double I1 = 0.0;
-  const double I = bereken_kortsluitstroom_kabelbegin(staat, I1);
+  const double I = bereken_kortsluitstroom_kabelbegin(s, I1);
   if (afbreken || !(I > 0.0)) return eis;
   eis.getoetst = true;
   eis.I_A = I;

@@ -68,9 +68,7 @@ double geef_harmonischen_factor(int doorsnedenr, const lijst1& circuit, const li
     const double neutraal = 3.0 * h / 100.0;
     const double tabel = h <= 15 ? 1.0 : h <= 33 ? 0.86 : h <= 45 ? 0.86 / neutraal : 1.0 / neutraal;
     if (!norm) return std::min(1.0 - h * 0.00688523011746582, tabel);
-    if (h <= 15) return 1.0;
-    if (h <= 33) return 0.86;
-    return std::min(h <= 45 ? 0.64 : 0.33, tabel);
+    return std::min(h <= 33 ? tabel : h <= 45 ? 0.64 : 0.33, tabel);
   }
   if (h >= 10 && doorsnedenr >= 1 && !norm && circuit.freq < 1000) {
     return harmonischen_verliesfactor(doorsnede_mm2(doorsnedenr), circuit, kabel);

@@ -6,7 +6,6 @@
 #include "engine/kortsluitstromen.h"
 #include "engine/ontwerpstroom.h"
 #include "engine/uitschakelstroom.h"
-#include "engine/voedingsimpedantie.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltype_eigenschappen.h"
@@ -74,10 +73,8 @@ Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
     do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
                        false, afbr);
   double Rv = 0, Xv = 0;
-  lijst1 bij_beveiliging = c;
-  if (zet_voeding_voor_fout_bij_beveiliging(bij_beveiliging))
-    u.Ik_automaat = bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, bij_beveiliging, k,
-                                                     v, true, true, 33311);
+  u.Ik_automaat =
+      bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311);
   u.mm2 = k.doorsnedenr > 0 ? doorsneden[k.doorsnedenr] : 0;
   u.parallel = k.parallel;
   u.keuze = k.kriteriumgrens.i_keuze;
