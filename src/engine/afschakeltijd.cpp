@@ -7,6 +7,7 @@
 #include "engine/voedingsimpedantie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/predicaten.h"
+#include "model/veiligheid_opzoeken.h"
 
 namespace {
 
@@ -148,6 +149,7 @@ double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int i, int k, double T
   v.aanraak_veilig_spanning_berekend = 0;
   double t = v.tijd_magn_vanaf;
   v.aanraak_veilig_afschakeltijd_berekend = t;
+  bool uit_tabellen = false;
   double T = T1;
   if (kabel.dubbele_legwijze && s.kabel2) {
     const double L1 = kabel.lengte, L2 = s.kabel2->lengte;
@@ -162,6 +164,7 @@ double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int i, int k, double T
   } else if (is_afschakeltijd_1s_toegestaan(c, kabel, v)) {
     t = 1.0;
   } else {
+    uit_tabellen = true;
     bereken_lusimpedanties(s, i, k, T);
     const int U_t = s.aanraakspanning;
     const bool geaard = c.TT_IT_vreemde_delengeaard && (is_stelsel_IT(c) || is_stelsel_TT(c));
@@ -192,7 +195,10 @@ double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int i, int k, double T
   if (is_stelsel_TT(c) && t > 1.0 &&
       !(c.kortsluitingmaglangerduren && c.kortsluitingmaglangerduren_tijd >= 1))
     t = 1.0;
-  t = std::max(t, v.tijd_magn_vanaf);
+  // A breaker's magnetic release is taken to act from the start time, where it needs the current of its
+  // instantaneous region however short the time asked. A fuse melts on its curve alone: a shorter time
+  // the tables ask (Table 41.1 TT: 0.07 s and 0.04 s) is the one it must clear the fault in.
+  if (!(uit_tabellen && is_veiligheid_zekering(v))) t = std::max(t, v.tijd_magn_vanaf);
   const double afwijkend = v.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
   if (afwijkend > 0.000001 && !c.kortsluitingmaglangerduren && afwijkend > t) t = afwijkend;
   v.aanraak_veilig_toegestanetijd_berekend = t;

@@ -265,6 +265,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   int k = std::max(0, p0 - 1);
   int n = 0;
   double t = t0, Ik = 0.0, tp_eind = 0.0;
+  const bool zekering = is_veiligheid_zekering(v);
   const int imax = kabel.doorsnedemax_gekozen;
 
   auto slaagt_aan_het_eind = [&]() {
@@ -318,6 +319,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         T1 = T1_begin;
         T2 = T2_begin;
         t = t0;
+        // A fuse is judged at the permitted time where that lies below the start time.
+        if (zekering) t = std::min(t0, bepaal_toegestane_afschakeltijd(s, i, k, T1, T2));
+        if (afbreken) break;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
         c.kortsluitstroom_min = Ik;
         Ia = afschakelstroom(77324);
