@@ -87,23 +87,37 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
 // IEC 60364-4-41, 411.6.4: in an IT system a second fault, on another line (or the neutral) elsewhere,
 // closes a loop through two circuits' line and protective conductors; the check takes the other
 // circuit alike: Zs <= U / (2 Ia), or U0 / (2 Ia) where the neutral is distributed, Zs the loop of the
-// line and protective conductor of this circuit. The supply side of both lines adds to it. 0 when the
-// cable has no protective conductor or an RCD clears the fault; l receives the line and PE loop.
+// line and protective conductor of this circuit. The supply side of both lines adds to it. Without a
+// protective conductor in the cable its screen or armour serves as one. 0 when the cable has none of
+// these or an RCD clears the fault; l receives the line and protective conductor loop.
 double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double T2, double R_voeding,
                               double X_voeding, Lus& l) {
-  const lijst2& kabel = *s.kabel;
+  lijst2& kabel = *s.kabel;
   const lijst5& v = *s.veiligheid;
   const lijst1& c = *s.circuit;
   const int volgnr = kabel.kabeltype_volgnr;
   const bool user = volgnr >= 1 && volgnr <= aantal_user_kabeltypen;
   const bool pe = kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1);
-  if (!pe || is_aardlek_instelbaar(s.modulenummer, s.deelnummer, s.naam, v, true) ||
+  const bool scherm = is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel);
+  const bool wapening = is_kabel_gearmeerd(kabel);
+  if (!(pe || scherm || wapening) || is_aardlek_instelbaar(s.modulenummer, s.deelnummer, s.naam, v, true) ||
       is_circuit_freqomv_primair(v))
     return 0.0;
+  const Aanroepen cs = {97710, 97711, 97712, 97713, 97714, 97715, 97716, 97717};
   Lus pe_lus;
-  if (!bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
-                   {97710, 97711, 97712, 97713, 97714, 97715, 97716, 97717}, i, k, T1, T2, pe_lus))
-    return 0.0;
+  bool ok = true;
+  if (pe) {
+    ok = bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false, cs, i, k, T1, T2, pe_lus);
+  } else if (scherm) {
+    // Armour of type 2 counts as a screen, as in the earth-fault loop of the other systems.
+    const int scherm_was = kabel.afgeschermd;
+    if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
+    ok = bereken_lus(s, rol_fase, k, rol_scherm, k, false, cs, i, k, T1, T2, pe_lus);
+    kabel.afgeschermd = scherm_was;
+  } else {
+    ok = bereken_lus(s, rol_fase, k, rol_wapening, k, false, cs, i, k, T1, T2, pe_lus);
+  }
+  if (!ok) return 0.0;
   const bool nul = kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[volgnr] >= 1);
   const double U = c.fasen_is_3 && c.acdc_is_ac && nul ? c.Unet / wortel_drie : c.Unet;
   const double R = pe_lus.Ra + pe_lus.Rb + R_voeding;
