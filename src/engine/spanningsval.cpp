@@ -28,18 +28,15 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
                                       bool temp_bepalen, double T, int foutnr, bool& afbreken) {
   double Rn = 0, Xn = 0, Xcn = 0, Pdn = 0;
   if (temp_bepalen) {
-    if (aanloop) {
-      // A motor start is short: the conductor is still at the ambient temperature.
-      T = kabel.temp_amb;
-    } else {
-      // A drop asked at more than the design current (at Iz) finds the conductor as warm as that
-      // current makes it.
-      double T_buiten = kabel.kbl_buitenkanttemp;
-      const bool hoger = I > circuit.nom_stroom;
-      T = bereken_bedrijfstemperatuur(module, deel, naam, T_buiten, index, parallel,
-                                      hoger ? I : circuit.nom_stroom, kabel, veiligheid, circuit, false,
-                                      hoger, foutnr, 11028, afbreken);
-    }
+    // A motor restarts on a cable warm from the load (after a stop, a dip or a trip): the starting drop
+    // takes the conductor at the operating temperature of the design current, as the normal drop does
+    // (IEC 60364-5-52, Annex G: ρ in normal service). A drop asked at more than the design current (at
+    // Iz) finds the conductor as warm as that current makes it; the short starting current does not.
+    double T_buiten = kabel.kbl_buitenkanttemp;
+    const bool hoger = !aanloop && I > circuit.nom_stroom;
+    T = bereken_bedrijfstemperatuur(module, deel, naam, T_buiten, index, parallel,
+                                    hoger ? I : circuit.nom_stroom, kabel, veiligheid, circuit, false, hoger,
+                                    foutnr, 11028, afbreken);
   }
   double R = 0, X = 0, Xc = 0, Pd = 0;
   bereken_kabelimpedantie(module, deel, naam, 0, index, parallel, lengte, T, R, X, Xc, Pd, kabel, circuit,

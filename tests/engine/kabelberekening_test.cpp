@@ -213,7 +213,7 @@ TEST_F(Kabelberekening, MaximumLengthSearchGoesOnBySizeWhenTheCountIsAtItsMaximu
 }
 
 // A motor cable of 50 m with a second route of 40 m laid alike (C, 30 °C): at the start both routes are
-// at the ambient temperature and carry the same start current, so route 2's drop is 40/50 of route 1's
+// at the same operating temperature and carry the same start current, so route 2's drop is 40/50 of route 1's
 // and the cable's drop 90/50 of it; during a short circuit the same fault current runs through both.
 TEST_F(Kabelberekening, SecondRouteCountsInTheStartAndShortCircuitDrops) {
   zet_driefase(30, 0.85, 50);

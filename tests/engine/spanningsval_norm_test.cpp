@@ -235,11 +235,14 @@ TEST_F(SpanningsvalNorm, DropAtTheCapacityTakesTheMaximumConductorTemperature) {
   EXPECT_FALSE(afbreken);
 }
 
-// At motor start the starting current at the starting power factor, over both routes: 400 V, 300 A at
-// cos 0.36, 16 mm² Cu at the ambient 30 °C, 60 m plus a second route of 20 m: R = 1.15 x 1.0393 =
-// 1.1952 ohm/km, λ 0.08 mΩ/m; u = √3 x 300 x 0.08 x (1.1952 x 0.36 + 0.08 x 0.9330) = 20.99 V = 5.25 %.
+// At motor start the starting current at the starting power factor, over both routes, with the
+// conductors at the operating temperature of the design current (a motor restarts on a warm cable):
+// 400 V, Ib 50.94 A, 300 A at cos 0.36, 16 mm² Cu (96 A, 30 °C: 30 + 60 (50.94 / 96)² = 47 °C), 60 m
+// plus a second route of 20 m: R = 1.15 x 1.1061 = 1.2720 ohm/km, λ 0.08 mΩ/m;
+// u = √3 x 300 x 0.08 x (1.2720 x 0.36 + 0.08 x 0.9330) = 22.14 V = 5.53 %.
 TEST_F(SpanningsvalNorm, MotorStartDropOverBothRoutesAtTheStartingCurrentAndPowerFactor) {
   lijst2& k = enkel_kabel;
+  enkel_circuit.nom_stroom = 50.94;
   k.doorsnedenr = nr_van(16);
   k.temp_amb = 30;
   k.lengte = 60;
@@ -249,9 +252,9 @@ TEST_F(SpanningsvalNorm, MotorStartDropOverBothRoutesAtTheStartingCurrentAndPowe
   bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 300, 0.36, 15, enkel_circuit, k,
                                     enkel_kabel_route2, enkel_veiligheid, true, false, false, true, afbreken);
   ASSERT_FALSE(afbreken);
-  const double R = 1.15e-3 * (1 + alpha_cu * 10);
+  const double R = 1.15e-3 * (1 + alpha_cu * 27);
   const double u = wortel_drie * 300 * 80 * (R * 0.36 + 0.08e-3 * std::sqrt(1 - 0.36 * 0.36));
-  EXPECT_NEAR(u, 20.99, 0.01);
+  EXPECT_NEAR(u, 22.14, 0.01);
   EXPECT_NEAR(k.du_over_kabel, u / 400 * 100, 0.02);
   EXPECT_NEAR(k.du_over_kabel1 / k.du_over_kabel, 60.0 / 80, 1e-9);
 }

@@ -35,9 +35,10 @@ class Spanningsval : public Rekenomgeving {
   }
 };
 
-TEST_F(Spanningsval, MotorStartUsesTheAmbientTemperature) {
-  EXPECT_NEAR(route(enkel_kabel, 50, true, true, 0), geleider(rol_fase, enkel_kabel.temp_amb), 1e-12);
-  // In operation: 61 °C for 50.94 A in 10 mm².
+// A motor restarts on a cable warm from its load: at the start as in operation 61 °C for 50.94 A in
+// 10 mm² (IEC 60364-5-52 Annex G: ρ in normal service), not the ambient.
+TEST_F(Spanningsval, MotorStartUsesTheOperatingTemperature) {
+  EXPECT_NEAR(route(enkel_kabel, 50, true, true, 0), geleider(rol_fase, 61), 1e-12);
   EXPECT_NEAR(route(enkel_kabel, 50, false, true, 0), geleider(rol_fase, 61), 1e-12);
 }
 
