@@ -7,7 +7,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-// Drop [%] over one route at its operating temperature (temp_bepalen; the ambient at motor start) or
+// Drop [%] over one route at its operating temperature (temp_bepalen, also at motor start) or
 // at T. The impedances of phase and neutral come back in the outputs (the neutral ones 0 unless used).
 double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam, const lijst1& circuit,
                                       const lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
