@@ -56,25 +56,48 @@ struct Correctie {
   double tot_mm2;  // applies to sizes up to this bound
   double koper;    // stranded copper
   double aluminium;
-  double flexibel;  // flexible copper, class 5 or 6
+  double flexibel;          // flexible copper, class 5 or 6
+  double vertind;           // tinned stranded copper, on top of koper
+  double vertind_flexibel;  // tinned flexible copper, on top of koper and flexibel
 };
 
 // Factors that bring rho x L / S to the per-size resistances of IEC 60228 Table 2 (class 2) when rho
 // is 0.0183 (copper) or 0.0283 (aluminium) ohm mm²/m; a flexible conductor's factor on top of that gives
-// no less than Table 3 (class 5, plain copper) up to 630 mm².
+// no less than Table 3 (class 5, plain copper) up to 630 mm². A tinned conductor takes at least 1 % more,
+// and no less than the tinned (metal-coated) column of Table 2 up to 1000 mm² and of Tables 3 and 4
+// (class 5 and 6) up to 630 mm².
 constexpr double rho_correctie_cu = 0.0183;
 constexpr double rho_correctie_al = 0.0283;
-constexpr std::array<Correctie, 28> correcties = {
-    {{0.5001, 0.98361, 1, 1.0834},      {0.75, 1.0041, 1, 1.066},          {1.001, 0.98907, 1, 1.0774},
-     {1.5001, 0.9918, 1, 1.0992},       {2.5001, 1.0123, 1, 1.09},         {4.001, 1.00765, 1, 1.082},
-     {6.001, 1.00984, 1, 1.082},        {10.001, 1, 1.088, 1.044},         {16.001, 1.00546, 1.08, 1.058},
-     {25.001, 0.99317, 1.06, 1.0729},   {35.001, 1.00219, 1.073, 1.06},    {50.001, 1.05738, 1.133, 1.055},
-     {70.001, 1.02514, 1.096, 1.04},    {95.001, 1.00191, 1.074, 1.069},   {120.001, 1.00328, 1.073, 1.056},
-     {150.001, 1.01639, 1.092, 1.057},  {185.001, 1.00183, 1.072, 1.072},  {240.001, 0.98885, 1.06, 1.0624},
-     {300.001, 0.98525, 1.06, 1.0666},  {400.001, 1.02732, 1.1, 1.062},    {500.001, 1, 1.069, 1.049},
-     {630.001, 0.97426, 1.044, 1.0142}, {800.001, 0.96612, 1.037, 0.966},  {1000.001, 0.96175, 1.028, 0.962},
-     {1200.001, 0.99016, 1.047, 0.99},  {1600.001, 0.98798, 1.052, 0.988}, {2000.001, 0.98361, 1.053, 0.984},
-     {1e300, 0.98361, 1.1219, 0.984}}};
+constexpr std::array<Correctie, 28> correcties = {{
+    {0.5001, 0.98361, 1, 1.0834, 1.01945, 1.02814},
+    {0.75, 1.0041, 1, 1.066, 1.01225, 1.02233},
+    {1.001, 0.98907, 1, 1.0774, 1.01, 1.0256},
+    {1.5001, 0.9918, 1, 1.0992, 1.01, 1.03006},
+    {2.5001, 1.0123, 1, 1.09, 1.02024, 1.01648},
+    {4.001, 1.00765, 1, 1.082, 1.01953, 1.02045},
+    {6.001, 1.00984, 1, 1.082, 1.01, 1.01724},
+    {10.001, 1, 1.088, 1.044, 1.01, 1.02067},
+    {16.001, 1.00546, 1.08, 1.058, 1.01, 1.01916},
+    {25.001, 0.99317, 1.06, 1.0729, 1.01, 1.01924},
+    {35.001, 1.00219, 1.073, 1.06, 1.01, 1.01721},
+    {50.001, 1.05738, 1.133, 1.055, 1.01034, 1.01},
+    {70.001, 1.02514, 1.096, 1.04, 1.01, 1.01},
+    {95.001, 1.00191, 1.074, 1.069, 1.01037, 1.01786},
+    {120.001, 1.00328, 1.073, 1.056, 1.01, 1.01506},
+    {150.001, 1.01639, 1.092, 1.057, 1.01614, 1.01},
+    {185.001, 1.00183, 1.072, 1.072, 1.01, 1.01662},
+    {240.001, 0.98885, 1.06, 1.0624, 1.01062, 1.01992},
+    {300.001, 0.98525, 1.06, 1.0666, 1.01, 1.02024},
+    {400.001, 1.02732, 1.1, 1.062, 1.01065, 1.01},
+    {500.001, 1, 1.069, 1.049, 1.01, 1.01841},
+    {630.001, 0.97426, 1.044, 1.0142, 1.01061, 1.01736},
+    {800.001, 0.96612, 1.037, 0.966, 1.01358, 1.01},
+    {1000.001, 0.96175, 1.028, 0.962, 1.01, 1.01},
+    {1200.001, 0.99016, 1.047, 0.99, 1.01, 1.01},
+    {1600.001, 0.98798, 1.052, 0.988, 1.01, 1.01},
+    {2000.001, 0.98361, 1.053, 0.984, 1.01, 1.01},
+    {1e300, 0.98361, 1.1219, 0.984, 1.01, 1.01},
+}};
 
 // A resistivity within 10 % of the reference is taken for that metal, whatever value the settings or
 // the user's construction hold: the corrected resistance is then IEC 60228's own.
@@ -199,9 +222,15 @@ double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsne
   return weerstand;
 }
 
-double corrigeer_weerstand_vertind(const lijst2& kabel, double, int, double& weerstand) {
+double corrigeer_weerstand_vertind(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
   if (kabel.vertind == 1 && is_kern_koper(kabel.kabeltype_volgnr) && !is_norm_beperkt(kabel)) {
-    weerstand *= 1.01;
+    // Where the conductor follows IEC 60228, its tinned columns: up to 3 % above plain copper, not 1 %.
+    double f = 1.01;
+    if (weerstand_corrigeren_iec60228 && rol <= 2 && kabel.is_awg == 0) {
+      const Correctie& c = correctie_voor(doorsnede_mm2);
+      f = is_flexibel_klasse_5_of_6(kabel.flexibel) ? c.vertind_flexibel : c.vertind;
+    }
+    weerstand *= f;
   }
   return weerstand;
 }
