@@ -29,8 +29,8 @@ const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2();
 // The capacities of the standard's own tables that the XLPE copper tables above do not hold: PVC (and
 // every insulation of at most 70 °C) with copper and with aluminium conductors, IEC 60364-5-52 Tables
 // B.52.2 and B.52.4 (methods A1, A2, B1, B2, C, D2 direct in the ground) and B.52.10 and B.52.11
-// (E multi-core, F single-core touching or in trefoil). Copper from 1.5 mm², aluminium from 16 mm²;
-// the single-core F columns from 25 mm²; up to 300 mm².
+// (E multi-core, F single-core touching or in trefoil). Copper from 1.5 mm², aluminium from 2.5 mm²
+// (D2 from 16 mm²); the single-core F columns from 25 mm²; up to 300 mm².
 // XLPE (and the other insulations above 70 °C) with aluminium conductors rest on the XLPE copper tables
 // times the standard's own aluminium-over-copper ratio: that of the column of the standard's simplified
 // table (IEC 60364-5-52 C.52.1) the method belongs to, and for the ground that of the PVC tables; never

@@ -95,4 +95,35 @@ TEST_F(GeleiderdataNorm, TinnedCopperNeverBelowIec60228TinnedColumns) {
   EXPECT_FALSE(afbreken);
 }
 
+// PVC aluminium, multi-core, 2.5 to 10 mm²: Tables B.52.2 (two loaded) and B.52.4 (three loaded),
+// methods A1, A2, B1, B2, C, and B.52.11 method E. They took the 16 mm² ratio of aluminium to XLPE
+// copper, up to 3.7 % above the table: A1 two loaded 4 mm² 35 x 48 / 81 = 20.7 A against 20, B1 three
+// loaded 6 mm² 48 x 53 / 88 = 28.9 A against 28, E two loaded 6 mm² 63 x 73 / 115 = 40.0 A against 39.
+TEST_F(GeleiderdataNorm, PvcAluminiumSmallSizesTakeTheStandardsOwnTables) {
+  constexpr int kolommen[] = {1, 2, 3, 4, 5, 7};  // A1 A2 B1 B2 C E
+  const struct {
+    double mm2;
+    bool driefase;
+    double I[6];
+  } rijen[] = {
+      {2.5, false, {15, 14.5, 18.5, 17.5, 21, 23}}, {2.5, true, {14, 13.5, 16.5, 15.5, 18.5, 19.5}},
+      {4, false, {20, 19.5, 25, 24, 28, 31}},       {4, true, {18.5, 17.5, 22, 21, 25, 26}},
+      {6, false, {26, 25, 32, 30, 36, 39}},         {6, true, {24, 23, 28, 27, 32, 33}},
+      {10, false, {36, 33, 44, 41, 49, 54}},        {10, true, {32, 31, 39, 36, 44, 46}},
+  };
+  for (const auto& r : rijen) {
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(testing::Message() << r.mm2 << " mm², column " << kolommen[i] << ", three " << r.driefase);
+      EXPECT_DOUBLE_EQ(Iz0(r.mm2, kolommen[i], r.driefase), r.I[i]);
+    }
+  }
+  // A size between the tabled ones (other size systems, user constructions) takes the ratio to XLPE
+  // copper over ln S between 10 mm² (A1 two loaded 36 / 61) and 16 mm² (48 / 81), not 16 mm²'s alone.
+  const double r10 = 36.0 / 61, r16 = 48.0 / 81;
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_aluminium, 1, 1, 10), r10, 1e-12);
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_aluminium, 1, 1, 12),
+              r10 + (r16 - r10) * std::log(1.2) / std::log(1.6), 1e-12);
+  EXPECT_FALSE(afbreken);
+}
+
 }  // namespace

@@ -169,7 +169,8 @@ TEST_F(IngebouwdeTabellen, PvcTablesOfTheStandard) {
       {Tabelbasis::pvc_koper, 1, 7, 240, 514},    {Tabelbasis::pvc_koper, 4, 7, 25, 110},
       {Tabelbasis::pvc_koper, 3, 7, 300, 629},    {Tabelbasis::pvc_koper, 4, 5, 10, 57},
       {Tabelbasis::pvc_aluminium, 2, 5, 16, 59},  {Tabelbasis::pvc_aluminium, 1, 6, 300, 336},
-      {Tabelbasis::pvc_aluminium, 4, 7, 95, 203},
+      {Tabelbasis::pvc_aluminium, 4, 7, 95, 203}, {Tabelbasis::pvc_aluminium, 2, 5, 10, 44},
+      {Tabelbasis::pvc_aluminium, 1, 7, 2.5, 23},
   };
   for (const auto& w : waarden) {
     double I = 0;
@@ -179,7 +180,8 @@ TEST_F(IngebouwdeTabellen, PvcTablesOfTheStandard) {
   double I = 0;
   // Sizes and columns the standard does not give, and the XLPE base (the current tables themselves).
   EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_koper, 4, 7, 16, I));
-  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_aluminium, 2, 5, 10, I));
+  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_aluminium, 2, 5, 1.5, I));
+  EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_aluminium, 2, 6, 10, I));
   EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::pvc_koper, 2, 5, 3.3, I));
   EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::xlpe_koper, 2, 5, 2.5, I));
 }
@@ -192,9 +194,9 @@ TEST_F(IngebouwdeTabellen, PvcOverXlpeBetweenAndBeyondTheTabledSizes) {
   // Beyond the table the ratio of its last size: 300 mm² C 464 / 573, below 1.5 mm² A1 13.5 / 17.
   EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 2, 5, 500), 464.0 / 573.0, 1e-12);
   EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 2, 1, 0.75), 13.5 / 17.0, 1e-12);
-  // Single-core in free air from 25 mm², aluminium from 16 mm²: 135 and 96 A of XLPE copper.
+  // Single-core in free air from 25 mm², aluminium from 2.5 mm²: 135 and 30 A of XLPE copper.
   EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_koper, 4, 7, 10), 110.0 / 135.0, 1e-12);
-  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_aluminium, 2, 5, 10), 59.0 / 96.0, 1e-12);
+  EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::pvc_aluminium, 2, 5, 1.5), 18.5 / 30.0, 1e-12);
   EXPECT_DOUBLE_EQ(geef_tabelverhouding(Tabelbasis::xlpe_koper, 2, 5, 10), 1.0);
 }
 
