@@ -42,6 +42,12 @@ double geef_generator_subtransiente_factor(const lijst1& circuit) {
   return 1.0 + xd * std::sqrt(1.0 - cosphi * cosphi);
 }
 
+double geef_voeding_kortsluitvermogen_max(int modulenummer, const lijst1& circuit, const lijst5& veiligheid) {
+  const double Sk = circuit.kortsluitvermogen_voeding_max;
+  if (modulenummer != 1 || !is_circuit_generator(veiligheid)) return Sk;
+  return Sk * geef_generator_subtransiente_factor(circuit);
+}
+
 void bereken_generator_impedantie(int modulenummer, int deelnummer, const QString& naam, lijst1& circuit,
                                   const lijst5& veiligheid) {
   if (circuit.generatorXd_door_programma_berekend) {

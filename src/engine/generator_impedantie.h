@@ -20,3 +20,6 @@ double bereken_Xd_ohm(int U, double S, double xd);
 // KG = cmax / (1 + x"d sin φrG) of IEC 60909-0, 6.6.1 (Un = UrG) the maximum current c U0 / (KG ZG) is
 // this factor times U0 / ZG. 1 when the generator has no reactance or rating.
 double geef_generator_subtransiente_factor(const lijst1& circuit);
+// The supply's level [kA] from which the largest currents are calculated: the maximum handed over, for a
+// generator feeding the single cable times the factor above (its KG, as the supply impedance takes it).
+double geef_voeding_kortsluitvermogen_max(int modulenummer, const lijst1& circuit, const lijst5& veiligheid);

@@ -6,6 +6,7 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "engine/generator_impedantie.h"
 #include "engine/kortsluitselectie.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -130,7 +131,7 @@ QString voeding_voorvoegsel(const Teksten6& label) {
          vul_aan_met_spaties(taaltekst(merker), 16);
 }
 
-void print_voeding(const lijst1& c, const lijst5& v) {
+void print_voeding(int modulenummer, const lijst1& c, const lijst5& v) {
   switch (c.keuze_kortsluitvermogen_voeding) {
     case 0:
       if (in_taal(onbekend)) regel(taaltekst(onbekend));
@@ -139,8 +140,10 @@ void print_voeding(const lijst1& c, const lijst5& v) {
               QStringLiteral("   %"));
       break;
     case 1: {
-      QString w = fw(c.kortsluitvermogen_voeding_max);
-      if (std::fabs(c.kortsluitvermogen_voeding_max - c.kortsluitvermogen_voeding_min) > 0.1)
+      // The maximum as the largest currents take it: a generator's with its KG.
+      const double max = geef_voeding_kortsluitvermogen_max(modulenummer, c, v);
+      QString w = fw(max);
+      if (std::fabs(max - c.kortsluitvermogen_voeding_min) > 0.1)
         w = fw(c.kortsluitvermogen_voeding_min) + QLatin1Char('-') + w;
       if (in_taal(opgegeven_vermogen))
         regel(voeding_voorvoegsel(opgegeven_vermogen) + lijn_rechts_uit(w, 5) + QStringLiteral("   [kA]"));
@@ -207,7 +210,7 @@ double kabel_doorlaatenergie(const lijst2& kabel) {
 void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString& naam,
                                  const std::array<QString, 6>& kop, lijst1 circuit, lijst2 kabel, lijst2 kabel_route2,
                                  lijst5 veiligheid, lijst5 veiligheid_serie) {
-  (void)modulenummer, (void)deelnummer, (void)naam;
+  (void)deelnummer, (void)naam;
   const lijst1& c = circuit;
   const lijst5& v = veiligheid;
   print_leeg();
@@ -216,7 +219,7 @@ void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString
     print_rij(lengte_berekend, r19(taaltekst(nee)));
     return;
   }
-  print_voeding(c, v);
+  print_voeding(modulenummer, c, v);
 
   double L = kabel.lengte;
   if (kabel.dubbele_legwijze) L += kabel_route2.lengte;

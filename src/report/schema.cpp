@@ -5,6 +5,7 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "engine/generator_impedantie.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
@@ -107,7 +108,7 @@ void print_schema(const RapportInvoer& invoer) {
   const lijst1& c = enkel_circuit;
   const lijst5& v = enkel_veiligheid;
   if (c.keuze_kortsluitvermogen_voeding == 1) {
-    regel(QStringLiteral("   ") + fw(c.kortsluitvermogen_voeding_max) + QStringLiteral(" kA"));
+    regel(QStringLiteral("   ") + fw(geef_voeding_kortsluitvermogen_max(1, c, v)) + QStringLiteral(" kA"));
     regel(QString());
   }
   print_voorbeveiliging(voorbeveiliging);
