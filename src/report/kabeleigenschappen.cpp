@@ -1,5 +1,6 @@
 #include "report/kabeleigenschappen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/getallen.h"
@@ -155,7 +156,11 @@ void print_fysisch(KabelSectie& s) {
   else
     print_rij(gewicht, formatteer_waarde(w, true, true, waarde_breedte), QStringLiteral("[kg/m]"));
   if (k.iz_kabel_tabelA52_legfactoren > 0.001) {
-    QString v = formatteer_waarde(k.iz_kabel_tabelA52_config_en_legfaktoren, true);
+    // A cable of two routes carries what its weaker route carries, the route the sizing held it to.
+    double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
+    const double Iz2 = s.kabel2.iz_kabel_tabelA52_config_en_legfaktoren;
+    if (k.dubbele_legwijze && Iz2 > 0.001) Iz = std::min(Iz, Iz2);
+    QString v = formatteer_waarde(Iz, true);
     if (k.parallel > 1) v = QString::number(k.parallel) + QStringLiteral(" x ") + v;
     print_rij(stroom_max, r19(v), QStringLiteral("[A]"));
   }
