@@ -1,0 +1,205 @@
+// The figures the report prints of a whole calculation run against those the run judged the cable on:
+// the voltage drop of the diagram, the short-circuit level of a generator (IEC 60909-0, 6.6.1), the
+// supply's R/X and the current capacity of a cable on two routes.
+#include <cmath>
+
+#include "app/berekening.h"
+#include "engine/kortsluitstromen.h"
+#include "engine/voedingsimpedantie.h"
+#include "model/gedeelde_waarden.h"
+#include "model/modules.h"
+#include "model/registerdefaults.h"
+#include "model/veiligheidstypen.h"
+#include "rapport_omgeving.h"
+#include "report/voedingspunt.h"
+#include "scripted_presenter.h"
+#include "testcircuit.h"
+
+namespace {
+
+// Catalogue entry of the shipped List_protectiontypes.dat: gG fuse, NH.
+constexpr int gG_NH = 12;
+const double U0 = 400 / std::sqrt(3.0);
+
+// The number of a printed value, its unit left off.
+double getal(const QString& veld) {
+  return veld.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble();
+}
+
+class RapportFiguren : public RapportTest {
+ protected:
+  void SetUp() override {
+    RapportTest::SetUp();
+    bewaard_I2 = factor_I2;
+    bewaarde_tijd = conventionele_tijd;
+    conventionele_tijd = 3600;
+    factor_I2 = 1.45;
+    zet_meldingen_uit(false);
+    zet_tips_uit(false);
+    test_presenter().meldingen.clear();
+  }
+  void TearDown() override {
+    factor_I2 = bewaard_I2;
+    conventionele_tijd = bewaarde_tijd;
+    QString regels;
+    for (const auto& m : test_presenter().meldingen) regels += QStringLiteral("\n  ") + m.args.tekst[1][0];
+    EXPECT_TRUE(test_presenter().meldingen.empty()) << "unexpected messages:" << regels.toStdString();
+    test_presenter().meldingen.clear();
+    zet_meldingen_uit(true);
+    zet_tips_uit(true);
+    RapportTest::TearDown();
+  }
+
+  // A three-phase 400 V load of kW at cos φ on the defaults' copper XLPE cable of L m on a gG fuse, a
+  // supply of 10 / 5 kA.
+  static void zet_circuit(int circuit, double kW, double cosphi, double L) {
+    zet_driefase_400V(kW, cosphi, true);
+    lijst1& c = enkel_circuit;
+    c.keuze_kortsluitvermogen_voeding = 1;
+    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 10;
+    c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 5;
+    enkel_veiligheid.circuit = circuit;
+    enkel_veiligheid.veiligheidtype_volgnr = gG_NH;
+    enkel_veiligheid.veiligheidtype_serienr = veiligheidstypen.serienr[gG_NH];
+    enkel_kabel.lengte = L;
+    enkel_kabel.max_afstand = -1;
+  }
+
+  // The calculation run with its printout, as the print command makes it; the printed lines.
+  QStringList bereken_en_druk_af() {
+    EXPECT_TRUE(do_berekening(true, QString(), true, false, false));
+    return neem_regels();
+  }
+
+  double bewaard_I2 = 0, bewaarde_tijd = 0;
+};
+
+}  // namespace
+
+// 30 kW at cos 0.85 (Ib = 30 kW / (√3 400 V 0.85) = 50.9 A) on 10 mm² copper, the second route as the
+// first. IEC 60364-5-52 Annex G: u = √3 Ib (R cos φ + X sin φ) / U with R = 1.83 Ω/km (IEC 60228 class 2,
+// 20 °C) x (1 + 0.00393 (θ - 20)) at the conductor temperature the losses name and X ≈ 0.08 Ω/km: at
+// 61 °C 2.45 % over 60 m, 3.67 % over 60 + 30 m. The diagram prints the drop the summary and the losses
+// print, not "n/a".
+TEST_F(RapportFiguren, DiagramPrintsTheVoltageDropOfTheRun) {
+  const struct {
+    double L2;  // length of the second route, 0 for none
+    const char* dU;
+  } gevallen[] = {{0, "2.4"}, {30, "3.7"}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.L2);
+    SetUp();
+    zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+    if (g.L2 > 0) {
+      enkel_kabel.dubbele_legwijze = true;
+      enkel_kabel_route2 = enkel_kabel;
+      enkel_kabel_route2.lengte = g.L2;
+    }
+    const QStringList r = bereken_en_druk_af();
+    ASSERT_EQ(waarde(r, "Cross Section  "), QStringLiteral("5x10 mm²"));
+    // Both routes at the same temperature ("61/61").
+    const double theta = getal(waarde(r, "  Voltage loss is calculated at").section(QLatin1Char('/'), 0, 0));
+    const double Ib = 30e3 / (std::sqrt(3.0) * 400 * 0.85);
+    const double R = 1.83e-3 * (1 + 0.00393 * (theta - 20)) * (60 + g.L2), X = 0.08e-3 * (60 + g.L2);
+    const double du = std::sqrt(3.0) * Ib * (R * 0.85 + X * std::sqrt(1 - 0.85 * 0.85)) / 400 * 100;
+    EXPECT_NEAR(du, getal(g.dU), 0.06);
+    EXPECT_EQ(rij(r, "         │     dU"), QStringLiteral("         │     dU=") + g.dU + QLatin1Char('%'));
+    EXPECT_EQ(waarde(r, "Voltagedrop  "), QString::fromLatin1(g.dU) + QStringLiteral(" %"));
+    EXPECT_EQ(waarde(r, "Voltagedrop cable at design current"),
+              QString::fromLatin1(g.dU) + QStringLiteral("   %"));
+  }
+}
+
+// A 50 kVA generator (40 kW at cos φ 0.8) of X"d 0.384 Ω (x"d = 0.384 x 50 kVA / 400² = 12 %), R/X
+// 0.12893 x 0.99921^(40 / 0.85) = 0.1242: |ZG| = 0.38695 Ω and U0 / |ZG| = 596.8 A, the level the run
+// hands over. IEC 60909-0, 6.6.1: KG = Un / UrG x cmax / (1 + x"d sin φrG) = 1.1 / (1 + 0.12 x 0.6),
+// I"k = cmax U0 / (KG |ZG|) = 1.072 U0 / |ZG| = 639.8 A, the largest current at the generator. The
+// supply rows and the diagram print 0.64 kA as the maximum, the minimum stays 0.60 kA. Before: 0.60
+// for both.
+TEST_F(RapportFiguren, GeneratorSupplyPrintsItsMaximumWithKG) {
+  zet_circuit(circuit_generator, 40, 0.8, 60);
+  enkel_circuit.generatorXd_door_programma_berekend = false;
+  enkel_circuit.generatorXd = 0.384;
+  const QStringList r = bereken_en_druk_af();
+  const double rx = 0.12893368165018 * std::pow(0.999208331983272, 40 / 0.85);
+  const double ZG = 0.384 * std::sqrt(1 + rx * rx);
+  EXPECT_NEAR(U0 / ZG, 596.8, 0.05);
+  const double KG = 1.0 * 1.1 / (1 + 0.12 * 0.6);
+  const double Ik_max = 1.1 * U0 / (KG * ZG);
+  EXPECT_NEAR(Ik_max, 639.8, 0.05);
+
+  EXPECT_EQ(waarde(r, "Generator x'd"), QStringLiteral("12.0   %"));
+  EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("0.64 - 0.60   [kA]"));
+  EXPECT_EQ(waarde(r, "User entered short circuit power"), QStringLiteral("(feeding point)  0.64   [kA]"));
+  EXPECT_EQ(rij(r, "   0."), QStringLiteral("   0.64 kA"));
+  // The largest current the run finds at the device is that maximum, less the device's own resistance.
+  double R = 0, X = 0;
+  const double Ik_automaat = bereken_kortsluitstroom_automaat(1, 0, 0, 0, R, X, 0, enkel_circuit, enkel_kabel,
+                                                              enkel_veiligheid, true, true, 1);
+  EXPECT_NEAR(Ik_automaat, Ik_max, 0.01 * Ik_max);
+}
+
+// The supply's R/X is the ratio into which the short-circuit calculation splits the supply's impedance:
+// with the program's proposal (an R/X of 0 is one) it follows the maximum level, 0.7 above 8 up to 11 kA
+// and 0.3 above 25 up to 40 kA; a user's R/X is printed as given. Before: the record's 0.0 for every
+// proposal.
+TEST_F(RapportFiguren, SupplyRXIsTheRatioOfTheShortCircuitCalculation) {
+  const struct {
+    double max_kA, RX;
+    bool standaard;
+    const char* rij;
+  } gevallen[] = {{10, 0, true, "R/X main supply (program proposal)       :                 0.70"},
+                  {30, 0, true, "R/X main supply (program proposal)       :                 0.30"},
+                  {30, 0, false, "R/X main supply (program proposal)       :                 0.30"},
+                  {10, 0.25, false, "R/X main supply (user-specified)         :                 0.25"}};
+  const std::array<QString, 6> kop = {QStringLiteral("VOEDINGSPUNT"),  QStringLiteral("FEEDING POINT"),
+                                      QStringLiteral("EINSPEISUNG"),   QStringLiteral("POINT"),
+                                      QStringLiteral("FEEDING POINT"), QStringLiteral("ПУНКТ")};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.rij);
+    zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+    lijst1& c = enkel_circuit;
+    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = g.max_kA;
+    c.RX = g.RX;
+    c.RX_is_standaard = g.standaard;
+    print_voedingspunt(1, 0, QString(), c, enkel_kabel, enkel_veiligheid, kop, false, true);
+    const QStringList r = neem_regels();
+    EXPECT_EQ(rij(r, "R/X main supply"), QString::fromLatin1(g.rij));
+    // The supply impedance of the largest currents.
+    double R = 0, X = 0, du = 0, rx = 0, R_bron = 0, X_bron = 0;
+    bool rx_std = false, afbreken = false;
+    lijst1 kopie = c;
+    bereken_voedingsimpedantie(1, 0, QString(), 0, 0, false, true, R, X, kopie, enkel_kabel, enkel_veiligheid,
+                               du, du, du, du, du, du, du, du, du, rx_std, rx, false, false, true, afbreken,
+                               &R_bron, &X_bron);
+    ASSERT_FALSE(afbreken);
+    EXPECT_NEAR(R_bron / X_bron, getal(waarde(r, "R/X main supply")), 0.005);
+  }
+}
+
+// Route 1 on a tray at 30 °C, route 2 the same at 55 °C. IEC 60364-5-52 Table B.52.5, method C, copper
+// XLPE, three loaded conductors: 16 mm² carries 96 A; at 55 °C the factor sqrt((90 - 55) / (90 - 30)) =
+// 0.764 of B.52.14 leaves 73.3 A, and the cable carries no more than that route does: I2 = 1.45 x 69.5 A
+// = 101 A ≤ 1.45 x 73.3 A, where 10 mm² (71 x 0.764 = 54 A) would not do. Before: the 96 A of route 1.
+TEST_F(RapportFiguren, CableOnTwoRoutesPrintsTheCapacityOfTheWeakerRoute) {
+  zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+  enkel_kabel.dubbele_legwijze = true;
+  enkel_kabel_route2 = enkel_kabel;
+  enkel_kabel_route2.lengte = 30;
+  enkel_kabel_route2.temp_amb = 55;
+  const QStringList r = bereken_en_druk_af();
+  ASSERT_EQ(waarde(r, "Cross Section  "), QStringLiteral("5x16 mm²"));
+  const double Iz = 96 * std::sqrt((90.0 - 55) / (90 - 30));
+  EXPECT_NEAR(Iz, 73.3, 0.05);
+  EXPECT_EQ(waarde(r, "Current max. allowed (Iz)"), QStringLiteral("73   [A]"));
+  // Both routes at 30 °C: the table's 96 A.
+  SetUp();
+  zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+  enkel_kabel.dubbele_legwijze = true;
+  enkel_kabel_route2 = enkel_kabel;
+  enkel_kabel_route2.lengte = 30;
+  enkel_kabel.doorsnedemin_gekozen = doorsnede_nr(16);
+  const QStringList r2 = bereken_en_druk_af();
+  ASSERT_EQ(waarde(r2, "Cross Section  "), QStringLiteral("5x16 mm²"));
+  EXPECT_EQ(waarde(r2, "Current max. allowed (Iz)"), QStringLiteral("96   [A]"));
+}
