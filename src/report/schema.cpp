@@ -126,10 +126,11 @@ void print_schema(const RapportInvoer& invoer) {
     print_kabel(invoer);
     for (int i = 0; i < 2; ++i) regel(kabellijn);
   }
+  // Without a short-circuit calculation there is no current to show, not one of 0 kA.
+  const bool ik_berekend = c.keuze_kortsluitvermogen_voeding >= 1 && !c.doeGeenKortsluitberekening;
   regel(kabellijn + QStringLiteral("  ") +
-        (c.keuze_kortsluitvermogen_voeding >= 1
-             ? QStringLiteral("Ik max = ") + fw(c.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA")
-             : QString()));
+        (ik_berekend ? QStringLiteral("Ik max = ") + fw(c.kortsluitstroom_max / 1000.0) + QStringLiteral(" kA")
+                     : QString()));
   if (fo_kabeldeel != 1) {
     if (is_circuit_motor(v)) {
       regel(QStringLiteral("        (M)"));

@@ -203,3 +203,14 @@ TEST_F(RapportFiguren, CableOnTwoRoutesPrintsTheCapacityOfTheWeakerRoute) {
   ASSERT_EQ(waarde(r2, "Cross Section  "), QStringLiteral("5x16 mm²"));
   EXPECT_EQ(waarde(r2, "Current max. allowed (Iz)"), QStringLiteral("96   [A]"));
 }
+
+// A run without short-circuit calculation has no fault current: the diagram leaves the line of the
+// largest current empty, as the supply rows say "n/a". Before: "Ik max = 0.0 kA".
+TEST_F(RapportFiguren, DiagramShowsNoFaultCurrentWhereNoneWasCalculated) {
+  zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+  enkel_circuit.doeGeenKortsluitberekening = true;
+  const QStringList r = bereken_en_druk_af();
+  EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("n/a"));
+  EXPECT_EQ(rij(r, "         │  Ik"), QStringLiteral("<none>"));
+  EXPECT_TRUE(r.contains(QStringLiteral("         │  ")));
+}
