@@ -40,10 +40,14 @@ TEST_F(RapportGolden, EachCircuitPrintsItsPartsAsTheGoldenListsInEnglish) {
 
 TEST_F(RapportGolden, MotorCircuitPrintsItsPartsInEveryReportLanguage) {
   zet_motor_met_zekering();
+  // The drop the run hands the diagram, as in English.
+  RapportInvoer invoer;
+  invoer.du_schema = enkel_kabel.du_over_kabel;
   for (int taal = 0; taal < 6; ++taal) {
     if (taal == 1) continue;
     SCOPED_TRACE(taal);
     taal_index = taal;
-    vergelijk_golden(QStringLiteral("motor_zekering_") + QString::fromLatin1(talen[taal]), rapport_per_deel());
+    vergelijk_golden(QStringLiteral("motor_zekering_") + QString::fromLatin1(talen[taal]),
+                     rapport_per_deel(invoer));
   }
 }
