@@ -6,6 +6,7 @@
 #include "app/hints_intern.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "engine/generator_impedantie.h"
 #include "helpers/omrekeningen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/landregels.h"
@@ -219,16 +220,18 @@ void toon_info_voedingskracht(Hintbron& h, bool geldig) {
     if (keuze == keuze_spanningsdaling)
       s += regel + t(vk_procent) + algemeen_getal(c.kortsluit_spanningsdaling_voeding) + t(vk_procent_einde);
     else if (keuze == keuze_kortsluitstroom)
-      s += regel + t(vk_maximaal) + fw(c.kortsluitvermogen_voeding_max) + QStringLiteral(" kA, ") + regel +
+      s += regel + t(vk_maximaal) + fw(geef_voeding_kortsluitvermogen_max(1, c, h.veiligheid)) +
+           QStringLiteral(" kA, ") + regel +
            t(vk_minimaal) + fw(c.kortsluitvermogen_voeding_min) + QStringLiteral(" kA. ");
     else if (keuze == keuze_transformator)
       s += regel + t(vk_trafo);
   }
   if (keuze == keuze_kortsluitstroom) {
-    // A short circuit at the cable end draws this share of what the supply gives at the feeding point.
-    if (c.kortsluitvermogen_voeding_max > 0.001)
-      s += regel + regel + t(vk_daling) +
-           fw(c.kortsluitstroom_max * 100.0 / 1000.0 / c.kortsluitvermogen_voeding_max) +
+    // A short circuit at the cable end draws this share of what the supply gives at the feeding point
+    // (a generator's maximum with its KG, as the largest currents take it).
+    const double Sk_max = geef_voeding_kortsluitvermogen_max(1, c, h.veiligheid);
+    if (Sk_max > 0.001)
+      s += regel + regel + t(vk_daling) + fw(c.kortsluitstroom_max * 100.0 / 1000.0 / Sk_max) +
            QStringLiteral(" % ");
     else
       s += regel + t(vk_daling_onbekend);
