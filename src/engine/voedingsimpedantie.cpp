@@ -29,6 +29,13 @@ bool is_voedingsmodule(int modulenummer) {
   return modulenummer == 1 || modulenummer == 3 || modulenummer == 4 || modulenummer == 5;
 }
 
+// A transformer calculation gives the source impedance for the smallest and for the largest currents,
+// each with its reactance. A project file keeps at most the first resistance, so a link read from a file
+// has no transformer behind it.
+bool is_trafo_impedantie_bekend() {
+  return std::hypot(voeding_R, voeding_X) > 0 && std::hypot(voeding_R_b, voeding_X_b) > 0;
+}
+
 // Internal impedance of the device with its rating multiplied for a device further up the supply.
 double impedantie_voorgeschakeld(int modulenummer, int deelnummer, const QString& naam, const lijst1& circuit,
                                  const lijst5& veiligheid, double factor) {
@@ -256,7 +263,12 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   X += X0;
   if (met_eigen_beveiliging) R += 2.0 * geef_doorsnede_tolerantie(modulenummer, deelnummer, naam, k) / 1.2;
   const int keuze = c.keuze_kortsluitvermogen_voeding;
-  if (met_voedingsbeveiliging && keuze == 1)
+  const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
+  const bool trafo_bron = keuze == 2 && gekoppeld && is_trafo_impedantie_bekend();
+  // A transformer choice without a transformer would be a source of no impedance, an infinite
+  // smallest fault current: the supply's own stated currents stand in, as when given by them.
+  const bool opgegeven_bron = (keuze == 1 && !gekoppeld) || (keuze == 2 && !trafo_bron);
+  if (met_voedingsbeveiliging && (keuze == 1 || opgegeven_bron))
     R += impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, 8.0) / u2;
   if (met_eigen_beveiliging) {
     double Zi = bepaal_inwendige_impedantie_beveiliging(modulenummer, deelnummer, naam, c, v, true);
@@ -279,14 +291,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
                              u;
   }
 
-  const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
-  if (keuze == 2 && gekoppeld) {
+  if (trafo_bron) {
     *R_bron = (maximum ? voeding_R_b : voeding_R) / u2;
     *X_bron = (maximum ? voeding_X_b : voeding_X) / u2;
     R += *R_bron;
     X += *X_bron;
   }
-  if (keuze == 1 && !gekoppeld) {
+  if (opgegeven_bron) {
     const double Sk_max = c.kortsluitvermogen_voeding_max_onbegrensd;
     const double Sk_min = c.kortsluitvermogen_voeding_min_onbegrensd;
     if (Sk_max < 0.001 || Sk_min < 0.001) {
