@@ -108,4 +108,34 @@ TEST_F(GekoppeldeVoedingRun, ZeroStatedCurrentsStopTheRun) {
   EXPECT_EQ(c.keuze_kortsluitvermogen_voeding, 2);
 }
 
+// A 110 kW motor started direct on line from a supply stated at 1.2 kA: the dip at the supply point
+// comes from the stated supply when coupled without a transformer too, with its warning; with no source
+// impedance there would be no dip.
+TEST_F(GekoppeldeVoedingRun, TheMotorStartDipTakesTheStatedSupply) {
+  const auto motor = [](bool koppel) {
+    zet_testcircuit();
+    lijst1& c = enkel_circuit;
+    c.kW = 110;
+    enkel_veiligheid.circuit = circuit_motor_direct;
+    c.keuze_kortsluitvermogen_voeding = 1;
+    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 1.2;
+    c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 1.2;
+    c.doeGeenKortsluitberekening = true;
+    if (koppel) koppel_trafo(module_enkele_kabel, 0);
+    getoond_melding_019 = 0;
+    test_presenter().wis();
+    do_berekening(false, QString(), false, false, false);
+    bool gewaarschuwd = false;
+    for (const auto& m : test_presenter().meldingen)
+      gewaarschuwd |= m.regel(1).startsWith(QStringLiteral("The mains voltage decreases "));
+    return std::pair(enkel_circuit.aanloop_sp_daling_in_MCC, gewaarschuwd);
+  };
+  const auto [dip_gegeven, waarschuwing_gegeven] = motor(false);
+  EXPECT_GT(dip_gegeven, 0.1);
+  EXPECT_TRUE(waarschuwing_gegeven);
+  const auto [dip, waarschuwing] = motor(true);
+  EXPECT_DOUBLE_EQ(dip, dip_gegeven);
+  EXPECT_TRUE(waarschuwing);
+}
+
 }  // namespace
