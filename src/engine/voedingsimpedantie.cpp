@@ -299,7 +299,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   }
   if (opgegeven_bron) {
     const double Sk_max = c.kortsluitvermogen_voeding_max_onbegrensd;
-    const double Sk_min = c.kortsluitvermogen_voeding_min_onbegrensd;
+    // A minimum above the maximum counts as the maximum, as the input check makes it; a coupled supply
+    // standing in here has not been through that check.
+    const double Sk_min = std::min(c.kortsluitvermogen_voeding_min_onbegrensd, Sk_max);
     if (Sk_max < 0.001 || Sk_min < 0.001) {
       zet_taakbalk_foutstatus();
       const QString m = QStringLiteral("(max/min = ") + formatteer_waarde(Sk_max) + QStringLiteral("/") +

@@ -162,7 +162,7 @@ TEST_F(GekoppeldeVoeding, ZeroStatedCurrentsStop) {
 // 0.003 + j0.012 ohm (maximum) the supply alone gives 0.95 U0 / 0.015524 = 14132 A and 1.1 U0 / 0.012369 =
 // 20537 A. A link that kept only its first resistance (all a project file holds) is no transformer: the
 // stated currents stand in.
-TEST_F(GekoppeldeVoeding, AFilledLinkKeepsTheTransformerImpedances) {
+TEST_F(GekoppeldeVoeding, OnlyALinkWithBothImpedancePairsIsATransformer) {
   lijst1 c = enkel_circuit;
   c.kortsluitvermogen_voeding_max_onbegrensd = 10;
   c.kortsluitvermogen_voeding_min_onbegrensd = 5;
@@ -189,6 +189,11 @@ TEST_F(GekoppeldeVoeding, AFilledLinkKeepsTheTransformerImpedances) {
     EXPECT_NEAR(std::abs(bron(false) - Zq(0.95, 5)), 0, 1e-12);
     EXPECT_NEAR(std::abs(bron(true) - Zq(1.1, 10)), 0, 1e-12);
   }
+  // Stated currents the input check leaves alone on a coupled supply: a minimum above the maximum is
+  // taken as the maximum, never a stronger supply for the smallest current than for the largest.
+  c.kortsluitvermogen_voeding_min_onbegrensd = 20;
+  EXPECT_NEAR(std::abs(bron(false) - Zq(0.95, 10)), 0, 1e-12);
+  c.kortsluitvermogen_voeding_min_onbegrensd = 5;
   // Without the link the choice alone brings no transformer either.
   trafo_gekoppeld_enkel = false;
   zet_transformatorimpedanties(0.004, 0.015, 0.003, 0.012);
