@@ -266,9 +266,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
   const bool trafo_bron = keuze == 2 && gekoppeld && is_trafo_impedantie_bekend();
   // A transformer choice without a transformer would be a source of no impedance, an infinite
-  // smallest fault current: the supply's own stated currents stand in, as when given by them.
-  const bool opgegeven_bron = (keuze == 1 && !gekoppeld) || (keuze == 2 && !trafo_bron);
-  if (met_voedingsbeveiliging && (keuze == 1 || opgegeven_bron))
+  // smallest fault current: the supply's own stated currents stand in, as when given by them. So do
+  // they for a supply given by its currents whose link a project file left on.
+  const bool opgegeven_bron = keuze == 1 || (keuze == 2 && !trafo_bron);
+  if (met_voedingsbeveiliging && opgegeven_bron)
     R += impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, 8.0) / u2;
   if (met_eigen_beveiliging) {
     double Zi = bepaal_inwendige_impedantie_beveiliging(modulenummer, deelnummer, naam, c, v, true);

@@ -198,6 +198,11 @@ TEST_F(GekoppeldeVoeding, OnlyALinkWithBothImpedancePairsIsATransformer) {
   trafo_gekoppeld_enkel = false;
   zet_transformatorimpedanties(0.004, 0.015, 0.003, 0.012);
   EXPECT_NEAR(std::abs(bron(false) - Zq(0.95, 5)), 0, 1e-12);
+  // A supply given by its currents keeps them when a file left the link on.
+  trafo_gekoppeld_enkel = true;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  EXPECT_NEAR(std::abs(bron(false) - Zq(0.95, 5)), 0, 1e-12);
+  EXPECT_NEAR(std::abs(bron(true) - Zq(1.1, 10)), 0, 1e-12);
 }
 
 }  // namespace
