@@ -238,7 +238,7 @@ void toon_info_voedingskracht(Hintbron& h, bool geldig) {
     s += regel;
     if (drie_talen())
       s += t(vk_rx) + regel +
-           (c.RX_is_standaard ? t(vk_rx_automatisch) + regel + t(vk_rx_waarde) + fw(c.RX)
+           (c.RX_is_standaard ? t(vk_rx_automatisch) + regel + t(vk_rx_waarde) + fw(geef_rx_voeding(c, h.veiligheid))
                               : t(vk_rx_gebruiker));
   } else if (keuze == keuze_transformator) {
     s += regel;

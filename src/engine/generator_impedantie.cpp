@@ -6,6 +6,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "helpers/motorstart.h"
+#include "helpers/omrekeningen.h"
 #include "model/locatie.h"
 #include "model/predicaten.h"
 
@@ -46,6 +47,12 @@ double geef_voeding_kortsluitvermogen_max(int modulenummer, const lijst1& circui
   const double Sk = circuit.kortsluitvermogen_voeding_max;
   if (modulenummer != 1 || !is_circuit_generator(veiligheid)) return Sk;
   return Sk * geef_generator_subtransiente_factor(circuit);
+}
+
+double geef_rx_voeding(const lijst1& circuit, const lijst5& veiligheid) {
+  if (!circuit.RX_is_standaard && !is_vrijwel_nul(circuit.RX)) return circuit.RX;
+  if (is_circuit_generator(veiligheid) && circuit.generator_X > 0) return circuit.generator_R / circuit.generator_X;
+  return geef_rx_default_kortsluitvermogen(static_cast<int>(rond_af_even(circuit.kortsluitvermogen_voeding_max)));
 }
 
 void bereken_generator_impedantie(int modulenummer, int deelnummer, const QString& naam, lijst1& circuit,

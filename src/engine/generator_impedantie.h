@@ -23,3 +23,6 @@ double geef_generator_subtransiente_factor(const lijst1& circuit);
 // The supply's level [kA] from which the largest currents are calculated: the maximum handed over, for a
 // generator feeding the single cable times the factor above (its KG, as the supply impedance takes it).
 double geef_voeding_kortsluitvermogen_max(int modulenummer, const lijst1& circuit, const lijst5& veiligheid);
+// The R/X the single cable's supply impedance is split by: the user's, or as proposed a generator's own
+// (RG / X"d) and otherwise the proposal for the maximum level in whole kA.
+double geef_rx_voeding(const lijst1& circuit, const lijst5& veiligheid);

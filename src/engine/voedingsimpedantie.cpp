@@ -325,6 +325,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     Zq /= u;
     double Rq = 0.0, Xq = 0.0;
     bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
+    // A generator is mostly reactance (IEC 60909-0, 6.6.1): the proposal by level would make it mostly
+    // resistance and lower the largest currents along the cable.
+    if (modulenummer == 1 && is_circuit_generator(v) && c.RX_is_standaard && c.generator_X > 0) {
+      const double r = geef_rx_voeding(c, v);
+      Xq = Zq / std::sqrt(1 + r * r);
+      Rq = r * Xq;
+    }
     rx_standaard = c.RX_is_standaard;
     rx = c.RX;
     R += Rq;

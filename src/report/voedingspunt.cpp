@@ -95,15 +95,9 @@ constexpr Teksten6 opmerking = {
     u"Court-circuit n'est pas calculée sur la base kA de l'alimentation!",
     u"Cortocircuito no se calcula en base kA de alimentación!"};
 
-// The supply's R/X as the short-circuit calculation splits its impedance: a proposal (an R/X of 0 is one
-// too) follows the maximum level in whole kA; the record keeps 0 for it.
+// An R/X of 0 is a proposal too, as the short-circuit calculation takes it; the record keeps 0 for it.
 bool rx_is_voorstel(const lijst1& c) {
   return c.RX_is_standaard || is_vrijwel_nul(c.RX);
-}
-
-double rx_voeding(const lijst1& c) {
-  if (!rx_is_voorstel(c)) return c.RX;
-  return geef_rx_default_kortsluitvermogen(static_cast<int>(rond_af_even(c.kortsluitvermogen_voeding_max)));
 }
 
 void print_systeem(const lijst1& c, const lijst5& v) {
@@ -171,7 +165,7 @@ void print_kortsluitdeel(int modulenummer, int deelnummer, const QString& naam, 
       if (keuze == keuze_trafo)
         print_rij(rx_trafo, voeding_X > 0 ? fw(voeding_R / voeding_X, false, waarde_breedte) : geef_nvt());
       else
-        print_rij(rx_is_voorstel(c) ? rx_voorstel : rx_gebruiker, fw(rx_voeding(c), false, waarde_breedte));
+        print_rij(rx_is_voorstel(c) ? rx_voorstel : rx_gebruiker, fw(geef_rx_voeding(c, v), false, waarde_breedte));
     }
     if (!c.doeGeenKortsluitberekening && c.kortsluit_spanningsdaling_voeding > 0.001 && keuze == keuze_bekend)
       print_rij(berekende_daling, fw(c.kortsluit_spanningsdaling_voeding, false, waarde_breedte),

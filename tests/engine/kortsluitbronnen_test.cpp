@@ -191,6 +191,16 @@ TEST_F(Kortsluitbronnen, GeneratorMaximumWithKG) {
       bereken_kortsluitstromen(1, 0, QString(), R, X, false, 0, c, enkel_kabel, v, false, 2, nullptr, Rb, Xb),
       400 / (2 * ZG), 0.05);
   EXPECT_NEAR(400 / (2 * ZG), 2589.4, 0.05);
+  // The generator keeps its own R/X as the supply's: the proposal by level (R/X 6 below 3 kA) would make
+  // it mostly resistance, and the largest current at the end of a cable some 8 % lower.
+  c.RX_is_standaard = true;
+  for (bool maximum : {false, true}) {
+    bereken_voedingsimpedantie(1, 0, QString(), 0, 0, false, maximum, R, X, c, enkel_kabel, v, du, du, du, du,
+                               du, du, du, du, du, rx_std, rx, false, false, true, afbreken, &Rb, &Xb);
+    ASSERT_FALSE(afbreken);
+    EXPECT_NEAR(Rb / Xb, r, 1e-9) << maximum;
+  }
+  EXPECT_NEAR(geef_rx_voeding(c, v), r, 1e-9);
 
   // A generator without a reactance or a rating takes no correction.
   c.generatorXd = 0;
