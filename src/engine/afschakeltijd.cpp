@@ -7,7 +7,6 @@
 #include "engine/voedingsimpedantie.h"
 #include "model/gedeelde_waarden.h"
 #include "model/predicaten.h"
-#include "model/veiligheid_opzoeken.h"
 
 namespace {
 
@@ -195,10 +194,10 @@ double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int i, int k, double T
   if (is_stelsel_TT(c) && t > 1.0 &&
       !(c.kortsluitingmaglangerduren && c.kortsluitingmaglangerduren_tijd >= 1))
     t = 1.0;
-  // A breaker's magnetic release is taken to act from the start time, where it needs the current of its
-  // instantaneous region however short the time asked. A fuse melts on its curve alone: a shorter time
-  // the tables ask (Table 41.1 TT: 0.07 s and 0.04 s) is the one it must clear the fault in.
-  if (!(uit_tabellen && is_veiligheid_zekering(v))) t = std::max(t, v.tijd_magn_vanaf);
+  // A shorter time the tables ask (Table 41.1 TT: 0.07 s and 0.04 s, the body-condition tables) is the
+  // one the device must clear the fault in; which current that takes is the short-circuit selection's
+  // to ask of each kind of release.
+  if (!uit_tabellen) t = std::max(t, v.tijd_magn_vanaf);
   const double afwijkend = v.afwijkende_max_kortsluittijd_doorgebruikeringesteld;
   if (afwijkend > 0.000001 && !c.kortsluitingmaglangerduren && afwijkend > t) t = afwijkend;
   v.aanraak_veilig_toegestanetijd_berekend = t;

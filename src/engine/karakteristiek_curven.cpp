@@ -147,6 +147,16 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
   double C = 100000.0;
   double M = 0.0;
   bool naar_releases = true;
+  // The upper edge says within which time a fault is surely cleared. A delayed magnetic release acts from
+  // the start of the magnetic range, kind 17's short-time release from its delay t>> as well (IEC
+  // 60947-2 category B): before that only an instantaneous release, or the device's own curve, clears
+  // it. Without a release that clears a short circuit at once the curve of its file is the device at
+  // any time, also below the start of the magnetic range. (The lower edge keeps telling whether a
+  // current trips the short-circuit release at all.)
+  double vertraging = v.magnvertraagd ? v.tijd_magn_vanaf : 0.0;
+  if (soort == soort_kortvertraagd) vertraging = std::max(vertraging, v.Tr_timeshift);
+  const bool magn_wacht = rechts && t < vertraging;
+  const bool alleen_curve = rechts && v.instantaneous < 1 && (magnetisch_type == 0.0 || v.magnvertraagd);
 
   if (soort == soort_automaat_karakteristiek || soort == soort_tripclass || soort == soort_dc ||
       soort == soort_alles_instelbaar) {
@@ -165,7 +175,8 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
       afbreken = true;
       return 0.0;
     }
-    if (f.aantal_regels() > 0 && (magnetisch_type != 0.0 || v.magnetische_instelling == 1000.0)) {
+    if (f.aantal_regels() > 0 && (magnetisch_type != 0.0 || v.magnetische_instelling == 1000.0) &&
+        !(magn_wacht && magnetisch_type != 0.0)) {
       const auto& g = f.regel(0);
       for (size_t j = 0; j + 1 < g.size(); j += 2) {
         C = g[j + 1];
@@ -173,8 +184,9 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
       }
     }
     if (v.Tr_timeshift >= 0.0 || soort == soort_tripclass) {
+      const double vloer = alleen_curve ? std::min(v.tijd_magn_vanaf, t_bestand) : v.tijd_magn_vanaf;
       t_bestand -= v.Tr_timeshift;
-      if (t_bestand < v.tijd_magn_vanaf) t_bestand = v.tijd_magn_vanaf;
+      if (t_bestand < vloer) t_bestand = vloer;
     }
     const int uitkomst = lees_punten(f, 1, t_bestand, tf, a, M);
     if (uitkomst == 1) meld_buiten_bereik(a, 4);
@@ -225,6 +237,8 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
       if (meld_ansi) meld_ansi_deling_nul();
       M *= plus_min(rechts, v.automaat_tolerantie_thermisch) * tf;
     }
+  } else if ((soort == soort_16 || soort == soort_kortvertraagd) && magn_wacht) {
+    M = C;  // nothing yet but an instantaneous release (below)
   } else if (soort == soort_16) {
     M = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
   } else if (soort == soort_kortvertraagd) {
@@ -240,11 +254,13 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
   if (naar_releases) {
     const bool automaat = is_veiligheid_automaat(v);
     const double t_magn = v.tijd_magn_vanaf;
-    if (automaat && magnetisch_type >= 2 && magnetisch_type <= 98 && soort != soort_16 && t >= t_magn)
+    if (automaat && magnetisch_type >= 2 && magnetisch_type <= 98 && soort != soort_16 && t >= t_magn &&
+        !magn_wacht)
       C = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
-    if (t >= t_magn && v.instantaneous == 0 && (v.magnetische_instelling == 1000.0 || soort == soort_16))
+    if (t >= t_magn && v.instantaneous == 0 && (v.magnetische_instelling == 1000.0 || soort == soort_16) &&
+        !magn_wacht)
       C = 1000.0;
-    if (automaat && v.instantaneous >= 1 && (t_magn > t || v.magnetische_instelling == 1000.0))
+    if (automaat && v.instantaneous >= 1 && (t_magn > t || v.magnetische_instelling == 1000.0 || magn_wacht))
       C = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
     if ((!circuit.acdc_is_ac || circuit.freq < 17) && !v.automaat_is_DC_geschikt) {
       const double k = v.userinstelling_correctie_automaat_DC_voor_magn;

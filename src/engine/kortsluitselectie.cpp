@@ -102,6 +102,18 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
          QString::number(Tmax) + QStringLiteral(")");
 }
 
+// Whether the reading at the start time is what a breaker needs to clear a fault in a shorter time:
+// its magnetic release acts at once, as soon below the start time as at it (read below it, the curve
+// gives its instantaneous release alone, or the file's default for a setting of the user's).
+bool magnetisch_meteen(const lijst5& v) {
+  if (is_veiligheid_zekering(v) || v.magnvertraagd) return false;
+  const int soort = geef_veiligheid_soort(v);
+  if (soort == soort_16) return true;
+  const bool met_bestand = soort == soort_automaat_karakteristiek || soort == soort_tripclass ||
+                           soort == soort_dc || soort == soort_alles_instelbaar;
+  return met_bestand && (veiligheidstypen.magnetisch[v.veiligheidtype_volgnr] != 0.0 || v.instantaneous >= 1);
+}
+
 }  // namespace
 
 double geef_hoogste_bedrijfstemperatuur(const lijst2& kabel) {
@@ -265,7 +277,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   int k = std::max(0, p0 - 1);
   int n = 0;
   double t = t0, Ik = 0.0, tp_eind = 0.0;
-  const bool zekering = is_veiligheid_zekering(v);
+  const bool op_starttijd = magnetisch_meteen(v);
   const int imax = kabel.doorsnedemax_gekozen;
 
   auto slaagt_aan_het_eind = [&]() {
@@ -290,10 +302,11 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // More cables in parallel do not help a cable whose own size cannot take the current at its origin.
   const bool oorsprong_haalbaar = voldoet_aan_oorsprongseis(oorsprong, s, imax);
   auto afschakelstroom = [&](int cs) {
-    return bereken_afschakeltijd_beveiliging(m, d, naam, v, t, v.th_bev, true, true, c,
-                                             geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup,
-                                             QString(), QString(), QString(), cs, 1, false, true, false,
-                                             afbreken);
+    const double t_lees = op_starttijd ? std::max(t, t0) : t;
+    return bereken_afschakeltijd_beveiliging(
+        m, d, naam, v, t_lees, v.th_bev, true, true, c, geef_stepup_verhouding(v),
+        v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), cs, 1, false, true, false,
+        afbreken);
   };
 
   bool gelukt = false;
@@ -319,8 +332,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         T1 = T1_begin;
         T2 = T2_begin;
         t = t0;
-        // A fuse is judged at the permitted time where that lies below the start time.
-        if (zekering) t = std::min(t0, bepaal_toegestane_afschakeltijd(s, i, k, T1, T2));
+        // The device is judged at the permitted time where that lies below the start time.
+        t = std::min(t0, bepaal_toegestane_afschakeltijd(s, i, k, T1, T2));
         if (afbreken) break;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
         c.kortsluitstroom_min = Ik;
