@@ -114,6 +114,15 @@ bool magnetisch_meteen(const lijst5& v) {
   return met_bestand && (veiligheidstypen.magnetisch[v.veiligheidtype_volgnr] != 0.0 || v.instantaneous >= 1);
 }
 
+// The device as it clears a fault within t. Kind 17's flat line above its delay t>> is its thermal
+// setting, which serves the conventional current I2 alone: a fault is cleared by its short-time
+// release, which is read as at its delay.
+lijst5 kortsluitrelease(const lijst5& v, double t) {
+  lijst5 w = v;
+  if (geef_veiligheid_soort(v) == soort_kortvertraagd && t > w.Tr_timeshift) w.Tr_timeshift = t;
+  return w;
+}
+
 }  // namespace
 
 double geef_hoogste_bedrijfstemperatuur(const lijst2& kabel) {
@@ -247,7 +256,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (afbreken) return einde();
     const double t_lang = std::max(tijd_adiabatisch_max_s, t0);
     const double Ia_lang = bereken_afschakeltijd_beveiliging(
-        m, d, naam, v, t_lang, v.th_bev, true, true, c, geef_stepup_verhouding(v),
+        m, d, naam, kortsluitrelease(v, t_lang), t_lang, v.th_bev, true, true, c, geef_stepup_verhouding(v),
         v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), 77327, 1, false, true, false,
         afbreken);
     if (afbreken) return einde();
@@ -304,7 +313,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   auto afschakelstroom = [&](int cs) {
     const double t_lees = op_starttijd ? std::max(t, t0) : t;
     return bereken_afschakeltijd_beveiliging(
-        m, d, naam, v, t_lees, v.th_bev, true, true, c, geef_stepup_verhouding(v),
+        m, d, naam, kortsluitrelease(v, t_lees), t_lees, v.th_bev, true, true, c, geef_stepup_verhouding(v),
         v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), cs, 1, false, true, false,
         afbreken);
   };
