@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/karakteristiek.h"
+#include "engine/kortsluitvastheid.h"
 #include "engine_test_hulp.h"
 #include "model/doorsneden.h"
 #include "model/predicaten.h"
@@ -261,6 +262,49 @@ TEST(VertraagdeRelease, UpperEdgeBelowTheDelayIsTheInstantaneousReleaseOrTheCurv
   EXPECT_GT(stroom(automaat(test_type_2, true, false), 0.15, true), 1000 * 100);
   EXPECT_NEAR(stroom(automaat(test_type_2, true, false), 0.2, true), 600, 1e-6);
   EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
+using VertraagdeVastheid = VolledigeRun;
+
+// The withstand takes the time the device needs to clear a current. Below the start of the magnetic
+// range a device without any short-circuit release follows its own curve: the class-10 overload relay
+// of 16 A at 2000 A = 125 Ie clears on its I²t-constant curve in 7.2² x 10 / 125² = 0.0332 s (before
+// 0.01 s: its 72 Ie at 0.1 s held below 0.1 s). Unchanged: the C16 clears at once (half a cycle), the
+// short-time delayed breaker with Isd 5 In and a delay of 0.2 s waits its delay.
+TEST_F(VertraagdeVastheid, DeviceWithoutShortCircuitReleaseClearsOnItsCurve) {
+  struct Geval {
+    const char* naam;
+    int serienr;
+    double In, t;
+  };
+  const Geval gevallen[] = {
+      {"overload relay class 10", thermisch_relais_2700, 16, 7.2 * 7.2 * 10 / (125.0 * 125.0)},
+      {"MCB C16", automaat_C_201, 16, 0.01},
+      {"delayed breaker", kortvertraagd_2600, 250, 0.2},
+  };
+  lijst1 c = enkel_circuit;
+  c.nom_stroom = 10;
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    lijst5 v = enkel_veiligheid;
+    v.veiligheidtype_volgnr = volgnr_van(g.serienr);
+    v.veiligheidtype_serienr = g.serienr;
+    v.zekering = g.In;
+    v.Tr_timeshift = 0;
+    v.limiterend = 0;
+    v.instantaneous = 0;
+    if (g.serienr == thermisch_relais_2700) {
+      v.magnetische_instelling = 1000;
+      v.Tripclass = 10;
+    } else if (g.serienr == kortvertraagd_2600) {
+      v.magnetische_instelling = 5;
+      v.Tr_timeshift = 0.2;
+      v.magnvertraagd = true;
+    }
+    bool afbreken = false;
+    EXPECT_NEAR(bepaal_uitschakeltijd_bij_stroom(1, 0, QString(), v, c, 2000, afbreken), g.t, 1e-4 * g.t);
+    EXPECT_FALSE(afbreken);
+  }
 }
 
 }  // namespace
