@@ -67,7 +67,7 @@ double bereken_kortsluitstroom_bron_min(KortsluitStaat& s);
 
 // Permitted disconnection time [s], for a final circuit at most that of IEC 60364-4-41 Table 41.1 by U0;
 // also written to the device's aanraak_veilig_toegestanetijd_berekend. Not below the start time
-// tijd_magn_vanaf, except a fuse's time from the tables.
+// tijd_magn_vanaf, except a time from the tables: the device is then judged at that shorter time.
 double bepaal_toegestane_afschakeltijd(KortsluitStaat& s, int doorsnedenr, int parallel, double T1,
                                        double T2);
 
