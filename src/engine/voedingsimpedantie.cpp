@@ -29,13 +29,6 @@ bool is_voedingsmodule(int modulenummer) {
   return modulenummer == 1 || modulenummer == 3 || modulenummer == 4 || modulenummer == 5;
 }
 
-// A transformer calculation gives the source impedance for the smallest and for the largest currents,
-// each with its reactance. A project file keeps at most the first resistance, so a link read from a file
-// has no transformer behind it.
-bool is_trafo_impedantie_bekend() {
-  return std::hypot(voeding_R, voeding_X) > 0 && std::hypot(voeding_R_b, voeding_X_b) > 0;
-}
-
 // Internal impedance of the device with its rating multiplied for a device further up the supply.
 double impedantie_voorgeschakeld(int modulenummer, int deelnummer, const QString& naam, const lijst1& circuit,
                                  const lijst5& veiligheid, double factor) {
@@ -85,6 +78,10 @@ void meld_motorstart_te_groot(int modulenummer, int deelnummer, const QString& n
 }
 
 }  // namespace
+
+bool is_trafo_impedantie_bekend() {
+  return std::hypot(voeding_R, voeding_X) > 0 && std::hypot(voeding_R_b, voeding_X_b) > 0;
+}
 
 double geef_correctiefactor_transformator(const lijst1& circuit, const lijst510& stepup) {
   const double U = circuit.Unet;

@@ -52,6 +52,11 @@ double geef_correctiefactor_transformator(const lijst1& circuit, const lijst510&
 // The step-up ratio; 1 when the record holds none.
 double geef_stepup_verhouding(const lijst5& veiligheid);
 
+// A transformer calculation gives the source impedance for the smallest and for the largest currents,
+// each with its reactance. A project file keeps at most the first resistance, so a link read from a file
+// has no transformer behind it: the supply's stated currents then stand in.
+bool is_trafo_impedantie_bekend();
+
 // A cable record for extra supply cable i (1..3) of the device: the main cable with the extra
 // cable's length, size, parallel count, neutral (with its fixed size, when it gives one), screen and
 // conductor class, and the first catalogue type from 11 up whose conductor material matches (101 when

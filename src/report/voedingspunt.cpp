@@ -5,6 +5,7 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/generator_impedantie.h"
+#include "engine/voedingsimpedantie.h"
 #include "helpers/omrekeningen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/parameters.h"
@@ -125,9 +126,13 @@ void print_kortsluitdeel(int modulenummer, int deelnummer, const QString& naam, 
                          const lijst5& v, bool trafo_gekoppeld) {
   const int keuze = c.keuze_kortsluitvermogen_voeding;
   const bool generator = is_circuit_generator(v);
+  // As the calculation takes the supply: a link with no transformer behind it, and a supply given by its
+  // currents whose link a file left on, run on the stated currents.
+  const bool trafo = trafo_gekoppeld && keuze == keuze_trafo && is_trafo_impedantie_bekend();
+  const bool opgegeven = keuze == keuze_bekend || (keuze == keuze_trafo && !trafo);
   bool voeding = true;
   QString aansluitpunt_tekst;
-  if (trafo_gekoppeld) {
+  if (trafo) {
     if (!generator) {
       print_rij(kortsluitvermogen_kabel,
                 formatteer_waarde(v.kortsluitvastheid_automaat / 1000.0, false, true, waarde_breedte, 0),
@@ -139,7 +144,7 @@ void print_kortsluitdeel(int modulenummer, int deelnummer, const QString& naam, 
       if (p != QStringLiteral("0.0") && p != QStringLiteral("0,0"))
         print_rij(piek_kortsluitvermogen, p, QStringLiteral("[kAp]"));
     }
-  } else if (keuze == keuze_bekend && !c.doeGeenKortsluitberekening) {
+  } else if (opgegeven && !c.doeGeenKortsluitberekening) {
     if (tel_extrakabels(v) >= 1 || is_ups_aanwezig(v) || is_stepup_aanwezig(v))
       aansluitpunt_tekst = fw(v.kortsluitvastheid_automaat / 1000.0, false, waarde_breedte);
     // The maximum as the largest currents take it (a generator's with its KG), the minimum as handed over.
@@ -157,20 +162,20 @@ void print_kortsluitdeel(int modulenummer, int deelnummer, const QString& naam, 
   }
 
   if (voeding && !generator) {
-    if (keuze == keuze_trafo)
+    if (trafo)
       print_rij(transformator, fw(rekenparameters.trafo_grootte_kva, false, waarde_breedte),
                 QStringLiteral("[kVA]"));
     if (!aansluitpunt_tekst.isEmpty()) print_rij(aansluitpunt, aansluitpunt_tekst, QStringLiteral("[kA]"));
     if (!c.doeGeenKortsluitberekening) {
-      if (keuze == keuze_trafo)
+      if (trafo)
         print_rij(rx_trafo, voeding_X > 0 ? fw(voeding_R / voeding_X, false, waarde_breedte) : geef_nvt());
       else
         print_rij(rx_is_voorstel(c) ? rx_voorstel : rx_gebruiker, fw(geef_rx_voeding(c, v), false, waarde_breedte));
     }
-    if (!c.doeGeenKortsluitberekening && c.kortsluit_spanningsdaling_voeding > 0.001 && keuze == keuze_bekend)
+    if (!c.doeGeenKortsluitberekening && c.kortsluit_spanningsdaling_voeding > 0.001 && opgegeven)
       print_rij(berekende_daling, fw(c.kortsluit_spanningsdaling_voeding, false, waarde_breedte),
                 QStringLiteral("%"));
-    if (keuze == keuze_bekend || keuze == keuze_trafo) {
+    if (opgegeven || trafo) {
       if (is_circuit_motor(v))
         print_rij(daling_motorstart, fw(c.aanloop_sp_daling_in_MCC, false, waarde_breedte), QStringLiteral("%"));
       else if (is_circuit_inschakelstroom(v))

@@ -214,3 +214,36 @@ TEST_F(RapportFiguren, DiagramShowsNoFaultCurrentWhereNoneWasCalculated) {
   EXPECT_EQ(rij(r, "         │  Ik"), QStringLiteral("<none>"));
   EXPECT_TRUE(r.contains(QStringLiteral("         │  ")));
 }
+
+// A supply linked to a transformer calculation that gave no impedances (a link read from a project file)
+// runs on its stated currents, and the report says so: the stated 10 / 5 kA and the supply's R/X, not a
+// transformer of the report's estimate with "R/X transformer: n/a". With both impedance pairs given the
+// transformer rows stay.
+TEST_F(RapportFiguren, AnEmptyTransformerLinkPrintsTheStatedSupply) {
+  const std::array<QString, 6> kop = {QStringLiteral("VOEDINGSPUNT"),  QStringLiteral("FEEDING POINT"),
+                                      QStringLiteral("EINSPEISUNG"),   QStringLiteral("POINT"),
+                                      QStringLiteral("FEEDING POINT"), QStringLiteral("ПУНКТ")};
+  zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+  lijst1& c = enkel_circuit;
+  c.keuze_kortsluitvermogen_voeding = 2;
+  c.RX = 0.25;
+  c.RX_is_standaard = false;
+  voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
+  print_voedingspunt(1, 0, QString(), c, enkel_kabel, enkel_veiligheid, kop, true, true);
+  QStringList r = neem_regels();
+  EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("10.0 - 5.0   [kA]"));
+  EXPECT_EQ(rij(r, "R/X main supply"),
+            QStringLiteral("R/X main supply (user-specified)         :                 0.25"));
+  EXPECT_EQ(rij(r, "R/X transformer"), QStringLiteral("<none>"));
+
+  voeding_R = 0.004, voeding_X = 0.015, voeding_R_b = 0.003, voeding_X_b = 0.012;
+  enkel_veiligheid.kortsluitvastheid_automaat = 10000;
+  enkel_veiligheid.kortsluitvastheid_automaat_R = 0.003;
+  enkel_veiligheid.kortsluitvastheid_automaat_X = 0.012;
+  print_voedingspunt(1, 0, QString(), c, enkel_kabel, enkel_veiligheid, kop, true, true);
+  r = neem_regels();
+  voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
+  EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("<none>"));
+  EXPECT_EQ(waarde(r, "Transformer size"), QStringLiteral("630   [kVA]"));
+  EXPECT_NEAR(getal(waarde(r, "R/X (transformer mains)")), 0.004 / 0.015, 0.005);
+}

@@ -71,7 +71,7 @@ void RapportTest::SetUp() {
   land_index = 0;
   eenheden_metrisch = true;
   trafo_gekoppeld_enkel = false;
-  voeding_R = voeding_X = 0;
+  voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
   fo_kabeldeel = 0;
   bedrijfsnaam = QStringLiteral("Voltwerk Installaties");
   versietekst = QStringLiteral("7.6.1-100");
@@ -268,6 +268,8 @@ void RapportTest::zet_tt() {
   trafo_gekoppeld_enkel = true;
   voeding_R = 0.004;
   voeding_X = 0.015;
+  voeding_R_b = 0.003;
+  voeding_X_b = 0.012;
   v.circuit = 51;
   v.veiligheidtype_volgnr = 23;
   v.zekering = 16;
