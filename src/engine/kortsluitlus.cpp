@@ -179,9 +179,12 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
   I_fase_nul = 0.0;
   if (!zet_voeding_voor_fout_bij_beveiliging(c)) return 0.0;
   double R = 0.0, X = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0;
+  // The prospective current at the device's point of installation, as for its breaking capacity: the
+  // let-through data of IEC 60898-1 and IEC 60269 are given against that current, so the device's own
+  // resistance and that of a device ahead of it must not lower it once more.
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0max, s.X0max, false, true, R, X, c,
-                             kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,
-                             true, false, afbreken, &R_bron, &X_bron);
+                             kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, false,
+                             false, false, afbreken, &R_bron, &X_bron);
   if (afbreken) return 0.0;
   double Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c,
                                        kabel, v, c.incl_terugwerking_en_nauwkeurigheidspanning, 333125,

@@ -44,8 +44,9 @@ class FoutlusBron : public VolledigeRun {
 //    4232.3 A (before: the source twice, 0.95 U0 / (2 |Zq + 0.00525|) = 2298.0 A); the two-phase
 //    fault, 0.95 x 400 / (2 |Zq + 0.00525|) = 3980.3 A (√3/2 of the three-phase current), is now the
 //    smallest there.
-//  - The largest phase-to-neutral current at the origin: 1.1 x 230.94 / |Zq(10 kA) + 2 x 0.00525| =
-//    7547.7 A (before 4327.5 A, the source twice).
+//  - The largest phase-to-neutral current at the origin, where the device's let-through is read: the
+//    prospective current at its point of installation, 1.1 x 230.94 / |Zq(10 kA)| = 10 kA (before
+//    4327.5 A, the source twice, then 7547.7 A with the devices' own resistances).
 //  - At the end of the cable: 0.95 U0 / |Zq(5 kA) + 2 x 0.00525 + Z of the cable's loop|.
 TEST_F(FoutlusBron, TheSupplyEntersThePhaseToEarthLoopOnce) {
   const Runuitkomst u = bereken_volledig({mcb_C, 10, 0.99, 20, 10, 10, 5, rx_1});
@@ -60,8 +61,8 @@ TEST_F(FoutlusBron, TheSupplyEntersThePhaseToEarthLoopOnce) {
 
   double I_fase_nul = 0;
   bereken_kortsluitstroom_kabelbegin(s, I_fase_nul);
-  const double I1_begin = 1.1 * U0 / std::abs(Zq(1.1, 10) + rest);
-  EXPECT_NEAR(I1_begin, 7547.7, 0.1);
+  const double I1_begin = 1.1 * U0 / std::abs(Zq(1.1, 10));
+  EXPECT_NEAR(I1_begin, 10000, 0.1);
   EXPECT_NEAR(I_fase_nul, I1_begin, 0.5);
 
   const int i = enkel_kabel.doorsnedenr, k = enkel_kabel.parallel;

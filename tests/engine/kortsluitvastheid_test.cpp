@@ -6,11 +6,11 @@
 //  - let-through I²t of miniature breakers: EN 60898-1 Annex ZA, energy-limiting class 3 (Table ZA.1
 //    up to 16 A, Table ZA.2 above 16 A up to 32 A), log-log between the rated capacities;
 //  - let-through of gG fuse-links: I²t at the upper 0.1 s gate of IEC 60269-2 (Imax 0.1 s);
-//  - the prospective current at the origin: c max U0 / |Zq + Zdevice| with Zq = c max U0 / I"kQ at the
-//    program's R/X for the supply level (0.7 for 10 kA, 3 for 6 kA) and the device's own resistances:
-//    its internal impedance (breaker 16-49 A 0.005/2, 50-99 A 0.001/2, of the supply's device at 8 In
-//    100-199 A 0.0005/2, 400-699 A 0.00005/2 ohm) and the terminals (2 x 0.0015 / 1.2 ohm up to 4 mm²,
-//    2 x 0.00015 / 1.2 ohm up to 16 mm² of the size the selection starts from).
+//  - the prospective current at the origin: c max U0 / |Zq| with Zq = c max U0 / I"kQ, the supply's
+//    stated current at the device's point of installation. The let-through data are given against the
+//    prospective current with the device replaced by a link of negligible impedance (IEC 60898-1,
+//    definition of prospective current; IEC 60269-1 likewise), so the device's own resistance, the
+//    terminals and a device ahead of it do not lower the current the data are read at.
 #include "engine/kortsluitvastheid.h"
 
 #include <cmath>
@@ -178,10 +178,9 @@ TEST_F(Kortsluitvastheid, KOfTable43A) {
 }
 
 // 10 kW at cos 0.99: Ib = 14.6 A, C16, Iz >= 16 A: 1.5 mm² XLPE (B.52.5 C: 22 A) by the capacity.
-// At the origin, 10 kA supply: R = 0.014568 (Zq) + 0.0025 (C16) + 0.00025 (128 A breaker before it)
-// + 0.0025 (terminals of 1.5 mm²) ohm, X = 0.020811 ohm: 8839.7 A; the C16 clears it within half a
-// cycle and lets through 42000 x (8839.7/6000)^1.35691 = 71056 A²s (ZA.1). 1.5 mm²: 143² x 1.5² =
-// 46010 A²s falls short; 2.5 mm²: 127806 A²s. Before: 1.5 mm², the origin never compared.
+// At the origin the supply's 10 kA; the C16 clears it within half a cycle and lets through 84000 A²s
+// (ZA.1). 1.5 mm²: 143² x 1.5² = 46010 A²s falls short; 2.5 mm²: 127806 A²s. Before: 1.5 mm², the
+// origin never compared; then 8839.7 A, the device's own resistance taken off the supply's current.
 TEST_F(Kortsluitvastheid, SmallBreakerCircuitOnAStrongSupplyGetsTheSizeThatWithstandsTheOrigin) {
   const Runuitkomst u = bereken_volledig({mcb_C, 10, 0.99, 20, 10});
   ASSERT_FALSE(u.afbreken);
@@ -189,16 +188,16 @@ TEST_F(Kortsluitvastheid, SmallBreakerCircuitOnAStrongSupplyGetsTheSizeThatWiths
   EXPECT_EQ(u.mm2, 2.5);
   EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
   EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
-  const double I = Ik_begin_hand(10, 0.7, 0.0025 + 0.00025 + 0.0025);
-  EXPECT_NEAR(I, 8839.7, 0.1);
+  const double I = Ik_begin_hand(10, 0.7, 0);
+  EXPECT_NEAR(I, 10000, 0.1);
   EXPECT_NEAR(Ik_begin(), I, 0.5);
-  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 71056,
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 84000,
               2);
 }
 
 // A supply given by its permitted voltage dip bounds the fault current only further down the cable:
 // just after the C16 the busbar no longer holds its voltage. That fault is judged on the 10 kA the
-// circuit keeps beside the dip: the same 8839.7 A and 71056 A²s as above, so 2.5 mm². Before, the
+// circuit keeps beside the dip: the same 10 kA and 84000 A²s as above, so 2.5 mm². Before, the
 // origin was not judged with a dip: 1.5 mm² (its fault current at the far end, 0.8 x the supply-less
 // loop's, still trips the C16 at once). Without a current kept beside the dip nothing is judged.
 TEST_F(Kortsluitvastheid, SupplyGivenByItsVoltageDipStillJudgesTheOrigin) {
@@ -217,8 +216,8 @@ TEST_F(Kortsluitvastheid, SupplyGivenByItsVoltageDipStillJudgesTheOrigin) {
   KortsluitStaat s = staat();
   const Oorsprongseis eis = bepaal_oorsprongseis(s, afbreken);
   EXPECT_TRUE(eis.getoetst);
-  EXPECT_NEAR(eis.I_A, 8839.7, 0.5);
-  EXPECT_NEAR(eis.i2t_fase, 71056, 2);
+  EXPECT_NEAR(eis.I_A, 10000, 0.5);
+  EXPECT_NEAR(eis.i2t_fase, 84000, 2);
   EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, 0);
 
   const Runuitkomst zonder = bereken_volledig({mcb_C, 10, 0.99, 20, 10, 0, 0, dip(0)});
@@ -229,29 +228,27 @@ TEST_F(Kortsluitvastheid, SupplyGivenByItsVoltageDipStillJudgesTheOrigin) {
   EXPECT_FALSE(bepaal_oorsprongseis(s, afbreken).getoetst);
 }
 
-// The same on 6 kA (R/X 3): R = 0.040167 + 0.00525, X = 0.013389 ohm, 5365.2 A at the origin; a B16
-// lets through 25000 x (5365.2/4500)^1.16960 = 30709 A²s (ZA.1), below 1.5 mm²'s 46010 A²s.
+// The same on 6 kA: a B16 lets through 35000 A²s at 6 kA (ZA.1), below 1.5 mm²'s 46010 A²s.
 TEST_F(Kortsluitvastheid, BreakerOfClass3OnSixKiloAmpsKeepsOnePointFive) {
   const Runuitkomst u = bereken_volledig({mcb_B, 10, 0.99, 20, 10, 6, 3});
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.mm2, 1.5);
   EXPECT_EQ(u.keuze, kriterium_thermisch);
-  const double I = Ik_begin_hand(6, 3.0, 0.00525);
-  EXPECT_NEAR(I, 5365.2, 0.1);
+  const double I = Ik_begin_hand(6, 3.0, 0);
+  EXPECT_NEAR(I, 6000, 0.1);
   EXPECT_NEAR(Ik_begin(), I, 0.5);
-  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 30709,
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I, afbreken), 35000,
               2);
 }
 
 // 30 kW at cos 0.85 (Ib 50.9 A) on a fixed-release MCCB of 63 A: I2 = 1.30 x 63 = 81.9 A, Iz >= 56.5 A,
-// 10 mm² (B.52.5 C: 71 A). At the origin R = 0.014568 + 0.0005 (63 A) + 0.000025 (504 A) + 0.00025
-// (10 mm²) ohm, X = 0.020811 ohm: 9825.1 A.
-//  - Instantaneous: half a cycle, 9825.1² x 0.01 = 0.965 MA²s, S >= 6.9 mm²: 10 mm² stays.
-//  - Magnetic release delayed 0.3 s: 28.96 MA²s, S >= 37.7 mm²: 35 mm² (25.0 MA²s) falls short,
-//    50 mm². The delay makes the difference.
+// 10 mm² (B.52.5 C: 71 A). At the origin the supply's 10 kA.
+//  - Instantaneous: half a cycle, 10000² x 0.01 = 1 MA²s, S >= 7.0 mm²: 10 mm² stays.
+//  - Magnetic release delayed 0.3 s: 30 MA²s, S >= 38.3 mm²: 35 mm² (25.0 MA²s) falls short, 50 mm².
+//    The delay makes the difference.
 TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
-  const double I = Ik_begin_hand(10, 0.7, 0.0005 + 0.000025 + 0.00025);
-  EXPECT_NEAR(I, 9825.1, 0.1);
+  const double I = Ik_begin_hand(10, 0.7, 0);
+  EXPECT_NEAR(I, 10000, 0.1);
   const Runuitkomst direct = bereken_volledig({mccb_vast, 30, 0.85, 50});
   ASSERT_FALSE(direct.afbreken);
   EXPECT_EQ(direct.In, 63);
@@ -273,7 +270,7 @@ TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
 }
 
 // The same delayed release with an instantaneous one above it, at 50 x 63 A, 20 % band: from 3780 A
-// the breaker clears within half a cycle, at the 9825.1 A of the origin 0.965 MA²s (10 mm² would do).
+// the breaker clears within half a cycle, at the 10 kA of the origin 1 MA²s (10 mm² would do).
 // Further along the cable the current falls below 3780 A, and there the delay holds: 3780² x 0.3 =
 // 4.287 MA²s, S >= 14.5 mm². The far end of 10 mm² brings about 2.4 kA (0.0875 ohm of conductor at
 // 20 °C), of 16 mm² about 3.4 kA: both below, so 16 mm² (5.23 MA²s). Before, only the origin counted:
@@ -295,8 +292,8 @@ TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTh
   EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
   EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
   EXPECT_LT(u.Ikmax, 3780);
-  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 9825.1, afbreken),
-              9825.1 * 9825.1 * 0.01, 100);
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 10000, afbreken),
+              10000.0 * 10000 * 0.01, 100);
   EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 3779.9, afbreken),
               3779.9 * 3779.9 * 0.3, 100);
 
