@@ -20,6 +20,7 @@
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
+#include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 #include "volledige_run.h"
 
@@ -27,9 +28,10 @@ namespace {
 
 using cplx = std::complex<double>;
 
-// Catalogue entries: PVC copper (70 °C), XLPE copper and aluminium (90 °C); DC breaker C (IEC 60898-2).
+// Catalogue entries: PVC copper (70 °C), XLPE aluminium (90 °C), DC breaker C (IEC 60898-2).
 constexpr int pvc_koper = 118;
 constexpr int xlpe_aluminium = 102;
+constexpr int mpcb = 39;  // motor-protective breaker class 10 (serial 2710)
 constexpr int dc_mcb_C = 46;
 
 constexpr double wortel3 = 1.7320508075688772;
@@ -126,21 +128,26 @@ TEST_F(Referentiecircuits, SocketCircuitOnSixKiloAmpsWithstandsTheOrigin) {
   EXPECT_LE(v.aanraak_veilig_afschakeltijd_berekend, v.aanraak_veilig_toegestanetijd_berekend);
 }
 
-// 400 V motor of 22 kW (4 poles, IE3), direct on line, C breaker, XLPE copper direct in the ground (D2)
-// at 20 °C, 2.5 K·m/W, 0.7 m, 80 m; default supply 10 / 5 kA.
-//  - IEC 60034-30-1: eta 93.0 %; cos 0.82: Ib = 22000 / 0.930 / (sqrt(3) x 400 x 0.82) = 41.64 A -> C50,
-//    I2 = 72.5 A, Iz >= 50 A: B.52.5 D2 6 mm² 49 A too little, 10 mm² 65 A.
-//  - T = 20 + 70 (41.64 / 65)² = 48.7 °C; dU = sqrt(3) x 41.64 x 0.080 x (1.83 x 1.1128 x 0.82 + 0.082
-//    x 0.572) / 400 = 2.48 %.
-//  - Ik max at the end (20 °C): 0.1464 + j0.0066 ohm of conductor, Zq = 1.1 U0 / 10 kA = 0.0254 ohm:
-//    between 1477 A (added arithmetically) and 1695 A (purely reactive).
-//  - Ik min at the end, phase and protective conductor at 90 °C: 0.3734 + j0.0131 ohm, Zq = 0.95 U0 /
-//    5 kA = 0.0439 ohm once: between 525 A and 581 A; the C50 needs 10 In = 500 A to trip at once,
-//    within the 5 s of a circuit above 32 A (411.3.2.3).
-//  - At the origin 10 kA for half a cycle (no class above 32 A): 1.0 MA²s, 10 mm² takes 143² x 10² =
-//    2.04 MA²s.
+// 400 V motor of 22 kW (4 poles, IE3), direct on line, motor-protective breaker class 10 (IEC 60947-4-1,
+// instantaneous 13 In + 20 %), XLPE copper direct in the ground (D2) at 20 °C, 2.5 K·m/W, 0.7 m, 80 m;
+// default supply 10 / 5 kA. (A C breaker would have to rise to 160 A to let the start through.)
+//  - IEC 60034-30-1: eta 93.0 %; cos 0.82: Ib = 22000 / 0.930 / (sqrt(3) x 400 x 0.82) = 41.64 A, the
+//    breaker of 50 A set to it: Iz >= 41.64 A, B.52.5 D2 6 mm² 49 A.
+//  - The fault at the end, from 90 °C, phase and protective conductor, Zq = 0.95 U0 / 5 kA = 0.0439 ohm
+//    once: on 10 mm² 525 A to 581 A, far below the 780 A of the instantaneous release; the thermal
+//    release needs 11.4 In at 4 s and 7.2 In at 10 s, and as the conductors heat (adiabatic, Cu from
+//    90 °C) the current falls below that curve: no clearing within 5 s (411.3.2.3) even with a purely
+//    reactive supply. On 16 mm² (0.2346 + j0.0126 ohm at 90 °C) the thermal release clears within
+//    1.9 s to 2.5 s, the conductors at 127 °C, the current at their end temperature (IEC 60909-0)
+//    718 A to 819 A. 16 mm² decides by the disconnection.
+//  - 16 mm²: Iz = 84 A, T = 20 + 70 (41.64 / 84)² = 37.2 °C; dU = sqrt(3) x 41.64 x 0.080 x (1.15 x
+//    1.0676 x 0.82 + 0.079 x 0.572) / 400 = 1.52 %.
+//  - Ik max at the end (20 °C): 0.0920 + j0.0063 ohm, Zq = 1.1 U0 / 10 kA = 0.0254 ohm: 2160 A to 2610 A.
+//  - At the origin 10 kA above the instantaneous release, half a cycle: 1.0 MA²s, 16 mm² takes 143² x
+//    16² = 5.2 MA²s.
 TEST_F(Referentiecircuits, MotorDirectOnLineInTheGround) {
-  const Runuitkomst u = bereken_volledig({mcb_C, 22, 0.86, 80, 0, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
+  ASSERT_EQ(veiligheidstypen.serienr[mpcb], 2710);
+  const Runuitkomst u = bereken_volledig({mpcb, 22, 0.86, 80, 0, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
                                             v.circuit = circuit_motor_direct;
                                             k.legwijze = legwijze_D_grond;
                                             k.temp_amb = 20;
@@ -156,34 +163,42 @@ TEST_F(Referentiecircuits, MotorDirectOnLineInTheGround) {
   EXPECT_NEAR(enkel_circuit.cosphi, 0.82, 1e-9);
   EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
   EXPECT_EQ(u.In, 50);
-  EXPECT_NEAR(u.I2, 72.5, 0.01);
-  EXPECT_EQ(u.mm2, 10);
+  EXPECT_NEAR(v.I2_div_145, Ib, 0.01);
+  EXPECT_EQ(k.thermisch_min_nodig_doorsnedenr, nr_van(6));
+  EXPECT_EQ(u.mm2, 16);
   EXPECT_EQ(u.parallel, 1);
-  EXPECT_EQ(u.keuze, kriterium_thermisch);
-  EXPECT_NEAR(k.iz_kabel_tabelA52_config_en_legfaktoren, 65, 0.1);
-  EXPECT_LE(k.iz_kabel_tabelA52_config_en_legfaktoren, 65);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Shortcut length"));
+  EXPECT_NEAR(k.iz_kabel_tabelA52_config_en_legfaktoren, 84, 0.1);
+  EXPECT_LE(k.iz_kabel_tabelA52_config_en_legfaktoren, 84);
 
-  const double T = 20 + 70 * (Ib / 65) * (Ib / 65);
+  const double T = 20 + 70 * (Ib / 84) * (Ib / 84);
   EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
   const double dU = wortel3 * Ib * 80 *
-                    (warm(1.83e-3, 0.00393, T) * 0.82 + 0.082e-3 * std::sqrt(1 - 0.82 * 0.82)) / 400 * 100;
-  EXPECT_NEAR(dU, 2.48, 0.01);
+                    (warm(1.15e-3, 0.00393, T) * 0.82 + 0.079e-3 * std::sqrt(1 - 0.82 * 0.82)) / 400 * 100;
+  EXPECT_NEAR(dU, 1.52, 0.01);
   EXPECT_NEAR(k.du_over_kabel, dU, 0.02);
 
   EXPECT_NEAR(u.Ik_automaat, 10000, 1);
-  const cplx koud(80 * 1.83e-3, 80 * 0.082e-3);
+  const cplx koud(80 * 1.15e-3, 80 * 0.079e-3);
   EXPECT_LE(u.Ikmax, Ik(1.1, U0_400, 10, -1, koud));
   EXPECT_GE(u.Ikmax, Ik_min_rx(1.1, U0_400, 10, koud));
-  const cplx lus(2 * 80 * warm(1.83e-3, 0.00393, 90), 2 * 80 * 0.082e-3);
+  // 10 mm² at 90 °C: even the largest minimum stays below the instantaneous release.
+  EXPECT_LT(Ik(0.95, U0_400, 5, -1, cplx(2 * 80 * warm(1.83e-3, 0.00393, 90), 2 * 80 * 0.082e-3)), 50 * 15.6);
+  EXPECT_DOUBLE_EQ(v.aanraak_veilig_toegestanetijd_berekend, 5.0);
+  EXPECT_GE(v.aanraak_veilig_afschakeltijd_berekend, 1.9);
+  EXPECT_LE(v.aanraak_veilig_afschakeltijd_berekend, 2.6);
+  const double T_eind = enkel_circuit.kortsluitstroom_afschakeltemp;
+  EXPECT_NEAR(T_eind, 127, 4);
+  EXPECT_GE(u.Ikmin, 718);
+  EXPECT_LE(u.Ikmin, 819);
+  const cplx lus(2 * 80 * warm(1.15e-3, 0.00393, T_eind), 2 * 80 * 0.079e-3);
   EXPECT_LE(u.Ikmin, Ik(0.95, U0_400, 5, -1, lus));
   EXPECT_GE(u.Ikmin, Ik_min_rx(0.95, U0_400, 5, lus));
-  EXPECT_GE(Ik_min_rx(0.95, U0_400, 5, lus), 500);
-  EXPECT_DOUBLE_EQ(v.aanraak_veilig_toegestanetijd_berekend, 5.0);
-  EXPECT_LE(v.aanraak_veilig_afschakeltijd_berekend, 0.1);
   KortsluitStaat s = staat();
   const Oorsprongseis eis = bepaal_oorsprongseis(s, afbreken);
   EXPECT_NEAR(eis.i2t_fase, 10000.0 * 10000 * 0.01, 100);
-  EXPECT_LT(eis.i2t_fase, 143.0 * 143 * 10 * 10);
+  EXPECT_LT(eis.i2t_fase, 143.0 * 143 * 16 * 16);
 }
 
 // 400 V feeder, 140 kW at cos 0.9, gG 250 A, two parallel sets of XLPE aluminium single cores on a
@@ -305,6 +320,7 @@ TEST_F(Referentiecircuits, DistributionCircuitAt690VInATTSystemOnAFuse) {
 //  - 1.5 mm²: T = 30 + 60 (13.64 / 24)² = 49.4 °C, dU = 2 x 13.64 x 0.025 x 12.1 x 1.1155 / 110 = 8.4 %
 //    > 5 %; 2.5 mm² (33 A): T = 40.3 °C, dU = 2 x 13.64 x 0.025 x 7.41 x 1.0796 / 110 = 4.96 %.
 TEST_F(Referentiecircuits, DirectCurrentCircuitSizesOnItsDrop) {
+  ASSERT_EQ(veiligheidstypen.serienr[dc_mcb_C], 2421);
   const Runuitkomst u = bereken_volledig({dc_mcb_C, 1.5, 1, 25, 0, 2, 1, [](lijst1& c, lijst2&, lijst5&) {
                                             c.acdc_is_ac = false;
                                             c.fasen_is_3 = false;
