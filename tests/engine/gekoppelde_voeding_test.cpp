@@ -89,7 +89,8 @@ class GekoppeldeVoeding : public VolledigeRun {
 // Supply stated at 10 kA max, 5 kA min, R/X 1; the circuit on 20 m:
 //  - at the supply point the smallest fault is two-phase: 0.95 x 400 / (2 |Zq(5 kA) + 0.00525|) =
 //    3980.3 A (with no source impedance it would be 0.95 x 400 / (2 x 0.00525) = 36 kA);
-//  - the largest phase-to-neutral current at the origin: 1.1 U0 / |Zq(10 kA) + 2 x 0.00525| = 7547.7 A;
+//  - the largest phase-to-neutral current at the origin, prospective at the device: 1.1 U0 / |Zq(10 kA)|
+//    = 10 kA;
 //  - at the end of the cable: 0.95 U0 / |Zq(5 kA) + 2 x 0.00525 + Z of the cable's loop|;
 //  - the device must break the supply's 10 kA: 1.1 U0 / |Zq(10 kA)|.
 // All of it as with the supply given by its currents.
@@ -106,8 +107,9 @@ TEST_F(GekoppeldeVoeding, AnEmptyLinkTakesTheStatedShortCircuitCurrents) {
 
   const double I2_bron = 0.95 * 400 / (2 * std::abs(Zq(0.95, 5) + 0.5 * rest));
   EXPECT_NEAR(I2_bron, 3980.3, 0.1);
-  const double I1_begin = 1.1 * U0 / std::abs(Zq(1.1, 10) + rest);
-  EXPECT_NEAR(I1_begin, 7547.7, 0.1);
+  // The prospective current at the device, without its own resistance (it reads its let-through there).
+  const double I1_begin = 1.1 * U0 / std::abs(Zq(1.1, 10));
+  EXPECT_NEAR(I1_begin, 10000, 0.1);
   for (const Stromen& s : {s1, s2}) {
     EXPECT_NEAR(s.bron_min, I2_bron, 0.5);
     EXPECT_NEAR(s.begin_fase_nul, I1_begin, 0.5);
