@@ -235,10 +235,11 @@ void controle_arei(rekenstatus& rs) {
 }
 
 // Size steps the user asked for beyond the size found; never past the largest allowed size or count.
-void extra_doorsnede_stappen(rekenstatus& rs) {
+// True when the size or the count changed.
+bool extra_doorsnede_stappen(rekenstatus& rs) {
   lijst2& k = rs.kabel;
   const int plus = k.doorsnedenr_plus;
-  if (plus < 1) return;
+  if (plus < 1) return false;
   const int grootste = std::clamp(k.doorsnedemax_gekozen, 1, hoogste_doorsnedenr());
   int nr = k.doorsnedenr;
   int par = k.parallel;
@@ -251,12 +252,38 @@ void extra_doorsnede_stappen(rekenstatus& rs) {
   } else {
     nr = grootste;
   }
+  const bool gewijzigd = nr != k.doorsnedenr || par != k.parallel;
   k.doorsnedenr = nr;
   k.parallel = par;
   if (k.dubbele_legwijze) {
     rs.kabel2.doorsnedenr = nr;
     rs.kabel2.parallel = par;
   }
+  return gewijzigd;
+}
+
+// The user's extra steps give another cable than the one the selection judged: a larger size, or one
+// cable more of a smaller size. The selection runs again from that cable (it keeps a size and count
+// that pass and raises only what fails), so that the drop, the fault currents (the largest at the end
+// chooses a downstream device's breaking capacity), the withstand and the grouping of the cables in
+// parallel are those of the cable laid. The reason of the size stays the selection's when nothing
+// had to grow.
+void beoordeel_gelegde_kabel(rekenstatus& rs) {
+  lijst2& k = rs.kabel;
+  const int nr = k.doorsnedenr, par = k.parallel;
+  const lijst202 reden = k.kriteriumgrens;
+  const bool route_2_besliste = k.dubbele_legwijze_route_is_2;
+  const int nodig_nr = k.thermisch_min_nodig_doorsnedenr, nodig_par = k.thermisch_min_nodig_parallel;
+  const int nodig_nr_2 = rs.kabel2.thermisch_min_nodig_doorsnedenr;
+  const int nodig_par_2 = rs.kabel2.thermisch_min_nodig_parallel;
+  do_doorsnede_selectie(rs, rs.module, rs.deel, rs.naam);
+  if (rs.afbreken || k.doorsnedenr != nr || k.parallel != par) return;
+  k.kriteriumgrens = reden;
+  k.dubbele_legwijze_route_is_2 = route_2_besliste;
+  k.thermisch_min_nodig_doorsnedenr = nodig_nr;
+  k.thermisch_min_nodig_parallel = nodig_par;
+  rs.kabel2.thermisch_min_nodig_doorsnedenr = nodig_nr_2;
+  rs.kabel2.thermisch_min_nodig_parallel = nodig_par_2;
 }
 
 // Final values of one route at the size found.
@@ -466,7 +493,7 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
   if (afbreken) return einde();
 
   controle_arei(rs);
-  extra_doorsnede_stappen(rs);
+  if (extra_doorsnede_stappen(rs)) beoordeel_gelegde_kabel(rs);
   eindwaarden(rs, kabel, false);
   if (kabel.dubbele_legwijze) eindwaarden(rs, kabel2, true);
 
