@@ -7,11 +7,11 @@
 #include "engine/ontwerpstroom.h"
 #include "engine/uitschakelstroom.h"
 #include "model/doorsneden.h"
-#include "model/modules.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "model/predicaten.h"
 #include "model/veiligheidstypen.h"
 #include "scripted_presenter.h"
 
@@ -63,7 +63,9 @@ Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
   bool& afbr = u.afbreken;
   double P_as = 0, P_in = 0;
   bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbr);
-  if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbr);
+  // A motor or a load with an inrush current sizes its device on the start, as the calculation run does.
+  const bool aanloop = is_circuit_motor(v) || is_circuit_inschakelstroom(v);
+  if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), aanloop, c.nom_stroom, v, c, k, 1.0, false, afbr);
   if (!afbr) v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbr);
   if (!afbr)
     v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false,
