@@ -100,21 +100,18 @@ double spanningsfactor_c(bool maximum, const lijst1& circuit) {
   if (maximum) {
     const double c = rekenparameters.spanningsfactor_c_max;
     // IEC 60909-0 Table 1: c max is 1.05 at least in low-voltage AC systems (1.10 for a +10 % tolerance)
-    // and 1.10 above 1 kV, whatever the setting; a factor left out stays out.
-    if (!circuit.acdc_is_ac || !(c > 0.5)) return c;
-    return std::max(c, circuit.Unet > 1000.0001 ? 1.10 : 1.05);
+    // and 1.10 above 1 kV, whatever the setting; a factor left out stays out. A DC source is at least
+    // as strong: IEC 61660-1 takes a charged battery at 1.05 times its nominal voltage.
+    if (!(c > 0.5)) return c;
+    return std::max(c, circuit.acdc_is_ac && circuit.Unet > 1000.0001 ? 1.10 : 1.05);
   }
-  // IEC 60909-0 table 1: c min is 1 above low voltage.
+  // IEC 60909-0 table 1: c min is 1 above low voltage (1000 V AC, 1500 V DC).
   if ((circuit.acdc_is_ac && circuit.Unet > 1000.0001) || (!circuit.acdc_is_ac && circuit.Unet > 1500.0001))
     return 1.0;
-  if (circuit.acdc_is_ac) {
-    // Table 1: c min 0.95 in low-voltage systems; a higher setting would raise the minimum currents, one
-    // left out takes the standard's.
-    const double c = rekenparameters.spanningsfactor_c_min_ls;
-    return c > 0.5 && c < 0.95 ? c : 0.95;
-  }
-  return circuit.Unet <= 1001 ? rekenparameters.spanningsfactor_c_min_ls
-                              : rekenparameters.spanningsfactor_c_min_hs;
+  // Table 1: c min 0.95 in low-voltage systems, DC up to 1500 V too; a higher setting would raise the
+  // minimum currents, one left out takes the standard's.
+  const double c = rekenparameters.spanningsfactor_c_min_ls;
+  return c > 0.5 && c < 0.95 ? c : 0.95;
 }
 }  // namespace
 
@@ -135,7 +132,10 @@ double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waar
 
 double geef_spanningsfactor_kortsluiting(bool maximum, const lijst1& circuit) {
   const int keuze = circuit.keuze_kortsluitvermogen_voeding;
-  if (keuze < 0 || keuze > 2) return 1.0;
+  // A DC supply unit limits its current but drives the cable's loop with its own voltage, which varies
+  // as any source's does: the same factors hold for the loop it feeds.
+  const bool dc_voeding = keuze == 3 && !circuit.acdc_is_ac;
+  if (keuze < 0 || (keuze > 2 && !dc_voeding)) return 1.0;
   const double c = spanningsfactor_c(maximum, circuit);
   // A factor the defaults file leaves out must not take the source away.
   return c > 0.5 ? c : 1.0;
@@ -328,6 +328,12 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       const double r = geef_rx_voeding(c, v);
       Xq = Zq / std::sqrt(1 + r * r);
       Rq = r * Xq;
+    }
+    // A DC source (battery, rectifier) is a resistance (IEC 61660-1): a DC loop takes no reactance, so a
+    // share of Zq split off as one would leave the source stronger than its stated current.
+    if (!c.acdc_is_ac) {
+      Rq = Zq;
+      Xq = 0.0;
     }
     rx_standaard = c.RX_is_standaard;
     rx = c.RX;

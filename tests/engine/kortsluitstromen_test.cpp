@@ -116,9 +116,12 @@ TEST(Spanningsfactor, MinimumFactorFollowsTheVoltage) {
   EXPECT_DOUBLE_EQ(bepaal_spanningsfactor_c(false, c, 100), 95);
   c.Unet = 10000;  // IEC 60909-0: c min = 1 above 1 kV
   EXPECT_DOUBLE_EQ(bepaal_spanningsfactor_c(false, c, 100), 100);
+  // 1200 V DC is low voltage (up to 1500 V DC): c min 0.95, not the factor of higher voltages.
   c.acdc_is_ac = false;
   c.Unet = 1200;
-  EXPECT_DOUBLE_EQ(bepaal_spanningsfactor_c(false, c, 100), 90);
+  EXPECT_DOUBLE_EQ(bepaal_spanningsfactor_c(false, c, 100), 95);
+  c.Unet = 1600;
+  EXPECT_DOUBLE_EQ(bepaal_spanningsfactor_c(false, c, 100), 100);
   c.keuze_kortsluitvermogen_voeding = 1;
   EXPECT_DOUBLE_EQ(bepaal_spanningsfactor_c(true, c, 100), 100);
 }
