@@ -91,7 +91,7 @@ TEST_F(DcNorm, VoltageFactorsOfADcLoop) {
 // Rq = c Un / (2 Ik) per conductor, so that c Un / (2 Rq) gives back the stated currents:
 //   max: Rq = 1.10 x 110 / 20000 = 0.00605 ohm, Ik = 10000 A
 //   min: Rq = 0.95 x 110 / 16000 = 0.00653125 ohm, Ik = 8000 A
-// (before: Rq = Zq x 0.7 / √1.49, 17436 A and 13950 A at the terminals). Over 0.25 ohm of conductor
+// (before: Rq = Zq x 0.7 / √1.49, 17438 A and 13950 A at the terminals). Over 0.25 ohm of conductor
 // each way: Ik min = 0.95 x 110 / (2 x 0.25653125) = 203.68 A.
 TEST_F(DcNorm, SourceGivenByItsCurrentsIsAResistance) {
   lijst1 c = dc_circuit(10, 8);
@@ -126,7 +126,7 @@ TEST_F(DcNorm, SourceGivenByItsCurrentsIsAResistance) {
 //    2 x 10 x 30 x 12.1e-3 / 110 = 6.6 % at 20 °C already, 2.5 mm² about 4.3 %: 2.5 mm², by the drop;
 //  - the device: B10 (In >= Ib);
 //  - largest current at the device: that of the source, 1.10 x 110 / (2 x 0.00605) = 10000 A (before,
-//    the source's reactance split off and left out: 17436 A);
+//    the source's reactance split off and left out: 17438 A);
 //  - smallest current at the far end: 0.95 x 110 / (2 x (0.00653125 + 0.013) + loop of the cable), in
 //    each conductor 0.01 ohm of the B10, 0.0005 ohm of the 80 A breaker before it and 0.0025 ohm of
 //    terminals; the loop purely resistive.
