@@ -79,8 +79,10 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
     if (circuit.acdc_is_ac) {
       Ik = U / (2.0 * Z);
     } else {
-      // A DC loop has no reactance; a loop without resistance takes the same fallback as Z.
-      double R_dc = R;
+      // A DC loop has no reactance; a loop without resistance takes the same fallback as Z. A reactance
+      // left in it comes from an AC source behind a rectifier (a transformer, a step-up): it still limits
+      // the current, so the smallest current keeps it (IEC 61660-1 takes the AC side's impedance).
+      double R_dc = maximum ? R : Z;
       if (R_dc < 0.00001) {
         meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
         if (afbreken) *afbreken = true;

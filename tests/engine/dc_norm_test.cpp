@@ -194,4 +194,19 @@ TEST_F(DcNorm, SupplyUnitLimitsTheCurrentByTime) {
   EXPECT_FALSE(afbreken);
 }
 
+// A reactance left in a DC loop is the AC side behind a rectifier (a transformer's or step-up's X): it
+// limits the smallest current, 0.95 x 220 / (2 x |0.1 + j0.2|) = 467.3 A (before: left out, 1045 A);
+// the largest may leave it out, 1.10 x 220 / (2 x 0.1) = 1210 A.
+TEST_F(DcNorm, ReactanceOfAnAcSourceStillLimitsTheSmallestCurrent) {
+  lijst1 c = dc_circuit(10, 8);
+  c.Unet = 220;
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.1, 0.2, false, 0, c, enkel_kabel, enkel_veiligheid,
+                                       false, 1),
+              467.3, 0.05);
+  EXPECT_NEAR(c.kortsluitstroom_foutstroom, 467.3, 0.05);
+  EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.1, 0.2, true, 0, c, enkel_kabel, enkel_veiligheid,
+                                       false, 1),
+              1210.0, 1e-9);
+}
+
 }  // namespace
