@@ -323,5 +323,9 @@ int check_max_parallel_veiligheid(const lijst5& v, int aanroep_nr, bool& afbreke
 }
 
 void zet_dc_geschikt(const lijst1& circuit, lijst5& v) {
-  if (!circuit.acdc_is_ac && is_soort_20(v)) v.automaat_is_DC_geschikt = true;
+  if (circuit.acdc_is_ac) return;
+  // A breaker made for DC (IEC 60898-2) carries its own DC curves: no correction of an AC curve.
+  const int n = v.veiligheidtype_volgnr;
+  const bool dc_type = is_geldig_veiligheidtype_volgnr(n) && veiligheidstypen.automaat_is_DC_geschikt[n] == 1;
+  if (is_soort_20(v) || dc_type) v.automaat_is_DC_geschikt = true;
 }

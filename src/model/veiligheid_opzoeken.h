@@ -115,5 +115,5 @@ inline double check_range_veiligheid(int i, const lijst5& veiligheid) {
 // `afbreken` set).
 int check_max_parallel_veiligheid(const lijst5& veiligheid, int aanroep_nr, bool& afbreken);
 
-// In a DC circuit a device of kind 20 is marked as suitable for DC.
+// In a DC circuit a device of kind 20, or a type the catalogue makes for DC, is marked as suitable for DC.
 void zet_dc_geschikt(const lijst1& circuit, lijst5& veiligheid);

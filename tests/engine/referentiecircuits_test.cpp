@@ -315,11 +315,15 @@ TEST_F(Referentiecircuits, DistributionCircuitAt690VInATTSystemOnAFuse) {
   test_presenter().meldingen.clear();
 }
 
-// DC 110 V circuit from a battery, 1.5 kW, DC breaker C16, XLPE copper (C), 25 m.
+// DC 110 V circuit from a battery (stated 2 / 1 kA), 1.5 kW, DC breaker C16, XLPE copper (C), 25 m.
 //  - Ib = 1500 / 110 = 13.64 A -> C16, I2 = 23.2 A, Iz >= 16 A: two loaded, B.52.3 C 1.5 mm² 24 A.
 //  - 1.5 mm²: T = 30 + 60 (13.64 / 24)² = 49.4 °C, dU = 2 x 13.64 x 0.025 x 12.1 x 1.1155 / 110 = 8.4 %
 //    > 5 %; 2.5 mm² (33 A): T = 40.3 °C, dU = 2 x 13.64 x 0.025 x 7.41 x 1.0796 / 110 = 4.96 %.
-TEST_F(Referentiecircuits, DirectCurrentCircuitSizesOnItsDrop) {
+//  - The breaker must clear a fault at the far end: IEC 60898-2 lets a DC C breaker take up to 15 In =
+//    240 A. On 2.5 mm² the loop alone at 90 °C, 2 x 0.025 x 7.41 x 1.2751 = 0.4724 ohm, lets at most
+//    0.95 x 110 / 0.4724 = 221 A flow; on 4 mm² (0.2939 ohm), with the source's 0.95 x 110 / 1 kA =
+//    0.1045 ohm, about 262 A. So 4 mm² (45 A): T = 30 + 60 (13.64 / 45)² = 35.5 °C, dU = 3.04 %.
+TEST_F(Referentiecircuits, DirectCurrentCircuitOnADcBreakerIsSizedToClearItsFault) {
   ASSERT_EQ(veiligheidstypen.serienr[dc_mcb_C], 2421);
   const Runuitkomst u = bereken_volledig({dc_mcb_C, 1.5, 1, 25, 0, 2, 1, [](lijst1& c, lijst2&, lijst5&) {
                                             c.acdc_is_ac = false;
@@ -335,13 +339,19 @@ TEST_F(Referentiecircuits, DirectCurrentCircuitSizesOnItsDrop) {
   EXPECT_EQ(k.thermisch_min_nodig_doorsnedenr, nr_van(1.5));
   const double T15 = 30 + 60 * (Ib / 24) * (Ib / 24);
   EXPECT_GT(2 * Ib * 25 * warm(12.1e-3, 0.00393, T15) / 110 * 100, 5);
-  EXPECT_EQ(u.mm2, 2.5);
-  EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
-  EXPECT_NEAR(k.iz_kabel_tabelA52_config_en_legfaktoren, 33, 1e-9);
-  const double T = 30 + 60 * (Ib / 33) * (Ib / 33);
+  const double T25 = 30 + 60 * (Ib / 33) * (Ib / 33);
+  EXPECT_NEAR(2 * Ib * 25 * warm(7.41e-3, 0.00393, T25) / 110 * 100, 4.96, 0.01);
+  EXPECT_LT(0.95 * 110 / (2 * 25 * warm(7.41e-3, 0.00393, 90)), 240);
+
+  EXPECT_EQ(u.mm2, 4);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_NEAR(k.iz_kabel_tabelA52_config_en_legfaktoren, 45, 1e-9);
+  const double T = 30 + 60 * (Ib / 45) * (Ib / 45);
   EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
-  const double dU = 2 * Ib * 25 * warm(7.41e-3, 0.00393, T) / 110 * 100;
-  EXPECT_NEAR(dU, 4.96, 0.01);
+  const double dU = 2 * Ib * 25 * warm(4.61e-3, 0.00393, T) / 110 * 100;
+  EXPECT_NEAR(dU, 3.04, 0.01);
   EXPECT_NEAR(k.du_over_kabel, dU, 0.01);
+  EXPECT_GE(u.Ikmin, 240);
+  EXPECT_LE(u.Ikmin, 0.95 * 110 / (0.1045 + 2 * 25 * warm(4.61e-3, 0.00393, 90)));
   EXPECT_DOUBLE_EQ(k.kbl_XL, 0);
 }

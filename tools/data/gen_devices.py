@@ -278,7 +278,9 @@ def catalogue(f):
                    f["relay"], tripclass=cls, thermal=1, extended=1, cal=20, comp=1))
     T.append(d(9104, 66, same("---- DC ----"), same("Title: direct current")))
     for serial, letter, key, rng in ((2420, "B", "DC_B", "4-7"), (2421, "C", "DC_C", "7-15")):
-        T.append(d(serial, 20, same("DC MCB %s (IEC 60898-2)" % letter),
+        # Breakers like the AC ones (kind 4) with their own DC curves, not feeder breakers with a dI/dt
+        # release (kind 20): their fault currents are calculated and judged as any breaker's.
+        T.append(d(serial, 4, same("DC MCB %s (IEC 60898-2)" % letter),
                    same("Circuit-breaker for direct current, characteristic %s, instantaneous %s x In (IEC 60898-2)." % (letter, rng)),
                    f[key], dc=1, magnetic=1, **mcb))
     T.append(d(2415, 20, same("DC breaker dI/dt"),
