@@ -11,6 +11,7 @@
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/predicaten.h"
 #include "model/referentie_hulp.h"
@@ -209,30 +210,108 @@ double geef_k_bij(const Oorsprongseis& eis, double S) {
   return S > 300 ? eis.k_boven_300 : eis.k;
 }
 
+namespace {
+
+// A fault at the far end over the line and a conductor of rho_x / S_x [ohm mm²/m, mm²] brings no less
+// than the maximum case (twice the line conductor, with the supply) over the factor by which that loop's
+// conductors exceed twice the line: the supply part grows by no more. Points further along that the
+// conductor's own fault still reaches count for it, however the line conductor fares.
+double eind_via(double I_eind, double rho_fase, double S_fase, double rho_x, double S_x) {
+  if (!(rho_fase > 0.0 && S_fase > 0.0 && rho_x > 0.0 && S_x > 0.0)) return 0.0;
+  const double r_fase = rho_fase / S_fase, r_x = rho_x / S_x;
+  return I_eind / std::max(1.0, (r_fase + r_x) / (2.0 * r_fase));
+}
+
+QString materiaal_of(const QString& materiaal, const QString& anders) {
+  const QString m = materiaal.trimmed();
+  return (m.isEmpty() || m == QLatin1String("-")) ? anders : m;
+}
+
+// The metal layer that carries the earth-fault current when the cable has no protective core: the
+// screen (armour of type 2 counts as one, as in the fault loop), else the armour. False when there is
+// none or the earth fault does not return through the cable: in a TT system it closes over the earth
+// electrodes, and the current there is that of the electrodes.
+struct Metaallaag {
+  double S = 0.0, k = 0.0, rho = 0.0;
+};
+
+bool geef_beschermende_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
+  const lijst2& kabel = *s.kabel;
+  const int type = kabel.kabeltype_volgnr;
+  if (!is_geldig_kabeltype_volgnr(type) || is_stelsel_TT(*s.circuit)) return false;
+  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
+  if (kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1)) return false;
+  QString materiaal;
+  if (is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) {
+    lijst2 k = kabel;
+    if (is_kabel_afgeschermd(kabel)) {
+      materiaal = kabeltypen.afscherming_materiaal[type];
+      laag.rho = kabeltypen.soortelijke_weerstand_afscherming[type];
+      // A screen of fixed size has a material of its own, as in the fault loop.
+      const QString eigen = materiaal_of(kabel.afgeschermdvastedoorsnedemateriaal, QString());
+      double rho = 0.0, alpha = 0.0;
+      if (kabel.afgeschermd == afscherming_vaste_doorsnede && !eigen.isEmpty() &&
+          geef_soortelijke_weerstand_materiaal(0, eigen, rho, alpha)) {
+        materiaal = eigen;
+        laag.rho = rho;
+      }
+    } else {
+      k.afgeschermd = 2;
+      materiaal = kabeltypen.armering_materiaal[type];
+      laag.rho = kabeltypen.soortelijke_weerstand_armering[type];
+    }
+    laag.S = bepaal_afscherming_doorsnede(s.modulenummer, s.deelnummer, s.naam, k, i, 1445, 1446);
+  } else if (is_kabel_gearmeerd(kabel)) {
+    materiaal = kabeltypen.armering_materiaal[type];
+    laag.rho = kabeltypen.soortelijke_weerstand_armering[type];
+    laag.S = bepaal_wapening_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.gearmeerd, type, i);
+  } else {
+    return false;
+  }
+  laag.k = geef_k_factor_metaallaag(type, materiaal, laag.rho);
+  return laag.S > 0.0 && laag.k > 0.1;
+}
+
+}  // namespace
+
 bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {
   if (!eis.getoetst) return true;
   if (i < 1 || i > max_doorsneden) return false;
   // A margin of rounding only: k² S² equal to I² t passes.
   constexpr double marge = 1.0 - 1e-9;
-  const double i2t_fase = geef_maatgevende_i2t(eis, I_eind, true);
-  const double i2t_ander = geef_maatgevende_i2t(eis, I_eind, false);
-  const auto voldoet = [&](double S, double i2t) {
-    const double k = geef_k_bij(eis, S);
+  const auto voldoet_bij = [&](double S, double k, double i2t) {
     return !(k > 0.1) || S >= marge * std::sqrt(i2t) / k;
   };
-  if (!voldoet(doorsneden[i], i2t_fase)) return false;
+  const auto voldoet = [&](double S, double i2t) { return voldoet_bij(S, geef_k_bij(eis, S), i2t); };
+  const double S_fase = doorsneden[i];
+  if (!voldoet(S_fase, geef_maatgevende_i2t(eis, I_eind, true))) return false;
   const lijst2& k = *s.kabel;
   const int type = k.kabeltype_volgnr;
   const bool koper = is_kern_koper(type);
+  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
+  const bool geldig = is_geldig_kabeltype_volgnr(type);
+  const double rho_fase = geldig ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
+  // The reduced conductors carry the phase-to-neutral (or earth) current; a fault over one of them
+  // further along reaches less far than the line's own, so it counts the points below the release
+  // down to its own far end.
+  const auto i2t_via = [&](double rho_x, double S_x) {
+    return geef_maatgevende_i2t(eis, eind_via(I_eind, rho_fase, S_fase, rho_x, S_x), false);
+  };
   if (k.nul >= 1) {
     const double S_n = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.nul, type, i,
                                                     k.nulvastedoorsnedenr, koper);
-    if (!voldoet(S_n, i2t_ander)) return false;
+    if (!voldoet(S_n, i2t_via(rho_fase, S_n))) return false;
   }
-  if (k.aarde >= 1) {
+  // The protective core: IEC 60364-5-54 Table A.54.4, the k of the line conductors (Table 43A).
+  if (k.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1)) {
     const double S_pe = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.aarde, type, i,
                                                        k.aardevastedoorsnedenr, koper);
-    if (!voldoet(S_pe, i2t_ander)) return false;
+    const double rho_pe = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
+    if (!voldoet(S_pe, i2t_via(rho_pe, S_pe))) return false;
   }
+  // Without one the screen or armour is the protective conductor (543.1.2, Table A.54.5).
+  Metaallaag laag;
+  if (geef_beschermende_metaallaag(s, i, laag) && !voldoet_bij(laag.S, laag.k, i2t_via(laag.rho, laag.S)))
+    return false;
   return true;
 }

@@ -72,6 +72,9 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken);
 double geef_k_bij(const Oorsprongseis& eis, double S);
 
 // True when size number i of the cable meets the requirement with its phase, neutral and protective
-// conductors; I_eind as for geef_maatgevende_i2t (the origin alone when left out).
+// conductors, or, where it has no protective core, the screen or armour that serves as one (k of
+// IEC 60364-5-54 Table A.54.5; not in a TT system, where the earth fault closes over the electrodes);
+// I_eind as for geef_maatgevende_i2t (the origin alone when left out), for a conductor of higher
+// resistance than the line lowered to what a fault over it at the far end still brings.
 bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr,
                                double I_eind = 1e300);

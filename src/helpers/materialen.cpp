@@ -202,6 +202,45 @@ double geef_k_factor_kabel(int module, int deel, const QString& naam, const lijs
   return bereken_k_factor(module, deel, naam, k, kabeltypen.kern_materiaal[v], true);
 }
 
+double geef_k_factor_metaallaag(const QString& materiaal, const QString& isolatie, double T_bedrijf_max,
+                                double rho20) {
+  const QString naam = maak_hoofdletters(materiaal).trimmed();
+  if (naam.isEmpty() || naam == QLatin1String("-")) return 0;
+  KConstanten m = k_constanten(QStringLiteral("ST"));
+  static const QStringList koper = {QStringLiteral("CU"), QStringLiteral("CU GRAFEEN"),
+                                    QStringLiteral("CU GRAPHENE"), QStringLiteral("CUAL"),
+                                    QStringLiteral("CU NORM"), QStringLiteral("CU-IACS")};
+  if (koper.contains(naam)) {
+    m = k_constanten(QStringLiteral("CU"));
+  } else if (naam == QLatin1String("AL") || naam == QLatin1String("AL NORM")) {
+    m = k_constanten(QStringLiteral("AL"));
+  } else if (naam == QLatin1String("PB")) {
+    m = {230, 0.00145, 0.000214};
+  } else {
+    // Stainless steel conducts five times worse than the steel row: never credit more than its own.
+    m.rho20 = std::max(m.rho20, rho20 / 1000.0);
+  }
+  // The columns' initial temperatures. The 220 °C of 85 °C rubber and the 250 °C of a bare mineral
+  // sheath are left on the safe side, as is the layer of an insulation the table does not name, which
+  // starts as hot as the conductor.
+  static const QHash<QString, int> kolom = {
+      {QStringLiteral("PVC"), 60},     {QStringLiteral("PVC 90"), 80}, {QStringLiteral("XLPE"), 80},
+      {QStringLiteral("XLPE-TR"), 80}, {QStringLiteral("VPE"), 80},    {QStringLiteral("PEX"), 80},
+      {QStringLiteral("EPR"), 80},     {QStringLiteral("HEPR"), 80},   {QStringLiteral("RUBBER 60"), 55}};
+  const auto k = kolom.constFind(maak_hoofdletters(isolatie).trimmed());
+  double begin = k != kolom.constEnd() ? std::max<double>(k.value(), T_bedrijf_max - 10) : T_bedrijf_max;
+  constexpr double eind = 200;
+  begin = std::min(begin, eind - 10);
+  int fout = 0;
+  return k_tussen(m, begin, eind, fout);
+}
+
+double geef_k_factor_metaallaag(int kabeltype_volgnr, const QString& materiaal, double rho20) {
+  if (!is_type(kabeltype_volgnr)) return 0;
+  return geef_k_factor_metaallaag(materiaal, isolatie_code(kabeltype_volgnr),
+                                  kabeltypen.kabelmaxbedrijfstemp[kabeltype_volgnr], rho20);
+}
+
 double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
   if (!weerstand_corrigeren_iec60228 || rol > 2 || kabel.is_awg != 0) return weerstand;
   const Correctie& c = correctie_voor(doorsnede_mm2);

@@ -29,6 +29,18 @@ double geef_k_factor_norm(int kabeltype_volgnr, double doorsnede_mm2);
 // operating temperature to its maximum short-circuit temperature.
 double geef_k_factor_kabel(int module, int deel, const QString& naam, const lijst2& kabel);
 
+// k [A·√s/mm²] of a metal layer of the cable (screen, concentric conductor, armour, sheath) that serves
+// as protective conductor, IEC 60364-5-54 Table A.54.5, to 200 °C from the initial temperature of the
+// insulation's column (60 °C for 70 °C PVC, 80 °C for 90 °C PVC and thermosetting, 55 °C for 60 °C
+// rubber, 10 °C below an operating temperature T_bedrijf_max [°C] above the column's) or, for an
+// insulation the table does not name, from T_bedrijf_max itself. Copper, aluminium, lead and steel by
+// Table A.1; any other metal as steel at no less than its own resistivity rho20 [ohm mm²/m at 20 °C]
+// where that is known (above 0). 0 for an empty material.
+double geef_k_factor_metaallaag(const QString& materiaal, const QString& isolatie, double T_bedrijf_max,
+                                double rho20 = 0);
+// The same for a layer of the cable type's insulation and highest operating temperature.
+double geef_k_factor_metaallaag(int kabeltype_volgnr, const QString& materiaal, double rho20 = 0);
+
 // Each multiplies `weerstand` in place where it applies and returns the new value; `rol` is the
 // conductor role of the impedance calculation (0 phase, 1 earth, 2 neutral, 3 screen, ...).
 double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);

@@ -81,8 +81,10 @@ using ITScherm = VolledigeRun;
 // armour that serves as one, the second fault closes through two circuits' line and screen: c U / (2
 // |Zq + 0.00525 + Zs|), U0 where the neutral is distributed, Zs the loop of line and screen. The C16
 // circuit of 10 kW on 2.5 mm² at 20 m, the supply's minimum 5 kA at R/X 1, all at 90 °C:
-//  - a fixed copper screen of 1.5 mm² (0.0175 ohm mm²/m, 0.00393 /K):
-//    Zs = 20 m x (7.41 mOhm + 0.0175 / 1.5) x 1.2751 = 0.4865 ohm; about 363 A, 209 A with the neutral;
+//  - a fixed copper screen of 2.5 mm² (0.0175 ohm mm²/m, 0.00393 /K):
+//    Zs = 20 m x (7.41 mOhm + 0.0175 / 2.5) x 1.2751 = 0.3675 ohm; about 469 A, 271 A with the neutral
+//    (1.5 mm² of screen, k 128 of IEC 60364-5-54 Table A.54.5, takes 37 kA²s: less than the C16 lets
+//    through at the origin's 8.8 kA, 71 kA²s);
 //  - XLPE/SWA, its steel armour of 19 mm² (the shipped table for 2.5 mm², IEC 60502-1) at 0.138 ohm
 //    mm²/m and 0.0045 /K: Zs = 20 m x (7.41 mOhm x 1.2751 + 0.138 x 1.315 / 19) = 0.3800 ohm; about
 //    455 A, 263 A with the neutral.
@@ -97,10 +99,10 @@ TEST_F(ITScherm, SecondFaultTakesTheScreenOrArmourAsProtectiveConductor) {
     double R_lus, Ik;
   };
   const double R_lijn = 20 * R_2_5 * warm;
-  const double R_scherm = 20 * 0.0175 / 1.5 * warm, R_wapening = 20 * 0.138 * (1 + 0.0045 * 70) / 19;
+  const double R_scherm = 20 * 0.0175 / 2.5 * warm, R_wapening = 20 * 0.138 * (1 + 0.0045 * 70) / 19;
   const Geval gevallen[] = {
-      {"screen, no neutral", false, 0, R_lijn + R_scherm, 363},
-      {"screen, neutral distributed", false, 1, R_lijn + R_scherm, 209},
+      {"screen, no neutral", false, 0, R_lijn + R_scherm, 469},
+      {"screen, neutral distributed", false, 1, R_lijn + R_scherm, 271},
       {"armour, no neutral", true, 0, R_lijn + R_wapening, 455},
       {"armour, neutral distributed", true, 1, R_lijn + R_wapening, 263},
   };
@@ -116,7 +118,7 @@ TEST_F(ITScherm, SecondFaultTakesTheScreenOrArmourAsProtectiveConductor) {
         k.gearmeerd = 1;
       } else {
         k.afgeschermd = afscherming_vaste_doorsnede;
-        k.afgeschermdvastedoorsnedenr = nr_van(1.5);
+        k.afgeschermdvastedoorsnedenr = nr_van(2.5);
         k.afgeschermdvastedoorsnedemateriaal = QStringLiteral("CU NORM");
       }
       k.extraAardedraadweerstand_R = 0;
