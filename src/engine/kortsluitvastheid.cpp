@@ -261,6 +261,9 @@ bool geef_beschermende_metaallaag(const KortsluitStaat& s, int i, Metaallaag& la
       laag.rho = kabeltypen.soortelijke_weerstand_armering[type];
     }
     laag.S = bepaal_afscherming_doorsnede(s.modulenummer, s.deelnummer, s.naam, k, i, 1445, 1446);
+    // The three screens of single-core cables together form the loop's return, but the faulted core's
+    // own screen carries the fault current: one of them withstands it.
+    if (k.een_aderig_afgschermd_isx3gedaan == 1) laag.S /= 3.0;
   } else if (is_kabel_gearmeerd(kabel)) {
     materiaal = kabeltypen.armering_materiaal[type];
     laag.rho = kabeltypen.soortelijke_weerstand_armering[type];

@@ -105,6 +105,19 @@ TEST_F(BeschermingsgeleiderK, ScreenServingAsProtectiveConductorIsJudgedAtTheOri
   }
 }
 
+// Single-core cables of 25 mm² with the thin copper screen, 10 mm² each (the shipped single-core table):
+// the fault loop takes the three screens together (30 mm²), but the faulted core's own screen carries
+// the fault, k 128.3: k² S² = 1.65 MA²s. 2 MA²s is too much for it (the three together would take
+// 14.8 MA²s).
+TEST_F(BeschermingsgeleiderK, SingleCoreCablesEachScreenWithstandsTheFault) {
+  enkel_kabel.een_aderig = true;
+  enkel_kabel.afgeschermd = 30;
+  lijst2 k = enkel_kabel;
+  ASSERT_EQ(bepaal_afscherming_doorsnede(1, 0, QString(), k, nr_van(25), 1, 2), 30);
+  EXPECT_TRUE(voldoet(eis(1.5e6)));
+  EXPECT_FALSE(voldoet(eis(2e6)));
+}
+
 // Steel-wire armour of the 25 mm² copper cable, 62 mm² (the shipped table, IEC 60502-1), as the only
 // protective conductor: k 46.55 (steel, 80 °C to 200 °C), k² S² = 8.33 MA²s. 8 MA²s passes, 9 MA²s
 // does not, although the line (12.8 MA²s) would.
