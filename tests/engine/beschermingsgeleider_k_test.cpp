@@ -2,11 +2,11 @@
 // by its kind. Worked by hand:
 //  - a core of the cable (Table A.54.4): the k of the line conductors, Table 43A (copper XLPE 143);
 //  - a metal layer of the cable serving as protective conductor, screen, concentric conductor or armour
-//    (Table A.54.5): from 10 °C below the insulation's operating temperature to 200 °C, with the
-//    constants of Table A.1 (copper β 234.5 °C, Qc 3.45 J/(°C cm³), ρ20 17.241 nΩ m; aluminium 228,
-//    2.5, 28.264; lead 230, 1.45, 214; steel 202, 3.8, 138): k = √(Qc (β + 20) / ρ20 ln((β + θf) /
-//    (β + θi))). Copper 141 / 128 / 144 on 70 °C PVC / 90 °C XLPE / 60 °C rubber, aluminium 93 / 85 /
-//    95, lead 26 / 23 / 26, steel 51 / 46 / 52.
+//    (Table A.54.5): to 200 °C from the initial temperature of the insulation's column (60 °C for
+//    70 °C PVC, 80 °C for 90 °C PVC and XLPE, 55 °C for 60 °C rubber), with the constants of Table A.1
+//    (copper β 234.5 °C, Qc 3.45 J/(°C cm³), ρ20 17.241 nΩ m; aluminium 228, 2.5, 28.264; lead 230, 1.45,
+//    214; steel 202, 3.8, 138): k = √(Qc (β + 20) / ρ20 ln((β + θf) / (β + θi))). Copper 141 / 128 / 144 on
+//    70 °C PVC / 90 °C XLPE / 60 °C rubber, aluminium 93 / 85 / 95, lead 26 / 23 / 26, steel 51 / 46 / 52.
 #include <cmath>
 
 #include "engine/kortsluitvastheid.h"
