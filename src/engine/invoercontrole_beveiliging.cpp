@@ -1,6 +1,7 @@
 // Input check, the protective device: its characteristic, a DC supply device that cannot trip it, a
 // time-delayed magnetic release, current limiting, the instantaneous setting, the inverse-time curve,
-// temperature compensation, a doubled fuse, final circuits and the step-up transformer's earthing.
+// temperature compensation, a fuse of partial range (aM), a doubled fuse, final circuits and the step-up
+// transformer's earthing.
 #include <cmath>
 
 #include "common/getallen.h"
@@ -223,6 +224,30 @@ bool parallel_aantal_bruikbaar(const Controleblok& c) {
   return false;
 }
 
+// A fuse-link of partial range (aM) breaks short circuits only (IEC 60269-1): it gives the cable no
+// protection against overload (IEC 60364-4-43, 433.1), so the circuit needs an overload relay as its
+// device unless the load can never exceed the design current (433.3).
+void deelbereik_zekering(const Controleblok& c) {
+  const lijst5& v = c.veiligheid;
+  if (geef_veiligheid_soort(v) != soort_zekering_2 || v.berekenenopbasisIbipvI2 || v.th_bev >= 1 ||
+      is_circuit_freqomv_primair(v))
+    return;
+  toon_bericht(
+      c, {.soort = melding_waarschuwing,
+          .nl1 = "Een aM-smeltveiligheid (deelbereik) beveiligt alleen tegen kortsluiting, niet tegen "
+                 "overbelasting (IEC 60269-1, IEC 60364-4-43 433.1).",
+          .nl2 = "Kies het overbelastingsrelais als beveiliging met de aM-smeltveiligheid in serie, of geef aan "
+                 "dat de belasting nooit hoger is dan de ontwerpstroom (433.3).",
+          .en1 = "An aM fuse-link (partial range) protects against short circuit only, not against overload "
+                 "(IEC 60269-1, IEC 60364-4-43 433.1).",
+          .en2 = "Choose the overload relay as the protection device with the aM fuse in series, or state that "
+                 "the load never exceeds the design current (433.3).",
+          .de1 = "Eine aM-Sicherung (Teilbereich) schützt nur bei Kurzschluss, nicht bei Überlast (IEC 60269-1, "
+                 "IEC 60364-4-43 433.1).",
+          .de2 = "Wählen Sie das Überlastrelais als Schutzeinrichtung mit der aM-Sicherung in Reihe, oder geben "
+                 "Sie an, dass die Last nie höher als der Bemessungsstrom ist (433.3)."});
+}
+
 void eindgroep(const Controleblok& c) {
   const lijst1& k = c.circuit;
   lijst5& v = c.veiligheid;
@@ -307,6 +332,7 @@ bool controleer_beveiliging(Controleblok& c) {
   releases(c);
   if (!inverse_k_bruikbaar(c)) return false;
   if (!parallel_aantal_bruikbaar(c)) return false;
+  deelbereik_zekering(c);
 
   const int type = v.veiligheidtype_volgnr;
   if (is_geldig_veiligheidtype_volgnr(type))
