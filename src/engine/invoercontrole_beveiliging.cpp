@@ -236,16 +236,16 @@ void deelbereik_zekering(const Controleblok& c) {
       c, {.soort = melding_waarschuwing,
           .nl1 = "Een aM-smeltveiligheid (deelbereik) beveiligt alleen tegen kortsluiting, niet tegen "
                  "overbelasting (IEC 60269-1, IEC 60364-4-43 433.1).",
-          .nl2 = "Kies het overbelastingsrelais als beveiliging met de aM-smeltveiligheid in serie, of geef aan "
-                 "dat de belasting nooit hoger is dan de ontwerpstroom (433.3).",
+          .nl2 = "Kies het overbelastingsrelais als beveiliging met de aM-smeltveiligheid in serie, of geef "
+                 "aan dat de belasting nooit hoger is dan de ontwerpstroom (433.3).",
           .en1 = "An aM fuse-link (partial range) protects against short circuit only, not against overload "
                  "(IEC 60269-1, IEC 60364-4-43 433.1).",
-          .en2 = "Choose the overload relay as the protection device with the aM fuse in series, or state that "
-                 "the load never exceeds the design current (433.3).",
-          .de1 = "Eine aM-Sicherung (Teilbereich) schützt nur bei Kurzschluss, nicht bei Überlast (IEC 60269-1, "
-                 "IEC 60364-4-43 433.1).",
-          .de2 = "Wählen Sie das Überlastrelais als Schutzeinrichtung mit der aM-Sicherung in Reihe, oder geben "
-                 "Sie an, dass die Last nie höher als der Bemessungsstrom ist (433.3)."});
+          .en2 = "Choose the overload relay as the protection device with the aM fuse in series, or state "
+                 "that the load never exceeds the design current (433.3).",
+          .de1 = "Eine aM-Sicherung (Teilbereich) schützt nur bei Kurzschluss, nicht bei Überlast "
+                 "(IEC 60269-1, IEC 60364-4-43 433.1).",
+          .de2 = "Wählen Sie das Überlastrelais als Schutzeinrichtung mit der aM-Sicherung in Reihe, oder "
+                 "geben Sie an, dass die Last nie höher als der Bemessungsstrom ist (433.3)."});
 }
 
 void eindgroep(const Controleblok& c) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int aM = 16;                     // aM motor fuse (IEC 60269)
+constexpr int aM = 16;                    // aM motor fuse (IEC 60269)
 constexpr int overbelastingsrelais = 41;  // thermal overload relay, trip class 10 (IEC 60947-4-1)
 
 using Overbelastingsnorm = VolledigeRun;
