@@ -34,19 +34,28 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   if (is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr) &&
       (veiligheidstypen.thermisch[v.veiligheidtype_volgnr] == 1 || omvormer_primair) && th == 0)
     th = 1;
-  // The user states that no overload can occur (IEC 60364-4-43, 433.3), or the source limits itself.
-  if (v.berekenenopbasisIbipvI2 || is_veiligheid_speciaal(v)) return Ib;
+  // The user states that no overload can occur (IEC 60364-4-43, 433.3).
+  if (v.berekenenopbasisIbipvI2) return Ib;
+  const double u = v.stepup.overzet;
+  const bool primair = v.stepup.bevlgng_is_prim_op_stepup;
+  const double naar_circuit = primair && u > 1e-9 ? u : 1.0;
+  // Devices side by side share the load: together they let through n times the rating of one.
+  const int n =
+      std::max(1, v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker);
+  // A source that limits its own current delivers its rating at most: the cable must carry that (433.3.1).
+  if (is_veiligheid_speciaal(v)) return std::max(Ib, n * v.zekering * naar_circuit);
+  // An aM fuse breaks short circuits only (IEC 60269-1). With a thermal release beside it, an overload
+  // relay set to the design current, the relay protects: 1.2 x its setting within 2 h (IEC 60947-4-1
+  // Table 3), below 1.45 x Ib.
+  if (geef_veiligheid_soort(v) == soort_zekering_2 && th >= 1) return std::max(Ib, 1.2 * Ib / factor_I2);
 
   // IEC 60364-4-43, 433.1: Ib <= In <= Iz and I2 <= 1.45 x Iz for every kind of device. An adjustable
   // release is set to the design current, so its setting Ir takes the place of In and I2 is that of the
   // release at Ir; an electronic release is set to In, or below when its long-time step lies below In.
   // A fuse has no setting, whatever the record says.
-  const double u = v.stepup.overzet;
-  const bool primair = v.stepup.bevlgng_is_prim_op_stepup;
-  const double naar_circuit = primair && u > 1e-9 ? u : 1.0;
   const bool instelbaar = th >= 1 && !is_veiligheid_zekering(v);
   lijst5 w = v;
-  double Ir = v.zekering * naar_circuit;
+  double Ir = n * v.zekering * naar_circuit;
   if (instelbaar) {
     Ir = Ib;
     w.zekering = Ir / naar_circuit;

@@ -66,4 +66,40 @@ TEST_F(Overbelastingsnorm, PartialRangeFuseLeavesTheOverloadToARelay) {
   }
 }
 
+// The same aM fuse with a thermal release beside it (the record's "thermal adjustable"): an overload relay
+// set to Ib protects the cable, I2 = 1.2 x 50.94 A = 61.1 A <= 1.45 x 52 A: 6 mm². Before, the aM's 6 In
+// at 1 h was taken as I2: Iz >= 378 / 1.45 = 260.7 A, 95 mm².
+TEST_F(Overbelastingsnorm, PartialRangeFuseWithAThermalReleaseBesideIt) {
+  const Runuitkomst u =
+      bereken_volledig({aM, 30, 0.85, 10, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) { v.th_bev = 1; }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 63);
+  EXPECT_EQ(u.mm2, 6);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+}
+
+// Devices side by side (IEC 60364-4-43, 433.1 and 433.4.1): two electronic releases of 320 A pass 640 A
+// together, so the two cables must carry 640 A. 386 kW at cos 0.9: Ib = 619.0 A. Two cables grouped on a
+// wall (Table B.52.17, 0.85): each at least 320 / 0.85 = 376.5 A of Table B.52.5: 185 mm² (424 A; 150 mm²
+// has 371 A). Before, Iz >= Ib: 2 x 150 mm², 2 x 315.4 = 630.7 A under the 640 A of the releases.
+TEST_F(Overbelastingsnorm, DevicesSideBySideNeverPassMoreThanTheCablesCarry) {
+  const Runuitkomst u = bereken_volledig({32, 386, 0.9, 30, 0, 25, 20, [](lijst1&, lijst2&, lijst5& v) {
+                                            v.fuse_parallel_ingesteld_door_gebruiker = 2;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 320);
+  EXPECT_EQ(u.parallel, 2);
+  EXPECT_EQ(u.mm2, 185);
+  EXPECT_GE(u.parallel * enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 2 * u.In);
+}
+
+// A source that limits its own current (433.3.1) delivers up to its limit: 14.4 kW at cos 0.99 gives Ib =
+// 21.0 A, the limit of the series is 25 A, so Iz >= 25 A: 2.5 mm² (30 A); 1.5 mm² (22 A) carries Ib only.
+TEST_F(Overbelastingsnorm, CurrentLimitedSourceUpToItsLimit) {
+  const Runuitkomst u = bereken_volledig({57, 14.4, 0.99, 20});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 25);
+  EXPECT_EQ(u.mm2, 2.5);
+}
+
 }  // namespace
