@@ -128,22 +128,31 @@ double stroom_spanningsverlies(const rekenstatus& rs) {
 
 void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
   lijst2& k1 = rs.kabel;
+  lijst2& k2 = rs.kabel2;
   const bool serie = rs.veiligheid.fuse_in_serie;
   const int nr0 = k1.doorsnedenr, par0 = k1.parallel;
+  const int nr0_2 = k2.doorsnedenr, par0_2 = k2.parallel;
   const lijst202 K0 = k1.kriteriumgrens;
   bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1,
                                 rs.kabel2, rs.veiligheid, rs.circuit, rs.trafo_gekoppeld, !serie,
                                 rs.afbreken);
   if (!serie) return;
 
-  // The cable must satisfy the device that needs the smaller cable.
+  // The cable must satisfy the device that needs the smaller cable: one device that clears every fault
+  // on it in time protects it (IEC 60364-4-43, 434.5.2). Each device is judged from the same start, the
+  // second route included, since the routes are brought to the larger of the two.
   const int nr1 = k1.doorsnedenr, par1 = k1.parallel;
+  const int nr1_2 = k2.doorsnedenr, par1_2 = k2.parallel;
   const lijst202 K1 = k1.kriteriumgrens;
   rs.curvepunten_kopie = kortsluit_curvepunten;
+  // The fault figures are those of the cable and device of the result kept.
+  const lijst1 C1 = rs.circuit;
   const bool a1 = rs.afbreken;
   rs.afbreken = false;
   k1.doorsnedenr = nr0;
   k1.parallel = par0;
+  k2.doorsnedenr = nr0_2;
+  k2.parallel = par0_2;
   bepaal_doorsnede_kortsluiting(module, deel, naam, rs.R_voor, rs.X_voor, rs.R_voor_2, rs.X_voor_2, k1,
                                 rs.kabel2, rs.veiligheid_serie, rs.circuit, rs.trafo_gekoppeld, a1,
                                 rs.afbreken);
@@ -152,8 +161,11 @@ void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
   auto neem_eerste = [&]() {
     k1.doorsnedenr = nr1;
     k1.parallel = par1;
+    k2.doorsnedenr = nr1_2;
+    k2.parallel = par1_2;
     k1.kriteriumgrens = K1;
     kortsluit_curvepunten = rs.curvepunten_kopie;
+    rs.circuit = C1;
   };
   auto houd_tweede = [&]() {
     if (kortsluit_curvepunten[0][0] > rs.curvepunten_kopie[0][0])
