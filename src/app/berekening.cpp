@@ -32,6 +32,7 @@
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "model/predicaten.h"
+#include "model/stepup_ups.h"
 #include "report/printerinfo.h"
 #include "report/rapport.h"
 
@@ -200,9 +201,11 @@ bool Rekenrun::bereken_tot_kabel() {
   voortgang(30);
 
   Rv_ = Xv_ = 0;
-  if (trafo_gekoppeld_enkel) {
+  // The current at the device, which the report shows for a linked supply and where extra supply cables,
+  // a UPS or a step-up transformer lie between the stated supply and the device.
+  if (trafo_gekoppeld_enkel || tel_extrakabels(v) >= 1 || is_ups_aanwezig(v) || is_stepup_aanwezig(v)) {
     v.kortsluitvastheid_automaat = bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv_, Xv_, c.nom_stroom, c, k, v,
-                                                                    trafo_gekoppeld_enkel, true, 33311);
+                                                                    true, true, 33311);
     v.kortsluitvastheid_automaat_R = Rv_;
     v.kortsluitvastheid_automaat_X = Xv_;
   } else {

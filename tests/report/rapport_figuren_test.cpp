@@ -2,6 +2,7 @@
 // the voltage drop of the diagram, the short-circuit level of a generator (IEC 60909-0, 6.6.1), the
 // supply's R/X and the current capacity of a cable on two routes.
 #include <cmath>
+#include <complex>
 
 #include "app/berekening.h"
 #include "engine/kortsluitstromen.h"
@@ -246,4 +247,23 @@ TEST_F(RapportFiguren, AnEmptyTransformerLinkPrintsTheStatedSupply) {
   EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("<none>"));
   EXPECT_EQ(waarde(r, "Transformer size"), QStringLiteral("630   [kVA]"));
   EXPECT_NEAR(getal(waarde(r, "R/X (transformer mains)")), 0.004 / 0.015, 0.005);
+}
+
+// An extra supply cable of 50 m, 16 mm² copper, between the stated 10 kA supply (R/X 0.7) and the device:
+// the report shows the current at the device, not "0.0". IEC 60909-0 with c max 1.1: Zq = 1.1 U0 /
+// 10 kA = 0.025403 ohm, R/X 0.7: 0.014553 + j0.020790; the cable at 20 °C: 50 m x 1.15 ohm/km =
+// 0.0575 ohm and about 0.08 ohm/km x 50 m = 0.004 ohm; 1.1 U0 / |0.07205 + j0.02479| = 3334 A.
+TEST_F(RapportFiguren, AnExtraSupplyCablePrintsTheCurrentAtTheDevice) {
+  zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
+  lijst514& e = enkel_veiligheid.extrakabel[1];
+  e.lengte = 50;
+  e.doorsnedenr = doorsnede_nr(16);
+  e.parallel = 1;
+  e.nul = 1;
+  e.cu_ipv_al = true;
+  e.adertemp = 70;
+  const QStringList r = bereken_en_druk_af();
+  const double Ik = 1.1 * U0 / std::abs(std::complex<double>(0.014553 + 0.0575, 0.020790 + 0.004));
+  EXPECT_NEAR(Ik, 3334, 1);
+  EXPECT_NEAR(getal(waarde(r, "Short circuit at cable connection point")), Ik / 1000, 0.08);
 }
