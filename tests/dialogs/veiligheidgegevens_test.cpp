@@ -200,6 +200,18 @@ TEST_F(Veiligheidgegevens, EveryCheckBlocksOkWithItsText) {
   }
 }
 
+// The catalogue's aM motor fuse (kind 2, partial range) warns that it gives no overload protection.
+TEST_F(Veiligheidgegevens, PartialRangeFuseWarnsThatItDoesNotProtectAgainstOverload) {
+  ok([](VeiligheidgegevensVenster& v) {
+    v["CbB_limiterend"].index = 2;
+    v["CbB_thermisch_instelbaar"].index = 1;
+  });
+  ASSERT_TRUE(open(volgnr(1370)));
+  ASSERT_EQ(aantal_meldingen(), 1);
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_waarschuwing);
+  EXPECT_TRUE(regel(0, 0).startsWith(QStringLiteral("You chose a fuse which has a partial melting range.")));
+}
+
 TEST_F(Veiligheidgegevens, LimitBelowTheMagneticSettingBecomesFortyTimesIt) {
   const int n = eigen_type(240, [](lijst7& t, int n) { t.limiterend[n] = 98; });
   ok([](VeiligheidgegevensVenster& v) {

@@ -823,7 +823,8 @@ void meld_a4_a5(int s) {
 void meld_a6_tot_a9(int module, lijst1& kring) {
   const int n = nr();
   const int s = soort();
-  if (s == 2 && omschr(n) == QStringLiteral("aM (IEC-269)"))
+  // Every fuse of kind 2 has a partial range (aM), whatever its catalogue name.
+  if (s == soort_zekering_2)
     meld(melding_waarschuwing,
          "U heeft een smeltveiligheid gekozen die een deelbereik bevat.\rIn het overbelastingsgebied (>60 sec) is "
          "deze smeltveiligheid niet toepasbaar. ",
