@@ -50,7 +50,11 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
     const double I1 = U / (wortel_drie * Z1);
     const double I2 = U / (2.0 * Z);
     const double I3 = U / (wortel_drie * Z);
-    switch (keuze_drie_twee_fasen_kortsluiting) {
+    // The user's fault kind chooses the smallest current only. The largest is always the largest of the
+    // three (IEC 60909-0): a three-phase circuit can have the three-phase fault, and breaking
+    // capacity and withstand are judged by it whatever fault the disconnection is checked with.
+    const int keuze = maximum ? 0 : keuze_drie_twee_fasen_kortsluiting;
+    switch (keuze) {
       case 0:
         Ik = I3;
         if (maximum ? I2 > Ik : I2 < Ik) Ik = I2;
@@ -124,15 +128,16 @@ double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double
   lijst5 v = veiligheid;
   // No motor-start terms at the breaker; a generator stays the source it is.
   if (!is_circuit_generator(v)) v.circuit = circuit_statisch_stroom;
-  double R_s = 0.0, X_s = 0.0, du = 0.0;
+  double R_s = 0.0, X_s = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0;
   bool eigen_afbreken = false;
   bereken_voedingsimpedantie(modulenummer, deelnummer, QString(), R, X, false, true, R_s, X_s, c, k, v, du,
                              du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, false, false,
-                             korte_melding, eigen_afbreken);
+                             korte_melding, eigen_afbreken, &R_bron, &X_bron);
   R_totaal += R_s;
   X_totaal += X_s;
+  // The source enters the phase-to-neutral loop once, as at the cable's ends.
   return bereken_kortsluitstromen(modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal,
-                                  X_totaal, true, I_nom, c, k, v, true, aanroep_nr);
+                                  X_totaal, true, I_nom, c, k, v, true, aanroep_nr, nullptr, R_bron, X_bron);
 }
 
 double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I) {

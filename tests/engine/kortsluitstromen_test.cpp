@@ -63,8 +63,9 @@ TEST_F(Kortsluitstromen, ChosenFaultKindAndDirectCurrent) {
   lijst1 c = circuit_400V();
   const lijst5 v = apparaat(test_type, 63);
   keuze_drie_twee_fasen_kortsluiting = 2;
+  // The choice sets the minimum only; the maximum stays the three-phase current (IEC 60909-0).
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, true, 0, c, kabel, v, false, 1),
-              20000.0 * 1.1, 0.01);
+              23094.0 * 1.1, 1.0);
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.01, 0, false, 0, c, kabel, v, false, 1),
               20000.0 * 0.95, 0.01);
   // A DC loop takes its resistance only.
