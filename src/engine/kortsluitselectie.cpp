@@ -11,12 +11,15 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/beveiligingszijde.h"
+#include "engine/impedantie.h"
 #include "engine/kortsluitadvies.h"
 #include "engine/kortsluitselectie_meldingen.h"
 #include "engine/kortsluitvastheid.h"
+#include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/locatie.h"
 #include "model/meldingvlaggen.h"
@@ -39,23 +42,222 @@ double doorsnede_mm2(int nr) {
   return nr >= 1 && nr <= max_doorsneden ? doorsneden[static_cast<size_t>(nr)] : 0.0;
 }
 
-struct Oorsprongspunt {
-  double I = 0.0, i2t = 0.0;  // A, A²s
-  bool begin = true;          // at the origin, else further along
+// A conductor that may close the fault loop in place of a line conductor: a neutral or protective core,
+// or the screen or armour. S [mm²] of one cable (the faulted core's own screen for single-core cables),
+// k by its kind (cores Table 43A, metal layers Table A.54.5), rho [ohm mm²/m] for its reach.
+struct Retourgeleider {
+  int rol = rol_fase;
+  int parallel = 1;  // conductors of its kind over the whole group of parallel cables
+  double S = 0.0, k = 0.0, rho = 0.0;
+  bool kern = true;
 };
 
+QString materiaal_of(const QString& materiaal, const QString& anders) {
+  const QString m = materiaal.trimmed();
+  return (m.isEmpty() || m == QLatin1String("-")) ? anders : m;
+}
+
+// k of Table 43A for a core of S mm² of the cable's type (PVC above 300 mm² reaches less).
+double k_kern(const KortsluitStaat& s, double S) {
+  lijst2 kopie = *s.kabel;
+  kopie.doorsnedenr = 0;
+  if (S > 300)
+    for (int nr = 1; nr <= max_doorsneden; ++nr)
+      if (doorsneden[static_cast<size_t>(nr)] > 300) {
+        kopie.doorsnedenr = nr;
+        break;
+      }
+  return geef_k_kortsluitvastheid(s.modulenummer, s.deelnummer, s.naam, kopie);
+}
+
+// The screen (armour of type 2 counts as one, as in the fault loop) or else the armour of size number i;
+// false without one.
+bool geef_metaallaag(const KortsluitStaat& s, int i, int k, Retourgeleider& r) {
+  const lijst2& kabel = *s.kabel;
+  const int type = kabel.kabeltype_volgnr;
+  if (!is_geldig_kabeltype_volgnr(type)) return false;
+  QString materiaal;
+  r = Retourgeleider{};
+  r.kern = false;
+  r.parallel = k;
+  if (is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) {
+    lijst2 kopie = kabel;
+    r.rol = rol_scherm;
+    if (is_kabel_afgeschermd(kabel)) {
+      materiaal = kabeltypen.afscherming_materiaal[type];
+      r.rho = kabeltypen.soortelijke_weerstand_afscherming[type];
+      const QString eigen = materiaal_of(kabel.afgeschermdvastedoorsnedemateriaal, QString());
+      double rho = 0.0, alpha = 0.0;
+      if (kabel.afgeschermd == afscherming_vaste_doorsnede && !eigen.isEmpty() &&
+          geef_soortelijke_weerstand_materiaal(0, eigen, rho, alpha)) {
+        materiaal = eigen;
+        r.rho = rho;
+      }
+    } else {
+      kopie.afgeschermd = 2;
+      materiaal = kabeltypen.armering_materiaal[type];
+      r.rho = kabeltypen.soortelijke_weerstand_armering[type];
+    }
+    r.S = bepaal_afscherming_doorsnede(s.modulenummer, s.deelnummer, s.naam, kopie, i, 1445, 1446);
+    // The three screens of single-core cables form the loop together, but the faulted core's own
+    // screen carries the fault.
+    if (kopie.een_aderig_afgschermd_isx3gedaan == 1) r.S /= 3.0;
+  } else if (is_kabel_gearmeerd(kabel)) {
+    r.rol = rol_wapening;
+    materiaal = kabeltypen.armering_materiaal[type];
+    r.rho = kabeltypen.soortelijke_weerstand_armering[type];
+    r.S = bepaal_wapening_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.gearmeerd, type, i);
+  } else {
+    return false;
+  }
+  r.k = geef_k_factor_metaallaag(type, materiaal, r.rho);
+  return r.S > 0.0 && r.k > 0.1;
+}
+
+bool heeft_aardekern(const lijst2& kabel) {
+  const int type = kabel.kabeltype_volgnr;
+  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
+  return kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1);
+}
+
+bool heeft_nulkern(const lijst2& kabel) {
+  const int type = kabel.kabeltype_volgnr;
+  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
+  return kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[type] >= 1);
+}
+
+Retourgeleider geef_kern(const KortsluitStaat& s, int rol, int i, int k) {
+  const lijst2& kabel = *s.kabel;
+  const int type = kabel.kabeltype_volgnr;
+  const bool koper = is_kern_koper(type), geldig = is_geldig_kabeltype_volgnr(type);
+  Retourgeleider r;
+  r.rol = rol;
+  if (rol == rol_aarde) {
+    r.S = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.aarde, type, i,
+                                         kabel.aardevastedoorsnedenr, koper);
+    r.rho = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
+    r.parallel = kabel.aarde == 3 ? 1 : k;
+  } else {
+    r.S = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.nul, type, i,
+                                       kabel.nulvastedoorsnedenr, koper);
+    r.rho = geldig ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
+    r.parallel = kabel.nul == 3 ? 1 : k;
+  }
+  r.k = k_kern(s, r.S);
+  return r;
+}
+
+// What failed the withstand: I²t [A²s] at I [A] against k² S² [A²s] of a conductor of S mm².
+struct Vastheidsfout {
+  double i2t = 0.0, I = 0.0, k2S2 = 0.0, S = 0.0;
+  bool begin = true;  // at the origin, else further along
+};
+
+// The first conductor of size number i that fails the origin's requirement, in the order of the
+// requirement's own test: the line, the neutral, the protective core, else the screen or armour that
+// serves as one (not in a TT system). False when all hold.
+bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind,
+                         Vastheidsfout& f) {
+  if (!eis.getoetst || i < 1 || i > max_doorsneden) return false;
+  const lijst2& kabel = *s.kabel;
+  const int type = kabel.kabeltype_volgnr;
+  const double S_fase = doorsneden[static_cast<size_t>(i)];
+  const double rho_fase =
+      is_geldig_kabeltype_volgnr(type) ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
+  constexpr double marge = 1.0 - 1e-9;
+  const auto faalt = [&](double S, double k, double i2t, double I, double top) {
+    if (!(k > 0.1) || S >= marge * std::sqrt(i2t) / k) return false;
+    f = Vastheidsfout{i2t, I, k * k * S * S, S, I >= top};
+    return true;
+  };
+  double I = 0.0;
+  double i2t = geef_maatgevende_i2t(eis, I_eind, true, &I);
+  if (faalt(S_fase, geef_k_bij(eis, S_fase), i2t, I, eis.I_A)) return true;
+  // A fault over a conductor of higher resistance reaches less far (as in the requirement).
+  const auto via = [&](const Retourgeleider& r) {
+    double I_via = 0.0;
+    if (rho_fase > 0.0 && r.rho > 0.0 && r.S > 0.0)
+      I_via = I_eind / std::max(1.0, (rho_fase / S_fase + r.rho / r.S) / (2.0 * rho_fase / S_fase));
+    const double w = geef_maatgevende_i2t(eis, I_via, false, &I);
+    return faalt(r.S, r.kern ? geef_k_bij(eis, r.S) : r.k, w, I, eis.I_fase_nul_A);
+  };
+  if (kabel.nul >= 1 && via(geef_kern(s, rol_nul, i, 1))) return true;
+  if (heeft_aardekern(kabel)) return via(geef_kern(s, rol_aarde, i, 1));
+  Retourgeleider laag;
+  return !is_stelsel_TT(*s.circuit) && geef_metaallaag(s, i, 1, laag) && via(laag);
+}
+
+// The resistance [ohm] of one conductor of the fault loop over the whole route at the fault position,
+// as the loop takes it: route 1 plus route 2, or the part in a fire at the fire temperature plus the rest.
+double lusweerstand(KortsluitStaat& s, int rol, int i, int k, int par, double T1, double T2) {
+  lijst2 kabel = *s.kabel;
+  // A route split by a fire takes each conductor k times, as the loop does.
+  const bool brand = kabel.is_fb != 0 && kabel.fb_kortsluitlengtehandhaventijdensbrand &&
+                     kabel.fb_deel != 0 && kabel.lengte > 1;
+  if (brand) par = k;
+  if (rol == rol_scherm && !is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
+  double R = 0.0;
+  auto voeg_toe = [&](const lijst2& rec, double lengte, double T) {
+    double r = 0.0, X = 0.0, Xc = 0.0, Pd = 0.0;
+    bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, i, par, lengte, T, r, X, Xc, Pd, rec,
+                            *s.circuit, 97726, *s.afbreken);
+    R += r;
+  };
+  if (brand) {
+    const double deel = kabel.fb_deel / 100.0;
+    const double L_brand = rond_af_even(deel * kabel.lengte),
+                 L_rest = rond_af_even((1.0 - deel) * kabel.lengte);
+    if (L_brand >= 1) voeg_toe(kabel, L_brand, geef_brandtemperatuur(kabel));
+    if (L_rest >= 1) voeg_toe(kabel, L_rest, T1);
+  } else {
+    voeg_toe(kabel, kabel.lengte, T1);
+    if (kabel.dubbele_legwijze && s.kabel2) voeg_toe(*s.kabel2, s.kabel2->lengte, T2);
+  }
+  return s.foutplaats < 1.0 ? R * geef_foutplaatsfactor(par, s.foutplaats) : R;
+}
+
+// The conductors of size number i, k cables, that close the deciding fault loop of the last minimum
+// case (its conductors' resistance s.R_lus at T1, T2) in place of a line conductor and are smaller than
+// it or are the screen or armour: those a fault heats more than the line.
+std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, int k, double T1, double T2) {
+  const double R_lus = s.R_lus;
+  const lijst2& kabel = *s.kabel;
+  std::vector<Retourgeleider> kandidaten;
+  Retourgeleider r;
+  if (geef_metaallaag(s, i, k, r)) kandidaten.push_back(r);
+  if (heeft_nulkern(kabel)) kandidaten.push_back(geef_kern(s, rol_nul, i, k));
+  if (heeft_aardekern(kabel)) kandidaten.push_back(geef_kern(s, rol_aarde, i, k));
+  const double S_fase = doorsnede_mm2(i);
+  std::vector<Retourgeleider> gevonden;
+  if (kandidaten.empty() || !(R_lus > 0.0)) return gevonden;
+  const double R_fase = lusweerstand(s, rol_fase, i, k, k, T1, T2);
+  double R_grootst = 0.0;
+  const Retourgeleider* grootst = nullptr;
+  for (const auto& x : kandidaten) {
+    if (x.kern && !(x.S < S_fase)) continue;
+    const double R = R_fase + lusweerstand(s, x.rol, i, k, x.parallel, T1, T2);
+    if (std::abs(R - R_lus) <= 1e-9 * R_lus) gevonden.push_back(x);
+    if (R > R_grootst) {
+      R_grootst = R;
+      grootst = &x;
+    }
+  }
+  // A loop not matched above that is longer than twice the line: its weakest return conductor.
+  if (gevonden.empty() && grootst && R_lus > 2.0 * R_fase * (1.0 + 1e-6)) gevonden.push_back(*grootst);
+  return gevonden;
+}
+
 // The reason of a failed selection at the largest size, in the order of the test: the trip current,
-// the end temperature, the withstand at the origin.
+// the end temperature, the withstand (at the origin, or of the far end's return conductor) with the
+// failing conductor's own k² S².
 QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
-                    bool dubbel, int Tmax, const Oorsprongseis& oorsprong, bool oorsprong_faalt,
-                    const Oorsprongspunt& maatgevend) {
+                    bool dubbel, int Tmax, bool vastheid_faalt, const Vastheidsfout& fout) {
   auto geheel = [](double x) { return QString::number(std::llround(x)); };
   const double T = dubbel ? std::max(T1, T2) : T1;
-  if (Ia <= Ik && T <= Tmax && oorsprong_faalt) {
-    const QString e = formatteer_waarde(maatgevend.i2t), i = formatteer_waarde(maatgevend.I / 1000.0),
-                  k = formatteer_waarde(geef_k_bij(oorsprong, Smax) * geef_k_bij(oorsprong, Smax) * Smax *
-                                        Smax);
-    const bool begin = maatgevend.begin;
+  if (Ia <= Ik && T <= Tmax && vastheid_faalt) {
+    const QString e = formatteer_waarde(fout.i2t), i = formatteer_waarde(fout.I / 1000.0),
+                  k = formatteer_waarde(fout.k2S2);
+    const bool begin = fout.begin;
     return kies_taal_of_leeg(
         (begin ? QStringLiteral("(Kortsluitvastheid begin kabel: I²t ")
                : QStringLiteral("(Kortsluitvastheid verderop in de kabel: I²t ")) +
@@ -289,8 +491,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   const bool op_starttijd = magnetisch_meteen(v);
   const int imax = kabel.doorsnedemax_gekozen;
 
+  // The deciding loop's smaller return conductor at the far end (IEC 60364-5-54, 543.1.2): the run's
+  // I²t through it against its own k² S².
+  bool retour_faalt = false;
+  Vastheidsfout retour_fout;
   auto slaagt_aan_het_eind = [&]() {
-    if (!(Ik >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax))) return false;
+    if (!(Ik >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax)) || retour_faalt) return false;
     tp_eind = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2);
     return tp_eind + 1e-6 >= t;
   };
@@ -344,6 +550,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         // The device is judged at the permitted time where that lies below the start time.
         t = std::min(t0, bepaal_toegestane_afschakeltijd(s, i, k, T1, T2));
         if (afbreken) break;
+        retour_faalt = false;
+        double i2t_run = 0.0;
+        bool gestapt = false;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
         c.kortsluitstroom_min = Ik;
         Ia = afschakelstroom(77324);
@@ -370,6 +579,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             const double Ix = 2.0 * Ik - I_vorig;
             const double Rx = 2.0 * R - R_vorig;
             const double E = Ix * Ix * Rx * (t - t_vorig);
+            i2t_run += Ix * Ix * (t - t_vorig);
+            gestapt = true;
             // The lumped loop of all cables, raised to the faulted cable's most loaded part.
             const double dT = C > 0.0 ? verwarming * E / C : 0.0;
             T1 += dT;
@@ -388,6 +599,29 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
                      afbreken));
         }
         if (afbreken) break;
+        if (Ik >= Ia) {
+          const std::vector<Retourgeleider> retour = geef_maatgevende_retour(s, i, k, T1, T2);
+          if (afbreken) break;
+          if (!retour.empty() && !gestapt) {
+            // Cleared within the time judged: the device's own time at this current.
+            i2t_run = std::min(Ik * Ik * t,
+                               bepaal_doorgelaten_i2t(m, d, naam, kortsluitrelease(v, t), c, Ik, afbreken));
+            if (afbreken) break;
+          }
+          for (const auto& x : retour) {
+            // Of several parallel cables the faulted one's conductor carries its most loaded part's share;
+            // one conductor for the group carries all of it.
+            const double aandeel =
+                x.parallel >= 2
+                    ? std::sqrt(geef_verwarmingsfactor(k, plaats) * geef_foutplaatsfactor(k, plaats)) / k
+                    : 1.0;
+            const double i2t_x = aandeel * aandeel * i2t_run;
+            if (x.S >= (1.0 - 1e-9) * std::sqrt(i2t_x) / x.k) continue;
+            retour_faalt = true;
+            retour_fout = Vastheidsfout{i2t_x, aandeel * Ik, x.k * x.k * x.S * x.S, x.S, false};
+            break;
+          }
+        }
         if (plaats != plaatsen.back() && !slaagt_aan_het_eind()) {
           plaats_faalt = true;
           break;
@@ -414,7 +648,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     kabel.kriteriumgrens.kortsluitlengte_niveau =
         std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik - Ia) / Ia)), 0, 100);
   }
-  const bool mislukt = Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6 || oorsprong_faalt;
+  const bool mislukt =
+      Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6 || oorsprong_faalt || retour_faalt;
   if (!mislukt) {
     if (i > s0 || k > p0) {
       kabel.doorsnedenr = i;
@@ -451,12 +686,20 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
       getoond_melding_169 = 1;
   }
-  // The withstand's deciding point: the origin, or a place further along.
-  Oorsprongspunt maatgevend;
-  maatgevend.i2t = geef_maatgevende_i2t(oorsprong, kleinste_maximum(), true, &maatgevend.I);
-  maatgevend.begin = maatgevend.I >= oorsprong.I_A;
-  const QString reden = reden_tekst(v, Ik, Ia, doorsnede_mm2(imax), t, T1, T2, dubbel, Tmax, oorsprong,
-                                    oorsprong_faalt, maatgevend);
+  // The withstand's deciding point: the origin, or a place further along, for the conductor that fails
+  // (the line, a reduced one, or the screen or armour), else the far end's return conductor.
+  const double Smax = doorsnede_mm2(imax);
+  Vastheidsfout fout;
+  if (oorsprong_faalt && !geef_oorsprongsfout(oorsprong, s, imax, kleinste_maximum(), fout)) {
+    fout.i2t = geef_maatgevende_i2t(oorsprong, kleinste_maximum(), true, &fout.I);
+    fout.begin = fout.I >= oorsprong.I_A;
+    fout.k2S2 = geef_k_bij(oorsprong, Smax) * geef_k_bij(oorsprong, Smax) * Smax * Smax;
+    fout.S = Smax;
+  } else if (!oorsprong_faalt && retour_faalt) {
+    fout = retour_fout;
+  }
+  const bool vastheid_faalt = oorsprong_faalt || retour_faalt;
+  const QString reden = reden_tekst(v, Ik, Ia, Smax, t, T1, T2, dubbel, Tmax, vastheid_faalt, fout);
   if (taal_index == 0)
     kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
   if (taal_index == 1)
@@ -467,12 +710,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
   afbreken = true;
   zet_taakbalk_foutstatus();
-  const bool alleen_begin = oorsprong_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
-  if (meldingen && alleen_begin) {
-    const double Smax = doorsnede_mm2(imax);
-    meld_kortsluitvastheid_begin(onderwerp, maatgevend.i2t, maatgevend.I,
-                                 geef_k_bij(oorsprong, Smax) * geef_k_bij(oorsprong, Smax) * Smax * Smax,
-                                 Smax, maatgevend.begin);
+  const bool alleen_vastheid = vastheid_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
+  if (meldingen && alleen_vastheid) {
+    meld_kortsluitvastheid_begin(onderwerp, fout.i2t, fout.I, fout.k2S2, fout.S, fout.begin);
   } else if (meldingen) {
     meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
   }

@@ -1,0 +1,159 @@
+// The return conductor of the smallest fault current at the far end (IEC 60364-5-54, 543.1.2:
+// S >= √(I²t) / k for the time the device takes at that current). A protective core smaller than the
+// line carries the whole fault current in far less mass than a pair of line conductors: its own k² S²
+// judges it, not the line's heating.
+//
+// The circuit: 143 kW at cos 0.9 (229 A), a gG 250 A fuse (NH), 60 m of copper XLPE with a fixed
+// protective core, in a TN system on the shipped defaults (c 0.95 for the smallest current).
+// The fuse's upper edge (its curve file, IEC 60269): 2493 A at 1 s, 1650 A at 5 s, log-log between.
+// The smallest fault current starts at 90 °C (the highest operating temperature): the 16 mm² core alone
+// is 60 m x 1.15 ohm/km x (1 + 0.00393 x 70) = 88.0 mohm, so no cable of any size drives more than
+// 0.95 x 230.9 V / 88.0 mohm = 2494 A through it, which the fuse clears in no less than 1.0 s:
+// I²t >= 6.2 MA²s, against k² S² = 142.9² x 16² = 5.23 MA²s (Table 43A, copper XLPE 90 °C to 250 °C).
+// Less current only adds I²t (t falls as I^-3.9 on that stretch, so I²t grows as I^-1.9). One cable with
+// that core never holds.
+#include <QRegularExpression>
+#include <cmath>
+
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/modules.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+constexpr int cu_xlpe = 100;   // catalogue serial number: copper, XLPE 90 °C
+constexpr int mccb_vast = 31;  // MCCB thermal-magnetic, fixed release (IEC 60947-2)
+
+// The gG 250 A fuse's time [s] on its upper edge at I [A], from its points at 1 s and 5 s.
+double tijd_gG250(double I) {
+  const double helling = std::log(1650.0 / 2493.0) / std::log(5.0);
+  return std::exp(std::log(I / 2493.0) / helling);
+}
+
+// The number [A²s] after `voor` in a text ("k²S² 5225726 A²s"); NaN when there is none.
+double getal_na(const QString& tekst, const QString& voor) {
+  const auto m =
+      QRegularExpression(QRegularExpression::escape(voor) + QStringLiteral("\\s*([0-9.]+)")).match(tekst);
+  return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+}
+
+class RetourgeleiderVerwarming : public VolledigeRun {
+ protected:
+  Runuitkomst bereken_met_pe(double pe_mm2) {
+    return bereken_volledig({gG_NH, 143, 0.9, 60, 0, 0, 0, [pe_mm2](lijst1& c, lijst2& k, lijst5&) {
+                               c.stelsel = 1;
+                               zet_kabeltype(k, cu_xlpe);
+                               k.aarde = 5;
+                               k.aardevastedoorsnedenr = nr_van(pe_mm2);
+                             }});
+  }
+  // The one message of a failed run: its first and second line.
+  static QString enige_melding() {
+    EXPECT_EQ(test_presenter().meldingen.size(), 1u);
+    if (test_presenter().meldingen.empty()) return QString();
+    const auto& t = test_presenter().meldingen[0].args.tekst[1];
+    const QString r = t[0] + QStringLiteral(" ") + t[1];
+    test_presenter().meldingen.clear();
+    return r;
+  }
+};
+
+// One cable allowed: no size holds with a 16 mm² return conductor: the protective core (above), a
+// neutral of 16 mm² in a line-to-neutral fault (the protective core of the line's size), or a fixed
+// copper screen of 16 mm² as the only protective conductor, k 128.3 (Table A.54.5, 80 °C to 200 °C):
+// 128.3² x 16² = 4.21 MA²s. The screen (ρ20 17.241 nΩ m) even from its 80 °C is 60 m x 1.0776 ohm/km x
+// 1.236 = 79.9 mohm: at most 2745 A, which the fuse clears in no less than 0.69 s (4500 A at 0.1 s to
+// 2493 A at 1 s), 5.2 MA²s. Before, 240 mm² was accepted with the core: 1721 A for 4.73 s, 14.0 MA²s
+// through it (it would have reached some 700 °C). The reason and the message give the conductor's own
+// k² S².
+TEST_F(RetourgeleiderVerwarming, ReducedReturnConductorFailsAtTheFarEnd) {
+  kabel_parallel_max = 1;
+  const struct {
+    const char* naam;
+    int aarde, nul, afgeschermd;
+    double k2S2, i2t_min;
+  } gevallen[] = {{"protective core", 5, 1, 0, 142.9 * 142.9 * 16 * 16, 6.2e6},
+                  {"neutral", 1, 5, 0, 142.9 * 142.9 * 16 * 16, 6.2e6},
+                  {"screen", 0, 1, afscherming_vaste_doorsnede, 128.3 * 128.3 * 16 * 16, 5.2e6}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, 143, 0.9, 60, 0, 0, 0, [&g](lijst1& c, lijst2& k, lijst5&) {
+                            c.stelsel = 1;
+                            zet_kabeltype(k, cu_xlpe);
+                            k.aarde = g.aarde;
+                            k.aardevastedoorsnedenr = nr_van(16);
+                            k.nul = g.nul;
+                            k.nulvastedoorsnedenr = nr_van(16);
+                            k.afgeschermd = g.afgeschermd;
+                            k.afgeschermdvastedoorsnedenr = nr_van(16);
+                            k.afgeschermdvastedoorsnedemateriaal = QStringLiteral("Cu");
+                          }});
+    EXPECT_TRUE(u.afbreken);
+    EXPECT_EQ(u.In, 250);
+    EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+    const QString reden = u.s_keuze;
+    EXPECT_TRUE(reden.contains(QStringLiteral("Short-circuit withstand further along the cable")))
+        << reden.toStdString();
+    EXPECT_NEAR(getal_na(reden, QStringLiteral("k²S²")), g.k2S2, 0.01e6) << reden.toStdString();
+    EXPECT_GE(getal_na(reden, QStringLiteral("I²t")), g.i2t_min) << reden.toStdString();
+    const QString melding = enige_melding();
+    EXPECT_TRUE(melding.contains(QStringLiteral("further along the cable"))) << melding.toStdString();
+    EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of 16.0 mm² =")), g.k2S2, 0.01e6)
+        << melding.toStdString();
+  }
+}
+
+// Parallel cables allowed: at the far end each cable's core carries half the fault current, and two
+// cables hold: (Ik / 2)² t <= 5.23 MA²s at the fuse's time for the current they bring.
+TEST_F(RetourgeleiderVerwarming, ParallelCablesShareTheFaultOverTheirCores) {
+  const Runuitkomst u = bereken_met_pe(16);
+  ASSERT_FALSE(u.afbreken) << u.s_keuze.toStdString();
+  EXPECT_EQ(u.parallel, 2);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  const double I = u.Ikmin / 2.0;
+  EXPECT_LE(I * I * tijd_gG250(u.Ikmin), 142.9 * 142.9 * 16 * 16) << u.Ikmin;
+}
+
+// A 35 mm² core takes 142.9² x 35² = 25.0 MA²s, more than the fuse lets through within the 5 s a fault
+// in this distribution circuit may last (at most 1650² x 5 = 13.6 MA²s): the core does not decide, one
+// cable stays, sized by its current capacity.
+TEST_F(RetourgeleiderVerwarming, CoreThatHoldsLeavesTheSizeAlone) {
+  const Runuitkomst u = bereken_met_pe(35);
+  ASSERT_FALSE(u.afbreken) << u.s_keuze.toStdString();
+  EXPECT_EQ(u.parallel, 1);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_LE(u.Ikmin * u.Ikmin * tijd_gG250(u.Ikmin), 142.9 * 142.9 * 35 * 35);
+}
+
+// At the origin: 30 kW at cos 0.85 on a fixed-release MCCB of 63 A delayed 0.1 s, 50 m of copper XLPE
+// without protective core, its HD 603 copper screen (16 mm² on 25 and 35 mm²) the protective
+// conductor, at most 35 mm² allowed. The supply's 10 kA line-to-earth for 0.1 s is 10.0 MA²s; the
+// screen, k 128.3 (Table A.54.5, 80 °C to 200 °C), takes 128.3² x 16² = 4.21 MA²s and fails. The
+// reason and the message name its k² S², not the line's 142.9² x 35² = 25.0 MA²s, which would hold.
+TEST_F(RetourgeleiderVerwarming, OriginFailureShowsTheFailingConductorsKS) {
+  const Runuitkomst u =
+      bereken_volledig({mccb_vast, 30, 0.85, 50, 0, 0, 0, [](lijst1& c, lijst2& k, lijst5& v) {
+                          c.stelsel = 1;
+                          zet_kabeltype(k, cu_xlpe);
+                          k.aarde = 0;
+                          k.afgeschermd = 2;
+                          k.doorsnedemax_gekozen = nr_van(35);
+                          v.magnvertraagd = true;
+                          v.tijd_magn_vanaf = 0.1;
+                        }});
+  EXPECT_TRUE(u.afbreken);
+  const QString reden = u.s_keuze;
+  EXPECT_TRUE(reden.contains(QStringLiteral("Short-circuit withstand at the cable origin")))
+      << reden.toStdString();
+  EXPECT_NEAR(getal_na(reden, QStringLiteral("I²t")), 10.0e6, 0.05e6) << reden.toStdString();
+  EXPECT_NEAR(getal_na(reden, QStringLiteral("k²S²")), 128.3 * 128.3 * 16 * 16, 0.005e6)
+      << reden.toStdString();
+  const QString melding = enige_melding();
+  EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of 16.0 mm² =")), 128.3 * 128.3 * 16 * 16, 0.005e6)
+      << melding.toStdString();
+}
+
+}  // namespace
