@@ -48,6 +48,11 @@ QString doorlaat_bestandsnaam(const lijst5& v) {
 // An electronic trip unit's steps lie on its characteristic itself, which the search below follows.
 constexpr double halve_periode_s = 0.01;
 
+// Below 50 Hz the first current zero comes later: 0.03 s at 16 2/3 Hz.
+double halve_periode(const lijst1& c) {
+  return c.acdc_is_ac && c.freq > 0 ? std::max(halve_periode_s, 0.5 / c.freq) : halve_periode_s;
+}
+
 // The current [A] from which the instantaneous release acts, on the upper edge of its band; 0 without one.
 // Its DC and frequency corrections are left to the delay, which is the safe side.
 double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
@@ -61,7 +66,7 @@ double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
 
 double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
   if (is_veiligheid_zekering(v)) return 0.001;
-  double t = halve_periode_s;
+  double t = halve_periode(c);
   if (v.magnvertraagd) {
     const double I_inst = geef_instantaanstroom(v, c);
     if (!(I_inst > 0.0 && I >= I_inst)) t = std::max(t, v.tijd_magn_vanaf);
@@ -134,11 +139,15 @@ double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v
   const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, I, afbreken);
   if (t >= tijd_doorlaatgegevens_s) return I * I * t;
   // Without data nothing limits the current before the first current zero.
-  const double zonder_gegevens = I * I * std::max(t, halve_periode_s);
+  const double zonder_gegevens = I * I * std::max(t, halve_periode(c));
   // Data of one device at its own current: not for devices in parallel or across the step-up.
   bool te_veel = false;
   const bool over_stepup = is_stepup_aanwezig(v) && v.stepup.bevlgng_is_prim_op_stepup;
   if (over_stepup || check_max_parallel_veiligheid(v, 1016, te_veel) > 1) return zonder_gegevens;
+  // A breaker's let-through classes (IEC 60898-1 Annex ZA) hold on AC at its rated frequency, where
+  // the current passes zero every half cycle; on DC nothing helps it break sooner.
+  const bool gewoon_ac = c.acdc_is_ac && c.freq >= frequentie_min && c.freq <= frequentie_max;
+  if (!gewoon_ac && !is_veiligheid_zekering(v)) return zonder_gegevens;
   double doorlaat = 0.0;
   if (!geef_doorlaat_i2t(v, I, doorlaat)) return zonder_gegevens;
   return std::min(I * I * t, doorlaat);

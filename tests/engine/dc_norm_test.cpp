@@ -119,19 +119,20 @@ TEST_F(DcNorm, SourceGivenByItsCurrentsIsAResistance) {
   EXPECT_EQ(X, 0.0);
 }
 
-// A 110 V DC battery of 10 kA max and 8 kA min feeds 1.1 kW (Ib = P / U = 10 A, no √3, no power factor)
-// over 30 m of copper XLPE on a B breaker, 5 % drop allowed. By hand:
+// A 110 V DC battery of 3 kA max and 2 kA min feeds 1.1 kW (Ib = P / U = 10 A, no √3, no power factor)
+// over 30 m of copper XLPE on a B breaker, 5 % drop allowed. (At 10 kA the B10, without let-through data
+// on DC, would let 10000² x 0.01 = 1 MA²s into the cable's origin: 10 mm² by the withstand.) By hand:
 //  - drop = 2 Ib R L / U (out and back, no reactance), R at the operating temperature T of the run
 //    (IEC 60228: 12.1 and 7.41 mOhm/m at 20 °C for 1.5 and 2.5 mm², alpha 0.00393): 1.5 mm² gives
 //    2 x 10 x 30 x 12.1e-3 / 110 = 6.6 % at 20 °C already, 2.5 mm² about 4.3 %: 2.5 mm², by the drop;
 //  - the device: B10 (In >= Ib);
-//  - largest current at the device: that of the source, 1.10 x 110 / (2 x 0.00605) = 10000 A (before,
-//    the source's reactance split off and left out: 17438 A);
-//  - smallest current at the far end: 0.95 x 110 / (2 x (0.00653125 + 0.013) + loop of the cable), in
+//  - largest current at the device: that of the source, 1.10 x 110 / (2 x 0.0201667) = 3000 A; the
+//    origin then takes 3000² x 0.01 = 90 kA²s, 2.10 mm² at k 143: 2.5 mm² holds;
+//  - smallest current at the far end: 0.95 x 110 / (2 x (0.026125 + 0.013) + loop of the cable), in
 //    each conductor 0.01 ohm of the B10, 0.0005 ohm of the 80 A breaker before it and 0.0025 ohm of
 //    terminals; the loop purely resistive.
 TEST_F(DcNorm, BatteryFeedingABreakerOverThirtyMetres) {
-  const Runuitkomst u = bereken_volledig({mcb_B, 1.1, 1.0, 30, 5, 10, 8, [](lijst1& c, lijst2&, lijst5& v) {
+  const Runuitkomst u = bereken_volledig({mcb_B, 1.1, 1.0, 30, 5, 3, 2, [](lijst1& c, lijst2&, lijst5& v) {
                                             c.acdc_is_ac = false;
                                             c.fasen_is_3 = false;
                                             c.Unet = 110;
@@ -145,7 +146,7 @@ TEST_F(DcNorm, BatteryFeedingABreakerOverThirtyMetres) {
   EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
   const double T = enkel_kabel.kbl_adertemp;
   EXPECT_NEAR(enkel_kabel.du_over_kabel, 2 * 10 * 30 * 7.41e-3 * (1 + 0.00393 * (T - 20)) / 110 * 100, 0.02);
-  EXPECT_NEAR(u.Ik_automaat, 10000, 0.5);
+  EXPECT_NEAR(u.Ik_automaat, 3000, 0.5);
 
   KortsluitStaat s = staat();
   const int i = enkel_kabel.doorsnedenr, k = enkel_kabel.parallel;
@@ -153,7 +154,7 @@ TEST_F(DcNorm, BatteryFeedingABreakerOverThirtyMetres) {
   EXPECT_EQ(s.X_lus, 0.0);
   // The loop of the cable: 2 x 30 m of 2.5 mm² at 90 °C.
   EXPECT_NEAR(s.R_lus, 2 * 30 * 7.41e-3 * (1 + 0.00393 * 70), 0.005);
-  EXPECT_NEAR(Ik, 0.95 * 110 / (2 * (0.00653125 + 0.013) + s.R_lus), 0.5);
+  EXPECT_NEAR(Ik, 0.95 * 110 / (2 * (0.026125 + 0.013) + s.R_lus), 0.5);
   EXPECT_FALSE(afbreken);
 }
 
@@ -163,7 +164,7 @@ TEST_F(DcNorm, BatteryFeedingABreakerOverThirtyMetres) {
 // does (before: 1.00, 5 % more current than the loop can be relied on to carry):
 //   0.01 s: min(0.95 x 110 / (0.025 + loop), 300 A); 1 s: 150 A; 20 s: 100 A.
 TEST_F(DcNorm, SupplyUnitLimitsTheCurrentByTime) {
-  const Runuitkomst u = bereken_volledig({mcb_B, 1.1, 1.0, 30, 5, 10, 8, [](lijst1& c, lijst2&, lijst5& v) {
+  const Runuitkomst u = bereken_volledig({mcb_B, 1.1, 1.0, 30, 5, 3, 2, [](lijst1& c, lijst2&, lijst5& v) {
                                             c.acdc_is_ac = false;
                                             c.fasen_is_3 = false;
                                             c.Unet = 110;
