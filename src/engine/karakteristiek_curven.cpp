@@ -62,6 +62,20 @@ bool is_installatieautomaat_60898(int volgnr) {
   return false;
 }
 
+// IEC 60898-2 Table 101: the top of the instantaneous range on direct current, B 7, C 15, D 20 In (a
+// breaker of IEC 60898-1 trips there at the latest). 0 for another characteristic.
+double dc_bovenkant_60898(int volgnr) {
+  static constexpr struct {
+    const char* naam;
+    double top;
+  } toppen[] = {{"MCB_B_r.dat", 7.0},    {"MCB_C_r.dat", 15.0},    {"MCB_D_r.dat", 20.0},
+                {"MCB_DC_B_r.dat", 7.0}, {"MCB_DC_C_r.dat", 15.0}};
+  const QString naam = veiligheidstypen.filename_r[volgnr].trimmed();
+  for (const auto& t : toppen)
+    if (naam.compare(QLatin1String(t.naam), Qt::CaseInsensitive) == 0) return t.top;
+  return 0.0;
+}
+
 double bovenkant_tijd_boven_32A(double t) {
   constexpr double t_poort = 120.0, t_conventioneel = 3600.0;
   if (t <= t_poort) return t / 2.0;
@@ -242,9 +256,11 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
   } else if (soort == soort_16) {
     M = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
   } else if (soort == soort_kortvertraagd) {
-    if (t > v.Tr_timeshift)
+    if (t > v.Tr_timeshift) {
       M = (v.th_bev >= 2 ? v.th_bev : 1.05) * plus_min(rechts, v.automaat_tolerantie_thermisch);
-    else
+      // IEC 60947-2 Table 6: the conventional tripping current is 1.30 times the setting.
+      if (rechts) M = std::max(M, 1.30);
+    } else
       M = v.magnetische_instelling * plus_min(rechts, v.automaat_tolerantie_magnetisch);
   } else {
     M = 1.0;
@@ -263,8 +279,18 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
     if (automaat && v.instantaneous >= 1 && (t_magn > t || v.magnetische_instelling == 1000.0 || magn_wacht))
       C = v.instantaneous_instelling * plus_min(rechts, v.automaat_tolerantie_instantaneous);
     if ((!circuit.acdc_is_ac || circuit.freq < 17) && !v.automaat_is_DC_geschikt) {
+      // An AC magnetic release answers the peak of the current, √2 times its r.m.s. setting: on DC the
+      // same coil needs √2 times the current. The user's own factor (the maker's) stands as given.
+      // A breaker of IEC 60898 trips at the top of its DC range at the latest.
       const double k = v.userinstelling_correctie_automaat_DC_voor_magn;
-      C *= k >= 0.001 ? k : (In < 62.9999 ? dc_factor_1 : dc_factor_2);
+      const bool eigen = k >= 0.001;
+      const double top = eigen ? 0.0 : dc_bovenkant_60898(volgnr);
+      double f = eigen ? k : (In < 62.9999 ? dc_factor_1 : dc_factor_2);
+      if (!eigen && top == 0.0) f = std::max(f, std::sqrt(2.0));
+      C *= f;
+      // Kinds 16 and 17 take their magnetic setting as the multiple itself.
+      if (soort == soort_16 || (soort == soort_kortvertraagd && t <= v.Tr_timeshift)) M *= f;
+      if (rechts) C = std::max(C, top);
     }
     if (circuit.acdc_is_ac && (circuit.freq < frequentie_min || circuit.freq > frequentie_max) &&
         !v.automaat_is_n50Hz_geschikt) {
