@@ -52,11 +52,6 @@ struct Retourgeleider {
   bool kern = true;
 };
 
-QString materiaal_of(const QString& materiaal, const QString& anders) {
-  const QString m = materiaal.trimmed();
-  return (m.isEmpty() || m == QLatin1String("-")) ? anders : m;
-}
-
 // k of Table 43A for a core of S mm² of the cable's type (PVC above 300 mm² reaches less).
 double k_kern(const KortsluitStaat& s, double S) {
   lijst2 kopie = *s.kabel;
@@ -70,54 +65,18 @@ double k_kern(const KortsluitStaat& s, double S) {
   return geef_k_kortsluitvastheid(s.modulenummer, s.deelnummer, s.naam, kopie);
 }
 
-// The screen (armour of type 2 counts as one, as in the fault loop) or else the armour of size number i;
-// false without one.
+// The screen or else the armour of size number i as a return conductor; false without one.
 bool geef_metaallaag(const KortsluitStaat& s, int i, int k, Retourgeleider& r) {
-  const lijst2& kabel = *s.kabel;
-  const int type = kabel.kabeltype_volgnr;
-  if (!is_geldig_kabeltype_volgnr(type)) return false;
-  QString materiaal;
+  Metaallaag laag;
+  if (!geef_metaallaag(s, i, laag)) return false;
   r = Retourgeleider{};
   r.kern = false;
   r.parallel = k;
-  if (is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) {
-    lijst2 kopie = kabel;
-    r.rol = rol_scherm;
-    if (is_kabel_afgeschermd(kabel)) {
-      materiaal = kabeltypen.afscherming_materiaal[type];
-      r.rho = kabeltypen.soortelijke_weerstand_afscherming[type];
-      const QString eigen = materiaal_of(kabel.afgeschermdvastedoorsnedemateriaal, QString());
-      double rho = 0.0, alpha = 0.0;
-      if (kabel.afgeschermd == afscherming_vaste_doorsnede && !eigen.isEmpty() &&
-          geef_soortelijke_weerstand_materiaal(0, eigen, rho, alpha)) {
-        materiaal = eigen;
-        r.rho = rho;
-      }
-    } else {
-      kopie.afgeschermd = 2;
-      materiaal = kabeltypen.armering_materiaal[type];
-      r.rho = kabeltypen.soortelijke_weerstand_armering[type];
-    }
-    r.S = bepaal_afscherming_doorsnede(s.modulenummer, s.deelnummer, s.naam, kopie, i, 1445, 1446);
-    // The three screens of single-core cables form the loop together, but the faulted core's own
-    // screen carries the fault.
-    if (kopie.een_aderig_afgschermd_isx3gedaan == 1) r.S /= 3.0;
-  } else if (is_kabel_gearmeerd(kabel)) {
-    r.rol = rol_wapening;
-    materiaal = kabeltypen.armering_materiaal[type];
-    r.rho = kabeltypen.soortelijke_weerstand_armering[type];
-    r.S = bepaal_wapening_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.gearmeerd, type, i);
-  } else {
-    return false;
-  }
-  r.k = geef_k_factor_metaallaag(type, materiaal, r.rho);
-  return r.S > 0.0 && r.k > 0.1;
-}
-
-bool heeft_aardekern(const lijst2& kabel) {
-  const int type = kabel.kabeltype_volgnr;
-  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
-  return kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1);
+  r.rol = laag.rol;
+  r.S = laag.S;
+  r.k = laag.k;
+  r.rho = laag.rho;
+  return true;
 }
 
 bool heeft_nulkern(const lijst2& kabel) {

@@ -6,7 +6,8 @@
 int meld_trafo_te_klein(const QString& onderwerp, double P_kW, double Q_kW);
 void meld_max_doorsnede_nul(const QString& onderwerp);
 // No permitted size withstands the prospective current at the cable's origin: I²t [A²s] at I [A]
-// against k² S² of the largest size Smax [mm²].
+// against k² S² of the failing conductor of Smax [mm²] (the line's at the largest size, or a reduced neutral,
+// protective core or metal layer).
 // begin: the deciding fault lies at the origin, else further along the cable.
 void meld_kortsluitvastheid_begin(const QString& onderwerp, double i2t, double I, double k2S2, double Smax,
                                   bool begin = true);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/impedantie.h"
 #include "engine/karakteristiek.h"
 #include "engine/karakteristiek_bestand.h"
 #include "engine/voedingsimpedantie.h"
@@ -231,28 +232,35 @@ double eind_via(double I_eind, double rho_fase, double S_fase, double rho_x, dou
   return I_eind / std::max(1.0, (r_fase + r_x) / (2.0 * r_fase));
 }
 
+// The layer carries the earth fault only where the cable has no protective core and the fault returns
+// through the cable: in a TT system it closes over the earth electrodes.
+bool geef_beschermende_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
+  if (is_stelsel_TT(*s.circuit) || heeft_aardekern(*s.kabel)) return false;
+  return geef_metaallaag(s, i, laag);
+}
+
 QString materiaal_of(const QString& materiaal, const QString& anders) {
   const QString m = materiaal.trimmed();
   return (m.isEmpty() || m == QLatin1String("-")) ? anders : m;
 }
 
-// The metal layer that carries the earth-fault current when the cable has no protective core: the
-// screen (armour of type 2 counts as one, as in the fault loop), else the armour. False when there is
-// none or the earth fault does not return through the cable: in a TT system it closes over the earth
-// electrodes, and the current there is that of the electrodes.
-struct Metaallaag {
-  double S = 0.0, k = 0.0, rho = 0.0;
-};
+}  // namespace
 
-bool geef_beschermende_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
+bool heeft_aardekern(const lijst2& kabel) {
+  const int type = kabel.kabeltype_volgnr;
+  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
+  return kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1);
+}
+
+bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
   const lijst2& kabel = *s.kabel;
   const int type = kabel.kabeltype_volgnr;
-  if (!is_geldig_kabeltype_volgnr(type) || is_stelsel_TT(*s.circuit)) return false;
-  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
-  if (kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1)) return false;
+  if (!is_geldig_kabeltype_volgnr(type)) return false;
+  laag = Metaallaag{};
   QString materiaal;
   if (is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) {
     lijst2 k = kabel;
+    laag.rol = rol_scherm;
     if (is_kabel_afgeschermd(kabel)) {
       materiaal = kabeltypen.afscherming_materiaal[type];
       laag.rho = kabeltypen.soortelijke_weerstand_afscherming[type];
@@ -274,6 +282,7 @@ bool geef_beschermende_metaallaag(const KortsluitStaat& s, int i, Metaallaag& la
     // own screen carries the fault current: one of them withstands it.
     if (k.een_aderig_afgschermd_isx3gedaan == 1) laag.S /= 3.0;
   } else if (is_kabel_gearmeerd(kabel)) {
+    laag.rol = rol_wapening;
     materiaal = kabeltypen.armering_materiaal[type];
     laag.rho = kabeltypen.soortelijke_weerstand_armering[type];
     laag.S = bepaal_wapening_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.gearmeerd, type, i);
@@ -283,8 +292,6 @@ bool geef_beschermende_metaallaag(const KortsluitStaat& s, int i, Metaallaag& la
   laag.k = geef_k_factor_metaallaag(type, materiaal, laag.rho);
   return laag.S > 0.0 && laag.k > 0.1;
 }
-
-}  // namespace
 
 bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {
   if (!eis.getoetst) return true;

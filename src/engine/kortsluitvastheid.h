@@ -2,8 +2,8 @@
 // Short-circuit withstand of the cable at its origin (IEC 60364-4-43, 434.5.2): a fault just after the
 // device drives the largest prospective current through the cable, for the device's operating time at
 // that current, and the conductors must take it: k² S² >= I² t. Below 0.1 s the device's let-through
-// I²t counts (IEC 60898-1 energy-limiting class 3 for miniature breakers, the operating I²t of
-// IEC 60269 fuse-links, from the device data), for it limits what a half cycle would bring.
+// I²t counts (IEC 60898-1 energy-limiting class 3 for miniature breakers on AC at rated frequency, the
+// operating I²t of IEC 60269 fuse-links, from the device data), for it limits what a half cycle would bring.
 // Where a release that acts at once lies below the origin's current, a fault further along, just below
 // it, waits for the delay and may let more through: those points count as well.
 // Parallel cables under one device are no help here: a fault near one cable's origin sends nearly
@@ -43,6 +43,19 @@ double bepaal_doorgelaten_i2t(int modulenummer, int deelnummer, const QString& n
 // k [A·√s/mm²] of IEC 60364-4-43 Table 43A for the cable's conductor and insulation: from the highest
 // permissible operating temperature to the limit temperature of the short circuit.
 double geef_k_kortsluitvastheid(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel);
+
+// A cable's protective core: of its own kind, or one its user construction holds.
+bool heeft_aardekern(const lijst2& kabel);
+
+// The metal layer of size number i that carries an earth fault where there is no protective core: the
+// screen (armour of type 2 counts as one, as in the fault loop), else the armour; its role in the loop,
+// the cross-section that carries the fault (one screen of single-core cables), its resistivity and k of
+// IEC 60364-5-54 Table A.54.5. False without one.
+struct Metaallaag {
+  int rol = 0;
+  double S = 0.0, k = 0.0, rho = 0.0;
+};
+bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag);
 
 // What the origin asks of the conductors of each parallel cable.
 struct Oorsprongseis {
