@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/getallen.h"
@@ -85,7 +86,8 @@ bool heeft_nulkern(const lijst2& kabel) {
   return kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[type] >= 1);
 }
 
-Retourgeleider geef_kern(const KortsluitStaat& s, int rol, int i, int k) {
+// The neutral or protective core of size number i, k cables, without its k.
+Retourgeleider geef_kern_doorsnede(const KortsluitStaat& s, int rol, int i, int k) {
   const lijst2& kabel = *s.kabel;
   const int type = kabel.kabeltype_volgnr;
   const bool koper = is_kern_koper(type), geldig = is_geldig_kabeltype_volgnr(type);
@@ -102,6 +104,11 @@ Retourgeleider geef_kern(const KortsluitStaat& s, int rol, int i, int k) {
     r.rho = geldig ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
     r.parallel = kabel.nul == 3 ? 1 : k;
   }
+  return r;
+}
+
+Retourgeleider geef_kern(const KortsluitStaat& s, int rol, int i, int k) {
+  Retourgeleider r = geef_kern_doorsnede(s, rol, i, k);
   r.k = k_kern(s, r.S);
   return r;
 }
@@ -149,12 +156,17 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
 // The resistance [ohm] of one conductor of the fault loop over the whole route at the fault position,
 // as the loop takes it: route 1 plus route 2, or the part in a fire at the fire temperature plus the rest.
 double lusweerstand(KortsluitStaat& s, int rol, int i, int k, int par, double T1, double T2) {
-  lijst2 kabel = *s.kabel;
+  // Armour of type 2 is taken as a screen, as in the loop; only then is the record copied.
+  std::optional<lijst2> als_scherm;
+  if (rol == rol_scherm && !is_kabel_afgeschermd(*s.kabel)) {
+    als_scherm.emplace(*s.kabel);
+    als_scherm->afgeschermd = 2;
+  }
+  const lijst2& kabel = als_scherm ? *als_scherm : *s.kabel;
   // A route split by a fire takes each conductor k times, as the loop does.
   const bool brand = kabel.is_fb != 0 && kabel.fb_kortsluitlengtehandhaventijdensbrand &&
                      kabel.fb_deel != 0 && kabel.lengte > 1;
   if (brand) par = k;
-  if (rol == rol_scherm && !is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
   double R = 0.0;
   auto voeg_toe = [&](const lijst2& rec, double lengte, double T) {
     double r = 0.0, X = 0.0, Xc = 0.0, Pd = 0.0;
@@ -181,12 +193,19 @@ double lusweerstand(KortsluitStaat& s, int rol, int i, int k, int par, double T1
 std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, int k, double T1, double T2) {
   const double R_lus = s.R_lus;
   const lijst2& kabel = *s.kabel;
+  const double S_fase = doorsnede_mm2(i);
   std::vector<Retourgeleider> kandidaten;
   Retourgeleider r;
   if (geef_metaallaag(s, i, k, r)) kandidaten.push_back(r);
-  if (heeft_nulkern(kabel)) kandidaten.push_back(geef_kern(s, rol_nul, i, k));
-  if (heeft_aardekern(kabel)) kandidaten.push_back(geef_kern(s, rol_aarde, i, k));
-  const double S_fase = doorsnede_mm2(i);
+  // A core of the line's size heats no more than the line: only a smaller one is a candidate.
+  const auto kern = [&](int rol) {
+    Retourgeleider x = geef_kern_doorsnede(s, rol, i, k);
+    if (!(x.S < S_fase)) return;
+    x.k = k_kern(s, x.S);
+    kandidaten.push_back(x);
+  };
+  if (heeft_nulkern(kabel)) kern(rol_nul);
+  if (heeft_aardekern(kabel)) kern(rol_aarde);
   std::vector<Retourgeleider> gevonden;
   if (kandidaten.empty() || !(R_lus > 0.0)) return gevonden;
   const double R_fase = lusweerstand(s, rol_fase, i, k, k, T1, T2);
@@ -278,10 +297,12 @@ bool magnetisch_meteen(const lijst5& v) {
 // The device as it clears a fault within t. Kind 17's flat line above its delay t>> is its thermal
 // setting, which serves the conventional current I2 alone: a fault is cleared by its short-time
 // release, which is read as at its delay.
-lijst5 kortsluitrelease(const lijst5& v, double t) {
-  lijst5 w = v;
-  if (geef_veiligheid_soort(v) == soort_kortvertraagd && t > w.Tr_timeshift) w.Tr_timeshift = t;
-  return w;
+// The record itself, or a copy in `kopie` where kind 17's delay must move.
+const lijst5& kortsluitrelease(const lijst5& v, double t, lijst5& kopie) {
+  if (geef_veiligheid_soort(v) != soort_kortvertraagd || !(t > v.Tr_timeshift)) return v;
+  kopie = v;
+  kopie.Tr_timeshift = t;
+  return kopie;
 }
 
 }  // namespace
@@ -416,10 +437,11 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     const double Ik_bron = bereken_kortsluitstroom_bron_min(s);
     if (afbreken) return einde();
     const double t_lang = std::max(tijd_adiabatisch_max_s, t0);
+    lijst5 kopie;
     const double Ia_lang = bereken_afschakeltijd_beveiliging(
-        m, d, naam, kortsluitrelease(v, t_lang), t_lang, v.th_bev, true, true, c, geef_stepup_verhouding(v),
-        v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), 77327, 1, false, true, false,
-        afbreken);
+        m, d, naam, kortsluitrelease(v, t_lang, kopie), t_lang, v.th_bev, true, true, c,
+        geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), 77327, 1,
+        false, true, false, afbreken);
     if (afbreken) return einde();
     if (Ik_bron < Ia_lang) {
       Ia = Ia_lang;
@@ -475,12 +497,13 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   };
   // More cables in parallel do not help a cable whose own size cannot take the current at its origin.
   const bool oorsprong_haalbaar = voldoet_aan_oorsprongseis(oorsprong, s, imax);
+  lijst5 release_kopie;
   auto afschakelstroom = [&](int cs) {
     const double t_lees = op_starttijd ? std::max(t, t0) : t;
     return bereken_afschakeltijd_beveiliging(
-        m, d, naam, kortsluitrelease(v, t_lees), t_lees, v.th_bev, true, true, c, geef_stepup_verhouding(v),
-        v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), cs, 1, false, true, false,
-        afbreken);
+        m, d, naam, kortsluitrelease(v, t_lees, release_kopie), t_lees, v.th_bev, true, true, c,
+        geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), cs, 1,
+        false, true, false, afbreken);
   };
 
   bool gelukt = false;
@@ -563,8 +586,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           if (afbreken) break;
           if (!retour.empty() && !gestapt) {
             // Cleared within the time judged: the device's own time at this current.
-            i2t_run = std::min(Ik * Ik * t,
-                               bepaal_doorgelaten_i2t(m, d, naam, kortsluitrelease(v, t), c, Ik, afbreken));
+            const lijst5& w = kortsluitrelease(v, t, release_kopie);
+            i2t_run = std::min(Ik * Ik * t, bepaal_doorgelaten_i2t(m, d, naam, w, c, Ik, afbreken));
             if (afbreken) break;
           }
           for (const auto& x : retour) {
