@@ -107,52 +107,6 @@ Retourgeleider geef_kern_doorsnede(const KortsluitStaat& s, int rol, int i, int 
   return r;
 }
 
-Retourgeleider geef_kern(const KortsluitStaat& s, int rol, int i, int k) {
-  Retourgeleider r = geef_kern_doorsnede(s, rol, i, k);
-  r.k = k_kern(s, r.S);
-  return r;
-}
-
-// What failed the withstand: I²t [A²s] at I [A] against k² S² [A²s] of a conductor of S mm².
-struct Vastheidsfout {
-  double i2t = 0.0, I = 0.0, k2S2 = 0.0, S = 0.0;
-  bool begin = true;  // at the origin, else further along
-};
-
-// The first conductor of size number i that fails the origin's requirement, in the order of the
-// requirement's own test: the line, the neutral, the protective core, else the screen or armour that
-// serves as one (not in a TT system). False when all hold.
-bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind,
-                         Vastheidsfout& f) {
-  if (!eis.getoetst || i < 1 || i > max_doorsneden) return false;
-  const lijst2& kabel = *s.kabel;
-  const int type = kabel.kabeltype_volgnr;
-  const double S_fase = doorsneden[static_cast<size_t>(i)];
-  const double rho_fase =
-      is_geldig_kabeltype_volgnr(type) ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
-  constexpr double marge = 1.0 - 1e-9;
-  const auto faalt = [&](double S, double k, double i2t, double I, double top) {
-    if (!(k > 0.1) || S >= marge * std::sqrt(i2t) / k) return false;
-    f = Vastheidsfout{i2t, I, k * k * S * S, S, I >= top};
-    return true;
-  };
-  double I = 0.0;
-  double i2t = geef_maatgevende_i2t(eis, I_eind, true, &I);
-  if (faalt(S_fase, geef_k_bij(eis, S_fase), i2t, I, eis.I_A)) return true;
-  // A fault over a conductor of higher resistance reaches less far (as in the requirement).
-  const auto via = [&](const Retourgeleider& r) {
-    double I_via = 0.0;
-    if (rho_fase > 0.0 && r.rho > 0.0 && r.S > 0.0)
-      I_via = I_eind / std::max(1.0, (rho_fase / S_fase + r.rho / r.S) / (2.0 * rho_fase / S_fase));
-    const double w = geef_maatgevende_i2t(eis, I_via, false, &I);
-    return faalt(r.S, r.kern ? geef_k_bij(eis, r.S) : r.k, w, I, eis.I_fase_nul_A);
-  };
-  if (kabel.nul >= 1 && via(geef_kern(s, rol_nul, i, 1))) return true;
-  if (heeft_aardekern(kabel)) return via(geef_kern(s, rol_aarde, i, 1));
-  Retourgeleider laag;
-  return !is_stelsel_TT(*s.circuit) && geef_metaallaag(s, i, 1, laag) && via(laag);
-}
-
 // The resistance [ohm] of one conductor of the fault loop over the whole route at the fault position,
 // as the loop takes it: route 1 plus route 2, or the part in a fire at the fire temperature plus the rest.
 double lusweerstand(KortsluitStaat& s, int rol, int i, int k, int par, double T1, double T2) {
@@ -296,8 +250,7 @@ bool magnetisch_meteen(const lijst5& v) {
 
 // The device as it clears a fault within t. Kind 17's flat line above its delay t>> is its thermal
 // setting, which serves the conventional current I2 alone: a fault is cleared by its short-time
-// release, which is read as at its delay.
-// The record itself, or a copy in `kopie` where kind 17's delay must move.
+// release, which is read as at its delay: the record itself, or a copy in `kopie` where the delay moves.
 const lijst5& kortsluitrelease(const lijst5& v, double t, lijst5& kopie) {
   if (geef_veiligheid_soort(v) != soort_kortvertraagd || !(t > v.Tr_timeshift)) return v;
   kopie = v;

@@ -293,44 +293,52 @@ bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
   return laag.S > 0.0 && laag.k > 0.1;
 }
 
-bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {
-  if (!eis.getoetst) return true;
-  if (i < 1 || i > max_doorsneden) return false;
+bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind,
+                         Vastheidsfout& fout) {
+  if (!eis.getoetst || i < 1 || i > max_doorsneden) return false;
   // A margin of rounding only: k² S² equal to I² t passes.
   constexpr double marge = 1.0 - 1e-9;
-  const auto voldoet_bij = [&](double S, double k, double i2t) {
-    return !(k > 0.1) || S >= marge * std::sqrt(i2t) / k;
+  const auto faalt = [&](double S, double k, double i2t, double I, double top) {
+    if (!(k > 0.1) || S >= marge * std::sqrt(i2t) / k) return false;
+    fout = Vastheidsfout{i2t, I, k * k * S * S, S, I >= top};
+    return true;
   };
-  const auto voldoet = [&](double S, double i2t) { return voldoet_bij(S, geef_k_bij(eis, S), i2t); };
   const double S_fase = doorsneden[i];
-  if (!voldoet(S_fase, geef_maatgevende_i2t(eis, I_eind, true))) return false;
+  double I = 0.0;
+  double i2t = geef_maatgevende_i2t(eis, I_eind, true, &I);
+  if (faalt(S_fase, geef_k_bij(eis, S_fase), i2t, I, eis.I_A)) return true;
   const lijst2& k = *s.kabel;
   const int type = k.kabeltype_volgnr;
   const bool koper = is_kern_koper(type);
-  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
   const bool geldig = is_geldig_kabeltype_volgnr(type);
   const double rho_fase = geldig ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
   // The reduced conductors carry the phase-to-neutral (or earth) current; a fault over one of them
   // further along reaches less far than the line's own, so it counts the points below the release
   // down to its own far end.
-  const auto i2t_via = [&](double rho_x, double S_x) {
-    return geef_maatgevende_i2t(eis, eind_via(I_eind, rho_fase, S_fase, rho_x, S_x), false);
+  const auto faalt_via = [&](double S_x, double k_x, double rho_x) {
+    const double w = geef_maatgevende_i2t(eis, eind_via(I_eind, rho_fase, S_fase, rho_x, S_x), false, &I);
+    return faalt(S_x, k_x, w, I, eis.I_fase_nul_A);
   };
   if (k.nul >= 1) {
     const double S_n = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.nul, type, i,
                                                     k.nulvastedoorsnedenr, koper);
-    if (!voldoet(S_n, i2t_via(rho_fase, S_n))) return false;
+    if (faalt_via(S_n, geef_k_bij(eis, S_n), rho_fase)) return true;
   }
   // The protective core: IEC 60364-5-54 Table A.54.4, the k of the line conductors (Table 43A).
-  if (k.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1)) {
+  if (heeft_aardekern(k)) {
     const double S_pe = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.aarde, type, i,
                                                        k.aardevastedoorsnedenr, koper);
     const double rho_pe = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
-    if (!voldoet(S_pe, i2t_via(rho_pe, S_pe))) return false;
+    return faalt_via(S_pe, geef_k_bij(eis, S_pe), rho_pe);
   }
   // Without one the screen or armour is the protective conductor (543.1.2, Table A.54.5).
   Metaallaag laag;
-  if (geef_beschermende_metaallaag(s, i, laag) && !voldoet_bij(laag.S, laag.k, i2t_via(laag.rho, laag.S)))
-    return false;
-  return true;
+  return geef_beschermende_metaallaag(s, i, laag) && faalt_via(laag.S, laag.k, laag.rho);
+}
+
+bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {
+  if (!eis.getoetst) return true;
+  if (i < 1 || i > max_doorsneden) return false;
+  Vastheidsfout fout;
+  return !geef_oorsprongsfout(eis, s, i, I_eind, fout);
 }

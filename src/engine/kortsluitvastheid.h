@@ -84,10 +84,20 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken);
 // k of the requirement for a conductor of S mm².
 double geef_k_bij(const Oorsprongseis& eis, double S);
 
-// True when size number i of the cable meets the requirement with its phase, neutral and protective
-// conductors, or, where it has no protective core, the screen or armour that serves as one (k of
-// IEC 60364-5-54 Table A.54.5; not in a TT system, where the earth fault closes over the electrodes);
-// I_eind as for geef_maatgevende_i2t (the origin alone when left out), for a conductor of higher
-// resistance than the line lowered to what a fault over it at the far end still brings.
+// What failed the withstand: I²t [A²s] at I [A] against k² S² [A²s] of a conductor of S mm².
+struct Vastheidsfout {
+  double i2t = 0.0, I = 0.0, k2S2 = 0.0, S = 0.0;
+  bool begin = true;  // at the origin, else further along
+};
+
+// The first conductor of size number i that fails the requirement, in this order: the line, the neutral,
+// the protective core, else the screen or armour that serves as one (k of IEC 60364-5-54 Table A.54.5;
+// not in a TT system, where the earth fault closes over the electrodes). I_eind as for
+// geef_maatgevende_i2t (the origin alone when left out), for a conductor of higher resistance than the
+// line lowered to what a fault over it at the far end still brings. False when all hold.
+bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr, double I_eind,
+                         Vastheidsfout& fout);
+
+// True when size number i of the cable meets the requirement with every conductor above.
 bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr,
                                double I_eind = 1e300);

@@ -262,9 +262,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   const int keuze = c.keuze_kortsluitvermogen_voeding;
   const bool gekoppeld = is_trafo_gekoppeld(modulenummer);
   const bool trafo_bron = keuze == 2 && gekoppeld && is_trafo_impedantie_bekend();
-  // A transformer choice without a transformer would be a source of no impedance, an infinite
-  // smallest fault current: the supply's own stated currents stand in, as when given by them. So do
-  // they for a supply given by its currents whose link a project file left on.
+  // A transformer choice without transformer impedances would be a source of no impedance, an infinite
+  // smallest fault current: the supply is then the one its stated currents give, as for a supply given
+  // by them, also where a project file left the link on a supply given by its currents.
   const bool opgegeven_bron = keuze == 1 || (keuze == 2 && !trafo_bron);
   if (met_voedingsbeveiliging && opgegeven_bron)
     R += impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, 8.0) / u2;
@@ -298,7 +298,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   if (opgegeven_bron) {
     const double Sk_max = c.kortsluitvermogen_voeding_max_onbegrensd;
     // A minimum above the maximum counts as the maximum, as the input check makes it; a coupled supply
-    // standing in here has not been through that check.
+    // taken by its stated currents has not been through that check.
     const double Sk_min = std::min(c.kortsluitvermogen_voeding_min_onbegrensd, Sk_max);
     if (Sk_max < 0.001 || Sk_min < 0.001) {
       zet_taakbalk_foutstatus();
@@ -324,16 +324,11 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
     // A generator is mostly reactance (IEC 60909-0, 6.6.1): the proposal by level would make it mostly
     // resistance and lower the largest currents along the cable.
-    if (modulenummer == 1 && is_circuit_generator(v) && c.RX_is_standaard && c.generator_X > 0) {
+    if (modulenummer == 1 && c.acdc_is_ac && is_circuit_generator(v) && c.RX_is_standaard &&
+        c.generator_X > 0) {
       const double r = geef_rx_voeding(c, v);
       Xq = Zq / std::sqrt(1 + r * r);
       Rq = r * Xq;
-    }
-    // A DC source (battery, rectifier) is a resistance (IEC 61660-1): a DC loop takes no reactance, so a
-    // share of Zq split off as one would leave the source stronger than its stated current.
-    if (!c.acdc_is_ac) {
-      Rq = Zq;
-      Xq = 0.0;
     }
     rx_standaard = c.RX_is_standaard;
     rx = c.RX;

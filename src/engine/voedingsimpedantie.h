@@ -52,9 +52,9 @@ double geef_correctiefactor_transformator(const lijst1& circuit, const lijst510&
 // The step-up ratio; 1 when the record holds none.
 double geef_stepup_verhouding(const lijst5& veiligheid);
 
-// A transformer calculation gives the source impedance for the smallest and for the largest currents,
-// each with its reactance. A project file keeps at most the first resistance, so a link read from a file
-// has no transformer behind it: the supply's stated currents then stand in.
+// Whether the transformer impedances for the smallest and for the largest currents are both given. A
+// project file keeps at most the first resistance and this program computes none, so a link read from a
+// file has none: the supply is then the one its stated currents give.
 bool is_trafo_impedantie_bekend();
 
 // A cable record for extra supply cable i (1..3) of the device: the main cable with the extra

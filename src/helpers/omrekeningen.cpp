@@ -224,6 +224,13 @@ void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X,
   } else if (circuit.keuze_kortsluitvermogen_voeding == 3) {
     r = 5;
   }
+  // A DC source (battery, rectifier) is a resistance (IEC 61660-1): a DC loop takes no reactance, so a
+  // share of Z split off as one would leave the source stronger than its stated current.
+  if (!circuit.acdc_is_ac) {
+    R = Z;
+    X = 0.0;
+    return;
+  }
   X = Z / std::sqrt(r * r + 1);
   R = std::sqrt(std::max(0.0, Z * Z - X * X));
 }

@@ -28,7 +28,7 @@ double bereken_stroom(double vermogen_W, int& spanning, double cosphi, bool drie
 double geef_rx_default_kortsluitvermogen(int kortsluitstroom_kA);
 double geef_rx_default_trafo(int vermogen_kVA);
 // Splits the supply impedance Z into R and X by the circuit's R/X ratio (repairing a contradictory
-// setting in the record).
+// setting in the record); a DC source is all resistance.
 void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X, lijst1& circuit,
                            int aanroep_nr);
 
