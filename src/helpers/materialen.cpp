@@ -300,9 +300,12 @@ double geef_contactweerstand(int module, int deel, const QString& naam, const li
 }
 
 double geef_brandtemperatuur(const lijst2& kabel) {
-  // Rises 430 K in 30 minutes and 880 K in 90 minutes.
-  const double t = kabel.is_fb;
-  return rond_af_even(kabel.temp_amb + 16.6111111111111 * t - 0.0759259259259259 * t * t);
+  // The cable's fire rating (E30..E120) is earned in a furnace heated by the standard fire curve of
+  // ISO 834-1 / EN 1363-1, T = 20 + 345 log10(8 t + 1), t in minutes: 842 °C at 30, 945 °C at 60,
+  // 1006 °C at 90 and 1049 °C at 120 minutes. The part in the fire is taken that hot at the end of its
+  // rated time; the rise counts from the ambient, and from no less than the curve's own 20 °C.
+  const double t = std::max(0, kabel.is_fb);
+  return rond_af_even(std::max<double>(kabel.temp_amb, 20) + 345.0 * std::log10(8.0 * t + 1.0));
 }
 
 double geef_soortelijke_warmte_kern(int kabeltype_volgnr) {

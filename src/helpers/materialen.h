@@ -48,7 +48,8 @@ double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsne
                                              double& weerstand);
 double corrigeer_weerstand_vertind(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand);
 
-// Fire temperature [°C, whole] after the cable's required fire duration is_fb.
+// Fire temperature [°C, whole] after the cable's required fire duration is_fb, by the standard fire
+// curve of ISO 834-1 above the ambient.
 double geef_brandtemperatuur(const lijst2& kabel);
 double geef_soortelijke_warmte_kern(int kabeltype_volgnr);  // J/(kg·K)
 double geef_soortelijke_massa_kern(int kabeltype_volgnr);   // kg/m³

@@ -202,14 +202,21 @@ TEST_F(Materialen, TheCorrectionsApplyByRoleSystemAndSetting) {
   EXPECT_DOUBLE_EQ(R, 1.0) << "a chosen standard leaves tinned copper alone";
 }
 
+// The standard fire curve of ISO 834-1 / EN 1363-1, T = 20 + 345 log10(8 t + 1), by which E30..E120 is
+// tested, its rise counted from the ambient and never from below 20 °C.
 TEST_F(Materialen, FireTemperatureAfterTheFireDuration) {
-  lijst2 k = testkabel();
-  k.temp_amb = 20;
-  EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), 20);
-  k.is_fb = 30;
-  EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), 450);
-  k.is_fb = 90;
-  EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), 900);
+  struct Rij {
+    int ambient, minuten;
+    double T;
+  };
+  for (const Rij r : {Rij{20, 0, 20}, Rij{20, 30, 842}, Rij{20, 60, 945}, Rij{20, 90, 1006}, Rij{20, 120, 1049},
+                      Rij{30, 30, 852}, Rij{10, 30, 842}}) {
+    SCOPED_TRACE(r.minuten);
+    lijst2 k = testkabel();
+    k.temp_amb = r.ambient;
+    k.is_fb = r.minuten;
+    EXPECT_DOUBLE_EQ(geef_brandtemperatuur(k), r.T);
+  }
 }
 
 TEST_F(Materialen, SpecificHeatAndDensityOfTheConductorMetal) {

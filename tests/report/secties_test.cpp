@@ -141,9 +141,10 @@ TEST_F(Secties, CountryWithoutRulesGetsTheRiskGraphInTheReportLanguage) {
 TEST_F(Secties, FunctionalPreservationAndExZone) {
   QStringList r = functiebehoud();
   EXPECT_EQ(waarde(r, "Check voltage loss while starting"), "yes");
-  EXPECT_EQ(waarde(r, "Max. fire ambient temperature"), QStringLiteral("750   °C"));
+  // E60 at 30 °C ambient: 30 + 345 log10(481) = 955 °C (ISO 834-1 standard fire curve), 1751 °F.
+  EXPECT_EQ(waarde(r, "Max. fire ambient temperature"), QStringLiteral("960   °C"));
   eenheden_metrisch = false;
-  EXPECT_EQ(waarde(functiebehoud(), "Max. fire ambient temperature"), QStringLiteral("1390   °F"));
+  EXPECT_EQ(waarde(functiebehoud(), "Max. fire ambient temperature"), QStringLiteral("1750   °F"));
   enkel_veiligheid.circuit = 51;
   enkel_kabel.fb_spanningsverlieshandhaventijdensbrand = false;
   r = functiebehoud();
