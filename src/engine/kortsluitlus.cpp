@@ -70,10 +70,12 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
     const double deel = kabel.fb_deel / 100.0;
     const double L_brand = rond_af_even(deel * kabel.lengte);
     const double L_rest = rond_af_even((1.0 - deel) * kabel.lengte);
-    if (L_brand >= 1) voeg_toe(kabel, L_brand, koud ? T1 : geef_brandtemperatuur(kabel), cs.fa, cs.fb, k, k);
+    // A single neutral or protective conductor for all parallel cables stays single in the fire.
+    if (L_brand >= 1)
+      voeg_toe(kabel, L_brand, koud ? T1 : geef_brandtemperatuur(kabel), cs.fa, cs.fb, par_a, par_b);
     if (*s.afbreken) return false;
-    if (L_rest >= 1) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, k, k);
-    naar_foutplaats(k, k);
+    if (L_rest >= 1) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, par_a, par_b);
+    naar_foutplaats(par_a, par_b);
     return !*s.afbreken;
   }
   voeg_toe(kabel, kabel.lengte, T1, cs.r1a, cs.r1b, par_a, par_b);

@@ -109,7 +109,7 @@ Retourgeleider geef_kern_doorsnede(const KortsluitStaat& s, int rol, int i, int 
 
 // The resistance [ohm] of one conductor of the fault loop over the whole route at the fault position,
 // as the loop takes it: route 1 plus route 2, or the part in a fire at the fire temperature plus the rest.
-double lusweerstand(KortsluitStaat& s, int rol, int i, int k, int par, double T1, double T2) {
+double lusweerstand(KortsluitStaat& s, int rol, int i, int par, double T1, double T2) {
   // Armour of type 2 is taken as a screen, as in the loop; only then is the record copied.
   std::optional<lijst2> als_scherm;
   if (rol == rol_scherm && !is_kabel_afgeschermd(*s.kabel)) {
@@ -117,10 +117,8 @@ double lusweerstand(KortsluitStaat& s, int rol, int i, int k, int par, double T1
     als_scherm->afgeschermd = 2;
   }
   const lijst2& kabel = als_scherm ? *als_scherm : *s.kabel;
-  // A route split by a fire takes each conductor k times, as the loop does.
   const bool brand = kabel.is_fb != 0 && kabel.fb_kortsluitlengtehandhaventijdensbrand &&
                      kabel.fb_deel != 0 && kabel.lengte > 1;
-  if (brand) par = k;
   double R = 0.0;
   auto voeg_toe = [&](const lijst2& rec, double lengte, double T) {
     double r = 0.0, X = 0.0, Xc = 0.0, Pd = 0.0;
@@ -162,12 +160,12 @@ std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, in
   if (heeft_aardekern(kabel)) kern(rol_aarde);
   std::vector<Retourgeleider> gevonden;
   if (kandidaten.empty() || !(R_lus > 0.0)) return gevonden;
-  const double R_fase = lusweerstand(s, rol_fase, i, k, k, T1, T2);
+  const double R_fase = lusweerstand(s, rol_fase, i, k, T1, T2);
   double R_grootst = 0.0;
   const Retourgeleider* grootst = nullptr;
   for (const auto& x : kandidaten) {
     if (x.kern && !(x.S < S_fase)) continue;
-    const double R = R_fase + lusweerstand(s, x.rol, i, k, x.parallel, T1, T2);
+    const double R = R_fase + lusweerstand(s, x.rol, i, x.parallel, T1, T2);
     if (std::abs(R - R_lus) <= 1e-9 * R_lus) gevonden.push_back(x);
     if (R > R_grootst) {
       R_grootst = R;
