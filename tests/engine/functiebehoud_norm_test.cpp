@@ -27,7 +27,7 @@ double R20_laag(double mm2) {
   return 0.0175 / mm2;
 }
 double R20_hoog(double mm2) {
-  return (mm2 == 2.5 ? 7.41 : mm2 == 4 ? 4.61 : 3.08) * 1e-3;
+  return (mm2 == 2.5 ? 7.41 : 4.61) * 1e-3;  // 2.5 or 4 mm²
 }
 
 void zet_brand(lijst2& k, bool spanningsverlies, bool kortsluitlengte) {
@@ -40,9 +40,9 @@ void zet_brand(lijst2& k, bool spanningsverlies, bool kortsluitlengte) {
 
 using Functiebehoud = VolledigeRun;
 
-// 10 A at cos phi 0.99 over 50 m: du = sqrt(3) I (R cos phi + X sin phi) / U, X at most 0.09 mOhm/m. At 852
-// °C the 2.5 mm² cable drops 6.47 to 6.85 % (at the former 450 °C only 4.1 to 4.3 %, passing a 5 % limit), 4
-// mm² 4.04 to 4.26 %.
+// 10 A at cos phi 0.99 over 50 m: du = sqrt(3) I (R cos phi + X sin phi) / U, X at most 0.09 mOhm/m.
+// At 852 °C the 2.5 mm² cable drops 6.41 to 6.78 % (at the former 460 °C only 4.1 to 4.3 %, passing a
+// 5 % limit), 4 mm² 4.00 to 4.22 %.
 TEST_F(Functiebehoud, VoltageDropDuringTheFireAtTheStandardFireCurve) {
   auto du_hand = [](double R20_per_m, double X_per_m) {
     return 100 * 1.7320508075688772 * 10 * 50 * (R20_per_m * factor_brand * 0.99 + X_per_m * 0.1411) / U;
@@ -80,7 +80,7 @@ TEST_F(Functiebehoud, VoltageDropDuringTheFireAtTheStandardFireCurve) {
 // 41.1) at 14 A, 50 m in the fire, the short-circuit length kept during the fire. The smallest
 // fault current, phase to protective conductor of the phase's size with both at 852 °C and the 5 kA
 // supply once (0.95 U0 / 5 kA = 0.044 ohm): 2.5 mm² 2 x 50 m x 4.270 R20 = 2.99 to 3.16 ohm, at most
-// 73 A: too little; 4 mm² 1.87 to 1.97 ohm, 109 to 117 A. At the former 450 °C 2.5 mm² brought 110 A.
+// 73 A: too little; 4 mm² 1.87 to 1.97 ohm, 109 to 117 A. At the former 460 °C 2.5 mm² brought 106 to 112 A.
 TEST_F(Functiebehoud, DisconnectionDuringTheFireAtTheStandardFireCurve) {
   const double Zq = 0.95 * U0 / 5000;
   // The most the loop can bring: the least resistance, the supply's impedance taken purely reactive.
