@@ -40,7 +40,7 @@ void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, doubl
 // the part in a fire at the fire temperature plus the rest. With zelfde_b, b takes a's values. With
 // koud every part is at 20 °C (the maximum currents), the fire part too.
 bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, bool zelfde_b,
-                 const Aanroepen& cs, int i, int k, double T1, double T2, Lus& l, bool koud = false) {
+                 const Aanroepen& cs, int i, double T1, double T2, Lus& l, bool koud = false) {
   const lijst2& kabel = *s.kabel;
   l = Lus{};
   auto voeg_toe = [&](const lijst2& rec, double lengte, double T, int ca, int cb, int pa, int pb) {
@@ -109,15 +109,15 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   Lus pe_lus;
   bool ok = true;
   if (pe) {
-    ok = bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false, cs, i, k, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false, cs, i, T1, T2, pe_lus);
   } else if (scherm) {
     // Armour of type 2 counts as a screen, as in the earth-fault loop of the other systems.
     const int scherm_was = kabel.afgeschermd;
     if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
-    ok = bereken_lus(s, rol_fase, k, rol_scherm, k, false, cs, i, k, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_fase, k, rol_scherm, k, false, cs, i, T1, T2, pe_lus);
     kabel.afgeschermd = scherm_was;
   } else {
-    ok = bereken_lus(s, rol_fase, k, rol_wapening, k, false, cs, i, k, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_fase, k, rol_wapening, k, false, cs, i, T1, T2, pe_lus);
   }
   if (!ok) return 0.0;
   const bool nul = kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[volgnr] >= 1);
@@ -284,9 +284,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if ((is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) && !uitgesloten) {
         const int scherm_was = kabel.afgeschermd;
         if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
-        const bool ok =
-            bereken_lus(s, rol_scherm, k, rol_fase, k, false,
-                        {97657, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l);
+        const bool ok = bereken_lus(s, rol_scherm, k, rol_fase, k, false,
+                                    {97657, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, T1, T2, l);
         kabel.afgeschermd = scherm_was;
         if (!ok) return 0.0;
         ++n;
@@ -297,7 +296,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (is_kabel_gearmeerd(kabel) && !is_kabel_gearmeerd_2(kabel) && !is_kabel_afgeschermd(kabel) &&
           !uitgesloten) {
         if (!bereken_lus(s, rol_wapening, k, rol_fase, k, false,
-                         {97658, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, k, T1, T2, l))
+                         {97658, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, T1, T2, l))
           return 0.0;
         ++n;
         extras(true, Rx, Xx);
@@ -307,7 +306,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) ||
           (user && kabeltypen.nul_aanwezig[volgnr] >= 1)) {
         if (!bereken_lus(s, rol_fase, k, rol_nul, kabel.nul == 3 ? 1 : k, false,
-                         {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, k, T1, T2, l))
+                         {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, T1, T2, l))
           return 0.0;
         ++n;
         extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
@@ -316,7 +315,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (afbreken) return 0.0;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
         if (!bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
-                         {97674, 97675, 97676, 97677, 97678, 97679, 97680, 97681}, i, k, T1, T2, l))
+                         {97674, 97675, 97676, 97677, 97678, 97679, 97680, 97681}, i, T1, T2, l))
           return 0.0;
         ++n;
         extras(true, Rx, Xx);
@@ -325,7 +324,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (afbreken) return 0.0;
       if (kabel.nul == 1) {
         if (!bereken_lus(s, rol_fase, k, rol_nul, k, false,
-                         {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}, i, k, T1, T2, l))
+                         {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}, i, T1, T2, l))
           return 0.0;
         ++n;
         extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
@@ -333,8 +332,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if (n == 0) {
-        if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, k,
-                         T1, T2, l))
+        if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, T1,
+                         T2, l))
           return 0.0;
         extras(true, Rx, Xx);
         s.R_lus = l.Ra + l.Rb + Rx;
@@ -344,8 +343,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
     } else {
       if (afbreken) return 0.0;
-      if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97694, 0, 97695, 0, 97696, 0, 97697, 0}, i, k, T1,
-                       T2, l))
+      if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97694, 0, 97695, 0, 97696, 0, 97697, 0}, i, T1, T2,
+                       l))
         return 0.0;
       double Rx = 0.0, Xx = 0.0;
       extras(true, Rx, Xx);
@@ -361,7 +360,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       const bool user = volgnr >= 1 && volgnr <= aantal_user_kabeltypen;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
         if (!bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
-                         {97718, 97719, 97720, 97721, 97722, 97723, 97724, 97725}, i, k, T1, T2, l))
+                         {97718, 97719, 97720, 97721, 97722, 97723, 97724, 97725}, i, T1, T2, l))
           return 0.0;
         extras(true, Rx, Xx);
         houd_slechtste(Rx, Xx);
@@ -372,8 +371,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   } else {
     // IEC 60909-0, 6.4 (maximum currents): the conductors at 20 °C, whatever they carry in service.
     constexpr double T_koud = 20.0;
-    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, k,
-                     T_koud, T_koud, l, true))
+    if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97698, 0, 97699, 0, 97700, 0, 97701, 0}, i, T_koud,
+                     T_koud, l, true))
       return 0.0;
     R_c = 2.0 * l.Ra;
     X_c = 2.0 * l.Xa;
