@@ -8,6 +8,7 @@
 #include "common/infoplaatje.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
+#include "common/presenter.h"
 #include "common/taakbalk.h"
 #include "common/taal.h"
 #include "common/wiskunde.h"
@@ -33,6 +34,35 @@
 #include "texts/legwijzeteksten.h"
 
 namespace {
+// Keeps the messages of the maximum-length search's trial sizings from the user: each step sizes a
+// length nobody entered, and a step that fails only ends the search. The sizing at the entered length
+// shows its own. Everything else goes to the presenter that was installed.
+class StilleZoekstap final : public Presenter {
+ public:
+  StilleZoekstap() : vorig_(presenter()) { installeer_presenter(this); }
+  ~StilleZoekstap() override { installeer_presenter(&vorig_); }
+  StilleZoekstap(const StilleZoekstap&) = delete;
+  StilleZoekstap& operator=(const StilleZoekstap&) = delete;
+  int melding(const MeldingArgs&, int) override { return melding_knop1; }
+  int melding_tonen(const MeldingArgs&, const MeldingArgs&, int) override { return melding_knop1; }
+  void eenvoudige_melding(const QString& tekst) override { vorig_.eenvoudige_melding(tekst); }
+  bool waarde_opvragen(WaardeopvragenVenster& v) override { return vorig_.waarde_opvragen(v); }
+  int lijst_tonen(LijstVenster& v) override { return vorig_.lijst_tonen(v); }
+  void voortgang_tonen(const SplashVenster& v) override { vorig_.voortgang_tonen(v); }
+  void voortgang_bijwerken(const SplashVenster& v) override { vorig_.voortgang_bijwerken(v); }
+  void voortgang_sluiten() override { vorig_.voortgang_sluiten(); }
+  void voortgang_sluiten_na(int ms) override { vorig_.voortgang_sluiten_na(ms); }
+  void plaatje_tonen(const QString& t, const QString& b, bool h) override { vorig_.plaatje_tonen(t, b, h); }
+  bool datum_kiezen(QDate& d) override { return vorig_.datum_kiezen(d); }
+  void notitieblok_tonen(int pad, const NotitieVenster& v) override { vorig_.notitieblok_tonen(pad, v); }
+  void printerlogo_bewerken(bool liggend) override { vorig_.printerlogo_bewerken(liggend); }
+  bool printer_kiezen() override { return vorig_.printer_kiezen(); }
+  void toon_help(const QString& tag) override { vorig_.toon_help(tag); }
+
+ private:
+  Presenter& vorig_;
+};
+
 void selectie(rekenstatus& rs, bool alle_parallel_op_1, int deel) {
   zet_startdoorsnede(rs, alle_parallel_op_1);
   do_doorsnede_selectie(rs, rs.module, deel, rs.naam);
@@ -125,7 +155,7 @@ void maximale_lengte(rekenstatus& rs) {
 
   constexpr int max_stappen = 300;
   rs.stappen = 0;
-  bool nr_gewijzigd = false, par_gewijzigd = false, kan_groeien = true;
+  bool nr_gewijzigd = false, par_gewijzigd = false, faalt = false;
   if (!rs.afbreken) {
     do {
       ++rs.stappen;
@@ -133,25 +163,34 @@ void maximale_lengte(rekenstatus& rs) {
       rs.doorsnedenr_voor = k.doorsnedenr;
       rs.parallel_voor = k.parallel;
       k.lengte += rs.stap_m;
-      selectie(rs, true, 18);
+      {
+        const StilleZoekstap stil;
+        selectie(rs, true, 18);
+      }
+      // A stop here, after the entered length sized, is a length no size and count of the range holds
+      // at (the drop, the disconnection or the withstand): a size the user fixed, or the largest size
+      // and count, reaches its limit. That ends the search, not the run.
+      if (rs.afbreken) {
+        rs.afbreken = false;
+        faalt = true;
+        break;
+      }
       nr_gewijzigd = k.doorsnedenr != rs.doorsnedenr_voor;
       par_gewijzigd = k.parallel != rs.parallel_voor;
-      // With the count at its maximum a larger size can still end the search.
-      kan_groeien = rs.parallel_voor < kabel_parallel_max || rs.doorsnedenr_voor < k.doorsnedemax_gekozen;
-    } while (!nr_gewijzigd && !par_gewijzigd && kan_groeien && !rs.afbreken && rs.stappen <= max_stappen);
+    } while (!nr_gewijzigd && !par_gewijzigd && rs.stappen <= max_stappen);
   }
 
-  // A stop inside the search (the user's, or a check that found the data unusable) stops the whole run:
-  // the sizing must not go on as if a length had been found. The input stays as it was.
+  // A stop at the entered length (a check that found the data unusable, or no cable for it) stops the
+  // whole run: the sizing must not go on as if a length had been found. The input stays as it was.
   if (rs.afbreken) {
     zet_terug();
     k.max_afstand = 0;
     return;
   }
-  if (rs.stappen <= max_stappen) {
-    // The length reached is the first the cable no longer holds at, whatever it held before.
-    if (nr_gewijzigd) k.lengte -= rs.stap_m;
-    if (par_gewijzigd) k.lengte -= rs.stap_m;
+  const bool gevonden = faalt || rs.stappen <= max_stappen;
+  if (gevonden) {
+    // The length reached is the first the cable no longer holds at: the maximum is one step less.
+    if (nr_gewijzigd || par_gewijzigd || faalt) k.lengte -= rs.stap_m;
     rs.max_lengte_m = rond(k.lengte);
   } else {
     // Too many steps ends only the search: no maximum length, the sizing goes on.
@@ -179,7 +218,7 @@ void maximale_lengte(rekenstatus& rs) {
 
   zet_terug();
   k.max_afstand = rs.max_lengte_m;
-  if (rs.stappen <= max_stappen && k.lengte > k.max_afstand) k.max_afstand = rond(k.lengte);
+  if (gevonden && k.lengte > k.max_afstand) k.max_afstand = rond(k.lengte);
 }
 
 // Belgian AREI 2020 table 4.11 for domestic installations: largest rating per conductor size.

@@ -1,0 +1,102 @@
+// The maximum length of a cable whose size and count cannot grow: the length at which it stops meeting
+// its voltage drop or its disconnection, not the entered length plus one step. Worked by hand:
+//  - 2.5 mm² Cu, IEC 60228 class 2: 7.41 ohm/km at 20 °C, alpha 0.00393;
+//  - operating temperature 30 + 60 (Ib / Iz)² °C, Iz = 30 A (IEC 60364-5-52 B.52.5, XLPE, method C,
+//    3 loaded conductors);
+//  - drop: sqrt(3) Ib L (R' cos phi + X' sin phi) / U;
+//  - a final circuit (IEC 60364-4-41 Table 41.1: 0.4 s at 230 V): a B16 clears in time from
+//    5 In = 80 A (IEC 60898-1); the smallest fault current
+//    0.95 U0 / |Zq + Zloop| (IEC 60909-0), phase and protective conductor of 2.5 mm² from their highest
+//    operating temperature, 90 °C; the 5 kA minimum supply once, Zq = 0.95 U0 / 5 kA.
+#include <cmath>
+
+#include "model/doorsneden.h"
+#include "model/modules.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+constexpr double U0 = 400.0 / 1.7320508075688772;
+constexpr double R20 = 7.41e-3;  // ohm/m
+constexpr double alfa = 0.00393;
+
+using MaximaleLengte = VolledigeRun;
+
+double R_bij(double T) {
+  return R20 * (1 + alfa * (T - 20));
+}
+
+// Length at which the drop reaches dumax % at cos phi 0.99, X' = 0.08 mOhm/m.
+double lengte_spanningsval(double Ib, double dumax) {
+  const double T = 30 + 60 * std::pow(Ib / 30, 2);
+  const double cosphi = 0.99, sinphi = std::sqrt(1 - cosphi * cosphi);
+  return dumax / 100 * 400 / (std::sqrt(3.0) * Ib * (R_bij(T) * cosphi + 0.08e-3 * sinphi));
+}
+
+// Length at which the smallest fault current falls to 80 A: with the supply impedance added
+// arithmetically (the shortest) and with a purely reactive supply (the longest).
+struct Bereik {
+  double kort, lang;
+};
+Bereik lengte_afschakeling() {
+  const double Z = 0.95 * U0 / 80, Zq = 0.95 * U0 / 5000;
+  const double R_lus = 2 * R_bij(90);  // per metre of cable
+  return {(Z - Zq) / R_lus, Z / R_lus};
+}
+
+// 16 A at cos phi 0.99 on 3 x 400 V behind a B16, 2.5 mm² fixed and one cable at most, entered at 20 m
+// (steps of 1 m, from the 50th of 2 m).
+TEST_F(MaximaleLengte, AFixedSizeReachesTheLengthAtWhichItFails) {
+  const double kW = 10.97, Ib = kW * 1000 / (std::sqrt(3.0) * 400 * 0.99);
+  const Bereik afschakeling = lengte_afschakeling();
+  struct Geval {
+    const char* naam;
+    double dumax;
+    double kort, lang;  // the limit by hand
+  };
+  const double val_5 = lengte_spanningsval(Ib, 5), val_10 = lengte_spanningsval(Ib, 10);
+  ASSERT_LT(val_5, afschakeling.kort);
+  ASSERT_GT(val_10, afschakeling.lang);
+  const Geval gevallen[] = {
+      {"drop 5 % decides (about 88 m)", 5, val_5, val_5},
+      {"disconnection decides (about 143 m)", 10, afschakeling.kort, afschakeling.lang},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u =
+        bereken_volledig({mcb_B, kW, 0.99, 20, g.dumax, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
+                            v.is_eindgroep = 1;
+                            k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(2.5);
+                            k.max_afstand = 1;
+                            kabel_parallel_max = 1;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, 16);
+    EXPECT_EQ(u.mm2, 2.5);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 20);
+    // The last length the search holds at lies within one step (2 m) below the limit.
+    EXPECT_LE(enkel_kabel.max_afstand, g.lang + 0.5);
+    EXPECT_GE(enkel_kabel.max_afstand, g.kort - 2.5);
+  }
+}
+
+// The same with the count free to grow: past its limit the search finds two cables, and the maximum
+// is the same length.
+TEST_F(MaximaleLengte, AFixedSizeThatMayGoParallelEndsAtTheSameLength) {
+  const double kW = 10.97, Ib = kW * 1000 / (std::sqrt(3.0) * 400 * 0.99);
+  const double L = lengte_spanningsval(Ib, 5);
+  const Runuitkomst u = bereken_volledig({mcb_B, kW, 0.99, 20, 5, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
+                                            v.is_eindgroep = 1;
+                                            k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(2.5);
+                                            k.max_afstand = 1;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 2.5);
+  EXPECT_EQ(u.parallel, 1);
+  EXPECT_LE(enkel_kabel.max_afstand, L + 0.5);
+  EXPECT_GE(enkel_kabel.max_afstand, L - 2.5);
+}
+
+}  // namespace
