@@ -209,13 +209,22 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
 
   // The losses of the cable at its operating temperature: I² R per conductor that carries the current.
   // Each route at its own temperature.
-  double R = 0;
+  double R = 0, R_nul = 0;
+  // The neutral of a three-phase cable carries the unbalance and three times each phase's third
+  // harmonic (IEC 60364-5-52 Annex E); a reduced neutral of a single-phase circuit carries the whole
+  // current back, as the drop takes it. Each at its own size.
+  const bool nul_driefase = c.fasen_is_3 && c.acdc_is_ac && k.nul >= 1 && k.Stroom_door_de_nul > 0.0001;
+  const bool nul_enkelfase = !c.fasen_is_3 && k.nul > 1;
   auto route_R = [&](const lijst2& r, int foutnr) {
     double R_route = 0, X = 0, Xc = 0, Pd = 0;
     bool fout = false;
     bereken_kabelimpedantie(1, 0, QString(), rol_fase, k.doorsnedenr, std::max(1, k.parallel), r.lengte,
                             r.kbl_adertemp, R_route, X, Xc, Pd, r, c, foutnr, fout);
     R += R_route;
+    if (!nul_driefase && !nul_enkelfase) return;
+    bereken_kabelimpedantie(1, 0, QString(), rol_nul, k.doorsnedenr, std::max(1, k.parallel), r.lengte,
+                            r.kbl_adertemp, R_route, X, Xc, Pd, r, c, foutnr + 10, fout);
+    R_nul += R_route;
   };
   route_R(k, 97767);
   if (k.dubbele_legwijze) {
@@ -224,11 +233,14 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
     r2.parallel = k.parallel;
     route_R(r2, 97770);
   }
-  const double geleiders = c.fasen_is_3 ? 3.0 : 2.0;
+  const double fasen = c.fasen_is_3 ? 3.0 : nul_enkelfase ? 1.0 : 2.0;
+  const double belasting = c.werkelijke_werktuig_belasting / 100;
+  // The neutral current follows the load, both its parts.
+  const double I_nul = nul_driefase ? k.Stroom_door_de_nul : nul_enkelfase ? I : 0.0;
+  auto verlies = [&](double f) { return std::pow(f * I, 2) * R * fasen + std::pow(f * I_nul, 2) * R_nul; };
   Kabelverliezen v_uit;
-  const double I_werkelijk = I * c.werkelijke_werktuig_belasting / 100;
-  v_uit.P_verlies = I_werkelijk * I_werkelijk * R * geleiders;
-  v_uit.P_vol = I * I * R * geleiders;
+  v_uit.P_verlies = verlies(belasting);
+  v_uit.P_vol = verlies(1.0);
   const double P = v_uit.P_verlies;
   const double kosten_per_jaar = P * c.bedrijfs_uren * kwh_tarief / 1000;
   w().zet_meer("E_W_loss", F(P, false, true));
