@@ -99,4 +99,25 @@ TEST_F(MaximaleLengte, AFixedSizeThatMayGoParallelEndsAtTheSameLength) {
   EXPECT_GE(enkel_kabel.max_afstand, L - 2.5);
 }
 
+// 30 kW at cos 0.85 on 400 V behind gG 63 A, 50 m, sizes up to 10 mm²: Ib = 50.9 A, 10 mm² at
+// 30 + 60 (50.9 / 70)² = 61.7 °C, 1.83 ohm/km at 20 °C, X' = 0.08 mOhm/m: 5 % at 122.3 m. Past it the
+// search finds two cables of a smaller size, size and count changing at one step: the maximum is one
+// step (2 m) below the first length that fails, not two.
+TEST_F(MaximaleLengte, SizeAndCountChangingTogetherTakeOneStepOff) {
+  const double Ib = 30000 / (std::sqrt(3.0) * 400 * 0.85);
+  const double T = 30 + 60 * std::pow(Ib / 70, 2);
+  const double sinphi = std::sqrt(1 - 0.85 * 0.85);
+  const double L =
+      0.05 * 400 / (std::sqrt(3.0) * Ib * (1.83e-3 * (1 + alfa * (T - 20)) * 0.85 + 0.08e-3 * sinphi));
+  const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2& k, lijst5&) {
+                                            k.doorsnedemax_gekozen = nr_van(10);
+                                            k.max_afstand = 1;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 10);
+  EXPECT_EQ(u.parallel, 1);
+  EXPECT_LE(enkel_kabel.max_afstand, L + 0.5);
+  EXPECT_GE(enkel_kabel.max_afstand, L - 2.5);
+}
+
 }  // namespace
