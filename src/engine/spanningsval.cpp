@@ -128,8 +128,9 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
       if (!vast) ++i;
       du_vorig = kabel.du_over_kabel;
       if (kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 &&
-          !aanloop && kabel.lengte > 1) {
+          kabel.lengte > 1) {
         // The part in the fire compartment runs at the fire temperature, the rest at the operating one.
+        // A motor of a safety service (a fire pump, a smoke fan) also starts during the fire.
         const double deel_brand = kabel.fb_deel / 100.0;
         kabel.du_over_kabel1 =
             drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte * deel_brand, I, cosphi,
@@ -214,7 +215,7 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
       for (int n = 1; n <= 3; ++n) extra = extra || veiligheid.extrakabel[n].lengte > 0;
       k.s_keuze = kies_taal("Spanningsverlies tijdens aanloop", "Voltagedrop during motorstarting",
                             "Potenzialabfall weil Motoranlauf") +
-                  (is_kabel_functiebehoud(kabel) ? brand_achtervoegsel() : QString()) +
+                  (brand ? brand_achtervoegsel() : QString()) +
                   (extra ? kies_taal(" (incl. extrakabel)", " (incl. extracable)", " (inkl. Extrakabel)")
                          : QString());
     }

@@ -4,11 +4,13 @@
 
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "helpers/geleiderdoorsneden.h"
 #include "helpers/kabelgewicht.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
+#include "model/predicaten.h"
 
 namespace {
 struct Factor {
@@ -131,7 +133,20 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   const double belasting = circuit.werkelijke_werktuig_belasting / 100.0;
   const double stroom = circuit.nom_stroom * belasting;
   const double R = kabel.kbl_R + (kabel.dubbele_legwijze ? kabel_route2.kbl_R : 0.0);
-  const double verlies_kW = stroom * stroom * R * (circuit.fasen_is_3 ? 3 : 2) / 1000.0;
+  // Every conductor that carries current loses I² R: the phases, the neutral of a three-phase circuit
+  // with the unbalance and three times the third harmonic (IEC 60364-5-52 Annex E), and the return
+  // conductor of a single-phase circuit, each at its own size.
+  double verlies_W = stroom * stroom * R * (circuit.fasen_is_3 ? 3 : 1);
+  const bool nul_driefase = circuit.fasen_is_3 && circuit.acdc_is_ac && kabel.nul >= 1;
+  if (!circuit.fasen_is_3 || nul_driefase) {
+    const double S_nul =
+        kabel.nul > 1 ? bepaal_nulgeleider_doorsnede(module, deel, naam, kabel.nul, v, kabel.doorsnedenr,
+                                                     kabel.nulvastedoorsnedenr, is_kern_koper(v))
+                      : S;
+    const double I_nul = circuit.fasen_is_3 ? kabel.Stroom_door_de_nul * belasting : stroom;
+    verlies_W += I_nul * I_nul * (S_nul > 0 ? R * S / S_nul : R);
+  }
+  const double verlies_kW = verlies_W / 1000.0;
   lca.emissie_energieverlies = belasting > 0 ? geef_energieverlies_co2(circuit, verlies_kW) / belasting : 0.0;
 
   lca.emissie_totaal =

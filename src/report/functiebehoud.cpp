@@ -54,7 +54,9 @@ void print_functiebehoud(int modulenummer, int deelnummer, const QString& naam, 
     print_rij(uitgevoerd, r19(taaltekst(ja_fb)));
     print_rij(spanningsverlies, geef_ja_nee(kabel.fb_spanningsverlieshandhaventijdensbrand, waarde_breedte));
     if (motor) print_rij(aanloop, r19(taaltekst(ja_aanloop)));
-    if (motor || kabel.fb_spanningsverlieshandhaventijdensbrand)
+    // The share in the fire counts for the drop and for the fault loop alike.
+    if (motor || kabel.fb_spanningsverlieshandhaventijdensbrand ||
+        kabel.fb_kortsluitlengtehandhaventijdensbrand)
       print_rij(percentage, formatteer_geheel_getal(kabel.fb_deel, waarde_breedte), QStringLiteral("%"));
     print_rij(kortsluitlengte, geef_ja_nee(kabel.fb_kortsluitlengtehandhaventijdensbrand, waarde_breedte));
     print_rij(brandduur, r19(QString::number(kabel.is_fb)), taaltekst(minuten));

@@ -76,6 +76,33 @@ TEST_F(Functiebehoud, VoltageDropDuringTheFireAtTheStandardFireCurve) {
   EXPECT_EQ(k.kriteriumgrens.s_keuze, "Voltage drop over the cable (during fire)");
 }
 
+// A motor of a safety service starts during the fire too (a fire pump, a smoke fan): its starting drop
+// takes the part in the fire at the fire temperature as the normal drop does. Before, it was taken at the
+// operating temperature while its criterion said "(during fire)".
+TEST_F(Functiebehoud, TheStartingDropIsTakenInTheFireToo) {
+  auto du_hand = [](double R20_per_m, double X_per_m) {
+    return 100 * 1.7320508075688772 * 10 * 50 * (R20_per_m * factor_brand * 0.99 + X_per_m * 0.1411) / U;
+  };
+  zet_driefase(6.86, 0.99, 50);
+  lijst2& k = enkel_kabel;
+  zet_brand(k, true, false);
+  k.parallel = 1;
+  k.dubbele_legwijze = false;
+  k.doorsnedenr = nr_van(2.5);
+  bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 15, enkel_circuit, k, enkel_kabel_route2,
+                                    enkel_veiligheid, true, false, false, true, afbreken);
+  ASSERT_FALSE(afbreken);
+  EXPECT_GE(k.du_over_kabel, 0.999 * du_hand(R20_laag(2.5), 0));
+  EXPECT_LE(k.du_over_kabel, 1.01 * du_hand(R20_hoog(2.5), 0.09e-3));
+
+  // Sized against a 5 % starting drop: 4 mm², named as a drop during the fire.
+  bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 5, enkel_circuit, k, enkel_kabel_route2,
+                                    enkel_veiligheid, true, false, false, false, afbreken);
+  ASSERT_FALSE(afbreken);
+  EXPECT_EQ(k.doorsnedenr, nr_van(4));
+  EXPECT_EQ(k.kriteriumgrens.s_keuze, "Voltagedrop during motorstarting (during fire)");
+}
+
 // B16 (IEC 60898-1: instantaneous at up to 5 In = 80 A, needed within 0.4 s, IEC 60364-4-41 Table
 // 41.1) at 14 A, 50 m in the fire, the short-circuit length kept during the fire. The smallest
 // fault current, phase to protective conductor of the phase's size with both at 852 °C and the 5 kA

@@ -282,6 +282,41 @@ TEST_F(Levenscyclus, EmissionsOfMaterialTransportAndLosses) {
   EXPECT_NEAR(geef_energieverlies_co2(testcircuit(), 1), 0.0, 1e-12);
 }
 
+// The losses count every conductor that carries current: 10 A over 0.1 ohm, 1000 h a year for 10 years
+// at 0.5 kg CO2/kWh is 5 kg per watt lost.
+TEST_F(Levenscyclus, TheLossesCountTheNeutralWhereItCarriesCurrent) {
+  struct Geval {
+    const char* naam;
+    bool driefase;
+    int nul;
+    double I_nul, W;
+  };
+  const Geval gevallen[] = {
+      {"three-phase, 33 % third harmonic: the neutral carries 9.9 A", true, 1, 9.9, 30 + 9.801},
+      {"three-phase, balanced", true, 1, 0, 30},
+      {"three-phase without a neutral", true, 0, 9.9, 30},
+      {"single-phase: the neutral carries the load back", false, 1, 10, 20},
+      {"single-phase, 1.5 mm² neutral to 2.5 mm²: 0.1 x 2.5 / 1.5 ohm", false, 5, 10,
+       10 + 100 * 0.1 * 2.5 / 1.5},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    lijst1 c = testcircuit();
+    c.fasen_is_3 = g.driefase;
+    c.nom_stroom = 10;
+    c.werkelijke_werktuig_belasting = 100;
+    c.bedrijfs_uren = 1000;
+    c.bedrijfs_uren_jaren = 10;
+    lijst2 k = vijfaderig();
+    k.kbl_R = 0.1;
+    k.nul = g.nul;
+    k.nulvastedoorsnedenr = nr_1_5;
+    k.Stroom_door_de_nul = g.I_nul;
+    bereken_LCA_CO2(1, 0, QString(), c, k, lijst2());
+    EXPECT_NEAR(k.LCA_CO2.emissie_energieverlies, 5 * g.W, 1e-9);
+  }
+}
+
 TEST_F(Levenscyclus, ASizeOutOfRangeLeavesTheFiguresAlone) {
   const lijst1 c = testcircuit();
   lijst2 k = vijfaderig();

@@ -150,6 +150,9 @@ TEST_F(Secties, FunctionalPreservationAndExZone) {
   r = functiebehoud();
   EXPECT_EQ(rij(r, "Check voltage loss while starting"), "<none>");
   EXPECT_EQ(rij(r, "Percentage cablelength in fire"), "<none>");
+  // The fault loop during the fire takes the share in the fire as well.
+  enkel_kabel.fb_kortsluitlengtehandhaventijdensbrand = true;
+  EXPECT_NE(rij(functiebehoud(), "Percentage cablelength in fire"), "<none>");
   enkel_kabel.is_fb = 99;
   enkel_kabel.EX_Tnr = 0;
   r = functiebehoud();
