@@ -94,20 +94,6 @@ constexpr Teksten6 geen_lagere_stroom = {
     u" -  Do not take into account lower current per mm² due to more parallel.",
     u" -  Berücksichtig nicht den geringeren Strom pro mm² aufgrund der größeren Parallelität."};
 
-// Keeps the messages of a routine to itself while it runs.
-class StilleMeldingen final : public Presenter {
- public:
-  StilleMeldingen() : vorig_(presenter()) { installeer_presenter(this); }
-  ~StilleMeldingen() override { installeer_presenter(&vorig_); }
-  StilleMeldingen(const StilleMeldingen&) = delete;
-  StilleMeldingen& operator=(const StilleMeldingen&) = delete;
-  int melding(const MeldingArgs&, int) override { return melding_knop1; }
-  void eenvoudige_melding(const QString&) override {}
-
- private:
-  Presenter& vorig_;
-};
-
 // The soil factor the calculation will use for a resistivity. A resistivity it cannot take is
 // reported, and corrected, by the calculation itself; the hint only describes it.
 QString grondfactor(double rho_kmw) {

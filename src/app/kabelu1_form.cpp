@@ -350,29 +350,6 @@ void Tkabelu1_form::pas_taal_toe(int taal) {
   }
 }
 
-namespace {
-// Passes every window to the program's presenter but answers messages with their default button unseen:
-// a calculation run again only to reword its results must not ask or tell the user anything twice.
-class StillePresenter : public Presenter {
- public:
-  explicit StillePresenter(Presenter& echt) : echt_(echt) {}
-  int melding(const MeldingArgs& args, int) override { return standaard(args); }
-  int melding_tonen(const MeldingArgs&, const MeldingArgs& klaar, int) override { return standaard(klaar); }
-  void eenvoudige_melding(const QString&) override {}
-  bool waarde_opvragen(WaardeopvragenVenster& v) override { return echt_.waarde_opvragen(v); }
-  int lijst_tonen(LijstVenster& v) override { return echt_.lijst_tonen(v); }
-  void voortgang_tonen(const SplashVenster& v) override { echt_.voortgang_tonen(v); }
-  void voortgang_bijwerken(const SplashVenster& v) override { echt_.voortgang_bijwerken(v); }
-  void voortgang_sluiten() override { echt_.voortgang_sluiten(); }
-
- private:
-  static int standaard(const MeldingArgs& a) {
-    return a.focus == 2 ? melding_knop2 : a.focus == 3 ? melding_knop3 : melding_knop1;
-  }
-  Presenter& echt_;
-};
-}  // namespace
-
 void Tkabelu1_form::toon_in_nieuwe_taal() {
   // Valid results show a criterion without the stale mark; the switch itself holds the result buttons off.
   const QString keuze = E_keuze->text().trimmed();
@@ -390,15 +367,14 @@ void Tkabelu1_form::toon_in_nieuwe_taal() {
     toon_info_alle_velden(false);
     return;
   }
-  Presenter& echt = presenter();
-  StillePresenter stil(echt);
-  installeer_presenter(&stil);
+  // A run made only to reword the results must not ask or tell the user anything twice: its messages
+  // take their default button unseen.
+  const StilleMeldingen stil(StilleMeldingen::standaardknop);
   // The switch holds the Calculate button off while it runs; this run is part of it.
   const bool knop_aan = B_calculate->isEnabled();
   B_calculate->setEnabled(true);
   B_calculateClick();
   B_calculate->setEnabled(knop_aan);
-  installeer_presenter(&echt);
 }
 
 bool Tkabelu1_form::help_onder_muis() {

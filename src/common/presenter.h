@@ -81,3 +81,33 @@ class Presenter {
 // The installed presenter; never null once the program or a test has started.
 Presenter& presenter();
 void installeer_presenter(Presenter* p);
+
+// Keeps what runs while it lives from telling the user anything: each message is answered unseen, by
+// its first button or by its default one (the button with the focus), and pictures, notes and plain
+// message boxes stay unseen. A question for a value or a list entry and the progress window go to the
+// presenter installed before it, which it puts back when it ends.
+class StilleMeldingen final : public Presenter {
+ public:
+  enum Antwoord { eerste_knop, standaardknop };
+  explicit StilleMeldingen(Antwoord antwoord = eerste_knop) : vorig_(presenter()), antwoord_(antwoord) {
+    installeer_presenter(this);
+  }
+  ~StilleMeldingen() override { installeer_presenter(&vorig_); }
+  StilleMeldingen(const StilleMeldingen&) = delete;
+  StilleMeldingen& operator=(const StilleMeldingen&) = delete;
+
+  int melding(const MeldingArgs& args, int) override {
+    if (antwoord_ == eerste_knop) return melding_knop1;
+    return args.focus == 2 ? melding_knop2 : args.focus == 3 ? melding_knop3 : melding_knop1;
+  }
+  void eenvoudige_melding(const QString&) override {}
+  bool waarde_opvragen(WaardeopvragenVenster& v) override { return vorig_.waarde_opvragen(v); }
+  int lijst_tonen(LijstVenster& v) override { return vorig_.lijst_tonen(v); }
+  void voortgang_tonen(const SplashVenster& v) override { vorig_.voortgang_tonen(v); }
+  void voortgang_bijwerken(const SplashVenster& v) override { vorig_.voortgang_bijwerken(v); }
+  void voortgang_sluiten() override { vorig_.voortgang_sluiten(); }
+
+ private:
+  Presenter& vorig_;
+  Antwoord antwoord_;
+};

@@ -34,35 +34,6 @@
 #include "texts/legwijzeteksten.h"
 
 namespace {
-// Keeps the messages of the maximum-length search's trial sizings from the user: each step sizes a
-// length nobody entered, and a step that fails only ends the search. The sizing at the entered length
-// shows its own. Everything else goes to the presenter that was installed.
-class StilleZoekstap final : public Presenter {
- public:
-  StilleZoekstap() : vorig_(presenter()) { installeer_presenter(this); }
-  ~StilleZoekstap() override { installeer_presenter(&vorig_); }
-  StilleZoekstap(const StilleZoekstap&) = delete;
-  StilleZoekstap& operator=(const StilleZoekstap&) = delete;
-  int melding(const MeldingArgs&, int) override { return melding_knop1; }
-  int melding_tonen(const MeldingArgs&, const MeldingArgs&, int) override { return melding_knop1; }
-  void eenvoudige_melding(const QString& tekst) override { vorig_.eenvoudige_melding(tekst); }
-  bool waarde_opvragen(WaardeopvragenVenster& v) override { return vorig_.waarde_opvragen(v); }
-  int lijst_tonen(LijstVenster& v) override { return vorig_.lijst_tonen(v); }
-  void voortgang_tonen(const SplashVenster& v) override { vorig_.voortgang_tonen(v); }
-  void voortgang_bijwerken(const SplashVenster& v) override { vorig_.voortgang_bijwerken(v); }
-  void voortgang_sluiten() override { vorig_.voortgang_sluiten(); }
-  void voortgang_sluiten_na(int ms) override { vorig_.voortgang_sluiten_na(ms); }
-  void plaatje_tonen(const QString& t, const QString& b, bool h) override { vorig_.plaatje_tonen(t, b, h); }
-  bool datum_kiezen(QDate& d) override { return vorig_.datum_kiezen(d); }
-  void notitieblok_tonen(int pad, const NotitieVenster& v) override { vorig_.notitieblok_tonen(pad, v); }
-  void printerlogo_bewerken(bool liggend) override { vorig_.printerlogo_bewerken(liggend); }
-  bool printer_kiezen() override { return vorig_.printer_kiezen(); }
-  void toon_help(const QString& tag) override { vorig_.toon_help(tag); }
-
- private:
-  Presenter& vorig_;
-};
-
 void selectie(rekenstatus& rs, bool alle_parallel_op_1, int deel) {
   zet_startdoorsnede(rs, alle_parallel_op_1);
   do_doorsnede_selectie(rs, rs.module, deel, rs.naam);
@@ -164,7 +135,9 @@ void maximale_lengte(rekenstatus& rs) {
       rs.parallel_voor = k.parallel;
       k.lengte += rs.stap_m;
       {
-        const StilleZoekstap stil;
+        // Each step sizes a length nobody entered, and a step that fails only ends the search: its
+        // messages stay unseen. The sizing at the entered length shows its own.
+        const StilleMeldingen stil;
         selectie(rs, true, 18);
       }
       // A stop here, after the entered length sized, is a length no size and count of the range holds

@@ -25,18 +25,13 @@
 
 namespace {
 
-class Berekening : public Kabelu1Test {
+class Berekening : public BerekeningTest {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    rekenweergave = Rekenweergave{};
-    herstel_berekening_diensten();
-    test_presenter().wis();
-    zet_testcircuit();
+    BerekeningTest::SetUp();
     enkel_circuit.werkelijke_werktuig_belasting = 80;
     enkel_circuit.bedrijfs_uren = 4000;
   }
-  void TearDown() override { herstel_berekening_diensten(); }
 
   static QString veld(const char* naam) { return rekenweergave.tekst(naam); }
   static QString meer(const char* naam) { return rekenweergave.tekst_meer(naam); }

@@ -19,14 +19,10 @@ QByteArray lees(const QString& pad) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class GekoppeldeVoedingRun : public Kabelu1Test {
+class GekoppeldeVoedingRun : public BerekeningTest {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    rekenweergave = Rekenweergave{};
-    herstel_berekening_diensten();
-    test_presenter().wis();
-    zet_testcircuit();
+    BerekeningTest::SetUp();
     voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
     // No motors' contribution on top of the supply's current at the device.
     bewaarde_terugwerking_ = terugwerking_factor;
@@ -40,7 +36,7 @@ class GekoppeldeVoedingRun : public Kabelu1Test {
     trafo_gekoppeld_enkel = false;
     voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
     terugwerking_factor = bewaarde_terugwerking_;
-    herstel_berekening_diensten();
+    BerekeningTest::TearDown();
   }
 
  private:

@@ -4,6 +4,8 @@
 // looks at. Shared by the tests of the form's core routines and of the form itself.
 #include <gtest/gtest.h>
 
+#include "app/berekening.h"
+#include "app/rekenweergave.h"
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "common/woorden.h"
@@ -124,4 +126,18 @@ class Kabelu1Test : public ::testing::Test {
   static int aantal_meldingen() { return static_cast<int>(test_presenter().meldingen.size()); }
   // Line `regel` of message `n` as the user saw it.
   static QString regel(int n, int regel) { return test_presenter().meldingen.at(n).regel(regel); }
+};
+
+// A calculation run of the test circuit: the run's services and the results shown as the program has
+// them, no messages yet.
+class BerekeningTest : public Kabelu1Test {
+ protected:
+  void SetUp() override {
+    Kabelu1Test::SetUp();
+    rekenweergave = Rekenweergave{};
+    herstel_berekening_diensten();
+    test_presenter().wis();
+    zet_testcircuit();
+  }
+  void TearDown() override { herstel_berekening_diensten(); }
 };

@@ -13,13 +13,10 @@
 
 namespace {
 
-class KastbedradingNorm : public Kabelu1Test {
+class KastbedradingNorm : public BerekeningTest {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    herstel_berekening_diensten();
-    test_presenter().wis();
-    zet_testcircuit();
+    BerekeningTest::SetUp();
     ASSERT_TRUE(do_berekening(false, QString(), false, false, false));
     ASSERT_TRUE(enkel_circuit.fasen_is_3);
     test_presenter().wis();
@@ -29,7 +26,6 @@ class KastbedradingNorm : public Kabelu1Test {
     // A compensated device: its own trip current is what the case gives, the temperature only the wire's.
     enkel_veiligheid.temp_panel_gecompenseerd = 1;
   }
-  void TearDown() override { herstel_berekening_diensten(); }
 
   static Kastbedrading bereken(double I2_div_145, int temp_panel) {
     enkel_veiligheid.I2_div_145 = I2_div_145;

@@ -15,14 +15,10 @@
 
 namespace {
 
-class MeerResultaten : public Kabelu1Test {
+class MeerResultaten : public BerekeningTest {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    rekenweergave = Rekenweergave{};
-    herstel_berekening_diensten();
-    test_presenter().wis();
-    zet_testcircuit();
+    BerekeningTest::SetUp();
     lijst1& c = enkel_circuit;
     c.werkelijke_werktuig_belasting = 80;
     c.bedrijfs_uren = 4000;

@@ -15,14 +15,10 @@
 
 namespace {
 
-class Verliezen : public Kabelu1Test {
+class Verliezen : public BerekeningTest {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    rekenweergave = Rekenweergave{};
-    herstel_berekening_diensten();
-    test_presenter().wis();
-    zet_testcircuit();
+    BerekeningTest::SetUp();
     enkel_circuit.werkelijke_werktuig_belasting = 80;
   }
 };

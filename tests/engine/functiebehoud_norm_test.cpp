@@ -42,65 +42,46 @@ using Functiebehoud = VolledigeRun;
 
 // 10 A at cos phi 0.99 over 50 m: du = sqrt(3) I (R cos phi + X sin phi) / U, X at most 0.09 mOhm/m.
 // At 852 °C the 2.5 mm² cable drops 6.41 to 6.78 % (at the former 460 °C only 4.1 to 4.3 %, passing a
-// 5 % limit), 4 mm² 4.00 to 4.22 %.
+// 5 % limit), 4 mm² 4.00 to 4.22 %. A motor of a safety service (a fire pump, a smoke fan) also starts
+// during the fire: its starting drop takes the part in the fire alike. Before, that was taken at the
+// operating temperature while its criterion said "(during fire)".
 TEST_F(Functiebehoud, VoltageDropDuringTheFireAtTheStandardFireCurve) {
   auto du_hand = [](double R20_per_m, double X_per_m) {
     return 100 * 1.7320508075688772 * 10 * 50 * (R20_per_m * factor_brand * 0.99 + X_per_m * 0.1411) / U;
   };
-  zet_driefase(6.86, 0.99, 50);
-  lijst2& k = enkel_kabel;
-  zet_brand(k, true, false);
-  k.parallel = 1;
-  k.dubbele_legwijze = false;
+  for (const bool aanloop : {false, true}) {
+    SCOPED_TRACE(aanloop ? "starting" : "running");
+    zet_driefase(6.86, 0.99, 50);
+    lijst2& k = enkel_kabel;
+    zet_brand(k, true, false);
+    k.parallel = 1;
+    k.dubbele_legwijze = false;
+    auto bepaal = [&](bool vast) {
+      afbreken = false;
+      k.doorsnedenr = nr_van(2.5);
+      bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 5, enkel_circuit, k,
+                                        enkel_kabel_route2, enkel_veiligheid, aanloop, true, false, vast,
+                                        afbreken);
+    };
 
-  // The size fixed at 2.5 mm²: the drop is reported as too large, not passed.
-  k.doorsnedenr = nr_van(2.5);
-  bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 5, enkel_circuit, k, enkel_kabel_route2,
-                                    enkel_veiligheid, false, true, false, true, afbreken);
-  EXPECT_GE(k.du_over_kabel, 0.999 * du_hand(R20_laag(2.5), 0));
-  EXPECT_LE(k.du_over_kabel, 1.01 * du_hand(R20_hoog(2.5), 0.09e-3));
-  EXPECT_TRUE(afbreken);
-  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
-  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).startsWith("Not possible to calculate cross section"));
-  test_presenter().meldingen.clear();
+    // The size fixed at 2.5 mm²: the drop is reported as too large, not passed.
+    bepaal(true);
+    EXPECT_GE(k.du_over_kabel, 0.999 * du_hand(R20_laag(2.5), 0));
+    EXPECT_LE(k.du_over_kabel, 1.01 * du_hand(R20_hoog(2.5), 0.09e-3));
+    EXPECT_TRUE(afbreken);
+    ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+    EXPECT_TRUE(test_presenter().meldingen[0].regel(0).startsWith("Not possible to calculate cross section"));
+    test_presenter().meldingen.clear();
 
-  // Sized: 4 mm², decided by the drop during the fire.
-  afbreken = false;
-  k.doorsnedenr = nr_van(2.5);
-  bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 5, enkel_circuit, k, enkel_kabel_route2,
-                                    enkel_veiligheid, false, true, false, false, afbreken);
-  ASSERT_FALSE(afbreken);
-  EXPECT_EQ(k.doorsnedenr, nr_van(4));
-  EXPECT_GE(k.du_over_kabel, 0.999 * du_hand(R20_laag(4), 0));
-  EXPECT_LE(k.du_over_kabel, 1.01 * du_hand(R20_hoog(4), 0.09e-3));
-  EXPECT_EQ(k.kriteriumgrens.s_keuze, "Voltage drop over the cable (during fire)");
-}
-
-// A motor of a safety service starts during the fire too (a fire pump, a smoke fan): its starting drop
-// takes the part in the fire at the fire temperature as the normal drop does. Before, it was taken at the
-// operating temperature while its criterion said "(during fire)".
-TEST_F(Functiebehoud, TheStartingDropIsTakenInTheFireToo) {
-  auto du_hand = [](double R20_per_m, double X_per_m) {
-    return 100 * 1.7320508075688772 * 10 * 50 * (R20_per_m * factor_brand * 0.99 + X_per_m * 0.1411) / U;
-  };
-  zet_driefase(6.86, 0.99, 50);
-  lijst2& k = enkel_kabel;
-  zet_brand(k, true, false);
-  k.parallel = 1;
-  k.dubbele_legwijze = false;
-  k.doorsnedenr = nr_van(2.5);
-  bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 15, enkel_circuit, k, enkel_kabel_route2,
-                                    enkel_veiligheid, true, false, false, true, afbreken);
-  ASSERT_FALSE(afbreken);
-  EXPECT_GE(k.du_over_kabel, 0.999 * du_hand(R20_laag(2.5), 0));
-  EXPECT_LE(k.du_over_kabel, 1.01 * du_hand(R20_hoog(2.5), 0.09e-3));
-
-  // Sized against a 5 % starting drop: 4 mm², named as a drop during the fire.
-  bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 10, 0.99, 5, enkel_circuit, k, enkel_kabel_route2,
-                                    enkel_veiligheid, true, false, false, false, afbreken);
-  ASSERT_FALSE(afbreken);
-  EXPECT_EQ(k.doorsnedenr, nr_van(4));
-  EXPECT_EQ(k.kriteriumgrens.s_keuze, "Voltagedrop during motorstarting (during fire)");
+    // Sized: 4 mm², decided by the drop during the fire.
+    bepaal(false);
+    ASSERT_FALSE(afbreken);
+    EXPECT_EQ(k.doorsnedenr, nr_van(4));
+    EXPECT_GE(k.du_over_kabel, 0.999 * du_hand(R20_laag(4), 0));
+    EXPECT_LE(k.du_over_kabel, 1.01 * du_hand(R20_hoog(4), 0.09e-3));
+    EXPECT_EQ(k.kriteriumgrens.s_keuze, aanloop ? "Voltagedrop during motorstarting (during fire)"
+                                                : "Voltage drop over the cable (during fire)");
+  }
 }
 
 // B16 (IEC 60898-1: instantaneous at up to 5 In = 80 A, needed within 0.4 s, IEC 60364-4-41 Table

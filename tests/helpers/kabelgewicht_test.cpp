@@ -245,6 +245,15 @@ class Levenscyclus : public Kabelgewicht {
     bereken_LCA_CO2(1, 0, QString(), c, k, lijst2());
     return k;
   }
+  // 10 A at full load, 1000 h a year for 10 years.
+  static lijst1 circuit_10_A() {
+    lijst1 c = testcircuit();
+    c.nom_stroom = 10;
+    c.werkelijke_werktuig_belasting = 100;
+    c.bedrijfs_uren = 1000;
+    c.bedrijfs_uren_jaren = 10;
+    return c;
+  }
 };
 
 TEST_F(Levenscyclus, ParallelCablesCountOnceEach) {
@@ -258,11 +267,7 @@ TEST_F(Levenscyclus, ParallelCablesCountOnceEach) {
 }
 
 TEST_F(Levenscyclus, EmissionsOfMaterialTransportAndLosses) {
-  lijst1 c = testcircuit();
-  c.nom_stroom = 10;
-  c.werkelijke_werktuig_belasting = 100;
-  c.bedrijfs_uren = 1000;
-  c.bedrijfs_uren_jaren = 10;
+  lijst1 c = circuit_10_A();
   lijst2 k = vijfaderig();
   k.kbl_R = 0.1;
   k.LCA_CO2.transportafstand = 100;
@@ -301,12 +306,8 @@ TEST_F(Levenscyclus, TheLossesCountTheNeutralWhereItCarriesCurrent) {
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
-    lijst1 c = testcircuit();
+    lijst1 c = circuit_10_A();
     c.fasen_is_3 = g.driefase;
-    c.nom_stroom = 10;
-    c.werkelijke_werktuig_belasting = 100;
-    c.bedrijfs_uren = 1000;
-    c.bedrijfs_uren_jaren = 10;
     lijst2 k = vijfaderig();
     k.kbl_R = 0.1;
     k.nul = g.nul;
