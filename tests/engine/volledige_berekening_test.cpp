@@ -143,6 +143,17 @@ TEST_F(VolledigeBerekening, FeederOf200kW) {
   EXPECT_GE(standaard.Ikmin, 2500);
 }
 
+// A main distributor fed by two 2000 kVA transformers in parallel (uk 6 %, 400 V): about 2 x 48 kA,
+// and beside a large one up to 150 kA. The shipped defaults take such a supply as stated (the IEC 60947-2
+// breakers of these distributors break up to 150 kA): its maximum is not reset to the default level.
+TEST_F(VolledigeBerekening, ASupplyOf150kAIsTakenAsStated) {
+  const Runuitkomst u = bereken_volledig({gG_NH, 200, 0.9, 50, 0, 150, 90});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_DOUBLE_EQ(enkel_circuit.kortsluitvermogen_voeding_max, 150);
+  EXPECT_LE(u.Ikmax, Ik3_max_hand(u.mm2 * u.parallel, 50, 20, 150));
+  EXPECT_GE(u.Ikmax, Ik3_max_hand(u.mm2 * u.parallel, 50, 250, 150));
+}
+
 // 150 kW at cos 0.85: Ib = 254.7 A, gG 300 A, which needs about 7 In, 2.1 kA, to clear within 5 s
 // (IEC 60269-2: 2200 A at 315 A). Sizes up to 35 mm², 300 m. A fault on one of k parallel cables is fed
 // from both ends: at k / (2 (k - 1)) of the length the device sees the loop k / (4 (k - 1)) Z of one

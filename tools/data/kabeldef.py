@@ -572,7 +572,7 @@ def section_parameters():
     value("kontaktweerstand: contact resistance per connection [ohm]", 0.0)
     value("lusimpedantie_tolerantie: widening of the loop impedances [%]", 0)
     value("kortsluitlengte_factor: factor of the peak-current term", 1)
-    value("max_kortsluitvermogen_trafomodule: highest supply Ik, transformer module [kA]", 100.0)
+    value("max_kortsluitvermogen_trafomodule: highest supply Ik, transformer module [kA]", 200.0)
     value("Imax_bij_magnvertraagd: multiple for breakers with delayed magnetic release", 10.0)
     value("doorsnede_grens_kortsluiting: no short-circuit sizing below this voltage [V]", 50)
     value("dc_factor_1: DC correction of the magnetic release below 63 A", 1.4)
