@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "common/getallen.h"
 #include "common/infoplaatje.h"
@@ -98,6 +100,66 @@ bool laad_doorsnedetabellen(const rekenstatus& rs) {
   return true;
 }
 
+// The messages of the maximum-length search. The sizing at the entered length shows them as always, and
+// the answers are kept; a step at a longer length gets the same message answered the same way, unseen
+// (the numbers in it may differ). A notice with no choice that first comes at a longer length stays
+// unseen; a question that first comes there is asked once, and its answer kept as well.
+class Zoekmeldingen final : public Presenter {
+ public:
+  Zoekmeldingen() : vorig_(presenter()) { installeer_presenter(this); }
+  ~Zoekmeldingen() override { installeer_presenter(&vorig_); }
+  Zoekmeldingen(const Zoekmeldingen&) = delete;
+  Zoekmeldingen& operator=(const Zoekmeldingen&) = delete;
+
+  // From now on a message is a step's.
+  void stil() { stil_ = true; }
+
+  int melding(const MeldingArgs& args, int taal) override { return melding_tonen(args, args, taal); }
+  int melding_tonen(const MeldingArgs& gegeven, const MeldingArgs& klaar, int taal) override {
+    const QString s = sleutel(klaar);
+    if (stil_) {
+      if (const auto a = antwoorden_.find(s); a != antwoorden_.end()) return a->second;
+      if (!heeft_keuze(klaar)) return melding_knop1;
+    }
+    const int antwoord = vorig_.melding_tonen(gegeven, klaar, taal);
+    antwoorden_[s] = antwoord;
+    return antwoord;
+  }
+  void eenvoudige_melding(const QString& tekst) override {
+    if (!stil_) vorig_.eenvoudige_melding(tekst);
+  }
+  bool waarde_opvragen(WaardeopvragenVenster& v) override { return vorig_.waarde_opvragen(v); }
+  int lijst_tonen(LijstVenster& v) override { return vorig_.lijst_tonen(v); }
+  void voortgang_tonen(const SplashVenster& v) override { vorig_.voortgang_tonen(v); }
+  void voortgang_bijwerken(const SplashVenster& v) override { vorig_.voortgang_bijwerken(v); }
+  void voortgang_sluiten() override { vorig_.voortgang_sluiten(); }
+  void plaatje_tonen(const QString& t, const QString& b, bool h) override {
+    if (!stil_) vorig_.plaatje_tonen(t, b, h);
+  }
+  void toon_help(const QString& tag) override { vorig_.toon_help(tag); }
+
+ private:
+  // A message by its kind, buttons and texts without their figures.
+  static QString sleutel(const MeldingArgs& a) {
+    QString s = QString::number(a.soort) + QLatin1Char('|') + QString::number(a.focus);
+    for (const auto& knoppen : a.knop)
+      for (const QString& k : knoppen) s += QLatin1Char('|') + k;
+    for (const auto& regels : a.tekst)
+      for (const QString& r : regels) s += QLatin1Char('|') + r;
+    s.removeIf([](QChar c) { return c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','); });
+    return s;
+  }
+  static bool heeft_keuze(const MeldingArgs& a) {
+    for (const auto& knoppen : a.knop)
+      if (!knoppen[1].trimmed().isEmpty() || !knoppen[2].trimmed().isEmpty()) return true;
+    return false;
+  }
+
+  Presenter& vorig_;
+  bool stil_ = false;
+  std::map<QString, int> antwoorden_;
+};
+
 void maximale_lengte(rekenstatus& rs) {
   lijst2& k = rs.kabel;
   rs.circuit_kopie = rs.circuit;
@@ -116,7 +178,10 @@ void maximale_lengte(rekenstatus& rs) {
   if (rs.circuit.Unet > 10000.1) rs.stap_m *= 4;
   if (rs.circuit.Unet > 30000.1) rs.stap_m *= 4;
 
+  // The search's messages; it ends before the notice of too many steps.
+  std::optional<Zoekmeldingen> meldingen(std::in_place);
   selectie(rs, true, rs.deel);
+  meldingen->stil();
   const double ruimte = k.dumax - k.du_over_kabel;
   if (ruimte > 4.0 && rs.stap_m < 9.999 && k.lengte > 40.001) {
     rs.stap_m = 5.0;
@@ -134,12 +199,7 @@ void maximale_lengte(rekenstatus& rs) {
       rs.doorsnedenr_voor = k.doorsnedenr;
       rs.parallel_voor = k.parallel;
       k.lengte += rs.stap_m;
-      {
-        // Each step sizes a length nobody entered, and a step that fails only ends the search: its
-        // messages stay unseen. The sizing at the entered length shows its own.
-        const StilleMeldingen stil;
-        selectie(rs, true, 18);
-      }
+      selectie(rs, true, 18);
       // A stop here, after the entered length sized, is a length no size and count of the range holds
       // at (the drop, the disconnection or the withstand): a size the user fixed, or the largest size
       // and count, reaches its limit. That ends the search, not the run.
@@ -152,6 +212,7 @@ void maximale_lengte(rekenstatus& rs) {
       par_gewijzigd = k.parallel != rs.parallel_voor;
     } while (!nr_gewijzigd && !par_gewijzigd && rs.stappen <= max_stappen);
   }
+  meldingen.reset();
 
   // A stop at the entered length (a check that found the data unusable, or no cable for it) stops the
   // whole run: the sizing must not go on as if a length had been found. The input stays as it was.

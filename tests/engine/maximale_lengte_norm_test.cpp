@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "model/doorsneden.h"
+#include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
 #include "volledige_run.h"
@@ -118,6 +119,37 @@ TEST_F(MaximaleLengte, SizeAndCountChangingTogetherTakeOneStepOff) {
   EXPECT_EQ(u.parallel, 1);
   EXPECT_LE(enkel_kabel.max_afstand, L + 0.5);
   EXPECT_GE(enkel_kabel.max_afstand, L - 2.5);
+}
+
+// A question the user answered at the entered length gets the same answer at every longer length the
+// search tries, unseen. Here the transformer the supply is coupled to is smaller than the load; the user
+// lets the notice pass ("Ignore"), and no step may take its first button ("Stop"), which uncouples the
+// transformer. The notice comes twice: in the search's sizing at the entered length and in the sizing
+// after the search.
+TEST_F(MaximaleLengte, AnAnswerAtTheEnteredLengthHoldsForEveryStep) {
+  struct Herstel {
+    lijst1 trafo = trafo_circuit;
+    ~Herstel() { trafo_circuit = trafo; }
+  } herstel;
+  trafo_gekoppeld_enkel = true;
+  trafo_circuit.kW = 10;
+  getoond_melding_170 = 0;
+  test_presenter().antwoord(melding_knop2);
+  test_presenter().antwoord(melding_knop2);
+  Runinvoer in{gG_NH, 40, 0.99, 20, 5, 0, 0, [](lijst1& c, lijst2& k, lijst5&) {
+                 c.keuze_kortsluitvermogen_voeding = 2;
+                 k.max_afstand = 1;
+               }};
+  in.trafo_gekoppeld = true;
+  const Runuitkomst u = bereken_volledig(in);
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_TRUE(trafo_gekoppeld_enkel);
+  EXPECT_GT(enkel_kabel.max_afstand, 20);
+  int getoond = 0;
+  for (const OpgenomenMelding& m : test_presenter().meldingen)
+    getoond += m.regel(0).startsWith(QStringLiteral("The program can possibly not calculate a cable"));
+  EXPECT_EQ(getoond, 2);
+  test_presenter().meldingen.clear();
 }
 
 }  // namespace

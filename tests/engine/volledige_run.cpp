@@ -74,7 +74,7 @@ Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
                                              afbr);
   if (!afbr)
     do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
-                       false, afbr);
+                       in.trafo_gekoppeld, afbr);
   double Rv = 0, Xv = 0;
   u.Ik_automaat =
       bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311);

@@ -33,6 +33,7 @@ struct Runinvoer {
   double supply_max_kA, supply_min_kA;  // 0: the defaults file's 10 / 5 kA
   // Changes to the circuit, cable and device before the run (after the defaults and the device type).
   Aanpassing aanpassen;
+  bool trafo_gekoppeld = false;  // the supply coupled to the transformer module
 };
 
 struct Runuitkomst {
