@@ -46,6 +46,13 @@ Bereik lengte_afschakeling() {
   return {(Z - Zq) / R_lus, Z / R_lus};
 }
 
+// The last length the search holds at lies within one step (2 m) below the limit found by hand, which
+// lies between kort and lang.
+void verwacht_maximum(double kort, double lang) {
+  EXPECT_LE(enkel_kabel.max_afstand, lang + 0.5);
+  EXPECT_GE(enkel_kabel.max_afstand, kort - 2.5);
+}
+
 // 16 A at cos phi 0.99 on 3 x 400 V behind a B16, 2.5 mm² fixed and one cable at most, entered at 20 m
 // (steps of 1 m, from the 50th of 2 m).
 TEST_F(MaximaleLengte, AFixedSizeReachesTheLengthAtWhichItFails) {
@@ -77,9 +84,7 @@ TEST_F(MaximaleLengte, AFixedSizeReachesTheLengthAtWhichItFails) {
     EXPECT_EQ(u.mm2, 2.5);
     EXPECT_EQ(u.parallel, 1);
     EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 20);
-    // The last length the search holds at lies within one step (2 m) below the limit.
-    EXPECT_LE(enkel_kabel.max_afstand, g.lang + 0.5);
-    EXPECT_GE(enkel_kabel.max_afstand, g.kort - 2.5);
+    verwacht_maximum(g.kort, g.lang);
   }
 }
 
@@ -96,8 +101,7 @@ TEST_F(MaximaleLengte, AFixedSizeThatMayGoParallelEndsAtTheSameLength) {
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.mm2, 2.5);
   EXPECT_EQ(u.parallel, 1);
-  EXPECT_LE(enkel_kabel.max_afstand, L + 0.5);
-  EXPECT_GE(enkel_kabel.max_afstand, L - 2.5);
+  verwacht_maximum(L, L);
 }
 
 // 30 kW at cos 0.85 on 400 V behind gG 63 A, 50 m, sizes up to 10 mm²: Ib = 50.9 A, 10 mm² at
@@ -117,8 +121,7 @@ TEST_F(MaximaleLengte, SizeAndCountChangingTogetherTakeOneStepOff) {
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.mm2, 10);
   EXPECT_EQ(u.parallel, 1);
-  EXPECT_LE(enkel_kabel.max_afstand, L + 0.5);
-  EXPECT_GE(enkel_kabel.max_afstand, L - 2.5);
+  verwacht_maximum(L, L);
 }
 
 // A question the user answered at the entered length gets the same answer at every longer length the
