@@ -83,8 +83,8 @@ Presenter& presenter();
 void installeer_presenter(Presenter* p);
 
 // Keeps what runs while it lives from telling the user anything: each message is answered unseen, by
-// its first button or by its default one (the button with the focus), and pictures, notes and plain
-// message boxes stay unseen. A question for a value or a list entry and the progress window go to the
+// its first button or by its default one (the button with the focus, or the one before it where that is
+// "don't show again"), and pictures, notes and plain message boxes stay unseen. A question for a value or a list entry and the progress window go to the
 // presenter installed before it, which it puts back when it ends.
 class StilleMeldingen final : public Presenter {
  public:
@@ -98,7 +98,13 @@ class StilleMeldingen final : public Presenter {
 
   int melding(const MeldingArgs& args, int) override {
     if (antwoord_ == eerste_knop) return melding_knop1;
-    return args.focus == 2 ? melding_knop2 : args.focus == 3 ? melding_knop3 : melding_knop1;
+    int knop = args.focus == 2 || args.focus == 3 ? args.focus : 1;
+    // "Don't show again" is the button before it and a promise to remember; an answer nobody saw makes
+    // no promise.
+    if (knop > 1 && vertaal_knoptekst(args.knop[0][knop - 1], false) ==
+                        vertaal_knoptekst(QStringLiteral("niet meer tonen"), false))
+      --knop;
+    return knop == 2 ? melding_knop2 : knop == 3 ? melding_knop3 : melding_knop1;
   }
   void eenvoudige_melding(const QString&) override {}
   bool waarde_opvragen(WaardeopvragenVenster& v) override { return vorig_.waarde_opvragen(v); }

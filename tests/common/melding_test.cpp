@@ -250,3 +250,36 @@ TEST_F(MeldingTest, LanguageWithoutTextsShowsItsCaptionsAndEmptyLines) {
   EXPECT_EQ(laatste().knop(0), QStringLiteral("&Sí"));
   EXPECT_EQ(bereken_meldingopmaak(laatste().getoond, 4).titel, QStringLiteral("  Pregunta"));
 }
+
+namespace {
+
+// A run that must not tell the user anything answers unseen: by the first button, or by the default one
+// unless that is "don't show again", which only an answer the user saw may give.
+TEST_F(MeldingTest, SilentAnswersNeverPromiseNotToShowAgain) {
+  struct Geval {
+    const char* naam;
+    StilleMeldingen::Antwoord antwoord;
+    QString k1, k2, k3;
+    int focus, verwacht;
+  };
+  const Geval gevallen[] = {
+      {"first button", StilleMeldingen::eerste_knop, "Stop", "Negeren", "niet meer tonen", 3, melding_knop1},
+      {"default button", StilleMeldingen::standaardknop, "ja", "nee", "", 2, melding_knop2},
+      {"default on don't show again: the one before", StilleMeldingen::standaardknop, "Stop", "Negeren",
+       "niet meer tonen", 3, melding_knop2},
+      {"OK or don't show again", StilleMeldingen::standaardknop, "", "niet meer tonen", "", 2, melding_knop1},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    MeldingArgs a = bericht(g.k1, g.k2, g.k3);
+    a.focus = g.focus;
+    {
+      const StilleMeldingen stil(g.antwoord);
+      EXPECT_EQ(toon_melding(a), g.verwacht);
+    }
+    EXPECT_TRUE(test_presenter().meldingen.empty());
+    EXPECT_EQ(&presenter(), &test_presenter());
+  }
+}
+
+}  // namespace
