@@ -164,15 +164,8 @@ TEST_F(EnkeladerigNorm, SinglePhaseRunOnSpacedSingleCoresSizesOnTheSpacedColumn)
       bereken_volledig({gG_NH, 25, 0.99, 20, 0, 0, 0, [this](lijst1& c, lijst2& k, lijst5&) {
                           c.fasen_is_3 = false;
                           c.Unet = 230;
-                          zet_kabeltype(k, pvc_koper);
-                          k.legwijze = legwijze_EF;
-                          k.een_aderig = true;
+                          k = kabel(pvc_koper, Opstelling::verticaal);
                           k.configuratie = 5;
-                          k.naast_elkaar = 1;
-                          k.temp_amb = 30;
-                          k.platvlakgelegd = true;
-                          k.vertikaalgelegd = true;
-                          k.onderlinge_afstand = 1;
                         }});
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.In, 125);
