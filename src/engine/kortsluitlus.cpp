@@ -88,10 +88,11 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
 
 // IEC 60364-4-41, 411.6.4: in an IT system a second fault, on another line (or the neutral) elsewhere,
 // closes a loop through two circuits' line and protective conductors; the check takes the other
-// circuit alike: Zs <= U / (2 Ia), or U0 / (2 Ia) where the neutral is distributed, Zs the loop of the
-// line and protective conductor of this circuit. The supply side of both lines adds to it. Without a
-// protective conductor in the cable its screen or armour serves as one. 0 when the cable has none of
-// these or an RCD clears the fault; l receives the line and protective conductor loop.
+// circuit alike: Zs <= U / (2 Ia), Zs the loop of the line and protective conductor of this circuit,
+// or Z's <= U0 / (2 Ia) where the neutral is distributed, Z's the loop of the neutral and protective
+// conductor. The supply side of both lines adds to it. Without a protective conductor in the cable its
+// screen or armour serves as one. 0 when the cable has none of these or an RCD clears the fault; l
+// receives the loop taken.
 double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double T2, double R_voeding,
                               double X_voeding, Lus& l) {
   lijst2& kabel = *s.kabel;
@@ -106,21 +107,26 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
       is_circuit_freqomv_primair(v))
     return 0.0;
   const Aanroepen cs = {97710, 97711, 97712, 97713, 97714, 97715, 97716, 97717};
+  const bool nul = kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[volgnr] >= 1);
+  // With the neutral distributed the loop is that of the neutral and the protective conductor
+  // (411.6.4 b): a reduced neutral lengthens it.
+  const bool dunne_nul = nul && kabel.nul >= 2;
+  const int rol_a = dunne_nul ? rol_nul : rol_fase;
+  const int par_a = dunne_nul && kabel.nul == 3 ? 1 : k;
   Lus pe_lus;
   bool ok = true;
   if (pe) {
-    ok = bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false, cs, i, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_a, par_a, rol_aarde, kabel.aarde == 3 ? 1 : k, false, cs, i, T1, T2, pe_lus);
   } else if (scherm) {
     // Armour of type 2 counts as a screen, as in the earth-fault loop of the other systems.
     const int scherm_was = kabel.afgeschermd;
     if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
-    ok = bereken_lus(s, rol_fase, k, rol_scherm, k, false, cs, i, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_a, par_a, rol_scherm, k, false, cs, i, T1, T2, pe_lus);
     kabel.afgeschermd = scherm_was;
   } else {
-    ok = bereken_lus(s, rol_fase, k, rol_wapening, k, false, cs, i, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_a, par_a, rol_wapening, k, false, cs, i, T1, T2, pe_lus);
   }
   if (!ok) return 0.0;
-  const bool nul = kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[volgnr] >= 1);
   const double U = c.fasen_is_3 && c.acdc_is_ac && nul ? c.Unet / wortel_drie : c.Unet;
   const double R = pe_lus.Ra + pe_lus.Rb + R_voeding;
   const double X = c.acdc_is_ac ? pe_lus.Xa + pe_lus.Xb + X_voeding : 0.0;
@@ -353,6 +359,15 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         s.X_lus = l.Xa + l.Xb + Xx;
         R_geleiders = l.Ra + l.Rb;
         X_geleiders = l.Xa + l.Xb;
+      }
+      // A reduced neutral (or DC return conductor) closes the short circuit of a two-wire circuit:
+      // line out, the smaller conductor back.
+      if (kabel.nul >= 2) {
+        if (!bereken_lus(s, rol_fase, k, rol_nul, kabel.nul == 3 ? 1 : k, false,
+                         {97740, 97741, 97742, 97743, 97744, 97745, 97746, 97747}, i, T1, T2, l))
+          return 0.0;
+        extras(kabel.aarde == 0, Rx, Xx);
+        houd_slechtste(Rx, Xx);
       }
       // IEC 60364-4-41, 411.4.4: the earth fault closes over the line and the protective conductor, the
       // longer loop where the protective conductor is the smaller.
