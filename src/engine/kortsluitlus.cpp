@@ -109,8 +109,8 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   const Aanroepen cs = {97710, 97711, 97712, 97713, 97714, 97715, 97716, 97717};
   const bool nul = kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[volgnr] >= 1);
   // With the neutral distributed the loop is that of the neutral and the protective conductor
-  // (411.6.4 b): a reduced neutral lengthens it.
-  const bool dunne_nul = nul && kabel.nul >= 2;
+  // (411.6.4 b): a reduced neutral lengthens it. The return of a two-wire DC circuit is a line.
+  const bool dunne_nul = nul && kabel.nul >= 2 && c.acdc_is_ac;
   const int rol_a = dunne_nul ? rol_nul : rol_fase;
   const int par_a = dunne_nul && kabel.nul == 3 ? 1 : k;
   Lus pe_lus;

@@ -236,46 +236,63 @@ TEST_F(HandBijzonder, SinglePhaseWithAReducedNeutral) {
 // B.52.20 (ladder, one tray, two cables) 0.87 = 468.1 A each, 2 x 468.1 = 936 A; 2 x 185 mm² gives
 // 2 x 456 x 0.87 = 793 A. T = 30 + 60 (320.75 / 468.1)² = 58 °C; drop over 60 m with half a cable's
 // impedance √3 x 641.5 x 60 x (0.0754e-3 x 1.149 x 0.9 + 0.08e-3 x 0.436) / 2 / 400 = 0.94 %.
-// Fault currents with both cables (25 / 20 kA supply at R/X 1, the phase and protective cores of
-// 240 mm²): largest 1.1 U0 / |Zq + Z / 2| at 20 °C about 19.9 kA, smallest at the far end (two cables:
-// the weakest place) 0.95 U0 / |Zq + Zd + Z(line + PE) / 2| at 90 °C about 11.8 kA. A gG 800 clears
-// that well within the 5 s of a distribution circuit; the faulted cable carries half of it at the far
-// end, and all of it close to the device, where the fuse's let-through (a few MA²s) lies far below
-// k² S² = 143² x 240² = 1178 MA²s.
+// At most 150 mm²: three cables, 399 x 0.82 = 327.2 A each (981 A; 120 mm² 3 x 346 x 0.82 = 851 A),
+// T = 30 + 60 (213.8 / 327.2)² = 56 °C.
+// Fault currents with the cables in parallel (25 / 20 kA supply at R/X 1, the phase and protective
+// cores of the line's size): largest 1.1 U0 / |Zq + Z / k| at 20 °C, about 19.9 kA for 2 x 240;
+// smallest at the weakest place, fed from both ends: the far end for two cables, 3/4 of the length for
+// three, where the loop is x (k - (k - 1) x) Z(line + PE) / k at 90 °C (1.125 Z / 3): 0.95 U0 / |Zq +
+// Zd + that|, about 11.8 and 11.6 kA. A gG 800 clears that well within the 5 s of a distribution
+// circuit; the faulted cable carries all of the current close to the device, where the fuse's
+// let-through (a few MA²s) lies far below k² S² = 143² x 150² = 460 MA²s.
 TEST_F(HandBijzonder, ParallelCablesOnALadder) {
-  const Runuitkomst u =
-      bereken_volledig({gG_NH, 400, 0.9, 60, 0, 25, 20, [](lijst1& c, lijst2& k, lijst5& v) {
-                          c.RX_is_standaard = false;
-                          c.RX = 1.0;
-                          k.legwijze = legwijze_EF;
-                          k.configuratie = 5;
-                          k.naast_elkaar = 1;
-                          k.onderlinge_afstand = 0;
-                          k.aarde = 1;
-                          k.doorsnedemax_gekozen = nr_van(240);
-                          k.extraAardedraadweerstand_R = 0;
-                          v.limiterend = 0;
-                        }});
-  ASSERT_FALSE(u.afbreken);
-  const double Ib = 400000 / (wortel3 * 400 * 0.9);
-  EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.1);
-  EXPECT_EQ(u.In, 800);
-  EXPECT_NEAR(u.I2, 1280, 5);
-  EXPECT_EQ(u.mm2, 240);
-  EXPECT_EQ(u.parallel, 2);
-  EXPECT_EQ(u.keuze, kriterium_thermisch);
-  EXPECT_NEAR(enkel_kabel.f_naastelkaar, 0.87, 1e-9);
-  EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 538 * 0.87, 0.01);
-  EXPECT_NEAR(enkel_kabel.kbl_adertemp, 58, 1);
-  const double du = wortel3 * Ib * 60 * (0.0754e-3 * heet(58) * 0.9 + X_kern * 0.436) / 2 / 400 * 100;
-  EXPECT_NEAR(enkel_kabel.du_over_kabel, du, 0.015 * du);
-  const double Ikmax = 1.1 * U0 / std::abs(bron(1.1, U0, 25) + cplx(60 * 0.0754e-3, 60 * X_kern) / 2.0);
-  EXPECT_NEAR(u.Ikmax, Ikmax, 0.02 * Ikmax);
-  const cplx lus(2 * 60 * 0.0754e-3 * heet(90) / 2, 2 * 60 * X_kern / 2);
-  const double Ikmin = 0.95 * U0 / std::abs(bron(0.95, U0, 20) + Zd_groot + lus);
-  EXPECT_NEAR(u.Ikmin, Ikmin, 0.02 * Ikmin);
-  EXPECT_LT(enkel_circuit.kortsluitstroom_afschakeltijd, 5.0);
-  EXPECT_LT(enkel_circuit.kortsluitstroom_afschakeltemp, 250);
+  struct Geval {
+    double mm2_max, mm2;
+    int parallel;
+    double Iz0, f, R20, T, foutplaats;
+  };
+  const Geval gevallen[] = {{240, 240, 2, 538, 0.87, 0.0754e-3, 58, 1.0},
+                            {150, 150, 3, 399, 0.82, 0.124e-3, 56, 0.75}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.parallel);
+    const double mm2_max = g.mm2_max;
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, 400, 0.9, 60, 0, 25, 20, [mm2_max](lijst1& c, lijst2& k, lijst5& v) {
+                            c.RX_is_standaard = false;
+                            c.RX = 1.0;
+                            k.legwijze = legwijze_EF;
+                            k.configuratie = 5;
+                            k.naast_elkaar = 1;
+                            k.onderlinge_afstand = 0;
+                            k.aarde = 1;
+                            k.doorsnedemax_gekozen = nr_van(mm2_max);
+                            k.extraAardedraadweerstand_R = 0;
+                            v.limiterend = 0;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    const double Ib = 400000 / (wortel3 * 400 * 0.9);
+    EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.1);
+    EXPECT_EQ(u.In, 800);
+    EXPECT_NEAR(u.I2, 1280, 5);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, g.parallel);
+    EXPECT_EQ(u.keuze, kriterium_thermisch);
+    EXPECT_NEAR(enkel_kabel.f_naastelkaar, g.f, 1e-9);
+    EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz0 * g.f, 0.01);
+    EXPECT_GE(g.parallel * g.Iz0 * g.f, 1280 / 1.45);
+    EXPECT_NEAR(enkel_kabel.kbl_adertemp, g.T, 1);
+    const double n = g.parallel;
+    const double du = wortel3 * Ib * 60 * (g.R20 * heet(g.T) * 0.9 + X_kern * 0.436) / n / 400 * 100;
+    EXPECT_NEAR(enkel_kabel.du_over_kabel, du, 0.015 * du);
+    const double Ikmax = 1.1 * U0 / std::abs(bron(1.1, U0, 25) + cplx(60 * g.R20, 60 * X_kern) / n);
+    EXPECT_NEAR(u.Ikmax, Ikmax, 0.02 * Ikmax);
+    const double x = g.foutplaats;
+    const cplx lus = x * (n - (n - 1) * x) * cplx(2 * 60 * g.R20 * heet(90), 2 * 60 * X_kern) / n;
+    const double Ikmin = 0.95 * U0 / std::abs(bron(0.95, U0, 20) + Zd_groot + lus);
+    EXPECT_NEAR(u.Ikmin, Ikmin, 0.02 * Ikmin);
+    EXPECT_LT(enkel_circuit.kortsluitstroom_afschakeltijd, 5.0);
+    EXPECT_LT(enkel_circuit.kortsluitstroom_afschakeltemp, 250);
+  }
 }
 
 // DC 110 V battery of 3 / 2 kA, 2.2 kW: Ib = 20 A, a DC B20 (IEC 60898-2, instantaneous 4-7 In),
