@@ -423,7 +423,9 @@ void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString&
                                       k1.dumax, c, k1, k2, rs.veiligheid, false, true, false, false,
                                       rs.afbreken);
   }
-  if (!rs.afbreken && !c.doeGeenKortsluitberekening) kortsluitfase(rs, module, deel, naam);
+  const bool kortsluiting = !rs.afbreken && !c.doeGeenKortsluitberekening;
+  if (kortsluiting) kortsluitfase(rs, module, deel, naam);
+  const int nr_kortsluiting = k1.doorsnedenr, par_kortsluiting = k1.parallel;
   motorstartfase(rs, module, deel, naam);
   rs.stroom_spanningsverlies_a = stroom_spanningsverlies(rs);
   if (!rs.afbreken) {
@@ -431,6 +433,12 @@ void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString&
                                       k1.dumax, c, k1, k2, rs.veiligheid, false, true, false, true,
                                       rs.afbreken);
   }
+  // A cable the starting drop made larger has other fault currents: the largest at its end rises
+  // (IEC 60909-0), and the withstand and disconnection are judged again on the cable laid. The
+  // selection starts from it and keeps it where it passes.
+  if (kortsluiting && !rs.afbreken &&
+      is_groter(k1.doorsnedenr, k1.parallel, nr_kortsluiting, par_kortsluiting))
+    kortsluitfase(rs, module, deel, naam);
 
   check_routes_na_selectie(rs, 5658);
   check_adertemperatuur(module, deel, naam, c, k1, "na berekenen doorsnede", "after calculation",
