@@ -134,52 +134,71 @@ TEST_F(HandLs, FinalCircuitC16OnPvcInConduit) {
 // 2. Sub-main, 60 kW at cos 0.9: Ib = 96.23 A, gG 100 A NH, I2 = 160 A, Iz >= 110.3 A. XLPE Cu multicore
 // on a perforated tray with five other cables touching (E): B.52.20 one tray six cables 0.76 (the
 // program takes B.52.17's single layer on a perforated tray, 0.73); B.52.12 E three loaded 25 mm²
-// 127 A, 35 mm² 158 A: 25 mm² 127 x 0.76 = 96.5 A < 110.3, 35 mm² 158 x 0.73 = 115.3 A.
+// 127 A, 35 mm² 158 A, 50 mm² 192 A: 25 mm² 127 x 0.76 = 96.5 A < 110.3, 35 mm² 158 x 0.73 = 115.3 A.
 // T = 30 + 60 (96.23 / 115.3)² = 71.8 °C, R = 0.524 x 1.2035 = 0.6306 ohm/km, 80 m:
 // dU = sqrt(3) x 96.23 x 80 x (0.6306 x 0.9 + 0.08 x 0.436) / 400 / 1000 = 2.01 %.
 // Supply 20 / 10 kA (R/X 0.5): Zq max 1.1 x 230.9 / 20 kA = 12.70 mOhm, cable 80 x 0.524 = 41.9 mOhm at
 // 20 °C: 5.01 kA; smallest over line and protective core (35 mm²) at 90 °C: 2 x 80 x 0.524 x 1.2751 =
 // 106.9 mOhm and Zq min 21.9 mOhm once: 1.81 kA, far above what a gG 100 needs within 5 s.
 // k² S² = 143² x 35² = 25.0 MA²s.
+// At 250 m the 35 mm² drops 6.3 %; 50 mm² (140.2 A, 58.3 °C, 0.387 x 1.1504 ohm/km) 4.5 %, and its
+// smallest fault current, 2 x 250 x 0.387 x 1.2751 = 246.7 mOhm of loop, is 832 A: the gG 100 clears it
+// within 5 s (IEC 60269-2: 580 A at most), heating the cores from 90 °C by IEC 60949 (K 226,
+// beta 234.5): (90 + 234.5) exp(I² t / (K² S²)) - 234.5.
 TEST_F(HandLs, SubMainOnAPerforatedTray) {
   const double Ib = 60000 / (std::sqrt(3.0) * 400 * 0.9);
-  const Runuitkomst u = bereken_volledig({gG_NH, 60, 0.9, 80, 0, 20, 10, [](lijst1&, lijst2& k, lijst5&) {
-                                            zet_kabeltype(k, xlpe_koper);
-                                            k.legwijze = EF;
-                                            k.configuratie = 4;
-                                            k.naast_elkaar = 6;
-                                            k.onderlinge_afstand = 0;
-                                            k.aantalbanen_eronder = 0;
-                                            k.temp_amb = 30;
-                                          }});
-  ASSERT_FALSE(u.afbreken);
-  const lijst2& k = enkel_kabel;
-  EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
-  EXPECT_EQ(u.In, 100);
-  EXPECT_NEAR(u.I2, 160, 0.5);
-  EXPECT_EQ(u.mm2, 35);
-  EXPECT_EQ(u.parallel, 1);
-  EXPECT_EQ(u.keuze, kriterium_thermisch);
-  EXPECT_LE(k.f_naastelkaar, 0.76);
-  EXPECT_GE(k.f_naastelkaar, 0.73);
-  const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
-  EXPECT_NEAR(Iz, 158 * k.f_naastelkaar, 1e-6);
-  EXPECT_GE(Iz, 160 / 1.45);
-  const double T = 30 + 60 * (Ib / Iz) * (Ib / Iz);
-  EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
-  const double du = std::sqrt(3.0) * Ib * 80 * (R_hot(0.524, 0.00393, T) * 0.9 + X_km * 1e-3 * 0.4359) / 4;
-  EXPECT_NEAR(k.du_over_kabel, du, 0.01 * du);
+  struct Geval {
+    double L, mm2, R20, Iz0;
+    int keuze;
+  };
+  for (const Geval g : {Geval{80, 35, 0.524, 158, kriterium_thermisch},
+                        Geval{250, 50, 0.387, 192, kriterium_spanningsverlies}}) {
+    SCOPED_TRACE(g.L);
+    const Runuitkomst u = bereken_volledig({gG_NH, 60, 0.9, g.L, 0, 20, 10, [](lijst1&, lijst2& k, lijst5&) {
+                                              zet_kabeltype(k, xlpe_koper);
+                                              k.legwijze = EF;
+                                              k.configuratie = 4;
+                                              k.naast_elkaar = 6;
+                                              k.onderlinge_afstand = 0;
+                                              k.aantalbanen_eronder = 0;
+                                              k.temp_amb = 30;
+                                            }});
+    ASSERT_FALSE(u.afbreken);
+    const lijst2& k = enkel_kabel;
+    EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
+    EXPECT_EQ(u.In, 100);
+    EXPECT_NEAR(u.I2, 160, 0.5);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_EQ(u.keuze, g.keuze);
+    EXPECT_LE(k.f_naastelkaar, 0.76);
+    EXPECT_GE(k.f_naastelkaar, 0.73);
+    const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
+    EXPECT_NEAR(Iz, g.Iz0 * k.f_naastelkaar, 1e-6);
+    EXPECT_GE(Iz, 160 / 1.45);
+    const double T = 30 + 60 * (Ib / Iz) * (Ib / Iz);
+    EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+    const double du = std::sqrt(3.0) * Ib * g.L * (R_hot(g.R20, 0.00393, T) * 0.9 + X_km * 1e-3 * 0.4359) / 4;
+    EXPECT_NEAR(k.du_over_kabel, du, 0.01 * du);
+    EXPECT_LE(k.du_over_kabel, 5);
 
-  const double R = 80 * 0.524e-3, X = 80 * X_km * 1e-3;
-  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.5) + cplx(R + 0.0002, X));
-  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
-  EXPECT_NEAR(u.Ik_automaat, 20000, 200);
-  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, U0, 10, 0.5) + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
-  EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
-  EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
-  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
-  EXPECT_EQ(k.K2S2, QStringLiteral("2.5E+7"));
-  EXPECT_EQ(k.k_kabelfaktor, QStringLiteral("143"));
+    const double R = g.L * g.R20 * 1e-3, X = g.L * X_km * 1e-3;
+    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.5) + cplx(R + 0.0002, X));
+    EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+    EXPECT_NEAR(u.Ik_automaat, 20000, 200);
+    const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, U0, 10, 0.5) + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
+    EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+    EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
+    const double t = enkel_circuit.kortsluitstroom_afschakeltijd;
+    EXPECT_LE(t, 5);
+    if (t > 0.1) {
+      const double S = g.mm2;
+      const double T_eind = (90 + 234.5) * std::exp(u.Ikmin * u.Ikmin * t / (226.0 * 226 * S * S)) - 234.5;
+      EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltemp, T_eind, 0.5);
+    }
+    EXPECT_EQ(k.K2S2, g.mm2 == 35 ? QStringLiteral("2.5E+7") : QStringLiteral("5.1E+7"));
+    EXPECT_EQ(k.k_kabelfaktor, QStringLiteral("143"));
+  }
 }
 
 // 3. Buried feeder, 130 kW at cos 0.85: Ib = 220.75 A, gG 224 A NH, I2 = 358.4 A, Iz >= 247.2 A. XLPE Al
