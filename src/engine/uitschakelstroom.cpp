@@ -13,7 +13,10 @@
 
 double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel, lijst5 v,
                               lijst1 circuit, int aanroep_nr, bool& afbreken) {
-  if (is_circuit_sterdriehoek(v)) circuit.nom_stroom *= 1.16;
+  // Star-delta: each cable of a pair carries 1/sqrt(3) of the line current, so the pair must carry 1.16
+  // times what the line device lets through, its design current, rating and I2 alike.
+  const double ster_driehoek = is_circuit_sterdriehoek(v) ? 1.16 : 1.0;
+  circuit.nom_stroom *= ster_driehoek;
   const double Ib = circuit.nom_stroom;
   if (v.veiligheidtype_volgnr <= 0) {
     zet_taakbalk_foutstatus();
@@ -69,5 +72,7 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
     kabel.kriteriumgrens.i_keuze = kriterium_motor_of_beveiliging;
     kabel.kriteriumgrens.s_keuze = geef_veiligheid_woord(v, false, false) + QStringLiteral("..");
   }
-  return std::max({I2 / factor_I2, Ib, Ir});
+  // A release set to the design current already took the star-delta share with it.
+  const double lijn = instelbaar ? 1.0 : ster_driehoek;
+  return std::max({lijn * I2 / factor_I2, Ib, lijn * Ir});
 }

@@ -85,6 +85,26 @@ TEST_F(Uitschakelstroom, RatingOrSettingAndConventionalCurrentForEveryKind) {
   EXPECT_FALSE(afbreken);
 }
 
+// Star-delta: the line device's current reaches each cable of a pair as 1/sqrt(3) of it, so the pair
+// carries 2/sqrt(3) (the program's 1.16) of the line's I2 and rating. The 16 A fuse: I2 27.6 A in the
+// line, 16.0 A in each delta cable, which must hold 16.0 / 1.45 = 11.04 A each, 22.08 A for the pair
+// (27.6 / 1.45 / 2 = 9.52 A each would let a cable carry 1.67 Iz before the fuse clears). A release set
+// to the design current is set to the pair's 1.16 Ib = 13.92 A already: 1.6 x 13.92 / 1.45.
+TEST_F(Uitschakelstroom, StarDeltaPairCarriesTheLineDevicesShare) {
+  map.schrijf(QStringLiteral("b_l.dat"), "6300 5\r\n0.01 5\r\n3600 1.13\r\n10000 1.1\r\n");
+  map.schrijf(QStringLiteral("b_r.dat"), "6300 10\r\n0.01 10\r\n3600 1.6\r\n10000 1.5\r\n");
+  zet_type(test_type_2, soort_automaat_karakteristiek, QStringLiteral("b_l.dat"), QStringLiteral("b_r.dat"));
+  bool afbreken = false;
+  lijst5 zekering = apparaat(test_type, 16);
+  zekering.circuit = circuit_ster_driehoek;
+  EXPECT_NEAR(afschakelstroom(zekering, 10, afbreken), 1.16 * 27.6 / 1.45, 0.005);
+  lijst5 instelbaar = apparaat(test_type_2, 16);
+  instelbaar.th_bev = 2;
+  instelbaar.circuit = circuit_ster_driehoek;
+  EXPECT_NEAR(afschakelstroom(instelbaar, 12, afbreken), 1.6 * 1.16 * 12 / 1.45, 1e-9);
+  EXPECT_FALSE(afbreken);
+}
+
 TEST_F(Uitschakelstroom, FailedCharacteristicNamesTheDeviceInTheCriterion) {
   bool afbreken = false;
   lijst5 v = apparaat(test_type, 20);  // not in the file
