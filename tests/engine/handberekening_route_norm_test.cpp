@@ -1,0 +1,228 @@
+// Whole 400/230 V TN circuits through the calculation run on the shipped data, with a second route, an
+// extra supply cable and cables in the ground, every figure worked by hand:
+//  - Iz: IEC 60364-5-52 B.52.5 (three loaded, XLPE Cu: C 50 mm² 179 A, D1 in ducts 50 mm² 135 A,
+//    70 mm² 167 A, D2 direct 70 mm² 188 A), B.52.12 (E multicore 70 mm² 246 A), soil B.52.16 (1.0 at
+//    2.5 K·m/W), ground 20 °C and air 30 °C (B.52.15, B.52.14: 1.0), depth 0.7 m, grouping B.52.19; a gG
+//    fuse (I2 = 1.6 In, IEC 60269-1) asks Iz >= I2 / 1.45; on two routes the weaker route decides;
+//  - each route at its own operating temperature Ta + (Tmax - Ta) (Ib / Iz)², R20 of IEC 60228 class 2,
+//    alpha 0.00393, the reactance of the construction (X_bouw); the drop (Annex G) sqrt(3) Ib L (R cos + X
+//    sin) / U;
+//  - fault currents (IEC 60909-0): supply 20 / 10 kA at R/X 0.5 split from c U0 / I"k; the largest at
+//    c 1.1 with the conductors at 20 °C (extra supply cables included), the smallest at c 0.95 over line
+//    and protective core at 90 °C (an extra supply cable at its entered temperature) with the source once;
+//    a 100 to 199 A fuse 0.2 mOhm per conductor;
+//  - disconnection within 5 s (IEC 60364-4-41 Table 41.1, distribution circuit); withstand k² S² with
+//    k 143 (IEC 60364-4-43 Table 43A).
+#include <cmath>
+#include <complex>
+
+#include "model/doorsneden.h"
+#include "model/lijst2.h"
+#include "model/modules.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+using cplx = std::complex<double>;
+
+constexpr int xlpe_koper = 100;
+constexpr int C = 5, D = 6, EF = 7;
+constexpr double U0 = 400.0 / 1.7320508075688772;
+constexpr double pi = 3.14159265358979;
+constexpr double sin85 = 0.5267826876;
+
+double R_hot(double R20_km, double T) {
+  return R20_km * 1e-3 * (1 + 0.00393 * (T - 20));
+}
+
+// Reactance [ohm/m] of a multicore cable from its construction: round conductors of the area, axis
+// distance d + 2 x the IEC 60502-1 XLPE wall, internal part included.
+double X_bouw(double S, double wand) {
+  const double d = std::sqrt(4 * S / pi), s = d + 2 * wand;
+  return 2 * pi * 50 * 2e-7 * (0.25 + std::log(2 * s / d));
+}
+
+cplx Zq(double c, double kA) {
+  const double Z = c * U0 / (kA * 1000);
+  const double X = Z / std::sqrt(1 + 0.25);
+  return {0.5 * X, X};
+}
+
+double du_3f(double Ib, double L, double R_m, double X_m) {
+  return std::sqrt(3.0) * Ib * L * (R_m * 0.85 + X_m * sin85) / 400 * 100;
+}
+
+void zet_grond(lijst2& k, bool in_buis, int circuits) {
+  k.legwijze = D;
+  k.grondkabel_is_in_buis = in_buis;
+  k.meerderebuizenindegrond = in_buis && circuits > 1;
+  k.temp_amb = 20;
+  k.grondweerstand_d = 2.5;
+  k.grondkabeldiepte = 0.7;
+  k.naast_elkaar = circuits;
+  k.onderlinge_afstand = 0;
+  k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
+}
+
+using HandRoute = VolledigeRun;
+
+// 1. 80 kW at cos 0.85 on 3 x 400 V: Ib = 80000 / (sqrt(3) 400 0.85) = 135.85 A, gG 160 (I2 256 A),
+// Iz >= 176.6 A. XLPE Cu multicore, route 1 alone on a perforated tray (E) 40 m at 30 °C, route 2 direct
+// in the ground (D2) 60 m, 20 °C, 2.5 K·m/W, 0.7 m. 50 mm²: D2 153 A < 176.6; 70 mm²: E 246 A, D2 188 A,
+// the ground route decides. T1 = 30 + 60 (135.85 / 246)² = 48.3 °C, T2 = 20 + 70 (135.85 / 188)² =
+// 56.6 °C; R20 0.268 ohm/km, X 0.0724 ohm/km: dU1 = 0.685 %, dU2 = 1.054 %, together 1.740 %.
+// Largest at the end, 100 m at 20 °C: 1.1 x 230.9 / |Zq(20 kA) + 100 m (0.268 + j0.0724) + 0.2 mOhm|
+// = 6.76 kA; smallest over line and protective core at 90 °C: 0.95 x 230.9 / |Zq(10 kA) + 2 x 100 m
+// (0.268 x 1.2751 + j0.0724) + 0.4 mOhm| = 2.56 kA. k² S² = 143² x 70² = 100 MA²s.
+TEST_F(HandRoute, TrayThenDirectInTheGround) {
+  const double Ib = 80000 / (std::sqrt(3.0) * 400 * 0.85);
+  const Runuitkomst u = bereken_volledig({gG_NH, 80, 0.85, 40, 0, 20, 10, [](lijst1&, lijst2& k, lijst5&) {
+                                            zet_kabeltype(k, xlpe_koper);
+                                            k.legwijze = EF;
+                                            k.configuratie = 4;
+                                            k.naast_elkaar = 1;
+                                            k.onderlinge_afstand = 0;
+                                            k.aantalbanen_eronder = 0;
+                                            k.temp_amb = 30;
+                                            k.dubbele_legwijze = true;
+                                            lijst2& k2 = enkel_kabel_route2;
+                                            k2.lengte = 60;
+                                            zet_grond(k2, false, 1);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  const lijst2& k2 = enkel_kabel_route2;
+  EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
+  EXPECT_EQ(u.In, 160);
+  EXPECT_NEAR(u.I2, 256, 0.5);
+  EXPECT_EQ(u.mm2, 70);
+  EXPECT_EQ(u.parallel, 1);
+  EXPECT_EQ(k2.doorsnedenr, k.doorsnedenr);
+  EXPECT_EQ(k2.parallel, 1);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_TRUE(k.dubbele_legwijze_route_is_2);
+
+  const double Iz1 = k.iz_kabel_tabelA52_config_en_legfaktoren;
+  const double Iz2 = k2.iz_kabel_tabelA52_config_en_legfaktoren;
+  EXPECT_NEAR(Iz1, 246, 0.5);
+  EXPECT_LE(k2.f_grondweerstand, 1.0 + 1e-9);
+  EXPECT_NEAR(Iz2, 188, 0.5);
+  const double T1 = 30 + 60 * std::pow(Ib / 246, 2), T2 = 20 + 70 * std::pow(Ib / 188, 2);
+  EXPECT_NEAR(k.kbl_adertemp, T1, 0.6);
+  EXPECT_NEAR(k2.kbl_adertemp, T2, 0.6);
+  const double X70 = X_bouw(70, 1.1);
+  const double du1 = du_3f(Ib, 40, R_hot(0.268, T1), X70), du2 = du_3f(Ib, 60, R_hot(0.268, T2), X70);
+  EXPECT_NEAR(k.du_over_kabel1, du1, 0.01 * du1);
+  EXPECT_NEAR(k.du_over_kabel2, du2, 0.01 * du2);
+  EXPECT_NEAR(k.du_over_kabel, du1 + du2, 0.01 * (du1 + du2));
+
+  const double R = 100 * 0.268e-3, X = 100 * X70;
+  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, 20) + cplx(R + 0.0002, X));
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+  EXPECT_NEAR(u.Ik_automaat, 20000, 200);
+  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+  EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
+  EXPECT_GT(enkel_circuit.kortsluitstroom_afschakeltijd, 0);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+  EXPECT_EQ(k.K2S2, QStringLiteral("1.0E+8"));
+  EXPECT_EQ(k.k_kabelfaktor, QStringLiteral("143"));
+}
+
+// 2. Three circuits in single-way ducts touching in the ground (D1), 20 °C, 2.5 K·m/W, 0.7 m, 80 m.
+// 50 kW at cos 0.85: Ib = 84.90 A, gG 100 (I2 160 A), Iz >= 110.3 A. B.52.19 gives 0.75 for three
+// multicore cables in ducts touching: 50 mm² 135 x 0.75 = 101.3 A, 70 mm² 167 x 0.75 = 125.3 A. The
+// program takes the lower direct-burial grouping (B.52.18) and 0.9 for several ducts (the safe side):
+// 95 mm², D1 197 A x 0.64 x 0.9 = 113.5 A. T = 20 + 70 (84.90 / 113.5)² = 59.2 °C, R20 0.193, X 0.0707
+// ohm/km: dU = 0.666 %. Largest at the end 1.1 x 230.9 / |Zq(20 kA) + 80 m (0.193 + j0.0707) +
+// 0.2 mOhm| = 9.31 kA, smallest 0.95 x 230.9 / |Zq(10 kA) + 2 x 80 m (0.193 x 1.2751 + j0.0707) +
+// 0.4 mOhm| = 3.75 kA.
+TEST_F(HandRoute, ThreeCircuitsInDuctsInTheGround) {
+  const double Ib = 50000 / (std::sqrt(3.0) * 400 * 0.85);
+  const Runuitkomst u = bereken_volledig({gG_NH, 50, 0.85, 80, 0, 20, 10, [](lijst1&, lijst2& k, lijst5&) {
+                                            zet_kabeltype(k, xlpe_koper);
+                                            zet_grond(k, true, 3);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  // The tip to lay the cables apart.
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral("rather large cable size")));
+  test_presenter().meldingen.clear();
+  const lijst2& k = enkel_kabel;
+  EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
+  EXPECT_EQ(u.In, 100);
+  EXPECT_EQ(u.mm2, 95);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_LE(k.f_naastelkaar, 0.75);
+  EXPECT_LE(k.f_grondweerstand, 1.0 + 1e-9);
+  EXPECT_DOUBLE_EQ(k.f_gronddiepte, 1.0);
+  EXPECT_DOUBLE_EQ(k.f_omgevingstemp, 1.0);
+  const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
+  EXPECT_NEAR(Iz, 197 * 0.64 * 0.9, 0.5);
+  EXPECT_GE(Iz, 160 / 1.45);
+  const double T = 20 + 70 * std::pow(Ib / Iz, 2);
+  EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+  const double X95 = X_bouw(95, 1.1);
+  const double du = du_3f(Ib, 80, R_hot(0.193, T), X95);
+  EXPECT_NEAR(k.du_over_kabel, du, 0.01 * du);
+  const double R = 80 * 0.193e-3, X = 80 * X95;
+  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, 20) + cplx(R + 0.0002, X));
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+  EXPECT_GT(enkel_circuit.kortsluitstroom_afschakeltijd, 0);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+  EXPECT_EQ(k.K2S2, QStringLiteral("1.8E+8"));
+}
+
+// 3. The 80 kW circuit (gG 160, Iz >= 176.6 A) clipped direct (C, 30 °C, B.52.5 50 mm² 179 A), 60 m,
+// behind an extra supply cable of 50 m 95 mm² Cu multicore entered at 70 °C (R 0.193 x 1.1965, X
+// 0.0707 ohm/km). Extra cable: dU = sqrt(3) 135.85 x 50 (0.2309 x 0.85 + 0.0707 x 0.527) / 400 =
+// 0.687 %. Cable: T = 30 + 60 (135.85 / 179)² = 64.6 °C, R 0.387 x 1.1751, X 0.0733: dU = 1.501 %.
+// Largest at the device with the extra cable at 20 °C: 1.1 x 230.9 / |Zq(20 kA) + 50 m (0.193 + j0.0707)|
+// = 11.9 kA; at the end + 60 m (0.387 + j0.0733) + 0.2 mOhm: 5.87 kA. Smallest: the extra cable's line
+// and protective conductor at 70 °C, the cable's at 90 °C: 0.95 x 230.9 / |Zq(10 kA) + 2 x 50 m
+// (0.2309 + j0.0707) + 2 x 60 m (0.387 x 1.2751 + j0.0733) + 0.4 mOhm| = 2.21 kA.
+TEST_F(HandRoute, BehindAnExtraSupplyCable) {
+  const double Ib = 80000 / (std::sqrt(3.0) * 400 * 0.85);
+  const Runuitkomst u = bereken_volledig({gG_NH, 80, 0.85, 60, 0, 20, 10, [](lijst1&, lijst2& k, lijst5& v) {
+                                            zet_kabeltype(k, xlpe_koper);
+                                            k.legwijze = C;
+                                            k.naast_elkaar = 1;
+                                            k.temp_amb = 30;
+                                            lijst514& e = v.extrakabel[1];
+                                            e.lengte = 50;
+                                            e.doorsnedenr = nr_van(95);
+                                            e.parallel = 1;
+                                            e.nul = 1;
+                                            e.afscherming = 0;
+                                            e.flexibel = 0;
+                                            e.adertemp = 70;
+                                            e.cu_ipv_al = true;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  EXPECT_EQ(u.In, 160);
+  EXPECT_EQ(u.mm2, 50);
+  EXPECT_NEAR(k.iz_kabel_tabelA52_config_en_legfaktoren, 179, 0.5);
+  const double T = 30 + 60 * std::pow(Ib / 179, 2);
+  EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+  const double Xe = X_bouw(95, 1.1), X50 = X_bouw(50, 1.0);
+  const double du_e = du_3f(Ib, 50, R_hot(0.193, 70), Xe);
+  EXPECT_NEAR(k.du_over_extrakabel, du_e, 0.015 * du_e);
+  const double du = du_3f(Ib, 60, R_hot(0.387, T), X50);
+  EXPECT_NEAR(k.du_over_kabel, du, 0.01 * du);
+
+  const cplx Ze20(50 * 0.193e-3, 50 * Xe);
+  const double Ik_dev = 1.1 * U0 / std::abs(Zq(1.1, 20) + Ze20);
+  EXPECT_NEAR(u.Ik_automaat, Ik_dev, 0.015 * Ik_dev);
+  const double R = 60 * 0.387e-3, X = 60 * X50;
+  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, 20) + Ze20 + cplx(R + 0.0002, X));
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+  const cplx Ze70(50 * R_hot(0.193, 70), 50 * Xe);
+  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + 2.0 * Ze70 + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+  EXPECT_EQ(k.K2S2, QStringLiteral("5.1E+7"));
+}
+}  // namespace
