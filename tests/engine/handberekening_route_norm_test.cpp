@@ -225,4 +225,82 @@ TEST_F(HandRoute, BehindAnExtraSupplyCable) {
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
   EXPECT_EQ(k.K2S2, QStringLiteral("5.1E+7"));
 }
+// 4. The 80 kW circuit (gG 160, Iz >= 176.6 A) behind the same extra supply cable, route 1 the weaker: a
+// perforated tray (E) 40 m at 45 °C with five other cables touching (B.52.14 0.87, B.52.20 0.76; the
+// program sqrt(45/60) = 0.866 and 0.73), route 2 direct in moist soil (D2) 60 m, 1.0 K·m/W (B.52.16 1.5;
+// the program 1.39), 20 °C, 0.7 m. 70 mm²: E 246 x 0.87 x 0.76 = 162.7 A < 176.6; 95 mm²: E 298 x 0.866
+// x 0.73 = 188.4 A, D2 226 x 1.39 = 313 A: route 1 decides. T1 = 45 + 45 (135.85 / 188.4)² = 68.4 °C,
+// T2 = 20 + 70 (135.85 / 313.4)² = 33.2 °C, R20 0.193, X 0.0707 ohm/km: dU1 = 0.547 %, dU2 = 0.740 %,
+// the extra cable 0.687 %. Largest at the end 1.1 x 230.9 / |Zq(20 kA) + 50 m + 100 m (0.193 + j0.0707)
+// + 0.2 mOhm| = 6.17 kA; smallest 0.95 x 230.9 / |Zq(10 kA) + 2 x 50 m (0.2309 + j0.0707) + 2 x 100 m
+// (0.193 x 1.2751 + j0.0707) + 0.4 mOhm| = 2.38 kA.
+TEST_F(HandRoute, WeakerRouteInAirWithAnExtraSupplyCable) {
+  const double Ib = 80000 / (std::sqrt(3.0) * 400 * 0.85);
+  const Runuitkomst u = bereken_volledig({gG_NH, 80, 0.85, 40, 0, 20, 10, [](lijst1&, lijst2& k, lijst5& v) {
+                                            zet_kabeltype(k, xlpe_koper);
+                                            k.legwijze = EF;
+                                            k.configuratie = 4;
+                                            k.naast_elkaar = 6;
+                                            k.onderlinge_afstand = 0;
+                                            k.aantalbanen_eronder = 0;
+                                            k.temp_amb = 45;
+                                            k.dubbele_legwijze = true;
+                                            lijst2& k2 = enkel_kabel_route2;
+                                            k2.lengte = 60;
+                                            zet_grond(k2, false, 1);
+                                            k2.grondweerstand_d = 1.0;
+                                            lijst514& e = v.extrakabel[1];
+                                            e.lengte = 50;
+                                            e.doorsnedenr = nr_van(95);
+                                            e.parallel = 1;
+                                            e.nul = 1;
+                                            e.afscherming = 0;
+                                            e.flexibel = 0;
+                                            e.adertemp = 70;
+                                            e.cu_ipv_al = true;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  // The tip to lay the cables apart.
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QStringLiteral("rather large cable size")));
+  test_presenter().meldingen.clear();
+  const lijst2& k = enkel_kabel;
+  const lijst2& k2 = enkel_kabel_route2;
+  EXPECT_EQ(u.In, 160);
+  EXPECT_EQ(u.mm2, 95);
+  EXPECT_EQ(k2.doorsnedenr, k.doorsnedenr);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_FALSE(k.dubbele_legwijze_route_is_2);
+  EXPECT_LE(k.f_omgevingstemp, 0.87);
+  EXPECT_LE(k.f_naastelkaar, 0.76);
+  EXPECT_LE(k2.f_grondweerstand, 1.5);
+  const double Iz1 = k.iz_kabel_tabelA52_config_en_legfaktoren;
+  const double Iz2 = k2.iz_kabel_tabelA52_config_en_legfaktoren;
+  EXPECT_NEAR(Iz1, 298 * std::sqrt(0.75) * 0.73, 0.5);
+  EXPECT_GE(Iz1, 256 / 1.45);
+  EXPECT_LE(Iz2, 226 * 1.5);
+  EXPECT_NEAR(Iz2, 226 * std::sqrt(1.25 / 0.65), 1.0);
+  const double T1 = 45 + 45 * std::pow(Ib / Iz1, 2), T2 = 20 + 70 * std::pow(Ib / Iz2, 2);
+  EXPECT_NEAR(k.kbl_adertemp, T1, 0.6);
+  EXPECT_NEAR(k2.kbl_adertemp, T2, 0.6);
+  const double X95 = X_bouw(95, 1.1);
+  const double du1 = du_3f(Ib, 40, R_hot(0.193, T1), X95), du2 = du_3f(Ib, 60, R_hot(0.193, T2), X95);
+  EXPECT_NEAR(k.du_over_kabel1, du1, 0.01 * du1);
+  EXPECT_NEAR(k.du_over_kabel2, du2, 0.01 * du2);
+  EXPECT_NEAR(k.du_over_kabel, du1 + du2, 0.01 * (du1 + du2));
+  const double du_e = du_3f(Ib, 50, R_hot(0.193, 70), X95);
+  EXPECT_NEAR(k.du_over_extrakabel, du_e, 0.015 * du_e);
+
+  const cplx Ze20(50 * 0.193e-3, 50 * X95), Ze70(50 * R_hot(0.193, 70), 50 * X95);
+  const double R = 100 * 0.193e-3, X = 100 * X95;
+  const double Ik_dev = 1.1 * U0 / std::abs(Zq(1.1, 20) + Ze20);
+  EXPECT_NEAR(u.Ik_automaat, Ik_dev, 0.015 * Ik_dev);
+  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, 20) + Ze20 + cplx(R + 0.0002, X));
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + 2.0 * Ze70 + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+  EXPECT_GT(enkel_circuit.kortsluitstroom_afschakeltijd, 0);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+  EXPECT_EQ(k.K2S2, QStringLiteral("1.8E+8"));
+}
 }  // namespace
