@@ -15,6 +15,7 @@
 #include "model/meldingvlaggen.h"
 #include "model/predicaten.h"
 #include "model/reeksen.h"
+#include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 
@@ -111,6 +112,11 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
   double I = Ib;
   if (v.prcnt80_is_nvt > 1.001) I *= v.prcnt80_is_nvt;
   if (deler_aan && deler != 0.0) I /= deler;
+  // A device ahead of a step-up carries the circuit's current through the ratio (IEC 60364-4-43, 433.1:
+  // Ib <= In on its own side); its characteristic is referred back the same way where it is read.
+  const double u_bev =
+      v.stepup.bevlgng_is_prim_op_stepup && is_stepup_aanwezig(v) ? geef_stepup_verhouding(v) : 1.0;
+  I /= u_bev;
   if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) {
     zet_taakbalk_foutstatus();
     toon_melding(
@@ -185,7 +191,7 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         afbreken = true;
         meld_geen_grootte(m, d, naam, R, It, v.zekering);
       }
-      if (getoond_melding_155 == 0 && Ib > v.zekering)
+      if (getoond_melding_155 == 0 && Ib / u_bev > v.zekering)
         meld_omvormer(m, d, naam, I, v.freqomv.fo_arbeidsfactor, Ib);
     } else {
       v.zekering = w.zekering = geef_range_waarde(k, v);
