@@ -170,4 +170,42 @@ TEST_F(HandVoeding, DeviceAheadOfAStepUpCarriesTheReferredCurrent) {
   }
 }
 
+// A 20 kVA UPS (kind 1, 4 %) of rated 28.87 A that holds a fault at 90 A, on a 10 / 5 kA supply; 8 kW at
+// cos 0.95 behind it, 10 m: Ib = 12.15 A -> a 13 A breaker, I2 18.85 A. The largest current comes over
+// the bypass (IEC 62040-3): 10 kA at the breaker, whose let-through (about 70 kA²s, EN 60898-1 Annex ZA,
+// class 3) 1.5 mm² of XLPE does not withstand (46 kA²s) and 2.5 mm² does (128 kA²s). The smallest is
+// the UPS's 90 A: its loop alone would give 0.95 U0 / 0.896 ohm = 245 A (the 5 kA supply at R/X 3 once,
+// the UPS's 400 V x 4 % / (√3 x 28.87 A) = 0.320 ohm, the breakers, terminals and 2 x 10 m of 2.5 mm² from
+// 90 °C in both conductors). A B13 trips at 5 In = 65 A within 0.1 s. A C13 is sure to trip
+// instantaneously only from 10 In = 130 A (IEC 60898-1); below that its thermal release, slow at
+// 90 A = 6.9 In, must do it within 5 s, and does not: the UPS never clears it, and the run says so.
+TEST_F(HandVoeding, UpsCurrentLimitDecidesTheDisconnection) {
+  const auto ups = [](lijst1&, lijst2&, lijst5& v) {
+    v.UPS.soort = 1;
+    v.UPS.Inom = 28.87;
+    v.UPS.Ik = 90;
+  };
+  const Runuitkomst b = bereken_volledig(Runinvoer(mcb_B, 8, 0.95, 10, 0, 10, 5, ups));
+  ASSERT_FALSE(b.afbreken);
+  EXPECT_EQ(b.In, 13);
+  EXPECT_NEAR(b.I2, 18.85, 0.1);
+  EXPECT_EQ(b.mm2, 2.5);
+  EXPECT_EQ(b.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(b.s_keuze, QStringLiteral("Short-circuit withstand"));
+  EXPECT_NEAR(b.Ik_automaat, 10000, 0.01 * 10000);
+  EXPECT_DOUBLE_EQ(enkel_kabel.du_over_ups, 4);
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, 245, 0.02 * 245);
+  EXPECT_NEAR(b.Ikmin, 90, 0.5);
+
+  test_presenter().meldingen.clear();
+  const Runuitkomst c = bereken_volledig(Runinvoer(mcb_C, 8, 0.95, 10, 0, 10, 5, ups));
+  EXPECT_TRUE(c.afbreken);
+  EXPECT_EQ(c.keuze, kriterium_kortsluitlengte);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+  const QString tekst = test_presenter().meldingen[0].args.tekst[1][0];
+  EXPECT_TRUE(tekst.contains(QStringLiteral("smallest short-circuit current is 90 A")))
+      << tekst.toStdString();
+  test_presenter().meldingen.clear();
+}
+
 }  // namespace
