@@ -167,6 +167,15 @@ TEST_F(HandVoeding, DeviceAheadOfAStepUpCarriesTheReferredCurrent) {
     EXPECT_EQ(u.In, g.In);
     EXPECT_NEAR(u.I2, g.I2, 0.01 * g.I2);
     EXPECT_GE(u.I2, enkel_circuit.nom_stroom * 1.45);
+    // 1.5 mm² by the capacity; the smallest current at 20 m: the 5 kA supply at 230 V referred by 0.575²
+    // (R/X 3) once, the transformer, breakers, terminals and 1.5 mm² from 90 °C in both
+    // conductors: 178 A, more than the 130 A of the C13 and the 250 A x 0.575 = 144 A of the C25.
+    EXPECT_EQ(u.mm2, 1.5);
+    EXPECT_NEAR(u.Ikmin, g.primair ? 178.5 : 177.7, 0.015 * 178);
+    EXPECT_GE(u.Ikmin, 10 * g.In * (g.primair ? 0.575 : 1.0));
+    // At a device on the 400 V side: the 10 kA supply (R/X 0.7) referred, and KT ZT with xT = 0.2498 x
+    // 20 kVA / 400² = 0.031225, KT = 1.045 / 1.018735 = 1.025782: 1.1 U0 / 0.37235 ohm = 682.2 A.
+    if (!g.primair) EXPECT_NEAR(u.Ik_automaat, 682.2, 0.01 * 682.2);
   }
 }
 
