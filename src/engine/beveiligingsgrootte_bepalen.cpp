@@ -226,13 +226,13 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         v.zekering = geef_range_waarde(k, v);
         double It =
             onderkant(m, d, naam, v, circuit, v.tijd_thermisch_vanaf, 0, false, 77314, true, afbreken);
-        if (It > 1.1 * I && !afbreken) {
+        if (It > 1.1 * I * u_bev && !afbreken) {
           do {
             --k;
             v.zekering = geef_range_waarde(k, v);
             afbreken = false;
             It = onderkant(m, d, naam, v, circuit, v.tijd_thermisch_vanaf, 0, false, 77314, true, afbreken);
-          } while (k > 2 && (It >= 1.1 * I || afbreken));
+          } while (k > 2 && (It >= 1.1 * I * u_bev || afbreken));
           afbreken = false;
           ++k;
           bepaal_zekeringgrootte(m, d, naam, k, I, circuit, kabel, v, 10114, afbreken);

@@ -179,6 +179,30 @@ TEST_F(HandVoeding, DeviceAheadOfAStepUpCarriesTheReferredCurrent) {
   }
 }
 
+// The other way, a 20 kVA transformer from 690 V down to 400 V (ratio 1.725), the breaker on the 690 V
+// side: 10 kW at cos 0.99 draws 14.58 A at 400 V, 8.45 A at 690 V -> a C10 (a C8 is below the load), its
+// I2 referred 1.45 x 10 x 1.725 = 25.0 A. Before, a C16 was taken on the 400 V current.
+TEST_F(HandVoeding, DeviceAheadOfAStepDownCarriesTheReferredCurrent) {
+  const Runuitkomst u =
+      bereken_volledig(Runinvoer(mcb_C, 10, 0.99, 20, 0, 10, 5, [](lijst1& c, lijst2&, lijst5& v) {
+        lijst510& s = v.stepup;
+        s.kVA = 20;
+        s.overzet = 1.725;
+        s.keuze_RX_opgegeven = false;
+        s.keuze_RX_berekenen_uitUK = true;
+        s.uk = 4;
+        s.kortsluitverlies = 500;
+        s.bevlgng_is_prim_op_stepup = true;
+        bool fout = false;
+        bereken_impedantie_stepup(1, 0, QString(), c, v, fout);
+        ASSERT_FALSE(fout);
+      }));
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_NEAR(enkel_circuit.nom_stroom, 14.58, 0.01);
+  EXPECT_EQ(u.In, 10);
+  EXPECT_NEAR(u.I2, 25.0, 0.25);
+}
+
 // A 20 kVA UPS (kind 1, 4 %) of rated 28.87 A that holds a fault at 90 A, on a 10 / 5 kA supply; 8 kW at
 // cos 0.95 behind it, 10 m: Ib = 12.15 A -> a 13 A breaker, I2 18.85 A. The largest current comes over
 // the bypass (IEC 62040-3): 10 kA at the breaker, whose let-through (about 70 kA²s, EN 60898-1 Annex ZA,
