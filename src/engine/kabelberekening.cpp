@@ -411,8 +411,11 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
   // Each route's own drops of this calculation.
   kabel.du_over_kabel_tijdens_motor_start = 0;
   if (is_circuit_motor(v)) {
-    const double Ia = bereken_aanloopstroom(route2 ? 4066 : 4065, v, c);
-    const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv_primair(v), c.acdc_is_ac);
+    const double Ia =
+        bereken_aanloopstroom(route2 ? 4066 : 4065, v, c) * aanloopstroom_kabelfactor(v, kabel.parallel);
+    // A converter draws its starting current at its own power factor on either side, never at the
+    // motor's locked-rotor one.
+    const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv(v), c.acdc_is_ac);
     kabel.du_over_kabel_tijdens_motor_start =
         bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC,
                                  kabel.harmonischen, route2 ? 98983 : 98981);

@@ -266,6 +266,9 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
 
   if (!maximum) {
     int n = 0;
+    // Star-delta: each winding end has its own conductor in one cable of a pair, so a fault at the motor
+    // is fed over half the cables; their protective conductors are joined at the motor frame.
+    const int k_lijn = is_circuit_sterdriehoek(v) ? std::max(1, k / 2) : k;
     // The worst loop is the one with the largest impedance: it gives the smallest fault current.
     auto houd_slechtste = [&](double R_extra_b, double X_extra_b) {
       const double R = l.Ra + l.Rb + R_extra_b, X = l.Xa + l.Xb + X_extra_b;
@@ -290,7 +293,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if ((is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) && !uitgesloten) {
         const int scherm_was = kabel.afgeschermd;
         if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
-        const bool ok = bereken_lus(s, rol_scherm, k, rol_fase, k, false,
+        const bool ok = bereken_lus(s, rol_scherm, k, rol_fase, k_lijn, false,
                                     {97657, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, T1, T2, l);
         kabel.afgeschermd = scherm_was;
         if (!ok) return 0.0;
@@ -301,7 +304,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (afbreken) return 0.0;
       if (is_kabel_gearmeerd(kabel) && !is_kabel_gearmeerd_2(kabel) && !is_kabel_afgeschermd(kabel) &&
           !uitgesloten) {
-        if (!bereken_lus(s, rol_wapening, k, rol_fase, k, false,
+        if (!bereken_lus(s, rol_wapening, k, rol_fase, k_lijn, false,
                          {97658, 97659, 97660, 97661, 97662, 97663, 97664, 97665}, i, T1, T2, l))
           return 0.0;
         ++n;
@@ -311,7 +314,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (afbreken) return 0.0;
       if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) ||
           (user && kabeltypen.nul_aanwezig[volgnr] >= 1)) {
-        if (!bereken_lus(s, rol_fase, k, rol_nul, kabel.nul == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, kabel.nul == 3 ? 1 : k, false,
                          {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, T1, T2, l))
           return 0.0;
         ++n;
@@ -320,7 +323,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
-        if (!bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
                          {97674, 97675, 97676, 97677, 97678, 97679, 97680, 97681}, i, T1, T2, l))
           return 0.0;
         ++n;
@@ -329,7 +332,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if (kabel.nul == 1) {
-        if (!bereken_lus(s, rol_fase, k, rol_nul, k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, k, false,
                          {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}, i, T1, T2, l))
           return 0.0;
         ++n;
@@ -338,8 +341,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if (n == 0) {
-        if (!bereken_lus(s, rol_fase, k, rol_fase, k, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, T1,
-                         T2, l))
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_fase, k_lijn, true,
+                         {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i, T1, T2, l))
           return 0.0;
         extras(true, Rx, Xx);
         s.R_lus = l.Ra + l.Rb + Rx;
@@ -363,7 +366,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       // A reduced neutral (or DC return conductor) closes the short circuit of a two-wire circuit:
       // line out, the smaller conductor back.
       if (kabel.nul >= 2) {
-        if (!bereken_lus(s, rol_fase, k, rol_nul, kabel.nul == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, kabel.nul == 3 ? 1 : k, false,
                          {97740, 97741, 97742, 97743, 97744, 97745, 97746, 97747}, i, T1, T2, l))
           return 0.0;
         extras(kabel.aarde == 0, Rx, Xx);
@@ -374,7 +377,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       const int volgnr = kabel.kabeltype_volgnr;
       const bool user = volgnr >= 1 && volgnr <= aantal_user_kabeltypen;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
-        if (!bereken_lus(s, rol_fase, k, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
                          {97718, 97719, 97720, 97721, 97722, 97723, 97724, 97725}, i, T1, T2, l))
           return 0.0;
         extras(true, Rx, Xx);

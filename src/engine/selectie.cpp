@@ -193,7 +193,7 @@ void motorstartfase(rekenstatus& rs, int module, int deel, const QString& naam) 
   const double du = k1.du_over_kabel, du1 = k1.du_over_kabel1, du2 = k1.du_over_kabel2;
   const double Ia = bereken_aanloopstroom(4064, rs.veiligheid, rs.circuit);
   const double cos_a =
-      bepaal_aanloop_cosinus(rs.circuit.kW, is_circuit_freqomv_primair(rs.veiligheid), rs.circuit.acdc_is_ac);
+      bepaal_aanloop_cosinus(rs.circuit.kW, is_circuit_freqomv(rs.veiligheid), rs.circuit.acdc_is_ac);
   bepaal_doorsnede_spanningsverlies(module, deel, naam, rs.R_voor_2, rs.X_voor_2, Ia, cos_a,
                                     k1.dumax_motor_start, rs.circuit, k1, rs.kabel2, rs.veiligheid, true,
                                     false, true, false, rs.afbreken);

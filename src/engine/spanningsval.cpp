@@ -62,6 +62,12 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
   return du;
 }
 
+double aanloopstroom_kabelfactor(const lijst5& veiligheid, int parallel) {
+  if (!is_circuit_sterdriehoek(veiligheid)) return 1.0;
+  const int n = std::max(1, parallel);
+  return 4.0 * n / (n + n % 2) / 1.16;
+}
+
 namespace {
 double drop(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
             const lijst5& veiligheid, int i, int p, double lengte, double I, double cosphi, bool aanloop,
@@ -78,7 +84,7 @@ QString brand_achtervoegsel() {
 }  // namespace
 
 void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,
-                                       double X_voor, double I, double cosphi, double du_max,
+                                       double X_voor, double I_lijn, double cosphi, double du_max,
                                        const lijst1& circuit, lijst2& kabel, lijst2& kabel_route2,
                                        const lijst5& veiligheid, bool aanloop, bool niveau, bool /*vlag*/,
                                        bool vast, bool& afbreken) {
@@ -127,6 +133,7 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     do {
       if (!vast) ++i;
       du_vorig = kabel.du_over_kabel;
+      const double I = aanloop ? I_lijn * aanloopstroom_kabelfactor(veiligheid, p) : I_lijn;
       if (kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 &&
           kabel.lengte > 1) {
         // The part in the fire compartment runs at the fire temperature, the rest at the operating one.

@@ -16,6 +16,12 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
                                       double& Pd_nul, double I, double cosphi, bool aanloop,
                                       bool temp_bepalen, double T, int foutnr, bool& afbreken);
 
+// Multiple of the starting current that gives the drop over a motor's cables taken in parallel. Star-delta:
+// in star each winding draws the star current through its line cable and back through its star-point
+// cable, so n cables (n / 2 pairs) drop what 4 times that current drops over the n in parallel (an odd
+// count is laid one more); the sizing runs on 1.16 Ib, which the star current does not carry.
+double aanloopstroom_kabelfactor(const lijst5& veiligheid, int parallel);
+
 // Raises size and count of route 1 (and route 2 with it) until the drop over the cable is at most
 // du_max [%]. With vast only the present size is evaluated; with niveau the level is stored.
 void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,
