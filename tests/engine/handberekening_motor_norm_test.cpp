@@ -61,8 +61,10 @@ double drop(double I, double L, int n, double mm2, double R, double cos) {
 class HandMotor : public VolledigeRun {
  protected:
   // A 4-pole IE3 motor on XLPE copper multicore clipped direct (method C), 30 °C, one circuit.
-  static Aanpassing motor(int code, double dumax_start, std::function<void(lijst5&)> extra = {}) {
+  static Aanpassing motor(int code, double dumax_start, std::function<void(lijst5&)> extra = {},
+                          double aanlooptijd = 0) {
     return [=](lijst1& c, lijst2& k, lijst5& v) {
+      c.aanlooptijd = aanlooptijd;
       v.circuit = code;
       c.IE = 3;
       c.rpm = 1500;
@@ -190,6 +192,38 @@ TEST_F(HandMotor, ConverterCableStartsAtTheConvertersPowerFactor) {
     const double du_start = drop(Ia, 100, 1, 50, R, 0.95);
     EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, du_start, 0.015 * du_start);
   }
+}
+
+// 4. 7.5 kW direct on line with a long start (15 s) on a class 10 motor breaker, 50 m, 20 / 10 kA:
+// Ib = 7500 / (692.8 x 0.904 x 0.81) = 14.78 A, Ia 9.5 Ib = 140.4 A (design N 8.5 x 0.904 x 0.81 = 6.2 In
+// is less) at cos 0.51. Class 10 (IEC 60947-4-1 Table 3) may trip at 7.2 Ie from 4 s; its lower edge
+// runs to 1.05 Ie at 2 h, at 15 s 5.13 Ie. A 20 A breaker holds 103 A there and a 25 A one 128 A,
+// above 0.85 Ia = 119 A (the program's allowance for the current falling as the motor runs up): 25 A,
+// I2 = 1.2 Ie = 30 A. 16 mm² from the withstand at the origin (I² over half a cycle for a breaker
+// without let-through data). The starting drop sqrt(3) 140.4 x 50 (R 0.51 + 0.08 x 0.86) / 400 at
+// 31.4 °C: 2.07 %. The smallest fault current with the breaker's 2 x 5 mOhm: 1.30 kA, cleared by its
+// instantaneous release within 0.1 s.
+TEST_F(HandMotor, LongDirectStartOnAMotorBreaker) {
+  constexpr int mpcb_klasse10 = 39;
+  const double Ib = 7500 / (wortel3 * U * 0.904 * 0.81), Ia = 9.5 * Ib;
+  const Runuitkomst u =
+      bereken_volledig({mpcb_klasse10, 7.5, 0.85, 50, 0, 20, 10, motor(circuit_motor_direct, 15, {}, 15)});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.005 * Ib);
+  EXPECT_NEAR(bereken_aanloopstroom(0, enkel_veiligheid, enkel_circuit), Ia, 0.005 * Ia);
+  EXPECT_EQ(u.In, 25);
+  EXPECT_NEAR(u.I2, 30, 0.3);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_GE(1.45 * k.iz_kabel_tabelA52_config_en_legfaktoren, u.I2);
+  const double T = 30 + 60 * std::pow(Ib / 96, 2);
+  const double R = R20_koper(16) * (1 + 0.00393 * (T - 20));
+  const double du_start = drop(Ia, 50, 1, 16, R, 0.51);
+  EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, du_start, 0.015 * du_start);
+  const double Rc = 50e-3 * R20_koper(16), Xc = 50e-3 * X_km(16);
+  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + cplx(2 * Rc * 1.2751 + 0.010, 2 * Xc));
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, Ikmin, 0.015 * Ikmin);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 0.1);
 }
 
 }  // namespace
