@@ -412,7 +412,7 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
   kabel.du_over_kabel_tijdens_motor_start = 0;
   if (is_circuit_motor(v)) {
     const double Ia =
-        bereken_aanloopstroom(route2 ? 4066 : 4065, v, c) * aanloopstroom_kabelfactor(v, kabel.parallel);
+        bereken_aanloopstroom(route2 ? 4066 : 4065, v, c) * sterdriehoek_kabelfactor(v, kabel.parallel, true);
     // A converter draws its starting current at its own power factor on either side, never at the
     // motor's locked-rotor one.
     const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv(v), c.acdc_is_ac);

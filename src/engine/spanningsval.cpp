@@ -41,8 +41,11 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
   double R = 0, X = 0, Xc = 0, Pd = 0;
   bereken_kabelimpedantie(module, deel, naam, 0, index, parallel, lengte, T, R, X, Xc, Pd, kabel, circuit,
                           92160, afbreken);
-  double du =
-      bereken_spanningsverlies(module, deel, naam, circuit, I, cosphi, R, X, Xc, kabel.harmonischen, 92161);
+  // The starting current comes with its star-delta share from the caller; a running one takes it here,
+  // after the conductor temperature, which follows the current each cable carries.
+  const double I_du = aanloop ? I : I * sterdriehoek_kabelfactor(veiligheid, parallel, false);
+  double du = bereken_spanningsverlies(module, deel, naam, circuit, I_du, cosphi, R, X, Xc,
+                                       kabel.harmonischen, 92161);
   // A reduced neutral of a single-phase circuit carries the full current back.
   if (!circuit.fasen_is_3 && kabel.nul > 1) {
     bereken_kabelimpedantie(module, deel, naam, 2, index, parallel, lengte, T, Rn, Xn, Xcn, Pdn, kabel,
@@ -62,10 +65,10 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
   return du;
 }
 
-double aanloopstroom_kabelfactor(const lijst5& veiligheid, int parallel) {
+double sterdriehoek_kabelfactor(const lijst5& veiligheid, int parallel, bool aanloop) {
   if (!is_circuit_sterdriehoek(veiligheid)) return 1.0;
   const int n = std::max(1, parallel);
-  return 4.0 * n / (n + n % 2) / 1.16;
+  return (aanloop ? 4.0 : 4.0 / 3.0) * n / (n + n % 2) / 1.16;
 }
 
 namespace {
@@ -133,7 +136,7 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     do {
       if (!vast) ++i;
       du_vorig = kabel.du_over_kabel;
-      const double I = aanloop ? I_lijn * aanloopstroom_kabelfactor(veiligheid, p) : I_lijn;
+      const double I = aanloop ? I_lijn * sterdriehoek_kabelfactor(veiligheid, p, true) : I_lijn;
       if (kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 &&
           kabel.lengte > 1) {
         // The part in the fire compartment runs at the fire temperature, the rest at the operating one.

@@ -16,11 +16,12 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
                                       double& Pd_nul, double I, double cosphi, bool aanloop,
                                       bool temp_bepalen, double T, int foutnr, bool& afbreken);
 
-// Multiple of the starting current that gives the drop over a motor's cables taken in parallel. Star-delta:
-// in star each winding draws the star current through its line cable and back through its star-point
-// cable, so n cables (n / 2 pairs) drop what 4 times that current drops over the n in parallel (an odd
-// count is laid one more); the sizing runs on 1.16 Ib, which the star current does not carry.
-double aanloopstroom_kabelfactor(const lijst5& veiligheid, int parallel);
+// Multiple of the current through a motor's cables taken in parallel that gives their drop. Star-delta:
+// each winding is fed out over its line cable and back over its star-point (starting) or delta (running)
+// cable, so n cables (n / 2 pairs) drop what 4 times the star current, or 4/3 of the line current running
+// (each winding Ib / sqrt(3), out and back), drops over the n in parallel (an odd count is laid one more);
+// the sizing runs on 1.16 Ib, which neither carries.
+double sterdriehoek_kabelfactor(const lijst5& veiligheid, int parallel, bool aanloop);
 
 // Raises size and count of route 1 (and route 2 with it) until the drop over the cable is at most
 // du_max [%]. With vast only the present size is evaluated; with niveau the level is stored.

@@ -11,7 +11,8 @@
 //  - star-delta: the cables come in pairs, each carrying Ib / sqrt(3) running (433.1 on 1.16 In and
 //    I2). In star each winding draws the star current Iy through its line cable and back through its
 //    star-point cable, in series: the winding loses 2 Iy Z of its U0, Z that of one cable, which over
-//    n / 2 pairs is 4 Iy times the impedance of the n cables in parallel;
+//    n / 2 pairs is 4 Iy times the impedance of the n cables in parallel; running, each winding takes
+//    Ib / sqrt(3) out and back, 4/3 Ib over the n in parallel;
 //  - fault currents (IEC 60909-0): c U0 / |Zq + Zc|, Zq = c U0 / I"kQ split by R/X 0.5, c max 1.1 with
 //    the conductors at 20 °C.
 #include <cmath>
@@ -114,6 +115,10 @@ TEST_F(HandMotor, StarDeltaPairTakesTheStarCurrentThroughBothCables) {
     const double du_start = 4 * drop(Iy, 40, u.parallel, u.mm2, R, cos_a);
     EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, du_start, 0.015 * du_start);
     EXPECT_LE(k.du_over_kabel_tijdens_motor_start, dumax_start);
+    // Running, each winding takes Ib / sqrt(3) out over its line cable and back over its delta cable:
+    // 2 Ib Z / sqrt(3) of U, which is 4/3 Ib over the pair in parallel (1.16 Ib gave 13 % less).
+    const double du_bedrijf = 4.0 / 3.0 * drop(Ib, 40, u.parallel, u.mm2, R, 0.83);
+    EXPECT_NEAR(k.du_over_kabel, du_bedrijf, 0.015 * du_bedrijf);
     if (dumax_start < 5) {
       EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
       EXPECT_EQ(u.parallel, 2);
