@@ -112,7 +112,10 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   // (411.6.4 b): a reduced neutral lengthens it. The return of a two-wire DC circuit is a line.
   const bool dunne_nul = nul && kabel.nul >= 2 && c.acdc_is_ac;
   const int rol_a = dunne_nul ? rol_nul : rol_fase;
-  const int par_a = dunne_nul && kabel.nul == 3 ? 1 : k;
+  // A star-delta winding's terminal is fed over its own conductor, in half the cables of the pairs.
+  const int par_a = dunne_nul && kabel.nul == 3                ? 1
+                    : !dunne_nul && is_circuit_sterdriehoek(v) ? std::max(1, k / 2)
+                                                               : k;
   Lus pe_lus;
   bool ok = true;
   if (pe) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <complex>
 
+#include "engine/kortsluitlus.h"
 #include "helpers/motorstart.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
@@ -134,6 +135,27 @@ TEST_F(HandMotor, StarDeltaPairTakesTheStarCurrentThroughBothCables) {
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, Ikmin, 0.015 * Ikmin);
     EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
   }
+}
+
+// The same motor in an IT system, the pair with one protective conductor of the line's size beside it: a
+// second fault at two such motors (IEC 60364-4-41, 411.6.4 a) runs over each one's line conductor, in one
+// cable of the pair, and the protective conductor: Zs = 2 Zc hot, Zc one cable's conductor, I = 0.95 U /
+// (2 |Zq + Zs|) = 1.46 kA. Taking the line conductors of the pair in parallel gave 1.88 kA.
+TEST_F(HandMotor, StarDeltaSecondFaultInItRunsOverOneCableOfThePair) {
+  const Runuitkomst u =
+      bereken_volledig({gG_NH, 45, 0.85, 40, 0, 20, 10,
+                        motor(circuit_ster_driehoek, 15, [](lijst5& v) { v.limiterend = 0; })});
+  ASSERT_FALSE(u.afbreken);
+  ASSERT_EQ(u.parallel, 2);
+  enkel_circuit.stelsel = 3;
+  enkel_kabel.extraAardedraadweerstand_R = 0;
+  enkel_kabel.nul = 0;    // a motor cable: the voltage between the lines
+  enkel_kabel.aarde = 3;  // one protective conductor for the pair
+  KortsluitStaat s = staat();
+  const double Ik = bereken_kortsluitstroom_kabeleinde(s, false, enkel_kabel.doorsnedenr, 2, 90, 90, 0.1);
+  const double Rc = 40e-3 * R20_koper(u.mm2) * 1.2751, Xc = 40e-3 * X_km(u.mm2);
+  const double hand = 0.95 * U / (2 * std::abs(Zq(0.95, 10) + cplx(2 * Rc, 2 * Xc)));
+  EXPECT_NEAR(Ik, hand, 0.02 * hand);
 }
 
 // 2. 30 kW behind a soft starter set to 3.5 In, 80 m, supply 20 / 10 kA: Ib = 30000 / (692.8 x 0.936 x
