@@ -68,10 +68,10 @@ double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
 double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
   if (is_veiligheid_zekering(v)) return 0.001;
   double t = halve_periode(c);
-  if (v.magnvertraagd) {
-    const double I_inst = geef_instantaanstroom(v, c);
-    if (!(I_inst > 0.0 && I >= I_inst)) t = std::max(t, v.tijd_magn_vanaf);
-  }
+  // A delayed release waits its delay unless the instantaneous release picks the current up.
+  const double I_inst = geef_instantaanstroom(v, c);
+  if (I_inst > 0.0 && I >= I_inst) return t;
+  if (v.magnvertraagd) t = std::max(t, v.tijd_magn_vanaf);
   if (geef_veiligheid_soort(v) == soort_kortvertraagd) t = std::max(t, v.Tr_timeshift);
   return t;
 }
