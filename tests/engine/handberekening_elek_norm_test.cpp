@@ -70,8 +70,8 @@ using HandElek = VolledigeRun;
 // = 5.4 In from 8 s down to tsd 0.2 s, Ii 10 In below it, margin ±5 %. 223 kW at cos 0.9:
 // Ib = 357.6 A, In 400 (320 < Ib), Iz >= Ir = 360 A; I2 = 1.30 x 360 = 468 A needs Iz >= 322.8 A, so Ir
 // decides. XLPE Cu multicore alone on a perforated tray (E): 120 mm² 346 A < 360, 150 mm² 399 A.
-// T = 30 + 60 (357.6 / 399)² = 78.2 °C, R 0.124 x 1.2295 x 1.013 (AC) ohm/km, X 0.0709 ohm/km (t 1.4 mm),
-// 120 m: dU = √3 x 357.6 x 120 x (0.1544 x 0.9 + 0.0709 x 0.436) / 400 / 1000 = 3.16 %.
+// T = 30 + 60 (357.6 / 399)² = 78.2 °C, R 0.124 x 1.2295 x 1.015 (AC) ohm/km, X 0.0709 ohm/km (t 1.4 mm),
+// 120 m: dU = √3 x 357.6 x 120 x (0.1546 x 0.9 + 0.0709 x 0.436) / 400 / 1000 = 3.16 %.
 // Supply 20 / 10 kA: max 1.1 U0 / |Zq + Zd + 120 (0.124 + j 0.0709) mOhm| = about 8.5 kA; smallest over
 // line and protective core (150 mm²) at 90 °C: 0.95 U0 / |Zq + 2 Zd + 240 (0.158 + j 0.0709) mOhm| =
 // about 3.5 kA, above Isd's 400 x 5.4 x 1.05 = 2268 A that clears within 5 s; it lies below Ii
@@ -138,7 +138,7 @@ TEST_F(HandElek, ElectronicLsiMccbOnAFeeder) {
 // ±10 %. 748 kW at cos 0.9: Ib = 1199.6 A, In 1250, Iz >= 1250 A. XLPE Cu multicore on a ladder, the
 // parallel cables touching (B.52.20: two 0.87, three 0.82), at most 240 mm²: 2 x 538 x 0.87 = 936 A,
 // 3 x 538 x 0.82 = 1323.5 A. T = 30 + 60 (399.9 / 441.2)² = 79.3 °C; drop over 80 m
-// √3 x 1199.6 x 80 x (0.0754 x 1.2330 x 1.054 (AC) x 0.9 + 0.0704 x 0.436) / 3 / 400 / 1000 = 1.63 %.
+// √3 x 1199.6 x 80 x (0.0754 x 1.2330 x 1.039 (AC) x 0.9 + 0.0704 x 0.436) / 3 / 400 / 1000 = 1.63 %.
 // Short circuits at R/X 1, smallest supply 25 kA; largest at the far end 1.1 U0 / |Zq + Zd + Z / 3|
 // at 20 °C; smallest where one of the three cables fed from both ends is weakest, at 3/4 of its length,
 // loop 0.75 (3 - 2 x 0.75) / 3 = 0.375 of one cable's line and protective core at 90 °C: about 13 kA,
