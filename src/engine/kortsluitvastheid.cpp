@@ -44,8 +44,8 @@ QString doorlaat_bestandsnaam(const lijst5& v) {
 
 // The shortest operating time of the device at current I. A fuse melts as fast as its curve says (its
 // let-through data bound the energy); a breaker that does not limit breaks at the earliest at the first
-// current zero, half a cycle at 50 Hz; a delayed magnetic release waits its delay, unless an
-// instantaneous release above it picks the current up; a short-time delayed release waits its delay.
+// current zero, half a cycle at 50 Hz; a delayed magnetic or short-time release waits its delay, unless
+// an instantaneous release above it picks the current up.
 // An electronic trip unit's steps lie on its characteristic itself, which the search below follows.
 constexpr double halve_periode_s = 0.01;
 
@@ -68,7 +68,6 @@ double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
 double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
   if (is_veiligheid_zekering(v)) return 0.001;
   double t = halve_periode(c);
-  // A delayed release waits its delay unless the instantaneous release picks the current up.
   const double I_inst = geef_instantaanstroom(v, c);
   if (I_inst > 0.0 && I >= I_inst) return t;
   if (v.magnvertraagd) t = std::max(t, v.tijd_magn_vanaf);
