@@ -8,6 +8,7 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
+#include "engine/belastbaarheid.h"
 #include "engine/rekenmeldingen.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/kabelgewicht.h"
@@ -70,8 +71,9 @@ constexpr std::array<Grens, 14> isolatiedikte_tabel = {{{16.0001, 0.7},
 // at centre distance s = d + 2 x insulation, X = ω 2·10⁻⁷ (0.25 + ln(2s/d)) per metre: the mutual part
 // of IEC 60287-1-1 and the conductor's own internal part. Single-core cables touch through their
 // sheaths as well (IEC 60502-1: 0.035 D + 1.0 mm, at least 1.4 mm), in trefoil, or flat with the
-// geometric mean distance 2^(1/3) s of the three phases.
-double reactantie_constructie(double S, bool een_aderig, bool plat) {
+// geometric mean distance 2^(1/3) s of the three phases. Single cores spaced one cable diameter
+// (method G) lie 2 De apart between axes.
+double reactantie_constructie(double S, bool een_aderig, bool plat, bool op_afstand) {
   if (!(S > 0.0)) return 0.0;
   const double d = std::sqrt(4.0 * S / 3.14159265358979);
   double t = 3.0;
@@ -84,6 +86,7 @@ double reactantie_constructie(double S, bool een_aderig, bool plat) {
   double s = d + 2.0 * t;
   if (een_aderig) {
     s += 2.0 * std::max(1.4, 0.035 * s + 1.0);
+    if (op_afstand) s *= 2.0;
     if (plat) s *= std::cbrt(2.0);
   }
   return 2.0 * 3.14159265358979 * 50.0 * 2e-7 * (0.25 + std::log(2.0 * s / d)) * 1000.0;
@@ -200,7 +203,8 @@ double schat_reactantie_kabel(int module, int deel, const QString& naam, double 
   // simply touch.
   if (circuit.Unet <= 1500) {
     const bool plat = kabel.platvlakgelegd && circuit.fasen_is_3;
-    x = std::max(x, reactantie_constructie(doorsneden[nr], kabel.een_aderig, plat));
+    const bool op_afstand = is_eenaderig_vrije_lucht(kabel) && kabel.onderlinge_afstand >= 1;
+    x = std::max(x, reactantie_constructie(doorsneden[nr], kabel.een_aderig, plat, op_afstand));
   }
   const int U = circuit.Unet;
   if (U > 11000) {
