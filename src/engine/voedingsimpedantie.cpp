@@ -343,6 +343,14 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     Zq /= u;
     double Rq = 0.0, Xq = 0.0;
     bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
+    // IEC 60909-0, 6.2: a network feeder above 1 kV whose resistance is not known takes RQ = 0.1 XQ.
+    // The proposal by level is a low-voltage one (R/X 0.5 at 15 kA) and lowers the largest currents
+    // along the cable; the smallest keep it (safe side).
+    if (maximum && c.RX_is_standaard && c.acdc_is_ac && c.Unet > 1000.0001 && keuze != 3 &&
+        !is_circuit_generator(v) && Rq > 0.1 * Xq) {
+      Xq = Zq / std::sqrt(1.01);
+      Rq = 0.1 * Xq;
+    }
     // A generator is mostly reactance (IEC 60909-0, 6.6.1): the proposal by level would make it mostly
     // resistance and lower the largest currents along the cable.
     if (modulenummer == 1 && c.acdc_is_ac && is_circuit_generator(v) && c.RX_is_standaard &&

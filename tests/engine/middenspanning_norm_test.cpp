@@ -3,9 +3,11 @@
 // 0.8 m; single cores with their screens bonded at both ends), the voltage factor c of IEC 60909-0
 // Table 1 above 1 kV, and the temperatures of IEC 60502-2 Table 3.
 #include <cmath>
+#include <complex>
 
 #include "engine/belastbaarheid.h"
 #include "engine/kortsluitstromen.h"
+#include "engine/voedingsimpedantie.h"
 #include "helpers/materialen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -189,6 +191,37 @@ TEST_F(MiddenspanningNorm, VoltageFactorAboveOneKilovolt) {
   EXPECT_NEAR(bereken_kortsluitstromen(1, 0, QString(), 0.5, 1.0, false, 0, c, enkel_kabel, enkel_veiligheid,
                                        false, 1),
               Ik3, 1e-6);
+}
+
+// IEC 60909-0, 6.2: a network feeder whose resistance is not known takes RQ = 0.1 XQ, XQ = 0.995 ZQ, for the
+// largest currents. 10 kV, I"kQ 14.434 kA (250 MVA): ZQ = 1.10 x 10000 / (√3 x 14434) = 0.4400 ohm, XQ
+// 0.4378, RQ 0.0438; over 1.5 km of 0.5805 + j0.1875 ohm the far end gets 1.10 x 5773.5 / |0.6243 +
+// j0.6253| = 7188 A, where the low-voltage proposal R/X 0.5 gave 6.5 kA. The smallest keep the proposal
+// (the safe side), and so does a low-voltage supply.
+TEST_F(MiddenspanningNorm, NetworkFeederTakesTheStandardsRatioForTheLargestCurrents) {
+  auto bron = [this](int Unet, double kA, bool maximum) {
+    lijst1 c = circuit(Unet);
+    c.keuze_kortsluitvermogen_voeding = 1;
+    c.kortsluitvermogen_voeding_max_onbegrensd = c.kortsluitvermogen_voeding_min_onbegrensd = kA;
+    c.RX_is_standaard = true;
+    double R = 0, X = 0, du = 0, rx = 0;
+    bool rx_std = false, afbreken = false;
+    bereken_voedingsimpedantie(1, 0, QString(), 0, 0, false, maximum, R, X, c, enkel_kabel, enkel_veiligheid,
+                               du, du, du, du, du, du, du, du, du, rx_std, rx, false, false, true, afbreken);
+    EXPECT_FALSE(afbreken);
+    return std::complex<double>(R, X);
+  };
+  const std::complex<double> Zq = bron(10000, 14.434, true);
+  const double Z = 1.10 * 10000 / (std::sqrt(3.0) * 14434);
+  EXPECT_NEAR(std::abs(Zq), Z, 1e-4);
+  EXPECT_NEAR(Zq.imag(), 0.995 * Z, 1e-4);
+  EXPECT_NEAR(Zq.real(), 0.1 * Zq.imag(), 1e-6);
+  const double Ik = 1.10 * 10000 / std::sqrt(3.0) / std::abs(Zq + std::complex<double>(0.5805, 0.1875));
+  EXPECT_NEAR(Ik, 7188, 5);
+  const std::complex<double> Zq_min = bron(10000, 14.434, false);
+  EXPECT_GT(Zq_min.real(), 0.1 * Zq_min.imag());
+  const std::complex<double> Zq_ls = bron(400, 20, true);
+  EXPECT_GT(Zq_ls.real(), 0.1 * Zq_ls.imag());
 }
 
 }  // namespace
