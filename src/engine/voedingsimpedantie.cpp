@@ -440,9 +440,15 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
 
       double r = 0.0, x = 0.0;
       if (maximum) {
-        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C.
-        double Xc = 0.0;
-        impedantie(rol_fase, 97701, 20.0, r, x, Xc);
+        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C, at the mains frequency
+        // without the load's harmonics.
+        lijst2 zuiver = T;
+        zuiver.harmonischen = 0;
+        double Xc = 0.0, Pd = 0.0;
+        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol_fase, e.doorsnedenr, e.parallel, e.lengte,
+                                20.0, r, x, Xc, Pd, zuiver, c, 97701, afbreken);
+        r /= z_kabel;
+        x /= z_kabel;
       } else if (e.nul <= 1 && e.afscherming <= 0) {
         r = Rf;
         x = Xf;
