@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/wiskunde.h"
 #include "engine/beveiligingszijde.h"
@@ -46,12 +47,12 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
   auto voeg_toe = [&](const lijst2& rec_bedrijf, double lengte, double T, int ca, int cb, int pa, int pb) {
     // IEC 60909-0 takes the maximum at the mains frequency: the load's harmonics, which the impedance
     // adds for the drop, leave the fault current alone.
-    lijst2 zuiver;
+    std::optional<lijst2> zuiver;
     if (koud && rec_bedrijf.harmonischen != 0) {
-      zuiver = rec_bedrijf;
-      zuiver.harmonischen = 0;
+      zuiver.emplace(rec_bedrijf);
+      zuiver->harmonischen = 0;
     }
-    const lijst2& rec = koud && rec_bedrijf.harmonischen != 0 ? zuiver : rec_bedrijf;
+    const lijst2& rec = zuiver ? *zuiver : rec_bedrijf;
     double R = 0.0, X = 0.0;
     impedantie(s, rol_a, i, pa, lengte, T, rec, ca, R, X);
     l.Ra += R;
