@@ -410,10 +410,11 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       if (e.lengte <= 0) continue;
       const lijst2 T = maak_extrakabel_record(k, e);
       const double z_kabel = v.stepup.voedingskabel_is_prim_op_stepup ? u2 : 1.0;
-      auto impedantie = [&](int rol, int foutnr, double temp, double& Ri, double& Xi, double& Xci) {
+      auto impedantie = [&](int rol, int foutnr, double temp, double& Ri, double& Xi, double& Xci,
+                            const lijst2& rec) {
         double Pd = 0.0;
         bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, e.parallel, e.lengte,
-                                temp, Ri, Xi, Xci, Pd, T, c, foutnr, afbreken);
+                                temp, Ri, Xi, Xci, Pd, rec, c, foutnr, afbreken);
         Ri /= z_kabel;
         Xi /= z_kabel;
       };
@@ -426,10 +427,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       // whichever fault current is asked. As for the cable itself, a reduced neutral carries the full
       // current back only in a single-phase circuit; the screen carries no load current.
       double Rf = 0.0, Xf = 0.0, Xcf = 0.0;
-      impedantie(rol_fase, 97700, e.adertemp, Rf, Xf, Xcf);
+      impedantie(rol_fase, 97700, e.adertemp, Rf, Xf, Xcf, T);
       double Rn = 0.0, Xn = 0.0, Xcn = 0.0;
       const bool nul_terug = !c.fasen_is_3 && e.nul >= 2;
-      if (nul_terug) impedantie(rol_nul, 97702, e.adertemp, Rn, Xn, Xcn);
+      if (nul_terug) impedantie(rol_nul, 97702, e.adertemp, Rn, Xn, Xcn, T);
       auto val_lus = [&](double I, double cosphi, int foutnr_fase, int foutnr_nul) {
         const double du = val(I, cosphi, Rf, Xf, Xcf, foutnr_fase);
         return nul_terug ? (du + val(I, cosphi, Rn, Xn, Xcn, foutnr_nul)) / 2.0 : du;
@@ -440,21 +441,18 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
 
       double r = 0.0, x = 0.0;
       if (maximum) {
-        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C, at the mains frequency
-        // without the load's harmonics.
+        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C, at the mains frequency:
+        // the load's harmonics, which the impedance adds for the drops, leave them alone.
         lijst2 zuiver = T;
         zuiver.harmonischen = 0;
-        double Xc = 0.0, Pd = 0.0;
-        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol_fase, e.doorsnedenr, e.parallel, e.lengte,
-                                20.0, r, x, Xc, Pd, zuiver, c, 97701, afbreken);
-        r /= z_kabel;
-        x /= z_kabel;
+        double Xc = 0.0;
+        impedantie(rol_fase, 97701, 20.0, r, x, Xc, zuiver);
       } else if (e.nul <= 1 && e.afscherming <= 0) {
         r = Rf;
         x = Xf;
       } else {
         if (e.nul >= 2) {
-          if (!nul_terug) impedantie(rol_nul, 97702, e.adertemp, Rn, Xn, Xcn);
+          if (!nul_terug) impedantie(rol_nul, 97702, e.adertemp, Rn, Xn, Xcn, T);
           r = (Rf + Rn) / 2.0;
           x = (Xf + Xn) / 2.0;
         }
@@ -462,7 +460,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
         // phase plus screen, half of it per conductor as for the neutral (the caller doubles it).
         if (e.afscherming >= 1) {
           double Rs = 0.0, Xs = 0.0, Xcs = 0.0;
-          impedantie(rol_scherm, 97702, e.adertemp, Rs, Xs, Xcs);
+          impedantie(rol_scherm, 97702, e.adertemp, Rs, Xs, Xcs, T);
           r = std::max(r, (Rf + Rs) / 2.0);
           x = std::max(x, (Xf + Xs) / 2.0);
         }
