@@ -17,6 +17,7 @@
 #include <complex>
 
 #include "engine/kortsluitlus.h"
+#include "handberekening.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "model/veiligheidstypen.h"
@@ -33,21 +34,12 @@ constexpr double X_kern = 0.08e-3;   // ohm/m
 constexpr double Zd = 0.003;         // devices and terminals per conductor up to 32 A
 constexpr double Zd_groot = 0.0002;  // a fuse of some hundred amperes and bolted lugs
 
-double heet(double T) {
-  return 1 + alfa * (T - 20);
-}
+using hand::heet;
+using hand::volgnr_van;
 
 // The source of a stated smallest or largest current at R/X 1, per conductor.
 cplx bron(double c, double U, double kA) {
-  const double z = c * U / (kA * 1000.0) / std::sqrt(2.0);
-  return {z, z};
-}
-
-int volgnr_van(int serienr) {
-  for (int n = 1; n <= max_veiligheidtypen; ++n)
-    if (veiligheidstypen.serienr[n] == serienr) return n;
-  ADD_FAILURE() << "no catalogue entry " << serienr;
-  return 0;
+  return hand::bron(c, U, kA, 1.0);
 }
 
 using HandBijzonder = VolledigeRun;

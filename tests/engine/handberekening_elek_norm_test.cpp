@@ -18,6 +18,7 @@
 #include <complex>
 
 #include "engine/kortsluitvastheid.h"
+#include "handberekening.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -33,16 +34,8 @@ constexpr double U0 = 400.0 / wortel3;
 constexpr int xlpe_koper = 100;
 constexpr double Zd = 0.0002;  // breaker and bolted lugs per conductor, a few hundred amperes and up
 
-int volgnr_van(int serienr) {
-  for (int n = 1; n <= max_veiligheidtypen; ++n)
-    if (veiligheidstypen.serienr[n] == serienr) return n;
-  ADD_FAILURE() << "no catalogue entry " << serienr;
-  return 0;
-}
-
-double heet(double T) {
-  return 1 + 0.00393 * (T - 20);
-}
+using hand::heet;
+using hand::volgnr_van;
 
 // Reactance [ohm/m] of a multi-core cable: touching cores, XLPE wall t (IEC 60502-1 Table 5).
 double X_kern(double S, double t) {
@@ -60,11 +53,29 @@ double R_ac(double R20, double S, double t, double T) {
 }
 
 cplx bron(double c, double kA) {
-  const double z = c * U0 / (kA * 1000.0) / std::sqrt(2.0);
-  return {z, z};
+  return hand::bron(c, U0, kA, 1.0);
 }
 
-using HandElek = VolledigeRun;
+class HandElek : public VolledigeRun {
+ protected:
+  // An XLPE copper multicore feeder alone on a perforated tray (E) in 30 °C air with its protective core,
+  // a supply at R/X 1, no limiting estimate for the breaker.
+  static void voeder_op_goot(lijst1& c, lijst2& k, lijst5& v) {
+    c.RX_is_standaard = false;
+    c.RX = 1.0;
+    zet_kabeltype(k, xlpe_koper);
+    k.legwijze = legwijze_EF;
+    k.configuratie = 4;
+    k.naast_elkaar = 1;
+    k.onderlinge_afstand = 0;
+    k.aantalbanen_eronder = 0;
+    k.temp_amb = 30;
+    k.aarde = 1;
+    k.extraAardedraadweerstand_R = 0;
+    v.is_eindgroep = eindgroep_niet;
+    v.limiterend = 0;
+  }
+};
 
 // 1. 400 A MCCB with an electronic LSI trip unit: Ir 0.9 In = 360 A (long-time line from 1000 s), Isd 6 Ir
 // = 5.4 In from 8 s down to tsd 0.2 s, Ii 10 In below it, margin ±5 %. 223 kW at cos 0.9:
@@ -80,19 +91,7 @@ using HandElek = VolledigeRun;
 TEST_F(HandElek, ElectronicLsiMccbOnAFeeder) {
   const Runuitkomst u =
       bereken_volledig({volgnr_van(241), 223, 0.9, 120, 0, 20, 10, [](lijst1& c, lijst2& k, lijst5& v) {
-                          c.RX_is_standaard = false;
-                          c.RX = 1.0;
-                          zet_kabeltype(k, xlpe_koper);
-                          k.legwijze = legwijze_EF;
-                          k.configuratie = 4;
-                          k.naast_elkaar = 1;
-                          k.onderlinge_afstand = 0;
-                          k.aantalbanen_eronder = 0;
-                          k.temp_amb = 30;
-                          k.aarde = 1;
-                          k.extraAardedraadweerstand_R = 0;
-                          v.is_eindgroep = eindgroep_niet;
-                          v.limiterend = 0;
+                          voeder_op_goot(c, k, v);
                           v.instantaneous = 0;
                           v.dt_t4 = 1000;
                           v.dt_i4 = 0.9;
@@ -242,19 +241,7 @@ TEST_F(HandElek, AdjustableThermalMagneticMccb) {
     const double Im = g.Im;
     const Runuitkomst u =
         bereken_volledig({volgnr_van(240), 79, 0.9, 60, 0, 20, 10, [Im](lijst1& c, lijst2& k, lijst5& v) {
-                            c.RX_is_standaard = false;
-                            c.RX = 1.0;
-                            zet_kabeltype(k, xlpe_koper);
-                            k.legwijze = legwijze_EF;
-                            k.configuratie = 4;
-                            k.naast_elkaar = 1;
-                            k.onderlinge_afstand = 0;
-                            k.aantalbanen_eronder = 0;
-                            k.temp_amb = 30;
-                            k.aarde = 1;
-                            k.extraAardedraadweerstand_R = 0;
-                            v.is_eindgroep = eindgroep_niet;
-                            v.limiterend = 0;
+                            voeder_op_goot(c, k, v);
                             v.instantaneous = 0;
                             v.magnetische_instelling = Im;
                             v.automaat_tolerantie_magnetisch = 20;
@@ -301,20 +288,8 @@ TEST_F(HandElek, AdjustableThermalMagneticMccb) {
 TEST_F(HandElek, SelectiveBreakerTripsAtOnceAboveItsInstantaneousRelease) {
   const Runuitkomst u =
       bereken_volledig({volgnr_van(2600), 68, 0.9, 40, 0, 20, 10, [](lijst1& c, lijst2& k, lijst5& v) {
-                          c.RX_is_standaard = false;
-                          c.RX = 1.0;
+                          voeder_op_goot(c, k, v);
                           c.aanraak_veilig = 0;
-                          zet_kabeltype(k, xlpe_koper);
-                          k.legwijze = legwijze_EF;
-                          k.configuratie = 4;
-                          k.naast_elkaar = 1;
-                          k.onderlinge_afstand = 0;
-                          k.aantalbanen_eronder = 0;
-                          k.temp_amb = 30;
-                          k.aarde = 1;
-                          k.extraAardedraadweerstand_R = 0;
-                          v.is_eindgroep = eindgroep_niet;
-                          v.limiterend = 0;
                           v.magnetische_instelling = 5;
                           v.automaat_tolerantie_magnetisch = 20;
                           v.Tr_timeshift = 0.2;

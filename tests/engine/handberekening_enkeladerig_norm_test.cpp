@@ -23,6 +23,7 @@
 #include <cmath>
 #include <complex>
 
+#include "handberekening.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "volledige_run.h"
@@ -70,11 +71,7 @@ double R_ac(const Kern& k, double T, bool driefase = true) {
   return R * (1 + F + yp);
 }
 
-cplx bron(double c, double U, double kA, double rx) {
-  const double Z = c * U / (kA * 1000);
-  const double Xq = Z / std::sqrt(1 + rx * rx);
-  return {rx * Xq, Xq};
-}
+using hand::bron;
 
 class HandEnkeladerig : public VolledigeRun {
  protected:

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <complex>
 
+#include "handberekening.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
@@ -28,14 +29,10 @@ constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double X_km = 0.08;  // [ohm/km]
 
 double R_hot(double R20_km, double T) {
-  return R20_km * (1 + 0.00393 * (T - 20));
+  return R20_km * hand::heet(T);
 }
 
-cplx Zq(double c, double U, double kA, double rx) {
-  const double Z = c * U / (kA * 1000);
-  const double X = Z / std::sqrt(1 + rx * rx);
-  return {rx * X, X};
-}
+constexpr auto Zq = hand::bron;
 
 using HandHarm = VolledigeRun;
 

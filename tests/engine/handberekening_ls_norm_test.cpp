@@ -19,6 +19,7 @@
 #include <complex>
 
 #include "engine/kortsluitlus.h"
+#include "handberekening.h"
 #include "helpers/motorstart.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
@@ -39,15 +40,10 @@ constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double X_km = 0.08;  // [ohm/km]
 
 double R_hot(double R20_km, double alfa, double T) {
-  return R20_km * 1e-3 * (1 + alfa * (T - 20));
+  return R20_km * 1e-3 * hand::heet(T, alfa);
 }
 
-// Supply impedance c U / I" split by R/X.
-cplx Zq(double c, double U, double kA, double rx) {
-  const double Z = c * U / (kA * 1000);
-  const double X = Z / std::sqrt(1 + rx * rx);
-  return {rx * X, X};
-}
+constexpr auto Zq = hand::bron;
 
 using HandLs = VolledigeRun;
 

@@ -19,6 +19,7 @@
 #include <complex>
 
 #include "engine/kortsluitlus.h"
+#include "handberekening.h"
 #include "helpers/motorstart.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
@@ -49,9 +50,7 @@ double R20_koper(double mm2) {
 }
 
 cplx Zq(double c, double kA) {
-  const double Z = c * U0 / (kA * 1000);
-  const double X = Z / std::sqrt(1 + 0.25);
-  return {0.5 * X, X};
+  return hand::bron(c, U0, kA, 0.5);
 }
 
 // A three-phase drop [%] over L m of n cables of mm2 and R [ohm/km] in parallel.

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <complex>
 
+#include "handberekening.h"
 #include "model/doorsneden.h"
 #include "model/lijst2.h"
 #include "model/modules.h"
@@ -32,7 +33,7 @@ constexpr double pi = 3.14159265358979;
 constexpr double sin85 = 0.5267826876;
 
 double R_hot(double R20_km, double T) {
-  return R20_km * 1e-3 * (1 + 0.00393 * (T - 20));
+  return R20_km * 1e-3 * hand::heet(T);
 }
 
 // Reactance [ohm/m] of a multicore cable from its construction: round conductors of the area, axis
@@ -43,9 +44,7 @@ double X_bouw(double S, double wand) {
 }
 
 cplx Zq(double c, double kA) {
-  const double Z = c * U0 / (kA * 1000);
-  const double X = Z / std::sqrt(1 + 0.25);
-  return {0.5 * X, X};
+  return hand::bron(c, U0, kA, 0.5);
 }
 
 double du_3f(double Ib, double L, double R_m, double X_m) {
