@@ -1,0 +1,244 @@
+// Circuits whose protective conductor decides, run whole as the Calculate button runs them, every figure
+// worked by hand:
+//  - design current P / (√3 U cos φ) or P / (U0 cos φ); the device the next of its series at or above it;
+//    I2 1.6 In for gG (IEC 60269-1), 1.45 In for breakers (IEC 60898-1); Iz >= I2 / 1.45 from
+//    IEC 60364-5-52 B.52.5 (XLPE copper, method C: 2.5 mm² 30 A three loaded, 33 A two loaded; 25 mm²
+//    119 A, 35 mm² 147 A, 50 mm² 179 A);
+//  - the earth-fault loop over the line and the protective conductor (IEC 60364-4-41, 411.4.4), both at
+//    90 °C (the highest operating temperature; IEC 60909-0 takes the end of the fault), R20 of IEC 60228
+//    (mOhm/m: 1.5 12.1, 2.5 7.41, 16 1.15, 25 0.727, 35 0.524, 50 0.387), α 0.00393; each core's
+//    reactance that of touching round cores with the XLPE wall of IEC 60502-1, ω 2e-7 (0.25 + ln(2 s / d)),
+//    at least about 0.11 ohm/km for 2.5 mm²; the source c min U0 / I"k at R/X 1 once in the loop, c min
+//    0.95; devices and terminals a few mOhm per conductor at small ratings (Zd);
+//  - the time: 5 s for a distribution circuit in TN (411.3.2.3), 1 s in TT (411.3.2.4); a final circuit
+//    (fixed equipment up to 32 A) at most Table 41.1 by U0 (TN 0.4 s, TT 0.2 s at 230 V; the TN column in
+//    TT where the extraneous-conductive-parts are bonded) or less where the prospective touch voltage
+//    asks less by the touch-voltage curve (IEC 61200-413: 101-125 V 0.45 s, 126-200 V 0.36 s). The
+//    touch voltage at the far end is U0 R_PE / (R_line + R_PE), in TT U0 (R_PE + RA) / (R_line + R_PE +
+//    RA), the supply side left out (safe side: it only lowers it);
+//  - the protective conductor's withstand (IEC 60364-5-54, 543.1.2, k of Table A.54.4 for a core, 143
+//    for XLPE copper): I² t <= k² S².
+#include <cmath>
+#include <complex>
+
+#include "handberekening.h"
+#include "model/doorsneden.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+using cplx = std::complex<double>;
+constexpr double wortel3 = 1.7320508075688772;
+constexpr double U0 = 400.0 / wortel3;
+constexpr double pi = 3.14159265358979;
+constexpr double omega = 2 * pi * 50;
+
+using hand::heet;
+
+cplx bron(double c, double U, double kA) {
+  return hand::bron(c, U, kA, 1.0);
+}
+
+// Reactance [ohm/m] of a core beside the line in a multi-core XLPE cable (wall t, IEC 60502-1 Table 5).
+double X_kern(double S, double t) {
+  const double d = std::sqrt(4 * S / pi);
+  return omega * 2e-7 * (0.25 + std::log(2 * (d + 2 * t) / d));
+}
+
+// Loop reactance [ohm/m] of a line of S mm² and a protective conductor of S_pe mm² D mm apart.
+double X_lus_apart(double S, double S_pe, double D) {
+  return omega * 2e-7 * (0.5 + std::log(D / std::sqrt(S / pi)) + std::log(D / std::sqrt(S_pe / pi)));
+}
+
+class HandPe : public VolledigeRun {
+ protected:
+  // A three-phase sub-main in TN: copper XLPE five-core cable (neutral of the line's size), method C,
+  // 30 °C, supply 10 / 5 kA at R/X 1, a gG fuse without a limiting estimate.
+  static void voeder(lijst1& c, lijst2& k, lijst5& v) {
+    c.RX_is_standaard = false;
+    c.RX = 1.0;
+    k.nul = 1;
+    k.extraAardedraadweerstand_R = 0;
+    v.is_eindgroep = eindgroep_niet;
+    v.limiterend = 0;
+  }
+};
+
+// 1. Sub-main of 50 kW at cos 0.9 in TN, 150 m: Ib = 80.19 A, gG 100 (80 < Ib), I2 = 160 A, Iz >= 110.3 A:
+// 25 mm² (119 A). A distribution circuit may take 5 s (411.3.2.3); a gG 100 clears within 5 s from at
+// most 580 A (IEC 60269-2 gate; the shipped upper edge reads 591 A). Smallest fault, 5 kA supply
+// (Zq = 0.95 x 230.9 / 5000 = 0.0439 ohm, 0.0310 + j 0.0310), the cores at 90 °C:
+//  a) protective core of the line's size: 150 x 2 x 0.727 x 1.2751 = 0.2781 ohm, X 150 x 2 x 0.0767 =
+//     0.0230 ohm: 0.95 U0 / |0.3093 + j 0.0540| = 699 A, cleared within 5 s: 25 mm², by its current
+//     capacity;
+//  b) reduced core (half, IEC 60502-1: 16 mm² on 25 and 35 mm², 25 mm² on 50 mm²): 25 + 16 mm²
+//     150 x (0.727 + 1.15) x 1.2751 = 0.3590 ohm, 557 A, too little; 35 + 16 mm² 0.3202 ohm (X 0.0743
+//     ohm/km a core), 617 A: 35 mm², by the disconnection. The core of 16 mm² carries that for at most
+//     5 s: 617² x 5 = 1.9 MA²s against 143² x 16² = 5.23 MA²s (543.1.2), which is also the least
+//     withstand of the cable's conductors (the report's k²S²).
+TEST_F(HandPe, SubMainWithAReducedProtectiveConductor) {
+  struct Geval {
+    const char* naam;
+    int aarde, apart;
+    double mm2, S_pe, R20, R20_pe, t_kern, Iz;
+    int keuze;
+  };
+  const Geval gevallen[] = {
+      {"core of the line's size", 1, 0, 25, 25, 0.727e-3, 0.727e-3, 0.9, 119, kriterium_thermisch},
+      {"reduced core", 2, 0, 35, 16, 0.524e-3, 1.15e-3, 0.9, 147, kriterium_kortsluitlengte},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const int aarde = g.aarde, apart = g.apart;
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, 50, 0.9, 150, 0, 10, 5, [aarde, apart](lijst1& c, lijst2& k, lijst5& v) {
+                            voeder(c, k, v);
+                            k.aarde = aarde;
+                            k.aarde_buitenlangs_kabel = apart;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    const double Ib = 50000 / (wortel3 * 400 * 0.9);
+    EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
+    EXPECT_EQ(u.In, 100);
+    EXPECT_NEAR(u.I2, 160, 1);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_EQ(u.keuze, g.keuze) << u.s_keuze.toStdString();
+    EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz, 0.01);
+
+    const double X = g.apart ? 150 * X_lus_apart(g.mm2, g.S_pe, 1000) : 300 * X_kern(g.mm2, g.t_kern);
+    const cplx lus(150 * (g.R20 + g.R20_pe) * heet(90), X);
+    const double Ikmin = 0.95 * U0 / std::abs(bron(0.95, U0, 5) + lus);
+    EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
+    EXPECT_GE(u.Ikmin, 580);
+    EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
+    EXPECT_LT(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+    if (g.S_pe < g.mm2) {
+      EXPECT_LE(u.Ikmin * u.Ikmin * enkel_circuit.kortsluitstroom_afschakeltijd,
+                143.0 * 143 * g.S_pe * g.S_pe);
+      if (g.S_pe == 16) {
+        EXPECT_EQ(enkel_kabel.K2S2, QStringLiteral("5.2E+6"));
+      }
+    }
+  }
+}
+
+// 2. Final circuit for fixed equipment in TN, 230 V: 3 kW at cos 0.99, Ib = 13.18 A, B16, I2 = 23.2 A,
+// 2.5 mm² from the smallest size up (33 A, two loaded), 40 m, the touch-voltage curve (no body
+// condition asked). Supply 3 / 2 kA (a B16 lets through far less than the 46 kA²s of 1.5 mm²).
+//  a) protective core of 2.5 mm²: touch voltage 230 x 7.41 / (7.41 + 7.41) = 115 V, the curve asks
+//     0.45 s, Table 41.1 0.4 s: 0.4 s. Loop at 90 °C 80 x 7.41 x 1.2751 = 0.7559 ohm, X 80 x 0.11 =
+//     0.0088 ohm; 0.95 x 230 / |2 (Zq + Zd) + Z| = about 258 A at 2 kA (Zq 0.0546 ohm a conductor), more
+//     than the 5 In = 80 A that trips a B16 at once (IEC 60898-1);
+//  b) a protective conductor of 1.5 mm²: 230 x 12.1 / (7.41 + 12.1) = 142.6 V, the curve asks 0.36 s,
+//     below Table 41.1's 0.4 s. Loop 40 x 19.51 x 1.2751 = 0.9951 ohm: about 201 A.
+TEST_F(HandPe, FinalCircuitTouchVoltageFollowsTheProtectiveConductor) {
+  struct Geval {
+    const char* naam;
+    int aarde;
+    double S_pe, R20_pe, Ut, t;
+  };
+  const Geval gevallen[] = {{"protective core 2.5 mm²", 1, 2.5, 7.41e-3, 115, 0.4},
+                            {"protective conductor 1.5 mm²", 5, 1.5, 12.1e-3, 142.6, 0.36}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const int aarde = g.aarde;
+    const Runuitkomst u =
+        bereken_volledig({mcb_B, 3, 0.99, 40, 0, 3, 2, [aarde](lijst1& c, lijst2& k, lijst5& v) {
+                            c.fasen_is_3 = false;
+                            c.Unet = 230;
+                            c.RX_is_standaard = false;
+                            c.RX = 1.0;
+                            c.lichaamsvochtigheid = 0;
+                            k.aarde = aarde;
+                            k.aardevastedoorsnedenr = nr_van(1.5);
+                            k.extraAardedraadweerstand_R = 0;
+                            k.doorsnedemin_gekozen = nr_van(2.5);
+                            v.is_eindgroep = eindgroep_vast;
+                            v.limiterend = 0;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_NEAR(enkel_circuit.nom_stroom, 3000 / (230 * 0.99), 0.01);
+    EXPECT_EQ(u.In, 16);
+    EXPECT_NEAR(u.I2, 23.2, 0.3);
+    EXPECT_EQ(u.mm2, 2.5);
+    EXPECT_EQ(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 33);
+    EXPECT_NEAR(enkel_veiligheid.aanraak_veilig_spanning_berekend, g.Ut, 1);
+    EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, g.t);
+    const double Zd = 0.00525;
+    const cplx lus(40 * (7.41e-3 + g.R20_pe) * heet(90), 2 * 40 * 0.11e-3);
+    const double Ikmin = 0.95 * 230 / std::abs(2.0 * (bron(0.95, 230, 2) / 2.0 + Zd) + lus);
+    EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+    EXPECT_NEAR(enkel_veiligheid.Ikafschakel, 80, 0.5);
+    EXPECT_GE(u.Ikmin, 80);
+    EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, g.t);
+  }
+}
+
+// 3. Final circuit for fixed equipment in TT, 3 x 400 V: 7 kW at cos 0.95, Ib = 10.64 A, C13, I2 = 18.9 A,
+// 30 m from 2.5 mm² up, the touch-voltage curve. The earth fault closes over the line, the protective
+// core and the electrode's RA (411.5.4; RB is not modelled); a C13 needs 10 In = 130 A (IEC 60898-1).
+// Supply 10 / 5 kA (Zq 0.0310 + j 0.0310), the breaker and terminals about 12.75 mOhm a conductor:
+//  - RA 1.0 ohm: 2.5 mm² 60 x 7.41 x 1.2751 = 0.5669 ohm, |0.0310 + 0.0255 + 0.5669 + 1.0 + j 0.0376|
+//    gives 135 A: 2.5 mm². Touch voltage 230.9 x (0.2834 + 1.0) / 1.5669 - 1 = 188 V: 0.2 s by
+//    the TT column (120-229 V, Table 41.1 at 230 V too); with the extraneous-conductive-parts bonded
+//    the TN column, the curve's 0.36 s (126-200 V) below Table 41.1's 0.4 s;
+//  - RA 1.2 ohm: 2.5 mm² brings 120 A, too little; 4 mm² (4.61 mOhm/m: 0.3527 ohm) 136 A, 4 mm²;
+//    the touch voltage 230.9 x (0.1764 + 1.2) / 1.5527 - 1 = 204 V: TT 0.2 s, bonded 0.28 s (201-220 V);
+//  - with an RCD the earth fault is the RCD's: the breaker is judged on the loop without the electrode,
+//    |0.0310 + 0.0255 + 0.5669 + j 0.0376| = 351 A, 2.5 mm².
+TEST_F(HandPe, TtFinalCircuitThroughTheElectrode) {
+  struct Geval {
+    const char* naam;
+    double RA;
+    bool rcd, verbonden;
+    double mm2, R20, X, Ut, t;
+  };
+  const Geval gevallen[] = {
+      {"RA 1.0", 1.0, false, false, 2.5, 7.41e-3, 0.11e-3, 188.2, 0.2},
+      {"RA 1.0, bonded", 1.0, false, true, 2.5, 7.41e-3, 0.11e-3, 188.2, 0.36},
+      {"RA 1.2", 1.2, false, false, 4, 4.61e-3, 0.094e-3, 203.7, 0.2},
+      {"RA 1.2, bonded", 1.2, false, true, 4, 4.61e-3, 0.094e-3, 203.7, 0.28},
+      {"RA 1.2, RCD", 1.2, true, false, 2.5, 7.41e-3, 0.11e-3, 0, 0},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u =
+        bereken_volledig({mcb_C, 7, 0.95, 30, 0, 10, 5, [g](lijst1& c, lijst2& k, lijst5& v) {
+                            c.stelsel = 2;
+                            c.TT_IT_vreemde_delengeaard = g.verbonden;
+                            c.lichaamsvochtigheid = 0;
+                            c.RX_is_standaard = false;
+                            c.RX = 1.0;
+                            k.aarde = 1;
+                            k.aardverspreidingsweerstand = g.RA;
+                            k.extraAardedraadweerstand_R = 0;
+                            k.doorsnedemin_gekozen = nr_van(2.5);
+                            v.is_eindgroep = eindgroep_vast;
+                            v.aardlek = g.rcd;
+                            v.limiterend = 0;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_NEAR(enkel_circuit.nom_stroom, 7000 / (wortel3 * 400 * 0.95), 0.01);
+    EXPECT_EQ(u.In, 13);
+    EXPECT_NEAR(u.I2, 18.85, 0.2);
+    EXPECT_EQ(u.mm2, g.mm2);
+    const double Zd = 0.01275;
+    const double RA = g.rcd ? 0 : g.RA;
+    const cplx lus(60 * g.R20 * heet(90) + RA, 60 * g.X);
+    const double Ikmin = 0.95 * U0 / std::abs(bron(0.95, U0, 5) + 2 * Zd + lus);
+    EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
+    EXPECT_GE(u.Ikmin, 130);
+    EXPECT_NEAR(enkel_veiligheid.Ikafschakel, 130, 0.5);
+    if (g.rcd) continue;
+    const double R = 30 * g.R20 * heet(90);
+    EXPECT_NEAR(enkel_veiligheid.aanraak_veilig_spanning_berekend, U0 * (R + g.RA) / (2 * R + g.RA) - 1, 1);
+    EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, g.t);
+    EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, g.t);
+  }
+}
+
+}  // namespace
