@@ -6,8 +6,10 @@
 
 #include "common/wiskunde.h"
 #include "engine/beveiligingszijde.h"
+#include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "helpers/omrekeningen.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
@@ -30,11 +32,32 @@ bool is_brandsplitsing(const lijst2& k) {
   return k.is_fb != 0 && k.fb_kortsluitlengtehandhaventijdensbrand && k.fb_deel != 0 && k.lengte > 1;
 }
 
+// Distance [mm] of a protective conductor laid 1 m from its cable.
+constexpr double afstand_aarde_apart_mm = 1000.0;
+
 void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, double T, const lijst2& kabel,
                 int cs, double& R, double& X) {
   double Xc = 0.0, Pd = 0.0;
   bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, i, par, lengte, T, R, X, Xc, Pd, kabel,
                           *s.circuit, cs, *s.afbreken);
+  // A protective conductor laid 1 m from the cable: the earth-fault loop encloses that metre, ω 2·10⁻⁷
+  // (0.5 + ln(D / r line) + ln(D / r PE)) per metre, several times the reactance of a core beside the
+  // line. The line keeps its own share (the same as the core's); the rest is the protective conductor's.
+  const lijst1& c = *s.circuit;
+  if (rol != rol_aarde || kabel.aarde_buitenlangs_kabel != 2 || !c.acdc_is_ac || c.freq < 1 || i < 1 ||
+      i > max_doorsneden || par < 1)
+    return;
+  const int type = kabel.kabeltype_volgnr;
+  const double S_pe = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.aarde, type,
+                                                     i, kabel.aardevastedoorsnedenr, is_kern_koper(type));
+  const double S_fase = doorsneden[i];
+  if (!(S_pe > 0.0 && S_fase > 0.0)) return;
+  const double pi = 3.14159265358979;
+  const double D = afstand_aarde_apart_mm;
+  const double L_lus =
+      2e-7 * (0.5 + std::log(D / std::sqrt(S_fase / pi)) + std::log(D / std::sqrt(S_pe / pi)));
+  const double X_lus = 2.0 * pi * c.freq * (1.0 + kabel.harmonischen / 100.0) * L_lus * lengte / par;
+  X = std::max(X, X_lus - X);
 }
 
 // Conductor a (role, parallel count) and b of one path over the whole route: route 1 plus route 2, or

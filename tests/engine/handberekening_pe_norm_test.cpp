@@ -10,6 +10,8 @@
 //    reactance that of touching round cores with the XLPE wall of IEC 60502-1, ω 2e-7 (0.25 + ln(2 s / d)),
 //    at least about 0.11 ohm/km for 2.5 mm²; the source c min U0 / I"k at R/X 1 once in the loop, c min
 //    0.95; devices and terminals a few mOhm per conductor at small ratings (Zd);
+//  - a protective conductor laid apart at D from its cable: the loop encloses the distance,
+//    X = ω 2e-7 (0.5 + ln(D / r line) + ln(D / r PE)) per metre;
 //  - the time: 5 s for a distribution circuit in TN (411.3.2.3), 1 s in TT (411.3.2.4); a final circuit
 //    (fixed equipment up to 32 A) at most Table 41.1 by U0 (TN 0.4 s, TT 0.2 s at 230 V; the TN column in
 //    TT where the extraneous-conductive-parts are bonded) or less where the prospective touch voltage
@@ -78,8 +80,15 @@ class HandPe : public VolledigeRun {
 //     150 x (0.727 + 1.15) x 1.2751 = 0.3590 ohm, 557 A, too little; 35 + 16 mm² 0.3202 ohm (X 0.0743
 //     ohm/km a core), 617 A: 35 mm², by the disconnection. The core of 16 mm² carries that for at most
 //     5 s: 617² x 5 = 1.9 MA²s against 143² x 16² = 5.23 MA²s (543.1.2), which is also the least
-//     withstand of the cable's conductors (the report's k²S²).
-TEST_F(HandPe, SubMainWithAReducedProtectiveConductor) {
+//     withstand of the cable's conductors (the report's k²S²);
+//  c) the protective conductor of the line's size laid 1 m from the cable: the loop's reactance is
+//     150 x ω 2e-7 (0.5 + 2 ln(1000 / 2.821)) = 0.1154 ohm instead of 0.0230: 0.95 U0 / |0.3093 +
+//     j 0.1464| = 641 A, still enough for 25 mm²;
+//  d) the reduced one laid 1 m apart: 35 + 16 mm² takes 150 x ω 2e-7 (0.5 + ln(1000 / 3.338) +
+//     ln(1000 / 2.257)) = 0.1159 ohm: |0.3515 + j 0.1469| gives 576 A, below the gate; 50 + 25 mm²
+//     150 x (0.387 + 0.727) x 1.2751 = 0.2131 ohm, X 0.1121 ohm: 775 A, 50 mm². Before, the core's
+//     reactance was taken for a conductor a metre away (698 A and 35 mm² with 617 A).
+TEST_F(HandPe, SubMainWithAReducedOrSeparateProtectiveConductor) {
   struct Geval {
     const char* naam;
     int aarde, apart;
@@ -89,6 +98,8 @@ TEST_F(HandPe, SubMainWithAReducedProtectiveConductor) {
   const Geval gevallen[] = {
       {"core of the line's size", 1, 0, 25, 25, 0.727e-3, 0.727e-3, 0.9, 119, kriterium_thermisch},
       {"reduced core", 2, 0, 35, 16, 0.524e-3, 1.15e-3, 0.9, 147, kriterium_kortsluitlengte},
+      {"line's size, 1 m apart", 1, 2, 25, 25, 0.727e-3, 0.727e-3, 0.9, 119, kriterium_thermisch},
+      {"reduced, 1 m apart", 2, 2, 50, 25, 0.387e-3, 0.727e-3, 1.0, 179, kriterium_kortsluitlengte},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
