@@ -96,9 +96,14 @@ void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
   double R_r = R_p;
   if (is_kabel_afgeschermd(kabel))
     R_r = std::max(R_r, R_van(rol_scherm, k, kabel.lengte, T, kabel, i, 97691));
-  if (kabel.nul > 0) R_r = std::max(R_r, R_van(rol_nul, kabel.parallel, kabel.lengte, T, kabel, i, 97692));
+  // A neutral or protective conductor of 16/25 mm² is one conductor for all parallel cables, as in the
+  // fault loop.
+  if (kabel.nul > 0)
+    R_r =
+        std::max(R_r, R_van(rol_nul, kabel.nul == 3 ? 1 : kabel.parallel, kabel.lengte, T, kabel, i, 97692));
   if (kabel.aarde > 0)
-    R_r = std::max(R_r, R_van(rol_aarde, kabel.parallel, kabel.lengte, T, kabel, i, 97693));
+    R_r = std::max(R_r,
+                   R_van(rol_aarde, kabel.aarde == 3 ? 1 : kabel.parallel, kabel.lengte, T, kabel, i, 97693));
   if (is_stelsel_TT(c)) R_r += kabel.aardverspreidingsweerstand;
   R_r += kabel.extraAardedraadweerstand_R;
 

@@ -252,4 +252,33 @@ TEST_F(HandPe, TtFinalCircuitThroughTheElectrode) {
   }
 }
 
+// 4. The touch voltage of two parallel cables of 95 mm², 100 m, in TN, a circuit set to disconnect as fast
+// as touch safety asks (the touch-voltage curve). A protective core in each cable halves with the line:
+// 230.9 / 2 - 1 = 114 V, 0.45 s (101-125 V). One protective conductor of 16 mm² for both (the 16/25 mm²
+// choice, as the fault loop takes it) is 100 x 1.15 mOhm against the lines' 100 x 0.193 / 2:
+// 230.9 x 1.15 / (1.15 + 0.0965) - 1 = 212 V, 0.28 s (201-220 V). Before, it was halved as well
+// (197 V, 0.36 s).
+TEST_F(HandPe, ParallelCablesWithOneProtectiveConductor) {
+  struct Geval {
+    int aarde;
+    double R20_pe, t;
+  };
+  for (const Geval& g : {Geval{1, 0.193e-3 / 2, 0.45}, Geval{3, 1.15e-3, 0.28}}) {
+    SCOPED_TRACE(g.aarde);
+    ASSERT_FALSE(bereken_volledig({gG_NH, 50, 0.9, 150, 0, 10, 5, voeder}).afbreken);
+    lijst2& k = enkel_kabel;
+    k.doorsnedenr = nr_van(95);
+    k.parallel = 2;
+    k.lengte = 100;
+    k.aarde = g.aarde;
+    enkel_circuit.aanraak_veilig = 1;
+    enkel_circuit.lichaamsvochtigheid = 0;
+    KortsluitStaat s = staat();
+    EXPECT_DOUBLE_EQ(bepaal_toegestane_afschakeltijd(s, nr_van(95), 2, 90, 90), g.t);
+    const double R = 0.193e-3 / 2;
+    EXPECT_NEAR(enkel_veiligheid.aanraak_veilig_spanning_berekend, U0 * g.R20_pe / (R + g.R20_pe) - 1, 1.5);
+    EXPECT_FALSE(afbreken);
+  }
+}
+
 }  // namespace
