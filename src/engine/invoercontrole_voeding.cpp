@@ -11,6 +11,7 @@
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole.h"
 #include "engine/invoercontrole_intern.h"
+#include "engine/vervolgvragen_afscherming.h"
 #include "helpers/omrekeningen.h"
 #include "helpers/plausibiliteit.h"
 #include "model/bereikcontrole.h"
@@ -387,6 +388,9 @@ bool controleer_voeding_en_belasting(Controleblok& c) {
   for (int soort : {vaste_doorsnede_scherm, vaste_doorsnede_aarde, vaste_doorsnede_nul})
     check_vaste_doorsnede(c.modulenummer, c.deelnummer, c.onderdeelnaam, soort, kabel);
   check_afscherming_nr(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel.afgeschermd, 345345, true);
+  // The cable data window offers the manufacturer's screen range for a type whose screen is free; a
+  // type without that range has no screen sizes, and the fault loop over the screen could not be made.
+  herstel_afscherming_zonder_reeks(kabel);
   check_aarde_nr(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel.aarde, 345245, true);
   check_nul_nr(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel.nul, 345243, true);
   return true;

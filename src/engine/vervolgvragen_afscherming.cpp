@@ -87,27 +87,31 @@ bool zet_afscherming(int lijstindex, lijst2& kabel) {
   return true;
 }
 
-void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel) {
+bool herstel_afscherming_zonder_reeks(lijst2& kabel) {
   const int type = kabel.kabeltype_volgnr;
   const bool type_met_reeks =
       is_geldig_kabeltype_volgnr(type) && kabeltypen.afscherming_aanwezig[type] == afscherming_per_kabeltype;
-  if (kabel.afgeschermd == afscherming_per_kabeltype && !type_met_reeks) {
-    toon_melding(
-        melding_waarschuwing, QString(),
-        QStringLiteral(
-            "U heeft gekozen voor een fabrikant-specifieke reeks netto doorsneden van de afscherming. "
-            "Maar dit kabeltype heeft die niet."),
-        QStringLiteral("De normale reeks doorsneden wordt nu hersteld."),
-        QStringLiteral(
-            "You have opted for a manufacturer-type specific net cross section range of the screen. But "
-            "this cable type does not have that."),
-        QStringLiteral("The normal range of cross section will now be restored."),
-        QStringLiteral(
-            "Sie haben eine herstellerspezifische Reihe von Nettoquerschnitten der Abschirmung gewählt. "
-            "Aber dieser Kabeltyp hat diese nicht."),
-        QStringLiteral("Die normale Querschnittsreihe wird jetzt wiederhergestellt."), QStringLiteral("OK"));
-    geef_afscherming_default(kabel.afgeschermd);
-  }
+  if (kabel.afgeschermd != afscherming_per_kabeltype || type_met_reeks) return false;
+  toon_melding(
+      melding_waarschuwing, QString(),
+      QStringLiteral(
+          "U heeft gekozen voor een fabrikant-specifieke reeks netto doorsneden van de afscherming. "
+          "Maar dit kabeltype heeft die niet."),
+      QStringLiteral("De normale reeks doorsneden wordt nu hersteld."),
+      QStringLiteral(
+          "You have opted for a manufacturer-type specific net cross section range of the screen. But "
+          "this cable type does not have that."),
+      QStringLiteral("The normal range of cross section will now be restored."),
+      QStringLiteral(
+          "Sie haben eine herstellerspezifische Reihe von Nettoquerschnitten der Abschirmung gewählt. "
+          "Aber dieser Kabeltyp hat diese nicht."),
+      QStringLiteral("Die normale Querschnittsreihe wird jetzt wiederhergestellt."), QStringLiteral("OK"));
+  geef_afscherming_default(kabel.afgeschermd);
+  return true;
+}
+
+void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel) {
+  herstel_afscherming_zonder_reeks(kabel);
   if (kabel.afgeschermd != afscherming_vaste_doorsnede) return;
 
   check_vaste_doorsnede(module_enkele_kabel, 0, QString(), vaste_doorsnede_scherm, kabel);

@@ -12,6 +12,8 @@ bool zet_afscherming(int lijstindex, lijst2& kabel);
 // for the screen also its material. A manufacturer's screen range (50) on a type without one falls back
 // to the default screen.
 void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel);
+// The fall-back alone, with its warning: true when the screen was reset.
+bool herstel_afscherming_zonder_reeks(lijst2& kabel);
 void opvragen_vaste_doorsnede_aarde(lijst2& kabel);
 void opvragen_vaste_doorsnede_nul(lijst2& kabel);
 

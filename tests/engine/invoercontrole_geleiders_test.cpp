@@ -144,3 +144,28 @@ TEST_F(InvoerGeleiders, HigherOperatingTemperatureInTheGroundWarnsOfDryingOut) {
   EXPECT_EQ(aantal("danger of drying out"), 1);
   EXPECT_EQ(aantal("This shortens the lifespan!"), 1);
 }
+
+// The cable data window offers the manufacturer's screen range (code 50) for every type whose screen is
+// free, the general medium-voltage types among them, which have no such range: the fault loop over the
+// screen then had no screen size and the run stopped with a program error. The input check falls back to
+// the normal range, as the calculation form's screen list does; a type with its own range keeps it.
+TEST_F(InvoerGeleiders, ManufacturersScreenRangeNeedsATypeWithOne) {
+  circuit.Unet = 10000;
+  kabel.kabeltype_volgnr = type_mv;
+  kabel.kabeltype_serienr = 200;
+  kabel.een_aderig = true;
+  kabel.isolatie_extra = true;
+  kabel.aarde = 0;
+  kabel.nul = 0;
+  kabel.afgeschermd = afscherming_per_kabeltype;
+  invoer();
+  EXPECT_EQ(kabel.afgeschermd, afscherming_HD603);
+  EXPECT_EQ(aantal("manufacturer-type specific net cross section range"), 1) << alle_regels().toStdString();
+
+  wis_meldingen();
+  kabeltypen.afscherming_aanwezig[type_mv] = afscherming_per_kabeltype;
+  kabel.afgeschermd = afscherming_per_kabeltype;
+  invoer();
+  EXPECT_EQ(kabel.afgeschermd, afscherming_per_kabeltype);
+  EXPECT_EQ(aantal("manufacturer-type specific"), 0);
+}
