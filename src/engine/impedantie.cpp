@@ -144,6 +144,23 @@ double bereken_capaciteit_constructie(double S, double Unet, double epsilon_r, b
 }
 
 namespace {
+// Reactance [ohm/km] of a screened core above 1500 V from the least its construction holds: the conductor
+// with its semiconducting screen and the insulation wall of the voltage, and for single cores the sheath
+// of IEC 60502-2 (0.035 D + 1.0 mm, at least 1.4 mm) around it, laid as reactantie_constructie lays
+// them. The insulation screen and the metal screen are left out, so it stays below the cable's own.
+double reactantie_constructie_mv(double S, double Unet, bool een_aderig, bool plat, bool op_afstand) {
+  if (!(S > 0.0)) return 0.0;
+  const double d = std::sqrt(4.0 * S / 3.14159265358979);
+  const double dc = Unet > 3600.1 ? d + 2.0 * geleiderscherm_mm : d;
+  double s = dc + 2.0 * geef_isolatiedikte(S, Unet, false);
+  if (een_aderig) {
+    s += 2.0 * std::max(1.4, 0.035 * s + 1.0);
+    if (op_afstand) s *= 2.0;
+    if (plat) s *= std::cbrt(2.0);
+  }
+  return 2.0 * 3.14159265358979 * 50.0 * 2e-7 * (0.25 + std::log(2.0 * s / d)) * 1000.0;
+}
+
 bool is_type_Y(const lijst2& kabel) {
   const int v = kabel.kabeltype_volgnr;
   return is_geldig_kabeltype_volgnr(v) && kabeltypen.toepassing[v] == toepassing_Y;
@@ -217,6 +234,15 @@ double schat_reactantie_kabel(int module, int deel, const QString& naam, double 
     x *= 1.56;
   } else if (U > 1500) {
     x *= 1.1;
+  }
+  // The factors by voltage fall short of the construction for the larger sizes and take no account of a
+  // flat formation: at 10 kV 300 mm² in trefoil had 0.068 ohm/km, and spaced flat in air as little,
+  // where the cores alone give 0.089 and 0.146. Too small a reactance understates the drop and
+  // overstates the smallest fault current.
+  if (U > 1500 && !is_type_Y(kabel)) {
+    const bool plat = kabel.platvlakgelegd && circuit.fasen_is_3;
+    const bool op_afstand = is_eenaderig_vrije_lucht(kabel) && kabel.onderlinge_afstand >= 1;
+    x = std::max(x, reactantie_constructie_mv(doorsneden[nr], U, kabel.een_aderig, plat, op_afstand));
   }
   x /= 1000;
   if (is_type_Y(kabel)) x /= 5;
