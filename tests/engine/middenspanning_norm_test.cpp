@@ -138,6 +138,26 @@ TEST_F(MiddenspanningNorm, NoLayingOrVoltageExceedsTheTable) {
   }
 }
 
+// Away from the reference ambient the table holds with the factors of IEC 60502-2 Tables B.10 (air) and
+// B.11 (ground), for 90 °C the square root of (90 - θ) / (90 - θref): air 20 °C 1.08, 40 °C 0.91, 50 °C
+// 0.82; ground 10 °C 1.07, 25 °C 0.96, 30 °C 0.93.
+TEST_F(MiddenspanningNorm, AmbientTemperatureFactorsOfTheStandard) {
+  constexpr int grond_T[] = {10, 25, 30}, lucht_T[] = {20, 40, 50};
+  for (int l = grond_driehoek; l <= drie_lucht_gewapend; ++l) {
+    lijst2 k = kabel(Legging(l));
+    const bool grond = k.legwijze == D;
+    for (int n = 0; n < 3; ++n) {
+      const int T = grond ? grond_T[n] : lucht_T[n];
+      k.temp_amb = T;
+      const double f = std::sqrt((90.0 - T) / (90.0 - (grond ? 20 : 30)));
+      for (const Normrij& r : norm) {
+        SCOPED_TRACE(testing::Message() << "laying " << l << ", " << T << " °C, " << r.mm2 << " mm²");
+        EXPECT_LE(Iz(k, r.mm2), r.I[l] * f + 1e-9);
+      }
+    }
+  }
+}
+
 // A medium-voltage cable in any other method in air takes no more than in free air: three-core 50 mm²
 // on a wall (method C) at 20 kV had 179 x 1.14 + 2 = 206.1 A, above the 205 A of B.6 in free air.
 TEST_F(MiddenspanningNorm, OtherMethodsInAirStayBelowFreeAir) {
