@@ -218,11 +218,10 @@ double schat_reactantie_kabel(int module, int deel, const QString& naam, double 
   // The table falls short of what the construction gives for the larger low-voltage cables, and of
   // single-core ones most (0.039 ohm/km at 300 mm² against 0.08 in trefoil). Two conductors laid flat
   // simply touch.
-  if (circuit.Unet <= 1500) {
-    const bool plat = kabel.platvlakgelegd && circuit.fasen_is_3;
-    const bool op_afstand = is_eenaderig_vrije_lucht(kabel) && kabel.onderlinge_afstand >= 1;
+  const bool plat = kabel.platvlakgelegd && circuit.fasen_is_3;
+  const bool op_afstand = is_eenaderig_vrije_lucht(kabel) && kabel.onderlinge_afstand >= 1;
+  if (circuit.Unet <= 1500)
     x = std::max(x, reactantie_constructie(doorsneden[nr], kabel.een_aderig, plat, op_afstand));
-  }
   const int U = circuit.Unet;
   if (U > 11000) {
     x *= 1.87;
@@ -239,11 +238,8 @@ double schat_reactantie_kabel(int module, int deel, const QString& naam, double 
   // flat formation: at 10 kV 300 mm² in trefoil had 0.068 ohm/km, and spaced flat in air as little,
   // where the cores alone give 0.089 and 0.146. Too small a reactance understates the drop and
   // overstates the smallest fault current.
-  if (U > 1500 && !is_type_Y(kabel)) {
-    const bool plat = kabel.platvlakgelegd && circuit.fasen_is_3;
-    const bool op_afstand = is_eenaderig_vrije_lucht(kabel) && kabel.onderlinge_afstand >= 1;
+  if (U > 1500 && !is_type_Y(kabel))
     x = std::max(x, reactantie_constructie_mv(doorsneden[nr], U, kabel.een_aderig, plat, op_afstand));
-  }
   x /= 1000;
   if (is_type_Y(kabel)) x /= 5;
   // Without a frequency there is no reactance to speak of.
