@@ -1,0 +1,282 @@
+// Whole DC circuits (two-wire, TN, one pole earthed) through the calculation run on the shipped data, every
+// figure worked by hand:
+//  - design current P / U (a motor P / (eta U)), no power factor; the conductors carry it out and back;
+//  - Iz: IEC 60364-5-52 Table B.52.3 (XLPE copper, two loaded conductors, method C: 1.5 mm² 24 A, 4 mm²
+//    45, 16 mm² 107, 25 mm² 138, 70 mm² 269, 95 mm² 328), Iz >= In (breaker) or I2 / 1.45 (gG 1.6 In);
+//  - operating temperature Ta + (90 - Ta) (Ib / Iz)², R20 of IEC 60228, alpha 0.00393, no skin effect and
+//    no reactance on DC: drop 2 Ib R L / U, a reduced return at its own size (Ib (Rl + Rr) L / U);
+//  - fault currents (IEC 61660-1 with the factors of IEC 60909-0 Table 1): a source stated by its
+//    currents is the resistance c Un / (2 Ik) in each conductor; the largest at c max 1.10 with the
+//    conductors at 20 °C, the smallest at c min 0.95 from 90 °C; a supply unit delivers no more than its
+//    limit for the time the fault lasts;
+//  - disconnection: IEC 60364-4-41 Table 41.1 DC (TN 220 V 5 s; at 110 V it asks nothing for shock, 5 s
+//    taken), gG gates of IEC 60269-1 (80 A: 1100 A within 0.1 s; 200 A: 1250 A within 5 s, 1891 A within
+//    1 s), the DC breakers of IEC 60898-2 (instantaneous B 4-7 In, C 7-15 In; the catalogue's upper edge
+//    of the thermal release through 2.55 In at 60 s, 6.246 In at 10 s and 19.75 In at 1 s);
+//  - withstand k² S², k 143 (XLPE copper, Table 43A).
+#include <cmath>
+
+#include "handberekening.h"
+#include "model/lijst5.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+constexpr int xlpe_koper = 100;
+constexpr int pv_xlpo = 168;  // H1Z2Z2-K, 120 °C (EN 50618)
+constexpr int C = 5;
+
+// IEC 60228 class 2 copper, ohm/km at 20 °C.
+double R20(double mm2) {
+  struct Rij {
+    double mm2, R;
+  };
+  for (const Rij r : {Rij{1.5, 12.1}, Rij{2.5, 7.41}, Rij{4, 4.61}, Rij{16, 1.15}, Rij{25, 0.727},
+                      Rij{50, 0.387}, Rij{70, 0.268}, Rij{95, 0.193}})
+    if (r.mm2 == mm2) return r.R;
+  ADD_FAILURE() << "no R20 for " << mm2;
+  return 0;
+}
+
+// Per conductor [ohm]: the source stated by its current Ik [kA] at the factor c.
+double Rq(double c, double U, double kA) {
+  return c * U / (2 * kA * 1000);
+}
+
+// The time [s] the catalogue's upper edge of a DC breaker's thermal release takes at m x In (1 to 10 s).
+double t_thermisch_dc(double m) {
+  return std::pow(10.0, std::log(19.75 / m) / std::log(19.75 / 6.246));
+}
+
+class HandDc : public VolledigeRun {
+ protected:
+  // A two-wire DC circuit of U volt on XLPE copper clipped direct (method C), 30 °C, one circuit, a
+  // line-size return and protective core.
+  static Aanpassing dc(int U, std::function<void(lijst1&, lijst2&, lijst5&)> extra = {}) {
+    return [=](lijst1& c, lijst2& k, lijst5& v) {
+      c.acdc_is_ac = false;
+      c.fasen_is_3 = false;
+      c.Unet = U;
+      c.RX_is_standaard = true;
+      v.limiterend = 0;
+      zet_kabeltype(k, xlpe_koper);
+      k.legwijze = C;
+      k.naast_elkaar = 1;
+      k.temp_amb = 30;
+      k.nul = 1;
+      k.aarde = 1;
+      if (extra) extra(c, k, v);
+    };
+  }
+};
+
+// Battery feeders, the battery stated by its currents at its terminals (4 / 3.6 kA, 2 / 1.8 kA: E / RB):
+// 1. 220 V, 15 kW: Ib = 68.18 A, gG 80 (I2 128 A, Iz >= 88.3 A: 16 mm², 107 A), 50 m, 3 % drop allowed.
+//    16 mm²: T = 30 + 60 (68.18 / 107)² = 54.4 °C, 2 x 68.18 x 0.05 x 1.15 x 1.1350 / 220 = 4.05 %;
+//    25 mm²: T = 44.6 °C, 2 x 68.18 x 0.05 x 0.727 x 1.0969 / 220 = 2.47 %: 25 mm² by the drop.
+//    Rq max = 1.1 x 220 / 8000 = 0.03025, Rq min = 0.95 x 220 / 7200 = 0.029028 ohm;
+//    largest at the end 242 / (0.0605 + 2 x 0.05 x 0.727) = 1817 A, smallest 209 / (0.058056 + 0.0727 x
+//    1.2751) = 1386 A (the fuse's and terminals' milliohm take about 1 % off both): above the 1100 A that
+//    melt the gG 80 within 0.1 s; its I²t there 1100² x 0.1 = 0.121 MA²s, k² S² = 143² x 25² = 12.8 MA²s.
+// 2. The same at 150 m: 50 mm² drops 2 x 68.18 x 0.15 x 0.387 x 1.0645 / 220 = 3.83 %; 70 mm² (T 33.9 °C)
+//    2.63 %. Largest 242 / (0.0605 + 0.0804) = 1718 A, smallest 209 / (0.058056 + 0.1025) = 1302 A.
+// 3. 110 V, 1.5 kW on a DC C16 (IEC 60898-2, serial 2421) of a final circuit, 40 m, 5 %: Ib = 13.64 A,
+//    Iz >= 16 A (1.5 mm² 24 A) but 1.5 mm² drops 13.4 %, 2.5 mm² 7.9 %, 4 mm² (T 35.5 °C)
+//    2 x 13.64 x 0.04 x 4.61 x 1.0609 / 110 = 4.85 %: 4 mm² by the drop. Rq min = 0.95 x 110 / 3600 =
+//    0.029028 ohm, the C16 5 mOhm each way: smallest 104.5 / (0.058056 + 0.01 + 0.3688 x 1.2751) = 193.9 A,
+//    12.1 In, below the 15 In = 240 A of the instantaneous release: the thermal release clears it, at
+//    12.1 In in 2.66 s; the conductor warms (to about 142 °C, I² t about 0.12 MA²s from 90 °C, IEC 60949
+//    K 226) and the current falls to some 169 A, cleared in 3.5 s: within the 5 s of Table 41.1.
+TEST_F(HandDc, BatteryFeedersAt220And110Volt) {
+  struct Geval {
+    int U, type;
+    double kW, L, dumax, kA_max, kA_min, In, I2, mm2, Iz;
+    const char* K2S2;
+  };
+  const Geval gevallen[] = {
+      {220, gG_NH, 15, 50, 3, 4, 3.6, 80, 128, 25, 138, "1.3E+7"},
+      {220, gG_NH, 15, 150, 3, 4, 3.6, 80, 128, 70, 269, "1.0E+8"},
+      {110, hand::volgnr_van(2421), 1.5, 40, 5, 2, 1.8, 16, 23.2, 4, 45, "3.3E+5"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << g.U << " V, " << g.L << " m");
+    const bool eind = g.U == 110;
+    const Runuitkomst u = bereken_volledig(
+        {g.type, g.kW, 1.0, g.L, g.dumax, g.kA_max, g.kA_min, dc(g.U, [=](lijst1&, lijst2&, lijst5& v) {
+           if (eind) v.is_eindgroep = eindgroep_vast;
+         })});
+    ASSERT_FALSE(u.afbreken);
+    const lijst2& k = enkel_kabel;
+    const double Ib = g.kW * 1000 / g.U;
+    EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 1e-6);
+    EXPECT_EQ(u.In, g.In);
+    EXPECT_NEAR(u.I2, g.I2, 0.01);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
+    EXPECT_DOUBLE_EQ(k.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz);
+    const double T = 30 + 60 * (Ib / g.Iz) * (Ib / g.Iz);
+    EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+    const double du = 2 * Ib * g.L * 1e-3 * R20(g.mm2) * hand::heet(T) / g.U * 100;
+    EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
+    EXPECT_LE(k.du_over_kabel, g.dumax);
+
+    // At the device the battery's own current; along the cable its loop, purely resistive.
+    EXPECT_NEAR(u.Ik_automaat, g.kA_max * 1000, 1e-6);
+    const double Rc = 2 * g.L * 1e-3 * R20(g.mm2);
+    const double R_bev = eind ? 2 * 0.005 : 0;
+    const double Ikmax = 1.1 * g.U / (2 * Rq(1.1, g.U, g.kA_max) + R_bev + Rc);
+    EXPECT_LE(u.Ikmax, Ikmax);
+    EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+    const double Ikmin = 0.95 * g.U / (2 * Rq(0.95, g.U, g.kA_min) + R_bev + Rc * hand::heet(90));
+    EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+    EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
+    const double t = enkel_circuit.kortsluitstroom_afschakeltijd;
+    if (eind) {
+      // The thermal release at the current of the cold start and at that of the warmed conductor.
+      EXPECT_GT(Ikmin, 12 * 16);
+      EXPECT_LT(Ikmin, 15 * 16);
+      EXPECT_GE(t, t_thermisch_dc(Ikmin / 16));
+      EXPECT_LE(t, 1.05 * t_thermisch_dc(169.0 / 16));
+      EXPECT_LE(t, 5);
+      EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltemp, 142, 5);
+    } else {
+      EXPECT_GE(u.Ikmin, 1100);
+      EXPECT_NEAR(enkel_veiligheid.Ikafschakel, 1100, 1);
+      EXPECT_NEAR(t, 0.1, 1e-9);
+    }
+    // k² S² = 143² S².
+    EXPECT_EQ(k.K2S2, QString::fromLatin1(g.K2S2));
+  }
+}
+
+// A PV string of modules with Isc STC 11.5 A at 600 V DC, as the PV wizard hands it on: the design current
+// 1.25 x 11.5 = 14.375 A (IEC 60364-7-712, 712.433.1). H1Z2Z2-K single cores (XLPO, 120 °C, class 5
+// plain copper here) touching on a wall at 40 °C: the ambient factor sqrt((120 - 40) / (120 - 30)) =
+// 0.9428. 1.5 mm²: B.52.3's 24 A raised to 120 °C by sqrt(90 / 60) at most, 24 x 1.2247 x 0.9428 = 27.7
+// A, and EN 50618 Table A.3 gives 29 A at 60 °C, 33.5 A at 40 °C. T = 40 + 80 (14.375 / Iz)², R20 13.3
+// ohm/km (IEC 60228 Table 3, class 5): 2 x 14.375 x 0.040 x 13.3 x (1 + 0.00393 (T - 20)) / 600, just
+// under the wizard's 3 %.
+//  - the wizard's B16 marked for DC, the cable sized on Ib (a string delivers no more than the sun
+//    gives): Iz >= 14.375 A;
+//  - a gPV 16 A string fuse (IEC 60269-6: I2 = 1.45 In within 1 h): Iz >= 23.2 / 1.45 = 16 A.
+// Either way 1.5 mm².
+TEST_F(HandDc, PvStringCableCarriesOneAndAQuarterIsc) {
+  const double Ib = 1.25 * 11.5;
+  for (const bool op_Ib : {true, false}) {
+    SCOPED_TRACE(op_Ib ? "B16 on Ib" : "gPV 16");
+    const int type = op_Ib ? mcb_B : hand::volgnr_van(1380);
+    const Runuitkomst u =
+        bereken_volledig({type, 0, 1.0, 40, 3, 0, 0, dc(600, [=](lijst1& c, lijst2& k, lijst5& v) {
+                            v.circuit = circuit_statisch_stroom;
+                            c.nom_stroom = Ib;
+                            c.doeGeenKortsluitberekening = true;
+                            zet_kabeltype(k, pv_xlpo);
+                            k.een_aderig = true;
+                            k.flexibel = 5;
+                            k.configuratie = 1;
+                            k.temp_amb = 40;
+                            k.nul = 0;
+                            k.harmonischen = 0;
+                            if (op_Ib) {
+                              v.th_bev = 1;
+                              v.automaat_is_DC_geschikt = true;
+                              v.berekenenopbasisIbipvI2 = true;
+                            }
+                          })});
+    ASSERT_FALSE(u.afbreken);
+    const lijst2& k = enkel_kabel;
+    EXPECT_NEAR(enkel_circuit.nom_stroom, 14.375, 1e-9);
+    EXPECT_EQ(u.In, 16);
+    EXPECT_NEAR(u.I2, 1.45 * 16, 0.01);
+    EXPECT_EQ(u.mm2, 1.5);
+    EXPECT_EQ(u.keuze, kriterium_thermisch);
+    EXPECT_NEAR(k.f_omgevingstemp, std::sqrt(80.0 / 90.0), 1e-4);
+    const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
+    EXPECT_GE(Iz, op_Ib ? Ib : 16);
+    EXPECT_LE(Iz, 24 * std::sqrt(90.0 / 60.0) * std::sqrt(80.0 / 90.0) + 1e-9);
+    const double T = 40 + 80 * (Ib / Iz) * (Ib / Iz);
+    EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+    const double du = 2 * Ib * 0.040 * 13.3 * hand::heet(T) / 600 * 100;
+    EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
+    EXPECT_LE(k.du_over_kabel, 3);
+  }
+}
+
+// A 220 V DC motor of 11 kW direct on the battery of the first test, gG, 60 m, 5 %: the program's own
+// efficiency for DC motors (87 % from 10 kW; IEC 60034-30-1 covers AC motors only), Ib = 11000 / (0.87 x
+// 220) = 57.47 A, gG 63 (I2 100.8 A, Iz >= 69.5 A: 10 mm², 80 A). 10 mm²: T = 61.0 °C,
+// 2 x 57.47 x 0.06 x 1.83 x 1.1610 / 220 = 6.66 %; 16 mm²: T = 47.3 °C, 3.99 %: 16 mm² by the drop. The
+// start draws 1.5 In (the defaults file's starting current on DC): 5.98 % at the same temperature.
+// Largest 242 / (0.0605 + 0.138) = 1219 A, smallest 209 / (0.058056 + 0.138 x 1.2751) = 889 A: the gG 63
+// melts within 0.1 s above 820 A.
+TEST_F(HandDc, DcMotorFeeder) {
+  const Runuitkomst u =
+      bereken_volledig({gG_NH, 11, 1.0, 60, 5, 4, 3.6, dc(220, [](lijst1& c, lijst2&, lijst5& v) {
+                          v.circuit = circuit_motor_direct;
+                          c.aanlooptijd = 0;
+                          c.IE = 3;
+                          c.rpm = 1500;
+                          c.motor_is_uit_standaard_reeks = false;
+                          c.motor_heeft_standaard_cos = true;
+                          c.motorrendement_plus = 0;
+                          c.aanloopstroom = 0;
+                        })});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  const double Ib = 11000 / (0.87 * 220);
+  EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 1e-6);
+  EXPECT_EQ(u.In, 63);
+  EXPECT_NEAR(u.I2, 100.8, 0.01);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
+  const double T = 30 + 60 * (Ib / 107) * (Ib / 107);
+  EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+  const double du = 2 * Ib * 0.06 * 1.15 * hand::heet(T) / 220 * 100;
+  EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
+  EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, 1.5 * du, 0.01 * du);
+  const double Ikmax = 242 / (2 * Rq(1.1, 220, 4) + 0.138);
+  EXPECT_LE(u.Ikmax, Ikmax);
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+  const double Ikmin = 209 / (2 * Rq(0.95, 220, 3.6) + 0.138 * hand::heet(90));
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltijd, 0.1, 1e-9);
+}
+
+// A 110 V DC feeder of 20 kW (Ib = 181.8 A, gG 200: I2 320 A, Iz >= 220.7 A: 70 mm², 269 A), 40 m, 5 %,
+// whose record gives a reduced return (half the line, IEC 60502-1: 35 mm² beside 70, 50 beside 95). The
+// return carries the whole current: drop Ib L (Rl + Rr) / U at the line's temperature.
+//   70 + 35 mm²: T = 57.4 °C, 181.8 x 0.04 x (0.268 + 0.524) x 1.1470 / 110 = 6.02 %;
+//   95 + 50 mm²: T = 48.4 °C, 181.8 x 0.04 x (0.193 + 0.387) x 1.1116 / 110 = 4.26 %: 95 mm² by the drop
+//   (with a full return 70 mm² would do: 4.06 %).
+// The short circuit closes over line and return: smallest 0.95 x 110 / (2 x 0.014514 + 0.04 x 0.580 x
+// 1.2751) = 1777 A, which the gG 200 clears between 1 s (1891 A) and 5 s (1250 A): in 1.27 s, a little
+// longer as the conductors warm and the current falls (IEC 60949). The largest is
+// taken over the line both ways, 121 / (0.03025 + 0.01544) = 2648 A (the loop itself gives 2255 A).
+TEST_F(HandDc, TwoWireFeederWithAReducedReturn) {
+  const Runuitkomst u = bereken_volledig(
+      {gG_NH, 20, 1.0, 40, 5, 4, 3.6, dc(110, [](lijst1&, lijst2& k, lijst5&) { k.nul = 2; })});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  const double Ib = 20000.0 / 110;
+  EXPECT_EQ(u.In, 200);
+  EXPECT_NEAR(u.I2, 320, 0.01);
+  EXPECT_EQ(u.mm2, 95);
+  EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
+  const double T = 30 + 60 * (Ib / 328) * (Ib / 328);
+  const double du = Ib * 0.04 * (0.193 + 0.387) * hand::heet(T) / 110 * 100;
+  EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
+  const double Ikmin = 0.95 * 110 / (2 * Rq(0.95, 110, 3.6) + 0.04 * 0.580 * hand::heet(90));
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
+  const double t = std::exp(std::log(5.0) * std::log(1891 / Ikmin) / std::log(1891.0 / 1250));
+  EXPECT_GE(enkel_circuit.kortsluitstroom_afschakeltijd, t);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 1.05 * t);
+  const double Ikmax = 121 / (2 * Rq(1.1, 110, 4) + 0.08 * 0.193);
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+  EXPECT_GT(u.Ikmax, 121 / (2 * Rq(1.1, 110, 4) + 0.04 * 0.580));
+}
+
+}  // namespace
