@@ -229,20 +229,18 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
                              kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, false,
                              false, false, afbreken, &R_bron, &X_bron);
   if (afbreken) return 0.0;
-  double Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c,
-                                       kabel, v, c.incl_terugwerking_en_nauwkeurigheidspanning, 333125,
-                                       &afbreken, R_bron, X_bron);
-  if (afbreken) return 0.0;
-  I_fase_nul = c.kortsluitstroom_max_asymmetrisch_1;
   // The sources that limit their own current, as at the far end. A UPS does not: the largest current
-  // comes over its bypass (IEC 62040-3).
-  double limiet = 1e300;
-  if (c.keuze_kortsluitvermogen_voeding == 3) {
-    const lijst105& dc = c.DCvoeding;
-    const double t = v.tijd_magn_vanaf;
-    limiet = std::min(limiet, dc.time_veryshort >= t ? dc.stroom_veryshort * dc.stroom_nom
-                              : dc.time_short >= t   ? dc.stroom_short * dc.stroom_nom
-                                                     : dc.stroom_long * dc.stroom_nom);
+  // comes over its bypass (IEC 62040-3). A supply unit that does adds no impedance, so that up to the
+  // device the loop may have none: its limit is then the current.
+  double limiet = geef_dc_voeding_limiet(c, v.tijd_magn_vanaf);
+  double Ik = 1e300;
+  I_fase_nul = 1e300;
+  if (c.keuze_kortsluitvermogen_voeding != 3 || std::hypot(R, X) >= 0.00001) {
+    Ik = bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, true, c.nom_stroom, c, kabel, v,
+                                  c.incl_terugwerking_en_nauwkeurigheidspanning, 333125, &afbreken, R_bron,
+                                  X_bron);
+    if (afbreken) return 0.0;
+    I_fase_nul = c.kortsluitstroom_max_asymmetrisch_1;
   }
   const int m = s.modulenummer, d = s.deelnummer;
   if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
@@ -462,13 +460,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     const double I_u = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
     Ik = std::min(Ik, I_u);
   }
-  if (c.keuze_kortsluitvermogen_voeding == 3) {
-    const lijst105& dc = c.DCvoeding;
-    const double limiet = dc.time_veryshort >= t ? dc.stroom_veryshort * dc.stroom_nom
-                          : dc.time_short >= t   ? dc.stroom_short * dc.stroom_nom
-                                                 : dc.stroom_long * dc.stroom_nom;
-    Ik = std::min(Ik, limiet);
-  }
+  Ik = std::min(Ik, geef_dc_voeding_limiet(c, t));
   if (t <= v.tijd_magn_vanaf + 0.01) {
     if (maximum)
       c.kortsluitstroom_max_onbegrensd = Ik;

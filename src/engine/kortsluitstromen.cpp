@@ -135,9 +135,22 @@ double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double
                              korte_melding, eigen_afbreken, &R_bron, &X_bron);
   R_totaal += R_s;
   X_totaal += X_s;
+  // A supply unit that limits its own current adds no impedance: up to the device the loop may have none,
+  // and the unit's limit is the current there.
+  const double limiet = geef_dc_voeding_limiet(c, v.tijd_magn_vanaf);
+  if (c.keuze_kortsluitvermogen_voeding == 3 && std::hypot(R_totaal, X_totaal) < 0.00001) return limiet;
   // The source enters the phase-to-neutral loop once, as at the cable's ends.
-  return bereken_kortsluitstromen(modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal,
-                                  X_totaal, true, I_nom, c, k, v, true, aanroep_nr, nullptr, R_bron, X_bron);
+  return std::min(limiet, bereken_kortsluitstromen(
+                              modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal, X_totaal,
+                              true, I_nom, c, k, v, true, aanroep_nr, nullptr, R_bron, X_bron));
+}
+
+double geef_dc_voeding_limiet(const lijst1& circuit, double t) {
+  if (circuit.keuze_kortsluitvermogen_voeding != 3) return 1e300;
+  const lijst105& dc = circuit.DCvoeding;
+  return dc.time_veryshort >= t ? dc.stroom_veryshort * dc.stroom_nom
+         : dc.time_short >= t   ? dc.stroom_short * dc.stroom_nom
+                                : dc.stroom_long * dc.stroom_nom;
 }
 
 double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I) {

@@ -28,6 +28,10 @@ double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double
                                         const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
                                         bool ingeschakeld, bool korte_melding, int aanroep_nr);
 
+// The current [A] a supply unit that limits its own current (supply choice 3) can deliver to a fault
+// lasting t s; no bound (1e300) for any other supply.
+double geef_dc_voeding_limiet(const lijst1& circuit, double t);
+
 // Let-through current of a current-limiting device for a prospective current I [A].
 double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I);
 

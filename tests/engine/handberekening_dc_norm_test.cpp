@@ -153,6 +153,69 @@ TEST_F(HandDc, BatteryFeedersAt220And110Volt) {
   }
 }
 
+// A 48 V supply unit (rated 60 A, 1.1 x long-term, 1.5 x for 5 s, 3 x for 20 ms) feeds 400 W (Ib = 8.33 A)
+// over 25 m: 1.5 mm² drops 11.2 %, 2.5 mm² 6.8 %, 4 mm² (T 32 °C) 2 x 8.33 x 0.025 x 4.61 x 1.0472 / 48 =
+// 4.19 %: 4 mm² by the drop. The unit adds no impedance: at the device, where the device's own resistance
+// is not counted, the loop has none, and the current is the unit's limit for the time the release takes
+// (0.1 s, longer than its 20 ms): 1.5 x 60 = 90 A (before: "impedance zero" and the run stopped).
+// Along the cable the loop alone (2 x 25 m of 4 mm² from 90 °C, 0.294 ohm, with the breaker and terminals)
+// would carry some 140 A; the unit still gives 90 A:
+//  - a DC B10 trips instantaneously at 7 In = 70 A at the latest;
+//  - a DC C10 needs 15 In instantaneously; its thermal release clears 9 In in 4.8 s, within the 5 s the
+//    unit keeps up 90 A and within Table 41.1's 5 s;
+//  - the same C10 on a unit that keeps up 90 A for 4 s only: after that 66 A (6.6 In, 9 s), too late.
+TEST_F(HandDc, SupplyUnitLimitsTheFaultCurrentByTime) {
+  struct Geval {
+    int serienr;
+    double time_short, t_min, t_max;
+    bool stopt;
+  };
+  const Geval gevallen[] = {
+      {2420, 5, 0.1, 0.1, false},
+      {2421, 5, t_thermisch_dc(9.0), 5, false},
+      {2421, 4, 0, 0, true},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(::testing::Message() << g.serienr << ", " << g.time_short << " s");
+    test_presenter().meldingen.clear();
+    const Runuitkomst u = bereken_volledig(
+        {hand::volgnr_van(g.serienr), 0.4, 1.0, 25, 5, 0, 0, dc(48, [=](lijst1& c, lijst2&, lijst5&) {
+           c.keuze_kortsluitvermogen_voeding = 3;
+           c.DCvoeding.stroom_nom = 60;
+           c.DCvoeding.stroom_long = 1.1;
+           c.DCvoeding.stroom_short = 1.5;
+           c.DCvoeding.time_short = g.time_short;
+           c.DCvoeding.stroom_veryshort = 3;
+           c.DCvoeding.time_veryshort = 0.02;
+         })});
+    const Runuitkomst& r = u;
+    EXPECT_NEAR(enkel_circuit.nom_stroom, 400.0 / 48, 1e-9);
+    EXPECT_EQ(r.In, 10);
+    EXPECT_EQ(r.mm2, 4);
+    const double T = 30 + 60 * std::pow(400.0 / 48 / 45, 2);
+    const double du = 2 * 400.0 / 48 * 0.025 * 4.61 * hand::heet(T) / 48 * 100;
+    EXPECT_NEAR(enkel_kabel.du_over_kabel, du, 0.005 * du);
+    EXPECT_NEAR(r.Ik_automaat, 90, 1e-9);
+    if (g.stopt) {
+      EXPECT_TRUE(r.afbreken);
+      EXPECT_EQ(r.keuze, kriterium_kortsluitlengte);
+      ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+      // The unit's 66 A at 5 s against the C10's 88 A.
+      const QString tekst = test_presenter().meldingen[0].args.tekst[1][1];
+      EXPECT_TRUE(tekst.contains(QStringLiteral("= 66 A at t = 5.0 sec"))) << tekst.toStdString();
+      test_presenter().meldingen.clear();
+      continue;
+    }
+    ASSERT_FALSE(r.afbreken);
+    EXPECT_EQ(r.keuze, kriterium_spanningsverlies);
+    EXPECT_NEAR(r.Ikmax, 90, 1e-9);
+    EXPECT_NEAR(r.Ikmin, 90, 1e-9);
+    const double t = enkel_circuit.kortsluitstroom_afschakeltijd;
+    EXPECT_GE(t, g.t_min - 1e-9);
+    EXPECT_LE(t, g.t_max + 1e-9);
+  }
+}
+
 // A PV string of modules with Isc STC 11.5 A at 600 V DC, as the PV wizard hands it on: the design current
 // 1.25 x 11.5 = 14.375 A (IEC 60364-7-712, 712.433.1). H1Z2Z2-K single cores (XLPO, 120 °C, class 5
 // plain copper here) touching on a wall at 40 °C: the ambient factor sqrt((120 - 40) / (120 - 30)) =
