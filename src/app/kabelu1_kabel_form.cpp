@@ -180,7 +180,13 @@ void Tkabelu1_form::toon_kabeltype() {
 
   const bool beperkt = is_norm_beperkt(k);
   CB_flexibel->setVisible(!beperkt || k.is_Enorm_incl_flexibel);
-  if (CB_flexibel->isHidden()) k.flexibel = 2;
+  // A type made of fine wires (class 5 or 6) keeps its class under a standard as well: taken as class 2
+  // its resistance would be 9 % low, and so would its drop.
+  const int vaste_klasse = type <= max_kabeltypen ? kabeltypen.flexibel[type] : 0;
+  if (is_flexibel_klasse_5_of_6(vaste_klasse))
+    k.flexibel = vaste_klasse;
+  else if (CB_flexibel->isHidden())
+    k.flexibel = 2;
   zet_vinkje(CB_flexibel, is_flexibel_klasse_5_of_6(k.flexibel));
   CB_isolatie_extra->setVisible(!beperkt || enkel_circuit.Unet >= 2499);
   if (CB_isolatie_extra->isHidden()) k.isolatie_extra = false;

@@ -13,7 +13,6 @@
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
-#include "model/landregels.h"
 #include "model/locatie.h"
 #include "model/predicaten.h"
 
@@ -265,7 +264,9 @@ double corrigeer_weerstand_iec60228_flexibel(const lijst2& kabel, double doorsne
 }
 
 double corrigeer_weerstand_vertind(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
-  if (kabel.vertind == 1 && is_kern_koper(kabel.kabeltype_volgnr) && !is_norm_beperkt(kabel)) {
+  // Under a chosen installation standard as well: the conductor is what it is, and plain copper's
+  // resistance would understate the drop and overstate the smallest fault current.
+  if (kabel.vertind == 1 && is_kern_koper(kabel.kabeltype_volgnr)) {
     // Where the conductor follows IEC 60228, its tinned columns: up to 3 % above plain copper, not 1 %.
     double f = 1.01;
     if (weerstand_corrigeren_iec60228 && rol <= 2 && kabel.is_awg == 0) {

@@ -264,6 +264,22 @@ TEST_F(Kabelu1Form, DisplayKeepsWhatARecordHolds) {
     EXPECT_EQ(enkel_veiligheid.circuit, code);
   }
 
+  // A type of fine wires keeps its class, under a standard as well (a wizard sets only the type).
+  enkel_kabel.is_IEC60364 = true;
+  int h1z2z2k = 1;  // catalogue serial 168: solar cable, tinned copper, class 5
+  while (h1z2z2k < max_kabeltypen && kabeltypen.serienr[h1z2z2k] != 168) ++h1z2z2k;
+  ASSERT_EQ(kabeltypen.flexibel[h1z2z2k], 5);
+  for (int flexibel : {2, 0}) {
+    enkel_kabel.kabeltype_volgnr = h1z2z2k;
+    enkel_kabel.flexibel = flexibel;
+    form().toon_kabeltype();
+    EXPECT_EQ(enkel_kabel.flexibel, 5);
+  }
+  enkel_kabel.kabeltype_volgnr = 10;
+  enkel_kabel.flexibel = 5;
+  form().toon_kabeltype();
+  EXPECT_EQ(enkel_kabel.flexibel, 2) << "a type that leaves it free is class 2 under a standard";
+
   zonder_norm();
   enkel_kabel.is_fb = 90;
   form().toon_kabeltype();

@@ -64,8 +64,10 @@ class GeleiderdataNorm : public VolledigeRun {
 // (class 5; Table 4, class 6, has the same values up to 300 mm²) and Table 2 (class 2). The tinned
 // conductor took plain copper plus 1 %: class 5 1.5 mm² 13.43 against 13.7, 2.5 mm² 8.16 against 8.21,
 // 4 mm² 5.04 against 5.09, 240 mm² 0.0809 against 0.0817; class 2 2.5 mm² 7.48 against 7.56.
+// Under a chosen installation standard too: it took plain copper there (13.3 for 13.7).
 TEST_F(GeleiderdataNorm, TinnedCopperNeverBelowIec60228TinnedColumns) {
   ASSERT_TRUE(enkel_kabel.vertind == 1 && enkel_kabel.flexibel == 5);
+  enkel_kabel.is_IEC60364 = true;
   const struct {
     double S, klasse5, klasse2;
   } rijen[] = {{0.5, 40.1, 36.7},     {0.75, 26.7, 24.8},    {1, 20.0, 18.2},       {1.5, 13.7, 12.2},

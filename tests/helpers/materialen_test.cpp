@@ -199,7 +199,7 @@ TEST_F(Materialen, TheCorrectionsApplyByRoleSystemAndSetting) {
   k.is_NEN1010 = true;
   R = 1;
   corrigeer_weerstand_vertind(k, 1.5, 0, R);
-  EXPECT_DOUBLE_EQ(R, 1.0) << "a chosen standard leaves tinned copper alone";
+  EXPECT_DOUBLE_EQ(R, 1.01) << "a chosen standard does not make tinned copper plain";
 }
 
 // The standard fire curve of ISO 834-1 / EN 1363-1, T = 20 + 345 log10(8 t + 1), by which E30..E120 is
