@@ -23,9 +23,10 @@
 namespace {
 // Laying depth of the ground columns of IEC 60364-5-52 Tables B.52.2 to B.52.5 [m].
 constexpr double referentiediepte_grond_m = 0.7;
-// Grouping arrangements: a single layer under a ceiling, on a perforated tray.
+// Grouping arrangements: a single layer under a ceiling, on a perforated tray, on a ladder.
 constexpr int configuratie_plafond = 3;
 constexpr int configuratie_geperforeerd = 4;
+constexpr int configuratie_ladder = 5;
 // Spacing code of the last column of the ground table, 0.5 m.
 constexpr int afstand_grond_laatste_kolom = 4;
 
@@ -90,6 +91,43 @@ double factor_belaste_aders(int n, int b) {
 
 double gewicht_afstand(int waarde) {
   return waarde == 0 ? 1.0 : waarde < 0 ? 1.5 : 0.5;
+}
+
+// The most a group on perforated trays or ladders in free air may keep, with the trays it has: single-core
+// circuits by IEC 60364-5-52 B.52.21 (touching: flat; spaced: trefoil groups 2 De apart), multi-core cables
+// on vertical perforated trays by B.52.20. More circuits or trays than a row holds keep its last value;
+// 1 where neither table has a row. Single cores one diameter apart, which have no row, keep at most the
+// spaced one.
+double grens_op_banen(const lijst2& k, int n) {
+  const int conf = k.configuratie;
+  if (conf != configuratie_geperforeerd && conf != configuratie_ladder) return 1;
+  const bool verticaal = k.vertikaalgelegd && conf == configuratie_geperforeerd;
+  if (!k.een_aderig && !verticaal) return 1;
+  const bool tegen = k.onderlinge_afstand == 0;
+  const int banen = std::clamp(1 + std::max(k.aantalbanen_eronder, k.aantalbanen_ernaast), 1, 3);
+  if (k.een_aderig) {
+    // [trays 1..3][circuits 1..3]
+    using Rijen = double[3][3];
+    static constexpr Rijen geperforeerd_tegen = {{0.98, 0.91, 0.87}, {0.96, 0.87, 0.81}, {0.95, 0.85, 0.78}};
+    static constexpr Rijen geperforeerd_afstand = {{1, 0.98, 0.96}, {0.97, 0.93, 0.89}, {0.96, 0.92, 0.86}};
+    static constexpr Rijen verticaal_tegen = {{0.96, 0.86, 0.86}, {0.95, 0.84, 0.84}, {0.95, 0.84, 0.84}};
+    static constexpr Rijen verticaal_afstand = {{1, 0.91, 0.89}, {1, 0.90, 0.86}, {1, 0.90, 0.86}};
+    static constexpr Rijen ladder_tegen = {{1, 0.97, 0.96}, {0.98, 0.93, 0.89}, {0.97, 0.90, 0.86}};
+    static constexpr Rijen ladder_afstand = {{1, 1, 1}, {0.97, 0.95, 0.93}, {0.96, 0.94, 0.90}};
+    const Rijen& t = verticaal                     ? (tegen ? verticaal_tegen : verticaal_afstand)
+                     : conf == configuratie_ladder ? (tegen ? ladder_tegen : ladder_afstand)
+                                                   : (tegen ? geperforeerd_tegen : geperforeerd_afstand);
+    return t[banen - 1][std::clamp(n, 1, 3) - 1];
+  }
+  // Multi-core on vertical trays: 1, 2, 3, 4, 6 and 9 cables, two trays side by side at most.
+  using Rij = double[6];
+  static constexpr Rij tegen_1 = {1, 0.88, 0.82, 0.78, 0.73, 0.72},
+                       tegen_2 = {1, 0.88, 0.81, 0.76, 0.71, 0.70};
+  static constexpr Rij afstand_1 = {1, 0.91, 0.89, 0.88, 0.87, 0.87},
+                       afstand_2 = {1, 0.91, 0.88, 0.87, 0.85, 0.85};
+  const Rij& r = tegen ? (banen == 1 ? tegen_1 : tegen_2) : (banen == 1 ? afstand_1 : afstand_2);
+  const int kolom = n <= 4 ? std::max(n, 1) - 1 : n <= 6 ? 4 : 5;
+  return r[kolom];
 }
 }  // namespace
 
@@ -196,6 +234,7 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
   const bool grond = kabel.legwijze == legwijze_D_grond;
 
   const int n = std::min(kabel.naast_elkaar, naast_elkaar_max);
+  double grens = 1;
   if (n >= 1) {
     const bool correctie = kabel.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren &&
                            kabel.naast_elkaar_ivmparallmeetellen_vorig >= 1 && kabel.parallel >= 2 && n >= 2;
@@ -239,9 +278,11 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       // cables out frees them of each other, not of the ceiling.
       if (conf == configuratie_plafond)
         kabel.f_naastelkaar = std::min(kabel.f_naastelkaar, factor_naast_elkaar_tabel_b[conf][1][0]);
+      if (kabel.legwijze == legwijze_EF) grens = gecorrigeerd(grens_op_banen(kabel, n));
     }
   }
   kabel.f_naastelkaar *= bereken_factor_aantal_banen(kabel);
+  kabel.f_naastelkaar = std::min(kabel.f_naastelkaar, grens);
   R *= kabel.f_naastelkaar;
 
   if (grond) {
