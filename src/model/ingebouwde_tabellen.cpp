@@ -63,6 +63,10 @@ constexpr int stroomwaarden[max_doorsneden][16] = {
      2633},  // 2500 mm2
 };
 
+// The sizes below the standard's smallest (rows 1..5), and the row of 1.5 mm2.
+constexpr double kleine_maten[] = {0.25, 0.34, 0.5, 0.75, 1.0};
+constexpr int rij_1_5 = 6;
+
 std::array<stroomtabel, 5> maak_stroomtabellen() {
   std::array<stroomtabel, 5> t{};
   for (int r = 1; r <= max_doorsneden; ++r) {
@@ -76,6 +80,17 @@ std::array<stroomtabel, 5> maak_stroomtabellen() {
     t[3][r][7] = w[14];
     t[4][r][7] = w[15];
   }
+  // Below 1.5 mm2 no more than 1.5 mm2 carries times the root of the areas: the loss I² R grows as the
+  // area shrinks and the heat leaves no easier, which the standard's smallest sizes follow in every
+  // column (from 1.5 to 2.5 mm2 at least the root). Three loaded conductors never carry more than two.
+  for (int r = 1; r < rij_1_5; ++r)
+    for (int k = 1; k <= stroomtabel_kolommen; ++k)
+      for (int soort = 1; soort <= 4; ++soort) {
+        const double grens = t[soort][rij_1_5][k] * std::sqrt(kleine_maten[r - 1] / 1.5);
+        int& I = t[soort][r][k];
+        I = std::min(I, static_cast<int>(grens));
+        if (soort == 2 || soort == 4) I = std::min(I, t[soort - 1][r][k]);
+      }
   return t;
 }
 

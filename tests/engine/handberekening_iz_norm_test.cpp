@@ -211,4 +211,36 @@ TEST_F(HandIz, SingleCoreCircuitsOnTraysAtMostTableB52_21) {
   }
 }
 
+// Below 1.5 mm² the standard lists nothing; from 1.5 to 2.5 mm² every column rises at least as the root of
+// the area, so 1.0 mm² carries at most 1.5 mm²'s value times sqrt(1 / 1.5) = 0.816. 11 kW at cos 0.9:
+// Ib = 17.6 A, gG 20 (I2 32 A), Iz >= 22.1 A, XLPE copper multi-core direct in the ground (D2), the
+// smallest size the user allows 1.0 mm²: 1.0 mm² at most 23 x 0.816 = 18.8 A is too little, 1.5 mm² 23 A
+// (B.52.5). Before: 1.0 mm² at 23 A, what 1.5 mm² carries (and 0.5 mm² three loaded above two loaded).
+TEST_F(HandIz, SizesBelowTheTablesCarryLessThanTheSmallestTabled) {
+  const Runuitkomst u = bereken_volledig({gG_NH, 11, 0.9, 20, 0, 10, 5, [](lijst1&, lijst2& k, lijst5&) {
+                                            leg(k, xlpe_koper, D);
+                                            k.doorsnedemin_gekozen = nr_van(1.0);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 20);
+  EXPECT_NEAR(u.I2, 32, 0.5);
+  EXPECT_EQ(u.mm2, 1.5);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 23, 0.05);
+
+  for (const bool drie : {false, true}) {
+    lijst1 c = enkel_circuit;
+    c.fasen_is_3 = drie;
+    lijst2 k = enkel_kabel;
+    EXPECT_LE(bepaal_tabelstroom(1, 0, QString(), nr_van(1.0), c, k, enkel_veiligheid, 1),
+              (drie ? 23 : 27) * std::sqrt(1 / 1.5));
+  }
+  lijst1 c = enkel_circuit;
+  lijst2 k = enkel_kabel;
+  c.fasen_is_3 = true;
+  const double drie = bepaal_tabelstroom(1, 0, QString(), nr_van(0.5), c, k, enkel_veiligheid, 1);
+  c.fasen_is_3 = false;
+  EXPECT_LE(drie, bepaal_tabelstroom(1, 0, QString(), nr_van(0.5), c, k, enkel_veiligheid, 1));
+}
+
 }  // namespace
