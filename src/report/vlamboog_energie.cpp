@@ -115,7 +115,9 @@ void print_vlamboog_energie(int modulenummer, int deelnummer, const QString& naa
       circuit,
       [&](double I) {
         bool afbreken = false;
-        return bepaal_uitschakeltijd_bij_stroom(modulenummer, deelnummer, naam, veiligheid, circuit, I, afbreken);
+        return bepaal_uitschakeltijd_bij_stroom(modulenummer, deelnummer, naam, veiligheid, circuit, I,
+                                                afbreken) +
+               vlamboog_openingstijd(circuit, veiligheid);
       },
       begrensd);
   print_kop(kop);

@@ -291,6 +291,32 @@ TEST_F(Secties, ArcFlashUsesTheRunsCurrentsAndLeavesTheStoredDataAlone) {
   EXPECT_DOUBLE_EQ(vlamboog_gegevens[1].energie_IEEE[2], bewaard[1].energie_IEEE[2]);
 }
 
+// A 10 kV feeder on an overcurrent relay (IEC normal inverse, 100 A, Tr 0.1 s at 10 x, +10 % on the
+// current of its upper edge): the arc at the cable end lasts the relay's time and the opening time of the
+// breaker it trips, 0.080 s (IEEE 1584-2002 Table 1). Ibf 8.6 kA, Ia (2) = 8.37 kA, 85 %: M = 7.11 kA /
+// 110 A = 64.7, relay 0.1 / 2.97 x 0.14 / (64.7^0.02 - 1) = 0.0542 s, arc 0.134 s. Switchgear (G 153,
+// x 0.973) at 46 cm: En = 13.16 J/cm², E = 13.16 x 0.671 x (610 / 460)^0.973 = 11.6 J/cm² (2.78 cal/cm²,
+// class 1), DB = 109 cm; the relay's time alone gave 4.7 J/cm², class 0 and 43 cm.
+TEST_F(Secties, ArcFlashAtTheEndOfARelaysCableTakesTheBreakersOpeningTime) {
+  enkel_circuit.Unet = 10000;
+  enkel_circuit.kortsluitstroom_max_symmetrisch = 8600;
+  for (int n = 1; n <= max_veiligheidtypen; ++n)
+    if (veiligheidstypen.serienr[n] == 2500) enkel_veiligheid.veiligheidtype_volgnr = n;
+  enkel_veiligheid.veiligheidtype_serienr = 2500;
+  enkel_veiligheid.zekering = 100;
+  enkel_veiligheid.Tr_timeshift = 0.1;
+  vlamboog_tijd_gebruiker = {};
+  const QStringList r = vlamboog();
+  test_presenter().meldingen.clear();  // the box-method warning above 600 V
+  const qsizetype einde = r.indexOf(QStringLiteral("LOCATION END OF CABLE"));
+  ASSERT_NE(einde, -1);
+  const qsizetype schakel = r.indexOf(QStringLiteral("For installation part switchgear:"), einde);
+  ASSERT_NE(schakel, -1);
+  EXPECT_EQ(r[schakel + 2], QStringLiteral("  Incidental energy (IEEE)               :                 11.6   [J/cm²]"));
+  EXPECT_EQ(r[schakel + 3], QStringLiteral("  Risk class                             :                    1   -"));
+  EXPECT_EQ(r[schakel + 5], QStringLiteral("  Safe distance (IEEE, 5 J/cm²)          :                  109   [cm]"));
+}
+
 TEST_F(Secties, ArcFlashRangesAndLanguages) {
   enkel_circuit.kortsluitstroom_max_symmetrisch = 500;
   enkel_circuit.kortsluitstroom_afschakeltijd = 0.2;

@@ -35,11 +35,13 @@ QString kies(const char16_t* nl, const char16_t* en, const char16_t* de) {
   return kies_taal_of_leeg(QString::fromUtf16(nl), QString::fromUtf16(en), QString::fromUtf16(de));
 }
 
-// The circuit's device clears an arc at the cable end; its time at a current on the slow edge.
+// The circuit's device clears an arc at the cable end; its time at a current on the slow edge, with the
+// breaker's opening time where a relay trips it.
 double tijd_bij_stroom(double I) {
   bool afbreken = false;
   return bepaal_uitschakeltijd_bij_stroom(vlamboog_modulenummer, 0, QString(), vlamboog_veiligheid,
-                                          vlamboog_circuit, I, afbreken);
+                                          vlamboog_circuit, I, afbreken) +
+         vlamboog_openingstijd(vlamboog_circuit, vlamboog_veiligheid);
 }
 
 // Shows a location's record in the fields.
