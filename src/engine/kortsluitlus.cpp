@@ -432,10 +432,19 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
 
   s.R_lus = s.X_lus = 0.0;
   double du = 0.0, R_bron = 0.0, X_bron = 0.0;
+  // The terminations' contact resistance is that of the size and count evaluated: during the selection
+  // the record still holds the size it started from (2.5 mOhm of a 4 mm² termination on a 10 mm² cable).
+  const int nr_was = kabel.doorsnedenr, parallel_was = kabel.parallel;
+  if (i >= 1 && i <= max_doorsneden && k >= 1) {
+    kabel.doorsnedenr = i;
+    kabel.parallel = k;
+  }
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, maximum ? s.R0max : s.R0min,
                              maximum ? s.X0max : s.X0min, false, maximum, s.R_lus, s.X_lus, c, kabel, v, du,
                              du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
                              afbreken, &R_bron, &X_bron);
+  kabel.doorsnedenr = nr_was;
+  kabel.parallel = parallel_was;
   R_c += 2.0 * s.R_lus;
   X_c += 2.0 * s.X_lus;
   const double R_voeding = s.R_lus, X_voeding = s.X_lus;

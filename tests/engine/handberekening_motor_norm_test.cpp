@@ -227,8 +227,8 @@ TEST_F(HandMotor, ConverterCableStartsAtTheConvertersPowerFactor) {
 // above 0.85 Ia = 119 A (the program's allowance for the current falling as the motor runs up): 25 A,
 // I2 = 1.2 Ie = 30 A. 16 mm² from the withstand at the origin (I² over half a cycle for a breaker
 // without let-through data). The starting drop sqrt(3) 140.4 x 50 (R 0.51 + 0.08 x 0.86) / 400 at
-// 31.4 °C: 2.07 %. The smallest fault current with the breaker's 2 x 5 mOhm: 1.30 kA, cleared by its
-// instantaneous release within 0.1 s.
+// 31.4 °C: 2.07 %. The smallest fault current with the breaker's 2 x 2.5 mOhm and the 16 mm² cable's
+// terminations 2 x 0.25 mOhm: 1.33 kA, cleared by its instantaneous release within 0.1 s.
 TEST_F(HandMotor, LongDirectStartOnAMotorBreaker) {
   constexpr int mpcb_klasse10 = 39;
   const double Ib = 7500 / (wortel3 * U * 0.904 * 0.81), Ia = 9.5 * Ib;
@@ -247,7 +247,7 @@ TEST_F(HandMotor, LongDirectStartOnAMotorBreaker) {
   const double du_start = drop(Ia, 50, 1, 16, R, 0.51);
   EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, du_start, 0.015 * du_start);
   const double Rc = 50e-3 * R20_koper(16), Xc = 50e-3 * X_km(16);
-  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + cplx(2 * Rc * 1.2751 + 0.010, 2 * Xc));
+  const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, 10) + cplx(2 * Rc * 1.2751 + 0.0055, 2 * Xc));
   EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, Ikmin, 0.015 * Ikmin);
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 0.1);
 }

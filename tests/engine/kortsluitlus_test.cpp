@@ -116,7 +116,9 @@ TEST_F(KortsluitKabel, AFaultTwoThirdsAlongOneOfFourCablesSeesTheLoopOfThree) {
     return bereken_kortsluitstroom_kabeleinde(s, false, i, k, 70, 70, 0.01);
   };
   const double drie = minimum(3, 1.0), vier_eind = minimum(4, 1.0), vier = minimum(4, 2.0 / 3.0);
-  EXPECT_NEAR(vier, drie, 1e-6 * drie);
+  // Only the terminations differ: those of four cables in parallel, not three (0.4 mOhm in 1.2 ohm).
+  EXPECT_NEAR(vier, drie, 1e-3 * drie);
+  EXPECT_GT(vier, drie);
   EXPECT_LT(vier, 0.9 * vier_eind);
   // The largest current stays the far end's, wherever the smallest is looked for.
   s.foutplaats = 2.0 / 3.0;
