@@ -95,6 +95,8 @@ class HandSel : public VolledigeRun {
 // stays. Its figures are the fuse's, with the fuse's own estimate doubled for the pair (2 x 0.5 mOhm;
 // the breaker's 2.5 mOhm beside it would give 1.5 % less): largest 2.31 kA, smallest 0.83 kA; in 0.1 s
 // the cores heat from 90 °C by at most (90 + 234.5) exp(67.2e3 / (226² 4²)) - 234.5 = 118 °C (IEC 60949).
+// A C63 ahead of it is no back-up: it too breaks at the first current zero at best, so 10 mm² again,
+// with the C63's figures (its estimate doubled for the pair, 2 x 0.5 mOhm): 4.63 kA and 1.78 kA.
 TEST_F(HandSel, BackUpFuseTakesTheWithstandOffABreakerWithoutLetThroughData) {
   const double Ib = 24000 / (std::sqrt(3.0) * 400 * 0.9);
   struct Geval {
@@ -106,6 +108,7 @@ TEST_F(HandSel, BackUpFuseTakesTheWithstandOffABreakerWithoutLetThroughData) {
   const Geval gevallen[] = {
       {"C40 alone", 0, 10, 1.83e-3, 75, 2.5e-3 + 0.25e-3, kriterium_kortsluitlengte},
       {"C40 behind a gG 63", gG_NH, 4, 4.61e-3, 42, 1e-3 + 2.5e-3, kriterium_thermisch},
+      {"C40 behind a C63", mcb_C, 10, 1.83e-3, 75, 1e-3 + 0.25e-3, kriterium_kortsluitlengte},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -123,7 +126,7 @@ TEST_F(HandSel, BackUpFuseTakesTheWithstandOffABreakerWithoutLetThroughData) {
       EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
     }
     EXPECT_NEAR(k.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz, 1e-6);
-    EXPECT_GE(143.0 * 143 * g.mm2 * g.mm2, g.serie ? 820.0 * 820 * 0.1 : 1e8 * 0.01);
+    EXPECT_GE(143.0 * 143 * g.mm2 * g.mm2, g.serie == gG_NH ? 820.0 * 820 * 0.1 : 1e8 * 0.01);
     EXPECT_EQ(k.K2S2, g.mm2 == 10 ? QStringLiteral("2.0E+6") : QStringLiteral("3.3E+5"));
     // The device must break the supply's 10 kA, the back-up fuse or not.
     EXPECT_NEAR(u.Ik_automaat, 10000, 100);
@@ -134,7 +137,7 @@ TEST_F(HandSel, BackUpFuseTakesTheWithstandOffABreakerWithoutLetThroughData) {
     EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
     EXPECT_LE(c.kortsluitstroom_afschakeltijd, 0.1 + 1e-9);
     EXPECT_GE(c.kortsluitstroom_afschakeltemp, 90);
-    EXPECT_LE(c.kortsluitstroom_afschakeltemp, g.serie ? 119 : 91);
+    EXPECT_LE(c.kortsluitstroom_afschakeltemp, g.serie == gG_NH ? 119 : 91);
   }
 }
 
