@@ -279,14 +279,8 @@ TEST_F(HandDc, PvStringCableCarriesOneAndAQuarterIsc) {
 TEST_F(HandDc, DcMotorFeeder) {
   const Runuitkomst u =
       bereken_volledig({gG_NH, 11, 1.0, 60, 5, 4, 3.6, dc(220, [](lijst1& c, lijst2&, lijst5& v) {
-                          v.circuit = circuit_motor_direct;
                           c.aanlooptijd = 0;
-                          c.IE = 3;
-                          c.rpm = 1500;
-                          c.motor_is_uit_standaard_reeks = false;
-                          c.motor_heeft_standaard_cos = true;
-                          c.motorrendement_plus = 0;
-                          c.aanloopstroom = 0;
+                          hand::standaardmotor(c, v, circuit_motor_direct);
                         })});
   ASSERT_FALSE(u.afbreken);
   const lijst2& k = enkel_kabel;

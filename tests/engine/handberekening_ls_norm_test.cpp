@@ -276,13 +276,7 @@ TEST_F(HandLs, DirectOnLineMotorStartingDrop) {
   const double sin_a = std::sqrt(1 - 0.41 * 0.41);
   auto motor = [](double dumax_start) {
     return [dumax_start](lijst1& c, lijst2& k, lijst5& v) {
-      v.circuit = circuit_motor_direct;
-      c.IE = 3;
-      c.rpm = 1500;
-      c.motor_is_uit_standaard_reeks = false;
-      c.motor_heeft_standaard_cos = true;
-      c.motorrendement_plus = 0;
-      c.aanloopstroom = 7;
+      hand::standaardmotor(c, v, circuit_motor_direct, 7);
       zet_kabeltype(k, xlpe_koper);
       k.legwijze = C;
       k.naast_elkaar = 1;

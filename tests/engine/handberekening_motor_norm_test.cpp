@@ -66,13 +66,7 @@ class HandMotor : public VolledigeRun {
                           double aanlooptijd = 0) {
     return [=](lijst1& c, lijst2& k, lijst5& v) {
       c.aanlooptijd = aanlooptijd;
-      v.circuit = code;
-      c.IE = 3;
-      c.rpm = 1500;
-      c.motor_is_uit_standaard_reeks = false;
-      c.motor_heeft_standaard_cos = true;
-      c.motorrendement_plus = 0;
-      c.aanloopstroom = 0;
+      hand::standaardmotor(c, v, code);
       zet_kabeltype(k, xlpe_koper);
       k.legwijze = C;
       k.naast_elkaar = 1;
