@@ -234,11 +234,6 @@ void bereken_en_toon_vlamboog(int locatie, const lijst1& circuit, const lijst5& 
   }
 }
 
-double vlamboog_openingstijd(const lijst1& circuit, const lijst5& veiligheid) {
-  if (is_laagspanning(circuit) || is_veiligheid_zekering(veiligheid)) return 0.0;
-  return circuit.Unet > 35000.001 ? 0.130 : 0.080;
-}
-
 double bepaal_vlamboog_tijd(const lijst1& circuit, double Ibf_A,
                             const std::function<double(double)>& tijd_bij_stroom, bool& begrensd) {
   begrensd = false;

@@ -50,11 +50,6 @@ void bereken_en_toon_vlamboog(int locatie, const lijst1& circuit, const lijst5& 
 // from an arc within 2 s (IEEE 1584-2002 B.1.2).
 constexpr double vlamboog_tijd_max = 2.0;
 
-// Opening time [s] of the circuit breaker that a device above 1 kV trips (IEEE 1584-2002 Table 1: 5 cycles,
-// 0.080 s, up to 35 kV; 8 cycles, 0.130 s, above): a relay's curve holds only the relay's own time. 0 for a
-// fuse, and up to 1 kV, where a breaker's curve holds its clearing time.
-double vlamboog_openingstijd(const lijst1& circuit, const lijst5& veiligheid);
-
 // The arcing time at a location [s]: the clearing time of the device that clears the arc there, at
 // each configuration's arcing current and at 85 % of it (IEEE 1584-2002 step 5), the longest of
 // these, at least half a cycle; `tijd_bij_stroom` gives that device's clearing time at a current.

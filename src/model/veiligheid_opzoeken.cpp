@@ -70,6 +70,12 @@ bool is_veiligheid_zekering(const lijst5& v) {
   return is_veiligheid_zekering_basis(v) || soort_is(v, soort_trafozekering);
 }
 
+double geef_openingstijd_vermogensschakelaar(const lijst1& c, const lijst5& v) {
+  const bool laagspanning = c.acdc_is_ac ? c.Unet < 1000.001 : c.Unet < 1500.001;
+  if (laagspanning || is_veiligheid_zekering(v)) return 0.0;
+  return c.Unet > 35000.001 ? 0.130 : 0.080;
+}
+
 bool is_veiligheid_automaat(const lijst5& v) {
   if (!geldig(v)) return false;
   const int k = geef_veiligheid_soort(v);

@@ -117,3 +117,9 @@ int check_max_parallel_veiligheid(const lijst5& veiligheid, int aanroep_nr, bool
 
 // In a DC circuit a device of kind 20, or a type the catalogue makes for DC, is marked as suitable for DC.
 void zet_dc_geschikt(const lijst1& circuit, lijst5& veiligheid);
+
+// Opening time [s] of the circuit breaker that a device above low voltage trips: a relay's curve holds only
+// the relay's own time, and the fault lasts until the breaker has opened as well (IEC 60909-0, Tk; IEEE
+// 1584-2002 Table 1: 5 cycles, 0.080 s, up to 35 kV; 8 cycles, 0.130 s, above). 0 for a fuse, and up to
+// 1 kV AC or 1.5 kV DC, where a breaker's curve holds its clearing time.
+double geef_openingstijd_vermogensschakelaar(const lijst1& circuit, const lijst5& veiligheid);

@@ -8,6 +8,7 @@
 #include "engine/kortsluitvastheid.h"
 #include "helpers/vlamboog.h"
 #include "model/parameters.h"
+#include "model/veiligheid_opzoeken.h"
 #include "report/rapport_regel.h"
 #include "report/rapport_uitvoer.h"
 #include "texts/legwijzeteksten.h"
@@ -117,7 +118,7 @@ void print_vlamboog_energie(int modulenummer, int deelnummer, const QString& naa
         bool afbreken = false;
         return bepaal_uitschakeltijd_bij_stroom(modulenummer, deelnummer, naam, veiligheid, circuit, I,
                                                 afbreken) +
-               vlamboog_openingstijd(circuit, veiligheid);
+               geef_openingstijd_vermogensschakelaar(circuit, veiligheid);
       },
       begrensd);
   print_kop(kop);

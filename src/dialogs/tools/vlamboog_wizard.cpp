@@ -14,6 +14,7 @@
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/parameters.h"
+#include "model/veiligheid_opzoeken.h"
 
 VlamboogVenster vlamboog_venster;
 lijst1 vlamboog_circuit;
@@ -41,7 +42,7 @@ double tijd_bij_stroom(double I) {
   bool afbreken = false;
   return bepaal_uitschakeltijd_bij_stroom(vlamboog_modulenummer, 0, QString(), vlamboog_veiligheid,
                                           vlamboog_circuit, I, afbreken) +
-         vlamboog_openingstijd(vlamboog_circuit, vlamboog_veiligheid);
+         geef_openingstijd_vermogensschakelaar(vlamboog_circuit, vlamboog_veiligheid);
 }
 
 // Shows a location's record in the fields.
