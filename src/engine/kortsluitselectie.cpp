@@ -421,6 +421,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   int n = 0;
   double t = t0, Ik = 0.0, tp_eind = 0.0;
   const bool op_starttijd = magnetisch_meteen(v);
+  // Above low voltage the fault lasts the relay's time and its breaker's opening time; t stays the relay's.
+  const double t_opening = geef_openingstijd_vermogensschakelaar(c, v);
   const int imax = kabel.doorsnedemax_gekozen;
 
   // The deciding loop's smaller return conductor at the far end (IEC 60364-5-54, 543.1.2): the run's
@@ -430,7 +432,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   auto slaagt_aan_het_eind = [&]() {
     if (!(Ik >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax)) || retour_faalt) return false;
     tp_eind = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2);
-    return tp_eind + 1e-6 >= t;
+    return tp_eind + 1e-6 >= t + t_opening;
   };
   // The least largest current a fault on the cable brings: at the far end, or for three or more parallel
   // cables at most that over the loop factor of the weakest place (the supply side left out: less).
@@ -530,6 +532,13 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             punten[1][static_cast<size_t>(n)] = t;
           } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt ||
                      afbreken));
+          // The last current flows on while the breaker opens.
+          if (t_opening > 0.0) {
+            const double dT = C > 0.0 ? verwarming * Ik * Ik * R * t_opening / C : 0.0;
+            T1 += dT;
+            if (dubbel) T2 += dT;
+            i2t_run += Ik * Ik * t_opening;
+          }
         }
         if (afbreken) break;
         if (Ik >= Ia) {
@@ -538,7 +547,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           if (!retour.empty() && !gestapt) {
             // Cleared within the time judged: the device's own time at this current.
             const lijst5& w = kortsluitrelease(v, t, release_kopie);
-            i2t_run = std::min(Ik * Ik * t, bepaal_doorgelaten_i2t(m, d, naam, w, c, Ik, afbreken));
+            i2t_run =
+                std::min(Ik * Ik * (t + t_opening), bepaal_doorgelaten_i2t(m, d, naam, w, c, Ik, afbreken));
             if (afbreken) break;
           }
           for (const auto& x : retour) {
@@ -582,7 +592,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik - Ia) / Ia)), 0, 100);
   }
   const bool mislukt =
-      Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t > tp_eind + 1e-6 || oorsprong_faalt || retour_faalt;
+      Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t + t_opening > tp_eind + 1e-6 || oorsprong_faalt ||
+      retour_faalt;
   if (!mislukt) {
     if (i > s0 || k > p0) {
       kabel.doorsnedenr = i;
@@ -606,10 +617,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     punten[0][kortsluit_index_t_eind] = t;
     punten[0][kortsluit_index_T2_eind] = T2;
     punten[0][kortsluit_index_T1_eind] = T1;
-    c.kortsluitstroom_afschakeltijd = t;
+    c.kortsluitstroom_afschakeltijd = t + t_opening;
     c.kortsluitstroom_afschakeltemp = T1;
     c.kortsluitstroom_afschakeltemp_r2 = T2;
-    v.aanraak_veilig_afschakeltijd_berekend = t;
+    v.aanraak_veilig_afschakeltijd_berekend = t + t_opening;
     v.aanraak_veilig_afschakeltemp_berekend = T1;
     return einde();
   }

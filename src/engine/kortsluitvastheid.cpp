@@ -137,6 +137,9 @@ double bepaal_uitschakeltijd_bij_stroom(int m, int d, const QString& naam, const
 double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v, const lijst1& c, double I,
                               bool& afbreken) {
   const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, I, afbreken);
+  // A relay's breaker carries the current on for its opening time; nothing limits it.
+  const double t_opening = geef_openingstijd_vermogensschakelaar(c, v);
+  if (t_opening > 0.0) return I * I * (t + t_opening);
   if (t >= tijd_doorlaatgegevens_s) return I * I * t;
   // Without data nothing limits the current before the first current zero.
   const double zonder_gegevens = I * I * std::max(t, halve_periode(c));

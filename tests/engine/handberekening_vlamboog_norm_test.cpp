@@ -2,7 +2,7 @@
 // Calculate, every figure worked by hand:
 //  - bolted fault current: before the device the supply's own I"k (nothing lies between); at the far
 //    end the three-phase c U / (√3 |ZQ + Zc|) of IEC 60909-0 with c max 1.1, the supply's R/X as given,
-//    the conductors at 20 °C (IEC 60228: 25 mm² 0.727, 35 mm² 0.524, 70 mm² 0.268 ohm/km), reactance
+//    the conductors at 20 °C (IEC 60228: 25 mm² 0.727, 50 mm² 0.387, 70 mm² 0.268 ohm/km), reactance
 //    0.08 ohm/km for low-voltage multicores, 0.11 ohm/km for the 6/10 kV three-core;
 //  - IEEE 1584-2002: arcing current (1) below 1 kV, (2) above; lg En = K1 + K2 + 1.081 lg Ia + 0.0011 G
 //    (4) with K1 -0.792 open, -0.555 boxes, K2 -0.113 (TN: grounded); E = 4.184 Cf En (t / 0.2)
@@ -225,28 +225,30 @@ TEST_F(HandVlamboog, SwitchboardAt690VAndMccAt480VOnMccbs) {
 // 3. Medium-voltage switchgear fed through 6/10 kV three-core XLPE, supply R/X 0.1, D = 91 cm (IEEE 1584
 // Table 2 for 5 and 15 kV switchgear) at both places; the relay (IEC normal inverse, setting In, Tr 0.1 s
 // at 10 x, +10 % on the current of its upper edge) trips a breaker that opens in 0.080 s (Table 1).
-//   4.16 kV, 1000 kW at cos 0.9: Ib = 154.2 A, relay 160 A, 35 mm², 200 m: Zc = 104.8 + j22 mOhm and the
-//   0.5 mOhm of the device, ZQ 20 kA = 132.1 mOhm (13.1 + j131.4): Ibf = 2642 V / |118.4 + j153.4| = 13.63
-//   kA. Ia (2) = 13.16 kA for every configuration; 85 %: M = 11.19 kA / 176 A = 63.6, relay t = (0.1 /
-//   2.97) x 0.14 / (63.6^0.02 - 1) = 0.0544 s, with the breaker 0.134 s. Switchgear (G 102, x 0.973):
-//   En = 10^(-0.668 + 1.2097 + 0.1122) x 4.184 = 18.87 J/cm², E = 18.87 x 0.672 x (610 / 910)^0.973 = 8.59
-//   J/cm² (2.05 cal/cm², category 1), DB = 159 cm; without the opening time 3.48 J/cm² (category 0), 63 cm.
-//   13.8 kV, 2000 kW: Ib = 93.0 A, relay 100 A, 25 mm², 500 m; ZQ 16 kA = 547.8 mOhm: Ibf = 11.98 kA,
-//   Ia = 11.59 kA, M = 89.6, t = 0.0501 + 0.080 s; switchgear (G 153) 8.25 J/cm² where 3.18 without.
+//   4.16 kV, 1000 kW at cos 0.9: Ib = 154.2 A, relay 160 A, 200 m. The withstand at the origin decides the
+//   size: 20 kA, relay M = 113.6, t = 0.0475 s, with the breaker 0.1275 s: I²t = 5.10e7 A²s, S >= 7141 / 143
+//   = 49.9 mm²: 50 mm². Zc = 77.4 + j22 mOhm and the 0.5 mOhm of the device, ZQ 20 kA = 132.1 mOhm (13.1 +
+//   j131.4): Ibf = 2642 V / |91.0 + j153.4| = 14.81 kA. Ia (2) = 14.28 kA for every configuration; 85 %:
+//   M = 12.13 kA / 176 A = 68.9, relay t = (0.1 / 2.97) x 0.14 / (68.9^0.02 - 1) = 0.0534 s, with the
+//   breaker 0.1334 s. Switchgear (G 102, x 0.973): En = 10^(-0.668 + 1.2481 + 0.1122) x 4.184 = 20.60
+//   J/cm², E = 20.60 x 0.667 x (610 / 910)^0.973 = 9.31 J/cm² (2.22 cal/cm², category 1), DB = 172 cm.
+//   13.8 kV, 2000 kW: Ib = 93.0 A, relay 100 A, 500 m; at the origin 16 kA, M = 145.5, t = 0.0450 + 0.080
+//   s: I²t = 3.20e7 A²s, 39.6 mm²: 50 mm². ZQ 16 kA = 547.8 mOhm: Ibf = 13.49 kA, Ia = 13.03 kA, M = 100.7,
+//   t = 0.0488 + 0.080 s; switchgear (G 153) 9.27 J/cm² (2.22 cal/cm², category 1).
 TEST_F(HandVlamboog, MediumVoltageSwitchgearOnARelayTakesTheBreakersOpeningTime) {
   struct Geval {
     int Unet;
     double kW, L, kA, In, E_schakel;
   };
-  for (const Geval& g : {Geval{4160, 1000, 200, 20, 160, 8.59}, Geval{13800, 2000, 500, 16, 100, 8.25}}) {
+  for (const Geval& g : {Geval{4160, 1000, 200, 20, 160, 9.31}, Geval{13800, 2000, 500, 16, 100, 9.27}}) {
     SCOPED_TRACE(g.Unet);
     const Runuitkomst u = bereken_volledig(
         {hand::volgnr_van(relais_iec_ni), g.kW, 0.9, g.L, 0, g.kA, g.kA / 2,
          [&](lijst1& c, lijst2& k, lijst5&) { middenspanning(c, k, g.Unet); }});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, g.In);
-    ASSERT_EQ(u.mm2, g.Unet == 4160 ? 35 : 25);
-    const double R20 = u.mm2 == 35 ? 0.524 : 0.727;
+    ASSERT_EQ(u.mm2, 50);
+    const double R20 = 0.387;
     open_vlamboog(91, 91);
     neem_meldingen("The box method can only be calculated for <= 600 V.", 2);
     const vlamboog_locatie& R2 = vlamboog_gegevens[2];
