@@ -179,9 +179,10 @@ std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, in
 
 // The reason of a failed selection at the largest size, in the order of the test: the trip current,
 // the end temperature, the withstand (at the origin, or of the far end's return conductor) with the
-// failing conductor's own k² S².
+// failing conductor's own k² S², the fault's duration t_duur against the permitted time tp.
 QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t, double T1, double T2,
-                    bool dubbel, int Tmax, bool vastheid_faalt, const Vastheidsfout& fout) {
+                    bool dubbel, int Tmax, bool vastheid_faalt, const Vastheidsfout& fout, double t_duur,
+                    double tp) {
   auto geheel = [](double x) { return QString::number(std::llround(x)); };
   const double T = dubbel ? std::max(T1, T2) : T1;
   if (Ia <= Ik && T <= Tmax && vastheid_faalt) {
@@ -230,6 +231,10 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
         return QString();
     }
   }
+  // Cleared, but later than permitted: behind a relay the breaker's opening time can tip it over.
+  if (T <= Tmax && t_duur > tp + 1e-6)
+    return QStringLiteral("t (") + formatteer_waarde(t_duur) + QStringLiteral(" s>") + formatteer_waarde(tp) +
+           QStringLiteral(" s)");
   return QStringLiteral("Temp (") + QString::number(std::llround(T)) + QStringLiteral(">") +
          QString::number(Tmax) + QStringLiteral(")");
 }
@@ -643,7 +648,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     fout = retour_fout;
   }
   const bool vastheid_faalt = oorsprong_faalt || retour_faalt;
-  const QString reden = reden_tekst(v, Ik, Ia, Smax, t, T1, T2, dubbel, Tmax, vastheid_faalt, fout);
+  const QString reden =
+      reden_tekst(v, Ik, Ia, Smax, t, T1, T2, dubbel, Tmax, vastheid_faalt, fout, t + t_opening, tp_eind);
   if (taal_index == 0)
     kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
   if (taal_index == 1)

@@ -26,9 +26,9 @@ constexpr int n2xsy_10kV = 2100;
 constexpr int n2xsy_20kV = 2101;
 constexpr int relais_normaal_invers = 2500;
 
-// The relay's upper edge at I [A] for setting Is [A] [s].
-double t_relais(double I, double Is) {
-  return 0.1 / 2.97 * 0.14 / (std::pow(I / (1.1 * Is), 0.02) - 1);
+// The relay's upper edge at I [A] for setting Is [A] and time multiplier Tr [s].
+double t_relais(double I, double Is, double Tr = 0.1) {
+  return Tr / 2.97 * 0.14 / (std::pow(I / (1.1 * Is), 0.02) - 1);
 }
 
 class HandOpeningstijd : public VolledigeRun {
@@ -103,6 +103,48 @@ TEST_F(HandOpeningstijd, WithstandAtTheOriginTakesTheBreakersOpeningTime) {
     // breaker's.
     const double t_eind = std::max(0.1, t_relais(u.Ikmin, 160)) + 0.080;
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltijd, t_eind, 0.01 * t_eind);
+  }
+}
+
+// 2. The 10 kV feeder of 1 with the relay slowed down (Tr 0.40 and 0.47 s): the smallest fault at the far end
+// (about 0.55 kA over the electrodes) lies 3.1 times above the relay's upper edge of 176 A, where it takes
+// about 0.83 and 0.95 s. The cable end may see the fault for 1 s above low voltage; with the breaker's
+// 0.080 s the slower setting takes 1.03 s, and no size brings the current over the electrodes up enough: the
+// run stops and says the time is too long. At Tr 0.40 the fault is cleared in 0.91 s.
+TEST_F(HandOpeningstijd, FarEndClearingTimeTakesTheOpeningTimeAgainstThePermittedTime) {
+  struct Geval {
+    double Tr;
+    bool gaat;
+  };
+  for (const Geval& g : {Geval{0.40, true}, Geval{0.47, false}}) {
+    SCOPED_TRACE(g.Tr);
+    auto basis = mv(10000, n2xsy_10kV);
+    const Runuitkomst u = bereken_volledig({hand::volgnr_van(relais_normaal_invers), 2200, 0.9, 200, 5,
+                                            14.434, 10.0, [&](lijst1& c, lijst2& k, lijst5& v) {
+                                              basis(c, k, v);
+                                              c.stelsel = 2;
+                                              v.Tr_timeshift = g.Tr;
+                                            }});
+    EXPECT_NEAR(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 1.0, 1e-9);
+    // The relay read at the run's smallest current, which lies well below its setting's 10 times.
+    const double t_relay = t_relais(u.Ikmin, 160, g.Tr);
+    EXPECT_GT(u.Ikmin, 500);
+    EXPECT_LT(u.Ikmin, 600);
+    EXPECT_LT(t_relay, 1.0);
+    if (g.gaat) {
+      ASSERT_FALSE(u.afbreken);
+      EXPECT_LT(t_relay + 0.080, 1.0);
+      EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltijd, t_relay + 0.080, 0.01 * (t_relay + 0.080));
+      continue;
+    }
+    EXPECT_GT(t_relay + 0.080, 1.0);
+    EXPECT_TRUE(u.afbreken);
+    EXPECT_TRUE(u.s_keuze.contains(QStringLiteral("t ("))) << qPrintable(u.s_keuze);
+    auto& m = test_presenter().meldingen;
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_TRUE(m[0].regel(0).startsWith(QLatin1String("Cannot calculate a cable for the short circuit")));
+    EXPECT_TRUE(m[1].regel(1).contains(QLatin1String("TT system")));
+    m.clear();
   }
 }
 
