@@ -327,6 +327,19 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   Iz0 *= kabel.f_harmonischen;
   if (kabel.afgeschermd == 0) kabel.MS_afgeschermd_nietcrossbonding = false;
   if (kabel.kontinuebelasting_enmaximaal >= 1) Iz0 *= kabel.kontinuebelasting_enmaximaal_perc;
+  // The tables hold at 50/60 Hz. Above, the skin and proximity effects raise the conductor's losses
+  // (IEC 60287-1-1 2.1.2, 2.1.4), and the capacity falls as the root of a round conductor's AC resistance
+  // at 50 Hz over that at the frequency, at the permitted temperature: at 400 Hz 120 mm² XLPE copper
+  // carried its 346 A of 50 Hz, where 293 A keep it at 90 °C.
+  if (circuit.acdc_is_ac && circuit.freq > frequentie_max && S > 0) {
+    lijst2 rond = kabel;
+    rond.millikencompensatie = false;
+    lijst1 net = circuit;
+    net.freq = 50;
+    const double T = kabeltypen.kabelmaxbedrijfstemp[type];
+    const double r_f = bereken_ac_weerstandsfactor(S, T, circuit, rond);
+    if (r_f > 0) Iz0 *= std::sqrt(std::min(1.0, bereken_ac_weerstandsfactor(S, T, net, rond) / r_f));
+  }
   // Segmented (Milliken) conductors from 240 mm² lose less to the skin and proximity effects: at most
   // the square root of the AC resistance of a round conductor over theirs (IEC 60287-1-1 2.1.2, 2.1.4)
   // at the permitted temperature, which the straight rule overstates for the large sizes (630 mm²
