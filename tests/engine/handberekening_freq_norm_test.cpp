@@ -133,7 +133,9 @@ TEST_F(HandFreq, SixtyHertzFeedersTakeTheReactanceTimes1_2) {
 // ohm/km, X = 8 x 0.0712 = 0.569 ohm/km): sqrt(3) x 256.6 x 20 x (0.206 x 0.9 + 0.569 x 0.436) / 1000 =
 // 3.85 V = 1.93 %, the reactance's part the larger.
 // Largest at the far end: Rac at 20 °C (x 1.91) and X 8 x: 1.1 x 115.5 / |Zq + 20 m (0.189 + j0.569)
-// mOhm + 0.1 mOhm| = 6.93 kA (with the 50 Hz reactance it would be 13.0 kA).
+// mOhm + 0.1 mOhm| = 6.93 kA (with the 50 Hz reactance it would be 13.0 kA). Smallest over line and
+// protective core (185 mm²) at 90 °C: 0.95 x 115.5 / |Zq,min + 2 x 20 m (0.214 + j0.569) mOhm + 0.2 mOhm|
+// = 3.10 kA, which the gG 300 clears within 5 s.
 TEST_F(HandFreq, GroundPowerAt400HzLosesCapacityToTheACResistance) {
   const double U = 200, U0 = U / std::sqrt(3.0), cosphi = 0.9, sinphi = std::sqrt(1 - cosphi * cosphi),
                L = 20;
@@ -171,6 +173,10 @@ TEST_F(HandFreq, GroundPowerAt400HzLosesCapacityToTheACResistance) {
     const cplx Zc(L * m.R20 * ac_factor(m.S, m.R20, m.t, 20, f, true) * 1e-3, L * X * 1e-3);
     const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.5) + Zc + 0.0001);
     EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+    const cplx Zc90(L * m.R20 * hand::heet(90) * ac_factor(m.S, m.R20, m.t, 90, f, true) * 1e-3,
+                    L * X * 1e-3);
+    const double Ikmin = 0.95 * U0 / std::abs(hand::bron(0.95, U0, 10, 0.5) + 2.0 * Zc90 + 0.0002);
+    EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, Ikmin, 0.015 * Ikmin);
     EXPECT_GE(u.Ikmin, enkel_veiligheid.Ikafschakel);
   }
 }
