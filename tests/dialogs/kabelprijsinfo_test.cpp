@@ -149,6 +149,14 @@ TEST_F(Kabelprijs, TheCapitalisationHintFollowsTheTextInEachLanguage) {
               QString::fromUtf8(g.hint))
         << g.taal << " " << g.tekst;
   }
+  // The energy's rate: each year's energy at that year's price, Q = (1.03^20 - 1) / 0.03 = 26.870 over 20
+  // years at today's price, 34 % more (the price of the last year alone is 1.03^20: 81 %).
+  taal_index = 1;
+  kabelprijs_circuit.bedrijfs_uren_jaren = 20;
+  EXPECT_EQ(kapitalisatie_hint(QStringLiteral("3"), QString(), true),
+            QStringLiteral(" Capitalization over 20 years is 34 %. "));
+  EXPECT_EQ(kapitalisatie_hint(QStringLiteral("3"), QString()),
+            QStringLiteral(" Capitalization over 20 years is 81 %. "));
   // Half a year rounds to the even neighbour: 2.5 years count as 2, 1.1^2 = 1.21.
   taal_index = 1;
   kabelprijs_circuit.bedrijfs_uren_jaren = 2.5;

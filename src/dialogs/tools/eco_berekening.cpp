@@ -110,11 +110,15 @@ void installeer_eco_scherm(EcoScherm* scherm) {
 }
 
 double eco_energiefactor(int jaren) {
+  return eco_energiefactor(jaren, kapitalisatie_energie);
+}
+
+double eco_energiefactor(int jaren, double procent) {
   if (jaren < 1) return 1.0;
   // The energy of year n is capitalised over the years after it is paid, not over all N (IEC 60287-3-2:
   // Q = sum of r^(n-1) over N years, r = 1 + e/100, no load growth). The run's cost is N years at
   // today's price, so the factor is Q / N.
-  const double r = 1 + kapitalisatie_energie / 100;
+  const double r = 1 + procent / 100;
   double Q = 0, rn = 1;
   for (int n = 1; n <= jaren; ++n) {
     Q += rn;

@@ -85,6 +85,8 @@ QString E_true_consumptionChange(const QString& tekst);
 // What the cost of the energy lost over the years at today's price becomes with the yearly energy rate
 // over that many whole years: the mean of the yearly price factors; 1 for no whole year.
 double eco_energiefactor(int jaren);
+// The same for a yearly rate of `procent`.
+double eco_energiefactor(int jaren, double procent);
 // The first voltage drop the search evaluates, one step above its start [%].
 double eco_eerste_dumax(double lengte, int Unet, bool fasen_is_3);
 // Help tag of a control under the mouse; empty for controls without one.

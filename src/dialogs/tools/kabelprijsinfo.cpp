@@ -9,6 +9,7 @@
 #include "common/tekstbestand.h"
 #include "common/wiskunde.h"
 #include "dialogs/beschikbaar.h"
+#include "dialogs/tools/eco_berekening.h"
 #include "model/gedeelde_waarden.h"
 #include "model/lijst2.h"
 #include "model/meldingvlaggen.h"
@@ -101,7 +102,7 @@ void installeer_kabelprijsinfo_scherm(KabelprijsScherm* scherm) {
   zet_dialoog_beschikbaar(QStringLiteral("toon_kabelprijsinfo"), scherm != nullptr);
 }
 
-QString kapitalisatie_hint(const QString& tekst, const QString& huidig) {
+QString kapitalisatie_hint(const QString& tekst, const QString& huidig, bool energie) {
   if (taal_index < 0 || taal_index > 2) return huidig;
   double p = 0;
   if (!lees_reeel(maak_invoer_numeriek(tekst).trimmed(), p)) {
@@ -112,7 +113,8 @@ QString kapitalisatie_hint(const QString& tekst, const QString& huidig) {
   const double jaren = kabelprijs_circuit.bedrijfs_uren_jaren;
   const double n = rond_af_even(jaren);
   const int n_geheel = n > 10000 ? 10000 : n < 0 ? 0 : static_cast<int>(n);
-  const double groei = (macht_geheel(1.0 + p / 100.0, n_geheel) - 1.0) * 100.0;
+  const double groei =
+      ((energie ? eco_energiefactor(n_geheel, p) : macht_geheel(1.0 + p / 100.0, n_geheel)) - 1.0) * 100.0;
   const QString g = formatteer_waarde(groei, false, false, 0, 0);
   const QString j = algemeen_getal(jaren);
   if (taal_index == 0) return " Kapitalisatie over " + j + " jaren is " + g + " %. ";
@@ -129,7 +131,7 @@ void wijzig_kapitalisatie(Kapitalisatieveld veld, const QString& tekst) {
                : veld == Kapitalisatieveld::uurprijs ? &v.E_kapitalisatie_uurprijs
                                                      : &v.E_kapitalisatie_energie;
   *t = tekst;
-  *hint = kapitalisatie_hint(tekst, *hint);
+  *hint = kapitalisatie_hint(tekst, *hint, veld == Kapitalisatieveld::energie);
 }
 
 void toon_kabelprijsinfo(int soort, lijst1 circuit, lijst2& kabel) {

@@ -43,7 +43,8 @@ void zet_kabelprijs_eenheden(KabelprijsVenster& v);
 
 // The hint of a capitalisation field for its text: the growth over the circuit copy's operating years.
 // `huidig` is the hint as it stands (kept in languages without a text of their own).
-QString kapitalisatie_hint(const QString& tekst, const QString& huidig);
+// For the energy rate the growth the search charges: each year's energy at that year's price.
+QString kapitalisatie_hint(const QString& tekst, const QString& huidig, bool energie = false);
 enum class Kapitalisatieveld { kabelprijs, uurprijs, energie };
 // A capitalisation field changed (typed or filled): its hint follows.
 void wijzig_kapitalisatie(Kapitalisatieveld veld, const QString& tekst);
