@@ -18,6 +18,7 @@
 #include <complex>
 
 #include "handberekening.h"
+#include "middenspanning_hand.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
@@ -37,8 +38,6 @@ constexpr int n2xsy_20kV = 2101;
 constexpr int mv_xlpe = 200;
 constexpr int relais_normaal_invers = 2500;
 constexpr int hs_backup_12kV = 1390;
-
-enum class Opstelling { drie_hoek, plat_tegen, plat_op_afstand };
 
 // Diameter over the sheath [mm] of a single core of S mm² with an insulation wall of t mm.
 double De(double S, double t) {
@@ -62,42 +61,8 @@ double R_ac_km(double R20, double T) {
   return R * (1 + xs4 / (192 + 0.8 * xs4));
 }
 
-class HandMiddenspanning : public VolledigeRun {
+class HandMiddenspanning : public MiddenspanningRun {
  protected:
-  // Single cores of the catalogue type `serienr` with their screens bonded at both ends, in the ground
-  // (20 °C, 1.5 K·m/W, 0.8 m) or in free air (30 °C).
-  static Aanpassing mv(int Unet, int serienr, bool grond, Opstelling o, int circuit,
-                       std::function<void(lijst1&, lijst2&, lijst5&)> extra = {}) {
-    return [=](lijst1& c, lijst2& k, lijst5& v) {
-      c.Unet = Unet;
-      c.fasen_is_3 = true;
-      c.acdc_is_ac = true;
-      c.RX_is_standaard = true;
-      v.circuit = circuit;
-      zet_kabeltype(k, serienr);
-      k.een_aderig = true;
-      k.isolatie_extra = true;
-      k.afgeschermd = afscherming_per_kabeltype;
-      k.MS_afgeschermd_nietcrossbonding = true;
-      k.gearmeerd = 0;
-      k.aarde = 0;
-      k.nul = 0;
-      k.legwijze = grond ? legwijze_D_grond : legwijze_EF;
-      k.platvlakgelegd = o != Opstelling::drie_hoek;
-      k.onderlinge_afstand = o == Opstelling::plat_op_afstand ? 1 : 0;
-      k.vertikaalgelegd = false;
-      k.naast_elkaar = 1;
-      k.temp_amb = grond ? 20 : 30;
-      k.grondweerstand_d = 1.5;
-      k.grondkabeldiepte = 0.8;
-      k.grondkabel_is_in_buis = false;
-      k.meerderebuizenindegrond = false;
-      // IEC 60364 does not reach above 1 kV, and no other cables lie beside these.
-      k.is_IEC60364 = false;
-      k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
-      if (extra) extra(c, k, v);
-    };
-  }
   // The network feeder's impedance of IEC 60909-0, 6.2 for the largest currents [ohm].
   static cplx Zq_max(double U, double kA) {
     const double Z = 1.10 * U / (wortel3 * kA * 1000);

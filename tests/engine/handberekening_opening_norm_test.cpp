@@ -11,6 +11,7 @@
 
 #include "engine/kortsluitvastheid.h"
 #include "handberekening.h"
+#include "middenspanning_hand.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
@@ -31,35 +32,7 @@ double t_relais(double I, double Is, double Tr = 0.1) {
   return Tr / 2.97 * 0.14 / (std::pow(I / (1.1 * Is), 0.02) - 1);
 }
 
-class HandOpeningstijd : public VolledigeRun {
- protected:
-  // Single cores of the catalogue type `serienr` in trefoil in free air (30 °C), screens bonded at both ends.
-  static Aanpassing mv(int Unet, int serienr) {
-    return [=](lijst1& c, lijst2& k, lijst5& v) {
-      c.Unet = Unet;
-      c.fasen_is_3 = true;
-      c.acdc_is_ac = true;
-      c.RX_is_standaard = true;
-      v.circuit = circuit_statisch_kw;
-      zet_kabeltype(k, serienr);
-      k.een_aderig = true;
-      k.isolatie_extra = true;
-      k.afgeschermd = afscherming_per_kabeltype;
-      k.MS_afgeschermd_nietcrossbonding = true;
-      k.gearmeerd = 0;
-      k.aarde = 0;
-      k.nul = 0;
-      k.legwijze = legwijze_EF;
-      k.platvlakgelegd = false;
-      k.onderlinge_afstand = 0;
-      k.vertikaalgelegd = false;
-      k.naast_elkaar = 1;
-      k.temp_amb = 30;
-      k.is_IEC60364 = false;
-      k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
-    };
-  }
-};
+using HandOpeningstijd = MiddenspanningRun;
 
 // 1. A 20 kV and a 10 kV feeder from a 500 and a 250 MVA network (14.434 kA both), 200 m of N2XSY single
 // cores in trefoil in air, TT: the earth fault closes over the electrodes, so the screens are no protective
@@ -76,7 +49,7 @@ TEST_F(HandOpeningstijd, WithstandAtTheOriginTakesTheBreakersOpeningTime) {
   };
   for (const Geval& g : {Geval{20000, n2xsy_20kV, 4500}, Geval{10000, n2xsy_10kV, 2200}}) {
     SCOPED_TRACE(g.Unet);
-    auto basis = mv(g.Unet, g.serienr);
+    auto basis = mv(g.Unet, g.serienr, false, Opstelling::drie_hoek, circuit_statisch_kw);
     const Runuitkomst u = bereken_volledig({hand::volgnr_van(relais_normaal_invers), g.kW, 0.9, 200, 5,
                                             14.434, 10.0, [&](lijst1& c, lijst2& k, lijst5& v) {
                                               basis(c, k, v);
@@ -118,7 +91,7 @@ TEST_F(HandOpeningstijd, FarEndClearingTimeTakesTheOpeningTimeAgainstThePermitte
   };
   for (const Geval& g : {Geval{0.40, true}, Geval{0.47, false}}) {
     SCOPED_TRACE(g.Tr);
-    auto basis = mv(10000, n2xsy_10kV);
+    auto basis = mv(10000, n2xsy_10kV, false, Opstelling::drie_hoek, circuit_statisch_kw);
     const Runuitkomst u = bereken_volledig({hand::volgnr_van(relais_normaal_invers), 2200, 0.9, 200, 5,
                                             14.434, 10.0, [&](lijst1& c, lijst2& k, lijst5& v) {
                                               basis(c, k, v);
