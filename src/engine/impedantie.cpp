@@ -67,6 +67,19 @@ constexpr std::array<Grens, 14> isolatiedikte_tabel = {{{16.0001, 0.7},
                                                         {800.0001, 2.6},
                                                         {1000.0001, 2.8}}};
 
+namespace {
+// Reactance [ohm/km at 50 Hz] of conductors of diameter d [mm] in insulated cores of diameter s [mm], laid
+// as the cable is: single cores with their sheath, spaced one diameter and flat as asked.
+double reactantie_kernen(double d, double s, bool een_aderig, bool plat, bool op_afstand) {
+  if (een_aderig) {
+    s += 2.0 * std::max(1.4, 0.035 * s + 1.0);
+    if (op_afstand) s *= 2.0;
+    if (plat) s *= std::cbrt(2.0);
+  }
+  return 2.0 * 3.14159265358979 * 50.0 * 2e-7 * (0.25 + std::log(2.0 * s / d)) * 1000.0;
+}
+}  // namespace
+
 // Reactance [ohm/km at 50 Hz] of the conductors from the construction: touching cores of diameter d
 // at centre distance s = d + 2 x insulation, X = ω 2·10⁻⁷ (0.25 + ln(2s/d)) per metre: the mutual part
 // of IEC 60287-1-1 and the conductor's own internal part. Single-core cables touch through their
@@ -83,13 +96,7 @@ double reactantie_constructie(double S, bool een_aderig, bool plat, bool op_afst
       break;
     }
   }
-  double s = d + 2.0 * t;
-  if (een_aderig) {
-    s += 2.0 * std::max(1.4, 0.035 * s + 1.0);
-    if (op_afstand) s *= 2.0;
-    if (plat) s *= std::cbrt(2.0);
-  }
-  return 2.0 * 3.14159265358979 * 50.0 * 2e-7 * (0.25 + std::log(2.0 * s / d)) * 1000.0;
+  return reactantie_kernen(d, d + 2.0 * t, een_aderig, plat, op_afstand);
 }
 
 // Nominal insulation thickness [mm] of PVC cores up to 0.6/1 kV (IEC 60502-1, Table 4) by size.
@@ -152,13 +159,7 @@ double reactantie_constructie_mv(double S, double Unet, bool een_aderig, bool pl
   if (!(S > 0.0)) return 0.0;
   const double d = std::sqrt(4.0 * S / 3.14159265358979);
   const double dc = Unet > 3600.1 ? d + 2.0 * geleiderscherm_mm : d;
-  double s = dc + 2.0 * geef_isolatiedikte(S, Unet, false);
-  if (een_aderig) {
-    s += 2.0 * std::max(1.4, 0.035 * s + 1.0);
-    if (op_afstand) s *= 2.0;
-    if (plat) s *= std::cbrt(2.0);
-  }
-  return 2.0 * 3.14159265358979 * 50.0 * 2e-7 * (0.25 + std::log(2.0 * s / d)) * 1000.0;
+  return reactantie_kernen(d, dc + 2.0 * geef_isolatiedikte(S, Unet, false), een_aderig, plat, op_afstand);
 }
 
 bool is_type_Y(const lijst2& kabel) {
