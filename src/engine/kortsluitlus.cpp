@@ -479,7 +479,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   if (maximum) {
     const double M = 3.0 * c.nom_stroom * kortsluitlengte_factor * 0.84852813742386 / 2.0;
     const double k1 = bereken_stootfaktor(s.modulenummer, s.deelnummer, s.naam, R_c, X_c, c, 11923);
-    c.kortsluitstroom_piek = k1 * std::sqrt(2.0) * c.kortsluitstroom_max + M;
+    // Of this call's current: the record's maximum is still that of the size tried before, or none.
+    c.kortsluitstroom_piek = k1 * std::sqrt(2.0) * Ik + M;
     const double k2 = bereken_stootfaktor(s.modulenummer, s.deelnummer, s.naam, R_c, X_c, c, 11924);
     c.kortsluitstroom_piek_onbegrensd = k2 * std::sqrt(2.0) * c.kortsluitstroom_max_onbegrensd + M;
   }
