@@ -109,7 +109,9 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
     circuit.kortsluitstroom_max_asymmetrisch_2 += terugwerking_A;
     circuit.kortsluitstroom_max_symmetrisch += terugwerking_A;
   }
-  if (!maximum && met_terugwerking) circuit.kortsluitstroom_foutstroom += terugwerking_A;
+  // No back-feed on the smallest currents: IEC 60909-0 leaves the motors out of them (they may be stopped,
+  // and a device upstream does not carry their share).
+
   // The permitted dip says how weak the supply may be, not how strong: it lowers the smallest current
   // only. The largest stays that of a supply without impedance (IEC 60909-0 takes the strongest source).
   if (!maximum && circuit.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(veiligheid))
