@@ -213,7 +213,8 @@ TEST_F(HandFoutsoort, DistributionTransformerAheadOfASubMain) {
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_piek, kappa * std::sqrt(2.0) * I3, 0.015 * kappa * I3);
 
     const cplx Zc_heet(Zc.real() * heet_90, Zc.imag());
-    const double Ikmin = 0.95 * U0 / std::abs(hand::bron(1.0, U0, 25 * kA_net, 0.1) + ZT_c + 2.0 * Zc_heet);
+    const double Ikmin =
+        0.95 * U0 / std::abs(hand::bron(1.0, U0, 25 * kA_net, 0.1) + ZT_c + 2.0 * Zc_heet + 0.0002);
     EXPECT_LE(u.Ikmin, Ikmin);
     EXPECT_LE(enkel_circuit.kortsluitstroom_foutstroom, Ikmin);
   }
