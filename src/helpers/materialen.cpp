@@ -67,6 +67,7 @@ struct Correctie {
 // (class 5 and 6) up to 630 mm².
 constexpr double rho_correctie_cu = 0.0183;
 constexpr double rho_correctie_al = 0.0283;
+constexpr double rho_awg_al = 0.028264 * 1.02;
 constexpr std::array<Correctie, 28> correcties = {{
     {0.5001, 0.98361, 1, 1.0834, 1.01945, 1.02814},
     {0.75, 1.0041, 1, 1.066, 1.01225, 1.02233},
@@ -244,7 +245,11 @@ double geef_k_factor_metaallaag(int kabeltype_volgnr, const QString& materiaal, 
 }
 
 double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
-  if (!weerstand_corrigeren_iec60228 || rol > 2 || kabel.is_awg != 0) return weerstand;
+  if (!weerstand_corrigeren_iec60228 || rol > 2) return weerstand;
+  // Stranded aluminium in AWG sizes is never below ASTM B231 (the NEC's Chapter 9 Table 8): 61 % IACS
+  // with the 2 % lay allowance. The bare 0.0283 lay 2 % under it; copper's 0.0183 lies above ASTM B8.
+  if (kabel.is_awg == systeem_awg && is_kern_aluminium(kabel)) weerstand = std::max(weerstand, rho_awg_al);
+  if (kabel.is_awg != 0) return weerstand;
   const Correctie& c = correctie_voor(doorsnede_mm2);
   if (is_kern_koper(kabel.kabeltype_volgnr)) {
     weerstand = naar_iec60228(weerstand, rho_correctie_cu, c.koper);
