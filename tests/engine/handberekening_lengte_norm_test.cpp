@@ -115,7 +115,7 @@ class HandLengte : public VolledigeRun {
 //     j (0.309 + 0.00022 L)| = 0.95 x 230 / 160 = 1.3656 ohm), before the drop's 55.1 m;
 //  c) C32, 3 x 400 V, 18 kW at cos 0.95: Ib 27.35 A, 4 mm² (Iz 40 A), supply 10 / 5 kA: 320 A up to
 //     54.7 m (0.6856 ohm); the drop there 3.3 %;
-//  d) gG 100 sub-main, 50 kW at cos 0.9, 25 mm² (Iz 119 A), 8 %: 580 A flows up to about 186 m, the
+//  d) gG 100 sub-main, 50 kW at cos 0.9, 25 mm² (Iz 119 A), 8 %: 580 A flows up to about 184.5 m, the
 //     drop reaches 8 % at about 294 m; the shipped curve's 5 s (about 610 A) ends 25 mm² near 172 m;
 //  e) TT, C13, 7 kW at cos 0.95, RA 1 ohm: 130 A through 1.0566 + 0.0189 L ohm up to 33.4 m;
 //  f) XLPE aluminium four-core sub-main, 150 kW at cos 0.9: Ib 240.6 A, gG 250, I2 400 A, Iz >= 275.9 A:
@@ -314,9 +314,9 @@ TEST_F(HandLengte, AluminiumSubMainsSizeDropAndFaultCurrents) {
   }
 }
 
-// PVC aluminium four-core of 150 mm² (the smallest size set there) on the feeder of b): k 76 (Table
+// PVC aluminium four-core of 150 mm² (the smallest size set there) for the load of a), 120 m: k 76 (Table
 // A.54.4, 70 to 160 °C up to 300 mm²), 76² x 150² = 1.3E+8 A²s; the smallest fault current over the cores
-// at 70 °C, 0.206 x 1.2015 ohm/km: 0.95 U0 / |Zq + 240 m x (0.2475 + j 0.0708) / 1000| = 3.3 kA.
+// at 70 °C, 0.206 x 1.2015 ohm/km: 0.95 U0 / |Zq + 240 m x (0.2475 + j 0.0708) / 1000| = 2.7 kA.
 TEST_F(HandLengte, PvcAluminiumTakesItsOwnK) {
   const Runuitkomst u =
       bereken_volledig({gG_NH, 90, 0.9, 120, 0, 20, 10, [](lijst1& c, lijst2& k, lijst5& v) {
