@@ -14,8 +14,8 @@
 //    fuse of 100 A and more 0.2 mOhm);
 //  - disconnection (IEC 60364-4-41, 411.3.2): a final circuit within Table 41.1's time, which a B or C
 //    breaker meets from its instantaneous release on, 5 In and 10 In (IEC 60898-1); a distribution
-//    circuit within 5 s, which a gG 100 meets from 580 A (IEC 60269-1 gate; the shipped curve reads 5 s
-//    at about 610 A, the safe side); in TT the loop closes through the electrode's RA (411.5.4);
+//    circuit within 5 s, which a gG 100 meets from 580 A (IEC 60269-1 gate, the shipped curve's upper
+//    edge); in TT the loop closes through the electrode's RA (411.5.4);
 //  - largest fault current at the far end: 1.1 U0 / |Zq + L (R20 + j X)| (c max 1.1, phase at 20 °C);
 //  - withstand k² S² with k of IEC 60364-5-54 Table A.54.4 (= IEC 60364-4-43 Table 43A) for aluminium:
 //    PVC 76, XLPE 94;
@@ -116,7 +116,10 @@ class HandLengte : public VolledigeRun {
 //  c) C32, 3 x 400 V, 18 kW at cos 0.95: Ib 27.35 A, 4 mm² (Iz 40 A), supply 10 / 5 kA: 320 A up to
 //     54.7 m (0.6856 ohm); the drop there 3.3 %;
 //  d) gG 100 sub-main, 50 kW at cos 0.9, 25 mm² (Iz 119 A), 8 %: 580 A flows up to about 184.5 m, the
-//     drop reaches 8 % at about 294 m; the shipped curve's 5 s (about 610 A) ends 25 mm² near 172 m;
+//     drop reaches 8 % at about 294 m. Over a fault of nearly 5 s the cores heat from 90 °C to about
+//     109 °C (adiabatic, k 226), 6 % more resistance, and the current falls below 580 A before the fuse
+//     clears (IEC 60909-0 takes the conductor at the end of the fault): 25 mm² holds to about 172 m,
+//     about what 615 A at 90 °C gives;
 //  e) TT, C13, 7 kW at cos 0.95, RA 1 ohm: 130 A through 1.0566 + 0.0189 L ohm up to 33.4 m;
 //  f) XLPE aluminium four-core sub-main, 150 kW at cos 0.9: Ib 240.6 A, gG 250, I2 400 A, Iz >= 275.9 A:
 //     150 mm² (283 A; 120 mm² 245 A), T = 73.4 °C, 0.206 x 1.2152 = 0.2503 ohm/km: 4 % at 149.9 m; the
@@ -183,7 +186,7 @@ TEST_F(HandLengte, MaximumLengthIsTheLongestCableThatHolds) {
     Runinvoer in;
     double mm2;
     Kring kring;
-    double Ia_kromme;  // the current the shipped curve clears in time, where it asks more (0: Ia)
+    double Ia_kromme;  // at 90 °C, where the cores heat during a slow fault (0: Ia)
   };
   const Geval gevallen[] = {
       {"a) B16, drop",
