@@ -45,6 +45,10 @@ int rond(double x) {
   return int(rond_af_even(x));
 }
 
+int hele_meters_omlaag(double lengte_m) {
+  return int(std::floor(lengte_m + 1e-6));
+}
+
 // The active size and current tables of the cable type of route 1. False, with a message, when the
 // type or its size system is not one the program knows: the tables of an earlier run must not size it.
 bool laad_doorsnedetabellen(const rekenstatus& rs) {
@@ -223,9 +227,10 @@ void maximale_lengte(rekenstatus& rs) {
   }
   const bool gevonden = faalt || rs.stappen <= max_stappen;
   if (gevonden) {
-    // The length reached is the first the cable no longer holds at: the maximum is one step less.
+    // The length reached is the first the cable no longer holds at: the maximum is one step less,
+    // in whole metres down (a length in feet holds a fraction; rounded up it could fail).
     if (nr_gewijzigd || par_gewijzigd || faalt) k.lengte -= rs.stap_m;
-    rs.max_lengte_m = rond(k.lengte);
+    rs.max_lengte_m = hele_meters_omlaag(k.lengte);
   } else {
     // Too many steps ends only the search: no maximum length, the sizing goes on.
     zet_taakbalk_foutstatus();
@@ -252,7 +257,7 @@ void maximale_lengte(rekenstatus& rs) {
 
   zet_terug();
   k.max_afstand = rs.max_lengte_m;
-  if (gevonden && k.lengte > k.max_afstand) k.max_afstand = rond(k.lengte);
+  if (gevonden && k.lengte > k.max_afstand) k.max_afstand = hele_meters_omlaag(k.lengte);
 }
 
 // Belgian AREI 2020 table 4.11 for domestic installations: largest rating per conductor size.

@@ -347,3 +347,33 @@ TEST_F(HandLengte, PvcAluminiumTakesItsOwnK) {
 }
 
 }  // namespace
+
+namespace {
+
+// A length entered with a fraction (a length in feet held in metres): the C32 circuit of c) entered at
+// 54.6 m holds there (320 A flows up to 54.72 m by hand), 55.6 m fails, so the last length that holds is
+// 54.6 m and the maximum in whole metres 54 m. Before, 54.6 was rounded to 55 m, where 4 mm² fails (the
+// smallest fault current about 318 A, below the C32's 320 A) and the run takes 6 mm².
+TEST_F(HandLengte, AFractionalLengthGivesAMaximumItHolds) {
+  const Aanpassing eindgroep_400 = [](lijst1& c, lijst2& k, lijst5& v) {
+    c.RX_is_standaard = false;
+    c.RX = 1.0;
+    c.lichaamsvochtigheid = 0;
+    k.aarde = 1;
+    k.extraAardedraadweerstand_R = 0;
+    v.is_eindgroep = eindgroep_vast;
+    v.limiterend = 0;
+  };
+  const Runuitkomst u =
+      bereken_volledig({mcb_C, 18, 0.95, 54.6, 5, 10, 5, [eindgroep_400](lijst1& c, lijst2& k, lijst5& v) {
+                          eindgroep_400(c, k, v);
+                          k.max_afstand = 1;
+                        }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 4);
+  EXPECT_DOUBLE_EQ(enkel_kabel.lengte, 54.6);
+  EXPECT_EQ(enkel_kabel.max_afstand, 54);
+  EXPECT_EQ(maat_bij({mcb_C, 18, 0.95, 0, 5, 10, 5, eindgroep_400}, 55).first, 6);
+}
+
+}  // namespace
