@@ -67,6 +67,9 @@ struct Correctie {
 // (class 5 and 6) up to 630 mm².
 constexpr double rho_correctie_cu = 0.0183;
 constexpr double rho_correctie_al = 0.0283;
+// Stranded gauge sizes: ASTM B8 (copper, 100 % IACS) and B231 (aluminium, 61 % IACS), both with the 2 %
+// lay allowance, the resistances of the NEC's Chapter 9 Table 8.
+constexpr double rho_awg_cu = 0.017241 * 1.02;
 constexpr double rho_awg_al = 0.028264 * 1.02;
 constexpr std::array<Correctie, 28> correcties = {{
     {0.5001, 0.98361, 1, 1.0834, 1.01945, 1.02814},
@@ -246,9 +249,16 @@ double geef_k_factor_metaallaag(int kabeltype_volgnr, const QString& materiaal, 
 
 double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, int rol, double& weerstand) {
   if (!weerstand_corrigeren_iec60228 || rol > 2) return weerstand;
-  // Stranded aluminium in AWG sizes is never below ASTM B231 (the NEC's Chapter 9 Table 8): 61 % IACS
-  // with the 2 % lay allowance. The bare 0.0283 lay 2 % under it; copper's 0.0183 lies above ASTM B8.
-  if (kabel.is_awg == systeem_awg && is_kern_aluminium(kabel)) weerstand = std::max(weerstand, rho_awg_al);
+  // Gauge sizes take their stranded resistance: the bare 0.0283 lay 2 % under it, and copper's 0.0183
+  // 4 % above it, which lowered the largest fault current at the far end by as much.
+  // A resistivity of the user's own, outside the metal's band, stays as it is.
+  if (kabel.is_awg == systeem_awg) {
+    const auto in_band = [&](double rho) { return weerstand > 0.9 * rho && weerstand < 1.1 * rho; };
+    if (is_kern_koper(kabel.kabeltype_volgnr) && in_band(rho_correctie_cu))
+      weerstand = rho_awg_cu;
+    else if (is_kern_aluminium(kabel) && in_band(rho_correctie_al))
+      weerstand = rho_awg_al;
+  }
   if (kabel.is_awg != 0) return weerstand;
   const Correctie& c = correctie_voor(doorsnede_mm2);
   if (is_kern_koper(kabel.kabeltype_volgnr)) {

@@ -54,8 +54,8 @@ class HandAwg : public VolledigeRun {
 
 // Each gauge's area is its circular mils; its resistance at 75 °C is no less than the NEC's Table 8
 // (Ω/kft): copper 14 AWG 3.14, 12 AWG 1.98, ... 500 kcmil 0.0258; aluminium 12 AWG 3.25, 1/0 0.201,
-// 500 kcmil 0.0424. Aluminium at its bare 0.0283 Ω mm²/m lay 2 % under them (1/0: 0.197 Ω/kft); copper's
-// 0.0183 lies 3.5 to 4 % above them (the safe side for the drop and the smallest fault current).
+// 500 kcmil 0.0424, to the table's three digits. Aluminium at its bare 0.0283 Ω mm²/m lay 2 % under
+// them (1/0: 0.197 Ω/kft), copper at 0.0183 3.5 to 4 % above them (12 AWG: 2.050 Ω/kft).
 TEST_F(HandAwg, GaugesTakeTheirAreaAndNoLessThanTheStrandedResistance) {
   vul_doorsneden_tabel(systeem_awg);
   struct Maat {
@@ -76,12 +76,10 @@ TEST_F(HandAwg, GaugesTakeTheirAreaAndNoLessThanTheStrandedResistance) {
     EXPECT_EQ(doorsnede_namen[m.nr], QString::fromLatin1(m.naam));
     EXPECT_NEAR(doorsneden[m.nr], m.mm2, 0.001 * m.mm2);
     const double cu = R_dc_km(xhhw2_koper, m.nr, 75) * km_per_kft;
-    EXPECT_GE(cu, 0.995 * m.R_cu);
-    EXPECT_LE(cu, 1.05 * m.R_cu);
+    EXPECT_NEAR(cu, m.R_cu, 0.006 * m.R_cu);
     if (m.R_al > 0) {
       const double al = R_dc_km(xhhw2_aluminium, m.nr, 75) * km_per_kft;
-      EXPECT_GE(al, 0.995 * m.R_al);
-      EXPECT_LE(al, 1.03 * m.R_al);
+      EXPECT_NEAR(al, m.R_al, 0.006 * m.R_al);
     }
   }
 }
@@ -95,7 +93,6 @@ TEST_F(HandAwg, GaugesTakeTheirAreaAndNoLessThanTheStrandedResistance) {
 //  - largest: 1.1 x 400 / (sqrt(3) |Zq + Zc|), Zq = 0.0254 Ω, Zc = 50 m x 3.345 = 0.167 Ω: 1405 A;
 //  - smallest, line and protective conductor at 90 °C: 0.95 x 230.9 / |Zq + 2 x 0.213 Ω| = 487 A;
 //  - withstand 143² x 5.261² = 5.7E+5 A²s.
-// The program's copper at 0.0183 Ω mm²/m gives a drop and resistance up to 4 % above these.
 TEST_F(HandAwg, CopperCircuitInGaugeSizes) {
   const Runuitkomst u = bereken_volledig({gG_NH, 22, 0.85, 50, 0, 10, 5, [](lijst1& c, lijst2& k, lijst5&) {
                                             vul_doorsneden_tabel(systeem_awg);
@@ -121,22 +118,21 @@ TEST_F(HandAwg, CopperCircuitInGaugeSizes) {
 
   const double T = 30 + 60 * (Ib / Iz) * (Ib / Iz);
   EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
-  const double R20 = 1.24 / km_per_kft / (1 + 0.00323 * 55) * 1e-3;  // Ω/m
+  const double R20 = 1.24 / km_per_kft * (1 - 0.00323 * 55) * 1e-3;  // Ω/m, Table 8's own coefficient
   const double sin = std::sqrt(1 - 0.85 * 0.85);
   const double du = std::sqrt(3.0) * Ib * 50 * (R20 * hand::heet(T) * 0.85 + 0.097e-3 * sin) / 400 * 100;
-  EXPECT_GE(k.du_over_kabel, du);
-  EXPECT_LE(k.du_over_kabel, 1.05 * du);
+  EXPECT_NEAR(k.du_over_kabel, du, 0.01 * du);
 
   const cplx Zc(50 * R20, 50 * 0.097e-3);
   const double Ikmax =
       1.1 * 400 / (std::sqrt(3.0) * std::abs(hand::bron(1.1, 400 / std::sqrt(3.0), 10, 0.5) + Zc));
   EXPECT_LE(u.Ikmax, Ikmax);
-  EXPECT_GE(u.Ikmax, 0.95 * Ikmax);
+  EXPECT_GE(u.Ikmax, 0.99 * Ikmax);  // the fuse and terminations alone lie between
   const double U0 = 400 / std::sqrt(3.0);
   const cplx lus(2 * 50 * R20 * hand::heet(90), 2 * 50 * 0.097e-3);
   const double Ikmin = 0.95 * U0 / std::abs(hand::bron(0.95, U0, 5, 0.5) + lus);
   EXPECT_LE(enkel_circuit.kortsluitstroom_foutstroom, Ikmin);
-  EXPECT_GE(enkel_circuit.kortsluitstroom_foutstroom, 0.95 * Ikmin);
+  EXPECT_GE(enkel_circuit.kortsluitstroom_foutstroom, 0.98 * Ikmin);
   EXPECT_GE(u.Ikmin, enkel_veiligheid.Ikafschakel);
   EXPECT_EQ(k.K2S2, QStringLiteral("5.7E+5"));
 }
