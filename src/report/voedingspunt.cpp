@@ -1,5 +1,7 @@
 #include "report/voedingspunt.h"
 
+#include <algorithm>
+
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/wiskunde.h"
@@ -101,6 +103,14 @@ bool rx_is_voorstel(const lijst1& c) {
   return c.RX_is_standaard || is_vrijwel_nul(c.RX);
 }
 
+// The supply's R/X of the largest currents: a network feeder above 1 kV on the proposal takes RQ = 0.1 XQ
+// (IEC 60909-0, 6.2), as the short-circuit calculation does.
+double rx_voeding(const lijst1& c, const lijst5& v) {
+  const double rx = geef_rx_voeding(c, v);
+  const bool netvoeding_ms = c.acdc_is_ac && c.Unet > 1000.0001 && !is_circuit_generator(v);
+  return c.RX_is_standaard && netvoeding_ms ? std::min(rx, 0.1) : rx;
+}
+
 void print_systeem(const lijst1& c, const lijst5& v) {
   print_rij(spanning, geef_aders_tekst(c, 3, false, false, false, false),
             c.acdc_is_ac ? QStringLiteral("[VAC]") : QStringLiteral("[VDC]"));
@@ -171,7 +181,7 @@ void print_kortsluitdeel(int modulenummer, int deelnummer, const QString& naam, 
       if (trafo)
         print_rij(rx_trafo, voeding_X > 0 ? fw(voeding_R / voeding_X, false, waarde_breedte) : geef_nvt());
       else
-        print_rij(rx_is_voorstel(c) ? rx_voorstel : rx_gebruiker, fw(geef_rx_voeding(c, v), false, waarde_breedte));
+        print_rij(rx_is_voorstel(c) ? rx_voorstel : rx_gebruiker, fw(rx_voeding(c, v), false, waarde_breedte));
     }
     if (!c.doeGeenKortsluitberekening && c.kortsluit_spanningsdaling_voeding > 0.001 && opgegeven)
       print_rij(berekende_daling, fw(c.kortsluit_spanningsdaling_voeding, false, waarde_breedte),
