@@ -4,6 +4,7 @@
 // of IEC 60909-0 and the k²S² of IEC 60364-4-43 434.5.2.
 #include <cmath>
 #include <complex>
+#include <functional>
 
 #include "app/berekening.h"
 #include "model/gedeelde_waarden.h"
@@ -77,16 +78,15 @@ class RapportHand : public RapportTest {
 
 }  // namespace
 
-
 // 2 MW at cos 0.9 on 10 kV over 1.5 km of N2XSY 6/10 kV single cores in trefoil in the ground (20 °C,
 // 1.5 K·m/W, 0.8 m), on an IEC normal-inverse relay, a network of 8 / 5 kA. Ib = 2 MW / (√3 10 kV 0.9) =
 // 128.3 A. IEC 60909-0, 6.2: the feeder above 1 kV takes RQ = 0.1 XQ, so the supply's R/X of the largest
-// currents is 0.10: ZQ = 1.1 x 10 kV / (√3 8 kA) = 0.7939 Ω, XQ = 0.995 ZQ = 0.7899, RQ = 0.0790 Ω; the cable
-// at 20 °C 1.5 x (0.124 + j0.102) Ω (IEC 60228; trefoil reactance): I"k = 1.1 x 5773.5 / |0.265 + j0.943| =
-// 6.48 kA. The drop at 31 °C, 20 + 70 (128.3 / 324)², with the skin effect: R = 0.131 Ω/km,
-// √3 x 128.3 x 1.5 (0.131 x 0.9 + 0.102 x 0.436) / 10 kV = 0.54 %; the loss at the 80 % average load 3 x
-// (0.8 x 128.3)² x 0.197 Ω = 6.2 kW; k²S² = 143² x 150² = 4.6E+8 A²s. Before: the supply's R/X printed
-// was the low-voltage proposal by level, 1.00, which the largest currents do not take.
+// currents is 0.10: ZQ = 1.1 x 10 kV / (√3 8 kA) = 0.7939 Ω, XQ = 0.995 ZQ = 0.7899, RQ = 0.0790 Ω;
+// the cable at 20 °C 1.5 x (0.124 + j0.102) Ω (IEC 60228; trefoil reactance): I"k = 1.1 x 5773.5 / |0.265 +
+// j0.943| = 6.48 kA. The drop at 31 °C, 20 + 70 (128.3 / 324)², with the skin effect: R = 0.131 Ω/km, √3 x
+// 128.3 x 1.5 (0.131 x 0.9 + 0.102 x 0.436) / 10 kV = 0.54 %; the loss at the 80 % average load 3 x (0.8 x
+// 128.3)² x 0.197 Ω = 6.2 kW; k²S² = 143² x 150² = 4.6E+8 A²s. Before: the supply's R/X printed was the
+// low-voltage proposal by level, 1.00, which the largest currents do not take.
 TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
   zet_circuit(circuit_statisch_kw, 2500, 2000, 0.9, 1500);
   lijst1& c = enkel_circuit;
@@ -139,4 +139,112 @@ TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
   EXPECT_NEAR(getal(waarde(r, "Powerloss in the cable")), 3 * std::pow(0.8 * Ib, 2) * R * 1.5, 100);
   EXPECT_EQ(waarde(r, "Short circuit strength thermal (434.5.2)"), QStringLiteral("4.6E+8   A²s"));
   EXPECT_NEAR(143.0 * 143 * 150 * 150, 4.6e8, 0.01e8);
+}
+
+// Three low-voltage circuits on the defaults' copper XLPE cable on a tray at 30 °C, by hand:
+//  - a 55 kW direct-on-line motor over 100 m on gG: started on gG 250 A, I2 = 1.6 In = 400 A (IEC 60269-1),
+//    I2 / 1.45 = 276 A: 95 mm², Table B.52.5 method C 278 A;
+//  - a 400 kW sub-main at 0.9 over 120 m on gG, a 30 / 20 kA supply: Ib = 641.5 A, gG 800 A, I2 = 1280 A,
+//    883 A over two cables of 300 mm² touching, 576 x 0.85 (B.52.17) = 489.6 A each at most;
+//  - a 3.5 kW final circuit at 230 V, 0.95, over 40 m in TT (electrode 0.5 Ω) on a C16 breaker: Ib =
+//    16.0 A, I2 = 1.45 In = 23.2 A (IEC 60898-1), 2.5 mm² on the 5 % drop, Table B.52.5 method C two
+//    loaded conductors 33 A.
+// The conductor θ = 30 + 60 (I / Iz)² at Ib and at I2. The conductor at θ from IEC 60228 (0.193, 0.0601,
+// 7.41 Ω/km) over the net section the report names; the loss n (0.8 Ib)² R at the 80 % average load
+// (n = 3, or 2 conductors of a single-phase circuit); the drop of Annex G with X ≈ 0.075 Ω/km. I"k max
+// with c 1.1 on the supply (R/X 0.7 at 10 kA, 0.3 at 30 kA) and the cable at 20 °C, the breaker's 5 mΩ
+// and 1.5 mΩ per connection in the single-phase loop. k²S² = 143² S² per cable. The protective conductor
+// of Table 54.2: S/2 above 35 mm² (47.5, the 50 of the series), per cable of a parallel set.
+TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
+  struct Geval {
+    const char* naam;
+    std::function<void()> zet;
+    const char* doorsnede;
+    int n;                            // cables in parallel
+    double Ib, In, I2, Iz_max;        // Ib 0: the motor's own (not worked by hand here)
+    double U, cosphi, L, S, R20, rx;  // R20 [Ω/km]; rx: the supply's R/X; cos φ as printed
+    double kA_max, R_extra;           // supply's largest current; device and connections [Ω]
+    bool drie_fasen;
+    const char* pe;
+  };
+  const Geval gevallen[] = {
+      {"motor",
+       [] {
+         zet_circuit(circuit_motor_direct, veiligheidstypen.serienr[12], 55, 0.86, 100);
+         lijst1& c = enkel_circuit;
+         c.IE = 3;
+         c.rpm = 1500;
+         c.motor_is_uit_standaard_reeks = false;
+         c.motor_heeft_standaard_cos = true;
+         c.motorrendement_plus = 0;
+         c.aanloopstroom = 0;
+       },
+       "5x95 mm²", 1, 0, 250, 400, 278, 400, 0.83, 100, 95, 0.193, 0.7, 10, 0, true, "50   [mm²] Cu"},
+      {"sub-main",
+       [] {
+         zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[12], 400, 0.9, 120);
+         lijst1& c = enkel_circuit;
+         c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 30;
+         c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 20;
+       },
+       "2x(5x300) mm²", 2, 641.5, 800, 1280, 489.6, 400, 0.9, 120, 300, 0.0601, 0.3, 30, 0, true,
+       "2x150   [mm²] Cu"},
+      {"TT final circuit",
+       [] {
+         zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[23], 3.5, 0.95, 40);
+         lijst1& c = enkel_circuit;
+         c.fasen_is_3 = false;
+         c.Unet = 230;
+         c.stelsel = 2;
+         c.aanraak_veilig = 2;
+         enkel_kabel.aardverspreidingsweerstand = 0.5;
+       },
+       "3x2.5 mm²", 1, 16.02, 16, 23.2, 33, 230, 0.95, 40, 2.5, 7.41, 0.7, 10, 0.005 + 4 * 0.0015, false,
+       "2.5   [mm²] Cu"},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    SetUp();
+    g.zet();
+    const QStringList r = bereken_en_druk_af();
+    ASSERT_EQ(waarde(r, g.n == 1 ? "Cross Section  " : "Cross Section (incl. parallel)"),
+              QString::fromUtf8(g.doorsnede));
+    const double Ib = g.Ib > 0 ? g.Ib : getal(waarde(r, "Design current (Ib)"));
+    EXPECT_NEAR(getal(waarde(r, "Design current (Ib)")), Ib, 0.005 * Ib + 0.05);
+    EXPECT_EQ(getal(waarde(r, "Nominal current (In)")), g.In);
+    EXPECT_NEAR(getal(waarde(r, "Tripping value overload I2  ")), g.I2, 0.5);
+    // "2 x 487" of a parallel set: the capacity of one cable.
+    const double Iz = getal(waarde(r, "Current max. allowed (Iz)").section(QLatin1Char('x'), -1));
+    EXPECT_LE(Iz, g.Iz_max);
+    EXPECT_GE(g.n * Iz * 1.45, g.I2);
+    const double I = Ib / g.n;
+    const double T = 30 + 60 * std::pow(I / Iz, 2);
+    EXPECT_NEAR(getal(waarde(r, "Temperature conductor")), T, 0.5);
+    EXPECT_NEAR(getal(waarde(r, "Conductor temperature at overload")), 30 + 60 * std::pow(g.I2 / g.n / Iz, 2),
+                0.5);
+    EXPECT_NEAR(getal(waarde(r, "  Voltage loss is calculated at")), T, 0.5);
+
+    const double Snet = getal(waarde(r, "Net cross section due skin effect"));
+    const double R20 = g.R20 * g.S / Snet * g.L / 1000;  // one conductor of one cable
+    const double R = R20 * (1 + 0.00393 * (T - 20));
+    const double X = 0.075 * g.L / 1000;
+    const double geleiders = g.drie_fasen ? 3 : 2;
+    const double sin = std::sqrt(1 - g.cosphi * g.cosphi);
+    const double du = (g.drie_fasen ? wortel3 : 2.0) * I * (R * g.cosphi + X * sin) / g.U * 100;
+    EXPECT_NEAR(getal(waarde(r, "Voltagedrop cable at design current")), du, 0.04 * du);
+    const double P = geleiders * g.n * std::pow(0.8 * I, 2) * R;
+    EXPECT_NEAR(getal(waarde(r, "Powerloss in the cable")), P, 0.05 * P);
+
+    const double U0 = g.drie_fasen ? g.U / wortel3 : g.U;
+    // The supply's share of the loop: c U / I"k, for a single-phase loop both ways.
+    const double Zq = 1.1 * (g.drie_fasen ? U0 : g.U) / (g.kA_max * 1000);
+    const double Xq = Zq / std::sqrt(1 + g.rx * g.rx);
+    const double lus = g.drie_fasen ? 1.0 / g.n : 2.0;
+    const std::complex<double> Z(g.rx * Xq + lus * R20 + g.R_extra, Xq + lus * X);
+    const double Ik = 1.1 * U0 / std::abs(Z);
+    EXPECT_NEAR(getal(waarde(r, "Short-circuit current maximum")), Ik / 1000, 0.015 * Ik / 1000 + 0.005);
+    const double k2S2 = 143.0 * 143 * g.S * g.S / 1e6;
+    EXPECT_NEAR(getal(waarde(r, "Cable pass energy at 0-1 sec")), k2S2, 0.01 * k2S2 + 0.005);
+    EXPECT_EQ(waarde(r, "Protective conductor, motor cable"), QString::fromUtf8(g.pe));
+  }
 }
