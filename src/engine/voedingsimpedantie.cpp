@@ -127,6 +127,11 @@ double spanningsfactor_c(bool maximum, const lijst1& circuit) {
 }
 }  // namespace
 
+bool is_netvoeding_mv_op_voorstel(const lijst1& c, const lijst5& v) {
+  return c.RX_is_standaard && c.acdc_is_ac && c.Unet > 1000.0001 && c.keuze_kortsluitvermogen_voeding != 3 &&
+         !is_circuit_generator(v);
+}
+
 bool zet_voeding_voor_fout_bij_beveiliging(lijst1& c) {
   if (c.keuze_kortsluitvermogen_voeding != 0) return true;
   // The limits below which a supply given by its short-circuit current counts as none.
@@ -346,8 +351,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     // IEC 60909-0, 6.2: a network feeder above 1 kV whose resistance is not known takes RQ = 0.1 XQ.
     // The proposal by level is a low-voltage one (R/X 0.5 at 15 kA) and lowers the largest currents
     // along the cable; the smallest keep it (safe side).
-    if (maximum && c.RX_is_standaard && c.acdc_is_ac && c.Unet > 1000.0001 && keuze != 3 &&
-        !is_circuit_generator(v) && Rq > 0.1 * Xq) {
+    if (maximum && is_netvoeding_mv_op_voorstel(c, v) && Rq > 0.1 * Xq) {
       Xq = Zq / std::sqrt(1.01);
       Rq = 0.1 * Xq;
     }

@@ -103,12 +103,10 @@ bool rx_is_voorstel(const lijst1& c) {
   return c.RX_is_standaard || is_vrijwel_nul(c.RX);
 }
 
-// The supply's R/X of the largest currents: a network feeder above 1 kV on the proposal takes RQ = 0.1 XQ
-// (IEC 60909-0, 6.2), as the short-circuit calculation does.
+// The supply's R/X of the largest currents, as the short-circuit calculation takes it.
 double rx_voeding(const lijst1& c, const lijst5& v) {
   const double rx = geef_rx_voeding(c, v);
-  const bool netvoeding_ms = c.acdc_is_ac && c.Unet > 1000.0001 && !is_circuit_generator(v);
-  return c.RX_is_standaard && netvoeding_ms ? std::min(rx, 0.1) : rx;
+  return is_netvoeding_mv_op_voorstel(c, v) ? std::min(rx, 0.1) : rx;
 }
 
 void print_systeem(const lijst1& c, const lijst5& v) {
