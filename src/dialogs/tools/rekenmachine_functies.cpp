@@ -230,12 +230,13 @@ constexpr Notitie beaufort[] = {
     {u" Beaufort. Geen Beaufort waarde", u" Beaufort. No Beaufort value", u" Beaufort. Kein Beaufort Wert"}};
 
 // Beaufort classes 0..14: a wind speed typical of the class, and the speed the class stays below. The
-// km/h columns are the m/s columns times 3.6, so that both directions and both units agree.
+// km/h columns are the m/s columns times 3.6, so that both directions and both units agree. Calm is
+// below 0.3 m/s, as below 1 km/h.
 struct BeaufortRij {
   double kmh, ms, kmh_onder, ms_onder;
 };
 constexpr BeaufortRij beaufort_tabel[] = {
-    {0.5, 0.01, 0.99, 0.02},  {3, 1.2, 5, 1.5},       {8, 2.5, 11, 3.3},       {16, 4.4, 19, 5.4},
+    {0.5, 0.01, 0.99, 0.3},   {3, 1.2, 5, 1.5},       {8, 2.5, 11, 3.3},       {16, 4.4, 19, 5.4},
     {24, 6.5, 28, 7.9},       {34, 9.2, 38, 10.7},    {44, 12.5, 49, 13.8},    {55, 15.5, 61, 17.1},
     {68, 19, 74, 20.7},       {82, 22, 88, 24.4},     {95, 26.5, 102, 28.4},   {110, 30, 117, 32.6},
     {122, 34, 133, 37},       {137, 38, 151, 42},     {155, 43, 1e300, 1e300}};
@@ -252,6 +253,12 @@ enum Functie {
 
 // 1 kcal (thermochemical) is 4184 J.
 constexpr double joule_per_kcal = 4184.0;
+// Units by their definitions: the international foot is 0.3048 m (3.2808 ft/m showed 1000 ft as
+// 304.804 m), the psi 0.45359237 kg x 9.80665 m/s² on (0.0254 m)², and gauge n of the AWG 0.127 mm x
+// 92^((36 - n) / 39) across.
+constexpr double meter_per_voet = 0.3048;
+constexpr double pascal_per_psi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);
+constexpr double awg_36_mm = 0.127;
 
 bool in_graden() {
   return rekenmachine_toestand.RG_grad_rad == 0;
@@ -371,10 +378,10 @@ double functiewaarde(double x, int code, int& fout) {
       return (x - 32) / 1.8;
     case f_m_naar_ft:
       wis_rekenmachine_info();
-      return x * 3.2808;
+      return x / meter_per_voet;
     case f_ft_naar_m:
       wis_rekenmachine_info();
-      return x / 3.2808;
+      return x * meter_per_voet;
     case f_cm_naar_inch:
       wis_rekenmachine_info();
       return x / 2.54;
@@ -403,12 +410,12 @@ double functiewaarde(double x, int code, int& fout) {
     case f_mm2_naar_awg: {
       toon(mm2_awg);
       if (x < 0) return fout = -1, 0;
-      const double ln_d = ln_veilig(std::sqrt(x * 4 / pi_waarde), fout);
-      return 18.2 - 8.62 * ln_d;
+      const double ln_d = ln_veilig(std::sqrt(x * 4 / pi_waarde) / awg_36_mm, fout);
+      return 36 - 39 * ln_d / std::log(92.0);
     }
     case f_awg_naar_mm2:
       toon(awg_mm2);
-      return 0.012668 * macht(92.0, (36 - x) / 19.5, fout);
+      return pi_waarde / 4 * awg_36_mm * awg_36_mm * macht(92.0, (36 - x) / 19.5, fout);
     case f_eta_motor: {
       toon(rendement_motor);
       int f = 0;
@@ -436,10 +443,10 @@ double functiewaarde(double x, int code, int& fout) {
     }
     case f_bar_naar_psi:
       wis_rekenmachine_info();
-      return x * 14.503774389728;
+      return x * 1e5 / pascal_per_psi;
     case f_psi_naar_bar:
       wis_rekenmachine_info();
-      return x / 14.503774389728;
+      return x * pascal_per_psi / 1e5;
     case f_bar_naar_pa:
       wis_rekenmachine_info();
       return x * 100000;
