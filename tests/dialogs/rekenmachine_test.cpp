@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/instellingen.h"
 #include "model/initialisatie.h"
@@ -31,6 +33,12 @@ class RekenmachineBlad : public ::testing::Test {
   static QString resultaat(int rij) { return rekenblad_weergave.resultaat[static_cast<size_t>(rij)]; }
   static QString stap(const char* a, const char* b, int code, int decimalen = 3) {
     return bereken_bewerking(QString::fromUtf8(a), QString::fromUtf8(b), code, decimalen, 1);
+  }
+  // The value a function leaves in row 0.
+  static double functie(double x, int code) {
+    rij_uitkomst[0] = -12345;
+    bereken_wiskundige_funktie(QString::number(x, 'g', 12), code, 0);
+    return rij_uitkomst[0];
   }
 };
 
@@ -299,6 +307,57 @@ TEST_F(RekenmachineBlad, TransformerShortCircuitCurrentRoundsUp) {
   EXPECT_DOUBLE_EQ(rij_uitkomst[0], 25000);
   enkel_circuit.Unet = Unet;
   dataalg_map = map;
+}
+
+// By definition: 1 ft = 0.3048 m, 1 inch = 2.54 cm, 1 mile = 1609.344 m, 1 psi = 6894.757293168 Pa
+// (0.45359237 kg x 9.80665 m/s² per (0.0254 m)²), °F = 1.8 °C + 32, and the AWG diameter
+// 0.127 mm x 92^((36 - n) / 39): gauge 0 8.2515 mm, 53.475 mm²; 4/0 (n = -3) 11.684 mm, 107.219 mm²;
+// 2.5 mm² is d 1.78412 mm, gauge 36 - 39 ln(14.0482) / ln 92 = 13.2087.
+TEST_F(RekenmachineBlad, ConversionsByTheirDefinitions) {
+  r().CbB_achterdekomma = 3;
+  struct Geval {
+    double x;
+    int code;
+    double waarde;
+  };
+  const Geval gevallen[] = {
+      {100, 18, 212},
+      {-40, 19, -40},
+      {37, 18, 98.6},
+      {1000, 20, 1000 / 0.3048},
+      {1000, 21, 304.8},
+      {0.3048, 20, 1},
+      {254, 22, 100},
+      {1, 23, 2.54},
+      {1609.344, 24, 1000},
+      {1, 25, 1.609344},
+      {1, 39, 1e5 / 6894.757293168},
+      {14.503773773, 40, 1},
+      {1, 41, 1e5},
+      {1e5, 42, 1},
+      {0, 31, 53.4751207},
+      {-3, 31, 107.2193026},
+      {107.2193026, 30, -3},
+      {2.5, 30, 13.208723},
+  };
+  for (const Geval& g : gevallen)
+    EXPECT_NEAR(functie(g.x, g.code), g.waarde, 2e-7 * std::max(1.0, std::fabs(g.waarde)))
+        << g.x << " code " << g.code;
+  // As the sheet shows them with three decimals.
+  EXPECT_EQ(bereken_wiskundige_funktie(QStringLiteral("1000"), 21, 0), QStringLiteral("304,800"));
+  EXPECT_EQ(bereken_wiskundige_funktie(QStringLiteral("1000"), 20, 0), QStringLiteral("3280,840"));
+}
+
+// Beaufort (WMO): calm below 0.3 m/s (below 1 km/h), 1 up to 1.5 m/s (5 km/h), 3 from 3.4 to 5.4 m/s,
+// 5 from 8.0 to 10.7, 8 from 17.2 to 20.7, 11 from 28.5 to 32.6. The same wind gives the same class in
+// m/s and in km/h (x 3.6).
+TEST_F(RekenmachineBlad, BeaufortClassOfAWindInEitherUnit) {
+  const std::pair<double, double> gevallen[] = {{0.1, 0}, {0.2, 0},  {0.25, 0}, {1.0, 1},
+                                                {4.0, 3}, {10.0, 5}, {20.0, 8}, {30.0, 11}};
+  for (const auto& [ms, klasse] : gevallen) {
+    EXPECT_EQ(functie(ms, 48), klasse) << ms << " m/s";
+    EXPECT_EQ(functie(ms * 3.6, 47), klasse) << ms * 3.6 << " km/h";
+  }
 }
 
 }  // namespace

@@ -125,51 +125,39 @@ class HandLengte : public VolledigeRun {
 //     150 mm² (283 A; 120 mm² 245 A), T = 73.4 °C, 0.206 x 1.2152 = 0.2503 ohm/km: 4 % at 149.9 m; the
 //     smallest fault current there 2.2 kA clears a gG 250 well within 5 s.
 TEST_F(HandLengte, MaximumLengthIsTheLongestCableThatHolds) {
-  const auto eindgroep_230 = [](int aarde) {
-    return [aarde](lijst1& c, lijst2& k, lijst5& v) {
+  // The supply's R/X as given, the cable's own protective core, no current limiting.
+  const auto basis = [](lijst1& c, lijst2& k, lijst5& v, int eindgroep) {
+    c.RX_is_standaard = false;
+    c.RX = 1.0;
+    k.aarde = 1;
+    k.extraAardedraadweerstand_R = 0;
+    v.is_eindgroep = eindgroep;
+    v.limiterend = 0;
+  };
+  const Aanpassing eindgroep_400 = [basis](lijst1& c, lijst2& k, lijst5& v) {
+    basis(c, k, v, eindgroep_vast);
+    c.lichaamsvochtigheid = 0;
+  };
+  const auto eindgroep_230 = [eindgroep_400](int aarde) {
+    return [eindgroep_400, aarde](lijst1& c, lijst2& k, lijst5& v) {
+      eindgroep_400(c, k, v);
       c.fasen_is_3 = false;
       c.Unet = 230;
-      c.RX_is_standaard = false;
-      c.RX = 1.0;
-      c.lichaamsvochtigheid = 0;
       k.aarde = aarde;
-      k.extraAardedraadweerstand_R = 0;
       k.doorsnedemin_gekozen = nr_van(2.5);
-      v.is_eindgroep = eindgroep_vast;
-      v.limiterend = 0;
     };
   };
-  const Aanpassing eindgroep_400 = [](lijst1& c, lijst2& k, lijst5& v) {
-    c.RX_is_standaard = false;
-    c.RX = 1.0;
-    c.lichaamsvochtigheid = 0;
-    k.aarde = 1;
-    k.extraAardedraadweerstand_R = 0;
-    v.is_eindgroep = eindgroep_vast;
-    v.limiterend = 0;
-  };
-  const Aanpassing voeder = [](lijst1& c, lijst2& k, lijst5& v) {
-    c.RX_is_standaard = false;
-    c.RX = 1.0;
-    k.aarde = 1;
+  const Aanpassing voeder = [basis](lijst1& c, lijst2& k, lijst5& v) {
+    basis(c, k, v, eindgroep_niet);
     k.nul = 1;
-    k.extraAardedraadweerstand_R = 0;
-    v.is_eindgroep = eindgroep_niet;
-    v.limiterend = 0;
   };
-  const Aanpassing tt = [](lijst1& c, lijst2& k, lijst5& v) {
+  const Aanpassing tt = [eindgroep_400](lijst1& c, lijst2& k, lijst5& v) {
+    eindgroep_400(c, k, v);
     c.stelsel = 2;
     c.TT_IT_vreemde_delengeaard = false;
-    c.lichaamsvochtigheid = 0;
-    c.RX_is_standaard = false;
-    c.RX = 1.0;
-    k.aarde = 1;
     k.aardverspreidingsweerstand = 1.0;
-    k.extraAardedraadweerstand_R = 0;
     k.doorsnedemin_gekozen = nr_van(2.5);
-    v.is_eindgroep = eindgroep_vast;
     v.aardlek = false;
-    v.limiterend = 0;
   };
   const Aanpassing aluminium = [voeder](lijst1& c, lijst2& k, lijst5& v) {
     voeder(c, k, v);

@@ -22,34 +22,8 @@ namespace {
 constexpr int gG_NH = 12;
 const double U0 = 400 / std::sqrt(3.0);
 
-// The number of a printed value, its unit left off.
-double getal(const QString& veld) {
-  return veld.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble();
-}
-
-class RapportFiguren : public RapportTest {
+class RapportFiguren : public RapportRun {
  protected:
-  void SetUp() override {
-    RapportTest::SetUp();
-    bewaard_I2 = factor_I2;
-    bewaarde_tijd = conventionele_tijd;
-    conventionele_tijd = 3600;
-    factor_I2 = 1.45;
-    zet_meldingen_uit(false);
-    zet_tips_uit(false);
-    test_presenter().meldingen.clear();
-  }
-  void TearDown() override {
-    factor_I2 = bewaard_I2;
-    conventionele_tijd = bewaarde_tijd;
-    QString regels;
-    for (const auto& m : test_presenter().meldingen) regels += QStringLiteral("\n  ") + m.args.tekst[1][0];
-    EXPECT_TRUE(test_presenter().meldingen.empty()) << "unexpected messages:" << regels.toStdString();
-    test_presenter().meldingen.clear();
-    zet_meldingen_uit(true);
-    zet_tips_uit(true);
-    RapportTest::TearDown();
-  }
 
   // A three-phase 400 V load of kW at cos φ on the defaults' copper XLPE cable of L m on a gG fuse, a
   // supply of 10 / 5 kA.
@@ -72,7 +46,6 @@ class RapportFiguren : public RapportTest {
     return neem_regels();
   }
 
-  double bewaard_I2 = 0, bewaarde_tijd = 0;
 };
 
 }  // namespace

@@ -21,40 +21,14 @@ namespace {
 
 const double wortel3 = std::sqrt(3.0);
 
-// The number of a printed value, its unit left off.
-double getal(const QString& veld) {
-  return veld.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble();
-}
-
 int volgnr_van(int serienr) {
   for (int n = 1; n <= max_veiligheidtypen; ++n)
     if (veiligheidstypen.serienr[n] == serienr) return n;
   return 0;
 }
 
-class RapportHand : public RapportTest {
+class RapportHand : public RapportRun {
  protected:
-  void SetUp() override {
-    RapportTest::SetUp();
-    bewaard_I2 = factor_I2;
-    bewaarde_tijd = conventionele_tijd;
-    conventionele_tijd = 3600;
-    factor_I2 = 1.45;
-    zet_meldingen_uit(false);
-    zet_tips_uit(false);
-    test_presenter().meldingen.clear();
-  }
-  void TearDown() override {
-    factor_I2 = bewaard_I2;
-    conventionele_tijd = bewaarde_tijd;
-    QString regels;
-    for (const auto& m : test_presenter().meldingen) regels += QStringLiteral("\n  ") + m.args.tekst[1][0];
-    EXPECT_TRUE(test_presenter().meldingen.empty()) << "unexpected messages:" << regels.toStdString();
-    test_presenter().meldingen.clear();
-    zet_meldingen_uit(true);
-    zet_tips_uit(true);
-    RapportTest::TearDown();
-  }
   // A three-phase load of kW at cos φ on the defaults' copper XLPE cable of L m, on the catalogue's device
   // of serial number `serienr`, a supply of 10 / 5 kA.
   static void zet_circuit(int circuit, int serienr, double kW, double cosphi, double L) {
@@ -73,7 +47,6 @@ class RapportHand : public RapportTest {
     EXPECT_TRUE(do_berekening(true, QString(), true, false, false));
     return neem_regels();
   }
-  double bewaard_I2 = 0, bewaarde_tijd = 0;
 };
 
 }  // namespace

@@ -111,11 +111,6 @@ class RapportNorm : public RapportTest {
   double bewaard_I2 = 0, bewaarde_tijd = 0;
 };
 
-// A number of the report's value field, the unit left off.
-double getal(const QString& veld) {
-  return veld.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble();
-}
-
 // 30 kW at cos 0.85 over 60 m (Ib = 50.9 A, gG 63 A) and a single-phase 3 kW at 230 V over 40 m (Ib =
 // 13.7 A, gG 16 A), copper XLPE. The short-circuit rows are the run's own; the minimum current is taken
 // from the conductors at 90 °C (XLPE's highest operating temperature, IEC 60364-5-52 Table 52.1) at

@@ -15,9 +15,11 @@
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "model/projektinfo.h"
+#include "model/registerdefaults.h"
 #include "model/veiligheidstypen.h"
 #include "report/paginakader.h"
 #include "report/schema.h"
+#include "scripted_presenter.h"
 #include "test_omgeving.h"
 #include "testcircuit.h"
 
@@ -448,4 +450,31 @@ void RapportTest::vergelijk_golden(const QString& naam, const QString& tekst) {
   for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
     ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << naam.toStdString() << " line " << i + 1;
   EXPECT_EQ(a.size(), b.size()) << naam.toStdString();
+}
+
+double RapportTest::getal(const QString& veld) {
+  return veld.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toDouble();
+}
+
+void RapportRun::SetUp() {
+  RapportTest::SetUp();
+  bewaard_I2 = factor_I2;
+  bewaarde_tijd = conventionele_tijd;
+  conventionele_tijd = 3600;
+  factor_I2 = 1.45;
+  zet_meldingen_uit(false);
+  zet_tips_uit(false);
+  test_presenter().meldingen.clear();
+}
+
+void RapportRun::TearDown() {
+  factor_I2 = bewaard_I2;
+  conventionele_tijd = bewaarde_tijd;
+  QString regels;
+  for (const auto& m : test_presenter().meldingen) regels += QStringLiteral("\n  ") + m.args.tekst[1][0];
+  EXPECT_TRUE(test_presenter().meldingen.empty()) << "unexpected messages:" << regels.toStdString();
+  test_presenter().meldingen.clear();
+  zet_meldingen_uit(true);
+  zet_tips_uit(true);
+  RapportTest::TearDown();
 }

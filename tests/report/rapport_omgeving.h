@@ -18,6 +18,8 @@ class RapportTest : public ::testing::Test {
   static QString rij(const QStringList& regels, const QString& label);
   // What follows the first colon of that line, trimmed.
   static QString waarde(const QStringList& regels, const QString& label);
+  // The number of a printed value, its unit left off.
+  static double getal(const QString& veld);
 
   // Circuits: a 30 kW motor on a gG fuse with a known supply, a PV array on a C breaker with the
   // permitted dip, a DC load without short-circuit calculation, a static load in a TT system on
@@ -48,6 +50,17 @@ class RapportTest : public ::testing::Test {
   void vergelijk_golden(const QString& naam, const QString& tekst);
 
   RapportOpname opname;
+};
+
+// Whole calculation runs with their printout: the conventional time and I2 factor of IEC 60364-4-43
+// (1 h, 1.45), messages and tips off, and a test fails on a message it did not expect.
+class RapportRun : public RapportTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  double bewaard_I2 = 0, bewaarde_tijd = 0;
 };
 
 // Readable failures.
