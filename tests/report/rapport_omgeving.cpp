@@ -458,6 +458,7 @@ double RapportTest::getal(const QString& veld) {
 
 void RapportRun::SetUp() {
   RapportTest::SetUp();
+  bewaarde_parameters = rekenparameters;
   bewaard_I2 = factor_I2;
   bewaarde_tijd = conventionele_tijd;
   conventionele_tijd = 3600;
@@ -468,6 +469,7 @@ void RapportRun::SetUp() {
 }
 
 void RapportRun::TearDown() {
+  rekenparameters = bewaarde_parameters;
   factor_I2 = bewaard_I2;
   conventionele_tijd = bewaarde_tijd;
   QString regels;

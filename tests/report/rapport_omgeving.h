@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "model/parameters.h"
 #include "rapport_opname.h"
 #include "report/rapport.h"
 
@@ -53,7 +54,8 @@ class RapportTest : public ::testing::Test {
 };
 
 // Whole calculation runs with their printout: the conventional time and I2 factor of IEC 60364-4-43
-// (1 h, 1.45), messages and tips off, and a test fails on a message it did not expect.
+// (1 h, 1.45), messages and tips off, and a test fails on a message it did not expect. The run's own
+// changes to the calculation parameters (the transformer it proposes for the load) are put back.
 class RapportRun : public RapportTest {
  protected:
   void SetUp() override;
@@ -61,6 +63,7 @@ class RapportRun : public RapportTest {
 
  private:
   double bewaard_I2 = 0, bewaarde_tijd = 0;
+  Rekenparameters bewaarde_parameters;
 };
 
 // Readable failures.
