@@ -244,7 +244,9 @@ void indeling_kabel_route2(V& v, lijst2& k, lijst2& route1) {
     v.reeel(k.eris_laagstof_faktor);
     // Added: route-2 fields outside this section that differ from route 1.
     if constexpr (V::schrijven)
-      schrijf_route2_verschillen(v.schrijver(), k, route1);
+      schrijf_route2_verschillen(v.schrijver(), k, route1, [&v](double w, double geschreven) {
+        v.noteer(QString::number(w), QString::number(geschreven, 'g', 15));
+      });
     else if constexpr (V::lezen)
       lees_route2_verschillen(v.lezer(), k);
   });

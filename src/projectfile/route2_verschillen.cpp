@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <unordered_set>
 
 #include "projectfile/circuitblok.h"
@@ -38,7 +39,8 @@ bool gelijk(const VeldVerwijzing& a, const VeldVerwijzing& b) {
   return true;
 }
 
-void voeg_waarde_toe(QByteArray& uit, const VeldVerwijzing& v) {
+void voeg_waarde_toe(QByteArray& uit, const VeldVerwijzing& v,
+                     const std::function<void(double, double)>& bij_aanpassing) {
   char buf[40];
   switch (v.soort) {
     case VeldVerwijzing::geheel: {
@@ -47,8 +49,14 @@ void voeg_waarde_toe(QByteArray& uit, const VeldVerwijzing& v) {
       break;
     }
     case VeldVerwijzing::reeel: {
-      // Shortest text that reads back to the same value.
-      auto r = std::to_chars(buf, buf + sizeof buf, *static_cast<double*>(v.adres));
+      // Shortest text that reads back to the same value; "inf" or "nan" would not read back at all.
+      const double w = *static_cast<double*>(v.adres);
+      double geschreven = w;
+      if (!std::isfinite(w)) {
+        geschreven = std::isnan(w) ? 0.0 : std::copysign(grootste_projectreal, w);
+        if (bij_aanpassing) bij_aanpassing(w, geschreven);
+      }
+      auto r = std::to_chars(buf, buf + sizeof buf, geschreven);
       uit.append(buf, r.ptr - buf);
       break;
     }
@@ -88,7 +96,8 @@ bool lees_waarde(QStringView tekst, const VeldVerwijzing& v) {
 
 }  // namespace
 
-void schrijf_route2_verschillen(RegelSchrijver& f, lijst2& route2, lijst2& route1) {
+void schrijf_route2_verschillen(RegelSchrijver& f, lijst2& route2, lijst2& route1,
+                                const std::function<void(double, double)>& bij_aanpassing) {
   const std::vector<VeldVerwijzing> eigen = velden_route1(route2);
   const std::vector<VeldVerwijzing> van_route1 = velden_route1(route1);
   const std::unordered_set<const void*> in_sectie = velden_route2(route2);
@@ -98,7 +107,7 @@ void schrijf_route2_verschillen(RegelSchrijver& f, lijst2& route2, lijst2& route
     if (!regel.isEmpty()) regel.append('|');
     regel.append(QByteArray::number(static_cast<qulonglong>(i)));
     regel.append('=');
-    voeg_waarde_toe(regel, eigen[i]);
+    voeg_waarde_toe(regel, eigen[i], bij_aanpassing);
   }
   if (regel.isEmpty()) regel = "0";
   f.regel(std::string_view(regel.constData(), static_cast<size_t>(regel.size())));

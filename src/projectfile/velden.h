@@ -119,13 +119,15 @@ class VeldSchrijver {
   bool proef() const { return false; }
   RegelSchrijver& schrijver() { return s_; }
 
+  // A value written otherwise than held, on the line about to be written.
+  void noteer(const QString& waarde, const QString& geschreven) {
+    afwijkingen.push_back({s_.regels() + 1, sectie_, waarde, geschreven});
+  }
+
   std::function<void(Mijlpaal)> bij_mijlpaal;
   std::vector<Schrijfafwijking> afwijkingen;
 
  private:
-  void noteer(const QString& waarde, const QString& geschreven) {
-    afwijkingen.push_back({s_.regels() + 1, sectie_, waarde, geschreven});
-  }
   RegelSchrijver& s_;
   std::string_view sectie_;
 };
