@@ -84,7 +84,19 @@ void ruim_tijdelijke_kopieen_op(const QString& naam) {
   }
 }
 
-bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout, bool rechten_houden) {
+namespace {
+// Through a link the file it points to is the user's file: it is replaced, and the link stays.
+QString pad_achter_koppeling(const QString& naam) {
+  const QFileInfo fi(naam);
+  if (!fi.isSymLink()) return naam;
+  const QString doel = fi.canonicalFilePath();
+  return doel.isEmpty() ? fi.symLinkTarget() : doel;
+}
+}  // namespace
+
+bool schrijf_bestand_veilig(const QString& opgegeven, const QByteArray& inhoud, QString& fout,
+                            bool rechten_houden) {
+  const QString naam = pad_achter_koppeling(opgegeven);
   ruim_tijdelijke_kopieen_op(naam);
   const QByteArray doel = QFile::encodeName(naam);
   QByteArray tijdelijk;

@@ -213,6 +213,23 @@ TEST(VeiligSchrijven, WhatAnInterruptedWriteLeftIsRemovedAtTheNextWriteOfThatFil
   EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), verwacht);
 }
 
+// A project opened through a link is saved into the file the link points to; the link stays a link.
+TEST(VeiligSchrijven, ThroughALinkTheFileItPointsToIsReplaced) {
+  QTemporaryDir d;
+  QDir(d.path()).mkdir(QStringLiteral("echt"));
+  const QString doel = schrijf(d, "echt/p.amx", "old");
+  const QString koppeling = d.filePath(QStringLiteral("p.amx"));
+  ASSERT_TRUE(QFile::link(doel, koppeling));
+  QString fout;
+  ASSERT_TRUE(schrijf_bestand_veilig(koppeling, "new", fout)) << fout.toStdString();
+  EXPECT_TRUE(QFileInfo(koppeling).isSymLink());
+  QFile f(doel);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("new"));
+  EXPECT_EQ(QDir(d.filePath(QStringLiteral("echt"))).entryList(QDir::Files | QDir::Hidden).size(), 1)
+      << "no temporary file is left";
+}
+
 TEST(Bestandsnaam, ExtensionCheckStripsAndAppends) {
   QString n = QStringLiteral("a.Pdf");
   EXPECT_TRUE(check_extensie(n, QStringLiteral("pdf"), true, false));
