@@ -22,6 +22,7 @@
 #include "engine/selectie.h"
 #include "engine/spanningsval.h"
 #include "engine/thermisch.h"
+#include "helpers/materialen.h"
 #include "helpers/motoren.h"
 #include "helpers/motorstart.h"
 #include "helpers/omrekeningen.h"
@@ -421,8 +422,19 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     // A converter draws its starting current at its own power factor on either side, never at the
     // motor's locked-rotor one.
     const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv(v), c.acdc_is_ac);
+    // A fire pump or a smoke fan also starts during the fire: where the drop is kept then, the share of
+    // the cable in the fire is at the fire temperature, as the starting check took it.
+    double R_aanloop = kabel.kbl_R;
+    const lijst2& k1 = rs.kabel;
+    if (k1.is_fb != 0 && k1.fb_spanningsverlieshandhaventijdensbrand && k1.fb_deel != 0 && k1.lengte > 1) {
+      const double deel_brand = k1.fb_deel / 100.0;
+      double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
+      bereken_kabelimpedantie(module, deel, naam, 0, S, n, kabel.lengte * deel_brand,
+                              geef_brandtemperatuur(k1), Rb, Xb, Xcb, Pdb, kabel, c, 92160, afbreken);
+      R_aanloop = (1 - deel_brand) * kabel.kbl_R + Rb;
+    }
     kabel.du_over_kabel_tijdens_motor_start =
-        bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, kabel.kbl_R, kabel.kbl_XL, kabel.kbl_XC,
+        bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, R_aanloop, kabel.kbl_XL, kabel.kbl_XC,
                                  kabel.harmonischen, route2 ? 98983 : 98981);
   }
   // The same fault current runs through both routes, so their drops add up to the cable's.
