@@ -117,8 +117,10 @@ void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
     const double R_e = R_van(rol_fase, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87700) / z;
     R_p += R_e;
     double w = R_e;
-    if (x.nul >= 2)
-      w = std::max(w, R_van(rol_nul, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
+    if (x.nul >= 2) {
+      const int par_nul = x.nul == 3 ? 1 : x.parallel;  // one 16/25 mm² neutral for all parallel cables
+      w = std::max(w, R_van(rol_nul, par_nul, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
+    }
     if (x.afscherming >= 1)
       w = std::max(w, R_van(rol_scherm, x.parallel, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
     R_r += w;

@@ -414,11 +414,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       if (e.lengte <= 0) continue;
       const lijst2 T = maak_extrakabel_record(k, e);
       const double z_kabel = v.stepup.voedingskabel_is_prim_op_stepup ? u2 : 1.0;
+      // A neutral of 16/25 mm² is one conductor for all parallel cables, as in the cable's own loop.
       auto impedantie = [&](int rol, int foutnr, double temp, double& Ri, double& Xi, double& Xci,
                             const lijst2& rec) {
         double Pd = 0.0;
-        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, e.parallel, e.lengte,
-                                temp, Ri, Xi, Xci, Pd, rec, c, foutnr, afbreken);
+        const int par = rol == rol_nul && e.nul == 3 ? 1 : e.parallel;
+        bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, par, e.lengte, temp, Ri,
+                                Xi, Xci, Pd, rec, c, foutnr, afbreken);
         Ri /= z_kabel;
         Xi /= z_kabel;
       };

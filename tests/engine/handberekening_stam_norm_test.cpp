@@ -17,6 +17,7 @@
 #include "model/doorsneden.h"
 #include "model/lijst2.h"
 #include "model/modules.h"
+#include "model/predicaten.h"
 #include "scripted_presenter.h"
 #include "volledige_run.h"
 
@@ -24,6 +25,7 @@ namespace {
 using cplx = std::complex<double>;
 
 constexpr int xlpe_koper = 100;
+constexpr int pvc_koper = 118;
 constexpr int C = 5;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double pi = 3.14159265358979;
@@ -104,6 +106,39 @@ TEST_F(HandStam, SubMainBehindTwoUpstreamCables) {
   EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
   EXPECT_EQ(k.K2S2, QStringLiteral("1.3E+7"));  // 143² x 25²
+}
+
+// 2. A three-phase final circuit (fixed equipment) behind 100 m of 2 x 95 mm² Cu whose neutral is one
+// 16 mm² conductor for both cables, entered at 70 °C: 9 kW at cos 0.9, Ib = 14.43 A, B16 (no
+// current-limiting estimate), PVC Cu four-core with protective core on a wall (C), 25 m of S mm². The
+// smallest current returns over that one neutral: the upstream loop is 100 m x (0.193 / 2 + 1.15) x
+// 1.1965 = 149.1 mOhm (halving the neutral as well gave 80.3); the cable's loop at 70 °C, 2 x 5 mOhm of
+// the breaker and Zq(10 kA) 9.81 + j19.62 mOhm once. Touch voltage, the divider of return over line plus
+// return conductors from the source on: at 4 mm² 230.9 x (137.9 + 137.6) / (2 x 137.9 + 11.55 + 137.6)
+// = 150 V (134 V with the halved neutral).
+TEST_F(HandStam, FinalCircuitBehindParallelUpstreamCablesWithOneReducedNeutral) {
+  const Runuitkomst u = bereken_volledig({mcb_B, 9, 0.9, 25, 0, 20, 10, [](lijst1&, lijst2& k, lijst5& v) {
+                                            v.is_eindgroep = eindgroep_vast;
+                                            v.limiterend = 0;
+                                            zet_kabeltype(k, pvc_koper);
+                                            k.legwijze = C;
+                                            k.nul = 1;
+                                            k.aarde = 1;
+                                            k.temp_amb = 30;
+                                            k.naast_elkaar = 1;
+                                            v.extrakabel[1] = extra(100, 95, 2, 3, 70);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 16);
+  const double R20 = u.mm2 == 1.5 ? 12.1 : u.mm2 == 2.5 ? 7.41 : u.mm2 == 4 ? 4.61 : 3.08;  // IEC 60228
+  ASSERT_LE(u.mm2, 6);
+  const double X95 = X_bouw(95, 1.6), X16 = X_bouw(16, 1.0), Xc = X_bouw(u.mm2, 0.8);
+  const double Rf = 100 * R_hot(0.193, 70) / 2, Rn = 100 * R_hot(1.15, 70), Rm = 25 * R_hot(R20, 70);
+  const cplx lus(Rf + Rn + 2 * Rm + 0.01, 100 * (X95 / 2 + X16) + 2 * 25 * Xc);
+  const double Ikmin = 0.95 * U0 / std::abs(hand::bron(0.95, U0, 10, 0.5) + lus);
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.02 * Ikmin);
+  const double Ut = U0 * (Rm + Rn) / (Rm + Rf + Rm + Rn);
+  EXPECT_NEAR(enkel_veiligheid.aanraak_veilig_spanning_berekend, Ut, 5);
 }
 
 }  // namespace
