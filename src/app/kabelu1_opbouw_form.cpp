@@ -35,13 +35,14 @@ void toon_begin(QComboBox* c) {
   if (c->isEditable() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
 }
 
-// A display never rewrites what the user is typing: the field keeps its text while it shows the
-// number stored ("2," on its way to "2,5") and while the user has just emptied it.
+// A display never rewrites what the user is typing: the field keeps its text while it holds a number
+// ("2," on its way to "2,5") and while the user has just emptied it. The display's own text may differ
+// from the typed number (87,5 m shows as 88, 8 °F kept in whole °C as 9) and the next key would land on
+// it; only a text that is no number gives way to what the handler shows instead.
 bool toont_al(const QWidget* veld, const QString& huidig, const QString& nieuw) {
   if (veld != getypt_veld) return false;
   double a = 0, b = 0;
-  return huidig.trimmed().isEmpty() ||
-         (lees_invoer_reeel(huidig, a) && lees_invoer_reeel(nieuw, b) && a == b);
+  return huidig.trimmed().isEmpty() || (lees_invoer_reeel(huidig, a) && lees_invoer_reeel(nieuw, b));
 }
 }  // namespace
 
