@@ -35,20 +35,9 @@ class InvoerHand : public Kabelu1Test {
     taal_index = t;
     form().pas_taal_toe(t);
   }
-  // Typing replaces what the field held, key by key.
-  static void typ(QLineEdit* e, const QString& tekst) {
-    QApplication::setActiveWindow(&form());
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, tekst);
-  }
-  static void typ(QComboBox* c, const QString& tekst) { typ(c->lineEdit(), tekst); }
-  // A whole value at once, as a paste does: one change.
-  static void plak(QComboBox* c, const QString& tekst) {
-    c->lineEdit()->setText(tekst);
-    emit c->lineEdit()->textEdited(tekst);
-  }
+  static void typ(QLineEdit* e, const QString& tekst) { typ_in_form(e, tekst); }
+  static void typ(QComboBox* c, const QString& tekst) { typ_in_form(c->lineEdit(), tekst); }
+  static void plak(QComboBox* c, const QString& tekst) { plak_in_form(c, tekst); }
   static QString tekst(const QComboBox* c) { return c->currentText().trimmed(); }
 };
 

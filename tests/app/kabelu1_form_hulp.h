@@ -1,5 +1,10 @@
 #pragma once
 // The one calculation form of a test run, made on first use, as the program makes it once.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
 #include "app/kabelu1_form.h"
 #include "kabelu1_testomgeving.h"
 
@@ -9,4 +14,18 @@ inline Tkabelu1_form& kabelu1_testform() {
     new Tkabelu1_form;  // the form registers itself as kabelu1_form
   }
   return *kabelu1_form;
+}
+
+// Typing replaces what the field held, key by key as the user types.
+inline void typ_in_form(QLineEdit* e, const QString& tekst) {
+  QApplication::setActiveWindow(&kabelu1_testform());
+  e->setFocus();
+  e->selectAll();
+  QTest::keyClick(e, Qt::Key_Backspace);
+  QTest::keyClicks(e, tekst);
+}
+// A whole value at once, as a paste does: one change.
+inline void plak_in_form(QComboBox* c, const QString& tekst) {
+  c->lineEdit()->setText(tekst);
+  emit c->lineEdit()->textEdited(tekst);
 }

@@ -41,20 +41,9 @@ class Kabelu1Form : public Kabelu1Test {
     c->setCurrentIndex(index);
     emit c->activated(index);
   }
-  // Typing replaces what the field held, key by key as the user types.
-  static void typ(QLineEdit* e, const QString& tekst) {
-    QApplication::setActiveWindow(&form());
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, tekst);
-  }
-  static void typ(QComboBox* c, const QString& tekst) { typ(c->lineEdit(), tekst); }
-  // A whole value at once, as a paste does: one change.
-  static void plak(QComboBox* c, const QString& tekst) {
-    c->lineEdit()->setText(tekst);
-    emit c->lineEdit()->textEdited(tekst);
-  }
+  static void typ(QLineEdit* e, const QString& tekst) { typ_in_form(e, tekst); }
+  static void typ(QComboBox* c, const QString& tekst) { typ_in_form(c->lineEdit(), tekst); }
+  static void plak(QComboBox* c, const QString& tekst) { plak_in_form(c, tekst); }
   // The calculation without a standard's restrictions, so that every option of the form can show.
   static void zonder_norm() {
     for (bool* vlag :

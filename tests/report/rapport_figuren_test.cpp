@@ -25,27 +25,9 @@ const double U0 = 400 / std::sqrt(3.0);
 class RapportFiguren : public RapportRun {
  protected:
 
-  // A three-phase 400 V load of kW at cos φ on the defaults' copper XLPE cable of L m on a gG fuse, a
-  // supply of 10 / 5 kA.
   static void zet_circuit(int circuit, double kW, double cosphi, double L) {
-    zet_driefase_400V(kW, cosphi, true);
-    lijst1& c = enkel_circuit;
-    c.keuze_kortsluitvermogen_voeding = 1;
-    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 10;
-    c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 5;
-    enkel_veiligheid.circuit = circuit;
-    enkel_veiligheid.veiligheidtype_volgnr = gG_NH;
-    enkel_veiligheid.veiligheidtype_serienr = veiligheidstypen.serienr[gG_NH];
-    enkel_kabel.lengte = L;
-    enkel_kabel.max_afstand = -1;
+    RapportRun::zet_circuit(circuit, veiligheidstypen.serienr[gG_NH], kW, cosphi, L);
   }
-
-  // The calculation run with its printout, as the print command makes it; the printed lines.
-  QStringList bereken_en_druk_af() {
-    EXPECT_TRUE(do_berekening(true, QString(), true, false, false));
-    return neem_regels();
-  }
-
 };
 
 }  // namespace

@@ -21,33 +21,7 @@ namespace {
 
 const double wortel3 = std::sqrt(3.0);
 
-int volgnr_van(int serienr) {
-  for (int n = 1; n <= max_veiligheidtypen; ++n)
-    if (veiligheidstypen.serienr[n] == serienr) return n;
-  return 0;
-}
-
-class RapportHand : public RapportRun {
- protected:
-  // A three-phase load of kW at cos φ on the defaults' copper XLPE cable of L m, on the catalogue's device
-  // of serial number `serienr`, a supply of 10 / 5 kA.
-  static void zet_circuit(int circuit, int serienr, double kW, double cosphi, double L) {
-    zet_driefase_400V(kW, cosphi, true);
-    lijst1& c = enkel_circuit;
-    c.keuze_kortsluitvermogen_voeding = 1;
-    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 10;
-    c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 5;
-    enkel_veiligheid.circuit = circuit;
-    enkel_veiligheid.veiligheidtype_volgnr = volgnr_van(serienr);
-    enkel_veiligheid.veiligheidtype_serienr = serienr;
-    enkel_kabel.lengte = L;
-    enkel_kabel.max_afstand = -1;
-  }
-  QStringList bereken_en_druk_af() {
-    EXPECT_TRUE(do_berekening(true, QString(), true, false, false));
-    return neem_regels();
-  }
-};
+using RapportHand = RapportRun;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <cmath>
 
+#include "app/berekening.h"
 #include "common/instellingen.h"
 #include "common/printerlogo.h"
 #include "common/register.h"
@@ -479,4 +480,27 @@ void RapportRun::TearDown() {
   zet_meldingen_uit(true);
   zet_tips_uit(true);
   RapportTest::TearDown();
+}
+
+void RapportRun::zet_circuit(int circuit, int serienr, double kW, double cosphi, double L) {
+  zet_driefase_400V(kW, cosphi, true);
+  lijst1& c = enkel_circuit;
+  c.keuze_kortsluitvermogen_voeding = 1;
+  c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 10;
+  c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 5;
+  enkel_veiligheid.circuit = circuit;
+  enkel_veiligheid.veiligheidtype_volgnr = 0;
+  for (int n = 1; n <= max_veiligheidtypen; ++n)
+    if (veiligheidstypen.serienr[n] == serienr) {
+      enkel_veiligheid.veiligheidtype_volgnr = n;
+      break;
+    }
+  enkel_veiligheid.veiligheidtype_serienr = serienr;
+  enkel_kabel.lengte = L;
+  enkel_kabel.max_afstand = -1;
+}
+
+QStringList RapportRun::bereken_en_druk_af() {
+  EXPECT_TRUE(do_berekening(true, QString(), true, false, false));
+  return neem_regels();
 }

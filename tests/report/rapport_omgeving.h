@@ -61,6 +61,12 @@ class RapportRun : public RapportTest {
   void SetUp() override;
   void TearDown() override;
 
+  // A three-phase 400 V load of kW at cos φ on the defaults' copper XLPE cable of L m, on the catalogue's
+  // device of serial number `serienr`, a supply of 10 / 5 kA.
+  static void zet_circuit(int circuit, int serienr, double kW, double cosphi, double L);
+  // The calculation run with its printout, as the print command makes it; the printed lines.
+  QStringList bereken_en_druk_af();
+
  private:
   double bewaard_I2 = 0, bewaarde_tijd = 0;
   Rekenparameters bewaarde_parameters;
