@@ -99,11 +99,11 @@ void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
   // A neutral or protective conductor of 16/25 mm² is one conductor for all parallel cables, as in the
   // fault loop.
   if (kabel.nul > 0)
-    R_r =
-        std::max(R_r, R_van(rol_nul, kabel.nul == 3 ? 1 : kabel.parallel, kabel.lengte, T, kabel, i, 97692));
+    R_r = std::max(
+        R_r, R_van(rol_nul, parallel_geleiders(kabel.nul, kabel.parallel), kabel.lengte, T, kabel, i, 97692));
   if (kabel.aarde > 0)
-    R_r = std::max(R_r,
-                   R_van(rol_aarde, kabel.aarde == 3 ? 1 : kabel.parallel, kabel.lengte, T, kabel, i, 97693));
+    R_r = std::max(R_r, R_van(rol_aarde, parallel_geleiders(kabel.aarde, kabel.parallel), kabel.lengte, T,
+                              kabel, i, 97693));
   if (is_stelsel_TT(c)) R_r += kabel.aardverspreidingsweerstand;
   R_r += kabel.extraAardedraadweerstand_R;
 
@@ -118,7 +118,7 @@ void bereken_lusimpedanties(KortsluitStaat& s, int i, int k, double T) {
     R_p += R_e;
     double w = R_e;
     if (x.nul >= 2) {
-      const int par_nul = x.nul == 3 ? 1 : x.parallel;  // one 16/25 mm² neutral for all parallel cables
+      const int par_nul = parallel_geleiders(x.nul, x.parallel);
       w = std::max(w, R_van(rol_nul, par_nul, x.lengte, x.adertemp, rec, x.doorsnedenr, 87702) / z);
     }
     if (x.afscherming >= 1)

@@ -14,6 +14,12 @@ constexpr int rol_scherm = 3;
 constexpr int rol_scherm_kleinste = 4;  // screen taken at size number 1
 constexpr int rol_wapening = 5;
 
+// Conductors of one role over `parallel` cables: a neutral or protective conductor of code 3 is one
+// 16/25 mm² conductor that all parallel cables share.
+constexpr int parallel_geleiders(int code, int parallel) {
+  return code == 3 ? 1 : parallel;
+}
+
 // R, X and Xc [ohm] and the dielectric loss P_d [W] of the whole route of `parallel` cables of
 // `lengte` m at T °C. Corrected inputs are reported and set afbreken.
 void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol, int index, int parallel,

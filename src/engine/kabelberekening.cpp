@@ -426,10 +426,10 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     // the cable in the fire is at the fire temperature, as the starting check took it.
     double R_aanloop = kabel.kbl_R;
     const lijst2& k1 = rs.kabel;
-    if (k1.is_fb != 0 && k1.fb_spanningsverlieshandhaventijdensbrand && k1.fb_deel != 0 && k1.lengte > 1) {
+    if (is_spanningsval_tijdens_brand(k1)) {
       const double deel_brand = k1.fb_deel / 100.0;
       double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
-      bereken_kabelimpedantie(module, deel, naam, 0, S, n, kabel.lengte * deel_brand,
+      bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,
                               geef_brandtemperatuur(k1), Rb, Xb, Xcb, Pdb, kabel, c, 92160, afbreken);
       R_aanloop = (1 - deel_brand) * kabel.kbl_R + Rb;
     }

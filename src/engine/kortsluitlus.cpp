@@ -151,7 +151,8 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   Lus pe_lus;
   bool ok = true;
   if (pe) {
-    ok = bereken_lus(s, rol_a, par_a, rol_aarde, kabel.aarde == 3 ? 1 : k, false, cs, i, T1, T2, pe_lus);
+    ok = bereken_lus(s, rol_a, par_a, rol_aarde, parallel_geleiders(kabel.aarde, k), false, cs, i, T1, T2,
+                     pe_lus);
   } else if (scherm) {
     // Armour of type 2 counts as a screen, as in the earth-fault loop of the other systems.
     const int scherm_was = kabel.afgeschermd;
@@ -347,7 +348,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       if (afbreken) return 0.0;
       if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) ||
           (user && kabeltypen.nul_aanwezig[volgnr] >= 1)) {
-        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, kabel.nul == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, parallel_geleiders(kabel.nul, k), false,
                          {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, T1, T2, l))
           return 0.0;
         ++n;
@@ -356,7 +357,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       }
       if (afbreken) return 0.0;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
-        if (!bereken_lus(s, rol_fase, k_lijn, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_aarde, parallel_geleiders(kabel.aarde, k), false,
                          {97674, 97675, 97676, 97677, 97678, 97679, 97680, 97681}, i, T1, T2, l))
           return 0.0;
         ++n;
@@ -399,7 +400,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       // A reduced neutral (or DC return conductor) closes the short circuit of a two-wire circuit:
       // line out, the smaller conductor back.
       if (kabel.nul >= 2) {
-        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, kabel.nul == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, parallel_geleiders(kabel.nul, k), false,
                          {97740, 97741, 97742, 97743, 97744, 97745, 97746, 97747}, i, T1, T2, l))
           return 0.0;
         extras(kabel.aarde == 0, Rx, Xx);
@@ -410,7 +411,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       const int volgnr = kabel.kabeltype_volgnr;
       const bool user = volgnr >= 1 && volgnr <= aantal_user_kabeltypen;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
-        if (!bereken_lus(s, rol_fase, k_lijn, rol_aarde, kabel.aarde == 3 ? 1 : k, false,
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_aarde, parallel_geleiders(kabel.aarde, k), false,
                          {97718, 97719, 97720, 97721, 97722, 97723, 97724, 97725}, i, T1, T2, l))
           return 0.0;
         extras(true, Rx, Xx);

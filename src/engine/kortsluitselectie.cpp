@@ -97,12 +97,12 @@ Retourgeleider geef_kern_doorsnede(const KortsluitStaat& s, int rol, int i, int 
     r.S = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.aarde, type, i,
                                          kabel.aardevastedoorsnedenr, koper);
     r.rho = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
-    r.parallel = kabel.aarde == 3 ? 1 : k;
+    r.parallel = parallel_geleiders(kabel.aarde, k);
   } else {
     r.S = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, kabel.nul, type, i,
                                        kabel.nulvastedoorsnedenr, koper);
     r.rho = geldig ? kabeltypen.soortelijke_weerstand_fase[type] : 0.0;
-    r.parallel = kabel.nul == 3 ? 1 : k;
+    r.parallel = parallel_geleiders(kabel.nul, k);
   }
   return r;
 }

@@ -86,6 +86,11 @@ QString brand_achtervoegsel() {
 }
 }  // namespace
 
+bool is_spanningsval_tijdens_brand(const lijst2& kabel) {
+  return kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 &&
+         kabel.lengte > 1;
+}
+
 void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,
                                        double X_voor, double I_lijn, double cosphi, double du_max,
                                        const lijst1& circuit, lijst2& kabel, lijst2& kabel_route2,
@@ -137,8 +142,7 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
       if (!vast) ++i;
       du_vorig = kabel.du_over_kabel;
       const double I = aanloop ? I_lijn * sterdriehoek_kabelfactor(veiligheid, p, true) : I_lijn;
-      if (kabel.is_fb != 0 && kabel.fb_spanningsverlieshandhaventijdensbrand && kabel.fb_deel != 0 &&
-          kabel.lengte > 1) {
+      if (is_spanningsval_tijdens_brand(kabel)) {
         // The part in the fire compartment runs at the fire temperature, the rest at the operating one.
         // A motor of a safety service (a fire pump, a smoke fan) also starts during the fire.
         const double deel_brand = kabel.fb_deel / 100.0;

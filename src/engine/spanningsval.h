@@ -23,6 +23,10 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
 // the sizing runs on 1.16 Ib, which neither carries.
 double sterdriehoek_kabelfactor(const lijst5& veiligheid, int parallel, bool aanloop);
 
+// The drop must hold during a fire: the share of the cable in the fire compartment runs at the fire
+// temperature.
+bool is_spanningsval_tijdens_brand(const lijst2& kabel);
+
 // Raises size and count of route 1 (and route 2 with it) until the drop over the cable is at most
 // du_max [%]. With vast only the present size is evaluated; with niveau the level is stored.
 void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,

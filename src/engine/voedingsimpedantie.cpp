@@ -418,7 +418,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       auto impedantie = [&](int rol, int foutnr, double temp, double& Ri, double& Xi, double& Xci,
                             const lijst2& rec) {
         double Pd = 0.0;
-        const int par = rol == rol_nul && e.nul == 3 ? 1 : e.parallel;
+        const int par = rol == rol_nul ? parallel_geleiders(e.nul, e.parallel) : e.parallel;
         bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, par, e.lengte, temp, Ri,
                                 Xi, Xci, Pd, rec, c, foutnr, afbreken);
         Ri /= z_kabel;

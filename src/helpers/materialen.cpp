@@ -104,9 +104,12 @@ constexpr std::array<Correctie, 28> correcties = {{
 
 // A resistivity within 10 % of the reference is taken for that metal, whatever value the settings or
 // the user's construction hold: the corrected resistance is then IEC 60228's own.
+bool is_resistiviteit_van(double rho, double rho_referentie) {
+  return rho > 0.9 * rho_referentie && rho < 1.1 * rho_referentie;
+}
+
 double naar_iec60228(double rho, double rho_referentie, double factor) {
-  if (rho > 0.9 * rho_referentie && rho < 1.1 * rho_referentie) return rho_referentie * factor;
-  return rho * factor;
+  return (is_resistiviteit_van(rho, rho_referentie) ? rho_referentie : rho) * factor;
 }
 
 // k [A·√s/mm²] of a conductor heated adiabatically from begin to eind [°C] (IEC 60364-5-54 Annex A).
@@ -253,10 +256,9 @@ double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, i
   // 4 % above it, which lowered the largest fault current at the far end by as much.
   // A resistivity of the user's own, outside the metal's band, stays as it is.
   if (kabel.is_awg == systeem_awg) {
-    const auto in_band = [&](double rho) { return weerstand > 0.9 * rho && weerstand < 1.1 * rho; };
-    if (is_kern_koper(kabel.kabeltype_volgnr) && in_band(rho_correctie_cu))
+    if (is_kern_koper(kabel.kabeltype_volgnr) && is_resistiviteit_van(weerstand, rho_correctie_cu))
       weerstand = rho_awg_cu;
-    else if (is_kern_aluminium(kabel) && in_band(rho_correctie_al))
+    else if (is_kern_aluminium(kabel) && is_resistiviteit_van(weerstand, rho_correctie_al))
       weerstand = rho_awg_al;
   }
   if (kabel.is_awg != 0) return weerstand;
