@@ -345,8 +345,9 @@ constexpr MsNormRij ms_norm[] = {
 
 // Cables direct in the ground (IEC 60364-5-52 B.52.18), rows 1..20; spacing codes 0 touching, 1 one
 // cable diameter, 2 0.125 m, 3 0.25 m, 4 0.5 m. Rows 2..6 are the program's finer values, bounded by
-// the standard's (b52_18_2_tot_6). Rows 21..23 (21, 40 and 100 cables or more) are the program's own
-// continuation.
+// the standard's (b52_18_2_tot_6). The standard has no rows for 10, 11, 13-15 and 17-19: a count between
+// two rows takes the larger group's factor, as for bunched cables in air. Rows 21..23 (21, 40 and 100
+// cables or more) are the program's own continuation.
 struct GrondRij {
   int van, tot;
   double f[5];
@@ -359,10 +360,10 @@ constexpr GrondRij grond[] = {{1, 1, {1, 1, 1, 1, 1}},
                               {6, 6, {0.48, 0.53, 0.62, 0.69, 0.78}},
                               {7, 7, {0.45, 0.51, 0.59, 0.67, 0.76}},
                               {8, 8, {0.43, 0.48, 0.57, 0.65, 0.75}},
-                              {9, 11, {0.41, 0.46, 0.55, 0.63, 0.74}},
-                              {12, 15, {0.36, 0.42, 0.51, 0.59, 0.71}},
-                              {16, 19, {0.32, 0.38, 0.47, 0.56, 0.68}},
-                              {20, 20, {0.29, 0.35, 0.44, 0.53, 0.66}},
+                              {9, 9, {0.41, 0.46, 0.55, 0.63, 0.74}},
+                              {10, 12, {0.36, 0.42, 0.51, 0.59, 0.71}},
+                              {13, 16, {0.32, 0.38, 0.47, 0.56, 0.68}},
+                              {17, 20, {0.29, 0.35, 0.44, 0.53, 0.66}},
                               {21, 21, {0.25, 0.3, 0.38, 0.45, 0.6}},
                               {22, 22, {0.2, 0.25, 0.32, 0.4, 0.53}},
                               {23, 23, {0.15, 0.22, 0.28, 0.37, 0.48}}};

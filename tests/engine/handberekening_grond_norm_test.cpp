@@ -56,7 +56,9 @@ class HandGrond : public VolledigeRun {
 //     188 / 0.8868 = 212.0 A, where a steady load needs 95 mm²;
 //  e. 180 kW at cos 0.9: Ib = 288.7 A, gG 300 (I2 480 A), Iz >= 331.0 A. XLPE copper single cores in
 //     trefoil direct in the ground take the same D2 column as a multi-core cable: 185 mm² 324 A too
-//     little, 240 mm² 375 A (B.52.5).
+//     little, 240 mm² 375 A (B.52.5);
+//  f. the load of c, one of ten touching circuits: B.52.18 has rows for 9 and 12, so ten take 12's 0.36
+//     (not 9's 0.41): 50 mm² 153 x 0.36 = 55.1 A too little, 70 mm² 188 x 0.36 = 67.7 A.
 TEST_F(HandGrond, CircuitsInTheGroundSizeOnTheTableTimesTheirFactors) {
   struct Geval {
     const char* naam;
@@ -99,6 +101,12 @@ TEST_F(HandGrond, CircuitsInTheGroundSizeOnTheTableTimesTheirFactors) {
          k.een_aderig = true;
        },
        300, 240, 375},
+      {"f: ten touching circuits", 30, 0.9,
+       [](lijst1&, lijst2& k, lijst5&) {
+         leg(k, xlpe_koper);
+         k.naast_elkaar = 10;
+       },
+       50, 70, 188 * 0.36},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
