@@ -344,19 +344,21 @@ TEST_F(Veiligheidgegevens, SpecialKindsNeedNoForm) {
   EXPECT_EQ(scherm.geopend, 0);
 }
 
-TEST_F(Veiligheidgegevens, UserDeviceTakesItsBandAsAMultipleOfTheRating) {
-  // User device 3: instantaneous band 250 to 350 A on a 32 A device.
+TEST_F(Veiligheidgegevens, UserDeviceTakesItsBandFromItsPointsAsMultiplesOfTheRating) {
+  // User device 3, a B breaker of IEC 60898-1: its points hold multiples of In, the instantaneous band
+  // from 3 In (left edge) to 5 In (right edge). On a 16 A device the setting is 4 In with 25 %, so the
+  // band ends at 16 x 4 x 1.25 = 80 A, not at 5 A as when the points were taken for amperes.
   veiligheidstypen.soort[3] = 0;
   veiligheidstypen.instantaneous[3] = 1;
   veiligheidstypen.limiterend[3] = 0;
   veiligheidstypen.omschr[3].fill(QStringLiteral("Own device 3"));
-  veiligheidstypen.user_punt_stroom[3][1] = 250;
-  veiligheidstypen.user_punt_stroom[3][11] = 350;
-  enkel_veiligheid.zekering = 32;
+  veiligheidstypen.user_punt_stroom[3][1] = 3;
+  veiligheidstypen.user_punt_stroom[3][11] = 5;
+  enkel_veiligheid.zekering = 16;
   test_presenter().antwoord(melding_knop1);  // Select
   ASSERT_TRUE(open(3));
-  EXPECT_NEAR(enkel_veiligheid.instantaneous_instelling, 300.0 / 32, 1e-9);
-  EXPECT_EQ(enkel_veiligheid.automaat_tolerantie_instantaneous, 17) << "50 A of 300 A";
+  EXPECT_DOUBLE_EQ(enkel_veiligheid.instantaneous_instelling, 4);
+  EXPECT_EQ(enkel_veiligheid.automaat_tolerantie_instantaneous, 25) << "1 In of 4 In";
   EXPECT_EQ(scherm.geopend, 0);
 }
 

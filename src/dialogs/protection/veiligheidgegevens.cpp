@@ -398,8 +398,9 @@ void vraag_limiterend_userveiligheid() {
   werk.limiterend_instelling = 20;
 }
 
-// Step 10: a user device takes its band from its own points: the middle of the instantaneous band as a
-// multiple of the rating, and half the band's width as a tolerance in per cent of that middle.
+// Step 10: a user device takes its band from its own points, which hold multiples of the rating as the
+// calculation reads them: the middle of the instantaneous band, and half the band's width as a
+// tolerance in per cent of that middle.
 void neem_userveiligheid_over() {
   const int n = nr();
   werk.veiligheidtype_serienr = n;
@@ -407,8 +408,7 @@ void neem_userveiligheid_over() {
   const double i1 = n <= aantal_user_veiligheidtypen ? T.user_punt_stroom[n][1] : 0;
   const double i11 = n <= aantal_user_veiligheidtypen ? T.user_punt_stroom[n][11] : 0;
   const double midden = (i1 + i11) / 2;
-  const double in = werk.zekering > 0 ? werk.zekering : 1;
-  werk.instantaneous_instelling = midden / in;
+  werk.instantaneous_instelling = midden;
   werk.automaat_tolerantie_instantaneous =
       midden > 0 ? static_cast<int>(std::lround(std::fabs(i11 - i1) / 2 / midden * 100)) : 0;
   werk.limiterend = T.limiterend[n];
