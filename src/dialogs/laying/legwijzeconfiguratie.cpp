@@ -610,7 +610,11 @@ bool pas_legwijze_wizard_toe(LegwijzeVenster& v) {
       ken_toe(antwoord == melding_knop1 ? 3 : 4, 2);
     } else if (D == 0 || D == 1) {
       ken_toe(1, 1);
-    } else if (D == 4 || D == 7 || D == 12 || D == 16) {
+    } else if (D == 4) {
+      // A conduit on a wall is reference method B1 (single cores) or B2 (a multi-core cable), not the
+      // clipped-direct method C, which carries up to about a quarter more.
+      ken_toe(enkel ? 3 : 4, 2);
+    } else if (D == 7 || D == 12 || D == 16) {
       ken_toe(5, 2);
     } else if (D == 5) {
       ken_toe(5, 5);
@@ -621,7 +625,8 @@ bool pas_legwijze_wizard_toe(LegwijzeVenster& v) {
     } else if (D == 13) {
       ken_toe(3, 2);
     } else if (D == 17) {
-      ken_toe(3, 4);
+      // A tray with a lid is trunking: B1 for single cores, B2 for a multi-core cable.
+      ken_toe(enkel ? 3 : 4, 4);
     } else if (D == 18) {
       ken_toe(7, 4);
     } else if (D == drager_indegrond || D == drager_stilstaandwater) {
