@@ -252,8 +252,12 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   const int tabelsoort = twee_op_afstand ? 4 : soort;
   double Iz0 = (kolom >= 1 && kolom <= 7) ? actieve_stroomtabel(tabelsoort)[index][kolom] : 0;
   const double S = doorsneden[index];
-  // A size of another system has no more than the metric table between its sizes.
-  if (kabel.is_awg != systeem_mm2 && Iz0 > 0) {
+  // A size of another system has no more than the metric table between its sizes. Nor has a user's
+  // construction: its capacities are power laws of the size, which lie up to a fifth above the tables
+  // (in conduit in an insulated wall 25 mm² three loaded got 104 A against 89 A).
+  const bool eigen_opbouw =
+      kabel.kabeltype_volgnr >= 1 && kabel.kabeltype_volgnr <= aantal_user_kabeltypen;
+  if ((kabel.is_awg != systeem_mm2 || eigen_opbouw) && Iz0 > 0) {
     const double I_mm2 = geef_tabelstroom_tussen(tabelsoort, kolom, S);
     if (I_mm2 > 0) Iz0 = std::min(Iz0, I_mm2);
   }
