@@ -219,6 +219,8 @@ bool bewaar_userkabel_uit_form(UserkabelopbouwVenster& v) {
   }
 
   lijst11& k = kabeltypen;
+  const QString kern_was = maak_hoofdletters(k.kern_materiaal[n]).trimmed();
+  const QString scherm_was = maak_hoofdletters(k.afscherming_materiaal[n]).trimmed();
   const int L = taal_index >= 0 && taal_index <= 6 ? taal_index : 1;
   k.omschr[n][L] = v.E_omschr.left(kabeltype_omschr_lengte);
   k.isnietuser[n] = 0;
@@ -305,14 +307,26 @@ bool bewaar_userkabel_uit_form(UserkabelopbouwVenster& v) {
   }
 
   zet_kabeltype_eigenschappen(n, 7333);
-  // The material names gave their resistivities; what the user typed (or left as shown) holds.
-  if (rf && rho_fase > 0)
+  // The material names gave their resistivities; what the user typed (or left as shown) holds. A value
+  // left as shown belongs to the metal shown with it: under another metal that metal's own holds (an
+  // aluminium core kept copper's 0.017241, its resistance 39 % low).
+  auto geldt = [&v](const char* sleutel, const QString& tekst, bool zelfde_metaal) {
+    const auto g = v.getoond.constFind(QLatin1String(sleutel));
+    return zelfde_metaal || g == v.getoond.constEnd() || *g != tekst;
+  };
+  const bool kern_zelfde = maak_hoofdletters(k.kern_materiaal[n]).trimmed() == kern_was;
+  const bool scherm_zelfde = maak_hoofdletters(k.afscherming_materiaal[n]).trimmed() == scherm_was;
+  if (rf && rho_fase > 0 && geldt("rho_fase", v.CbB_soortelijke_weerstand_fase, kern_zelfde))
     k.soortelijke_weerstand_fase[n] = k.soortelijke_weerstand_aarde[n] = k.soortelijke_weerstand_nul[n] = rho_fase;
-  if (af && alpha_fase > 0)
+  if (af && alpha_fase > 0 &&
+      geldt("alpha_fase", v.CbB_soortelijke_weerstand_versus_temp_fase, kern_zelfde))
     k.soortelijke_weerstand_versus_temp_fase[n] = k.soortelijke_weerstand_versus_temp_aarde[n] =
         k.soortelijke_weerstand_versus_temp_nul[n] = alpha_fase;
-  if (ra && rho_as > 0) k.soortelijke_weerstand_afscherming[n] = rho_as;
-  if (aa && alpha_as > 0) k.soortelijke_weerstand_versus_temp_afscherming[n] = alpha_as;
+  if (ra && rho_as > 0 && geldt("rho_as", v.CbB_soortelijke_weerstand_afscherming, scherm_zelfde))
+    k.soortelijke_weerstand_afscherming[n] = rho_as;
+  if (aa && alpha_as > 0 &&
+      geldt("alpha_as", v.CbB_soortelijke_weerstand_versus_temp_afscherming, scherm_zelfde))
+    k.soortelijke_weerstand_versus_temp_afscherming[n] = alpha_as;
   return true;
 }
 
