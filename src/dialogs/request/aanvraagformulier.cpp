@@ -308,6 +308,13 @@ int brandduur_index(int minuten) {
   }
 }
 
+// The shortest of E30, E60 and E90 that lasts at least `minuten`; none beyond 90 minutes.
+int brandduur_index_minstens(int minuten) {
+  for (int i = 0; i < 3; ++i)
+    if (minuten <= 30 * (i + 1)) return i;
+  return -1;
+}
+
 QString fb_item(int index) {
   static const char* const items[] = {"E30  ", "E60  ", "E90  "};
   return index >= 0 && index < 3 ? QString::fromLatin1(items[index]) : QString();
@@ -387,9 +394,10 @@ void vul_aanvraag_venster(AanvraagVenster& v, const lijst1& circuit, const lijst
   v.E_materiaalmantel = v.mantel_uit_kabeltype ? mantel : a.materiaalmantel;
   v.E_brand_en_rookklasse = QLatin1Char(' ') + bepaal_brandklasse_land(k.brandklassen, taal_index);
 
-  // Only the cable's own burn duration: a choice left from an earlier cable is never sent with this one.
+  // The duration the cable was calculated for: the group is disabled, and the request's stored duration
+  // (60 minutes unless an earlier OK changed it) would ask an E90 cable as E60.
   v.CB_is_fb = is_kabel_functiebehoud(k);
-  v.RG_is_fb = brandduur_index(a.brandduur);
+  v.RG_is_fb = v.CB_is_fb ? brandduur_index_minstens(k.is_fb) : brandduur_index(a.brandduur);
 
   const int slot = std::clamp(taal_index, 0, 6);
   v.E_kleurfasen = v.circuit.fasen_is_3 ? a.kleur3fasen[slot] : a.kleur1fase[slot];
