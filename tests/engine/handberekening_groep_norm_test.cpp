@@ -21,20 +21,7 @@ class HandGroep : public VolledigeRun {
  protected:
   // The multi-core cable in a group of `n` touching cables, laid as `legwijze` and `configuratie` say.
   static void leg(lijst2& k, int legwijze, int configuratie, int n, int temp_amb = 30) {
-    zet_kabeltype(k, xlpe_koper);
-    k.legwijze = legwijze;
-    k.een_aderig = false;
-    k.configuratie = configuratie;
-    k.naast_elkaar = n;
-    k.onderlinge_afstand = 0;
-    k.platvlakgelegd = false;
-    k.vertikaalgelegd = false;
-    k.aantalbanen_eronder = 0;
-    k.aantalbanen_ernaast = 0;
-    k.aantalbanen_eronder_afstandmeerminder = 0;
-    k.aantalbanen_ernaast_afstandmeerminder = 0;
-    k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
-    k.temp_amb = temp_amb;
+    leg_in_groep(k, xlpe_koper, legwijze, configuratie, n, temp_amb);
   }
   // The tip to lay a large group apart.
   static void neem_groepstip_af() {

@@ -18,22 +18,8 @@ class HandGrond : public VolledigeRun {
  protected:
   // The cable alone in the ground at the tables' reference conditions.
   static void leg(lijst2& k, int serienr, bool in_buis = false) {
-    zet_kabeltype(k, serienr);
-    k.legwijze = D;
-    k.een_aderig = false;
-    k.configuratie = 1;
-    k.naast_elkaar = 1;
-    k.onderlinge_afstand = 0;
-    k.platvlakgelegd = false;
-    k.vertikaalgelegd = false;
-    k.aantalbanen_eronder = 0;
-    k.aantalbanen_ernaast = 0;
-    k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
-    k.temp_amb = 20;
-    k.grondweerstand_d = 2.5;
-    k.grondkabeldiepte = 0.7;
+    leg_in_groep(k, serienr, D, 1, 1, 20);
     k.grondkabel_is_in_buis = in_buis;
-    k.meerderebuizenindegrond = false;
     k.grond_intermittend_keuze = 0;
     k.corrigerenvoorhogebedrijfstemp = false;
   }

@@ -36,22 +36,8 @@ class HandIz : public VolledigeRun {
  protected:
   // The cable alone in its laying, at the reference ambient of its tables.
   static void leg(lijst2& k, int serienr, int legwijze, bool een_aderig = false) {
-    zet_kabeltype(k, serienr);
-    k.legwijze = legwijze;
+    leg_in_groep(k, serienr, legwijze, legwijze == EF ? geperforeerd : gebundeld, 1, legwijze == D ? 20 : 30);
     k.een_aderig = een_aderig;
-    k.configuratie = legwijze == EF ? geperforeerd : gebundeld;
-    k.naast_elkaar = 1;
-    k.onderlinge_afstand = 0;
-    k.platvlakgelegd = false;
-    k.vertikaalgelegd = false;
-    k.aantalbanen_eronder = 0;
-    k.aantalbanen_ernaast = 0;
-    k.temp_amb = legwijze == D ? 20 : 30;
-    k.grondweerstand_d = 2.5;
-    k.grondkabeldiepte = 0.7;
-    k.grondkabel_is_in_buis = false;
-    k.meerderebuizenindegrond = false;
-    k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
   }
   // The tip to lay a large group apart, where the group is what the case is about.
   static void neem_groepstip_af() {

@@ -39,6 +39,28 @@ void VolledigeRun::zet_kabeltype(lijst2& kabel, int serienr) {
   kabel.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
 }
 
+void VolledigeRun::leg_in_groep(lijst2& k, int serienr, int legwijze, int configuratie, int n,
+                                double temp_amb) {
+  zet_kabeltype(k, serienr);
+  k.legwijze = legwijze;
+  k.een_aderig = false;
+  k.configuratie = configuratie;
+  k.naast_elkaar = n;
+  k.onderlinge_afstand = 0;
+  k.platvlakgelegd = false;
+  k.vertikaalgelegd = false;
+  k.aantalbanen_eronder = 0;
+  k.aantalbanen_ernaast = 0;
+  k.aantalbanen_eronder_afstandmeerminder = 0;
+  k.aantalbanen_ernaast_afstandmeerminder = 0;
+  k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
+  k.temp_amb = temp_amb;
+  k.grondweerstand_d = 2.5;
+  k.grondkabeldiepte = 0.7;
+  k.grondkabel_is_in_buis = false;
+  k.meerderebuizenindegrond = false;
+}
+
 Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
   enkel_circuit = beginstand_circuit;
   enkel_kabel = beginstand_kabel;
