@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "../app/kabelu1_testomgeving.h"
+#include "aanvraag_testomgeving.h"
 #include "common/printerlogo.h"
 #include "dialogs/request/aanvraagformulier.h"
 #include "helpers/brandklassen.h"
@@ -13,25 +13,12 @@
 
 namespace {
 
-class AanvraagHand : public Kabelu1Test {
+class AanvraagHand : public AanvraagBasis {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    zet_testcircuit();
-    const Engineuitkomst e = bereken_met_engine();
-    enkel_circuit = e.circuit;
-    enkel_kabel = e.kabel;
-    enkel_veiligheid = e.veiligheid;
-    p().wis();
+    AanvraagBasis::SetUp();
     test_platform().geopend.clear();
-    taal_index = 0;
     bedrijf_voor = bedrijfsnaam;
-    enkel_circuit.fasen_is_3 = true;
-    enkel_circuit.acdc_is_ac = true;
-    enkel_circuit.Unet = 400;
-    enkel_kabel.lengte = 100;
-    enkel_kabel.parallel = 2;
-    enkel_kabel.een_aderig = false;
     // Dutch building decree, office (use function 6), inside along a protected escape route, not
     // exempt: letter D; s2 for the protected route; a3 below class C; d2 throughout.
     lijst210& b = enkel_kabel.brandklassen;
@@ -43,17 +30,6 @@ class AanvraagHand : public Kabelu1Test {
   }
   void TearDown() override { bedrijfsnaam = bedrijf_voor; }
 
-  // Filled so that no completeness question comes up.
-  static AanvraagVenster volledig() {
-    AanvraagVenster v;
-    vul_aanvraag_venster(v, enkel_circuit, enkel_kabel, enkel_veiligheid);
-    v.E_materiaalmantel = QStringLiteral("PVC");
-    for (QString* k : {&v.E_kleurfasen, &v.E_kleurnul, &v.E_kleuraarde, &v.E_kleurschakel, &v.E_kleurmantel})
-      *k = QStringLiteral("bruin");
-    v.E_uwemail = QStringLiteral("ik@voorbeeld.nl");
-    v.E_leverancier = QStringLiteral("verkoop@leverancier.nl");
-    return v;
-  }
   static QString waarde(const AanvraagVenster& v, const char* nr) {
     for (const Aanvraagregel& r : aanvraag_regels(v))
       if (r.nr == QLatin1String(nr)) return r.waarde;

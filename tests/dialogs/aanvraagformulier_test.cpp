@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../app/kabelu1_testomgeving.h"
+#include "aanvraag_testomgeving.h"
 #include "common/register.h"
 #include "test_platform.h"
 
@@ -20,40 +20,15 @@ class GescriptAanvraagScherm : public AanvraagScherm {
   }
 };
 
-class Aanvraag : public Kabelu1Test {
+class Aanvraag : public AanvraagBasis {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    // The request button opens on a calculated cable.
-    zet_testcircuit();
-    const Engineuitkomst e = bereken_met_engine();
-    enkel_circuit = e.circuit;
-    enkel_kabel = e.kabel;
-    enkel_veiligheid = e.veiligheid;
-    p().wis();
+    AanvraagBasis::SetUp();
     installeer_aanvraag_scherm(&scherm);
-    taal_index = 0;
     getoond_melding_127 = 1;
-    enkel_circuit.fasen_is_3 = true;
-    enkel_circuit.acdc_is_ac = true;
-    enkel_circuit.Unet = 400;
-    enkel_kabel.lengte = 100;
-    enkel_kabel.parallel = 2;
-    enkel_kabel.een_aderig = false;
   }
   void TearDown() override { installeer_aanvraag_scherm(nullptr); }
 
-  // A request with every field the completeness questions look at filled in.
-  static AanvraagVenster volledig() {
-    AanvraagVenster v;
-    vul_aanvraag_venster(v, enkel_circuit, enkel_kabel, enkel_veiligheid);
-    v.E_materiaalmantel = QStringLiteral("PVC");
-    for (QString* k : {&v.E_kleurfasen, &v.E_kleurnul, &v.E_kleuraarde, &v.E_kleurschakel, &v.E_kleurmantel})
-      *k = QStringLiteral("bruin");
-    v.E_uwemail = QStringLiteral("ik@voorbeeld.nl");
-    v.E_leverancier = QStringLiteral("verkoop@leverancier.nl");
-    return v;
-  }
   GescriptAanvraagScherm scherm;
 };
 
