@@ -1,0 +1,79 @@
+// Whole circuits on a supply whose strength the estimate wizard worked out, through the calculation run's
+// order on the shipped data, every figure worked by hand:
+//  - the estimate: a transformer of the rating on the main distributor behind an infinitely strong
+//    network, IEC 60909-0 with the lowest uk the rating may have (4 % at 630 kVA, IEC 60076-5 Table 1):
+//    ZT = 0.04 x 400² / 630 kVA = 0.0101587 ohm, KT = 0.95 x 1.05 / (1 + 0.6 x 0.04) = 0.974121,
+//    I"k max = 1.05 U0 / (KT ZT) = 24.504 kA; the smallest at uk 6 % with c min 0.95 and no KT,
+//    0.95 U0 / 0.0152381 = 14.398 kA; R/X 0.5 for a supply of 25 kA;
+//  - the run takes the supply back as ZQ = c U0 / I"k (c max 1.1, c min 0.95 of the defaults file),
+//    split by its R/X, and in the phase-to-earth loop once (Z(0) = Z(1));
+//  - sizes: IEC 60364-5-52 table B.52.5 (Cu XLPE multicore, method C, 3 loaded), Iz >= I2 / 1.45;
+//  - conductors: IEC 60228 95 mm² 0.193 ohm/km at 20 °C, alpha 0.00393, reactance 0.0707 ohm/km; the
+//    largest current with them at 20 °C, the smallest from 90 °C (x 1.2751) in phase and protective
+//    conductor.
+#include "dialogs/supply/wizard_schatten_kortsluitvermogen.h"
+#include "model/modules.h"
+#include "model/parameters.h"
+#include "volledige_run.h"
+
+namespace {
+
+class HandSchat : public VolledigeRun {
+ protected:
+  void SetUp() override {
+    VolledigeRun::SetUp();
+    ASSERT_DOUBLE_EQ(rekenparameters.spanningsfactor_c_max, 1.1);
+    ASSERT_DOUBLE_EQ(rekenparameters.spanningsfactor_c_min_ls, 0.95);
+    schatten_venster = SchattenVenster{};
+  }
+  void TearDown() override {
+    schatten_venster = SchattenVenster{};
+    VolledigeRun::TearDown();
+  }
+};
+
+// Sub-main 150 kW at cos 0.9: Ib = 240.56 A -> gG 250, I2 = 400 A, Iz >= 275.9 A -> 95 mm² (282 A),
+// 30 m: 0.00579 + j0.002121 ohm at 20 °C. At the device the supply's own current comes back.
+// 630 kVA alone: ZQ max = 1.1 U0 / 24504 = 0.0103671 ohm (0.0046363 + j0.0092726),
+//   far end 1.1 U0 / |0.0104263 + j0.0113936| = 16449 A;
+//   ZQ min = 0.95 U0 / 14398 = 0.0152381 ohm (0.0068147 + j0.0136294), loop
+//   0.0068147 + 2 x 1.2751 x 0.00579 + j(0.0136294 + 2 x 0.002121): 0.95 U0 / 0.028020 = 7830 A.
+// With an extra cable "not long" (/ 1.9) and a limiting device (x 0.98): 12.639 and 7.4262 kA, R/X still
+//   0.5 (13 kA): ZQ max 0.0089887 + j0.0179775, far end 10183 A; ZQ min 0.0132121 + j0.0264243, far end
+//   5285 A.
+TEST_F(HandSchat, TheEstimatedSupplyComesBackAtTheDeviceAndSetsTheFarEndCurrents) {
+  struct Geval {
+    int extrakabel, limiterend;
+    double Ik_begin, Ikmax, Ikmin;
+  };
+  const Geval gevallen[] = {{0, 0, 24504, 16449, 7830}, {2, 1, 12639, 10183, 5285}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << "extra cable " << g.extrakabel << ", limiting " << g.limiterend);
+    schatten_venster = SchattenVenster{};
+    const auto geschat = [&g](lijst1& c, lijst2&, lijst5&) {
+      schatten_circuit = c;
+      schatten_circuit.keuze_kortsluitvermogen_voeding = 0;
+      SchattenVenster& v = schatten_venster;
+      v.RG_directopverdeler = 0;
+      v.CbB_trafogroottedirectopverdeler = QStringLiteral("630");
+      v.CbB_trafogroottedirectopverdeler_index = 6;
+      v.RG_extrakabel = g.extrakabel;
+      v.RG_limiterend = g.limiterend;
+      bereken_kortsluitvermogen_schatting();
+      c = schatten_circuit;
+    };
+    const Runuitkomst u = bereken_volledig(Runinvoer{gG_NH, 150, 0.9, 30, 0, 0, 0, geschat});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, 1);
+    EXPECT_FALSE(enkel_circuit.RX_is_standaard);
+    EXPECT_DOUBLE_EQ(enkel_circuit.RX, 0.5);
+    EXPECT_EQ(u.In, 250);
+    EXPECT_EQ(u.mm2, 95);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_NEAR(u.Ik_automaat, g.Ik_begin, 0.01 * g.Ik_begin);
+    EXPECT_NEAR(u.Ikmax, g.Ikmax, 0.01 * g.Ikmax);
+    EXPECT_NEAR(u.Ikmin, g.Ikmin, 0.01 * g.Ikmin);
+  }
+}
+
+}  // namespace
