@@ -170,7 +170,7 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   if (Z < 0.00001) return 0.0;
   double I = U * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);
   if (c.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(v))
-    I *= (100.0 - c.kortsluit_spanningsdaling_voeding) / 100.0;
+    I *= (100.0 - std::max(0.0, c.kortsluit_spanningsdaling_voeding)) / 100.0;
   l = pe_lus;
   return I;
 }

@@ -114,8 +114,9 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
 
   // The permitted dip says how weak the supply may be, not how strong: it lowers the smallest current
   // only. The largest stays that of a supply without impedance (IEC 60909-0 takes the strongest source).
+  // A negative dip would make the supply stronger than one without impedance: it counts as none.
   if (!maximum && circuit.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(veiligheid))
-    Ik *= (100.0 - circuit.kortsluit_spanningsdaling_voeding) / 100.0;
+    Ik *= (100.0 - std::max(0.0, circuit.kortsluit_spanningsdaling_voeding)) / 100.0;
   return Ik;
 }
 

@@ -76,4 +76,29 @@ TEST_F(HandSchat, TheEstimatedSupplyComesBackAtTheDeviceAndSetsTheFarEndCurrents
   }
 }
 
+// A supply stated by its permitted dip has no impedance of its own; the dip lowers the smallest current
+// only. The same sub-main (gG 250, 95 mm², 30 m): the loop from 90 °C is 2 x 1.2751 x 0.00579 = 0.014766
+// + j0.004242 ohm, with the fuse's 0.1 mohm in line and return and the terminals' 0.025 mohm
+// 0.014991 + j0.004242, |Z| = 0.015580 ohm: 0.95 U0 / 0.015580 = 14081 A with no dip, 0.8 x 14081 =
+// 11265 A at 20 %. A dip typed as -20 % would make the supply stronger than one without impedance
+// (16897 A): it counts as no dip.
+TEST_F(HandSchat, APermittedDipLowersTheSmallestCurrentAndANegativeOneDoesNotRaiseIt) {
+  struct Geval {
+    double dip, Ikmin;
+  };
+  const Geval gevallen[] = {{0, 14081}, {20, 11265}, {-20, 14081}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << "dip " << g.dip << " %");
+    const auto met_dip = [&g](lijst1& c, lijst2&, lijst5&) {
+      c.keuze_kortsluitvermogen_voeding = 0;
+      c.kortsluit_spanningsdaling_voeding = g.dip;
+    };
+    const Runuitkomst u = bereken_volledig(Runinvoer{gG_NH, 150, 0.9, 30, 0, 0, 0, met_dip});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, 250);
+    EXPECT_EQ(u.mm2, 95);
+    EXPECT_NEAR(u.Ikmin, g.Ikmin, 0.01 * g.Ikmin);
+  }
+}
+
 }  // namespace
