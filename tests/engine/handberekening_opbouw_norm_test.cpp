@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
@@ -30,17 +29,8 @@ constexpr int A2 = 2;
 constexpr int gebundeld = 1;
 constexpr int slot = 1;
 
-class HandOpbouw : public VolledigeRun {
+class HandOpbouw : public VolledigeRunEigenTypen {
  protected:
-  void SetUp() override {
-    VolledigeRun::SetUp();
-    bewaard = std::make_unique<lijst11>(kabeltypen);
-  }
-  void TearDown() override {
-    kabeltypen = *bewaard;
-    VolledigeRun::TearDown();
-  }
-
   // A copper multi-core with earth of the metric sizes, as the editor stores it and derives the rest.
   static void bouw_koperkabel(const QString& isolatie, int T_bedrijf) {
     lijst11& k = kabeltypen;
@@ -77,8 +67,6 @@ class HandOpbouw : public VolledigeRun {
     k.naast_elkaar = 1;
     k.temp_amb = 30;
   }
-
-  std::unique_ptr<lijst11> bewaard;
 };
 
 //  a. 35 kW at cos 0.85: Ib 59.4 A, gG 63 (I2 100.8 A), Iz >= 69.5 A: XLPE 16 mm² 68 A too little,

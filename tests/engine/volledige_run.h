@@ -3,9 +3,11 @@
 // current, device rating, tripping current I2 at the device's conventional time, the full sizing with
 // the short-circuit selection on (real characteristics), then the fault current at the device.
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/kortsluitlus.h"
+#include "model/kabeltypen.h"
 #include "rekenomgeving.h"
 
 // Catalogue entries of the shipped List_protectiontypes.dat.
@@ -63,4 +65,19 @@ class VolledigeRun : public Rekenomgeving {
   lijst1 beginstand_circuit;
   lijst2 beginstand_kabel;
   lijst5 beginstand_veiligheid;
+};
+
+// A run whose test changes the cable catalogue (its own constructions, a type's resistivity): the
+// catalogue is put back afterwards.
+class VolledigeRunEigenTypen : public VolledigeRun {
+ protected:
+  void SetUp() override {
+    VolledigeRun::SetUp();
+    bewaard = std::make_unique<lijst11>(kabeltypen);
+  }
+  void TearDown() override {
+    kabeltypen = *bewaard;
+    VolledigeRun::TearDown();
+  }
+  std::unique_ptr<lijst11> bewaard;
 };

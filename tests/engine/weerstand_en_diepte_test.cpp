@@ -1,7 +1,6 @@
 // Whole circuits through the calculation run: the conductor resistance of IEC 60228 Table 2 whatever
 // resistivity is loaded, and the depth factor of a ground cable at the depth of the standard's ground
 // tables (IEC 60364-5-52 Tables B.52.2 to B.52.5: 0.7 m).
-#include <memory>
 
 #include "model/bodemfactoren.h"
 #include "model/doorsneden.h"
@@ -14,18 +13,7 @@ namespace {
 
 constexpr double alfa = 0.00393;
 
-class WeerstandEnDiepte : public VolledigeRun {
- protected:
-  void SetUp() override {
-    VolledigeRun::SetUp();
-    bewaard = std::make_unique<lijst11>(kabeltypen);
-  }
-  void TearDown() override {
-    kabeltypen = *bewaard;
-    VolledigeRun::TearDown();
-  }
-  std::unique_ptr<lijst11> bewaard;
-};
+class WeerstandEnDiepte : public VolledigeRunEigenTypen {};
 
 // 30 kW, gG 63 A, 50 m; the route resistance must be IEC 60228's at the conductors' temperature.
 //  - The user's copper XLPE construction (number 1) holds the resistivity of the defaults file,
