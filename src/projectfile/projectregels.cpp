@@ -220,12 +220,16 @@ void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
   einde_regel();
 }
 
-void formatteer_projectreal(double waarde, char uit[23]) {
-  if (std::isnan(waarde)) waarde = 0.0;
+double projectreal_waarde(double waarde) {
+  if (std::isnan(waarde)) return 0.0;
   // Fifteen digits would round the largest values up past what a double holds, and the reader would
   // refuse the line: those (and the infinities) are written as the largest value the digits hold.
-  if (std::fabs(waarde) > grootste_projectreal) waarde = std::copysign(grootste_projectreal, waarde);
-  formatteer_eindig_real(waarde, uit);
+  if (std::fabs(waarde) > grootste_projectreal) return std::copysign(grootste_projectreal, waarde);
+  return waarde;
+}
+
+void formatteer_projectreal(double waarde, char uit[23]) {
+  formatteer_eindig_real(projectreal_waarde(waarde), uit);
 }
 
 QString formatteer_projectreal(double waarde) {

@@ -50,6 +50,8 @@ class RegelSchrijver {
 // " 2.30000000000000E+0002": blank or "-", 15 significant digits, four exponent digits. A value that
 // is not finite is written as 0 (NaN) or as the largest value of its sign the form holds.
 constexpr double grootste_projectreal = 1.79769313486231e308;
+// The value a real is written as: NaN as 0, beyond the largest value as that value of its sign.
+double projectreal_waarde(double waarde);
 void formatteer_projectreal(double waarde, char uit[23]);
 QString formatteer_projectreal(double waarde);
 

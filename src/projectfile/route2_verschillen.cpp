@@ -53,7 +53,7 @@ void voeg_waarde_toe(QByteArray& uit, const VeldVerwijzing& v,
       const double w = *static_cast<double*>(v.adres);
       double geschreven = w;
       if (!std::isfinite(w)) {
-        geschreven = std::isnan(w) ? 0.0 : std::copysign(grootste_projectreal, w);
+        geschreven = projectreal_waarde(w);
         if (bij_aanpassing) bij_aanpassing(w, geschreven);
       }
       auto r = std::to_chars(buf, buf + sizeof buf, geschreven);

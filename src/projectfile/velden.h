@@ -80,11 +80,7 @@ class VeldSchrijver {
     s_.geheel(x);
   }
   void reeel(double& w) {
-    if (!std::isfinite(w))
-      noteer(QString::number(w), QString::number(std::isnan(w) ? 0.0
-                                                 : w > 0     ? grootste_projectreal
-                                                             : -grootste_projectreal,
-                                                 'g', 15));
+    if (!std::isfinite(w)) noteer(QString::number(w), QString::number(projectreal_waarde(w), 'g', 15));
     s_.reeel(w);
   }
   void boolean(bool& w) { s_.boolean(w); }
