@@ -45,8 +45,9 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   double Ik = 0.0;
   if (circuit.fasen_is_3) {
     // I"k3 = c U/(√3·Z); I"k2 = c U/(2·Z) = √3/2·I"k3; phase to neutral over the loop of two equal
-    // conductors and the source once: c U/(√3·|2 Z − Z bron|).
-    const double Z1 = std::max(std::hypot(2.0 * R - R_bron, 2.0 * X - X_bron), Z);
+    // conductors and the source once: c U/(√3·|2 Z − Z bron|). A source without Z(0) brings it down to
+    // 2/3 of Z at its terminals, never below.
+    const double Z1 = std::max(std::hypot(2.0 * R - R_bron, 2.0 * X - X_bron), 2.0 / 3.0 * Z);
     const double I1 = U / (wortel_drie * Z1);
     const double I2 = U / (2.0 * Z);
     const double I3 = U / (wortel_drie * Z);

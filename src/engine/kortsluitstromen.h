@@ -11,9 +11,9 @@
 // The fault current for the loop R, X (ohm per conductor) with the voltage factor c. Writes the three
 // maximum values (phase to neutral, two phases, three phases) or the minimum fault current into the
 // circuit record. A loop of no impedance is reported and sets *afbreken when given (0.1 ohm is then
-// taken only to give the caller a number). R_bron, X_bron: the part of R, X that is the source, which
-// enters the phase-to-neutral (earth) loop once: I"k1 = √3 c Un / |Z(1) + Z(2) + Z(0)| with Z(0) = Z(2)
-// = Z(1) of the source (IEC 60909-0), the rest of the loop being its two conductors.
+// taken only to give the caller a number). R_bron, X_bron: how much less than twice the source the
+// phase-to-neutral (earth) loop holds: I"k1 = √3 c Un / |Z(1) + Z(2) + Z(0)| (IEC 60909-0), the source
+// itself where its Z(0) = Z(2) = Z(1), so that it enters once, the rest of the loop being two conductors.
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& kabel,
                                 const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,

@@ -369,6 +369,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     X += Xq;
     *R_bron = Rq;
     *X_bron = Xq;
+    // A generator's own Z(0) is a small part of X"d (a few per cent against 10-15 %), and no Z(0) is
+    // entered: the largest phase-to-earth current takes Z(0)G = 0, the bound from above. The loop then
+    // holds (2 Z(1) + Z(0)) / 3 of the source, 4/3 of it less than twice.
+    if (maximum && modulenummer == 1 && is_circuit_generator(v)) {
+      *R_bron *= 4.0 / 3.0;
+      *X_bron *= 4.0 / 3.0;
+    }
   }
 
   du_stepup = du_stepup_start = du_stepup_kortsluiting = 0.0;

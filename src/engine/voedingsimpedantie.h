@@ -37,8 +37,9 @@ double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer,
 // during the short circuit. rx_standaard and rx are written only for a supply given by its
 // short-circuit current. Modules other than 1, 3, 4 and 5 leave every output untouched. R_bron/X_bron,
 // when given, receive the part of R and X that is the source itself (the supply given by its
-// short-circuit current, or the coupled transformer): the part whose zero-sequence impedance is taken
-// equal to its positive-sequence one, so that it enters a phase-to-earth loop once (IEC 60909-0).
+// short-circuit current, or the coupled transformer), as much less than twice as a phase-to-earth loop
+// holds of it: the source itself where its Z(0) is taken equal to Z(1), so that it enters the loop once
+// (IEC 60909-0); 4/3 of a generator's for the largest currents, whose Z(0) is taken as nothing.
 void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
                                 bool met_motorstart, bool maximum, double& R, double& X,
                                 const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,

@@ -92,8 +92,9 @@ TEST_F(HandVoeding, TransformerFeedsASubMainAndAFinalCircuit) {
 }
 
 // 250 kVA generator at 400 V (200 kW at cos 0.8), x"d 12 %: X"d = 0.0768 ohm, R/X 0.107 (the program's
-// rule by size), |ZG| = 0.077238 ohm. Largest at its terminals c U0 / (KG |ZG|) = U0 (1 + 0.12 x 0.6) /
-// |ZG| = 3205 A. Its own cable carries IrG = 360.8 A: a 400 A C breaker (I2 580 A, Iz >= 400 A ->
+// rule by size), |ZG| = 0.077238 ohm. Largest three-phase at its terminals c U0 / (KG |ZG|) =
+// U0 (1 + 0.12 x 0.6) / |ZG| = 3205 A; phase to earth, with the generator's Z(0) taken as nothing (a few
+// per cent of X"d in such machines), √3 c U / |2 Z(1) + Z(0)| = 3/2 x 3205 = 4808 A. Its own cable carries IrG = 360.8 A: a 400 A C breaker (I2 580 A, Iz >= 400 A ->
 // 185 mm², 434 A) or gG 400 (I2 640 A, Iz >= 441 A -> 240 mm²). The generator keeps up 3 IrG = 1082.5 A,
 // two-phase √3/2 of it, 937.5 A: neither device clears that within 5 s (the C breaker needs 10 In =
 // 4000 A), whatever the cable, and the run says so.
@@ -118,7 +119,7 @@ TEST_F(HandVoeding, GeneratorOf250kVAFeedingItsOwnCable) {
     EXPECT_EQ(u.In, 400);
     EXPECT_NEAR(u.I2, g.I2, 1);
     EXPECT_EQ(u.mm2, g.mm2);
-    EXPECT_NEAR(u.Ik_automaat, 3205, 0.01 * 3205);
+    EXPECT_NEAR(u.Ik_automaat, 4808, 0.01 * 4808);
     EXPECT_TRUE(u.afbreken);
     EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
     ASSERT_EQ(test_presenter().meldingen.size(), 1u);

@@ -100,11 +100,12 @@ TEST_F(RapportFiguren, GeneratorSupplyPrintsItsMaximumWithKG) {
   EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("0.64 - 0.22   [kA]"));
   EXPECT_EQ(waarde(r, "User entered short circuit power"), QStringLiteral("(feeding point) 0.22-0.64   [kA]"));
   EXPECT_EQ(rij(r, "   0."), QStringLiteral("   0.64 kA"));
-  // The largest current the run finds at the device is that maximum, less the device's own resistance.
+  // The largest current the run finds at the device is phase to earth, the generator's Z(0) taken as
+  // nothing: 3/2 of that maximum (√3 c U / |2 Z(1)|), less the device's own resistance.
   double R = 0, X = 0;
   const double Ik_automaat = bereken_kortsluitstroom_automaat(1, 0, 0, 0, R, X, 0, enkel_circuit, enkel_kabel,
                                                               enkel_veiligheid, true, true, 1);
-  EXPECT_NEAR(Ik_automaat, Ik_max, 0.01 * Ik_max);
+  EXPECT_NEAR(Ik_automaat, 1.5 * Ik_max, 0.01 * Ik_max);
 }
 
 // The supply's R/X is the ratio into which the short-circuit calculation splits the supply's impedance:
