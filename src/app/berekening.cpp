@@ -323,11 +323,10 @@ void Rekenrun::druk_af() {
   invoer.co2 = rekenweergave.tekst_meer("E_CO2footprint");
   invoer.keuze = rekenweergave.tekst("E_keuze");
   invoer.kosten_info = printerinfo_kosten_info();
-  // The fault current at the device for the arc flash, whatever the supply is linked to.
+  // The three-phase fault current at the device for the arc flash, whatever the supply is linked to.
   double R = 0, X = 0;
-  invoer.Ik_beveiliging = bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, enkel_circuit.nom_stroom,
-                                                           enkel_circuit, enkel_kabel, enkel_veiligheid, true, true,
-                                                           33311);
+  bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, enkel_circuit.nom_stroom, enkel_circuit, enkel_kabel,
+                                   enkel_veiligheid, true, true, 33311, &invoer.Ik_beveiliging);
   invoer.kast_du_1 = kastbedrading_.du_bundel;
   invoer.kast_du_2 = kastbedrading_.du_los;
   invoer.kast_doorsnede_1 = kastbedrading_.samenvatting_bundel;

@@ -33,7 +33,7 @@ void meld_impedantie_nul(int modulenummer, int deelnummer, const QString& naam, 
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& /*kabel*/,
                                 const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,
-                                bool* afbreken, double R_bron, double X_bron) {
+                                bool* afbreken, double R_bron, double X_bron, double* Ik_drie_fasen) {
   double Z = std::sqrt(R * R + X * X);
   if (Z < 0.00001) {
     meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
@@ -43,6 +43,7 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   // IEC 60909-0: the equivalent source c U0 drives the whole loop (c max or c min of Table 1).
   const double U = circuit.Unet * geef_spanningsfactor_kortsluiting(maximum, circuit);
   double Ik = 0.0;
+  double I_drie = 0.0;
   if (circuit.fasen_is_3) {
     // I"k3 = c U/(√3·Z); I"k2 = c U/(2·Z) = √3/2·I"k3; phase to neutral over the loop of two equal
     // conductors and the source once: c U/(√3·|2 Z − Z bron|). A source without Z(0) brings it down to
@@ -51,6 +52,7 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
     const double I1 = U / (wortel_drie * Z1);
     const double I2 = U / (2.0 * Z);
     const double I3 = U / (wortel_drie * Z);
+    I_drie = I3;
     // The user's fault kind chooses the smallest current only. The largest is always the largest of the
     // three (IEC 60909-0): a three-phase circuit can have the three-phase fault, and breaking
     // capacity and withstand are judged by it whatever fault the disconnection is checked with.
@@ -95,6 +97,7 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
       }
       Ik = U / (2.0 * R_dc);
     }
+    I_drie = Ik;
     if (maximum) {
       circuit.kortsluitstroom_max_asymmetrisch_1 = Ik;
       circuit.kortsluitstroom_max_asymmetrisch_2 = Ik;
@@ -105,7 +108,10 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   }
   const double terugwerking_A = I_nom * terugwerking_factor;
   if (maximum && met_terugwerking) {
-    if (circuit.incl_terugwerking_en_nauwkeurigheidspanning) Ik += terugwerking_A;
+    if (circuit.incl_terugwerking_en_nauwkeurigheidspanning) {
+      Ik += terugwerking_A;
+      I_drie += terugwerking_A;
+    }
     circuit.kortsluitstroom_max_asymmetrisch_1 += terugwerking_A;
     circuit.kortsluitstroom_max_asymmetrisch_2 += terugwerking_A;
     circuit.kortsluitstroom_max_symmetrisch += terugwerking_A;
@@ -118,13 +124,18 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
   // A negative dip would make the supply stronger than one without impedance: it counts as none.
   if (!maximum && circuit.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(veiligheid))
     Ik *= (100.0 - std::max(0.0, circuit.kortsluit_spanningsdaling_voeding)) / 100.0;
+  if (Ik_drie_fasen) *Ik_drie_fasen = maximum ? I_drie : Ik;
   return Ik;
 }
 
 double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double R, double X,
                                         double& R_totaal, double& X_totaal, double I_nom,
                                         const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
-                                        bool ingeschakeld, bool korte_melding, int aanroep_nr) {
+                                        bool ingeschakeld, bool korte_melding, int aanroep_nr,
+                                        double* Ik_drie_fasen) {
+  double I_drie = 0.0;
+  if (!Ik_drie_fasen) Ik_drie_fasen = &I_drie;
+  *Ik_drie_fasen = 0.0;
   if (!ingeschakeld) return 0.0;
   lijst1 c = circuit;
   if (!zet_voeding_voor_fout_bij_beveiliging(c)) return 0.0;
@@ -142,11 +153,16 @@ double bereken_kortsluitstroom_automaat(int modulenummer, int deelnummer, double
   // A supply unit that limits its own current adds no impedance: up to the device the loop may have none,
   // and the unit's limit is the current there.
   const double limiet = geef_dc_voeding_limiet(c, v.tijd_magn_vanaf);
-  if (c.keuze_kortsluitvermogen_voeding == 3 && std::hypot(R_totaal, X_totaal) < 0.00001) return limiet;
+  if (c.keuze_kortsluitvermogen_voeding == 3 && std::hypot(R_totaal, X_totaal) < 0.00001) {
+    *Ik_drie_fasen = limiet;
+    return limiet;
+  }
   // The source enters the phase-to-neutral loop once, as at the cable's ends.
-  return std::min(limiet, bereken_kortsluitstromen(
-                              modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal, X_totaal,
-                              true, I_nom, c, k, v, true, aanroep_nr, nullptr, R_bron, X_bron));
+  const double Ik =
+      bereken_kortsluitstromen(modulenummer, deelnummer, QStringLiteral("kortsl-automaat"), R_totaal, X_totaal,
+                               true, I_nom, c, k, v, true, aanroep_nr, nullptr, R_bron, X_bron, Ik_drie_fasen);
+  *Ik_drie_fasen = std::min(limiet, *Ik_drie_fasen);
+  return std::min(limiet, Ik);
 }
 
 double geef_dc_voeding_limiet(const lijst1& circuit, double t) {

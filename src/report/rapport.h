@@ -16,7 +16,8 @@ struct RapportInvoer {
   QString co2;           // CO2 emission as the results form shows it
   QString keuze;         // the criterion choice text of the calculation form
   bool kosten_info = false;  // the print-information dialog's cost choice
-  // The maximum fault current at the place of the protective device [A], for the arc-flash section.
+  // The largest three-phase fault current at the place of the protective device [A], for the arc-flash
+  // section.
   double Ik_beveiliging = 0;
   // The panel-wiring calculation made for the printout.
   double kast_du_1 = 0, kast_du_2 = 0;

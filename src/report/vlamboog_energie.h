@@ -8,7 +8,7 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-// `Ik_beveiliging`: the run's maximum fault current at the place of the protective device [A]; 0 when
+// `Ik_beveiliging`: the run's largest three-phase fault current at the place of the protective device [A]; 0 when
 // unknown, and the cable's end current stands in. Computed with the run's currents and disconnection
 // time and the locations' working distances; the stored arc-flash data are left as they were.
 void print_vlamboog_energie(int modulenummer, int deelnummer, const QString& naam, lijst1 circuit, lijst2 kabel,

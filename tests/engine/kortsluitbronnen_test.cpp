@@ -181,8 +181,12 @@ TEST_F(Kortsluitbronnen, GeneratorMaximumWithKG) {
   double Rt = 0, Xt = 0;
   // The largest is phase to earth: with no Z(0) of its own the generator enters that loop as
   // (2 Z(1) + Z(0)) / 3 = 2/3 KG ZG, 3/2 of the three-phase current.
-  const double Ik = bereken_kortsluitstroom_automaat(1, 0, 0, 0, Rt, Xt, 0, c, enkel_kabel, v, true, true, 1);
+  // An arc burns between the phases: the arc flash takes the three-phase current beside it.
+  double Ik3 = 0;
+  const double Ik =
+      bereken_kortsluitstroom_automaat(1, 0, 0, 0, Rt, Xt, 0, c, enkel_kabel, v, true, true, 1, &Ik3);
   EXPECT_NEAR(Ik, 1.5 * 1.1 * U0 / (KG * ZG), 0.05);
+  EXPECT_NEAR(Ik3, 1.1 * U0 / (KG * ZG), 0.05);
 
   double R = 0, X = 0, du = 0, rx = 0;
   bool rx_std = false, afbreken = false;

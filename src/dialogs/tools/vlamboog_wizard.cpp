@@ -143,9 +143,9 @@ void toon_wizard_vlamboog(int modulenummer, const lijst1& circuit, const lijst2&
   // Before the device the fault current is the one at the device, as the report takes it; the far end's
   // (kortsluitstroom_max) is smaller and gave too little energy there. Without a current at the device
   // (none kept beside a voltage dip) the far end's, as the report does.
-  double R = 0, X = 0;
-  const double Ik_beveiliging = bereken_kortsluitstroom_automaat(
-      modulenummer, 0, 0.0, 0.0, R, X, circuit.nom_stroom, circuit, kabel, veiligheid, true, true, 33311);
+  double R = 0, X = 0, Ik_beveiliging = 0;
+  bereken_kortsluitstroom_automaat(modulenummer, 0, 0.0, 0.0, R, X, circuit.nom_stroom, circuit, kabel, veiligheid,
+                                   true, true, 33311, &Ik_beveiliging);
   vlamboog_gegevens[1].kortsluitstroom =
       Ik_beveiliging > 0.001 ? Ik_beveiliging : circuit.kortsluitstroom_max;
   vlamboog_gegevens[2].kortsluitstroom = circuit.kortsluitstroom_max_symmetrisch;
