@@ -582,6 +582,12 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
   kabel.kriteriumgrens.s_keuze.clear();
   selectie(rs, true, deel);
   if (afbreken) return einde();
+  // Cables the drop or the short circuit added lie beside the others: judged again as laid, their
+  // grouping lowers Iz and warms them for the drop.
+  if (kabel.parallel > kabel.thermisch_min_nodig_parallel && kabel.naast_elkaar_ivmparallmeetellen >= 1) {
+    beoordeel_gelegde_kabel(rs);
+    if (afbreken) return einde();
+  }
   extra_parallel(rs);
   if (afbreken) return einde();
   even_aantal(rs);

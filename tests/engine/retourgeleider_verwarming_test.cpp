@@ -107,12 +107,16 @@ TEST_F(RetourgeleiderVerwarming, ReducedReturnConductorFailsAtTheFarEnd) {
 }
 
 // Parallel cables allowed: at the far end each cable's core carries half the fault current, and two
-// cables hold: (Ik / 2)² t <= 5.23 MA²s at the fuse's time for the current they bring.
+// cables hold: (Ik / 2)² t <= 5.23 MA²s at the fuse's time for the current they bring. The two lie
+// touching (B.52.17, 0.85): 35 mm² carries 2 x 147 x 0.85 = 250 A < 400 / 1.45 = 275.9 A, 50 mm²
+// 2 x 179 x 0.85 = 304.3 A; their grouping makes the size.
 TEST_F(RetourgeleiderVerwarming, ParallelCablesShareTheFaultOverTheirCores) {
   const Runuitkomst u = bereken_met_pe(16);
   ASSERT_FALSE(u.afbreken) << u.s_keuze.toStdString();
   EXPECT_EQ(u.parallel, 2);
-  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(u.mm2, 50);
+  EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 179 * 0.85, 0.5);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
   const double I = u.Ikmin / 2.0;
   EXPECT_LE(I * I * tijd_gG250(u.Ikmin), 142.9 * 142.9 * 16 * 16) << u.Ikmin;
 }
