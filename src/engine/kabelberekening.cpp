@@ -424,7 +424,10 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv(v), c.acdc_is_ac);
     // A fire pump or a smoke fan also starts during the fire: where the drop is kept then, the share of
     // the cable in the fire is at the fire temperature, as the starting check took it.
-    double R_aanloop = kabel.kbl_R;
+    // A reduced neutral or return of a single-phase or DC circuit carries the starting current back, as
+    // in the starting check.
+    const bool nul_apart = !c.fasen_is_3 && kabel.nul > 1;
+    double R_aanloop = kabel.kbl_R, Rn_aanloop = kabel.kbl_Rnul;
     const lijst2& k1 = rs.kabel;
     if (is_spanningsval_tijdens_brand(k1)) {
       const double deel_brand = k1.fb_deel / 100.0;
@@ -432,10 +435,21 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
       bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,
                               geef_brandtemperatuur(k1), Rb, Xb, Xcb, Pdb, kabel, c, 92160, afbreken);
       R_aanloop = (1 - deel_brand) * kabel.kbl_R + Rb;
+      if (nul_apart) {
+        bereken_kabelimpedantie(module, deel, naam, rol_nul, S, n, kabel.lengte * deel_brand,
+                                geef_brandtemperatuur(k1), Rb, Xb, Xcb, Pdb, kabel, c, 92162, afbreken);
+        Rn_aanloop = (1 - deel_brand) * kabel.kbl_Rnul + Rb;
+      }
     }
     kabel.du_over_kabel_tijdens_motor_start =
         bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, R_aanloop, kabel.kbl_XL, kabel.kbl_XC,
                                  kabel.harmonischen, route2 ? 98983 : 98981);
+    if (nul_apart) {
+      const double du_nul =
+          bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, Rn_aanloop, kabel.kbl_XLnul,
+                                   kabel.kbl_XCnul, kabel.harmonischen, route2 ? 98983 : 98981);
+      kabel.du_over_kabel_tijdens_motor_start = (kabel.du_over_kabel_tijdens_motor_start + du_nul) / 2;
+    }
   }
   // The same fault current runs through both routes, so their drops add up to the cable's.
   kabel.du_over_kabel_tijdens_kortsluiting =
