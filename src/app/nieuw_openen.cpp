@@ -13,6 +13,7 @@
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "model/undo.h"
 #include "projectfile/projectbestand.h"
 #include "projectfile/projectgegevens.h"
 
@@ -70,6 +71,12 @@ bool do_nieuwe_berekening(bool vragen, bool vensters_sluiten, double fractie, bo
   else
     initialiseer_variabelen(geef_kabeldef_naam(), fractie);
   wis_projectgegevens();
+  // The new calculation's history starts here: undo must not bring the previous project's values back.
+  wis_alle_historie();
+  wis_historie(undo_pagina_enkel);
+  // Clear keeps the calculation form on show: what is entered next is single-cable work that New asks
+  // about before overwriting it (the reset cleared the module's flag).
+  if (!vensters_sluiten) soort_module_1 = true;
   huidig_scherm = scherm;
   zet_schermteksten_taal(vragen ? 1.0 : fractie);
   zet_menu_enabled(false, true);
@@ -140,6 +147,12 @@ bool laad_berekening(const QString& map_in, const QString& naam_in, double fract
       open_notitieblok2(false, getoond_tip_015);
     }
     notities_gewijzigd = false;
+    // The loader emptied the history; the file's values are where undo stops, so that the first change
+    // after opening can be taken back too.
+    wis_historie(undo_pagina_enkel);
+    // The project read is on the calculation form: New asks before overwriting it (the reset before the
+    // read cleared the module's flag).
+    soort_module_1 = true;
     // The file now heads the recent-files list: both menus show it at once.
     vul_lastfiles_menu(registersleutel, 20);
     roep(vensterkoppelingen.toon_alle_invoergroepen);
