@@ -1,16 +1,19 @@
-// Undo as a user meets it across New and Open: each project has its own history, which starts with the
-// project as it was made or read, so that undo neither brings another project's values back nor refuses
-// to take back the first change.
+// Undo and the overwrite question as a user meets them across New, Open, Clear and the second-route
+// dialog: each project has its own history, which starts with the project as it was made or read, so that
+// undo neither brings another project's values back nor refuses to take back the first change.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
 
 #include "app_form_test_hulp.h"
+#include "dialogs/cable/tweederoute_form.h"
 #include "gestart_programma.h"
 #include "model/undo.h"
 #include "projectfile/projectbestand.h"
@@ -94,6 +97,38 @@ TEST_F(OngedaanHand, AfterOpenUndoReturnsToTheFileAndNoFurther) {
   EXPECT_EQ(getoonde_temperatuur(), QStringLiteral("40"));
   ongedaan();
   EXPECT_DOUBLE_EQ(enkel_kabel.temp_amb, 40);
+}
+
+// The user tries undo in the second-route dialog, thinks better of it and cancels: the calculation form's
+// history is as it was, so its undo steps back through the user's own changes, one by one.
+TEST_F(OngedaanHand, UndoInTheSecondRouteDialogThenCancelKeepsTheFormsHistory) {
+  const double begin = enkel_kabel.temp_amb;
+  typ_temperatuur(QStringLiteral("45"));
+  ASSERT_FALSE(enkel_kabel.dubbele_legwijze);
+
+  bool geopend = false;
+  bij_volgend_venster([&geopend](QWidget* w) {
+    auto* d = dynamic_cast<TEdit_tweederoute_al_form*>(w);
+    ASSERT_NE(d, nullptr);
+    geopend = true;
+    ASSERT_TRUE(d->IMG_undo->isEnabled());
+    QTest::mouseClick(d->IMG_undo, Qt::LeftButton);
+    d->B_cancel->click();
+  });
+  form->CB_dubbele_legwijze->click();  // opens the dialog for the second route
+  ASSERT_TRUE(geopend);
+  ASSERT_TRUE(enkel_kabel.dubbele_legwijze);
+  ASSERT_DOUBLE_EQ(enkel_kabel.temp_amb, 45);
+
+  ongedaan();
+  EXPECT_FALSE(enkel_kabel.dubbele_legwijze) << "first the second route goes";
+  EXPECT_DOUBLE_EQ(enkel_kabel.temp_amb, 45);
+  ongedaan();
+  EXPECT_DOUBLE_EQ(enkel_kabel.temp_amb, begin);
+  EXPECT_EQ(getoonde_temperatuur(), QString::number(begin));
+  ongedaan();
+  EXPECT_DOUBLE_EQ(enkel_kabel.temp_amb, begin) << "nothing older than the start comes back";
+  EXPECT_FALSE(enkel_kabel.dubbele_legwijze);
 }
 
 // Work typed into a project that was opened, or started over with Clear, is not thrown away by New
