@@ -10,7 +10,6 @@ int undo_aantal_31 = 0;
 int undo_aantal_51 = 0;
 int undo_aantal_81 = 0;
 
-namespace {
 struct historie_opslag {
   historie<lijst1> c1;
   historie<lijst2> k1, k1r2;
@@ -26,6 +25,7 @@ struct historie_opslag {
   historie<lijst5> v81;
 };
 
+namespace {
 historie_opslag& opslag() {
   static historie_opslag* const h = new historie_opslag();
   return *h;
@@ -160,4 +160,22 @@ void wis_alle_historie() {
   undo_aantal_51 = 0;
   undo_aantal_81 = 0;
   undo_aantal_zonder_historie = 0;
+}
+
+struct historie_stand::kopie {
+  historie_opslag opslag;
+  int aantal, aantal_31, aantal_51, aantal_81;
+};
+
+historie_stand::historie_stand()
+    : kopie_(new kopie{opslag(), undo_aantal, undo_aantal_31, undo_aantal_51, undo_aantal_81}) {}
+
+historie_stand::~historie_stand() = default;
+
+void historie_stand::zet_terug() const {
+  opslag() = kopie_->opslag;
+  undo_aantal = kopie_->aantal;
+  undo_aantal_31 = kopie_->aantal_31;
+  undo_aantal_51 = kopie_->aantal_51;
+  undo_aantal_81 = kopie_->aantal_81;
 }

@@ -2,6 +2,8 @@
 // Undo history per undo page: 1 single cable, 31 transformer, 51 network, 81 PV array. Each page keeps
 // up to 30 snapshots of its working records, newest first (entry 1 is the current state), with a
 // counter of at most 29. A snapshot copies only the page's working records, never the module tables.
+#include <memory>
+
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -56,3 +58,18 @@ void herstel_uit_historie(int pagina);
 void wis_historie(int pagina);
 // Empties every page without storing anything.
 void wis_alle_historie();
+
+// The whole undo state (every page's snapshots and counter) as it stood when this was made, for a dialog
+// whose own undo shifts the form's history and whose Cancel must leave it as it was.
+class historie_stand {
+ public:
+  historie_stand();
+  ~historie_stand();
+  historie_stand(const historie_stand&) = delete;
+  historie_stand& operator=(const historie_stand&) = delete;
+  void zet_terug() const;
+
+ private:
+  struct kopie;
+  std::unique_ptr<kopie> kopie_;
+};

@@ -1,6 +1,7 @@
 #include "dialogs/cable/tweederoute.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -402,43 +403,15 @@ void tweederoute_naast_elkaar_wizardClick(TweederouteVenster& v) {
   bewaar_tweederoute(v);
 }
 
-namespace {
-// The single-cable page's history as it stood when the dialog opened. The dialog's snapshots and undo
-// shift its entries; Cancel puts them back with the count, so that the form's undo steps through the
-// states before the dialog again, never through the dialog's copies or entries the count had left.
-struct HistorieBijOpening {
-  historie<lijst1> circuit;
-  historie<lijst2> kabel, kabel_route2;
-  historie<lijst5> veiligheid, veiligheid_serie, voorbeveiliging, voorbeveiliging_serie;
-
-  void bewaar() {
-    circuit = historie_1_circuit;
-    kabel = historie_1_kabel;
-    kabel_route2 = historie_1_kabel_route2;
-    veiligheid = historie_1_veiligheid;
-    veiligheid_serie = historie_1_veiligheid_serie;
-    voorbeveiliging = historie_1_voorbeveiliging;
-    voorbeveiliging_serie = historie_1_voorbeveiliging_serie;
-  }
-  void zet_terug() const {
-    historie_1_circuit = circuit;
-    historie_1_kabel = kabel;
-    historie_1_kabel_route2 = kabel_route2;
-    historie_1_veiligheid = veiligheid;
-    historie_1_veiligheid_serie = veiligheid_serie;
-    historie_1_voorbeveiliging = voorbeveiliging;
-    historie_1_voorbeveiliging_serie = voorbeveiliging_serie;
-  }
-};
-}  // namespace
-
 void edit_tweederoute(int modus, lijst1& circuit, lijst2& kabel, lijst2& kabel_route2) {
   if (het_scherm == nullptr) return;
   TweederouteVenster v;
   v.modus = modus;
   v.undo_bij_opening = undo_aantal;
-  HistorieBijOpening historie_bij_opening;
-  if (modus == 1) historie_bij_opening.bewaar();
+  // The dialog's snapshots and undo shift the form's history; Cancel puts it back with the count, so that
+  // the form's undo steps through the states before the dialog again.
+  std::optional<historie_stand> historie_bij_opening;
+  if (modus == 1) historie_bij_opening.emplace();
   v.circuit = circuit;
   v.kabel = kabel;
   v.kabel_route2 = kabel_route2;
@@ -457,8 +430,5 @@ void edit_tweederoute(int modus, lijst1& circuit, lijst2& kabel, lijst2& kabel_r
     kabel_route2.dubbele_legwijze_omschr = v.E_omschrijvingroute2;
     return;
   }
-  if (modus == 1) {
-    historie_bij_opening.zet_terug();
-    undo_aantal = v.undo_bij_opening;
-  }
+  if (historie_bij_opening) historie_bij_opening->zet_terug();
 }
