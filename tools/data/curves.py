@@ -58,15 +58,28 @@ GG_GATES = {
 }
 
 
+# Upper gates (Imax 5 s, Imax 0.1 s) the standard gives for ratings between the steps above. They lie
+# closer to the next larger rating's than a geometric mean does: interpolated, a 35 A fuse-link was
+# taken to clear 387 A within 0.1 s, where the standard only asks it of 445 A.
+GG_UPPER_BETWEEN = {8: (35.2, 92), 12: (55.2, 140.4), 35: (175, 445), 224: (1450, 3980)}
+
+
 def gg_gates(rating):
     if rating in GG_GATES:
         return GG_GATES[rating]
-    # Intermediate ratings (8, 12, 35, 224, 300, 355, 425 A): geometric interpolation.
+    # Intermediate ratings (8, 12, 35, 224, 300, 355, 425 A): geometric interpolation, the upper gates
+    # raised to the standard's where it gives them (never lowered: the upper edge is the slowest
+    # fuse-link the standard allows).
     keys = sorted(GG_GATES)
     lo = max(k for k in keys if k < rating)
     hi = min(k for k in keys if k > rating)
     f = math.log(rating / lo) / math.log(hi / lo)
-    return tuple(math.exp(math.log(a) + f * math.log(b / a)) for a, b in zip(GG_GATES[lo], GG_GATES[hi]))
+    imin10, imax5, imin01, imax01 = (math.exp(math.log(a) + f * math.log(b / a))
+                                     for a, b in zip(GG_GATES[lo], GG_GATES[hi]))
+    if rating in GG_UPPER_BETWEEN:
+        imax5 = max(imax5, GG_UPPER_BETWEEN[rating][0])
+        imax01 = max(imax01, GG_UPPER_BETWEEN[rating][1])
+    return imin10, imax5, imin01, imax01
 
 
 def gg_conventional(rating):
