@@ -83,15 +83,21 @@ int groeperingscode(int basis, int extra) {
 void groepeer_parallel(rekenstatus& rs, int module, int deel, const QString& naam, int basis1, int basis2) {
   lijst2& k1 = rs.kabel;
   lijst2& k2 = rs.kabel2;
-  k1.naast_elkaar = groeperingscode(basis1, k1.parallel - 1);
+  // Both routes are laid with the larger count: the route that needs more cables groups the other's too.
+  const int n = k1.dubbele_legwijze ? std::max(k1.parallel, k2.parallel) : k1.parallel;
+  const int nr0 = k1.doorsnedenr, par0 = k1.parallel;
+  const bool route_2_besliste = k1.dubbele_legwijze_route_is_2;
+  k1.naast_elkaar = groeperingscode(basis1, n - 1);
   k1.naast_elkaar_ivmparallberekend = k1.naast_elkaar;
   thermisch(rs, module, deel, naam, k1);
   if (rs.afbreken || !k1.dubbele_legwijze) return;
   const int nr1 = k1.doorsnedenr, par1 = k1.parallel;
-  k2.naast_elkaar = groeperingscode(basis2, k1.parallel - 1);
+  k2.naast_elkaar = groeperingscode(basis2, n - 1);
   k2.naast_elkaar_ivmparallberekend = k2.naast_elkaar;
   thermisch(rs, module, deel, naam, k2);
-  if (!rs.afbreken) route2_beslist(rs, nr1, par1);
+  // A turn in which neither route grew keeps the route that decided before.
+  if (!rs.afbreken && !route2_beslist(rs, nr1, par1) && nr1 == nr0 && par1 == par0)
+    k1.dubbele_legwijze_route_is_2 = route_2_besliste;
 }
 
 // Re-selection of one route with a changed condition; the record keeps its size unless it grew.
