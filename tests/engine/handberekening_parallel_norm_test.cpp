@@ -14,6 +14,7 @@
 //    B.52.21 by B.52.17 item 5 (4 and 5: 0.80);
 //  - each cable at T = Ta + (Tmax - Ta) (Ib / n / Iz)², Tmax 90 °C.
 #include <cmath>
+#include <complex>
 
 #include "handberekening.h"
 #include "model/doorsneden.h"
@@ -201,6 +202,38 @@ TEST_F(HandParallel, EveryCountIsRatedAsLaid) {
     EXPECT_LE(g.I2 / 1.45 / n, Iz + 0.01);
     EXPECT_NEAR(k.kbl_adertemp, 30 + 60 * std::pow(enkel_circuit.nom_stroom / n / (g.Iz0 * f), 2), 0.6);
   }
+}
+
+// 3. The three 50 mm² cables of 2a (100 m, gG 355, supply 20 / 10 kA at R/X 0.5) in a fault (IEC
+// 60909-0, IEC 60364-4-43 434): R20 0.387 ohm/km (IEC 60228), X 0.0733 ohm/km (round conductors 1.0 mm
+// of XLPE apart). The largest at the end at c 1.1 with the three in parallel at 20 °C:
+// 1.1 x 230.9 / |Zq(20 kA) + 100 m (0.387 + j0.0733) / 3| = 10.97 kA. The smallest at c 0.95 over line
+// and protective core at 90 °C where a fault on one of the three is fed from both ends and the device
+// sees the least: at 3/4 of the length, 0.375 of one cable's loop: 0.95 x 230.9 / |Zq(10 kA) + 0.375 x
+// 200 m (0.387 x 1.2751 + j0.0733)| = 4.13 kA. Each cable withstands k² S² = 143² x 50² = 5.1E+7 A²s.
+TEST_F(HandParallel, ThreeCablesTheFaultAtTheirWeakestPlace) {
+  const Runuitkomst u = bereken_volledig({gG_NH, 200, 0.9, 100, 5, 20, 10, [](lijst1& c, lijst2& k, lijst5&) {
+                                            c.RX_is_standaard = false;
+                                            c.RX = 0.5;
+                                            op_goot(k, 0);
+                                            k.parallel_plus = 2;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  ASSERT_EQ(u.parallel, 3);
+  ASSERT_EQ(u.mm2, 50);
+  const double U0 = 400 / wortel3;
+  const std::complex<double> Zc(0.387e-3, 0.0733e-3);
+  const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.5) + 100.0 * Zc / 3.0);
+  const std::complex<double> lus(2 * 100 * 0.387e-3 * hand::heet(90), 2 * 100 * 0.0733e-3);
+  const double Ikmin = 0.95 * U0 / std::abs(hand::bron(0.95, U0, 10, 0.5) + 0.375 * lus);
+  // The device's own resistance (a few tenths of a milliohm) keeps the program's figures a little lower.
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.01 * Ikmax);
+  EXPECT_LE(u.Ikmax, Ikmax);
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
+  EXPECT_EQ(enkel_kabel.K2S2, QStringLiteral("5.1E+7"));
+  EXPECT_EQ(enkel_kabel.k_kabelfaktor, QStringLiteral("143"));
+  EXPECT_GT(enkel_circuit.kortsluitstroom_afschakeltijd, 0);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
 }
 
 }  // namespace
