@@ -188,6 +188,15 @@ TEST_F(RapportParallel, TwoRoutesTheGroundDecides) {
   const double du = wortel3 * I * (R * 0.9 + 0.072 * 0.34 * std::sqrt(0.19)) / 400 * 100;
   EXPECT_NEAR(du, 3.66, 0.02);
   EXPECT_NEAR(getal(waarde(r, "Voltagedrop cable at design current")), du, 0.06);
+  // Faults over both routes, the two cables in parallel: the largest at 20 °C, 1.1 U0 / |Zq(20 kA) + 0.34 km
+  // (0.124 + j0.072) / 2| = 7.12 kA; the smallest at the far end (the weakest place of two), line and
+  // protective core at 90 °C: 0.95 U0 / |Zq(10 kA) + 0.34 km (0.124 x 1.2751 + j0.072)| = 2.84 kA.
+  const double Ikmax =
+      1.1 * U0 / std::abs(bron(1.1, 20, 0.5) + 0.34 * std::complex<double>(0.124, 0.072) / 2.0);
+  const double Ikmin =
+      0.95 * U0 / std::abs(bron(0.95, 10, 0.5) + 0.34 * std::complex<double>(0.124 * 1.2751, 0.072));
+  EXPECT_NEAR(getal(waarde(r, "Short-circuit current maximum")), Ikmax / 1000, 0.1);
+  EXPECT_NEAR(getal(waarde(r, "Short-circuit current minimum")), Ikmin / 1000, 0.1);
 }
 
 // A 250 kVA generator (200 kW at cos 0.8) of X"d 0.0768 Ω (x"d = 0.0768 x 250 kVA / 400² = 12 %), R/X
