@@ -17,7 +17,7 @@ constexpr int spanningstype_3_30kV = 10;
 
 // The low-voltage tip is kept per module 1..8; other modules get none.
 int* laagspanningstip_vlag(int modulenummer) {
-  return (modulenummer >= 1 && modulenummer <= 8) ? &getoond_tip_029 : nullptr;
+  return (modulenummer >= 1 && modulenummer <= 8) ? &getoond_tip_029[modulenummer] : nullptr;
 }
 
 void omgevingstemperatuur(const Controleblok& c) {

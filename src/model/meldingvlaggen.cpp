@@ -56,8 +56,9 @@ int getoond_tip_009, getoond_tip_010, getoond_tip_011, getoond_tip_012, getoond_
     getoond_tip_015, getoond_tip_016;
 int getoond_tip_017, getoond_tip_018, getoond_tip_019, getoond_tip_020, getoond_tip_021, getoond_tip_022,
     getoond_tip_023, getoond_tip_024;
-int getoond_tip_025, getoond_tip_026, getoond_tip_027, getoond_tip_028, getoond_tip_029, getoond_tip_030,
-    getoond_tip_031, getoond_tip_032;
+int getoond_tip_025, getoond_tip_026, getoond_tip_027, getoond_tip_028, getoond_tip_030, getoond_tip_031,
+    getoond_tip_032;
+std::array<int, 9> getoond_tip_029{};
 int getoond_tip_033, getoond_tip_034, getoond_tip_035, getoond_tip_036, getoond_tip_037, getoond_tip_038,
     getoond_tip_039, getoond_tip_040;
 int getoond_tip_041, getoond_tip_042, getoond_tip_043, getoond_tip_044, getoond_tip_045, getoond_tip_046,
@@ -124,22 +125,22 @@ const std::array<int*, aantal_getoond_meldingen> meldingen = {
     &getoond_melding_173, &getoond_melding_174, &getoond_melding_175, &getoond_melding_176,
 };
 const std::array<int*, aantal_getoond_tips> tips = {
-    &getoond_tip_001, &getoond_tip_002, &getoond_tip_003, &getoond_tip_004, &getoond_tip_005,
-    &getoond_tip_006, &getoond_tip_007, &getoond_tip_008, &getoond_tip_009, &getoond_tip_010,
-    &getoond_tip_011, &getoond_tip_012, &getoond_tip_013, &getoond_tip_014, &getoond_tip_015,
-    &getoond_tip_016, &getoond_tip_017, &getoond_tip_018, &getoond_tip_019, &getoond_tip_020,
-    &getoond_tip_021, &getoond_tip_022, &getoond_tip_023, &getoond_tip_024, &getoond_tip_025,
-    &getoond_tip_026, &getoond_tip_027, &getoond_tip_028, &getoond_tip_029, &getoond_tip_030,
-    &getoond_tip_031, &getoond_tip_032, &getoond_tip_033, &getoond_tip_034, &getoond_tip_035,
-    &getoond_tip_036, &getoond_tip_037, &getoond_tip_038, &getoond_tip_039, &getoond_tip_040,
-    &getoond_tip_041, &getoond_tip_042, &getoond_tip_043, &getoond_tip_044, &getoond_tip_045,
-    &getoond_tip_046, &getoond_tip_047, &getoond_tip_048, &getoond_tip_049, &getoond_tip_050,
-    &getoond_tip_051, &getoond_tip_052, &getoond_tip_053, &getoond_tip_054, &getoond_tip_055,
-    &getoond_tip_056, &getoond_tip_057, &getoond_tip_058, &getoond_tip_059, &getoond_tip_060,
-    &getoond_tip_061, &getoond_tip_062, &getoond_tip_063, &getoond_tip_064, &getoond_tip_065,
-    &getoond_tip_066, &getoond_tip_067, &getoond_tip_068, &getoond_tip_069, &getoond_tip_070,
-    &getoond_tip_071, &getoond_tip_072, &getoond_tip_073, &getoond_tip_074, &getoond_tip_075,
-    &getoond_tip_076, &getoond_tip_077, &getoond_tip_078, &getoond_tip_079, &getoond_tip_080,
+    &getoond_tip_001, &getoond_tip_002, &getoond_tip_003, &getoond_tip_004,    &getoond_tip_005,
+    &getoond_tip_006, &getoond_tip_007, &getoond_tip_008, &getoond_tip_009,    &getoond_tip_010,
+    &getoond_tip_011, &getoond_tip_012, &getoond_tip_013, &getoond_tip_014,    &getoond_tip_015,
+    &getoond_tip_016, &getoond_tip_017, &getoond_tip_018, &getoond_tip_019,    &getoond_tip_020,
+    &getoond_tip_021, &getoond_tip_022, &getoond_tip_023, &getoond_tip_024,    &getoond_tip_025,
+    &getoond_tip_026, &getoond_tip_027, &getoond_tip_028, &getoond_tip_029[1], &getoond_tip_030,
+    &getoond_tip_031, &getoond_tip_032, &getoond_tip_033, &getoond_tip_034,    &getoond_tip_035,
+    &getoond_tip_036, &getoond_tip_037, &getoond_tip_038, &getoond_tip_039,    &getoond_tip_040,
+    &getoond_tip_041, &getoond_tip_042, &getoond_tip_043, &getoond_tip_044,    &getoond_tip_045,
+    &getoond_tip_046, &getoond_tip_047, &getoond_tip_048, &getoond_tip_049,    &getoond_tip_050,
+    &getoond_tip_051, &getoond_tip_052, &getoond_tip_053, &getoond_tip_054,    &getoond_tip_055,
+    &getoond_tip_056, &getoond_tip_057, &getoond_tip_058, &getoond_tip_059,    &getoond_tip_060,
+    &getoond_tip_061, &getoond_tip_062, &getoond_tip_063, &getoond_tip_064,    &getoond_tip_065,
+    &getoond_tip_066, &getoond_tip_067, &getoond_tip_068, &getoond_tip_069,    &getoond_tip_070,
+    &getoond_tip_071, &getoond_tip_072, &getoond_tip_073, &getoond_tip_074,    &getoond_tip_075,
+    &getoond_tip_076, &getoond_tip_077, &getoond_tip_078, &getoond_tip_079,    &getoond_tip_080,
     &getoond_tip_081, &getoond_tip_082,
 };
 }  // namespace
@@ -150,4 +151,10 @@ int* getoond_melding_vlag(int nnn) {
 
 int* getoond_tip_vlag(int nnn) {
   return (nnn >= 1 && nnn <= aantal_getoond_tips) ? tips[nnn - 1] : nullptr;
+}
+
+std::vector<int*> alle_tipvlaggen() {
+  std::vector<int*> alle(tips.begin(), tips.end());
+  for (std::size_t m = 2; m < getoond_tip_029.size(); ++m) alle.push_back(&getoond_tip_029[m]);
+  return alle;
 }

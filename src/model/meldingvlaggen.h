@@ -2,6 +2,9 @@
 // One-time notices and tips: one flag per notice or tip, 0 = shows when its case arises, 1 = not
 // again; switching all notices or tips off gives a few of them 99, and getoond_tip_009 also takes 2.
 
+#include <array>
+#include <vector>
+
 constexpr int aantal_getoond_meldingen = 176;
 constexpr int aantal_getoond_tips = 82;
 
@@ -59,8 +62,11 @@ extern int getoond_tip_009, getoond_tip_010, getoond_tip_011, getoond_tip_012, g
     getoond_tip_014, getoond_tip_015, getoond_tip_016;
 extern int getoond_tip_017, getoond_tip_018, getoond_tip_019, getoond_tip_020, getoond_tip_021,
     getoond_tip_022, getoond_tip_023, getoond_tip_024;
-extern int getoond_tip_025, getoond_tip_026, getoond_tip_027, getoond_tip_028, getoond_tip_029,
-    getoond_tip_030, getoond_tip_031, getoond_tip_032;
+extern int getoond_tip_025, getoond_tip_026, getoond_tip_027, getoond_tip_028, getoond_tip_030,
+    getoond_tip_031, getoond_tip_032;
+// The tip on a low voltage for the cable length is kept per module 1..8 (element 0 is not used):
+// switching it off in one module leaves it on in the others.
+extern std::array<int, 9> getoond_tip_029;
 extern int getoond_tip_033, getoond_tip_034, getoond_tip_035, getoond_tip_036, getoond_tip_037,
     getoond_tip_038, getoond_tip_039, getoond_tip_040;
 extern int getoond_tip_041, getoond_tip_042, getoond_tip_043, getoond_tip_044, getoond_tip_045,
@@ -83,4 +89,6 @@ extern int getoond_melding_land_info;
 // The flag getoond_melding_NNN or getoond_tip_NNN by its number (1..176, 1..82), for the routines
 // that switch them all; nullptr for a number outside the range.
 int* getoond_melding_vlag(int nnn);
-int* getoond_tip_vlag(int nnn);
+int* getoond_tip_vlag(int nnn);  // for 29 the flag of module 1
+// Every tip flag, all modules' flags of getoond_tip_029 included, for the routines that switch them all.
+std::vector<int*> alle_tipvlaggen();

@@ -292,8 +292,7 @@ void zet_meldingen_uit(bool tonen) {
 void zet_tips_uit(bool tonen) {
   tips_tonen = tonen;
   const int waarde = tonen ? 0 : 1;
-  for (int n = 1; n <= aantal_getoond_tips; ++n) {
-    int* vlag = getoond_tip_vlag(n);
+  for (int* vlag : alle_tipvlaggen()) {
     if (keert_altijd_terug(vlag, {&getoond_tip_066, &getoond_tip_067, &getoond_tip_082}))
       *vlag = 0;
     else if (vlag == &getoond_tip_011)
@@ -322,8 +321,8 @@ bool vraag_tips_uit() {
 void vraag_tips_weer_tonen() {
   if (tips_vraag_uit != 0) return;
   bool een_uit = false;
-  for (int n = 1; n <= aantal_getoond_tips && !een_uit; ++n)
-    een_uit = getoond_tip_vlag(n) != &getoond_tip_080 && *getoond_tip_vlag(n) != 0;
+  for (int* vlag : alle_tipvlaggen())
+    if (vlag != &getoond_tip_080 && *vlag != 0) een_uit = true;
   if (!een_uit) return;
 
   MeldingArgs m;

@@ -91,7 +91,7 @@ SchoneToestand::SchoneToestand() {
                    &advancedmode, &tochgrijs, &getoond_melding_afscherming_uit, &getoond_melding_land_norm,
                    &getoond_melding_land_info, &berekening_gedaan, &tips_vraag_uit, &logo_melding_uit});
   for (int n = 1; n <= aantal_getoond_meldingen; ++n) neem(b.gehelen, {getoond_melding_vlag(n)});
-  for (int n = 1; n <= aantal_getoond_tips; ++n) neem(b.gehelen, {getoond_tip_vlag(n)});
+  for (int* vlag : alle_tipvlaggen()) neem(b.gehelen, {vlag});
   neem(b.booleans, {&meldingen_tonen, &tips_tonen, &notities_gewijzigd, &trafo_gekoppeld_enkel});
   neem(b.reelen, {&schermfactor});
   neem(b.teksten, {&registersleutel, &bestand_naam});
