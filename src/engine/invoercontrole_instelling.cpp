@@ -7,6 +7,7 @@
 #include "common/instellingen.h"
 #include "common/woorden.h"
 #include "engine/invoercontrole_intern.h"
+#include "help/helpinfo.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -15,13 +16,58 @@
 #include "model/veiligheidstypen.h"
 
 namespace {
-const QString help_dc = QStringLiteral("general.dc-energytranport");
+// The help of the DC notices: the topic on DC energy transport with its two pictures. The topic has no
+// help routine of its own, so opening it by its tag alone would show it without them.
+void zet_dc_help() {
+  wis_helpinfo();
+  helpinfo.item_tag = QStringLiteral("general.dc-energytranport");
+  helpinfo.image_filenaam[1] = QStringLiteral("dc-powerconnection.png");
+  helpinfo.image_filenaam[2] = QStringLiteral("dc-powerconnection-bipolar.png");
+}
+
+// The same with the related topics of the notice on the current rating on DC.
+void zet_dc_help_met_zie_ook() {
+  zet_dc_help();
+  struct Verwijzing {
+    const char *link, *nl, *en, *de, *plaatje1, *plaatje2;
+  };
+  static const Verwijzing verwijzingen[] = {
+      {"Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt", "AC automaat gebruiken in DC installatie",
+       "AC circuit breaker in a DC installation", "AC Leistungsschalters in einer DC Anlage", "", ""},
+      {"general.DC-system", "DC stroomstelsel", "DC earthing system", "DC Stromsystem", "DC-system.png", ""},
+      {"general.vlamboog", "vlamboog", "arc", "Lichtbogen", "", ""},
+      {"general.skineffekt", "skineffekt", "skin effect", "Skineffekt", "Skineffekt1.png",
+       "Skineffekt2.png"}};
+  int n = 0;
+  for (const Verwijzing& v : verwijzingen) {
+    ZieOok& z = helpinfo.zie_ook[++n];
+    z.link = QString::fromUtf8(v.link);
+    z.visible = kies_taal_of_leeg(QString::fromUtf8(v.nl), QString::fromUtf8(v.en), QString::fromUtf8(v.de));
+    z.link_image_filenaam[1] = QString::fromUtf8(v.plaatje1);
+    z.link_image_filenaam[2] = QString::fromUtf8(v.plaatje2);
+  }
+}
+
+// Shows the message until an answer other than "open help" (`help_antwoord`) comes; zet_help sets the
+// help context before the viewer opens.
+void toon_met_help(const Controleblok& c, const Controlebericht& b, int* vlag, int help_antwoord,
+                   void (*zet_help)()) {
+  while (toon_bericht(c, b, vlag) == help_antwoord) {
+    zet_help();
+    check_helptoets(helptoets_f1);
+  }
+}
 
 // Four-step notice: shown when the flag is 0, then 0 -> 2 -> 3 -> 4 -> 0 over the following occasions;
-// 1 ("niet meer tonen") ends it.
-void om_de_vier(const Controleblok& c, int& vlag, const Controlebericht& b) {
+// 1 ("niet meer tonen") ends it. A notice with zet_help has "open help" as its third button.
+void om_de_vier(const Controleblok& c, int& vlag, const Controlebericht& b, void (*zet_help)() = nullptr) {
   if (vlag == 1) return;
-  if (vlag == 0) toon_bericht(c, b, &vlag);
+  if (vlag == 0) {
+    if (zet_help)
+      toon_met_help(c, b, &vlag, melding_knop3, zet_help);
+    else
+      toon_bericht(c, b, &vlag);
+  }
   switch (vlag) {
     case 0:
       vlag = 2;
@@ -249,17 +295,18 @@ void soort_en_dc(const Controleblok& c) {
               .knoppen = {"Ok", "Niet meer tonen", "open help"},
               .focus = 2,
               .help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt")});
-  toon_advies(c, getoond_melding_171, k.Unet > 2499,
-              {.soort = melding_fout,
-               .nl1 = "U heeft de spanning als DC ingesteld, bij een hoge spanning.",
-               .nl2 = "Een AC-hoogspanningskabel die voor DC gebruikt wordt, raakt beschadigd.",
-               .en1 = "You have set the voltage to be DC, at a high voltage.",
-               .en2 = "A high voltage AC cable on DC use will damage the cable.",
-               .de1 = "Sie haben die Spannung als DC eingestellt, bei einer hohen Spannung.",
-               .de2 = "Ein Hochspannungs-AC-Kabel im DC-Betrieb wird beschädigt.",
-               .knoppen = {"Ok", "open help", "niet meer tonen"},
-               .focus = 3,
-               .help = help_dc});
+  if (getoond_melding_171 == 0 && k.Unet > 2499)
+    toon_met_help(c,
+                  {.soort = melding_fout,
+                   .nl1 = "U heeft de spanning als DC ingesteld, bij een hoge spanning.",
+                   .nl2 = "Een AC-hoogspanningskabel die voor DC gebruikt wordt, raakt beschadigd.",
+                   .en1 = "You have set the voltage to be DC, at a high voltage.",
+                   .en2 = "A high voltage AC cable on DC use will damage the cable.",
+                   .de1 = "Sie haben die Spannung als DC eingestellt, bei einer hohen Spannung.",
+                   .de2 = "Ein Hochspannungs-AC-Kabel im DC-Betrieb wird beschädigt.",
+                   .knoppen = {"Ok", "open help", "niet meer tonen"},
+                   .focus = 3},
+                  &getoond_melding_171, melding_knop2, zet_dc_help);
   om_de_vier(
       c, getoond_tip_040,
       {.soort = melding_tip,
@@ -275,8 +322,8 @@ void soort_en_dc(const Controleblok& c) {
               "niedrigeren Strom belastet werden, als es bei AC der Fall wäre.",
        .de2 = meer_de,
        .knoppen = {"Ok", "Niet meer tonen", "open help"},
-       .focus = 2,
-       .help = help_dc});
+       .focus = 2},
+      zet_dc_help_met_zie_ook);
 }
 
 void stepup_spanning(const Controleblok& c) {

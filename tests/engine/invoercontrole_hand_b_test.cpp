@@ -35,3 +35,50 @@ TEST_F(InvoerHandB, LowVoltageTipIsSwitchedOffPerModule) {
   invoer(1, 0);
   EXPECT_EQ(aantal(laagspanningstip), 4) << "tips on again: in module 1 too";
 }
+
+// "open help" of the DC notices shows the DC topic with its pictures, and for the current rating on DC
+// its four related topics as well.
+TEST_F(InvoerHandB, DcHelpShowsItsPicturesAndRelatedTopics) {
+  circuit.acdc_is_ac = false;
+  circuit.fasen_is_3 = false;
+  circuit.Unet = 3000;
+  kabel.stroomvoerendeaders = 2;
+  getoond_melding_007 = getoond_melding_130 = 1;
+  getoond_tip_039 = getoond_tip_040 = 1;
+  antwoord(melding_knop2);  // "open help" is the second button of the high-voltage error
+  invoer();
+  EXPECT_EQ(aantal("DC, at a high voltage"), 2) << "asked again after the help";
+  ASSERT_EQ(geopende_help().size(), 1u);
+  EXPECT_EQ(geopende_help()[0], "general.dc-energytranport");
+  EXPECT_EQ(helpinfo.image_filenaam[1], "dc-powerconnection.png");
+  EXPECT_EQ(helpinfo.image_filenaam[2], "dc-powerconnection-bipolar.png");
+  EXPECT_TRUE(helpinfo.zie_ook[1].link.isEmpty());
+
+  circuit.Unet = 220;
+  getoond_tip_040 = 0;
+  geopende_help().clear();
+  wis_meldingen();
+  antwoord(melding_knop3);  // here the third
+  invoer();
+  EXPECT_EQ(aantal("loaded with a higher or lower current"), 2);
+  ASSERT_EQ(geopende_help().size(), 1u);
+  EXPECT_EQ(geopende_help()[0], "general.dc-energytranport");
+  EXPECT_EQ(helpinfo.image_filenaam[2], "dc-powerconnection-bipolar.png");
+  const struct {
+    const char *link, *tekst, *plaatje1, *plaatje2;
+  } zie_ook[] = {
+      {"Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt", "AC circuit breaker in a DC installation",
+       "", ""},
+      {"general.DC-system", "DC earthing system", "DC-system.png", ""},
+      {"general.vlamboog", "arc", "", ""},
+      {"general.skineffekt", "skin effect", "Skineffekt1.png", "Skineffekt2.png"},
+  };
+  for (int n = 1; n <= 4; ++n) {
+    const ZieOok& z = helpinfo.zie_ook[n];
+    EXPECT_EQ(z.link, zie_ook[n - 1].link) << n;
+    EXPECT_EQ(z.visible, zie_ook[n - 1].tekst) << n;
+    EXPECT_EQ(z.link_image_filenaam[1], zie_ook[n - 1].plaatje1) << n;
+    EXPECT_EQ(z.link_image_filenaam[2], zie_ook[n - 1].plaatje2) << n;
+  }
+  EXPECT_TRUE(helpinfo.zie_ook[5].link.isEmpty());
+}
