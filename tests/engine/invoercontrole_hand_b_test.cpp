@@ -82,3 +82,16 @@ TEST_F(InvoerHandB, DcHelpShowsItsPicturesAndRelatedTopics) {
   }
   EXPECT_TRUE(helpinfo.zie_ook[5].link.isEmpty());
 }
+
+// The limiting-breaker tip opens its own help, not that of the form field with the same topic.
+TEST_F(InvoerHandB, LimitingBreakerTipOpensItsOwnHelp) {
+  veiligheid.veiligheidtype_volgnr = automaat;
+  veiligheid.limiterend = 2;
+  antwoord(melding_knop3);
+  invoer();
+  EXPECT_EQ(aantal("is limiting or have chosen a limiting type"), 2) << "asked again after the help";
+  ASSERT_EQ(geopende_help().size(), 1u);
+  EXPECT_EQ(geopende_help()[0], "kabelu1.CB_limiterend");
+  EXPECT_EQ(helpinfo.image_filenaam[1], "Zekering_tijdstroomvoorbeeld.png");
+  EXPECT_EQ(helpinfo.zie_ook[1].link, "general.limiterend");
+}
