@@ -8,6 +8,7 @@
 #include "common/woorden.h"
 #include "engine/invoercontrole_intern.h"
 #include "help/helpinfo.h"
+#include "help/helpverwijzingen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -16,36 +17,13 @@
 #include "model/veiligheidstypen.h"
 
 namespace {
-// The help of the DC notices: the topic on DC energy transport with its two pictures. The topic has no
-// help routine of its own, so opening it by its tag alone would show it without them.
+// The help of the DC notices: the topic on DC energy transport with its two pictures, the tip's with its
+// related topics. The topic has no help routine of its own, so its tag alone would show it without them.
 void zet_dc_help() {
-  wis_helpinfo();
-  helpinfo.item_tag = QStringLiteral("general.dc-energytranport");
-  helpinfo.image_filenaam[1] = QStringLiteral("dc-powerconnection.png");
-  helpinfo.image_filenaam[2] = QStringLiteral("dc-powerconnection-bipolar.png");
+  zet_helpverwijzing(QStringLiteral("zet_helpinfo_dc_energietransport"));
 }
-
-// The same with the related topics of the notice on the current rating on DC.
 void zet_dc_help_met_zie_ook() {
-  zet_dc_help();
-  struct Verwijzing {
-    const char *link, *nl, *en, *de, *plaatje1, *plaatje2;
-  };
-  static const Verwijzing verwijzingen[] = {
-      {"Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt", "AC automaat gebruiken in DC installatie",
-       "AC circuit breaker in a DC installation", "AC Leistungsschalters in einer DC Anlage", "", ""},
-      {"general.DC-system", "DC stroomstelsel", "DC earthing system", "DC Stromsystem", "DC-system.png", ""},
-      {"general.vlamboog", "vlamboog", "arc", "Lichtbogen", "", ""},
-      {"general.skineffekt", "skineffekt", "skin effect", "Skineffekt", "Skineffekt1.png",
-       "Skineffekt2.png"}};
-  int n = 0;
-  for (const Verwijzing& v : verwijzingen) {
-    ZieOok& z = helpinfo.zie_ook[++n];
-    z.link = QString::fromUtf8(v.link);
-    z.visible = kies_taal_of_leeg(QString::fromUtf8(v.nl), QString::fromUtf8(v.en), QString::fromUtf8(v.de));
-    z.link_image_filenaam[1] = QString::fromUtf8(v.plaatje1);
-    z.link_image_filenaam[2] = QString::fromUtf8(v.plaatje2);
-  }
+  zet_helpverwijzing(QStringLiteral("zet_helpinfo_dc_energietransport_zie_ook"));
 }
 
 // Shows the message until an answer other than "open help" (`help_antwoord`) comes; zet_help sets the

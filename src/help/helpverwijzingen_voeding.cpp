@@ -363,6 +363,31 @@ const std::vector<HelpVerwijzing>& helpverwijzingen_voeding() {
        "edit_generator.E_xd_percentage",
        "",
        {{"general.omrekening_xd"}, {"general.generator"}}},
+      // The DC notices of the input check.
+      {"zet_helpinfo_dc_energietransport",
+       "general.dc-energytranport",
+       "dc-powerconnection.png;dc-powerconnection-bipolar.png"},
+      {"zet_helpinfo_dc_energietransport_zie_ook",
+       "general.dc-energytranport",
+       "dc-powerconnection.png;dc-powerconnection-bipolar.png",
+       {
+           {.link = "Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt",
+            .plaatjes = "",
+            .nl = "AC automaat gebruiken in DC installatie",
+            .en = "AC circuit breaker in a DC installation",
+            .de = "AC Leistungsschalters in einer DC Anlage"},
+           {.link = "general.DC-system",
+            .plaatjes = "DC-system.png",
+            .nl = "DC stroomstelsel",
+            .en = "DC earthing system",
+            .de = "DC Stromsystem"},
+           {.link = "general.vlamboog", .plaatjes = "", .nl = "vlamboog", .en = "arc", .de = "Lichtbogen"},
+           {.link = "general.skineffekt",
+            .plaatjes = "Skineffekt1.png;Skineffekt2.png",
+            .nl = "skineffekt",
+            .en = "skin effect",
+            .de = "Skineffekt"},
+       }},
   };
   return tabel;
 }
