@@ -61,7 +61,7 @@ void Controleblok::geef_route_omschrijving(int route) {
 }
 
 void open_controlehelp(const QString& onderwerp) {
-  zet_helptag(onderwerp);
+  if (!zet_helpverwijzing(onderwerp)) zet_helptag(onderwerp);
   check_helptoets(helptoets_f1);
 }
 

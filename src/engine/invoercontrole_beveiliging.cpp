@@ -11,8 +11,6 @@
 #include "engine/invoercontrole_intern.h"
 #include "engine/karakteristiek_curven.h"
 #include "engine/rekenmeldingen.h"
-#include "help/helpinfo.h"
-#include "help/helpverwijzingen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -130,36 +128,31 @@ void releases(const Controleblok& c) {
          .knoppen = {"OK", "niet meer tonen", "open help"},
          .focus = 2,
          .help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_magnvertraagd")});
-  // The tip's help routine shares its tag with the form field's, whose pictures and related topics differ:
-  // opening it by the tag would show the field's.
-  const Controlebericht begrenzend{
-      .soort = melding_tip,
-      .nl1 =
-          "U heeft ingesteld dat de automaat begrenzend is of een begrenzend type gekozen.  Ampora "
-          "bepaalt de "
-          "waarde van de afsnijstroom.",
-      .nl2 =
-          "Maar met een matige nauwkeurigheid; de begrenzingswaarde moet dus met de specificaties "
-          "gecontroleerd "
-          "worden.",
-      .en1 =
-          "You have set that the circuit breaker is limiting or have chosen a limiting type.  Ampora will "
-          "determine the value of the cut-off current.",
-      .en2 = "But with a bad accuracy, and that thus the limiting value should be checked against the specs.",
-      .de1 =
-          "Sie haben eingestellt, dass der Schutzschalter strombegrenzend ist, oder einen "
-          "strombegrenzenden Typ "
-          "gewählt.  Ampora bestimmt den Wert des Durchlassstroms.",
-      .de2 =
-          "Allerdings mit geringer Genauigkeit; der Begrenzungswert sollte daher mit den Herstellerangaben "
-          "geprüft werden.",
-      .knoppen = {"OK", "niet meer tonen", "open help"},
-      .focus = 2};
-  if (getoond_tip_031 == 0 && v.limiterend >= 2 && is_veiligheid_automaat(v) && c.modulenummer != module_pv)
-    while (toon_bericht(c, begrenzend, &getoond_tip_031) == melding_knop3) {
-      zet_helpverwijzing(QStringLiteral("zet_helpinfo_kabelu1_cb_limiterend_melding"));
-      check_helptoets(helptoets_f1);
-    }
+  // The limiting tip's help routine shares its tag with the form field's, whose pictures and related topics
+  // differ: the routine is named, not the tag.
+  toon_advies(
+      c, getoond_tip_031, v.limiterend >= 2 && is_veiligheid_automaat(v) && c.modulenummer != module_pv,
+      {.soort = melding_tip,
+       .nl1 = "U heeft ingesteld dat de automaat begrenzend is of een begrenzend type gekozen.  Ampora "
+              "bepaalt de "
+              "waarde van de afsnijstroom.",
+       .nl2 = "Maar met een matige nauwkeurigheid; de begrenzingswaarde moet dus met de specificaties "
+              "gecontroleerd "
+              "worden.",
+       .en1 =
+           "You have set that the circuit breaker is limiting or have chosen a limiting type.  Ampora will "
+           "determine the value of the cut-off current.",
+       .en2 =
+           "But with a bad accuracy, and that thus the limiting value should be checked against the specs.",
+       .de1 = "Sie haben eingestellt, dass der Schutzschalter strombegrenzend ist, oder einen "
+              "strombegrenzenden Typ "
+              "gewählt.  Ampora bestimmt den Wert des Durchlassstroms.",
+       .de2 =
+           "Allerdings mit geringer Genauigkeit; der Begrenzungswert sollte daher mit den Herstellerangaben "
+           "geprüft werden.",
+       .knoppen = {"OK", "niet meer tonen", "open help"},
+       .focus = 2,
+       .help = QStringLiteral("zet_helpinfo_kabelu1_cb_limiterend_melding")});
   if (v.instantaneous >= 1 && v.magnetische_instelling > v.instantaneous_instelling &&
       is_magnetisch_98(c.modulenummer, c.deelnummer, c.onderdeelnaam, v) && c.modulenummer != module_pv) {
     const QString i = QString::number(v.instantaneous_instelling),

@@ -7,8 +7,6 @@
 #include "common/instellingen.h"
 #include "common/woorden.h"
 #include "engine/invoercontrole_intern.h"
-#include "help/helpinfo.h"
-#include "help/helpverwijzingen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -18,34 +16,15 @@
 
 namespace {
 // The help of the DC notices: the topic on DC energy transport with its two pictures, the tip's with its
-// related topics. The topic has no help routine of its own, so its tag alone would show it without them.
-void zet_dc_help() {
-  zet_helpverwijzing(QStringLiteral("zet_helpinfo_dc_energietransport"));
-}
-void zet_dc_help_met_zie_ook() {
-  zet_helpverwijzing(QStringLiteral("zet_helpinfo_dc_energietransport_zie_ook"));
-}
-
-// Shows the message until an answer other than "open help" (`help_antwoord`) comes; zet_help sets the
-// help context before the viewer opens.
-void toon_met_help(const Controleblok& c, const Controlebericht& b, int* vlag, int help_antwoord,
-                   void (*zet_help)()) {
-  while (toon_bericht(c, b, vlag) == help_antwoord) {
-    zet_help();
-    check_helptoets(helptoets_f1);
-  }
-}
+// related topics. No help routine sets the topic's tag, so the tag alone would show it without them.
+const QString help_dc = QStringLiteral("zet_helpinfo_dc_energietransport");
+const QString help_dc_zie_ook = QStringLiteral("zet_helpinfo_dc_energietransport_zie_ook");
 
 // Four-step notice: shown when the flag is 0, then 0 -> 2 -> 3 -> 4 -> 0 over the following occasions;
-// 1 ("niet meer tonen") ends it. A notice with zet_help has "open help" as its third button.
-void om_de_vier(const Controleblok& c, int& vlag, const Controlebericht& b, void (*zet_help)() = nullptr) {
+// 1 ("niet meer tonen") ends it.
+void om_de_vier(const Controleblok& c, int& vlag, const Controlebericht& b) {
   if (vlag == 1) return;
-  if (vlag == 0) {
-    if (zet_help)
-      toon_met_help(c, b, &vlag, melding_knop3, zet_help);
-    else
-      toon_bericht(c, b, &vlag);
-  }
+  if (vlag == 0) toon_bericht(c, b, &vlag);
   switch (vlag) {
     case 0:
       vlag = 2;
@@ -273,18 +252,17 @@ void soort_en_dc(const Controleblok& c) {
               .knoppen = {"Ok", "Niet meer tonen", "open help"},
               .focus = 2,
               .help = QStringLiteral("Edit_veiligheidgegevens_al.CbB_automaat_is_DC_geschikt")});
-  if (getoond_melding_171 == 0 && k.Unet > 2499)
-    toon_met_help(c,
-                  {.soort = melding_fout,
-                   .nl1 = "U heeft de spanning als DC ingesteld, bij een hoge spanning.",
-                   .nl2 = "Een AC-hoogspanningskabel die voor DC gebruikt wordt, raakt beschadigd.",
-                   .en1 = "You have set the voltage to be DC, at a high voltage.",
-                   .en2 = "A high voltage AC cable on DC use will damage the cable.",
-                   .de1 = "Sie haben die Spannung als DC eingestellt, bei einer hohen Spannung.",
-                   .de2 = "Ein Hochspannungs-AC-Kabel im DC-Betrieb wird beschädigt.",
-                   .knoppen = {"Ok", "open help", "niet meer tonen"},
-                   .focus = 3},
-                  &getoond_melding_171, melding_knop2, zet_dc_help);
+  toon_advies(c, getoond_melding_171, k.Unet > 2499,
+              {.soort = melding_fout,
+               .nl1 = "U heeft de spanning als DC ingesteld, bij een hoge spanning.",
+               .nl2 = "Een AC-hoogspanningskabel die voor DC gebruikt wordt, raakt beschadigd.",
+               .en1 = "You have set the voltage to be DC, at a high voltage.",
+               .en2 = "A high voltage AC cable on DC use will damage the cable.",
+               .de1 = "Sie haben die Spannung als DC eingestellt, bei einer hohen Spannung.",
+               .de2 = "Ein Hochspannungs-AC-Kabel im DC-Betrieb wird beschädigt.",
+               .knoppen = {"Ok", "open help", "niet meer tonen"},
+               .focus = 3,
+               .help = help_dc});
   om_de_vier(
       c, getoond_tip_040,
       {.soort = melding_tip,
@@ -300,8 +278,8 @@ void soort_en_dc(const Controleblok& c) {
               "niedrigeren Strom belastet werden, als es bei AC der Fall wäre.",
        .de2 = meer_de,
        .knoppen = {"Ok", "Niet meer tonen", "open help"},
-       .focus = 2},
-      zet_dc_help_met_zie_ook);
+       .focus = 2,
+       .help = help_dc_zie_ook});
 }
 
 void stepup_spanning(const Controleblok& c) {

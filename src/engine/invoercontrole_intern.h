@@ -80,7 +80,8 @@ requires std::is_invocable_r_v<Controlebericht, Maak>
 void toon_advies(const Controleblok& c, int& vlag, bool geval, Maak&& maak) {
   if (vlag == 0 && geval) toon_bericht(c, maak(), &vlag);
 }
-// Opens the help on a topic as F1 does.
+// Opens the help on a topic as F1 does: `onderwerp` names a help reference routine (for a topic whose tag
+// another routine sets first, or that no routine sets) or a help tag.
 void open_controlehelp(const QString& onderwerp);
 
 // The text of the current language among three (empty in other languages).

@@ -424,9 +424,8 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv(v), c.acdc_is_ac);
     // A fire pump or a smoke fan also starts during the fire: where the drop is kept then, the share of
     // the cable in the fire is at the fire temperature, as the starting check took it.
-    // A reduced neutral or return of a single-phase or DC circuit carries the starting current back, as
-    // in the starting check.
-    const bool nul_apart = !c.fasen_is_3 && kabel.nul > 1;
+    // A reduced neutral or return carries the starting current back, as in the starting check.
+    const bool nul_apart = heeft_eigen_retour(c, kabel);
     double R_aanloop = kabel.kbl_R, Rn_aanloop = kabel.kbl_Rnul;
     const lijst2& k1 = rs.kabel;
     if (is_spanningsval_tijdens_brand(k1)) {
@@ -448,7 +447,7 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
       const double du_nul =
           bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, Rn_aanloop, kabel.kbl_XLnul,
                                    kabel.kbl_XCnul, kabel.harmonischen, route2 ? 98983 : 98981);
-      kabel.du_over_kabel_tijdens_motor_start = (kabel.du_over_kabel_tijdens_motor_start + du_nul) / 2;
+      kabel.du_over_kabel_tijdens_motor_start = met_retour(kabel.du_over_kabel_tijdens_motor_start, du_nul);
     }
   }
   // The same fault current runs through both routes, so their drops add up to the cable's.

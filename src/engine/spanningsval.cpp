@@ -46,13 +46,12 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
   const double I_du = aanloop ? I : I * sterdriehoek_kabelfactor(veiligheid, parallel, false);
   double du = bereken_spanningsverlies(module, deel, naam, circuit, I_du, cosphi, R, X, Xc,
                                        kabel.harmonischen, 92161);
-  // A reduced neutral of a single-phase circuit carries the full current back.
-  if (!circuit.fasen_is_3 && kabel.nul > 1) {
+  if (heeft_eigen_retour(circuit, kabel)) {
     bereken_kabelimpedantie(module, deel, naam, 2, index, parallel, lengte, T, Rn, Xn, Xcn, Pdn, kabel,
                             circuit, 92162, afbreken);
     const double du_nul = bereken_spanningsverlies(module, deel, naam, circuit, I, cosphi, Rn, Xn, Xcn,
                                                    kabel.harmonischen, 92163);
-    du = du / 2 + du_nul / 2;
+    du = met_retour(du, du_nul);
   }
   R_fase = R;
   X_fase = X;
@@ -63,6 +62,14 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
   Xc_nul = Xcn;
   Pd_nul = Pdn;
   return du;
+}
+
+bool heeft_eigen_retour(const lijst1& circuit, const lijst2& kabel) {
+  return !circuit.fasen_is_3 && kabel.nul > 1;
+}
+
+double met_retour(double du_fase, double du_retour) {
+  return du_fase / 2 + du_retour / 2;
 }
 
 double sterdriehoek_kabelfactor(const lijst5& veiligheid, int parallel, bool aanloop) {

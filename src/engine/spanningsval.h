@@ -22,6 +22,10 @@ double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam,
 // (each winding Ib / sqrt(3), out and back), drops over the n in parallel (an odd count is laid one more);
 // the sizing runs on 1.16 Ib, which neither carries.
 double sterdriehoek_kabelfactor(const lijst5& veiligheid, int parallel, bool aanloop);
+// A reduced neutral or return of a single-phase or DC circuit carries the whole current back: the drop is
+// the mean of the line's and the return's own (each worked as if both conductors were alike).
+bool heeft_eigen_retour(const lijst1& circuit, const lijst2& kabel);
+double met_retour(double du_fase, double du_retour);
 
 // The drop must hold during a fire: the share of the cable in the fire compartment runs at the fire
 // temperature.
