@@ -88,6 +88,8 @@ struct Omgeving {
     omgeving.push_back("XDG_RUNTIME_DIR=" + runtime.toUtf8());
     omgeving.push_back("AMPORA_STOP_NA_START=1");
   }
+  // The settings are written before their folder goes, not at the end of the process, which would make it again.
+  ~Omgeving() { registry_synchroniseer(); }
 };
 
 Omgeving& omgeving() {

@@ -13,6 +13,10 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPI
   -DAMPORA_FUZZ=ON -DAMPORA_BUILD_TESTS=OFF -DAMPORA_BUILD_BENCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target ampora_fuzz -j "${AMPORA_JOBS:-$(nproc)}"
 export QT_QPA_PLATFORM=offscreen
+# libFuzzer ends a run without the targets' teardown: their temporary folders go with this one.
+TMPDIR=$(mktemp -d)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 status=0
 for doel in "$BUILD_DIR"/fuzz/fuzz_*; do
   [ -x "$doel" ] && [ -f "$doel" ] || continue

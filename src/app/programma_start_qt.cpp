@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +50,7 @@
 #include "common/platform.h"
 #include "common/register.h"
 #include "common/shell.h"
+#include "common/tijdelijke_map.h"
 #include "common/versie.h"
 #include "dialogs/cable/kabelopties_form.h"
 #include "dialogs/cable/kabelgegevens_form.h"
@@ -385,6 +387,8 @@ int programma_start(QApplication& app) {
   if (qEnvironmentVariableIsSet("AMPORA_STOP_NA_START"))
     QTimer::singleShot(0, [] {
       QCoreApplication::processEvents();
+      // _Exit skips the teardown the benchmark must not time, and with it the removal of the temporary folder.
+      QDir(geef_tijdelijke_map()).removeRecursively();
       std::_Exit(0);
     });
   const int code = app.exec();

@@ -102,6 +102,7 @@ class AppTest : public ::testing::Test {
     vensterkoppelingen = Vensterkoppelingen();
     // A background copy still writing would otherwise outlive its folder.
     while (bezig_vlag.bezet()) platform().slaap_ms(1);
+    registry_synchroniseer();  // before this test's settings folder goes
     qputenv("XDG_CONFIG_HOME", oude_config_);
     QDir::setCurrent(oude_werkmap_);
   }

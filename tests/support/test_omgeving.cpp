@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/instellingen.h"
+#include "common/register.h"
 #include "schone_toestand.h"
 #include "texts/schermteksten.h"
 
@@ -26,6 +27,8 @@ void TestOmgeving::SetUp() {
   installeer_presenter(&test_presenter());
   installeer_platform(&test_platform());
 }
+
+void TestOmgeving::TearDown() { registry_synchroniseer(); }
 
 void installeer_testomgeving() {
   // Settings must never reach the developer's own configuration, not even before SetUp runs.

@@ -9,6 +9,9 @@
 class TestOmgeving : public ::testing::Environment {
  public:
   void SetUp() override;
+  // Writes and lets go of the settings before their folder is removed: left to the end of the process,
+  // the settings would make the folder again after its removal.
+  void TearDown() override;
 };
 
 // Shared by both test mains. Ends the program with a message when the data folder cannot be found.
