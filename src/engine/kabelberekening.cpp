@@ -571,6 +571,8 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
     if (afbreken) zet_taakbalk_foutstatus();
   };
 
+  // A run the input check or the tables stop sized nothing: it must not show the last run's criterion.
+  kabel.kriteriumgrens.s_keuze.clear();
   if (!check_invoer(module, deel, naam, circuit, kabel, kabel2, veiligheid, veiligheid_serie, trafo_gekoppeld,
                     true)) {
     afbreken = true;
