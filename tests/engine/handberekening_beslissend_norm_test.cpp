@@ -3,7 +3,7 @@
 //  - design current P / (√3 U cos φ); a gG fuse's I2 1.6 In (IEC 60269-1), a breaker's 1.45 In
 //    (IEC 60898-1); Iz >= In and I2 <= 1.45 Iz (IEC 60364-4-43, 433.1) with Iz of IEC 60364-5-52
 //    Table B.52.5, XLPE Cu multicore clipped direct (C), three loaded, 30 °C: 6 mm² 52 A, 10 mm² 71 A,
-//    16 mm² 96 A; B.52.17 two touching circuits on a wall 0.85;
+//    16 mm² 96 A; B.52.17 two circuits bunched 0.80;
 //  - operating temperature 30 + 60 (I / Iz)², R20 of IEC 60228 (6 mm² 3.08, 10 mm² 1.83, 16 mm² 1.15
 //    ohm/km), α 0.00393, X 0.08 ohm/km; drop (Annex G) √3 I L (R cos φ + X sin φ) / U;
 //  - smallest fault current c min U0 / |Zq + Zd + line and protective core at 90 °C| (IEC 60909-0,
@@ -45,7 +45,7 @@ class HandBeslissend : public VolledigeRun {
     return {type, 30, 0.9, L, dumax, kA_max, kA_min, [extra](lijst1& c, lijst2& k, lijst5& v) {
               c.RX_is_standaard = false;
               c.RX = 0.2;
-              leg_in_groep(k, xlpe_koper, 5, 1, 1, 30);
+              leg_in_groep(k, xlpe_koper, legwijze_C, 1, 1, 30);
               k.nul = 1;
               k.aarde = 1;
               k.extraAardedraadweerstand_R = 0;
@@ -63,8 +63,8 @@ class HandBeslissend : public VolledigeRun {
 // 2. 60 m, 3 %: 10 mm² as in 1 drops du(48.11, 60, 1.83, 30 + 60 (48.11 / 71)² = 57.5 °C) = 2.41 %; 6 mm²
 //    would drop 4.3 % too: both need 10 mm², the capacity is named.
 // 3. 80 m, 3 %: 10 mm² drops 3.21 %, 16 mm² (45.1 °C) 1.95 %: the drop.
-// 4. 150 m, 3 %, at most 16 mm²: one 16 mm² drops 3.66 %, so two cables of 24.06 A each, touching
-//    (0.85): 2 x 6 mm² (44.2 A, 47.8 °C) drop 4.86 %, 2 x 10 mm² (60.35 A, 39.5 °C) 2.83 %: the drop
+// 4. 150 m, 3 %, at most 16 mm²: one 16 mm² drops 3.66 %, so two cables of 24.06 A each, bunched
+//    (0.80): 2 x 6 mm² (41.6 A, 50.1 °C) drop 4.90 %, 2 x 10 mm² (56.8 A, 40.8 °C) 2.84 %: the drop
 //    raised the count.
 // Breakers of 50 A on a final circuit (Table 41.1 asks 0.2 s, which only the magnetic release meets):
 // Iz >= 50 A: 6 mm² (52 A).
@@ -131,11 +131,11 @@ TEST_F(HandBeslissend, TheFiguresBehindCapacityAndDrop) {
   ASSERT_FALSE(u.afbreken);
   EXPECT_GT(du_procent(Ib, 150, 1.15, T16), 3);
   const double I = Ib / 2;
-  EXPECT_GT(du_procent(I, 150, 3.08, 30 + 60 * std::pow(I / (52 * 0.85), 2)), 3);
-  EXPECT_NEAR(enkel_kabel.du_over_kabel, du_procent(I, 150, 1.83, 30 + 60 * std::pow(I / (71 * 0.85), 2)),
+  EXPECT_GT(du_procent(I, 150, 3.08, 30 + 60 * std::pow(I / (52 * 0.80), 2)), 3);
+  EXPECT_NEAR(enkel_kabel.du_over_kabel, du_procent(I, 150, 1.83, 30 + 60 * std::pow(I / (71 * 0.80), 2)),
               0.05);
-  // From 2 x 6 mm² (4.86 %) to 2 x 10 mm² (2.83 %): (3 - 4.86) / (2.83 - 4.86) = 91 %.
-  EXPECT_NEAR(enkel_kabel.kriteriumgrens.spanningsverlies_niveau, 91, 2);
+  // From 2 x 6 mm² (4.90 %) to 2 x 10 mm² (2.84 %): (3 - 4.90) / (2.84 - 4.90) = 92 %.
+  EXPECT_NEAR(enkel_kabel.kriteriumgrens.spanningsverlies_niveau, 92, 2);
 }
 
 // The fault figures behind cases 5 and 6: the D 50's smallest current at the far end of 10 mm² and the
