@@ -293,10 +293,15 @@ void TKabelprinterinfo_al_form::handel(F handler) {
 }
 
 int TKabelprinterinfo_al_form::toon() {
+  // Every showing starts as an activation would: a window manager that does not activate the dialog must
+  // not leave the file-name button disabled from the last showing.
+  printerinfo_FormActivate();
   vul_form();
   B_next->setFocus();
   const int resultaat = exec();
   lees_form();
+  // Closed with Escape or the close box: what was typed stays, as with Stop.
+  bewaar_printerinfo_velden();
   return resultaat == 1 ? 1 : 2;
 }
 
