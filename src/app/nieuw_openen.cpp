@@ -1,5 +1,6 @@
 // New calculation, opening a project file and the re-run of the screen on show.
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/bestandscommandos.h"
 #include "app/hoofdvenster.h"
@@ -217,6 +218,9 @@ void do_openen() {
   if (!pad.isEmpty()) {
     QString map, naam;
     splits_bestandspad(pad, map, naam);
+    // The loader reads <name>.amx: a typed "kast.bak" must not open kast.amx in its place. Kept whole, such
+    // a name is refused by the loader and the work stays as it was.
+    if (!pad.endsWith(QStringLiteral(".amx"), Qt::CaseInsensitive)) naam = QFileInfo(pad).fileName();
     if (vraag_ververs_instellingen()) laad_berekening(map, naam, -1);
   }
   herbereken_huidig_scherm();
