@@ -1,5 +1,6 @@
 // Saving: Save under the current name, Save as, and opening a recent file.
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/bestandscommandos.h"
 #include "app/hoofdvenster.h"
@@ -97,8 +98,10 @@ bool do_opslaan_als() {
   QString map, naam;
   splits_bestandspad(pad, map, naam);
   const QString doel = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
-  // The question comes before anything changes: "Nee" leaves the open calculation's name as it was.
-  if (is_bestand_leesbaar(doel) && !mag_overschrijven(doel)) {
+  // The question comes before anything changes: "Nee" leaves the open calculation's name as it was. It comes
+  // for whatever the name holds: the new file is renamed over it, so a colleague's file this user cannot
+  // read would otherwise go without a word.
+  if (QFileInfo::exists(doel) && !mag_overschrijven(doel)) {
     platform().zet_wachtcursor(false);
     return false;
   }

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <sys/stat.h>
 #include <thread>
 
 #include "app/bestandscommandos.h"
@@ -219,4 +220,22 @@ TEST_F(Werkbehoud, TheBakAndTheBkHoldWhatTheyPromiseAndOpenTakesOnlyTheFileChose
     EXPECT_DOUBLE_EQ(temperatuur(), k.temperatuur) << k.van;
     EXPECT_EQ(bestand_naam, naam) << k.van;
   }
+}
+
+// Save as asks before it replaces whatever already holds the name, also what it cannot read as a project
+// (a colleague's file closed to this user; here a pipe, which a test run with every right can still stand in
+// for): the new file is renamed over it. "Nee" keeps it and the calculation's name.
+TEST_F(Werkbehoud, SaveAsAsksBeforeReplacingWhatItCannotRead) {
+  const QString gedeeld = pad(QStringLiteral("gedeeld.amx"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(gedeeld).constData(), 0600), 0);
+  typ_temperatuur(47);
+  test_presenter().wis();
+  test_presenter().antwoord(melding_knop2);  // "Nee"
+  typ_in_bestandsdialoog(gedeeld);
+  hoofd->MNU_Saveas1->trigger();
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u) << "replaced without a question";
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_vraag);
+  EXPECT_EQ(QFileInfo(gedeeld).isFile(), false);
+  EXPECT_TRUE(QFileInfo::exists(gedeeld));
+  EXPECT_EQ(bestand_naam, QStringLiteral("noname"));
 }
