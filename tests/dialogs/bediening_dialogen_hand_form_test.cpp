@@ -179,6 +179,9 @@ class DialoogBediening : public GestartProgramma {
   void TearDown() override {
     qApp->removeEventFilter(&toezicht);
     sluiter.stop();
+    // The walk went through the language menu: every window, the dialogs kept for a next showing among
+    // them, goes back to the language the next test starts in, as the user switches back.
+    hoofd->SMNU_taal_en->trigger();
     helpmap = helpmap_eerder;
     plaatjesmap = plaatjesmap_eerder;
     GestartProgramma::TearDown();
@@ -265,6 +268,9 @@ class DialoogBediening : public GestartProgramma {
     using Velden = std::vector<std::pair<const char*, const char*>>;
     static const QHash<QString, Velden> velden = {
         {"TEdit_softstarter_al_form.B_default", {{"E_aanloopstroom", "7"}}},
+        // The window stays between showings: it may still show the flow of the same room.
+        {"TKabelu6_al_form.B_calculate_verversdebiet", {{"E_verversdebiet_ventilatievoud", "11"}}},
+        {"TKabelu6_al_form.B_Bereken_trafoventilatie", {{"E_airtemp", "17"}}},
         {"TEdit_rekenmachine_al_form.B_clear", {{"E_rekenmachine11", "7"}}},
         {"TEdit_rekenmachine_al_form.PMNU_Deleteall1", {{"E_rekenmachine11", "7"}}},
         {"TEdit_userveiligheid_al_form.B_refresh",

@@ -29,6 +29,7 @@ class RekenmachineForm : public ::testing::Test {
     getoond_melding_058 = getoond_melding_059 = 1;
     rekenmachine_toestand = RekenmachineToestand{};
     rekenmachine_toestand.CbB_achterdekomma = 2;
+    rekenmachine_wetenschappelijk = false;  // the menu's E notation, as the program starts
     installeer_rekenmachine_form();
     f = &Edit_rekenmachine_al_form();
   }
