@@ -27,60 +27,9 @@
 #include "help/infotekst.h"
 #include "model/undo.h"
 #include "projectfile/projectbestand.h"
+#include "zichtbare_stand.h"
 
 namespace {
-
-// What a user can see and what the program reached outside the window, as one comparable text per item.
-struct Stand {
-  QHash<const QObject*, QString> zichtbaar;
-  std::vector<std::size_t> buiten;
-
-  bool operator==(const Stand&) const = default;
-};
-
-QString tekst_van(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text() + QString::number(l->pixmap().cacheKey());
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
-  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text() + (b->isChecked() ? u'x' : u'-');
-  return QString();
-}
-
-Stand lees_stand() {
-  Stand s;
-  for (QWidget* w : QApplication::allWidgets())
-    if (w->isVisible())
-      s.zichtbaar[w] = w->objectName() + u'|' + (w->isEnabled() ? u'a' : u'u') + u'|' + tekst_van(w) + u'|' +
-                       QString::number(w->width()) + u'x' + QString::number(w->height());
-  for (QWidget* venster : QApplication::topLevelWidgets())
-    for (const QAction* a : venster->findChildren<QAction*>())
-      s.zichtbaar[a] = a->objectName() + u'|' + (a->isEnabled() ? u'a' : u'u') +
-                       (a->isChecked() ? u'x' : u'-') + a->text();
-  const ScriptedPresenter& p = test_presenter();
-  const TestPlatform& t = test_platform();
-  s.buiten = {p.meldingen.size(),
-              p.eenvoudig.size(),
-              p.lijsten.size(),
-              p.waardevragen.size(),
-              p.voortgang.size(),
-              p.plaatjes.size(),
-              p.helptags.size(),
-              p.notitievensters.size(),
-              p.logoformulieren.size(),
-              t.geopend.size(),
-              t.afgedrukt.size(),
-              t.stops.size(),
-              static_cast<std::size_t>(t.rekenmachine_starts),
-              static_cast<std::size_t>(t.klembord.size()),
-              static_cast<std::size_t>(infotekst_al_form.aantal_getoond),
-              static_cast<std::size_t>(land_index),
-              static_cast<std::size_t>(taal_index)};
-  return s;
-}
-
-QString zonder_ampersand(QString t) {
-  return t.remove(QLatin1Char('&')).trimmed();
-}
 
 class Bediening : public GestartProgramma {
  protected:

@@ -22,6 +22,7 @@
 #include <ostream>
 
 #include "../app/gestart_programma.h"
+#include "../app/zichtbare_stand.h"
 #include "dialogs/cable/flexibel.h"
 #include "dialogs/cable/naast_elkaar_ivmparallmeetellen.h"
 #include "dialogs/cable/stofwind.h"
@@ -42,63 +43,6 @@
 #include "help/infotekst.h"
 
 namespace {
-
-// What a user can see and what the program reached outside the window, as one comparable text per item.
-struct Stand {
-  QHash<const QObject*, QString> zichtbaar;
-  std::vector<std::size_t> buiten;
-
-  bool operator==(const Stand&) const = default;
-};
-
-QString tekst_van(const QWidget* w) {
-  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text() + QString::number(l->pixmap().cacheKey());
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
-  if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText() + QString::number(c->count());
-  if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text() + (b->isChecked() ? u'x' : u'-');
-  return QString();
-}
-
-Stand lees_stand() {
-  Stand s;
-  for (QWidget* w : QApplication::allWidgets()) {
-    if (!w->isVisible()) continue;
-    s.zichtbaar[w] = w->objectName() + u'|' + (w->isEnabled() ? u'a' : u'u') + u'|' + tekst_van(w) + u'|' +
-                     QString::number(w->x()) + u',' + QString::number(w->y()) + u'|' +
-                     QString::number(w->width()) + u'x' + QString::number(w->height());
-    if (w->objectName() == QLatin1String("Chart1")) {  // a graph the dialog draws itself
-      const QImage beeld = w->grab().toImage();
-      s.zichtbaar[w] += QString::number(qHashBits(beeld.constBits(), beeld.sizeInBytes()));
-    }
-  }
-  for (QWidget* venster : QApplication::topLevelWidgets())
-    for (const QAction* a : venster->findChildren<QAction*>())
-      s.zichtbaar[a] = a->objectName() + u'|' + (a->isEnabled() ? u'a' : u'u') +
-                       (a->isChecked() ? u'x' : u'-') + a->text();
-  const ScriptedPresenter& p = test_presenter();
-  const TestPlatform& t = test_platform();
-  s.buiten = {p.meldingen.size(),
-              p.eenvoudig.size(),
-              p.lijsten.size(),
-              p.waardevragen.size(),
-              p.voortgang.size(),
-              p.plaatjes.size(),
-              p.helptags.size(),
-              p.notitievensters.size(),
-              p.logoformulieren.size(),
-              t.geopend.size(),
-              t.afgedrukt.size(),
-              t.stops.size(),
-              static_cast<std::size_t>(t.rekenmachine_starts),
-              static_cast<std::size_t>(t.klembord.size()),
-              static_cast<std::size_t>(infotekst_al_form.aantal_getoond)};
-  return s;
-}
-
-QString zonder_ampersand(QString t) {
-  return t.remove(QLatin1Char('&')).trimmed();
-}
 
 // The buttons that end a dialog: the walk ends it itself, with Cancel.
 bool sluit_dialoog(const QString& naam) {
