@@ -73,4 +73,6 @@ inline Stand lees_stand() {
 }
 
 // A caption or tooltip without its accelerator marks.
-inline QString zonder_ampersand(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
+inline QString zonder_ampersand(QString t) {
+  return t.remove(QLatin1Char('&')).trimmed();
+}
