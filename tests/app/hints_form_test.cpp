@@ -83,6 +83,8 @@ TEST_F(HintsForm, ALengthChangeRebuildsTheHintsAndTheUndoHintCountsIt) {
   ASSERT_NE(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
   plak(f.CbB_kabel_lengte, QStringLiteral("120"));
   EXPECT_EQ(f.CbB_type_veiligheid->toolTip(), QStringLiteral("waiting for being calculated"));
+  // A typed length is a step once the field is left; the undo hint counts it then.
+  emit f.CbB_kabel_lengte->lineEdit()->editingFinished();
   EXPECT_TRUE(f.IMG_undo->toolTip().contains(QString::number(undo_aantal - 1) + QStringLiteral(" changes")))
       << f.IMG_undo->toolTip().toStdString();
 }
