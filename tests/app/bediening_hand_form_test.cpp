@@ -91,9 +91,8 @@ TEST_F(Bediening, EveryEnabledCommandOfTheMainWindowAndTheFormShowsSomething) {
   QStringList stil;
   QStringList zonder_reden;
   // The main window's menus and the form's popups, not the actions of the dialogs it owns.
-  const auto van_het_venster = [this](const QObject* o) {
-    for (o = o->parent(); qobject_cast<const QMenu*>(o); o = o->parent()) {
-    }
+  const auto van_het_venster = [this](const QObject* a) {
+    const QObject* o = eigenaar_buiten_menus(a);
     return o == hoofd.get() || o == form;
   };
   QList<QPointer<QAction>> acties;
@@ -104,9 +103,7 @@ TEST_F(Bediening, EveryEnabledCommandOfTheMainWindowAndTheFormShowsSomething) {
     // The framework's own (a line edit's menu and the like) and the recent-files list's heading.
     if (a->objectName().isEmpty() || a->objectName() == QLatin1String("PMNU_lastfile0")) continue;
     if (!a->isEnabled()) {
-      const bool reden =
-          !a->statusTip().isEmpty() || zonder_ampersand(a->toolTip()) != zonder_ampersand(a->text());
-      if (!reden) zonder_reden << a->objectName();
+      if (!zegt_waarom(a)) zonder_reden << a->objectName();
       continue;
     }
     // Choosing the language or country already chosen is no command.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <vector>
 
@@ -75,4 +76,16 @@ inline Stand lees_stand() {
 // A caption or tooltip without its accelerator marks.
 inline QString zonder_ampersand(QString t) {
   return t.remove(QLatin1Char('&')).trimmed();
+}
+
+// The first owner of an action that is not a menu: the window or control whose menu holds it.
+inline const QObject* eigenaar_buiten_menus(const QObject* o) {
+  for (o = o->parent(); qobject_cast<const QMenu*>(o); o = o->parent()) {
+  }
+  return o;
+}
+
+// A disabled action says why: a status text, or a tooltip other than its own caption.
+inline bool zegt_waarom(const QAction* a) {
+  return !a->statusTip().isEmpty() || zonder_ampersand(a->toolTip()) != zonder_ampersand(a->text());
 }

@@ -150,9 +150,8 @@ class DialoogBediening : public GestartProgramma {
   void loop(QDialog* d) {
     const QPointer<QDialog> nog = d;
     const QString dialoog = d->objectName() + u'.';
-    const auto van_dialoog = [d](const QObject* o) {
-      for (o = o->parent(); qobject_cast<const QMenu*>(o); o = o->parent()) {
-      }
+    const auto van_dialoog = [d](const QObject* a) {
+      const QObject* o = eigenaar_buiten_menus(a);
       return o && (o == d || (o->isWidgetType() && static_cast<const QWidget*>(o)->window() == d));
     };
     QList<QPointer<QWidget>> knoppen;
@@ -196,9 +195,7 @@ class DialoogBediening : public GestartProgramma {
       if (!a || a->isSeparator() || a->menu() || !a->isVisible()) continue;
       if (!a->isEnabled() && a->text().trimmed().endsWith(u':')) continue;  // a heading in its menu
       if (!a->isEnabled()) {
-        const bool reden =
-            !a->statusTip().isEmpty() || zonder_ampersand(a->toolTip()) != zonder_ampersand(a->text());
-        if (!reden) zonder_reden << dialoog + a->objectName();
+        if (!zegt_waarom(a)) zonder_reden << dialoog + a->objectName();
         continue;
       }
       vul_voor(d, dialoog + a->objectName());
@@ -256,9 +253,8 @@ class DialoogBediening : public GestartProgramma {
 TEST_F(DialoogBediening, EveryEnabledControlOfEveryDialogShowsSomethingAndEveryDisabledOneSaysWhy) {
   QTest::mouseClick(form->B_calculate, Qt::LeftButton);
   for (QMenu* m : hoofd->findChildren<QMenu*>()) emit m->aboutToShow();
-  const auto van_het_venster = [this](const QObject* o) {
-    for (o = o->parent(); qobject_cast<const QMenu*>(o); o = o->parent()) {
-    }
+  const auto van_het_venster = [this](const QObject* a) {
+    const QObject* o = eigenaar_buiten_menus(a);
     return o == hoofd.get() || o == form;
   };
   // The dialogs are opened as the user opens them: by the commands and buttons of the main window.
