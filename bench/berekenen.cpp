@@ -26,8 +26,9 @@ void BM_BerekenenOpHetFormulier(benchmark::State& state) {
   start_venster_omgeving();
   zet_circuit();
 
-  static Tkabelu1_form form;
-  static TKabelu12_form meer;
+  // Kept for the whole run and never destroyed, as the application object.
+  static Tkabelu1_form& form = *new Tkabelu1_form;
+  static TKabelu12_form& meer = *new TKabelu12_form;
   form.toon();
   meer.show();
   QApplication::processEvents();

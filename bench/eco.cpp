@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "app/eco_koppeling.h"
 #include "common/instellingen.h"

@@ -5,18 +5,17 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "common/instellingen.h"
 #include "common/register.h"
+#include "eigen_instellingen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/registerdefaults.h"
 
 inline void laad_gegevens_als_bij_start() {
-  static QTemporaryDir instellingen;
-  qputenv("XDG_CONFIG_HOME", instellingen.path().toUtf8());
+  static EigenInstellingen instellingen;
   const QByteArray data = qgetenv("AMPORA_DATA_DIR");
   programmamap = data.isEmpty() ? QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath()
                                 : QString::fromUtf8(data);

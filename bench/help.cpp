@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <filesystem>
 
 #include "common/instellingen.h"
 #include "help/helpinfo.h"
 #include "help/tovuhelp.h"
+#include "eigen_instellingen.h"
 #include "stille_diensten.h"
 
 namespace {
@@ -14,8 +14,7 @@ namespace {
 void omgeving() {
   static StillePresenter presenter;
   static StillePlatform platform;
-  static QTemporaryDir instellingen;
-  qputenv("XDG_CONFIG_HOME", instellingen.path().toUtf8());
+  static EigenInstellingen instellingen;
   installeer_presenter(&presenter);
   installeer_platform(&platform);
   QString data = qEnvironmentVariable("AMPORA_DATA_DIR");

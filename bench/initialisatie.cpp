@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <filesystem>
 
 #include "common/instellingen.h"
@@ -14,6 +13,7 @@
 #include "model/kabeldef.h"
 #include "model/kabeldef_lezer.h"
 #include "model/modules.h"
+#include "eigen_instellingen.h"
 
 namespace {
 // The program folder: the build copies the data folders beside the benchmark; AMPORA_DATA_DIR (the
@@ -25,19 +25,16 @@ QString data_map() {
   return QString::fromStdString(exe.parent_path().string());
 }
 
-// Settings go to a private folder, never to the user's own, holding the mains defaults that the
-// first-run dialog stores.
-QTemporaryDir& instellingen_map() {
-  static QTemporaryDir d;
+// Settings in a private folder, holding the mains defaults that the first-run dialog stores.
+void instellingen_map() {
+  static EigenInstellingen d;
   static bool gezet = false;
   if (!gezet) {
     gezet = true;
-    qputenv("XDG_CONFIG_HOME", d.path().toUtf8());
     for (auto [naam, waarde] :
          {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"}})
       schrijf_registry_string(registersleutel, QString::fromLatin1(naam), QString::fromLatin1(waarde));
   }
-  return d;
 }
 
 void BM_initialiseer_variabelen(benchmark::State& state) {

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/kabelmnu_form.h"
@@ -28,6 +27,7 @@
 #include "ui/tovuinfoplaatje_form.h"
 #include "ui/tovupickdate_form.h"
 #include "ui/tovuprinterlogo_form.h"
+#include "eigen_instellingen.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ class BenchPresenter : public QtPresenter {
 
 // A program that has been started before: language, version, mains defaults and the F1 tip are stored.
 void bereid_instellingen_voor() {
-  static QTemporaryDir map;
-  qputenv("XDG_CONFIG_HOME", map.path().toUtf8());
+  static EigenInstellingen instellingen;
   installatie_instellen(QStringLiteral("Software\\Ampora"));
   for (auto [naam, waarde] : {std::pair{"Voltage_MS", "10000"}, {"Voltage_LS", "400"}, {"Hz", "50"}, {"ACDC", "AC"},
                               {"language", "1"}, {"getoond_infoF1toets", "99"}, {"gezoomed_aantalkeren", "0"}})

@@ -3,7 +3,6 @@
 // private folder, the silent services, the shipped defaults loaded and the notices off.
 #include <QApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "common/instellingen.h"
 #include "common/register.h"
@@ -11,17 +10,19 @@
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/registerdefaults.h"
+#include "eigen_instellingen.h"
 #include "stille_diensten.h"
 
 inline void start_venster_omgeving() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Settings go to a private folder, never to the user's own.
-  static QTemporaryDir config;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  static EigenInstellingen instellingen;
   static int argc = 1;
   static char naam[] = "bench";
   static char* argv[] = {naam, nullptr};
-  static QApplication app(argc, argv);
+  // Never destroyed, as the windows the benchmarks keep: at the end of the process Qt's own statics are
+  // gone before a static application object's destructor would run.
+  static QApplication& app = *new QApplication(argc, argv);
+  (void)app;
   static StillePlatform stil;
   static StillePresenter stille_presenter;
   installeer_platform(&stil);
