@@ -49,6 +49,8 @@ TMenu_updatebeheer_al_form::TMenu_updatebeheer_al_form(QWidget* parent) : HelpDi
   plaats(L_nieuwindezeupdate1, 20, 92, 520, 17);
   L_nieuwindezeupdate2 = maak<QLabel>(this, "L_nieuwindezeupdate2");
   L_nieuwindezeupdate2->setWordWrap(true);
+  // The news comes from the server: shown as the text it is, never as markup.
+  L_nieuwindezeupdate2->setTextFormat(Qt::PlainText);
   L_nieuwindezeupdate2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   L_nieuwindezeupdate2->setStyleSheet(
       QStringLiteral("QLabel { color: #600060; } QLabel:disabled { color: #9a8a9a; }"));

@@ -76,6 +76,19 @@ TEST_F(UpdatebeheerForm, UpToDateOffersNoDownload) {
   EXPECT_TRUE(form_.ProgressBar1->isHidden());
 }
 
+// What is new comes from the server; markup in it is shown as the characters it is made of, so a list can
+// neither load a picture nor show a link.
+TEST_F(UpdatebeheerForm, TheNewsOfTheServerIsShownAsPlainText) {
+  const QByteArray nieuws = "<img src=\"file:///etc/passwd\"><a href=\"https://elders.example/\">klik</a>";
+  QByteArray l = versielijst("7.7.0-1", setup.size(), sha_hex(setup));
+  l.replace("faster calculation", nieuws);
+  lijst(l);
+  form_.opvragen_online_versie();
+  EXPECT_EQ(form_.L_nieuwindezeupdate2->text(), QString::fromLatin1(nieuws));
+  EXPECT_EQ(form_.L_nieuwindezeupdate2->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(form_.L_nieuwindezeupdate2->openExternalLinks());
+}
+
 TEST_F(UpdatebeheerForm, NewerVersionIsSavedWhereTheUserChoseCheckedAndNeverRun) {
   lijst(versielijst("7.6.10-1", setup.size(), sha_hex(setup)));
   form_.show();

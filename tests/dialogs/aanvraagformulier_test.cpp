@@ -124,8 +124,10 @@ TEST_F(Aanvraag, TheMailLinkKeepsEveryFieldInsideItsOwnPart) {
   aanvraag_B_emailClick(v);
   ASSERT_EQ(test_platform().geopend.size(), 1u);
   const QString link = test_platform().geopend[0];
-  EXPECT_TRUE(link.startsWith(
-      QStringLiteral("mailto:verkoop%40leverancier.nl%3Fbcc%3Dstiekem%40elders.nl?subject=")));
+  // The address keeps its "@" as the separator of mailbox and domain (RFC 6068); all else is encoded.
+  EXPECT_TRUE(
+      link.startsWith(QStringLiteral("mailto:verkoop@leverancier.nl%3Fbcc%3Dstiekem@elders.nl?subject=")))
+      << qPrintable(link);
   EXPECT_EQ(link.count(QLatin1Char('?')), 1);
   EXPECT_EQ(link.count(QLatin1Char('&')), 1);  // only the one before the body
   EXPECT_FALSE(link.contains(QStringLiteral("&attach"), Qt::CaseInsensitive));

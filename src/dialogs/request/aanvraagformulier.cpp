@@ -630,9 +630,12 @@ QString aanvraag_mailto(const AanvraagVenster& v) {
                  QString(49, QLatin1Char('_')) + QStringLiteral("\r\n");
   for (const QString& regel : v.Memo1) body += regel + QStringLiteral("\r\n");
   // Each part percent-encoded (RFC 6068): a "&", "?" or "#" typed in a field stays inside that field and
-  // can add no recipient, header or attachment.
-  auto codeer = [](const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); };
-  return QStringLiteral("mailto:") + codeer(v.E_leverancier.trimmed()) + QStringLiteral("?subject=") +
+  // can add no recipient, header or attachment. Only the address's "@" stays: it separates mailbox and
+  // domain, and as "%40" it would be a character of the mailbox name.
+  auto codeer = [](const QString& s, const QByteArray& laten = {}) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(s, laten));
+  };
+  return QStringLiteral("mailto:") + codeer(v.E_leverancier.trimmed(), "@") + QStringLiteral("?subject=") +
          codeer(titel) + QStringLiteral("&body=") + codeer(body);
 }
 
