@@ -117,7 +117,7 @@ TEST(Rekenmachine, OneOperatorBetweenTwoTypedNumbers) {
     const char* uit;
   };
   const Geval gevallen[] = {{"12", "3", operator_plus, "15,000"},   {"12", "3", operator_min, "9,000"},
-                            {"2,5", "4", operator_maal, "10,000"},  {"1", "0", operator_deel, "0,000E+00"},
+                            {"2,5", "4", operator_maal, "10,000"},  {"1", "0", operator_deel, "∞"},
                             {"2", "10", operator_macht, "1024,000"}, {"pi", "1", operator_maal, "3,142"},
                             {"230V", "10", operator_maal, "2300,000"}, {"abc", "1", operator_plus, "∞"},
                             {"", "7", operator_plus, "7,000"},        {"1", "3000", operator_deel, "0,0003"}};

@@ -95,9 +95,61 @@ TEST_F(RekenmachineBlad, ValidInputGivesTheMathematicalResult) {
   // Still no real result: these rows are marked invalid, not shown as 0.
   EXPECT_EQ(stap("-2", "0.5", operator_macht), QStringLiteral("∞"));
   EXPECT_EQ(stap("-4", "", operator_wortel), QStringLiteral("∞"));
-  // A domain error of the arc functions and a division by zero give 0, as the guarded routines do.
-  EXPECT_EQ(stap("2", "", operator_acos), QStringLiteral("0,000E+00"));
-  EXPECT_EQ(stap("1", "0", operator_deel), QStringLiteral("0,000E+00"));
+}
+
+TEST_F(RekenmachineBlad, NoRealResultShowsInfinityAndLargeResultsTheirValue) {
+  // Without a real result the row shows "∞" and the chain goes on from 0; 1/0 showed 0,000E+00.
+  struct Geval {
+    const char *a, *b;
+    int code;
+  };
+  const Geval zonder[] = {{"1", "0", operator_deel},     {"0", "", operator_omgekeerd},
+                          {"0", "", operator_omgekeerd_wortel}, {"0", "", operator_omgekeerd_kwadraat},
+                          {"0", "", operator_log},       {"-1", "", operator_ln},
+                          {"2", "", operator_acos},      {"-1.5", "", operator_asin},
+                          {"0", "-1", operator_macht},   {"1e200", "1e200", operator_maal}};
+  for (const Geval& g : zonder) {
+    rij_uitkomst[1] = 99;
+    EXPECT_EQ(stap(g.a, g.b, g.code), QStringLiteral("∞")) << g.a << " code " << g.code;
+    EXPECT_EQ(rij_uitkomst[1], 0.0) << g.a << " code " << g.code;
+  }
+  // Real results beyond the guards' bounds are shown, not 0 or "∞": 1e20 / 1e-20, e^100 =
+  // 2.6881e43, log 1e-40, 10^40, and 0^0 = 1; a product of 0 and a negative number is 0, not -0.
+  struct Waarde {
+    const char *a, *b;
+    int code;
+    const char* uit;
+  };
+  const Waarde met[] = {{"1e20", "1e-20", operator_deel, "1,000E+40"},
+                        {"100", "", operator_exp, "2,688E+43"},
+                        {"1e-40", "", operator_log, "-40,000"},
+                        {"10", "40", operator_macht, "1,000E+40"},
+                        {"0", "0", operator_macht, "1,000"},
+                        {"0", "-5", operator_maal, "0,000E+00"}};
+  for (const Waarde& g : met)
+    EXPECT_EQ(stap(g.a, g.b, g.code), QString::fromUtf8(g.uit)) << g.a << " " << g.code;
+}
+
+TEST_F(RekenmachineBlad, AnglesInDegreesAreExactOnQuarterTurns) {
+  // sin 180° showed -2,068E-13 and tan 90° a value of -4.8E+12: π was taken to 12 digits.
+  struct Geval {
+    const char* a;
+    int code;
+    const char* uit;
+  };
+  const Geval gevallen[] = {{"180", operator_sin, "0,000E+00"}, {"90", operator_cos, "0,000E+00"},
+                            {"-90", operator_sin, "-1,000"},    {"450", operator_sin, "1,000"},
+                            {"90", operator_tan, "∞"},          {"-90", operator_tan, "∞"},
+                            {"180", operator_tan, "0,000E+00"}, {"45", operator_tan, "1,000"}};
+  for (const Geval& g : gevallen)
+    EXPECT_EQ(stap(g.a, "", g.code), QString::fromUtf8(g.uit)) << g.a << " " << g.code;
+  // Fifteen digits show no trace of a short π.
+  rekenmachine_wetenschappelijk = true;
+  EXPECT_EQ(stap("30", "", operator_sin), QStringLiteral("5,00000000000000E-01"));
+  EXPECT_EQ(stap("0.5", "", operator_acos), QStringLiteral("6,00000000000000E+01"));
+  // The function menu takes its angles the same way.
+  rekenmachine_wetenschappelijk = false;
+  EXPECT_EQ(bereken_wiskundige_funktie(QStringLiteral("180"), 10, 0), QStringLiteral("0,000E+00"));
 }
 
 TEST_F(RekenmachineBlad, ChainContinuesFromFifteenDigitsAndNegativeResultsShow) {

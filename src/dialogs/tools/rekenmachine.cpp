@@ -36,82 +36,80 @@ void toon_grad_rad() {
   r().RG_grad_rad_zichtbaar = true;
 }
 
-// A power with a negative base is real for a whole exponent.
-double rekenmacht(double a, double b, int& fout) {
-  fout = 0;
-  if (a < 0 && b == std::floor(b) && std::fabs(b) < 1e9) {
-    const double m = macht(-a, b, fout);
-    if (fout != 0) return 0;
-    return std::fmod(std::fabs(b), 2.0) == 1.0 ? -m : m;
-  }
-  return macht(a, b, fout);
+// A power with a real result: a negative base only with a whole exponent, 0 only with a positive one.
+double rekenmacht(double a, double b, bool& ongeldig) {
+  if (a < 0 && b != std::floor(b)) return ongeldig = true, 0;
+  if (a == 0 && b < 0) return ongeldig = true, 0;
+  return std::pow(a, b);
 }
 
 // Arc cosine and sine over their whole domain [-1, 1].
-double rekenboog(double a, bool cosinus, int& fout) {
-  fout = 0;
-  if (!(std::fabs(a) <= 1.0)) {
-    fout = -1;
-    return 0;
-  }
+double rekenboog(double a, bool cosinus, bool& ongeldig) {
+  if (!(std::fabs(a) <= 1.0)) return ongeldig = true, 0;
   return cosinus ? std::acos(a) : std::asin(a);
 }
 
-// The value of one step; `macht_fout` marks a failed power (shown as "∞"), `fout` any other failure.
-double bereken_stap(double a, double b, int code, int& fout, bool& macht_fout) {
-  fout = 0;
-  macht_fout = false;
+// The value of one step. `ongeldig` marks a step without a real result (1/0, the logarithm of 0, acos 2,
+// a root of a negative number): it shows "∞", as a power without one does, and not a value of 0.
+double bereken_stap(double a, double b, int code, bool& ongeldig) {
+  ongeldig = false;
+  int fout = 0;
   switch (code) {
     case -1:
     case operator_maal:
       return a * b;
     case operator_deel:
-      return deel_veilig(a, b, fout);
+      if (b == 0) return ongeldig = true, 0;
+      return a / b;
     case operator_plus:
       return a + b;
     case operator_min:
       return a - b;
-    case operator_macht: {
-      const double m = rekenmacht(a, b, fout);
-      macht_fout = fout != 0;
-      return m;
-    }
+    case operator_macht:
+      return rekenmacht(a, b, ongeldig);
     case operator_wortel:
-      if (a < 0) return macht_fout = true, 0;
+      if (a < 0) return ongeldig = true, 0;
       return std::sqrt(a);
     case operator_kwadraat:
       return a * a;
     case operator_omgekeerd:
-      return deel_veilig(1.0, a, fout);
+      if (a == 0) return ongeldig = true, 0;
+      return 1.0 / a;
     case operator_omgekeerd_wortel:
-      if (a < 0) return macht_fout = true, 0;
-      return deel_veilig(1.0, std::sqrt(a), fout);
+      if (!(a > 0)) return ongeldig = true, 0;
+      return 1.0 / std::sqrt(a);
     case operator_omgekeerd_kwadraat:
-      return deel_veilig(1.0, a * a, fout);
+      if (a == 0) return ongeldig = true, 0;
+      return 1.0 / (a * a);
     case operator_log:
-      return log10_veilig(a, fout);
+      if (!(a > 0)) return ongeldig = true, 0;
+      return std::log10(a);
     case operator_ln:
-      return ln_veilig(a, fout);
+      if (!(a > 0)) return ongeldig = true, 0;
+      return std::log(a);
     case operator_exp:
-      return exp_veilig(a, fout);
+      return std::exp(a);
     case operator_cos:
       toon_grad_rad();
-      return std::cos(graden_naar_radialen(a, in_graden()));
+      return reken_cos(a, in_graden());
     case operator_sin:
       toon_grad_rad();
-      return std::sin(graden_naar_radialen(a, in_graden()));
-    case operator_tan:
+      return reken_sin(a, in_graden());
+    case operator_tan: {
       toon_grad_rad();
-      return tan_veilig(graden_naar_radialen(a, in_graden()), fout);
+      const double t = reken_tan(a, in_graden(), fout);
+      ongeldig = fout != 0;
+      return t;
+    }
     case operator_acos:
     case operator_asin: {
       toon_grad_rad();
-      const double h = rekenboog(a, code == operator_acos, fout);
-      return fout != 0 ? 0 : radialen_naar_graden(h, in_graden());
+      const double h = rekenboog(a, code == operator_acos, ongeldig);
+      return ongeldig ? 0 : reken_hoek_uit_radialen(h, in_graden());
     }
     case operator_atan:
       toon_grad_rad();
-      return radialen_naar_graden(std::atan(a), in_graden());
+      return reken_hoek_uit_radialen(std::atan(a), in_graden());
     case operator_btw:
       return a * geef_btw_factor();
     default:
@@ -256,9 +254,9 @@ QString bereken_bewerking(const QString& links, const QString& rechts, int bewer
   double a = 0, b = 0;
   if (!lees_rekengetal(l, a) || (twee && !lees_rekengetal(normaliseer_invoerwaarde(rechts), b)))
     return QStringLiteral("∞");
-  int fout = 0;
   bool ongeldig = false;
-  double w = bereken_stap(a, b, bewerking, fout, ongeldig);
+  // A result beyond the largest double has no value to show or to go on from either; -0 shows as 0.
+  double w = bereken_stap(a, b, bewerking, ongeldig) + 0.0;
   if (!std::isfinite(w)) w = 0, ongeldig = true;
   laatste_uitkomst = w;
   if (geldig_slot(slot)) rij_uitkomst[static_cast<size_t>(slot)] = w;
@@ -341,6 +339,48 @@ void toon_rekenmachine_info(const QString& nl, const QString& en, const QString&
 
 void wis_rekenmachine_info() {
   if (!r().CB_gebruiker_heeft_info_ingetypt) r().E_notitie.clear();
+}
+
+namespace {
+constexpr double pi_exact = 3.14159265358979323846;
+
+// An angle in radians; in degrees reduced to [0, 360) first, `kwart` the quarter turn it is exactly on
+// (-1 when between two).
+double hoek_in_radialen(double x, bool graden, int& kwart) {
+  kwart = -1;
+  if (!graden) return x;
+  double g = std::fmod(x, 360.0);
+  if (g < 0) g += 360.0;
+  if (std::fmod(g, 90.0) == 0) kwart = static_cast<int>(g / 90.0) % 4;
+  return g * (pi_exact / 180.0);
+}
+}  // namespace
+
+double reken_cos(double x, bool graden) {
+  int kwart = 0;
+  const double h = hoek_in_radialen(x, graden, kwart);
+  static const double exact[] = {1, 0, -1, 0};
+  return kwart >= 0 ? exact[kwart] : std::cos(h);
+}
+
+double reken_sin(double x, bool graden) {
+  int kwart = 0;
+  const double h = hoek_in_radialen(x, graden, kwart);
+  static const double exact[] = {0, 1, 0, -1};
+  return kwart >= 0 ? exact[kwart] : std::sin(h);
+}
+
+double reken_tan(double x, bool graden, int& fout) {
+  fout = 0;
+  int kwart = 0;
+  const double h = hoek_in_radialen(x, graden, kwart);
+  if (kwart == 1 || kwart == 3) return fout = -1, 0;
+  if (kwart >= 0) return 0;
+  return tan_veilig(h, fout);
+}
+
+double reken_hoek_uit_radialen(double h, bool graden) {
+  return graden ? h * (180.0 / pi_exact) : h;
 }
 
 bool is_rekenblad_verbreed() {

@@ -78,6 +78,12 @@ void wis_rekenmachine_info();
 bool is_rekenblad_verbreed();
 // The value-added-tax factor of the chosen country; 0 for a country without one.
 double geef_btw_factor();
+// The calculator's angles, in degrees or radians. A whole quarter turn in degrees is exact (sin 180° is
+// 0, tan 90° has no value: `fout` set); the arc functions give their angle back in the same unit.
+double reken_cos(double x, bool graden);
+double reken_sin(double x, bool graden);
+double reken_tan(double x, bool graden, int& fout);
+double reken_hoek_uit_radialen(double h, bool graden);
 
 // --- Functions, constants and conversions ----------------------------------------------------------
 // A function of the field's value; empty when it has no value, "?" (with a message) when the field

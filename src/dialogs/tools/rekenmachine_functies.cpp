@@ -351,13 +351,12 @@ double functiewaarde(double x, int code, int& fout) {
     case f_atan: {
       rekenmachine_toestand.RG_grad_rad_zichtbaar = true;
       wis_rekenmachine_info();
-      const double h = graden_naar_radialen(x, in_graden());
-      if (code == f_cos) return std::cos(h);
-      if (code == f_sin) return std::sin(h);
-      if (code == f_tan) return tan_veilig(h, fout);
-      if (code == f_atan) return radialen_naar_graden(std::atan(x), in_graden());
+      if (code == f_cos) return reken_cos(x, in_graden());
+      if (code == f_sin) return reken_sin(x, in_graden());
+      if (code == f_tan) return reken_tan(x, in_graden(), fout);
+      if (code == f_atan) return reken_hoek_uit_radialen(std::atan(x), in_graden());
       if (!(std::fabs(x) <= 1.0)) return fout = -1, 0;
-      return radialen_naar_graden(code == f_acos ? std::acos(x) : std::asin(x), in_graden());
+      return reken_hoek_uit_radialen(code == f_acos ? std::acos(x) : std::asin(x), in_graden());
     }
     case f_3_naar_1:
     case f_1_naar_3: {
