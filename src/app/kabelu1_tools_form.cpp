@@ -183,7 +183,7 @@ void Tkabelu1_form::vul_omrekentool() {
 
 void Tkabelu1_form::B_tooltje1_kw_naar_gridClick() {
   const Omrekenvelden v = lees_omrekenvelden(*this);
-  const Omrekenoverdracht o = geef_omrekenoverdracht(v, enkel_veiligheid);
+  const Omrekenoverdracht o = geef_omrekenoverdracht(v, enkel_veiligheid, enkel_circuit.acdc_is_ac);
   zet_omrekenoverdracht(v, enkel_circuit, enkel_veiligheid);
   // The load fields take the texts as typed input, so that their own handlers follow.
   zet_tekst(CbB_kw, o.kw);

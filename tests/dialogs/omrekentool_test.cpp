@@ -109,6 +109,34 @@ TEST_F(Omrekentool, FillingFromTheFormFollowsTheLoadKind) {
   EXPECT_EQ(c.nom_stroom, 0);  // a motor takes only the power
 }
 
+// A DC circuit carries I = P / U (the calculation's own current): 10 kW at 350 V is 28.57 A. Its power
+// factor of 0.85, hidden on the form and kept for AC, gave 33.61 A; marked three-phase, 16.5 A.
+TEST_F(Omrekentool, DirectCurrentTakesPowerOverVoltage) {
+  lijst5 last;
+  last.circuit = circuit_statisch_kw;
+  const Omrekennet dc{350, false, false}, dc_driefasen{350, true, false};
+  for (const Omrekennet& net : {dc, dc_driefasen}) {
+    Omrekenvelden v;
+    vul_omrekentool(v, net, last, QStringLiteral(" 0,850"), QStringLiteral(" 10"), QStringLiteral("0"));
+    EXPECT_EQ(v.cos1, QStringLiteral("1"));
+    EXPECT_EQ(v.I2, toon(10000.0 / 350));
+    EXPECT_EQ(v.kva1, toon(10));
+    EXPECT_EQ(v.Z2, toon(350 / lees_omrekenwaarde(v.I2)));
+    // Typed current back to power: 20 A x 350 V = 7 kW.
+    v.I2 = QStringLiteral("20");
+    wijzig_omrekenveld(v, Omrekenveld::I2, net);
+    EXPECT_EQ(v.kw2, toon(7));
+    // The ">" button leaves the circuit's power factor for AC alone.
+    lijst1 c;
+    c.acdc_is_ac = false;
+    c.cosphi = 0.85;
+    EXPECT_TRUE(geef_omrekenoverdracht(v, last, false).cosinus.isEmpty());
+    zet_omrekenoverdracht(v, c, last);
+    EXPECT_EQ(c.cosphi, 0.85);
+    EXPECT_NEAR(c.kW, 7, 1e-9);
+  }
+}
+
 TEST(Rekenmachine, OneOperatorBetweenTwoTypedNumbers) {
   taal_index = 0;
   struct Geval {

@@ -24,12 +24,13 @@ QString met_spatie(const QString& tekst) {
   return tekst.startsWith(QLatin1Char(' ')) ? tekst : QStringLiteral(" ") + tekst;
 }
 
+// A DC circuit carries P / U whatever its phase setting, as the calculation takes it.
 double I_uit_kw(double kw, double cos, const Omrekennet& net) {
-  return net.driefasen ? kw * 1000 / wortel_drie / net.U / cos : kw * 1000 / net.U / cos;
+  return net.driefasen && net.ac ? kw * 1000 / wortel_drie / net.U / cos : kw * 1000 / net.U / cos;
 }
 
 double kw_uit_I(double I, double cos, const Omrekennet& net) {
-  return net.driefasen ? net.U * wortel_drie * I * cos / 1000 : net.U * I * cos / 1000;
+  return net.driefasen && net.ac ? net.U * wortel_drie * I * cos / 1000 : net.U * I * cos / 1000;
 }
 
 // Row 1's kW from kVA and cos; `mislukt` is what the field shows when they do not give one.
@@ -153,6 +154,8 @@ void vul_omrekentool(Omrekenvelden& v, const Omrekennet& net, const lijst5& veil
   for (int i = 0; i < 2 && cos.size() >= 2 && cos.startsWith(QLatin1Char(' ')); ++i) cos.remove(0, 1);
   // A power factor shown with three decimals loses its last zero.
   if (cos.size() == 5 && cos.endsWith(QLatin1Char('0'))) cos.chop(1);
+  // DC has no power factor: the form hides it, and the one kept for AC would lower P = U I.
+  if (!net.ac) cos = QStringLiteral("1");
   v.cos1 = v.cos2 = cos;
   if (is_circuit_statisch_stroom(veiligheid) && !is_circuit_motor(veiligheid)) {
     v.I2 = nom_stroom;
@@ -168,7 +171,7 @@ void vul_omrekentool(Omrekenvelden& v, const Omrekennet& net, const lijst5& veil
   bereken_tooltje2_Z(v, net, net.U, lees_omrekenwaarde(v.I2));
 }
 
-Omrekenoverdracht geef_omrekenoverdracht(const Omrekenvelden& v, const lijst5& veiligheid) {
+Omrekenoverdracht geef_omrekenoverdracht(const Omrekenvelden& v, const lijst5& veiligheid, bool ac) {
   Omrekenoverdracht o;
   o.kw = QStringLiteral(" ") + v.kw1;
   if (is_circuit_motor(veiligheid)) {
@@ -180,6 +183,8 @@ Omrekenoverdracht geef_omrekenoverdracht(const Omrekenvelden& v, const lijst5& v
     o.cosinus = QStringLiteral(" ") + v.cos1;
     o.nom_stroom = v.I2;
   }
+  // The power factor kept for AC stays for when the circuit goes back to AC.
+  if (!ac) o.cosinus.clear();
   return o;
 }
 
@@ -187,7 +192,7 @@ void zet_omrekenoverdracht(const Omrekenvelden& v, lijst1& c, const lijst5& veil
   c.kW = lees_omrekenwaarde(v.kw1);
   if (is_circuit_motor(veiligheid)) return;
   if (is_circuit_statisch_stroom(veiligheid)) c.nom_stroom = lees_omrekenwaarde(v.I2);
-  c.cosphi = lees_omrekenwaarde(v.cos1);
+  if (c.acdc_is_ac) c.cosphi = lees_omrekenwaarde(v.cos1);
 }
 
 // --- The converter window ---------------------------------------------------------------------------

@@ -40,7 +40,8 @@ void vul_omrekentool(Omrekenvelden& v, const Omrekennet& net, const lijst5& veil
 struct Omrekenoverdracht {
   QString kw, nom_stroom, cosinus;
 };
-Omrekenoverdracht geef_omrekenoverdracht(const Omrekenvelden& v, const lijst5& veiligheid);
+// A DC circuit (`ac` false) keeps its power factor.
+Omrekenoverdracht geef_omrekenoverdracht(const Omrekenvelden& v, const lijst5& veiligheid, bool ac = true);
 // ...and into the records.
 void zet_omrekenoverdracht(const Omrekenvelden& v, lijst1& circuit, const lijst5& veiligheid);
 
