@@ -14,6 +14,7 @@
 #include "model/gedeelde_waarden.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "model/setters.h"
 #include "schermafdruk.h"
 #include "scripted_presenter.h"
 #include "testcircuit.h"
@@ -78,6 +79,19 @@ TEST_F(OmrekentoolForm, TakesTheCalculationOverFromTheCalculationForm) {
   EXPECT_EQ(f->E_tooltje2_I->text(), toon(11000 / 1.73205080756888 / 400 / 0.85));
   EXPECT_TRUE(controleer_schermteksten(f).isEmpty()) << controleer_schermteksten(f).join('\n').toStdString();
   EXPECT_TRUE(maak_schermafdrukken(f, QStringLiteral("TEdit_omrekentool_kWkVAI_al_form")));
+}
+
+// A DC circuit carries P / U: 10 kW at 350 V DC is 28.57 A, not 33.61 A at the power factor of 0.85 the
+// circuit keeps for AC.
+TEST_F(OmrekentoolForm, DirectCurrentCircuitIsTakenOverAtPowerOverVoltage) {
+  zet_driefase_400V(10, 0.85);
+  zet_circuit_naar_DC(enkel_circuit);
+  enkel_veiligheid.circuit = circuit_statisch_kw;
+  huidig_scherm = 1;
+  toon_omrekentool();
+  EXPECT_EQ(f->E_tooltje1_U->text(), QStringLiteral(" 350"));
+  EXPECT_EQ(f->E_tooltje2_I->text(), toon(10000.0 / 350));
+  EXPECT_EQ(f->E_tooltje1_kva->text(), toon(10));
 }
 
 }  // namespace

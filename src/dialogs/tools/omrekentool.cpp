@@ -376,7 +376,8 @@ void edit_omrekentool_kWkVAI() {
   w.v.cos1 = w.v.cos2 = toon(c.cosphi, false);
   if (huidig_scherm == 1) {
     c = enkel_circuit;
-    w.v.cos1 = w.v.cos2 = toon(c.cosphi, false);
+    // DC has no power factor; the one the circuit keeps for AC would lower P = U I.
+    w.v.cos1 = w.v.cos2 = toon(c.acdc_is_ac ? c.cosphi : 1.0, false);
     w.CB_tooltje2_3fase = c.fasen_is_3;
     w.E_tooltje1_U = formatteer_geheel_getal(c.Unet, 0, 1);
     if (is_circuit_statisch_stroom(enkel_veiligheid) && !is_circuit_motor(enkel_veiligheid)) {
