@@ -124,7 +124,9 @@ double geef_doorsnede_tolerantie(int, int, const QString&, const lijst2& kabel) 
 
 int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circuit, const lijst5& veiligheid,
                                   int aanroep_nr) {
-  if (circuit.Unet <= 0 || stroom <= 0.001 || circuit.cosphi <= 0.001) {
+  // A DC motor draws P / (eta U): its current holds no power factor (whatever the record keeps).
+  const bool ac = circuit.acdc_is_ac;
+  if (circuit.Unet <= 0 || stroom <= 0.001 || (ac && circuit.cosphi <= 0.001)) {
     QString reden;
     if (circuit.Unet <= 0) {
       reden = taal_index == 0   ? QStringLiteral("(De spanning is nul).")
@@ -136,7 +138,7 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
               : taal_index == 2 ? QStringLiteral("(Der Motorstrom ist null).")
                                 : QStringLiteral("(The motor current is zero).");
     }
-    if (circuit.cosphi <= 0.001) {
+    if (ac && circuit.cosphi <= 0.001) {
       reden = taal_index == 0   ? QStringLiteral("(De vermogens factor is nul).")
               : taal_index == 2 ? QStringLiteral("(Der Leistungsfaktor ist null).")
                                 : QStringLiteral("(The power factor is zero).");
@@ -157,8 +159,10 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
   }
   double factor = 1.0;
   if (!lees_motor_rendementsfactor(circuit.freq, geef_dataalg_map(), 880, factor)) return 0;
-  const double cosphi =
-      circuit.motor_heeft_standaard_cos ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm) : circuit.cosphi;
+  const double cosphi = !ac ? 1.0
+                        : circuit.motor_heeft_standaard_cos
+                            ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm)
+                            : circuit.cosphi;
   int fout = 0;
   const bool omvormer =
       is_circuit_freqomv_in_verdeler(veiligheid) || is_circuit_freqomv_naast_motor(veiligheid);
@@ -169,7 +173,7 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
   // The power-factor check of the current calculation, for its messages only.
   int U = circuit.Unet;
   bereken_stroom(kW * 1000.0, U, cosphi, circuit.fasen_is_3, circuit.acdc_is_ac, false, aanroep_nr);
-  const double fasen = circuit.fasen_is_3 ? wortel_drie : 1.0;
+  const double fasen = ac && circuit.fasen_is_3 ? wortel_drie : 1.0;
   const double eta_gemeten = kW * 1000.0 / (circuit.Unet * fasen * stroom * cosphi);
   return static_cast<int>(rond_af_even((eta_gemeten - eta) * 100.0));
 }
