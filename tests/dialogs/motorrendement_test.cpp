@@ -6,6 +6,7 @@
 
 #include "../app/kabelu1_testomgeving.h"
 #include "dialogs/beschikbaar.h"
+#include "engine/ontwerpstroom.h"
 #include "helpers/motoren.h"
 #include "test_platform.h"
 
@@ -200,6 +201,72 @@ TEST_F(Motorrendement, AnUnreadableMotorFileKeepsTheOldCorrection) {
   EXPECT_EQ(enkel_circuit.motorrendement_plus, 7);
   EXPECT_EQ(aantal_meldingen(), 1);
   EXPECT_TRUE(test_platform().stops.empty());
+}
+
+// Behind a drive the design current is no motor current: in the panel it holds the output harmonics, beside
+// the motor the drive's input side (its harmonics, power factor 0.95 and efficiency 0.97). The tool shows the
+// motor's current at the present correction, so that OK alone keeps it. IE2 4-pole 7.5 kW: 88.7 %, times
+// 0.985 for a motor on a drive, plus the 7 points: 0.943695.
+TEST_F(Motorrendement, BehindADriveTheToolShowsTheMotorCurrentAndOkKeepsTheCorrection) {
+  const struct {
+    int code;
+    bool standaard_cos;
+    double stroom;  // 7500 / (0.943695 x 400 sqrt 3 x cos phi of the motor)
+  } gevallen[] = {
+      {circuit_freqomv_in_verdeler, false, 13.49553},  // the typed 0.85
+      {circuit_freqomv_naast_motor, true, 14.16198},   // the standard 0.81 of a 4-pole 7.5 kW motor
+  };
+  for (const auto& g : gevallen) {
+    enkel_veiligheid.circuit = g.code;
+    lijst516& f = enkel_veiligheid.freqomv;
+    f.fo_ingangsharmonischen = 35;
+    f.fo_uitgangsharmonischen = 30;
+    f.fo_arbeidsfactor = 0.95;
+    f.fo_rendement = 0.97;
+    enkel_circuit.cosphi = 0.85;
+    enkel_circuit.motor_heeft_standaard_cos = g.standaard_cos;
+    enkel_circuit.motorrendement_plus = 7;
+    double P_as = 0, P_in = 0;
+    bool afbreken = false;
+    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid,
+                          afbreken);
+    ASSERT_FALSE(afbreken);
+    const double ontwerpstroom = enkel_circuit.nom_stroom;
+    EXPECT_GT(std::abs(ontwerpstroom - g.stroom), 0.5) << g.code;
+    open([](MotorrendementVenster&) {
+      motorrendement_B_closeClick();
+      return true;
+    });
+    EXPECT_EQ(enkel_circuit.motorrendement_plus, 7) << g.code;
+    EXPECT_NEAR(enkel_circuit.nom_stroom, g.stroom, 1e-4) << g.code;
+    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid,
+                          afbreken);
+    EXPECT_NEAR(enkel_circuit.nom_stroom, ontwerpstroom, 1e-9) << g.code;
+  }
+  EXPECT_EQ(aantal_meldingen(), 0);
+}
+
+// A DC motor draws P / (eta U): 11 kW at 220 V on a nameplate of 60 A is 83.3 % against the standard 87 %,
+// -4 points, and the run then gives 11000 / (0.83 x 220) = 60.24 A. Reading a power factor into it (the
+// standard 0.81 of the record) made it +16 and the current 50 A.
+TEST_F(Motorrendement, ADcMotorsCorrectionHoldsNoPowerFactor) {
+  lijst1& c = enkel_circuit;
+  c.acdc_is_ac = false;
+  c.fasen_is_3 = false;
+  c.Unet = 220;
+  c.kW = 11;
+  c.motor_heeft_standaard_cos = true;
+  c.motorrendement_plus = 0;
+  open([](MotorrendementVenster& v) {
+    v.E_stroom = QStringLiteral("60");
+    motorrendement_B_closeClick();
+    return true;
+  });
+  EXPECT_EQ(c.motorrendement_plus, -4);
+  double P_as = 0, P_in = 0;
+  bool afbreken = false;
+  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, enkel_kabel, enkel_veiligheid, afbreken);
+  EXPECT_NEAR(c.nom_stroom, 11000 / (0.83 * 220), 1e-9);
 }
 
 }  // namespace

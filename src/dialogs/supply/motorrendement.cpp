@@ -1,6 +1,7 @@
 #include "dialogs/supply/motorrendement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/getallen.h"
 #include "common/tekstbestand.h"
@@ -47,11 +48,13 @@ bool lees_veld(const QString& tekst, const Getoond& getoond, double& waarde) {
 
 // The motor data file holds the standard powers and the efficiency factor. It is checked (and a failure
 // reported) without ending the program, before any routine that would stop on it.
+QString motorbestand_naam(int frequentie) {
+  return geef_dataalg_map() + (frequentie == 60 || frequentie == 120 ? QStringLiteral("/motor60.dat")
+                                                                     : QStringLiteral("/motor50.dat"));
+}
 bool motorbestand_leesbaar(int frequentie) {
-  const QString naam = geef_dataalg_map() + (frequentie == 60 || frequentie == 120 ? QStringLiteral("/motor60.dat")
-                                                                                     : QStringLiteral("/motor50.dat"));
   TekstBestand f;
-  if (!open_tekstbestand_lezen(f, naam, false, 881)) return false;
+  if (!open_tekstbestand_lezen(f, motorbestand_naam(frequentie), false, 881)) return false;
   f.sluit();
   return true;
 }
@@ -65,6 +68,26 @@ double standaard_rendement(double kW) {
   int fout = 0;
   return bereken_rendement_motor(kW, c.fasen_is_3, c.acdc_is_ac, c.IE, c.rpm, c.rpm, c.freq == 50, omvormer,
                                  reductie, fout);
+}
+
+// The current of the working motor at its present correction, as the tool judges it. Behind a drive the
+// design current is no motor current: it holds the harmonic share and, beside the motor, the drive's
+// input side; shown as such it would read as a different nameplate and OK alone would move the correction.
+double motorstroom_bij_correctie() {
+  const lijst1& c = motorrendement_circuit;
+  const lijst5& v = motorrendement_veiligheid;
+  if (!is_circuit_motor(v) || !is_circuit_freqomv(v)) return c.nom_stroom;
+  double factor = 1.0;
+  if (c.Unet <= 0 || !is_bestand_leesbaar(motorbestand_naam(c.freq)) ||
+      !lees_motor_rendementsfactor(c.freq, geef_dataalg_map(), 880, factor))
+    return c.nom_stroom;
+  const double eta = standaard_rendement(c.kW) * factor + c.motorrendement_plus * 0.01;
+  const double cosphi = !c.acdc_is_ac                 ? 1.0
+                        : c.motor_heeft_standaard_cos ? bepaal_motor_cosinus(c.kW, c.IE, c.rpm)
+                                                      : c.cosphi;
+  const double fasen = c.acdc_is_ac && c.fasen_is_3 ? std::sqrt(3.0) : 1.0;
+  const double I = c.kW * 1000.0 / (eta * fasen * c.Unet * cosphi);
+  return std::isfinite(I) && I > 0 && eta > 0 ? I : c.nom_stroom;
 }
 
 }  // namespace
@@ -81,7 +104,8 @@ void edit_motorrendement_plus(int modulenummer, lijst1& circuit, const lijst5& v
   MotorrendementVenster& v = motorrendement_venster;
   v.GB_berekeningrendement_kleur = geef_invulform_kleur(modulenummer, 1);
   toon(v.E_kW, kW_getoond, circuit.kW, formatteer_getal_auto(circuit.kW, 0, 1));
-  toon(v.E_stroom, stroom_getoond, circuit.nom_stroom, formatteer_getal_auto(circuit.nom_stroom, 0, 1));
+  const double I = motorstroom_bij_correctie();
+  toon(v.E_stroom, stroom_getoond, I, formatteer_getal_auto(I, 0, 1));
   toon(v.E_cosinus, cos_getoond, circuit.cosphi, formatteer_getal(circuit.cosphi, 3, 1));
   v.E_cosinus_enabled = !(is_circuit_motor(veiligheid) && circuit.motor_heeft_standaard_cos);
   v.CB_is_standaardmotor = circuit.motor_is_uit_standaard_reeks;
