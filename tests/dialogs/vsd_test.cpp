@@ -159,6 +159,36 @@ TEST_F(Vsd, SoftStarterBoxesExcludeEachOtherAndDefaultFollowsTheTickedOne) {
   EXPECT_DOUBLE_EQ(s.ss_aanloopstroom, 4.5);
 }
 
+// The fields show rounded numbers (0.955 with two decimals, 2.75 with one): one left as shown keeps its value,
+// so that opening and OK change nothing; a number typed over it is taken as typed.
+TEST_F(Vsd, FieldsLeftAsShownKeepTheirUnroundedValues) {
+  enkel_veiligheid.circuit = circuit_freqomv_in_verdeler;
+  lijst516& f = enkel_veiligheid.freqomv;
+  f.fo_arbeidsfactor = 0.955;
+  f.fo_aanloopstroom = 2.75;
+  f.fo_kortsl_begrenzing = 1.25;
+  enkel_veiligheid.softst.ss_aanloopstroom = 3.25;
+  scherm.actie = [](VsdVenster&) { return 1; };
+  softstarter.actie = [](SoftstarterVenster&) { return 1; };
+  for (int keer = 0; keer < 2; ++keer) {
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(edit_softstarter(1, enkel_veiligheid));
+  }
+  EXPECT_DOUBLE_EQ(f.fo_arbeidsfactor, 0.955);
+  EXPECT_DOUBLE_EQ(f.fo_aanloopstroom, 2.75);
+  EXPECT_DOUBLE_EQ(f.fo_kortsl_begrenzing, 1.25);
+  EXPECT_DOUBLE_EQ(enkel_veiligheid.softst.ss_aanloopstroom, 3.25);
+
+  scherm.actie = [](VsdVenster& v) {
+    v.E_cosinus = QStringLiteral("0.9");
+    return 1;
+  };
+  EXPECT_TRUE(open());
+  EXPECT_DOUBLE_EQ(f.fo_arbeidsfactor, 0.9);
+  EXPECT_DOUBLE_EQ(f.fo_aanloopstroom, 2.75);
+  EXPECT_EQ(aantal_meldingen(), 0);
+}
+
 TEST_F(Vsd, EachFilterNoticeHasItsOwnSilence) {
   getoond_melding_150 = getoond_melding_151 = 0;
   p().antwoord(melding_knop2);  // the soft starter's: do not show again

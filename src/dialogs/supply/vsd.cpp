@@ -33,9 +33,27 @@ QString getal_met_spatie(double waarde) {
   return QLatin1Char(' ') + formatteer_waarde(waarde);
 }
 
+// A number as its field shows it and the value behind it: a field left as shown keeps the unrounded value
+// (a power factor of 0.955 shows with two decimals, a starting current of 2.75 with one).
+struct Getoond {
+  QString tekst;
+  double waarde = 0;
+};
+Getoond kortsl_getoond, cos_getoond, aanloop_getoond, ss_aanloop_getoond;
+
+QString toon_getal(Getoond& getoond, double waarde) {
+  getoond = {getal_met_spatie(waarde), waarde};
+  return getoond.tekst;
+}
+
 // A typed number; anything else is refused with a message and the value stays.
 template <class T>
-void neem_getal(const QString& tekst, T& waarde, const char* nl, const char* en, const char* de) {
+void neem_getal(const QString& tekst, T& waarde, const char* nl, const char* en, const char* de,
+                const Getoond* getoond = nullptr) {
+  if (getoond && !getoond->tekst.isEmpty() && tekst == getoond->tekst) {
+    waarde = getoond->waarde;
+    return;
+  }
   double x = 0;
   if (lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x) && std::isfinite(x) && std::abs(x) < 1e9) {
     waarde = static_cast<T>(std::is_integral_v<T> ? std::lround(x) : x);
@@ -105,9 +123,9 @@ bool edit_vsd(int modulenummer, lijst1& circuit, lijst2& kabel, lijst5& veilighe
   VsdVenster& v = vsd_venster;
   v = VsdVenster{};
   v.toon = toon;
-  v.E_fo_kortsl_begrenzing = getal_met_spatie(f.fo_kortsl_begrenzing);
-  v.E_cosinus = getal_met_spatie(f.fo_arbeidsfactor);
-  v.E_aanloopstroom = getal_met_spatie(f.fo_aanloopstroom);
+  v.E_fo_kortsl_begrenzing = toon_getal(kortsl_getoond, f.fo_kortsl_begrenzing);
+  v.E_cosinus = toon_getal(cos_getoond, f.fo_arbeidsfactor);
+  v.E_aanloopstroom = toon_getal(aanloop_getoond, f.fo_aanloopstroom);
   v.CbB_harmonische_prim = QString::number(f.fo_ingangsharmonischen);
   v.CbB_harmonische_sec = QString::number(f.fo_uitgangsharmonischen);
   v.CB_fo_ingangsfilteraanwezig = f.fo_ingangsfilteraanwezig;
@@ -139,16 +157,18 @@ bool edit_vsd(int modulenummer, lijst1& circuit, lijst2& kabel, lijst5& veilighe
   if (vsd_scherm->toon(v) != 1) return false;
 
   lijst516& w = vsd_veiligheid.freqomv;
-  neem_getal(v.E_fo_kortsl_begrenzing, w.fo_kortsl_begrenzing, "overstroom bewaking", "overcurrent monitoring",
-             "Überstromüberwachung");
+  neem_getal(v.E_fo_kortsl_begrenzing, w.fo_kortsl_begrenzing, "overstroom bewaking",
+             "overcurrent monitoring", "Überstromüberwachung", &kortsl_getoond);
   neem_getal(v.CbB_harmonische_prim, w.fo_ingangsharmonischen, "harmonischen primair", "harmonics primary",
              "Harmonischen primär");
   neem_getal(v.CbB_harmonische_sec, w.fo_uitgangsharmonischen, "harmonischen secundair", "harmonics secondary",
              "Harmonischen sekundär");
   w.fo_ingangsfilteraanwezig = v.CB_fo_ingangsfilteraanwezig;
   w.fo_uitgangsfilteraanwezig = v.CB_fo_uitgangsfilteraanwezig;
-  neem_getal(v.E_cosinus, w.fo_arbeidsfactor, "arbeidsfactor", "power factor", "Leistungsfaktor");
-  neem_getal(v.E_aanloopstroom, w.fo_aanloopstroom, "aanloopstroom", "starting current", "Anlaufstrom");
+  neem_getal(v.E_cosinus, w.fo_arbeidsfactor, "arbeidsfactor", "power factor", "Leistungsfaktor",
+             &cos_getoond);
+  neem_getal(v.E_aanloopstroom, w.fo_aanloopstroom, "aanloopstroom", "starting current", "Anlaufstrom",
+             &aanloop_getoond);
   if (is_circuit_freqomv_in_verdeler(vsd_veiligheid)) {
     vsd_kabel.harmonischen = w.fo_uitgangsharmonischen;
   } else if (is_circuit_freqomv_naast_motor(vsd_veiligheid)) {
@@ -165,9 +185,9 @@ void vsd_B_defaultClick() {
   toon_filter_hint(getoond_melding_150);
   VsdVenster& v = vsd_venster;
   lijst516& f = vsd_veiligheid.freqomv;
-  v.E_fo_kortsl_begrenzing = getal_met_spatie(f.fo_kortsl_begrenzing_default);
-  v.E_cosinus = getal_met_spatie(f.fo_arbeidsfactor_default);
-  v.E_aanloopstroom = getal_met_spatie(f.fo_aanloopstroom_default);
+  v.E_fo_kortsl_begrenzing = toon_getal(kortsl_getoond, f.fo_kortsl_begrenzing_default);
+  v.E_cosinus = toon_getal(cos_getoond, f.fo_arbeidsfactor_default);
+  v.E_aanloopstroom = toon_getal(aanloop_getoond, f.fo_aanloopstroom_default);
   zet_fo_ingangsharmonischen(f);
   v.CbB_harmonische_prim = QString::number(f.fo_ingangsharmonischen);
   v.CbB_harmonische_sec = QString::number(f.fo_uitgangsharmonischen);
@@ -218,11 +238,11 @@ bool edit_softstarter(int modulenummer, lijst5& veiligheid) {
   if (!softstarter_scherm) return true;
   softstarter_veiligheid = veiligheid;
   SoftstarterVenster& v = softstarter_venster;
-  v.E_aanloopstroom = getal_met_spatie(softstarter_veiligheid.softst.ss_aanloopstroom);
+  v.E_aanloopstroom = toon_getal(ss_aanloop_getoond, softstarter_veiligheid.softst.ss_aanloopstroom);
   v.kleur = geef_invulform_kleur(modulenummer, 5);
   if (softstarter_scherm->toon(v) != 1) return false;
   neem_getal(v.E_aanloopstroom, softstarter_veiligheid.softst.ss_aanloopstroom, "aanloopstroom", "starting current",
-             "Anlaufstrom");
+             "Anlaufstrom", &ss_aanloop_getoond);
   veiligheid = softstarter_veiligheid;
   return true;
 }
@@ -232,13 +252,13 @@ void softstarter_B_defaultClick() {
   SoftstarterVenster& v = softstarter_venster;
   const lijst517& s = softstarter_veiligheid.softst;
   if (v.CB_1_1fasegeschakeld)
-    v.E_aanloopstroom = getal_met_spatie(s.ss_aanloopstroom_1_1fasedefault);
+    v.E_aanloopstroom = toon_getal(ss_aanloop_getoond, s.ss_aanloopstroom_1_1fasedefault);
   else if (v.CB_1fasegeschakeld)
-    v.E_aanloopstroom = getal_met_spatie(s.ss_aanloopstroom_1_3fasedefault);
+    v.E_aanloopstroom = toon_getal(ss_aanloop_getoond, s.ss_aanloopstroom_1_3fasedefault);
   else if (v.CB_2fasegeschakeld)
-    v.E_aanloopstroom = getal_met_spatie(s.ss_aanloopstroom_2_3fasedefault);
+    v.E_aanloopstroom = toon_getal(ss_aanloop_getoond, s.ss_aanloopstroom_2_3fasedefault);
   else if (v.CB_3fasegeschakeld)
-    v.E_aanloopstroom = getal_met_spatie(s.ss_aanloopstroom_3_3fasedefault);
+    v.E_aanloopstroom = toon_getal(ss_aanloop_getoond, s.ss_aanloopstroom_3_3fasedefault);
 }
 
 void softstarter_CBClick(int welke) {
