@@ -299,8 +299,9 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
   kabel.naast_elkaar = naast_bewaard;
 }
 
-int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit,
-                       const lijst2& kabel) {
+int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
+                       bool* onbepaald) {
+  if (onbepaald) *onbepaald = false;
   lijst2 W = kabel;
   check_kabeltype_volgnr(module, deel, naam, W);
   if (W.kbl_adertemp == 0) {
@@ -309,7 +310,10 @@ int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& 
   }
   const int Tmax = check_omgevingstemperatuur(module, deel, naam, W);
   const double Tr = W.legwijze == legwijze_D_grond ? 20 : 30;
-  if (std::fabs(Tmax - Tr) < 0.001) {
+  // A maximum at or below the reference temperature (a touch or explosion-class limit under 30 °C) turns
+  // the load ratio round: a cable above its limit would get the longest life.
+  if (Tmax - Tr < 0.001) {
+    if (onbepaald) *onbepaald = true;
     toon_melding(
         melding_info, QString(),
         "fout, levensduur kon niet worden berekend ivm te lage max temperatuur van het kabeltype.", "",

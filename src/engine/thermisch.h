@@ -24,5 +24,7 @@ int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, doubl
                                 const lijst1& circuit, bool vast_buiten, bool gegeven_stroom, int foutnr1,
                                 int foutnr2, bool& afbreken);
 
-// Expected life of the cable in years.
-int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel);
+// Expected life of the cable in years. When the maximum temperature leaves no room above the reference
+// temperature there is no estimate: the user is told, the result is 2 and `onbepaald` is set.
+int bereken_levensduur(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
+                       bool* onbepaald = nullptr);

@@ -254,6 +254,26 @@ TEST_F(Levensduur, NoEstimateShowsNoLife) {
   EXPECT_EQ(levensduur_venster.E_levensduur, QStringLiteral("2"));
 }
 
+// Telling a 2-year life from no estimate asks nothing twice: an ambient above the type's 90 °C is
+// reported once per recomputation, and a core at 100 °C still has its 2 years. In air a touch limit of
+// 25 °C lies below the reference 30 °C: no estimate either.
+TEST_F(Levensduur, EachRecomputationReportsOnceAndAMaximumUnderTheReferenceGivesNoLife) {
+  levensduur_circuit = enkel_circuit;
+  levensduur_kabel = enkel_kabel;
+  levensduur_kabel.temp_amb = kabeltypen.kabelmaxbedrijfstemp[levensduur_kabel.kabeltype_volgnr] + 5;
+  levensduur_kabel.kbl_adertemp = 100;
+  const int voor = aantal_meldingen();
+  toon_levensduur();
+  EXPECT_EQ(levensduur_venster.E_levensduur, QStringLiteral("2"));
+  EXPECT_EQ(aantal_meldingen() - voor, 1);
+  levensduur_kabel.temp_amb = 20;
+  levensduur_kabel.temp_core_maxbedrijfstemp = 25;
+  levensduur_kabel.kbl_adertemp = 40;
+  toon_levensduur();
+  EXPECT_EQ(levensduur_venster.E_levensduur, QStringLiteral("-"));
+  EXPECT_EQ(aantal_meldingen() - voor, 2);
+}
+
 TEST_F(Levensduur, TheLabelNamesTheHoursInTheUsersLanguage) {
   levensduur_circuit = enkel_circuit;
   levensduur_kabel = enkel_kabel;

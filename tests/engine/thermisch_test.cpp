@@ -180,4 +180,35 @@ TEST_F(Thermisch, CableLifeFromTheLoadOfItsInsulation) {
   EXPECT_EQ(bereken_levensduur(1, 0, QString(), enkel_circuit, enkel_kabel), 62);
   EXPECT_EQ(test_presenter().meldingen.size(), 1u);
 }
+// The life is read off the load between the reference temperature (30 °C in air) and the maximum. A touch
+// limit of 25 °C lies below that reference: a core at 40 °C, above its limit, gave (40 - 30) / (25 - 30) < 0,
+// the curve's floor and 90 years; one at 24 °C gave 1.2 and 2 years. No estimate exists there.
+TEST_F(Thermisch, NoCableLifeWhereTheMaximumLiesBelowTheReference) {
+  enkel_circuit.werkelijke_werktuig_belasting = 100;
+  enkel_circuit.bedrijfs_uren = 8760;
+  enkel_kabel.ageing = {};
+  enkel_kabel.ageing.uren_maxbedrijfstemp_20000h = 20000;
+  enkel_kabel.korterelevensduur = 0;
+  enkel_kabel.legwijze = 1;
+  enkel_kabel.temp_amb = 20;
+  enkel_kabel.temp_core_maxbedrijfstemp = 25;
+  levensduur_referentietemp = 40;
+  for (double T : {40.0, 24.0}) {
+    test_presenter().meldingen.clear();
+    enkel_kabel.kbl_adertemp = T;
+    bool onbepaald = false;
+    EXPECT_EQ(bereken_levensduur(1, 0, QString(), enkel_circuit, enkel_kabel, &onbepaald), 2) << T;
+    EXPECT_TRUE(onbepaald) << T;
+    ASSERT_EQ(test_presenter().meldingen.size(), 1u) << T;
+    EXPECT_TRUE(test_presenter().meldingen[0].args.tekst[1][0].startsWith(QStringLiteral("error, lifespan")));
+  }
+  // The type's own 90 °C leaves room: 60 °C is x = 0.5 and 62 years, an estimate.
+  test_presenter().meldingen.clear();
+  enkel_kabel.temp_core_maxbedrijfstemp = 90;
+  enkel_kabel.kbl_adertemp = 60;
+  bool onbepaald = true;
+  EXPECT_EQ(bereken_levensduur(1, 0, QString(), enkel_circuit, enkel_kabel, &onbepaald), 62);
+  EXPECT_FALSE(onbepaald);
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+}
 }  // namespace

@@ -28,15 +28,6 @@ int type_maxtemp(const lijst2& k) {
   return is_geldig_kabeltype_volgnr(k.kabeltype_volgnr) ? kabeltypen.kabelmaxbedrijfstemp[k.kabeltype_volgnr] : 0;
 }
 
-// The life routine answers 2 years both as a result and when the cable type's maximum temperature is
-// too low to estimate anything; only the second is an error.
-bool levensduur_onbepaald(const lijst2& kabel) {
-  lijst2 W = kabel;
-  const int Tmax = check_omgevingstemperatuur(1, 0, QString(), W);
-  const double Tr = W.legwijze == legwijze_D_grond ? 20 : 30;
-  return std::fabs(Tmax - Tr) < 0.001;
-}
-
 void vul_venster(LevensduurVenster& v) {
   const lijst1& c = levensduur_circuit;
   const lijst2& k = levensduur_kabel;
@@ -85,9 +76,10 @@ void toon_levensduur() {
     v.L_tijdensbedrijfsuren = "(during the " + uren + " operating hours)";
   else if (taal_index == 2)
     v.L_tijdensbedrijfsuren = "(während die " + uren + " Betriebsstunden)";
-  const int jaren = bereken_levensduur(1, 0, QString(), levensduur_circuit, levensduur_kabel);
+  bool onbepaald = false;
+  const int jaren = bereken_levensduur(1, 0, QString(), levensduur_circuit, levensduur_kabel, &onbepaald);
   // The routine has told the user why there is no estimate: the field shows none either.
-  if (jaren == 2 && levensduur_onbepaald(levensduur_kabel))
+  if (onbepaald)
     v.E_levensduur = QStringLiteral("-");
   else
     v.E_levensduur = formatteer_geheel_getal(jaren);
