@@ -1,5 +1,6 @@
 #include "dialogs/tools/levensduur_form.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "common/schermmaat.h"
 #include "common/woorden.h"
 #include "dialogs/beschikbaar.h"
+#include "help/helpinfo.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "schermafdruk.h"
@@ -108,6 +110,21 @@ TEST_F(LevensduurForm, TheTitleBarKeepsTheRecords) {
   EXPECT_TRUE(vinkje);
   EXPECT_TRUE(enkel_kabel.ageing.afdrukken);
   EXPECT_DOUBLE_EQ(enkel_circuit.werkelijke_werktuig_belasting, 100);
+}
+
+// A field under the mouse keeps the life button's related topics and names itself; before, it cleared
+// the topics the help hook had just set.
+TEST_F(LevensduurForm, FieldsUnderTheMouseKeepTheLifeTopics) {
+  wis_helpinfo();
+  QWidget* velden[] = {f().E_bedrijfs_uren, f().CB_eristrilling};
+  for (QWidget* w : velden) {
+    QEvent binnen(QEvent::Enter);
+    QApplication::sendEvent(w, &binnen);
+    const std::string naam = w->objectName().toStdString();
+    EXPECT_EQ(helpinfo.item_tag, QStringLiteral("edit_levensduur.") + w->objectName());
+    EXPECT_EQ(helpinfo.zie_ook[1].link, QStringLiteral("general.kabellevensduur")) << naam;
+    EXPECT_EQ(helpinfo.zie_ook[9].link, QStringLiteral("kabelu1.CB_korterelevensduur"));
+  }
 }
 
 TEST_F(LevensduurForm, TextsInEveryLanguageAndScreenshots) {

@@ -14,6 +14,7 @@
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
 #include "help/helpinfo.h"
+#include "help/helpverwijzingen.h"
 #include "app/kabelu1_opbouw_form.h"
 #include "model/gedeelde_waarden.h"
 #include "ui/qt_vormgeving.h"
@@ -247,7 +248,8 @@ bool TEdit_levensduur_al_form::eventFilter(QObject* doel, QEvent* e) {
   if (e->type() == QEvent::Enter) {
     const QString tag = levensduur_helptag(doel->objectName());
     if (!tag.isEmpty()) {
-      wis_helpinfo();
+      // The related topics of the life button go with every field; only the tag is the field's own.
+      zet_helpverwijzing(QStringLiteral("zet_helpinfo_kabelu1_b_ageing"));
       helpinfo.item_tag = tag;
     }
   }
