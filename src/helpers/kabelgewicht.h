@@ -20,6 +20,10 @@ double bereken_trekkracht(int module, int deel, const QString& naam, const lijst
 // Fills kabel.LCA_CO2 of route 1; nothing when the size number is out of range.
 void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
                      const lijst2& kabel_route2);
+// A life-cycle result in kg CO2 as the form and the report show it: the number and its unit ("g CO2" ..
+// "Mton CO2"). Transport alone has a gram step, energy loss and total alone a megaton step.
+enum class LcaResultaat { productie, materiaal, transport, energieverlies, totaal };
+void lca_in_eenheid(LcaResultaat soort, double kg, QString& getal, QString& eenheid);
 // kg CO2 of a loss [kW] over the operating life at the circuit's load.
 double geef_energieverlies_co2(const lijst1& circuit, double verlies_kW);
 // AC resistance over DC resistance, 1 + ys + yp (IEC 60287-1-1 skin and proximity effect), of a core of

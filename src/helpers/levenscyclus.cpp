@@ -2,6 +2,7 @@
 // energy-loss emissions.
 #include <initializer_list>
 
+#include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
 #include "helpers/geleiderdoorsneden.h"
@@ -83,6 +84,28 @@ double onbruikbaar_deel(int recyclebaar_procent) {
   return 1.0 - recyclebaar_procent / 100.0;
 }
 }  // namespace
+
+void lca_in_eenheid(LcaResultaat soort, double kg, QString& getal, QString& eenheid) {
+  const bool met_gram = soort == LcaResultaat::transport;
+  const bool met_mton = soort == LcaResultaat::energieverlies || soort == LcaResultaat::totaal;
+  double x = kg;
+  if (kg < 3.999) {
+    eenheid = met_gram ? QStringLiteral("g CO2") : QStringLiteral("kg CO2");
+    if (met_gram) x = kg * 1000.0;
+  } else if (kg < 3999.0) {
+    eenheid = QStringLiteral("kg CO2");
+  } else if (kg < 3999000.0) {
+    eenheid = QStringLiteral("ton CO2");
+    x = kg / 1000.0;
+  } else if (kg < 3999000000.0 || !met_mton) {
+    eenheid = QStringLiteral("kton CO2");
+    x = kg / 1000000.0;
+  } else {
+    eenheid = QStringLiteral("Mton CO2");
+    x = kg / 1000000000.0;
+  }
+  getal = formatteer_waarde(x, false, true, 0, 1);
+}
 
 double geef_energieverlies_co2(const lijst1& circuit, double verlies_kW) {
   return verlies_kW * circuit.bedrijfs_uren * circuit.bedrijfs_uren_jaren *

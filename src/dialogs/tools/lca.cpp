@@ -72,28 +72,6 @@ void installeer_LCA_scherm(LcaScherm* scherm) {
   zet_dialoog_beschikbaar(QStringLiteral("edit_LCA"), scherm != nullptr);
 }
 
-void lca_in_eenheid(LcaResultaat soort, double kg, QString& getal, QString& eenheid) {
-  const bool met_gram = soort == LcaResultaat::transport;
-  const bool met_mton = soort == LcaResultaat::energieverlies || soort == LcaResultaat::totaal;
-  double x = kg;
-  if (kg < 3.999) {
-    eenheid = met_gram ? QStringLiteral("g CO2") : QStringLiteral("kg CO2");
-    if (met_gram) x = kg * 1000.0;
-  } else if (kg < 3999.0) {
-    eenheid = QStringLiteral("kg CO2");
-  } else if (kg < 3999000.0) {
-    eenheid = QStringLiteral("ton CO2");
-    x = kg / 1000.0;
-  } else if (kg < 3999000000.0 || !met_mton) {
-    eenheid = QStringLiteral("kton CO2");
-    x = kg / 1000000.0;
-  } else {
-    eenheid = QStringLiteral("Mton CO2");
-    x = kg / 1000000000.0;
-  }
-  getal = formatteer_waarde(x, false, true, 0, 1);
-}
-
 void toon_LCA_resultaten() {
   platform().zet_wachtcursor(true);
   bereken_LCA_CO2(1, 0, QString(), lca_circuit, lca_kabel, lca_kabel_route2);

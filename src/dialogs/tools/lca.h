@@ -4,6 +4,7 @@
 // here so that the form's logic runs and is tested without a window.
 #include <QString>
 
+#include "helpers/kabelgewicht.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
@@ -49,11 +50,6 @@ void edit_LCA(int soort, int, int, lijst1& circuit, lijst2& kabel, lijst2 kabel_
 
 // Recomputes the working cable's life-cycle figures and shows them in units chosen by size.
 void toon_LCA_resultaten();
-
-// A result in kg CO2 as shown: the number and its unit ("g CO2" .. "Mton CO2"). Transport alone has a
-// gram step, energy loss and total alone a megaton step.
-enum class LcaResultaat { productie, materiaal, transport, energieverlies, totaal };
-void lca_in_eenheid(LcaResultaat soort, double kg, QString& getal, QString& eenheid);
 
 // Typed fields and clicked boxes; input that is not accepted is ignored and the value stays.
 enum class LcaVeld {
