@@ -143,12 +143,16 @@ double ring_mm2(double binnen, double dikte) {
   return pi_waarde / 4 * (buiten * buiten - binnen * binnen);
 }
 
+struct Kunststof {
+  double isolatie = 0, mantel = 0;  // kg/m
+};
+
 // Insulation and sheath [kg/m] of one cable of the construction: round cores of the conductor area with
 // the standard insulation, laid up (IEC 60502-1 Annex A: 2 cores 2.0, 3 2.16, 4 2.42, 5 2.70 times the
 // core diameter) under a sheath of 0.035 D + 1.0 mm, at least 1.8 mm (1.4 mm on a single core).
-double kunststofgewicht(const lijst2& kabel, double S, bool driefase, int U) {
+Kunststof kunststofgewicht(const lijst2& kabel, double S, bool driefase, int U) {
   const int v = kabel.kabeltype_volgnr;
-  if (v < 1 || v > max_kabeltypen || !(S > 0)) return 0;
+  if (v < 1 || v > max_kabeltypen || !(S > 0)) return {};
   const QString isolatie = materiaal_code(kabeltypen.isolatie_materiaal[v]);
   const bool pvc = isolatie.startsWith(QLatin1String("PVC"));
   const bool polyetheen = isolatie.contains(QLatin1String("PE")) ||
@@ -179,16 +183,20 @@ double kunststofgewicht(const lijst2& kabel, double S, bool driefase, int U) {
         opslag[std::min<size_t>(kernen.size(), 5)] * (diameter(S) + 2 * isolatiedikte(S, pvc, U));
     mantel_mm2 = ring_mm2(D, std::max(1.8, 0.035 * D + 1.0));
   }
-  return (isolatie_mm2 * rho_isolatie + mantel_mm2 * rho_mantel) * 1e-6;
+  return {isolatie_mm2 * rho_isolatie * 1e-6, mantel_mm2 * rho_mantel * 1e-6};
 }
 }  // namespace
 
-double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
-                            const lijst2& kabel, bool met_isolatie) {
+bool bereken_kabelgewicht_delen(int module, int deel, const QString& naam, const lijst1& circuit,
+                                const lijst2& kabel, KabelgewichtDelen& delen) {
+  delen = {};
   lijst2 k = kabel;
   check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, k.doorsnedenr, true);
   const int v = k.kabeltype_volgnr;
-  if (is_user_constructie(v)) return kabeltypen.gewicht[v][k.doorsnedenr] * k.parallel;
+  if (is_user_constructie(v)) {
+    delen.kern = kabeltypen.gewicht[v][k.doorsnedenr] * k.parallel;
+    return false;
+  }
 
   const QString kern = kern_metaal(v);
   double rho = dichtheid_koper;
@@ -208,26 +216,38 @@ double bereken_kabelgewicht(int module, int deel, const QString& naam, const lij
   const double S = doorsnede_mm2(k.doorsnedenr);
   const double p = k.parallel;
   const bool driefase = circuit.fasen_is_3 || circuit.driefase_kabel_gebruikt_voor_1fasenul_permast;
-  double W = S * 1e-6 * p * aantal_kernen(k, driefase) * rho;
+  delen.kern = S * 1e-6 * p * aantal_kernen(k, driefase) * rho;
 
   if (k.afgeschermd >= 1) {
     const QString scherm = scherm_metaal(v);
     const auto scherm_cu = [S] { return S <= 16.001 ? S : (S <= 25.001 ? 16.0 : S / 2); };
     if (scherm == QLatin1String("CU") && kern == QLatin1String("CU")) {
-      W += scherm_cu() * 1e-6 * p * rho;
+      delen.scherm = scherm_cu() * 1e-6 * p * rho;
     } else if (scherm == QLatin1String("AL") && kern == QLatin1String("CU")) {
       // An aluminium screen weighs by the density of aluminium.
-      W += scherm_cu() * 1e-6 * p * dichtheid_aluminium;
+      delen.scherm = scherm_cu() * 1e-6 * p * dichtheid_aluminium;
     } else if (scherm == QLatin1String("AL") && kern == QLatin1String("AL")) {
       const double s = S <= 25.001 ? S : (S <= 35.001 ? 25.0 : S / 2);
-      W += s * 1e-6 * p * rho;
+      delen.scherm = s * 1e-6 * p * rho;
     } else {
-      W *= 1.3;
+      delen.scherm = 0.3 * delen.kern;
     }
   }
-  if (k.vertind == 1) W *= 1.02;
-  if (met_isolatie) W += p * kunststofgewicht(k, S, driefase, circuit.Unet);
-  return W;
+  if (k.vertind == 1) {
+    delen.kern *= 1.02;
+    delen.scherm *= 1.02;
+  }
+  const Kunststof kunststof = kunststofgewicht(k, S, driefase, circuit.Unet);
+  delen.isolatie = p * kunststof.isolatie;
+  delen.mantel = p * kunststof.mantel;
+  return true;
+}
+
+double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
+                            const lijst2& kabel, bool met_isolatie) {
+  KabelgewichtDelen d;
+  if (!bereken_kabelgewicht_delen(module, deel, naam, circuit, kabel, d)) return d.kern;
+  return d.kern + d.scherm + (met_isolatie ? d.isolatie + d.mantel : 0.0);
 }
 
 double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,

@@ -11,6 +11,13 @@
 // construction gives its own weight per cable times the parallel count.
 double bereken_kabelgewicht(int module, int deel, const QString& naam, const lijst1& circuit,
                             const lijst2& kabel, bool met_isolatie);
+// The weight with insulation in its parts [kg/m, all parallel cables]: conductors, screen, core insulation
+// and sheath. A user construction has only its catalogue weight, given as the conductors', and false.
+struct KabelgewichtDelen {
+  double kern = 0, scherm = 0, isolatie = 0, mantel = 0;
+};
+bool bereken_kabelgewicht_delen(int module, int deel, const QString& naam, const lijst1& circuit,
+                                const lijst2& kabel, KabelgewichtDelen& delen);
 // Outer diameter [mm] of one cable.
 double bereken_buitendiameter(int module, int deel, const QString& naam, const lijst2& kabel,
                               const lijst1& circuit);

@@ -123,14 +123,23 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
   const double p = kabel.parallel;
   const double lengte_2 = kabel.dubbele_legwijze ? kabel_route2.lengte : 0.0;
 
-  // The weight per metre already counts every parallel cable.
-  const double Wt =
-      bereken_kabelgewicht(module, deel, naam, circuit, kabel, true) * (kabel.lengte + lengte_2);
+  // The weights per metre already count every parallel cable. A cable of the catalogue weighs in its
+  // parts; a user construction's weight alone is shared out.
+  const double lengte = kabel.lengte + lengte_2;
   const bool afgeschermd = kabel.afgeschermd > 0;
-  lca.gewicht_kern = (afgeschermd ? 0.7 : 0.5) * Wt;
-  lca.gewicht_afscherming = (afgeschermd ? 0.5 : 0.2) * lca.gewicht_kern;
-  lca.gewicht_isolatie = 0.15 * Wt;
-  lca.gewicht_mantel = 0.15 * Wt;
+  KabelgewichtDelen d;
+  if (bereken_kabelgewicht_delen(module, deel, naam, circuit, kabel, d)) {
+    lca.gewicht_kern = d.kern * lengte;
+    lca.gewicht_afscherming = d.scherm * lengte;
+    lca.gewicht_isolatie = d.isolatie * lengte;
+    lca.gewicht_mantel = d.mantel * lengte;
+  } else {
+    const double Wt = d.kern * lengte;
+    lca.gewicht_kern = (afgeschermd ? 0.7 : 0.5) * Wt;
+    lca.gewicht_afscherming = (afgeschermd ? 0.5 : 0.2) * lca.gewicht_kern;
+    lca.gewicht_isolatie = 0.15 * Wt;
+    lca.gewicht_mantel = 0.15 * Wt;
+  }
 
   lca.aanslag_materiaal_kern =
       factor_kern(kabeltypen.kern_materiaal[v]) * lca.gewicht_kern * onbruikbaar_deel(lca.kernrecyclebaar);

@@ -258,12 +258,42 @@ class Levenscyclus : public Kabelgewicht {
 
 TEST_F(Levenscyclus, ParallelCablesCountOnceEach) {
   const double een = kabel_met_lca(1, type_a).LCA_CO2.gewicht_kern;
-  // Half the whole cable of 10 m: 0.222381 kg/m (copper 0.112, XLPE 0.025129, PVC sheath 0.085252).
-  EXPECT_NEAR(een, 0.5 * 0.222381 * 10, 1e-5);
+  // The copper of 10 m: 0.112 kg/m.
+  EXPECT_NEAR(een, 0.112 * 10, 1e-9);
   EXPECT_NEAR(kabel_met_lca(2, type_a).LCA_CO2.gewicht_kern, 2 * een, 1e-12);
   kabeltypen.gewicht[type_user][nr_2_5] = 0.2;
   EXPECT_NEAR(kabel_met_lca(2, type_user).LCA_CO2.gewicht_kern,
               2 * kabel_met_lca(1, type_user).LCA_CO2.gewicht_kern, 1e-12);
+}
+
+// The parts weigh what the cable's construction gives them, and together what the whole cable weighs. A
+// share of the whole (conductors half, insulation and sheath 15 % each, a screen half the conductors on a
+// screened cable) made a screened cable's parts 135 % of it, and put copper's CO2 on plastic: 10 m of the
+// five-core cable has 1.12 kg copper, 0.251292 kg XLPE and 0.852519 kg PVC sheath (shared: 1.112, 0.334
+// and 0.334), 4.696 kg CO2 of material where the shares gave 3.685.
+TEST_F(Levenscyclus, PartsWeighWhatTheConstructionGivesThem) {
+  lijst2 k = kabel_met_lca(1, type_a);
+  const lijst280* l = &k.LCA_CO2;
+  EXPECT_NEAR(l->gewicht_kern, 1.12, 1e-9);
+  EXPECT_NEAR(l->gewicht_isolatie, 0.251292, 1e-6);
+  EXPECT_NEAR(l->gewicht_mantel, 0.852519, 1e-6);
+  EXPECT_DOUBLE_EQ(l->gewicht_afscherming, 0.0);
+  // Copper 1.52, XLPE 3.5, PVC sheath 2.48 kg CO2 per kg.
+  EXPECT_NEAR(l->emissie_materiaal, 1.52 * 1.12 + 3.5 * 0.251292 + 2.48 * 0.852519, 1e-5);
+
+  // A copper screen of the 2.5 mm² adds 2.5e-6 x 8960 kg/m: 0.224 kg in 10 m, at copper's 1.52.
+  lijst1 c = testcircuit();
+  k = vijfaderig();
+  k.afgeschermd = 1;
+  k.LCA_CO2.ismetmantel = true;
+  bereken_LCA_CO2(1, 0, QString(), c, k, lijst2());
+  l = &k.LCA_CO2;
+  EXPECT_NEAR(l->gewicht_kern, 1.12, 1e-9);
+  EXPECT_NEAR(l->gewicht_afscherming, 0.224, 1e-9);
+  EXPECT_NEAR(l->gewicht_kern + l->gewicht_afscherming + l->gewicht_isolatie + l->gewicht_mantel,
+              10 * gewicht(c, k, true), 1e-9);
+  EXPECT_NEAR(l->aanslag_materiaal_afscherming, 1.52 * 0.224, 1e-9);
+  EXPECT_TRUE(meldingen().empty());
 }
 
 TEST_F(Levenscyclus, EmissionsOfMaterialTransportAndLosses) {
