@@ -5,6 +5,8 @@
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "engine/thermisch.h"
+#include "helpers/kabelgewicht.h"
 #include "helpers/motorstart.h"
 #include "model/landregels.h"
 #include "model/predicaten.h"
@@ -42,6 +44,24 @@ constexpr Teksten6 uren_eenheid = {u"uren/j", u"h/year", u"St/J", u"h/an", u"h/a
 constexpr Teksten6 werkelijke_belasting = {u"Werkelijke belasting", u"Actual load of the machine",
                                            u"Tatsächliche Belastung", u"Charge réelle de la machine",
                                            u"Carga real de la máquina"};
+constexpr Teksten6 levensduur = {u"Schatting van de levensduur", u"Estimated lifetime",
+                                 u"Geschätzte Lebensdauer", u"Durée de vie estimée", u"Vida útil estimada"};
+constexpr Teksten6 jaren_eenheid = {u"jaar", u"years", u"Jahre", u"ans", u"años"};
+constexpr Teksten6 co2_productie = {u"CO2 uitstoot productie", u"CO2 emission production",
+                                    u"CO2-Emission Produktion", u"Émission CO2 production",
+                                    u"Emisión CO2 producción"};
+constexpr Teksten6 co2_materiaal = {u"CO2 uitstoot materiaal", u"CO2 emission material",
+                                    u"CO2-Emission Material", u"Émission CO2 matériau",
+                                    u"Emisión CO2 material"};
+constexpr Teksten6 co2_transport = {u"CO2 uitstoot transport", u"CO2 emission transport",
+                                    u"CO2-Emission Transport", u"Émission CO2 transport",
+                                    u"Emisión CO2 transporte"};
+constexpr Teksten6 co2_energieverlies = {u"CO2 uitstoot energieverlies", u"CO2 emission energy loss",
+                                         u"CO2-Emission Energieverlust", u"Émission CO2 perte d'énergie",
+                                         u"Emisión CO2 pérdida de energía"};
+constexpr Teksten6 co2_totaal = {u"CO2 uitstoot totaal (LCA)", u"CO2 emission total (LCA)",
+                                 u"CO2-Emission gesamt (LCA)", u"Émission CO2 totale (ACV)",
+                                 u"Emisión CO2 total (ACV)"};
 constexpr Teksten6 nul_voorvoegsel = {u"Stroom door de nul (fase ",  u"Neutral current (phase ",
                                       u"Neutralleiter Strom (phase ", u"Neutre Couran(phasé ",
                                       u"Neutro Corriente(fásica ",    u"Нейтральный ток(фазный "};
@@ -153,7 +173,7 @@ void print_belasting_inschakelstroom(int modulenummer, int deelnummer, const QSt
 
 void print_belasting(int modulenummer, int deelnummer, const QString& naam, lijst1 circuit, lijst2 kabel,
                      lijst5 veiligheid, bool elektrisch, bool ongebruikt) {
-  (void)modulenummer, (void)deelnummer, (void)naam, (void)ongebruikt;
+  (void)ongebruikt;
   if (!is_circuit_motor(veiligheid)) print_belastinggegevens(circuit, veiligheid, elektrisch);
 
   const bool nul_of_norm = kabel.nul >= 1 || is_norm_beperkt(kabel);
@@ -166,6 +186,32 @@ void print_belasting(int modulenummer, int deelnummer, const QString& naam, lijs
     print_rij(werkelijke_belasting,
               formatteer_geheel_getal(rond_geheel(circuit.werkelijke_werktuig_belasting), waarde_breedte),
               QStringLiteral("%"));
+  }
+  // The figures of the life and life-cycle forms, as those forms show them.
+  if (kabel.ageing.afdrukken) {
+    bool onbepaald = false;
+    const int jaren = bereken_levensduur(modulenummer, deelnummer, naam, circuit, kabel, &onbepaald);
+    print_rij(levensduur, r19(onbepaald ? QStringLiteral("-") : formatteer_geheel_getal(jaren)),
+              taaltekst(jaren_eenheid));
+  }
+  if (kabel.LCA_CO2.afdrukken) {
+    const lijst280& r = kabel.LCA_CO2;
+    struct Co2Rij {
+      const Teksten6& label;
+      LcaResultaat soort;
+      double kg;
+    };
+    const Co2Rij rijen[] = {{co2_productie, LcaResultaat::productie, r.emissie_productie},
+                            {co2_materiaal, LcaResultaat::materiaal, r.emissie_materiaal},
+                            {co2_transport, LcaResultaat::transport, r.emissie_transport},
+                            {co2_energieverlies, LcaResultaat::energieverlies, r.emissie_energieverlies},
+                            {co2_totaal, LcaResultaat::totaal, r.emissie_totaal}};
+    for (const Co2Rij& rij : rijen) {
+      QString getal, eenheid;
+      lca_in_eenheid(rij.soort, rij.kg, getal, eenheid);
+      print_rij(rij.label, r19(QStringLiteral("≈") + getal.trimmed()),
+                QLatin1Char('[') + eenheid + QLatin1Char(']'));
+    }
   }
   print_nul(circuit, kabel);
   print_pv(circuit);

@@ -2,6 +2,7 @@
 #include "common/woorden.h"
 #include "model/modules.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltypen.h"
 #include "rapport_omgeving.h"
 #include "report/belasting.h"
 #include "report/motorgegevens.h"
@@ -154,4 +155,51 @@ TEST_F(MotorBelasting, SixthLanguageStaticLoadPrintsItsOwnRowsOnly) {
   EXPECT_EQ(labels, (QStringList{"", "НАЛОГОВЫЙ", "Несимметричная нагрузка", "Нейтральный ток(фазный 11,7, 14,6 A)",
                                  "Напряжение на нейтрали", "PV панели доходности", "Эффективность PV инвертора",
                                  "PV панели доходности на месте"}));
+}
+
+// The life and life-cycle forms' print boxes print their figures as the forms show them: the life of a
+// cable in air halfway between 30 °C and its maximum, fully loaded all year, is x = 0.5 and 62 years; the
+// CO2 figures in the forms' units, a production of 3999 kg as 4 ton.
+TEST_F(MotorBelasting, LifeAndLifeCycleFiguresArePrintedWhenTheirBoxesAreTicked) {
+  zet_tt();
+  const int referentie_was = levensduur_referentietemp;
+  levensduur_referentietemp = 40;
+  lijst2& k = enkel_kabel;
+  k.legwijze = 1;
+  k.temp_amb = 30;
+  k.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[k.kabeltype_volgnr];
+  k.kbl_adertemp = 30 + (k.temp_core_maxbedrijfstemp - 30) / 2.0;
+  k.korterelevensduur = 0;
+  k.ageing = {};
+  k.ageing.uren_maxbedrijfstemp_20000h = 20000;
+  enkel_circuit.bedrijfs_uren = 8760;
+  enkel_circuit.werkelijke_werktuig_belasting = 100;
+  k.LCA_CO2.emissie_productie = 3999;
+  k.LCA_CO2.emissie_materiaal = 2.5;
+  k.LCA_CO2.emissie_transport = 2.5;
+  k.LCA_CO2.emissie_energieverlies = 4e9;
+  k.LCA_CO2.emissie_totaal = 4e9 + 4004;
+  QStringList r = belasting();
+  EXPECT_EQ(rij(r, "Estimated lifetime"), QStringLiteral("<none>"));
+  EXPECT_EQ(rij(r, "CO2 emission"), QStringLiteral("<none>"));
+
+  k.ageing.afdrukken = true;
+  k.LCA_CO2.afdrukken = true;
+  r = belasting();
+  EXPECT_EQ(waarde(r, "Estimated lifetime"), QStringLiteral("62   years"));
+  EXPECT_EQ(waarde(r, "CO2 emission production"), QStringLiteral("≈4   [ton CO2]"));
+  EXPECT_EQ(waarde(r, "CO2 emission material"), QStringLiteral("≈2   [kg CO2]"));
+  EXPECT_EQ(waarde(r, "CO2 emission transport"), QStringLiteral("≈2500   [g CO2]"));
+  EXPECT_EQ(waarde(r, "CO2 emission energy loss"), QStringLiteral("≈4   [Mton CO2]"));
+  EXPECT_EQ(waarde(r, "CO2 emission total"), QStringLiteral("≈4   [Mton CO2]"));
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+
+  // A maximum that leaves no room for an estimate prints none, as the form shows none.
+  k.temp_amb = 20;
+  k.temp_core_maxbedrijfstemp = 25;
+  taal_index = 0;
+  r = belasting();
+  EXPECT_EQ(waarde(r, "Schatting van de levensduur"), QStringLiteral("-   jaar"));
+  EXPECT_EQ(test_presenter().meldingen.size(), 1u);
+  levensduur_referentietemp = referentie_was;
 }
