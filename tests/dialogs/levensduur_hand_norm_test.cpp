@@ -60,4 +60,13 @@ TEST_F(HandLevensduur, AHotterConductorNeverLivesLonger) {
   EXPECT_EQ(aantal_meldingen(), 0);
 }
 
+// The shipped defaults keep the curve as it is: a cable at its maximum all year lasts the hours its
+// insulation is rated for there, 20000 h / 8760 h = 2.28 years (the defaults file's 90 made it 5).
+TEST_F(HandLevensduur, TheShippedDefaultsGiveTheRatedHoursAtTheMaximum) {
+  levensduur_referentietemp = referentie_was;
+  enkel_kabel.kbl_adertemp = 90;
+  EXPECT_EQ(bereken_levensduur(1, 0, QString(), enkel_circuit, enkel_kabel), 2);
+  EXPECT_EQ(aantal_meldingen(), 0);
+}
+
 }  // namespace
