@@ -202,6 +202,10 @@ void zet_norm_voor_land(lijst2& kabel, int landcode) {
 }
 
 void toon_norm_uitleg() {
+  // Pad 1's window shows the explanation for as long as it is open (modal); the user's own notes are
+  // put back afterwards, so that a later save does not store the explanation in their place.
+  const QStringList notities = notitieblok1.regels();
+  const bool notities_waren_gewijzigd = notities_gewijzigd;
   wis_notitieblok1();
   notitieblok1.voeg_toe(QString());
   for (const QString& regel : geef_norm_uitleg(taal_index)) notitieblok1.voeg_toe(regel);
@@ -210,4 +214,6 @@ void toon_norm_uitleg() {
   toon_notitieblok1(ontwerp_schermbreedte / 2 - 200, 100, 400, 0xFFFFFF,
                     QStringLiteral("Info land eigenschappen"), QStringLiteral("Info country properties"),
                     QStringLiteral("Info Landeingenschaften"), true, true);
+  notitieblok1.zet_regels(notities);
+  notities_gewijzigd = notities_waren_gewijzigd;
 }

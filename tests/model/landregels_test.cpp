@@ -130,8 +130,6 @@ TEST_F(Land, InteractiveNoticesOpenTheExplanationAndTheHelpUntilOk) {
   EXPECT_EQ(test_presenter().notitievensters[0].second.Caption, QStringLiteral("Info country properties"));
   EXPECT_TRUE(test_presenter().notitievensters[0].second.modaal);
   EXPECT_FALSE(test_presenter().notitievensters[0].second.zoeken_zichtbaar);
-  EXPECT_EQ(notitieblok1.regels().value(1),
-            QStringLiteral("Ampora distinguishes between national and international standards"));
   EXPECT_EQ(test_presenter().helptags, std::vector<QString>{QStringLiteral("general.normen")});
 
   test_presenter().wis();
@@ -139,6 +137,27 @@ TEST_F(Land, InteractiveNoticesOpenTheExplanationAndTheHelpUntilOk) {
   enkel_kabel.is_VDE0100 = true;
   zet_land(true);
   EXPECT_TRUE(test_presenter().meldingen.empty()) << "both notices switched off";
+}
+
+TEST_F(Land, TheExplanationBorrowsPadOneAndLeavesTheUsersNotesInIt) {
+  // Records what the pad held while its window was shown.
+  struct PadPresenter : ScriptedPresenter {
+    std::vector<QStringList> teksten;
+    void notitieblok_tonen(int pad, const NotitieVenster& v) override {
+      ScriptedPresenter::notitieblok_tonen(pad, v);
+      teksten.push_back(notitieblok(pad).regels());
+    }
+    ~PadPresenter() override { installeer_presenter(&test_presenter()); }
+  } p;
+  installeer_presenter(&p);
+  notitieblok1.zet_regels({QStringLiteral("my own note"), QString()});
+  notities_gewijzigd = false;
+  toon_norm_uitleg();
+  ASSERT_EQ(p.teksten.size(), 1u);
+  EXPECT_EQ(p.teksten[0].value(1),
+            QStringLiteral("Ampora distinguishes between national and international standards"));
+  EXPECT_EQ(notitieblok1.regels(), (QStringList{QStringLiteral("my own note"), QString()}));
+  EXPECT_FALSE(notities_gewijzigd) << "the notes the user has not changed need no save";
 }
 
 TEST_F(Land, TheExplanationHasItsSectionsInEachLanguage) {
