@@ -1,8 +1,10 @@
 #include "tovupickdate_form.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -28,9 +30,23 @@ Ttovupickdate_form::Ttovupickdate_form(QWidget* parent) : QDialog(parent) {
   plaats(B_cancel, 236, 250, 94, 28);
   connect(B_datumovernemen, &QPushButton::clicked, this, [this] { done(1); });
   connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
-  // A double click in the calendar closes it like Cancel.
+  // A double click in the calendar closes it like Cancel. The keys that pick a day (Enter and, in newer Qt,
+  // Space) take the date over, as the user means them: left to the calendar they close it like Cancel.
   connect(MonthCalendar1, &QCalendarWidget::activated, this, [this] { done(2); });
+  if (auto* dagen = MonthCalendar1->findChild<QAbstractItemView*>()) dagen->installEventFilter(this);
   meld_schermtekst_form_aan(this);
+}
+
+bool Ttovupickdate_form::eventFilter(QObject* doel, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int toets = static_cast<QKeyEvent*>(e)->key();
+    if (toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space ||
+        toets == Qt::Key_Select) {
+      done(1);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(doel, e);
 }
 
 bool Ttovupickdate_form::kies(QDate& datum) {

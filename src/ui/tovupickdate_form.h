@@ -16,4 +16,7 @@ class Ttovupickdate_form : public QDialog {
   QCalendarWidget* MonthCalendar1;
   QPushButton* B_datumovernemen;
   QPushButton* B_cancel;
+
+ protected:
+  bool eventFilter(QObject* doel, QEvent* e) override;
 };

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,6 +145,34 @@ TEST_F(Vensters, DatePickerReturnsTheDateTakenOver) {
   EXPECT_EQ(kies_datum(), QStringLiteral("7 maart 2024"));
   bij_volgend_venster([](QWidget* w) { kind<QPushButton>(w, "B_cancel")->click(); });
   EXPECT_EQ(kies_datum(), QString());
+}
+
+TEST_F(Vensters, DatePickerTakesTheDateOverOnEnterAcrossMonthEnds) {
+  // The arrow key steps over the month end as the calendar counts it; Enter takes that day over.
+  const struct {
+    QDate van;
+    int taal;
+    const char* verwacht;
+  } gevallen[] = {{QDate(2024, 2, 28), 0, "29 februari 2024"},
+                  {QDate(2023, 2, 28), 0, "1 maart 2023"},
+                  {QDate(2024, 2, 28), 1, "february 29, 2024"},
+                  {QDate(2024, 12, 31), 2, "1 januar 2025"}};
+  for (const auto& g : gevallen) {
+    taal_index = g.taal;
+    bij_volgend_venster([&](QWidget* w) {
+      auto* kalender = kind<QCalendarWidget>(w, "MonthCalendar1");
+      kalender->setSelectedDate(g.van);
+      auto* dagen = kalender->findChild<QAbstractItemView*>();
+      if (dagen == nullptr) {
+        ADD_FAILURE() << "no day grid";
+        kind<QPushButton>(w, "B_cancel")->click();
+        return;
+      }
+      QTest::keyClick(dagen, Qt::Key_Right);
+      QTest::keyClick(dagen, Qt::Key_Return);
+    });
+    EXPECT_EQ(kies_datum(), QString::fromUtf8(g.verwacht)) << g.verwacht;
+  }
 }
 
 TEST_F(Vensters, LogoFormWithoutLandscapeRowMovesUpAndStoresOnOk) {
