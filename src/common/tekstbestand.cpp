@@ -348,14 +348,17 @@ bool check_bestandsversie(TekstBestand& f, const QString& naam, int versie, bool
   if (ok && gelezen == versie && !regel.contains(QLatin1Char(' '))) return true;
   if (melden) {
     const QString v = QString::number(versie);
+    // The first line of a foreign file can be the whole file: the message shows its beginning only.
+    constexpr qsizetype getoond = 40;
+    const QString kop = regel.size() > getoond ? regel.left(getoond) + QStringLiteral("...") : regel;
     toon_melding(melding_info, QString(),
-                 QStringLiteral("Verkeerde versie (") + regel + QStringLiteral(" in plaats van ") + v +
+                 QStringLiteral("Verkeerde versie (") + kop + QStringLiteral(" in plaats van ") + v +
                      QStringLiteral(") van het bestand: "),
                  naam,
-                 QStringLiteral("Wrong version (") + regel + QStringLiteral(" instead of ") + v +
+                 QStringLiteral("Wrong version (") + kop + QStringLiteral(" instead of ") + v +
                      QStringLiteral(") of the file: "),
                  naam,
-                 QStringLiteral("Falscher version (") + regel + QStringLiteral(" statt ") + v +
+                 QStringLiteral("Falscher version (") + kop + QStringLiteral(" statt ") + v +
                      QStringLiteral(") von die Datei: "),
                  naam);
   }

@@ -169,6 +169,20 @@ TEST_F(UpdBestand, AFileOfNoKnownFormatOrAStoppedConversionReadsNothing) {
   EXPECT_NE(veiligheidstypen.omschr[2][1], QStringLiteral("Old fuse"));
 }
 
+TEST_F(UpdBestand, AForeignFileOfOneEndlessLineIsNamedByItsBeginningOnly) {
+  scherm.bestand = pad("foreign.upd");
+  schrijf(scherm.bestand, {QStringLiteral("741") + QString(200000, QLatin1Char('x'))});
+  in_editor([](UserveiligheidVenster&) { userveiligheid_B_importClick(); });
+  ASSERT_EQ(aantal_meldingen(), 5);
+  const QString begin = QStringLiteral("741") + QString(37, QLatin1Char('x')) + QStringLiteral("...");
+  const int versies[] = {751, 0, 710, 706, 5};
+  for (int i : {0, 2, 3, 4})
+    EXPECT_EQ(regel(i, 0),
+              QStringLiteral("Wrong version (%1 instead of %2) of the file: ").arg(begin).arg(versies[i]))
+        << i;
+  EXPECT_NE(veiligheidstypen.omschr[2][1].left(3), QStringLiteral("741"));
+}
+
 TEST_F(UpdBestand, ADamagedFileIsRefusedAtItsLineAndTheFormKeepsItsValues) {
   QStringList goed = oud_bestand(751, false, 5, 996);
   const struct {
