@@ -230,6 +230,11 @@ lijst2 maak_extrakabel_record(const lijst2& kabel, const lijst514& extra) {
   }
   T.kabeltype_volgnr = type;
   T.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[type];
+  // Its conductor is plain copper or aluminium of IEC 60228: a tinned, superconducting or non-standard
+  // conductor of the circuit's own cable is not the extra cable's.
+  T.vertind = 0;
+  T.supergeleidend = lijst290{};
+  T.voldoet_aan_iec60228 = true;
   return T;
 }
 

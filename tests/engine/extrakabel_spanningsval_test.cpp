@@ -108,6 +108,43 @@ TEST_F(ExtrakabelSpanningsval, MaximumFaultCurrentKeepsTheCableAt20Degrees) {
   EXPECT_NEAR(min.X, max.X, 1e-9);
 }
 
+// The extra cable is plain copper of IEC 60228 whatever the circuit's own cable is made of: 100 m of
+// 95 mm² adds 0.1 x R95(20) = 0.019477 ohm to the largest fault current's loop and its drop at 70 °C,
+// also behind a tinned cable (IEC 60228 tinned columns, about 2 % more), a superconducting one
+// (impedance / 400: 0.05 mohm) or one marked outside IEC 60228 (resistance / 0.8).
+TEST_F(ExtrakabelSpanningsval, ExtraCableKeepsItsOwnConductor) {
+  zet_extra(95, 100, 70);
+  const Uitkomst gewoon = voeding(true);
+  const double du =
+      wortel_drie * 100 * 0.1 * (R95(70) * 0.85 + reactantie(d95, s95) * std::sqrt(1 - 0.85 * 0.85)) / 4;
+  EXPECT_NEAR(gewoon.du, du, 0.001);
+  const struct {
+    const char* naam;
+    void (*maak)(lijst2&);
+  } gevallen[] = {
+      {"tinned", [](lijst2& k) { k.vertind = 1; }},
+      {"superconducting",
+       [](lijst2& k) {
+         k.supergeleidend.is_supergeleidend = true;
+         k.supergeleidend.faktor_impedantie = 400;
+       }},
+      {"outside IEC 60228",
+       [](lijst2& k) {
+         k.voldoet_aan_iec60228 = false;
+         k.voldoet_aan_iec60228_faktor_dU = 0.8;
+       }},
+  };
+  const lijst2 kabel = enkel_kabel;
+  for (const auto& g : gevallen) {
+    enkel_kabel = kabel;
+    g.maak(enkel_kabel);
+    const Uitkomst u = voeding(true);
+    EXPECT_NEAR(u.R, gewoon.R, 1e-7) << g.naam;
+    EXPECT_NEAR(u.X, gewoon.X, 1e-7) << g.naam;
+    EXPECT_NEAR(u.du, du, 0.001) << g.naam;
+  }
+}
+
 // A 55 kW motor started direct on line at 6 In = 600 A, starting cos 0.3 (sin 0.9539), over the same
 // cable at 70 °C: ΔU = √3 x 600 x 0.1 x (0.23241 x 0.3 + 0.0707 x 0.9539) = 14.26 V = 3.564 %
 // (before: 3.269 %, at 20 °C). The sizing keeps both drops and adds the starting one to the cable's.
