@@ -200,6 +200,33 @@ TEST_F(DCinstellingen, TheSituationsActAsOneChoiceAndCancelKeepsEverything) {
   EXPECT_TRUE(enkel_circuit.doeGeenKortsluitberekening);
 }
 
+// "No short-circuit current" opens ticked where the calculation is off; cleared for another situation it
+// switches the calculation on again, left ticked it keeps it off.
+TEST_F(DCinstellingen, ClearingNoShortCircuitCurrentSwitchesTheCalculationOn) {
+  const struct {
+    DCsituatie situatie;
+    bool uit;
+  } gevallen[] = {
+      {DCsituatie::DCvoeding, false}, {DCsituatie::kA, false}, {DCsituatie::geen_kortsluitstroom, true}};
+  const lijst1 circuit = enkel_circuit;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(static_cast<int>(g.situatie));
+    enkel_circuit = circuit;
+    enkel_circuit.doeGeenKortsluitberekening = true;
+    bool geopend = false;
+    instellingen.actie = [&](DCinstellingenVenster& v) {
+      geopend = v.CB_doegeenkortsluitstroom;
+      if (g.situatie == DCsituatie::DCvoeding) v.CB_DCvoeding = true;
+      if (g.situatie == DCsituatie::kA) v.CB_kA = true;
+      dcinstellingen_situatieClick(g.situatie);
+      return 1;
+    };
+    open_instellingen();
+    EXPECT_TRUE(geopend);
+    EXPECT_EQ(enkel_circuit.doeGeenKortsluitberekening, g.uit);
+  }
+}
+
 // The supply opened from the settings works on the settings' copies: Cancel of the settings drops it.
 TEST_F(DCinstellingen, TheSupplyOpenedFromTheSettingsReachesTheCallerOnlyOnClose) {
   voeding.actie = [](DCvoedingVenster&) {

@@ -124,6 +124,10 @@ void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& vei
   if (v.CB_doegeenkortsluitstroom) {
     c.doeGeenKortsluitberekening = true;
     zet_releases_buiten_werking(vg);
+  } else {
+    // The box opens with the switch's state: cleared, the supply gives a fault current again and the
+    // short-circuit calculation must judge it.
+    c.doeGeenKortsluitberekening = false;
   }
   // The dI/dt breaker is made for DC whatever the box says.
   vg.automaat_is_DC_geschikt = v.CB_automaat_is_DC_geschikt || vg.veiligheidtype_serienr == serienr_dIdt;
