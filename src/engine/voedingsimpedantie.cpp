@@ -383,13 +383,18 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     }
   }
 
+  // The step-up's and the UPS's impedances are those of their own voltage and rating, uk U² / S and a share
+  // of U / In: in a single-phase circuit (a single-phase transformer or UPS) that is the whole loop, which
+  // the callers take as twice what they get (out and return), so each conductor holds half of it.
+  const double lusdeel = c.fasen_is_3 ? 1.0 : 0.5;
+  const double val_factor = c.fasen_is_3 ? wortel_drie : 1.0;
   du_stepup = du_stepup_start = du_stepup_kortsluiting = 0.0;
   if (is_stepup_aanwezig(v)) {
     const double Zs = std::hypot(v.stepup.R_stepup, v.stepup.X_stepup);
-    du_stepup += Zs * wortel_drie * c.nom_stroom * 100.0 / c.Unet;
+    du_stepup += Zs * val_factor * c.nom_stroom * 100.0 / c.Unet;
     du_stepup_start =
-        is_circuit_motor(v) ? Zs * wortel_drie * bereken_aanloopstroom(4062, v, c) * 100.0 / c.Unet : 0.0;
-    du_stepup_kortsluiting += Zs * wortel_drie * c.kortsluitstroom_min * 100.0 / c.Unet;
+        is_circuit_motor(v) ? Zs * val_factor * bereken_aanloopstroom(4062, v, c) * 100.0 / c.Unet : 0.0;
+    du_stepup_kortsluiting += Zs * val_factor * c.kortsluitstroom_min * 100.0 / c.Unet;
     // IEC 60909-0, 6.3.3: the impedance correction KT = 0.95 cmax / (1 + 0.6 xT) of a transformer for
     // the maximum currents, under the same setting as the transformer module's. Switched off it still
     // lowers the impedance where it is below 1 (c max 1.05): the maximum stays at least the standard's.
@@ -401,8 +406,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       KT = geef_correctiefactor_transformator(c, s);
       if (!rekenparameters.impedantiekorrektie) KT = std::min(KT, 1.0);
     }
-    R += KT * s.R_stepup;
-    X += KT * s.X_stepup;
+    R += lusdeel * KT * s.R_stepup;
+    X += lusdeel * KT * s.X_stepup;
   }
 
   if (is_ups_aanwezig(v)) {
@@ -415,7 +420,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       du_ups = du_ups_start = du_ups_kortsluiting = 2.0;
     // The largest current comes over the bypass, without the UPS in its path: stand-by and eco mode run
     // on it, and a UPS hands a fault it cannot clear to it (IEC 62040-3). The smallest keeps it.
-    if (!maximum) R += v.UPS.R_ups;
+    if (!maximum) R += lusdeel * v.UPS.R_ups;
   } else {
     du_ups = du_ups_start = du_ups_kortsluiting = 0.0;
   }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/wiskunde.h"
+#include "engine/kortsluitstromen.h"
 #include "engine/voedingsimpedantie.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
@@ -178,6 +179,47 @@ TEST_F(StepupUps, ExtraCableDropOnEitherSideOfTheStepUp) {
     for (bool maximum : {true, false})
       EXPECT_NEAR(voeding(maximum).du_extra, g.du, 0.001 * g.du / du) << maximum;
   }
+}
+
+// A single-phase 230 V circuit behind a single-phase isolating transformer of 3.5 kVA, uk 4 %, 100 W, and a
+// single-phase UPS of 15 A (kind 1, 4 %). Their impedances are whole loops: ZT = 0.04 x 230² / 3500 =
+// 0.604571, RT = 100 x 230² / 3500² = 0.431837, XT = 0.423112 ohm; RUPS = 0.04 x 230 / 15 = 0.613333 ohm.
+// At the transformer's terminals (supply without impedance) the largest current is IEC 60909-0's
+// c max U / (KT ZT), xT = 0.423112 x 3500 / 230² = 0.027994, KT = 0.95 x 1.05 / 1.016796 = 0.981022:
+// 1.05 x 230 / 0.593098 = 407.2 A, the rated 15.22 A over uk times c / KT (before: 203.6 A, the transformer
+// counted in both conductors). The smallest, over the UPS: 0.95 x 230 / |1.045170 + j0.423112| = 193.8 A.
+// At the rated current the transformer drops its uk: 4 % (before: √3 x 4 %).
+TEST_F(StepupUps, SinglePhaseTransformerAndUpsAreTheWholeLoop) {
+  lijst1& c = enkel_circuit;
+  c.fasen_is_3 = false;
+  c.Unet = 230;
+  c.nom_stroom = 3500.0 / 230;
+  c.kortsluit_spanningsdaling_voeding = 0;
+  c.incl_terugwerking_en_nauwkeurigheidspanning = false;
+  lijst510& s = enkel_veiligheid.stepup;
+  s.kVA = 3.5;
+  s.overzet = 1;
+  s.keuze_RX_opgegeven = false;
+  s.keuze_RX_berekenen_uitUK = true;
+  s.uk = 4;
+  s.kortsluitverlies = 100;
+  s.R_stepup = 0.431837;
+  s.X_stepup = 0.423112;
+  enkel_veiligheid.UPS.soort = 1;
+  enkel_veiligheid.UPS.Inom = 15;
+  enkel_veiligheid.UPS.Ik = 1000;
+
+  const double KT = 0.95 * 1.05 / (1 + 0.6 * 0.423112 * 3500 / (230.0 * 230.0));
+  EXPECT_NEAR(KT, 0.981022, 1e-6);
+  const Uitkomst max = voeding(true);
+  EXPECT_NEAR(max.du_stepup, 4.0, 0.001);
+  const double Ik_max = bereken_kortsluitstromen(1, 0, QString(), max.R, max.X, true, c.nom_stroom, c,
+                                                 enkel_kabel, enkel_veiligheid, false, 1, nullptr);
+  EXPECT_NEAR(Ik_max, 407.2, 0.1);
+  const Uitkomst min = voeding(false);
+  const double Ik_min = bereken_kortsluitstromen(1, 0, QString(), min.R, min.X, false, c.nom_stroom, c,
+                                                 enkel_kabel, enkel_veiligheid, false, 2, nullptr);
+  EXPECT_NEAR(Ik_min, 193.8, 0.1);
 }
 
 }  // namespace
