@@ -338,6 +338,31 @@ TEST_F(Veiligheidgegevens, DefaultAndPreviousSettings) {
   EXPECT_EQ(scherm.geopend, 2);
 }
 
+// A DC breaker of IEC 60898-2 trips its magnetic release at other currents on AC: choosing one says so,
+// until the user no longer wants to see it.
+TEST_F(Veiligheidgegevens, TypeMadeForDcWarnsThatItsTrippingValuesDoNotHoldOnAc) {
+  getoond_melding_088 = 0;
+  ok();
+  ASSERT_TRUE(open(volgnr(201)));
+  EXPECT_EQ(aantal_meldingen(), 0) << "an AC breaker";
+
+  ok();
+  test_presenter().antwoord(melding_knop2);  // "niet meer tonen"
+  ASSERT_TRUE(open(volgnr(2420)));
+  ASSERT_EQ(aantal_meldingen(), 1);
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_info);
+  const QString naam = veiligheidstypen.omschr[volgnr(2420)][1];
+  EXPECT_EQ(regel(0, 0), QStringLiteral("This type of protection device (") + naam +
+                             QStringLiteral(") is designed for DC voltage. The tripping values are therefore "
+                                            "not correct when you use them in AC."));
+  EXPECT_EQ(getoond_melding_088, 1);
+
+  ok();
+  ASSERT_TRUE(open(volgnr(2421)));
+  EXPECT_EQ(aantal_meldingen(), 1) << "not shown again";
+  EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 2421);
+}
+
 TEST_F(Veiligheidgegevens, SpecialKindsNeedNoForm) {
   ASSERT_TRUE(open(volgnr(7700)));
   EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 7700);

@@ -597,6 +597,21 @@ void vul_instantaneous() {
   }
 }
 
+// A type made for DC: its curves hold the DC tripping values, which do not hold on AC.
+void melding_dc_type() {
+  if (T.automaat_is_DC_geschikt[nr()] != 1 || getoond_melding_088 != 0) return;
+  const QString naam = omschr(nr());
+  const QString nl = QStringLiteral("Dit type beveiligingstoestel (") + naam +
+                     QStringLiteral(") is uitgelegd voor DC spanning. De afschakelwaarden kloppen dus niet "
+                                    "wanneer u deze in AC inzet.");
+  const QString en = QStringLiteral("This type of protection device (") + naam +
+                     QStringLiteral(") is designed for DC voltage. The tripping values are therefore not "
+                                    "correct when you use them in AC.");
+  if (meld(melding_info, nl, QString(), en, QString(), en, QString(), QString(),
+           QStringLiteral("niet meer tonen"), QString(), 1) == melding_knop2)
+    getoond_melding_088 = 1;
+}
+
 // A three-way catalogue code onto a choose/no/yes box: 0 no, 1 yes (both fixed), 99 left to the user.
 void vul_drieweg(const char* combo, int code) {
   zet_index(combo, code == 0 ? 1 : code == 1 ? 2 : 0);
@@ -730,6 +745,7 @@ void vul_form(bool tweede_kleur) {
   const bool dc = automaat() && !werk_circuit.acdc_is_ac;
   zet({"L_automaat_is_DC_geschikt", "CbB_automaat_is_DC_geschikt"}, dc);
   vul_drieweg("CbB_automaat_is_DC_geschikt", T.automaat_is_DC_geschikt[n]);
+  melding_dc_type();
   const bool n50 = automaat() && werk_circuit.acdc_is_ac &&
                    (werk_circuit.freq < frequentie_min || werk_circuit.freq > frequentie_max);
   zet({"L_automaat_is_n50Hz_geschikt", "CbB_automaat_is_n50Hz_geschikt"}, n50);
