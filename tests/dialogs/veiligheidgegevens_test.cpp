@@ -363,6 +363,44 @@ TEST_F(Veiligheidgegevens, TypeMadeForDcWarnsThatItsTrippingValuesDoNotHoldOnAc)
   EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 2421);
 }
 
+// A C breaker of IEC 60898-1 is made for AC of 50/60 Hz: on DC its instantaneous release needs up to 15 In
+// (IEC 60898-2) instead of 10 In. "Default settings" keeps the type's own "no"; only a type that leaves the
+// answer to the user is set to "yes".
+TEST_F(Veiligheidgegevens, DefaultSettingsKeepTheTypesOwnDcAndFrequencyAnswer) {
+  struct Geval {
+    const char* naam;
+    bool ac;
+    int freq;
+    const char* combo;
+    int code;  // the catalogue's answer
+    bool verwacht;
+  };
+  const Geval gevallen[] = {
+      {"DC, made for AC", false, 50, "CbB_automaat_is_DC_geschikt", 0, false},
+      {"400 Hz, made for 50 Hz", true, 400, "CbB_automaat_is_n50Hz_geschikt", 0, false},
+      {"DC, left to the user", false, 50, "CbB_automaat_is_DC_geschikt", 99, true},
+  };
+  for (const Geval& g : gevallen) {
+    zet_kabelu1_beginstand();
+    enkel_circuit.acdc_is_ac = g.ac;
+    enkel_circuit.freq = g.freq;
+    const int n = eigen_type(201, [g](lijst7& t, int n) {
+      t.automaat_is_DC_geschikt[n] = g.ac ? 0 : g.code;
+      t.automaat_is_n50Hz_geschikt[n] = g.ac ? g.code : 0;
+    });
+    ok([g](VeiligheidgegevensVenster& v) {
+      EXPECT_TRUE(v[g.combo].zichtbaar) << g.naam;
+      veiligheidgegevens_B_default_settingsClick();
+      EXPECT_EQ(v[g.combo].index, g.verwacht ? 2 : 1) << g.naam;
+    });
+    ASSERT_TRUE(open(n)) << g.naam;
+    EXPECT_EQ(g.ac ? enkel_veiligheid.automaat_is_n50Hz_geschikt : enkel_veiligheid.automaat_is_DC_geschikt,
+              g.verwacht)
+        << g.naam;
+    EXPECT_EQ(aantal_meldingen(), 0) << g.naam;
+  }
+}
+
 TEST_F(Veiligheidgegevens, SpecialKindsNeedNoForm) {
   ASSERT_TRUE(open(volgnr(7700)));
   EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 7700);

@@ -1460,8 +1460,10 @@ void veiligheidgegevens_B_default_settingsClick() {
     v["E_Tr_timeshift"].tekst = formatteer_waarde(werk.Tr_timeshift);
   }
   if (v["CbB_InN50prcnt"].zichtbaar) zet_index("CbB_InN50prcnt", 1);
-  if (v["CbB_automaat_is_DC_geschikt"].zichtbaar) zet_index("CbB_automaat_is_DC_geschikt", 2);
-  if (v["CbB_automaat_is_n50Hz_geschikt"].zichtbaar) zet_index("CbB_automaat_is_n50Hz_geschikt", 2);
+  // Only where the type leaves it to the user: the type's own "no" stays, or a breaker made for 50 Hz AC
+  // would be taken as made for DC or another frequency and lose the correction of its magnetic release.
+  if (getoond("CbB_automaat_is_DC_geschikt")) zet_index("CbB_automaat_is_DC_geschikt", 2);
+  if (getoond("CbB_automaat_is_n50Hz_geschikt")) zet_index("CbB_automaat_is_n50Hz_geschikt", 2);
   werk.temp_panel = 99;
   zet_temp_standaard();
   if (v["CbB_temp_panel_gecompenseerd"].enabled) zet_index("CbB_temp_panel_gecompenseerd", 0);
