@@ -363,40 +363,49 @@ TEST_F(Veiligheidgegevens, TypeMadeForDcWarnsThatItsTrippingValuesDoNotHoldOnAc)
   EXPECT_EQ(enkel_veiligheid.veiligheidtype_serienr, 2421);
 }
 
-// A C breaker of IEC 60898-1 is made for AC of 50/60 Hz: on DC its instantaneous release needs up to 15 In
-// (IEC 60898-2) instead of 10 In. "Default settings" keeps the type's own "no"; only a type that leaves the
-// answer to the user is set to "yes".
-TEST_F(Veiligheidgegevens, DefaultSettingsKeepTheTypesOwnDcAndFrequencyAnswer) {
+// "Default settings" keeps what the type itself fixes and sets only what it leaves to the user. A C breaker
+// of IEC 60898-1 is made for AC of 50/60 Hz: on DC its instantaneous release needs up to 15 In (IEC 60898-2)
+// instead of 10 In. An overload relay of class 30 takes up to 30 s at 7.2 Ie (IEC 60947-4-1 Table 2), three
+// times the 10 s of class 10.
+TEST_F(Veiligheidgegevens, DefaultSettingsKeepWhatTheTypeFixes) {
   struct Geval {
     const char* naam;
+    int basis;
     bool ac;
     int freq;
+    std::function<void(lijst7&, int)> type;
     const char* combo;
-    int code;  // the catalogue's answer
-    bool verwacht;
+    int index;
+    std::function<double(const lijst5&)> uitkomst;
+    double verwacht;
   };
+  const auto dc = [](const lijst5& v) { return v.automaat_is_DC_geschikt ? 1.0 : 0.0; };
+  const auto n50 = [](const lijst5& v) { return v.automaat_is_n50Hz_geschikt ? 1.0 : 0.0; };
+  const auto klasse = [](const lijst5& v) { return double(v.Tripclass); };
   const Geval gevallen[] = {
-      {"DC, made for AC", false, 50, "CbB_automaat_is_DC_geschikt", 0, false},
-      {"400 Hz, made for 50 Hz", true, 400, "CbB_automaat_is_n50Hz_geschikt", 0, false},
-      {"DC, left to the user", false, 50, "CbB_automaat_is_DC_geschikt", 99, true},
+      {"DC, made for AC", 201, false, 50, [](lijst7& t, int n) { t.automaat_is_DC_geschikt[n] = 0; },
+       "CbB_automaat_is_DC_geschikt", 1, dc, 0},
+      {"400 Hz, made for 50 Hz", 201, true, 400,
+       [](lijst7& t, int n) { t.automaat_is_n50Hz_geschikt[n] = 0; },
+       "CbB_automaat_is_n50Hz_geschikt", 1, n50, 0},
+      {"DC, left to the user", 201, false, 50, [](lijst7& t, int n) { t.automaat_is_DC_geschikt[n] = 99; },
+       "CbB_automaat_is_DC_geschikt", 2, dc, 1},
+      {"class 30", 2702, true, 50, [](lijst7&, int) {}, "CbB_tripclass", 6, klasse, 30},
+      {"class left to the user", 2702, true, 50, [](lijst7& t, int n) { t.Tripclass[n] = 99; },
+       "CbB_tripclass", 3, klasse, 10},
   };
   for (const Geval& g : gevallen) {
     zet_kabelu1_beginstand();
     enkel_circuit.acdc_is_ac = g.ac;
     enkel_circuit.freq = g.freq;
-    const int n = eigen_type(201, [g](lijst7& t, int n) {
-      t.automaat_is_DC_geschikt[n] = g.ac ? 0 : g.code;
-      t.automaat_is_n50Hz_geschikt[n] = g.ac ? g.code : 0;
-    });
+    const int n = eigen_type(g.basis, g.type);
     ok([g](VeiligheidgegevensVenster& v) {
       EXPECT_TRUE(v[g.combo].zichtbaar) << g.naam;
       veiligheidgegevens_B_default_settingsClick();
-      EXPECT_EQ(v[g.combo].index, g.verwacht ? 2 : 1) << g.naam;
+      EXPECT_EQ(v[g.combo].index, g.index) << g.naam;
     });
     ASSERT_TRUE(open(n)) << g.naam;
-    EXPECT_EQ(g.ac ? enkel_veiligheid.automaat_is_n50Hz_geschikt : enkel_veiligheid.automaat_is_DC_geschikt,
-              g.verwacht)
-        << g.naam;
+    EXPECT_EQ(g.uitkomst(enkel_veiligheid), g.verwacht) << g.naam;
     EXPECT_EQ(aantal_meldingen(), 0) << g.naam;
   }
 }

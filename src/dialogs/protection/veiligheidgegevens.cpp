@@ -1444,7 +1444,7 @@ void veiligheidgegevens_B_default_settingsClick() {
   if (getoond("E_limiterend_ingesteldewaarde"))
     v["E_limiterend_ingesteldewaarde"].tekst = geef_default_limiterend_instelling(werk_circuit, werk);
   if (v["CbB_magnvertraagd"].enabled) zet_index("CbB_magnvertraagd", 1);
-  if (v["CbB_tripclass"].zichtbaar) zet_index("CbB_tripclass", 3);
+  if (getoond("CbB_tripclass")) zet_index("CbB_tripclass", 3);  // a type's own class stays
   if (v["CbB_inversetimetype"].zichtbaar) {
     const int curve = T.inversetimetype[n];
     zet_index("CbB_inversetimetype", curve == 99 ? 1 : curve == 98 ? 22 : inversetimetype_naar_index(curve));
