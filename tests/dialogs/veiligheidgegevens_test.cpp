@@ -530,6 +530,16 @@ TEST_F(Favorieten, FavouritesListShowsNoTipAndNoFindButton) {
   EXPECT_FALSE(lijst.B_zoek_zichtbaar);
 }
 
+TEST_F(Favorieten, WithoutFavouritesTheEmptyListOpensAndNothingIsChosen) {
+  const lijst5 voor = enkel_veiligheid;
+  EXPECT_FALSE(kies_type_veiligheid(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_veiligheid, 10, 20, false,
+                                    false, false, true));
+  ASSERT_EQ(test_presenter().lijsten.size(), 1u) << "the star does not silently do nothing";
+  EXPECT_EQ(test_presenter().lijsten.at(0).ListBox1.items.size(), 0);
+  EXPECT_EQ(enkel_veiligheid.veiligheidtype_volgnr, voor.veiligheidtype_volgnr);
+  EXPECT_EQ(scherm.geopend, 0);
+}
+
 TEST_F(Favorieten, CancelAfterTheWizardPutsTheDeviceBack) {
   getoond_tip_047 = 0;
   const lijst5 voor = enkel_veiligheid;

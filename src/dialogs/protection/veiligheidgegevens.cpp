@@ -1748,7 +1748,7 @@ bool kies_type_veiligheid(int modulenummer, int deelnummer, const QString& naam,
         if (volgnr == veiligheid.veiligheidtype_volgnr) voorkeuze = static_cast<int>(favoriet_volgnr.size());
         favoriet_volgnr.push_back(volgnr);
       }
-      if (favoriet_volgnr.empty()) return false;
+      // Without favourites the list still opens, empty: the star shows that there are none.
     }
     toon_lijst(435, 750, x, y, geef_invulform_kleur(modulenummer, tweede_kleur ? 52 : 51), omschrijvingen,
                QStringLiteral("Kies een type beveiliging uit deze lijst met favorieten"),
