@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -169,6 +170,28 @@ TEST_F(Kastventilatieberekening, InletNotColderThanCabinetGivesAMessageNotAFlow)
     EXPECT_EQ(r.E_advicedflow, QStringLiteral(" -"));
   }
   for (int taal : {0, 1, 2}) EXPECT_FALSE(kastventilatie_melding_geen_debiet(taal).isEmpty());
+}
+
+// A typed figure far out of scale gives a flow beyond what the integer fields of the record (and the
+// project file) hold: they stay at their largest value instead of wrapping round, and the installed flow
+// is not lowered. 2147483647 W over 1 K is 6.66e9 m3/h; 1e300 kW of converters is an infinite loss.
+TEST_F(Kastventilatieberekening, FlowsBeyondTheFieldRangeHoldTheLargestValue) {
+  k.kasttemp = 26;  // 1 K above the room
+  k.werkelijkeflow = 500;
+  for (int geval = 0; geval < 2; ++geval) {
+    SCOPED_TRACE(geval);
+    if (geval == 0) {
+      k.apartberekend = std::numeric_limits<int>::max();
+    } else {
+      k.apartberekend = 0;
+      k.aantal_FO1 = 1, k.kWas_FO1 = 1e300;
+    }
+    const KastventilatieResultaat r = bereken_kastventilatie(k, 1);
+    EXPECT_GT(r.Q, 6.6e9);
+    EXPECT_EQ(k.werkelijkeflow, std::numeric_limits<int>::max());
+    EXPECT_EQ(k.berekend_asvermogen, std::numeric_limits<int>::max());
+    EXPECT_FALSE(r.E_advicedflow.contains(QLatin1Char('-')));
+  }
 }
 
 TEST_F(Kastventilatieberekening, RemainingHeatIsShownInItsRoundingStep) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/getallen.h"
 #include "common/wiskunde.h"
@@ -38,6 +39,13 @@ constexpr double luchtwarmtefactor = 3.1;  // m3/h per W/K, with margin for cool
 // The platform's conversion of a real to an integer: halves go to the even neighbour.
 long long naaste(double x) {
   return std::llrint(x);
+}
+
+// A flow or power for an integer field of the record (and the project file): the nearest integer, held to
+// the field's range, so that a typed figure far out of scale cannot wrap it to another value.
+int naaste_veld(double x) {
+  constexpr double grens = std::numeric_limits<int>::max();
+  return static_cast<int>(naaste(std::clamp(x, -grens, grens)));
 }
 
 QString grof(double x, int spaties) {
@@ -201,8 +209,8 @@ KastventilatieResultaat bereken_kastventilatie(Kastventilatie& k, int taal) {
     // Not the linear 8.44 % per 1000 m, which falls short of the thinner air at every altitude.
     corrigeer_hoogte_luchtdebiet(r.Q, k.hoogtebovenzee);
     r.E_advicedflow = grof(r.Q, 1);
-    if (r.Q > k.werkelijkeflow) k.werkelijkeflow = static_cast<int>(naaste(r.Q));
-    k.berekend_asvermogen = static_cast<int>(naaste(r.Q * 1057535.7071849997 / 776538));
+    if (r.Q > k.werkelijkeflow) k.werkelijkeflow = naaste_veld(r.Q);
+    k.berekend_asvermogen = naaste_veld(r.Q * 1057535.7071849997 / 776538);
   }
   r.E_tempwithoutfan = grof(k.kasttemp, 1);
   r.E_werkelijkeflow = geheel(k.werkelijkeflow);
