@@ -76,6 +76,24 @@ TEST_F(Trafoventilatieberekening, RoomNotAllowedWarmerThanTheInletCountsOneKelvi
   EXPECT_TRUE(std::isfinite(r.A));
 }
 
+// A grille passes at most its own area. 400 kVA oil-filled (3250 + 387 W), 15 K, grilles 2 m apart:
+// 0.18 x 3.637 / sqrt(2) = 0.4629 m2 free, 0.5092 m2 with the outlet's 1.1 at 100 % free passage.
+TEST_F(Trafoventilatieberekening, FreePassageOutsideZeroToHundredPercent) {
+  struct Geval {
+    int typed, used;
+  };
+  for (const Geval& g : {Geval{60, 60}, {0, 60}, {-20, 60}, {100, 100}, {150, 100}}) {
+    SCOPED_TRACE(g.typed);
+    Trafoventilatie t;
+    t.airtemp = 25, t.maxtemp = 40, t.afstandroosters = 200;
+    t.roosterrendement = g.typed;
+    const TrafoventilatieResultaat r = bereken_trafoventilatie(t, 400, 10, 1, 0);
+    ASSERT_TRUE(r.gelukt);
+    EXPECT_EQ(t.roosterrendement, g.used);
+    EXPECT_NEAR(r.A, 0.18 * 3.637 / std::sqrt(2.0) * 1.1 * 100 / g.used, 0.005 * r.A);
+  }
+}
+
 TEST_F(Trafoventilatieberekening, RatingListFromTheDataFile) {
   QStringList lijst;
   ASSERT_TRUE(lees_trafo_vermogens(1, lijst));

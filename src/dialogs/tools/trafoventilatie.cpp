@@ -70,7 +70,10 @@ TrafoventilatieResultaat bereken_trafoventilatie(Trafoventilatie& t, double S_kV
                                                  int hoogtebovenzee) {
   TrafoventilatieResultaat r;
   if (t.afstandroosters <= 0) t.afstandroosters = 200;
-  if (t.roosterrendement == 0) t.roosterrendement = 60;
+  // A grille passes at most its own area: a free passage below 0 gave a negative opening and one above
+  // 100 % an opening smaller than the heat needs.
+  if (t.roosterrendement <= 0) t.roosterrendement = 60;
+  if (t.roosterrendement > 100) t.roosterrendement = 100;
   if (t.maxtemp - t.airtemp <= 0) t.maxtemp = t.airtemp + 1;
 
   // The data reader ends the program on a file it cannot open: check it here first.

@@ -26,8 +26,8 @@ struct TrafoventilatieResultaat {
 };
 
 // Calculates for the rating `S_kVA`, voltage `U_kV` and `soort` as the tab shows them. Corrects the
-// record first: a grille height of 0 or less becomes 200 cm, a free passage of 0 becomes 60 %, a
-// highest room temperature not above the inlet air becomes 1 K above it.
+// record first: a grille height of 0 or less becomes 200 cm, a free passage of 0 or less 60 % and one
+// above 100 % 100 %, a highest room temperature not above the inlet air becomes 1 K above it.
 TrafoventilatieResultaat bereken_trafoventilatie(Trafoventilatie& t, double S_kVA, double U_kV, int soort,
                                                  int hoogtebovenzee);
 
