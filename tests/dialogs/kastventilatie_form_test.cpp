@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -208,6 +209,39 @@ TEST_F(Kabelu6Form, MissingTransformerFileLeavesTheWindowUsable) {
   kastventilatie.apartberekend = 100;
   f->B_bereken_kastventilatie->click();
   EXPECT_EQ(f->E_totaalvermogen->text(), grof(100));
+}
+
+// The window stays open while the main window opens another project: coming back to it shows and
+// calculates what the records hold now.
+TEST_F(Kabelu6Form, ComingBackToTheWindowShowsTheRecordsAsTheyAreNow) {
+  toon_kabelu6();
+  QWidget ander;
+  ander.show();
+  QApplication::setActiveWindow(&ander);
+  kastventilatie.kasttemp = 45;
+  kastventilatie.apartberekend = 500;
+  trafoventilatie.trafo_type = 2;
+  trafoventilatie.transformersize = 630;
+  trafoventilatie.voltage = 10;
+  trafoventilatie.airtemp = 25, trafoventilatie.maxtemp = 40;
+  QApplication::setActiveWindow(f);
+  EXPECT_EQ(f->E_kasttemp->text(), QStringLiteral(" 45"));
+  EXPECT_EQ(f->E_totaalvermogen->text(), grof(500));
+  EXPECT_EQ(f->CbB_trafo_type->currentIndex(), 1);
+  EXPECT_EQ(f->CbB_transformersize->currentText(), QStringLiteral("630"));
+  EXPECT_EQ(f->E_kortsluitverlies->text(), grof(7.1));  // 630 kVA cast resin: 7100 W
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+
+  // A data file reported missing in this showing is not reported again at every return to the window.
+  dataalg_map = QStringLiteral("/nonexistent");
+  f->hide();
+  toon_kabelu6();
+  for (int i = 0; i < 2; ++i) {
+    QApplication::setActiveWindow(&ander);
+    QApplication::setActiveWindow(f);
+  }
+  EXPECT_EQ(test_presenter().meldingen.size(), 1u);
+  EXPECT_TRUE(test_platform().stops.empty());
 }
 
 class VolgendScherm : public PrinterinfoScherm {

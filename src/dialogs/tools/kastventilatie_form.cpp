@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "app/hoofdvenster.h"
 #include "app/kabelmnu_form.h"
@@ -544,6 +545,8 @@ void TKabelu6_al_form::B_printClick() {
   v.soort = 61;
   v.talen = {true, true, true, false, false, false};
   QString tag, kast;
+  // The dialogs of the print give the window back when they close: that is no activation to reload on.
+  const bool was_bezig = std::exchange(bezig_, true);
   if (opvragen_printerinfo(v, tag, kast)) {
     kastventilatie_afdrukken = true;
     B_bereken_kastventilatieClick();
@@ -552,6 +555,7 @@ void TKabelu6_al_form::B_printClick() {
   // The screen shows the results in the screen language again.
   taal_index = schermtaal;
   B_bereken_kastventilatieClick();
+  bezig_ = was_bezig;
 }
 
 void TKabelu6_al_form::CB_luchtdirectvanbuitenClick(bool aan) {
@@ -572,7 +576,7 @@ void TKabelu6_al_form::B_calculate_verversdebietClick() {
   E_verversdebiet_Q->setText(formatteer_waarde(bereken_verversdebiet(verversdebiet), false, true, 0, 1));
 }
 
-bool TKabelu6_al_form::laad_trafo_tabel() {
+bool TKabelu6_al_form::laad_trafo_tabel(bool lijst_lezen) {
   const Trafoventilatie& t = trafoventilatie;
   const QSignalBlocker stil_type(CbB_trafo_type);
   CbB_trafo_type->setCurrentIndex(t.trafo_type - 1);
@@ -585,11 +589,13 @@ bool TKabelu6_al_form::laad_trafo_tabel() {
   zet(E_extrawarmtebron, formatteer_waarde(t.extrawarmtebron, false, false, 0, 1));
   // The rating list follows the type as it is now; a file that cannot be read has been reported.
   QStringList vermogens;
-  const bool gelukt = lees_trafo_vermogens(t.trafo_type, vermogens);
+  const bool gelukt = lijst_lezen && lees_trafo_vermogens(t.trafo_type, vermogens);
   {
     const QSignalBlocker stil(CbB_transformersize);
-    CbB_transformersize->clear();
-    CbB_transformersize->addItems(vermogens);
+    if (lijst_lezen) {
+      CbB_transformersize->clear();
+      CbB_transformersize->addItems(vermogens);
+    }
     CbB_transformersize->setEditText(QString::number(t.transformersize));
   }
   zet(E_airtemp, QString::number(t.airtemp));
@@ -619,19 +625,31 @@ void TKabelu6_al_form::B_Bereken_trafoventilatieClick() {
 }
 
 void TKabelu6_al_form::FormActivate() {
+  if (bezig_) return;
+  bezig_ = true;
   zet_print_enabled(0);
   huidig_scherm = 6;
   laad_kastventilatie_form();
-  const bool trafo_gelezen = laad_trafo_tabel();
+  trafo_onleesbaar_ = !laad_trafo_tabel(!trafo_onleesbaar_);
   B_bereken_kastventilatieClick();
   // A data file that could not be read has been reported once; the other tabs go on.
-  if (trafo_gelezen) B_Bereken_trafoventilatieClick();
+  if (!trafo_onleesbaar_) B_Bereken_trafoventilatieClick();
   B_calculate_verversdebietClick();
+  bezig_ = false;
 }
 
 void TKabelu6_al_form::showEvent(QShowEvent* e) {
   HelpDialoog::showEvent(e);
+  trafo_onleesbaar_ = false;
   FormActivate();
+}
+
+void TKabelu6_al_form::changeEvent(QEvent* e) {
+  HelpDialoog::changeEvent(e);
+  // The window stays open over New and Open: coming back to it shows and calculates the records as
+  // they are now, not the previous project's figures.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !QApplication::activeModalWidget())
+    FormActivate();
 }
 
 void TKabelu6_al_form::keyPressEvent(QKeyEvent* e) {

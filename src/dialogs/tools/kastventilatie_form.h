@@ -77,14 +77,20 @@ class TKabelu6_al_form : public HelpDialoog {
   void B_printClick();
   void laad_verversdebiet_form();
   void B_calculate_verversdebietClick();
-  // False when the transformer data file could not be read (reported).
-  bool laad_trafo_tabel();
+  // False when the transformer data file could not be read (reported); without `lijst_lezen` the rating
+  // list is kept as it is and not read.
+  bool laad_trafo_tabel(bool lijst_lezen = true);
   void B_Bereken_trafoventilatieClick();
 
  protected:
   bool eventFilter(QObject* doel, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool bezig_ = false;
+  bool trafo_onleesbaar_ = false;  // reported in this showing: not read again at every activation
 };
 
 TKabelu6_al_form& Kabelu6_al_form();
