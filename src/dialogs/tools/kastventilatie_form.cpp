@@ -648,7 +648,8 @@ void TKabelu6_al_form::changeEvent(QEvent* e) {
   HelpDialoog::changeEvent(e);
   // The window stays open over New and Open: coming back to it shows and calculates the records as
   // they are now, not the previous project's figures.
-  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !QApplication::activeModalWidget())
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() &&
+      !QApplication::activeModalWidget())
     FormActivate();
 }
 
