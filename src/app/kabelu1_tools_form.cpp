@@ -6,6 +6,7 @@
 #include "app/kabelu1_form.h"
 #include "app/kabelu1_opbouw_form.h"
 #include "dialogs/tools/omrekentool.h"
+#include "common/getallen.h"
 #include "common/shell.h"
 #include "dialogs/tools/rekenmachine.h"
 #include "model/modules.h"
@@ -110,6 +111,12 @@ void op_omrekentool(Tkabelu1_form& f, F routine) {
   routine(v, geef_omrekennet(enkel_circuit));
   schrijf_omrekenvelden(f, v);
 }
+
+// The load fields show 10 000 and more with thousands separators ("12,500" kW), which read back as a
+// decimal: a field left as the record shows it gives the converter the record's value without them.
+QString als_getoond(const QString& tekst, double waarde, const QString& zonder_scheiding) {
+  return tekst.trimmed() == zet_duizendtallen(waarde, zonder_scheiding).trimmed() ? zonder_scheiding : tekst;
+}
 }  // namespace
 
 void Tkabelu1_form::verbind_tools() {
@@ -176,8 +183,12 @@ void Tkabelu1_form::bereken_tooltje2_I_uit_Z() {
 
 void Tkabelu1_form::vul_omrekentool() {
   if (!GB_omrekeningstool->isVisible()) return;
-  op_omrekentool(*this, [this](Omrekenvelden& v, const Omrekennet& net) {
-    ::vul_omrekentool(v, net, enkel_veiligheid, E_cosinus->text(), CbB_kw->currentText(), E_nom_stroom->text());
+  const lijst1& c = enkel_circuit;
+  const QString kw = als_getoond(CbB_kw->currentText(), c.kW, formatteer_waarde(c.kW));
+  const QString stroom =
+      als_getoond(E_nom_stroom->text(), c.nom_stroom, formatteer_getal_auto(c.nom_stroom));
+  op_omrekentool(*this, [this, &kw, &stroom](Omrekenvelden& v, const Omrekennet& net) {
+    ::vul_omrekentool(v, net, enkel_veiligheid, E_cosinus->text(), kw, stroom);
   });
 }
 

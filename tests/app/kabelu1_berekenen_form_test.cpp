@@ -194,6 +194,22 @@ TEST_F(Berekenen, ConverterAndCalculatorWorkAsTyped) {
   EXPECT_EQ(test_platform().klembord, QStringLiteral("15.000"));
 }
 
+// A load of 12 500 kW shows as "12,500" (English): left as shown, the converter takes the load itself, not
+// 12.5 kW, and ">" keeps it: I = 12 500 000 / (sqrt(3) 400 0.9) = 20 047 A.
+TEST_F(Berekenen, TheConverterTakesALargeLoadAsTheRecordHoldsIt) {
+  Tkabelu1_form& f = form();
+  enkel_circuit.kW = 12500;
+  f.toon();
+  ASSERT_EQ(f.CbB_kw->currentText().trimmed(), QStringLiteral("12,500"));
+  QTest::mouseClick(f.B_tool, Qt::LeftButton);
+  ASSERT_TRUE(f.GB_omrekeningstool->isVisible());
+  EXPECT_DOUBLE_EQ(f.E_tooltje1_kw->text().trimmed().toDouble(), 12500);
+  EXPECT_NEAR(f.E_tooltje2_I->text().trimmed().toDouble(), 20047, 1);
+  QTest::mouseClick(f.B_tooltje1_kw_naar_grid, Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(enkel_circuit.kW, 12500);
+  f.IMG_close_omrekeningstoolClick();
+}
+
 TEST_F(Berekenen, TheGuideFollowsItsTicksAndNeverMovesOnByItself) {
   Tkabelu1_form& f = form();
   f.reset_gids();
