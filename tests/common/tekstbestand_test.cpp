@@ -155,6 +155,31 @@ TEST(RegelLijst, LineEndsAreCrLfCrOrLfAndTheLineReaderSplitsTheSame) {
   }
 }
 
+// A line read and written again keeps its bytes, also the five the code page leaves undefined (a UTF-8
+// file without a byte-order mark holds them: "Ł" is C5 81).
+TEST(TekstBestand, EveryByteOfTheCodePageIsWrittenBackAsItWasRead) {
+  QTemporaryDir d;
+  QByteArray regel;
+  for (int b = 0x20; b <= 0xFF; ++b) regel.append(static_cast<char>(b));
+  regel.append("Ma\xC5\x81gorzata");
+  const QString bron = schrijf(d, "bron.txt", regel + "\r\n");
+  TekstBestand f;
+  ASSERT_TRUE(f.open_lezen(bron));
+  const QString gelezen = f.lees_regel();
+  QStringList lijst;
+  int cursor = 0;
+  ASSERT_TRUE(laad_bestand_in_lijst(lijst, bron, cursor));
+  ASSERT_EQ(lijst, QStringList{gelezen});
+
+  const QString doel = d.filePath(QStringLiteral("doel.txt"));
+  ASSERT_TRUE(open_tekstbestand_schrijven(f, doel, false));
+  f.schrijf_regel(gelezen);
+  f.sluit();
+  QFile uit(doel);
+  ASSERT_TRUE(uit.open(QIODevice::ReadOnly));
+  EXPECT_EQ(uit.readAll(), regel + "\r\n");
+}
+
 TEST(KopieerBestand, NeverOverwritesWithoutReplaceAndNeverReportsAFailedCopyAsDone) {
   QTemporaryDir d;
   const QString bron = schrijf(d, "bron.txt", "nieuw");

@@ -139,6 +139,14 @@ TEST(RegelLezerWaarden, TheCodePagesOwnCharactersAreDecodedAnywhereInTheText) {
   }
 }
 
+// The five bytes the code page leaves undefined (a UTF-8 "Ł" is C5 81) are written back as they were read.
+TEST(RegelLezerWaarden, BytesTheCodePageLeavesUndefinedAreWrittenBackUnchanged) {
+  const QByteArray bytes("\x81\x8D\x8F\x90\x9D Ma\xC5\x81gorzata");
+  const QString tekst = decodeer_projecttekst(bytes);
+  EXPECT_EQ(ontsleutel_tekst(QString::fromLatin1(versleutel_tekst(tekst))), tekst);
+  EXPECT_EQ(versleutel_tekst(tekst), bytes);
+}
+
 // The largest doubles and the infinities are written so that the line reads back (15 digits would
 // round them up past the largest double, which the reader refuses).
 TEST(RegelLezerWaarden, TheLargestValuesAndTheInfinitiesReadBack) {
