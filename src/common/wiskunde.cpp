@@ -131,11 +131,26 @@ double fahrenheit_naar_celsius(double x) { return (x - 32.0) / 1.8; }
 double meter_naar_voet(double x) { return x * voet_per_meter; }
 double voet_naar_meter(double x) { return x / voet_per_meter; }
 
+namespace {
+// Nominal phase/line pairs (IEC 60038, with the older 127/220, 220/380 and 240/415). The offsets of
+// the formulas below make 230/400 meet but miss these: 120 V gave 209 V and 480 V went to 277 V and
+// back to 481 V.
+struct Spanningspaar {
+  int fase, lijn;
+};
+constexpr Spanningspaar nominale_spanningen[] = {{120, 208}, {127, 220}, {220, 380}, {230, 400},
+                                                 {240, 415}, {277, 480}, {347, 600}, {400, 690}};
+}  // namespace
+
 int fase_naar_lijnspanning(int spanning) {
+  for (const Spanningspaar& p : nominale_spanningen)
+    if (p.fase == spanning) return p.lijn;
   return static_cast<int>(rond_af_even(spanning * wortel_drie + 1.15));
 }
 
 int lijn_naar_fasespanning(int spanning) {
+  for (const Spanningspaar& p : nominale_spanningen)
+    if (p.lijn == spanning) return p.fase;
   return static_cast<int>(rond_af_even(spanning / wortel_drie - 0.5));
 }
 

@@ -32,7 +32,8 @@ double fahrenheit_naar_celsius(double x);
 double meter_naar_voet(double x);
 double voet_naar_meter(double x);
 
-// Three-phase voltages in whole volts; the offsets make 230 V and 400 V meet.
+// Three-phase voltages in whole volts: the nominal pairs (230/400, 277/480, ...) both ways, other
+// voltages by √3 with offsets that make 230 V and 400 V meet.
 int fase_naar_lijnspanning(int spanning);
 int lijn_naar_fasespanning(int spanning);
 

@@ -139,9 +139,10 @@ void zet_circuit_terug_naar_AC(lijst1& circuit) {
   circuit.fasen_is_3 = circuit.fasen_is_3_vorig;
   int u = circuit.Unet;
   if (std::abs(u - 350) <= 1) u = afgerond(u * 325.0 / 350.0);
-  if (circuit.fasen_is_3) u = fase_naar_lijnspanning(u);
+  // The peak back to the r.m.s. phase voltage first, so that a nominal phase voltage finds its line voltage.
   u = afgerond(u / wortel2);
   if (u == 229) u = 230;
+  if (circuit.fasen_is_3) u = fase_naar_lijnspanning(u);
   if (u == 399) u = 400;
   circuit.Unet = u;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "common/wiskunde.h"
 #include "scripted_presenter.h"
@@ -85,12 +86,17 @@ TEST(Conversions, UnitsAndAngles) {
   EXPECT_DOUBLE_EQ(voet_naar_meter(32.808), 10);
 }
 
+// IEC 60038 pairs, and the older 127/220, 220/380 and 240/415: each way, and there and back again.
 TEST(Conversions, NominalThreePhaseVoltagesMeet) {
-  EXPECT_EQ(fase_naar_lijnspanning(230), 400);
-  EXPECT_EQ(fase_naar_lijnspanning(127), 221);
-  EXPECT_EQ(lijn_naar_fasespanning(400), 230);
-  EXPECT_EQ(lijn_naar_fasespanning(220), 127);
-  EXPECT_EQ(lijn_naar_fasespanning(690), 398);
+  const std::pair<int, int> paren[] = {{120, 208}, {127, 220}, {220, 380}, {230, 400},
+                                       {240, 415}, {277, 480}, {347, 600}, {400, 690}};
+  for (const auto& [fase, lijn] : paren) {
+    EXPECT_EQ(fase_naar_lijnspanning(fase), lijn) << fase;
+    EXPECT_EQ(lijn_naar_fasespanning(lijn), fase) << lijn;
+  }
+  // Other voltages by √3: 500 V line is 288.7 V phase.
+  EXPECT_EQ(lijn_naar_fasespanning(500), 288);
+  EXPECT_EQ(fase_naar_lijnspanning(288), 500);
 }
 
 TEST(Conversions, RoundingHalvesGoToEven) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/instellingen.h"
 #include "common/register.h"
 #include "model/meldingvlaggen.h"
@@ -44,7 +46,20 @@ TEST_P(NaarDcEnTerug, GivesTheUsualDcVoltageAndTheOriginalVoltageBack) {
 
 INSTANTIATE_TEST_SUITE_P(Spanningen, NaarDcEnTerug,
                          ::testing::Values(Keten{230, false, 350, 230}, Keten{400, true, 350, 400},
-                                           Keten{110, false, 156, 110}, Keten{690, true, 563, 690}));
+                                           Keten{110, false, 156, 110}, Keten{690, true, 566, 690},
+                                           Keten{480, true, 392, 480}, Keten{208, true, 170, 208}));
+
+// Three-phase to one phase and back gives the nominal pair (IEC 60038) and the voltage the user had.
+TEST(FaseSchakelaars, NominalVoltagesSurviveOnePhaseAndBack) {
+  for (const auto& [lijn, fase] : {std::pair{400, 230}, std::pair{480, 277}, std::pair{208, 120},
+                                   std::pair{690, 400}, std::pair{415, 240}}) {
+    lijst1 c = ac_circuit(lijn, true);
+    zet_eenfase(c);
+    EXPECT_EQ(c.Unet, fase) << lijn;
+    zet_driefase(c);
+    EXPECT_EQ(c.Unet, lijn) << lijn;
+  }
+}
 
 TEST(FaseSchakelaars, SwitchingTwiceIsANoOpAndOnePhaseOnOnePhaseOnlyResetsThePrevious) {
   lijst1 c = ac_circuit(230, false);
