@@ -265,8 +265,12 @@ TEST_F(RekenmachineBlad, FormulasComputeTheirQuantities) {
       {Rekenvoorinstelling::vermogen_uit_stroom, {{2, "20"}}, 4, 11.7776, "11,78"},
       // (1 + 0.00393 x 30) x 0.0183.
       {Rekenvoorinstelling::rho_cu, {{2, "30"}}, 3, 0.02045757, "0,02"},
-      // Aluminium with its coefficient of IEC 60287-1-1: (1 + 0.00403 x 30) x 0.0265.
-      {Rekenvoorinstelling::rho_al, {{2, "30"}}, 3, 0.0297039, "0,03"},
+      // Aluminium conductors at 0.0283 with the coefficient of IEC 60287-1-1: (1 + 0.00403 x 30) x 0.0283.
+      {Rekenvoorinstelling::rho_al, {{2, "30"}}, 3, 0.0317213, "0,03"},
+      // 2 x 16 A x 0.0283 x 50 m / 2.5 mm² / 230 V x 100 %.
+      {Rekenvoorinstelling::du_1fase_al, {{1, "16"}, {3, "50"}, {4, "2.5"}}, 6, 7.87478, "7,87"},
+      // 1.732 x 32 A x 0.0283 x 100 m / 10 mm² / 400 V x 100 %.
+      {Rekenvoorinstelling::du_3fase_al, {{1, "32"}, {3, "100"}, {4, "10"}}, 6, 3.92125, "3,92"},
       // 8.85419E-12 x 100 cm² / 1 mm x 0.1 = 8.854E-11 F; x 230 V x 2π x 50 Hz.
       {Rekenvoorinstelling::capaciteit, {{1, "100"}, {2, "1"}, {4, "230"}, {6, "50"}}, 6, 6.3977e-6, "0,000006"},
   };

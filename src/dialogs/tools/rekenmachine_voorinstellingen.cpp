@@ -53,10 +53,11 @@ void vermogen_hint() {
                      "Spannung geben Sie die Phase-Phase-Spannung ein "));
 }
 
-// Voltage drop in percent: k x I x rho x L / A / U x 100 %.
+// Voltage drop in percent: k x I x rho x L / A / U x 100 %. Aluminium takes the conductor grade of
+// IEC 60287-1-1 (0.028264 at 20 °C) as the calculation does; 0.0265, pure aluminium, put the drop 6 % low.
 int spanningsverlies(bool driefasen, bool koper) {
   zet_rekenblad_klaar(false, false);
-  const QString rho = koper ? QStringLiteral("0.0183") : QStringLiteral("0.0265");
+  const QString rho = koper ? QStringLiteral("0.0183") : QStringLiteral("0.0283");
   const QString rho_caption = koper ? taal(u"ρ koper [Ω mm²/m]", u"ρ copper [Ω mm²/m]", u"ρ Kupfer [Ω mm²/m]")
                                     : taal(u"ρ aluminium [Ω mm²/m]", u"ρ aluminum [Ω mm²/m]",
                                            u"ρ Aluminium [Ω mm²/m]");
@@ -68,9 +69,9 @@ int spanningsverlies(bool driefasen, bool koper) {
        {4, operator_deel, QStringLiteral("?"), taal(u"Doorsnede mm²", u"C.section mm²", u"Querschnitt mm²"), {}},
        {5, operator_deel, driefasen ? QStringLiteral("400V") : QStringLiteral("230V"), spanning(), {}},
        {6, operator_maal, QStringLiteral("100%"), {}, taal(u"Verlies %", u"V.loss %", u"Verlust %")}});
-  const QString warm = koper ? QStringLiteral("0,021") : QStringLiteral("0,030");
-  const QString koud_nl = koper ? QStringLiteral("0,0183") : QStringLiteral("0,0265");
-  const QString koud_en = koper ? QStringLiteral("0.0183") : QStringLiteral("0.0265");
+  const QString warm = koper ? QStringLiteral("0,021") : QStringLiteral("0,032");
+  const QString koud_nl = koper ? QStringLiteral("0,0183") : QStringLiteral("0,0283");
+  const QString koud_en = koper ? QStringLiteral("0.0183") : QStringLiteral("0.0283");
   toon_rekenmachine_info(
       QString::fromUtf16(vraag_nl) + QStringLiteral("Voor het spanningsverlies bij 50 °C neemt u voor de ρ de waarde ") +
           warm + QStringLiteral(" in plaats van ") + koud_nl + QStringLiteral(" Ωmm2/m"),
@@ -94,7 +95,7 @@ int resistiviteit(bool koper) {
               : taal(u"α aluminium [K‾1]", u"α aluminum [K‾1]", u"α Aluminium [K‾1]"),
         {}},
        {2, operator_maal, QStringLiteral("?"), taal(u"Temp. stijging", u"Temp. rise", u"Temp. Zunahme"), {}},
-       {3, operator_maal, koper ? QStringLiteral("0.0183") : QStringLiteral("0.0265"), {},
+       {3, operator_maal, koper ? QStringLiteral("0.0183") : QStringLiteral("0.0283"), {},
         koper ? taal(u"ρ koper", u"ρ copper", u"ρ Kupfer") : taal(u"ρ aluminium", u"ρ aluminum ", u"ρ Aluminium")}});
   const QString nl = koper ? QStringLiteral("koper") : QStringLiteral("aluminium");
   const QString en = koper ? QStringLiteral("copper") : QStringLiteral("aluminum");
