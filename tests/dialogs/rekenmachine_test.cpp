@@ -342,6 +342,16 @@ TEST_F(RekenmachineBlad, SymbolsAndTheirNotes) {
   opvragen_symboolwaarde(QString(), 24);
   EXPECT_EQ(r().E_notitie, QStringLiteral(" Info: Peta"));
   EXPECT_EQ(opvragen_symboolwaarde(QString(), 30), QStringLiteral("0,00403"));
+  // The formulas the notes give: the drop grows with the current, the resistivity by (1 + α ΔT).
+  opvragen_symboolwaarde(QString(), 27);
+  EXPECT_TRUE(r().E_notitie.contains(QStringLiteral("ρ x 2 x lengte x stroom / doorsnede / spanning")));
+  EXPECT_TRUE(r().E_notitie.contains(QStringLiteral("ρ x 1,73 * lengte x stroom / doorsnede")));
+  opvragen_symboolwaarde(QString(), 30);
+  EXPECT_TRUE(r().E_notitie.endsWith(QStringLiteral("formule ρ x (1 + α x (temperatuur - 20))")));
+  taal_index = 1;
+  opvragen_symboolwaarde(QString(), 28);
+  EXPECT_TRUE(r().E_notitie.endsWith(QStringLiteral("formula is ρ x (1 + α x (temperature - 20))")));
+  taal_index = 0;
   EXPECT_EQ(opvragen_symboolwaarde(QString(), 3), QStringLiteral("400"));
   EXPECT_TRUE(r().E_notitie.contains(QStringLiteral("Kortsluitsterkte kA = Ulijn / Z")));
   land_index = 2;

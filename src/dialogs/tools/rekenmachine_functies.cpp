@@ -122,38 +122,38 @@ constexpr Notitie formules = {
     u"x X),"};
 constexpr Notitie rho_koper = {
     u" Info: Specifieke weerstand ρ in Ωmm²/m van koper. De α staat voor de temperatuurcoëfficient.    "
-    u"Berekening spanningsverlies = ρ x 2 x lengte / doorsnede / spanning x 100%.      Voor 3 fase:  ρ x 1,73 * "
-    u"lengte / doorsnede / spanning x 100%.",
+    u"Berekening spanningsverlies = ρ x 2 x lengte x stroom / doorsnede / spanning x 100%.      Voor 3 fase:  "
+    u"ρ x 1,73 * lengte x stroom / doorsnede / spanning x 100%.",
     u" Info: Specific resistance ρ in Ωmm²/m of copper.  The α stands for the temperature coefficient.    "
-    u"Calculation voltage loss = ρ x 2 x length / cross section / voltage x 100%.      For 3 phase:  ρ x 1.73 * "
-    u"length / cross section / voltage x 100%.",
+    u"Calculation voltage loss = ρ x 2 x length x current / cross section / voltage x 100%.      For 3 phase:  "
+    u"ρ x 1.73 * length x current / cross section / voltage x 100%.",
     u" Hinweis: Spezifischer Widerstand ρ in Ωmm²/m von Kupfer.  Das α steht für den Temperaturkoeffizienten.   "
-    u"Berechnung Spannungsabfall = ρ x 2 x Länge / Querschnitt / Spannung x 100%.      Für 3 Phasen:  ρ x 1,73 * "
-    u"Länge / Querschnitt / Spannung x 100%."};
+    u"Berechnung Spannungsabfall = ρ x 2 x Länge x Strom / Querschnitt / Spannung x 100%.      Für 3 Phasen:  "
+    u"ρ x 1,73 * Länge x Strom / Querschnitt / Spannung x 100%."};
 constexpr Notitie rho_aluminium = {
     u" Info: Specifieke weerstand ρ in Ωmm²/m van aluminium. De α staat voor de temperatuurcoëfficient.    "
-    u"Berekening spanningsverlies = ρ x 2 x lengte / doorsnede / spanning x 100%.      Voor 3 fase:  ρ x 1,73 * "
-    u"lengte / doorsnede / spanning x 100%.",
+    u"Berekening spanningsverlies = ρ x 2 x lengte x stroom / doorsnede / spanning x 100%.      Voor 3 fase:  "
+    u"ρ x 1,73 * lengte x stroom / doorsnede / spanning x 100%.",
     u" Info: Specific resistance ρ in Ωmm²/m of aluminum.  The α stands for the temperature coefficient.    "
-    u"Calculation voltage loss = ρ x 2 x length / cross section / voltage x 100%.      For 3 phase:  ρ x 1.73 * "
-    u"length / cross section / voltage x 100%.",
+    u"Calculation voltage loss = ρ x 2 x length x current / cross section / voltage x 100%.      For 3 phase:  "
+    u"ρ x 1.73 * length x current / cross section / voltage x 100%.",
     u" Hinweis: Spezifischer Widerstand ρ in Ωmm²/m von Aluminium.  Das α steht für den Temperaturkoeffizienten.   "
-    u"Berechnung Spannungsabfall = ρ x 2 x Länge / Querschnitt / Spannung x 100%.      Für 3 Phasen:  ρ x 1,73 * "
-    u"Länge / Querschnitt / Spannung x 100%."};
+    u"Berechnung Spannungsabfall = ρ x 2 x Länge x Strom / Querschnitt / Spannung x 100%.      Für 3 Phasen:  "
+    u"ρ x 1,73 * Länge x Strom / Querschnitt / Spannung x 100%."};
 constexpr Notitie alpha_koper = {
     u" Info: De specifieke weerstand ρ in Ωmm²/m van koper is gegeven 20 °C. Voor andere temperaturen is de "
-    u"formule ρ + α x (temperatuur - 20)",
+    u"formule ρ x (1 + α x (temperatuur - 20))",
     u" Info: The specific resistance ρ in Ωmm²/m of copper is given at 20 °C. For other temperatures, the formula "
-    u"is ρ + α x (temperature - 20)",
+    u"is ρ x (1 + α x (temperature - 20))",
     u" Hinweis: Der spezifische Widerstand ρ in Ωmm²/m von Kupfer ist gegeben bei 20 °C. Für andere Temperaturen "
-    u"lautet die Formel ρ + α x (Temperatur - 20)"};
+    u"lautet die Formel ρ x (1 + α x (Temperatur - 20))"};
 constexpr Notitie alpha_aluminium = {
     u" Info: De specifieke weerstand ρ in Ωmm²/m van aluminium is gegeven 20 °C. Voor andere temperaturen is de "
-    u"formule ρ + α x (temperatuur - 20)",
+    u"formule ρ x (1 + α x (temperatuur - 20))",
     u" Info: The specific resistance ρ in Ωmm²/m of aluminum is given at 20 °C. For other temperatures, the "
-    u"formula is ρ + α x (temperature - 20)",
+    u"formula is ρ x (1 + α x (temperature - 20))",
     u" Hinweis: Der spezifische Widerstand ρ in Ωmm²/m von Aluminium ist gegeben bei 20 °C. Für andere "
-    u"Temperaturen lautet die Formel ρ + α x (Temperatur - 20)"};
+    u"Temperaturen lautet die Formel ρ x (1 + α x (Temperatur - 20))"};
 constexpr Notitie epsilon = {u"Info: εₒ=8.85419E-12. Hiermee ε = εᵣ x εₒ.  De εᵣ van kunststoffen is ca. 2 tot 6.",
                              u"Info: εₒ=8.85419E-12. With this is ε = εᵣ x εₒ.  The εᵣ of plastics is about 2 to 6.",
                              u"Hinweis: εₒ=8,85419E-12. Hiermit ist ε = εᵣ x εₒ.  Das εᵣ von Kunststoffen beträgt "
