@@ -29,10 +29,8 @@ constexpr char16_t cp1252_hoog[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char naar_cp1252(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (cp1252_hoog[i] == c) return static_cast<char>(0x80 + i);
-  return '?';
+  const int b = cp1252_byte(c);
+  return b < 0 ? '?' : static_cast<char>(b);
 }
 
 
@@ -92,6 +90,13 @@ qsizetype zoek_regeleinde(QByteArrayView tekst, qsizetype van) {
 }
 
 }  // namespace
+
+int cp1252_byte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (cp1252_hoog[i] == c) return 0x80 + i;
+  return -1;
+}
 
 QString decodeer_ansi(QByteArrayView bytes) {
   // Latin-1 first (fast), then the few characters where the code page differs.

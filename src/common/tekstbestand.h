@@ -97,6 +97,9 @@ bool check_extensie(QString& naam, const QString& extensie, bool strippen, bool 
 
 // Decoding and encoding of the program's code page.
 QString decodeer_ansi(QByteArrayView bytes);
+// The Windows code-page byte of a character (the five bytes the code page leaves undefined stand for the
+// control characters of their own code); -1 where the code page has none.
+int cp1252_byte(char32_t c);
 // The line of `tekst` that starts at byte `van`, without its end (CR LF, CR or LF); `volgende` is set to
 // where the next line starts. A line end at the end of the text starts no further line.
 QByteArrayView regel_vanaf(QByteArrayView tekst, qsizetype van, qsizetype& volgende);

@@ -20,20 +20,10 @@ namespace {
 
 constexpr std::uint32_t regeleinde_crlf = 0x80000000u;
 
-// Characters of Windows-1252 at 0x80..0x9F; the five bytes the code page leaves undefined are the
-// control characters of their own code, as the reader decodes them, so that they are written back as read.
-constexpr char16_t cp1252_hoog[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
 // The code-page byte of a character, or -1 when it must be written as a reference.
 int codepagina_byte(char32_t c) {
   if (c < 32 || c == 127) return -1;
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-  for (int i = 0; i < 32; ++i)
-    if (cp1252_hoog[i] != 0 && cp1252_hoog[i] == c) return 0x80 + i;
-  return -1;
+  return cp1252_byte(c);
 }
 
 template <class Uit>
