@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/getallen.h"
+#include "common/getoond.h"
 #include "common/tekstbestand.h"
 #include "dialogs/beschikbaar.h"
 #include "helpers/motoren.h"
@@ -22,21 +23,14 @@ namespace {
 MotorrendementScherm* het_scherm = nullptr;
 int modulenummer_open = 1;
 
-// A number as the field shows it and the value behind it: a field the user leaves as shown keeps the
-// unrounded value.
-struct Getoond {
-  QString tekst;
-  double waarde = 0;
-};
 Getoond kW_getoond, stroom_getoond, cos_getoond;
 
 void toon(QString& veld, Getoond& getoond, double waarde, const QString& tekst) {
-  veld = tekst;
-  getoond = {tekst, waarde};
+  veld = getoond.toon(waarde, tekst);
 }
 
 bool lees_veld(const QString& tekst, const Getoond& getoond, double& waarde) {
-  if (!getoond.tekst.isEmpty() && tekst == getoond.tekst) {
+  if (getoond.ongewijzigd(tekst)) {
     waarde = getoond.waarde;
     return true;
   }

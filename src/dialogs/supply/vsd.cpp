@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/getallen.h"
+#include "common/getoond.h"
 #include "common/melding.h"
 #include "dialogs/beschikbaar.h"
 #include "dialogs/supply/motorrendement.h"
@@ -33,24 +34,18 @@ QString getal_met_spatie(double waarde) {
   return QLatin1Char(' ') + formatteer_waarde(waarde);
 }
 
-// A number as its field shows it and the value behind it: a field left as shown keeps the unrounded value
-// (a power factor of 0.955 shows with two decimals, a starting current of 2.75 with one).
-struct Getoond {
-  QString tekst;
-  double waarde = 0;
-};
+// A field left as shown keeps the unrounded value (a starting current of 2.75 shows with one decimal).
 Getoond kortsl_getoond, cos_getoond, aanloop_getoond, ss_aanloop_getoond;
 
 QString toon_getal(Getoond& getoond, double waarde) {
-  getoond = {getal_met_spatie(waarde), waarde};
-  return getoond.tekst;
+  return getoond.toon(waarde, getal_met_spatie(waarde));
 }
 
 // A typed number; anything else is refused with a message and the value stays.
 template <class T>
 void neem_getal(const QString& tekst, T& waarde, const char* nl, const char* en, const char* de,
                 const Getoond* getoond = nullptr) {
-  if (getoond && !getoond->tekst.isEmpty() && tekst == getoond->tekst) {
+  if (getoond && getoond->ongewijzigd(tekst)) {
     waarde = getoond->waarde;
     return;
   }
