@@ -157,23 +157,31 @@ int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circui
         reden);
     return 0;
   }
+  Motorbeoordeling b;
+  if (!geef_motorbeoordeling(kW, circuit, veiligheid, b)) return 0;
+  const double eta = std::min(1.0, b.eta);
+  // The power-factor check of the current calculation, for its messages only.
+  int U = circuit.Unet;
+  bereken_stroom(kW * 1000.0, U, b.cosphi, circuit.fasen_is_3, circuit.acdc_is_ac, false, aanroep_nr);
+  const double eta_gemeten = kW * 1000.0 / (circuit.Unet * b.fasen * stroom * b.cosphi);
+  return static_cast<int>(rond_af_even((eta_gemeten - eta) * 100.0));
+}
+
+bool geef_motorbeoordeling(double kW, const lijst1& circuit, const lijst5& veiligheid, Motorbeoordeling& b) {
   double factor = 1.0;
-  if (!lees_motor_rendementsfactor(circuit.freq, geef_dataalg_map(), 880, factor)) return 0;
-  const double cosphi = !ac ? 1.0
-                        : circuit.motor_heeft_standaard_cos
-                            ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm)
-                            : circuit.cosphi;
+  if (!lees_motor_rendementsfactor(circuit.freq, geef_dataalg_map(), 880, factor)) return false;
+  // DC: P / (eta U), no power factor.
+  const bool ac = circuit.acdc_is_ac;
+  b.cosphi = !ac                                  ? 1.0
+             : circuit.motor_heeft_standaard_cos ? bepaal_motor_cosinus(kW, circuit.IE, circuit.rpm)
+                                                 : circuit.cosphi;
+  b.fasen = ac && circuit.fasen_is_3 ? wortel_drie : 1.0;
   int fout = 0;
   const bool omvormer =
       is_circuit_freqomv_in_verdeler(veiligheid) || is_circuit_freqomv_naast_motor(veiligheid);
   const bool reductie = is_circuit_11(veiligheid) || is_circuit_sterdriehoek(veiligheid);
-  double eta = bereken_rendement_motor(kW, circuit.fasen_is_3, circuit.acdc_is_ac, circuit.IE, circuit.rpm,
-                                       circuit.rpm, circuit.freq == 50, omvormer, reductie, fout);
-  eta = std::min(1.0, eta * factor);
-  // The power-factor check of the current calculation, for its messages only.
-  int U = circuit.Unet;
-  bereken_stroom(kW * 1000.0, U, cosphi, circuit.fasen_is_3, circuit.acdc_is_ac, false, aanroep_nr);
-  const double fasen = ac && circuit.fasen_is_3 ? wortel_drie : 1.0;
-  const double eta_gemeten = kW * 1000.0 / (circuit.Unet * fasen * stroom * cosphi);
-  return static_cast<int>(rond_af_even((eta_gemeten - eta) * 100.0));
+  b.eta = bereken_rendement_motor(kW, circuit.fasen_is_3, circuit.acdc_is_ac, circuit.IE, circuit.rpm,
+                                  circuit.rpm, circuit.freq == 50, omvormer, reductie, fout) *
+          factor;
+  return true;
 }

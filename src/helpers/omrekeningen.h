@@ -51,6 +51,13 @@ double bereken_asymmetrie_stroom(const lijst1& circuit, const lijst2& kabel, dou
                                  double X, bool overslaan);
 // Contact resistance [ohm] of the cable's terminations.
 double geef_doorsnede_tolerantie(int module, int deel, const QString& naam, const lijst2& kabel);
+// What a motor's efficiency correction is judged against: the standard efficiency with the data file's
+// factor (no correction, not capped), the power factor (1 on DC) and the phase factor of P = f U I cos eta.
+// False when the data file cannot be read.
+struct Motorbeoordeling {
+  double eta = 0, cosphi = 1, fasen = 1;
+};
+bool geef_motorbeoordeling(double kW, const lijst1& circuit, const lijst5& veiligheid, Motorbeoordeling& b);
 // Correction of the motor efficiency [percentage points] that makes the calculated motor current equal
 // the measured one; 0 when it cannot be computed.
 int check_spanning_en_motorstroom(double kW, double stroom, const lijst1& circuit, const lijst5& veiligheid,

@@ -71,16 +71,12 @@ double motorstroom_bij_correctie() {
   const lijst1& c = motorrendement_circuit;
   const lijst5& v = motorrendement_veiligheid;
   if (!is_circuit_motor(v) || !is_circuit_freqomv(v)) return c.nom_stroom;
-  double factor = 1.0;
+  Motorbeoordeling b;
   if (c.Unet <= 0 || !is_bestand_leesbaar(motorbestand_naam(c.freq)) ||
-      !lees_motor_rendementsfactor(c.freq, geef_dataalg_map(), 880, factor))
+      !geef_motorbeoordeling(c.kW, c, v, b))
     return c.nom_stroom;
-  const double eta = standaard_rendement(c.kW) * factor + c.motorrendement_plus * 0.01;
-  const double cosphi = !c.acdc_is_ac                 ? 1.0
-                        : c.motor_heeft_standaard_cos ? bepaal_motor_cosinus(c.kW, c.IE, c.rpm)
-                                                      : c.cosphi;
-  const double fasen = c.acdc_is_ac && c.fasen_is_3 ? std::sqrt(3.0) : 1.0;
-  const double I = c.kW * 1000.0 / (eta * fasen * c.Unet * cosphi);
+  const double eta = b.eta + c.motorrendement_plus * 0.01;
+  const double I = c.kW * 1000.0 / (eta * b.fasen * c.Unet * b.cosphi);
   return std::isfinite(I) && I > 0 && eta > 0 ? I : c.nom_stroom;
 }
 
