@@ -86,18 +86,9 @@ class Bediening : public GestartProgramma {
 TEST_F(Bediening, EveryEnabledCommandOfTheMainWindowAndTheFormShowsSomething) {
   helpmap = test_data_map() + QStringLiteral("/Help");  // installed with the program
   QTest::mouseClick(form->B_calculate, Qt::LeftButton);
-  // A menu sets its items as it opens.
-  for (QMenu* m : hoofd->findChildren<QMenu*>()) emit m->aboutToShow();
   QStringList stil;
   QStringList zonder_reden;
-  // The main window's menus and the form's popups, not the actions of the dialogs it owns.
-  const auto van_het_venster = [this](const QObject* a) {
-    const QObject* o = eigenaar_buiten_menus(a);
-    return o == hoofd.get() || o == form;
-  };
-  QList<QPointer<QAction>> acties;
-  for (QAction* a : hoofd->findChildren<QAction*>())
-    if (van_het_venster(a)) acties << a;
+  const QList<QPointer<QAction>> acties = venster_acties(hoofd.get(), form);
   for (const QPointer<QAction>& a : acties) {
     if (!a || a->isSeparator() || a->menu() || !a->isVisible() || overslaan(a->objectName())) continue;
     // The framework's own (a line edit's menu and the like) and the recent-files list's heading.

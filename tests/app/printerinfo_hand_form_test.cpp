@@ -17,6 +17,7 @@
 
 #include "../ui/venster_hulp.h"
 #include "app/kabelprinterinfo_al_form.h"
+#include "app_test_hulp.h"
 #include "app/print_kabel.h"
 #include "common/instellingen.h"
 #include "common/printen.h"
@@ -130,12 +131,7 @@ void typ(QLineEdit* e, const QString& tekst) {
 class PrinterinfoHand : public ::testing::Test {
  protected:
   void SetUp() override {
-    programmamap = test_data_map();
-    schrijf_registry_string(registersleutel, "Voltage_MS", "10000");
-    schrijf_registry_string(registersleutel, "Voltage_LS", "400");
-    schrijf_registry_string(registersleutel, "Hz", "50");
-    schrijf_registry_string(registersleutel, "ACDC", "AC");
-    initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
+    laad_standaard_records();
     conventionele_tijd = 3600;
     factor_I2 = 1.45;
     zet_meldingen_uit(false);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <vector>
 
 #include "common/instellingen.h"
@@ -86,6 +87,18 @@ inline const QObject* eigenaar_buiten_menus(const QObject* o) {
 }
 
 // A disabled action says why: a status text, or a tooltip other than its own caption.
+// The commands of the main window's menus and the calculation form's popups, not those of the dialogs
+// they own; every menu first sets its items, as it does when it opens.
+inline QList<QPointer<QAction>> venster_acties(QWidget* hoofd, const QObject* form) {
+  for (QMenu* m : hoofd->findChildren<QMenu*>()) emit m->aboutToShow();
+  QList<QPointer<QAction>> acties;
+  for (QAction* a : hoofd->findChildren<QAction*>()) {
+    const QObject* o = eigenaar_buiten_menus(a);
+    if (o == hoofd || o == form) acties << a;
+  }
+  return acties;
+}
+
 inline bool zegt_waarom(const QAction* a) {
   return !a->statusTip().isEmpty() || zonder_ampersand(a->toolTip()) != zonder_ampersand(a->text());
 }

@@ -252,15 +252,8 @@ class DialoogBediening : public GestartProgramma {
 
 TEST_F(DialoogBediening, EveryEnabledControlOfEveryDialogShowsSomethingAndEveryDisabledOneSaysWhy) {
   QTest::mouseClick(form->B_calculate, Qt::LeftButton);
-  for (QMenu* m : hoofd->findChildren<QMenu*>()) emit m->aboutToShow();
-  const auto van_het_venster = [this](const QObject* a) {
-    const QObject* o = eigenaar_buiten_menus(a);
-    return o == hoofd.get() || o == form;
-  };
   // The dialogs are opened as the user opens them: by the commands and buttons of the main window.
-  QList<QPointer<QAction>> acties;
-  for (QAction* a : hoofd->findChildren<QAction*>())
-    if (van_het_venster(a)) acties << a;
+  const QList<QPointer<QAction>> acties = venster_acties(hoofd.get(), form);
   for (const QPointer<QAction>& a : acties) {
     if (!a || a->isSeparator() || a->menu() || !a->isVisible() || !a->isEnabled() ||
         overslaan(a->objectName()) || a->objectName().isEmpty())
