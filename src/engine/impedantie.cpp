@@ -428,39 +428,39 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
 
 double bereken_spanningsverlies(int module, int deel, const QString& naam, const lijst1& circuit, double I,
                                 double cosphi, double R, double X, double Xc, int /*extra*/, int foutnr) {
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
-  const QString F = geheel(foutnr);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
+  const auto F = [&] { return geheel(foutnr); };
   if (circuit.acdc_is_ac) check_arbeidsfaktor(module, deel, cosphi, foutnr);
   if (R < 1e-9) {
     toon_melding(
-        melding_info, onderwerp,
+        melding_info, onderwerp(),
         "De weerstand van de geleider is niet berekend, het spanningsverlies kan derhalve niet worden "
         "berekend. fout nr. " +
-            F,
+            F(),
         "",
         "The resistance of the conductor has not been calculated, therefore the voltage drop cannot be "
         "calculated. Error nr. " +
-            F,
+            F(),
         "",
         "Der Widerstand des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht berechnet "
         "werden. Fehlernr. " +
-            F,
+            F(),
         "");
   }
   if (Xc < 0.0001) {
     toon_melding(
-        melding_info, onderwerp,
+        melding_info, onderwerp(),
         "De capacitieve impedantie van de geleider is niet berekend, het spanningsverlies kan derhalve "
         "niet worden berekend. fout nr. " +
-            F,
+            F(),
         "",
         "The capacitive resistance of the conductor has not been calculated, therefore the voltage drop "
         "cannot be calculated. Error nr. " +
-            F,
+            F(),
         "",
         "Der kapacitive Impedanz des Leiters wurde nicht berechnet, daher kann der Spannungsabfall nicht "
         "berechnet werden. Fehlernr. " +
-            F,
+            F(),
         "");
   }
   // IEC 60364-5-52 Annex G: the reactive term is the series reactance of the route.
@@ -472,10 +472,10 @@ double bereken_spanningsverlies(int module, int deel, const QString& naam, const
     const double sin_b = std::sqrt(1 - cos_b * cos_b);
     dU = (circuit.fasen_is_3 ? wortel_drie : 2.0) * I * (R * cos_b + X * sin_b);
   }
-  lijst1 kopie = circuit;
-  check_spanning_niet_nul(99216, foutnr, kopie, "verkeerde spanning tijdens berekenen spanningsverlies",
+  int U = circuit.Unet;
+  check_spanning_niet_nul(99216, foutnr, U, "verkeerde spanning tijdens berekenen spanningsverlies",
                           "wrong voltage during calculation voltage loss",
                           "falsche Spannung während Berechnung des Spannungsverlusts");
-  if (kopie.Unet < 1) return 0;
-  return dU * 100 / kopie.Unet;
+  if (U < 1) return 0;
+  return dU * 100 / U;
 }

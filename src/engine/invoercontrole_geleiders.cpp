@@ -27,7 +27,7 @@ bool boven_type_temperatuur(const lijst2& kabel) {
 void scherm_en_nul(const Controleblok& c) {
   lijst1& k = c.circuit;
   lijst2& kabel = c.kabel;
-  const QString u = formatteer_geheel_getal(k.Unet);
+  const auto u = [&] { return formatteer_geheel_getal(k.Unet); };
   toon_advies(
       c, getoond_tip_020, k.kW > 199 && kabel.aarde == 0 && kabel.afgeschermd == 2,
       {.soort = melding_tip,
@@ -89,21 +89,24 @@ void scherm_en_nul(const Controleblok& c) {
       c, getoond_tip_022,
       !kabel.een_aderig && is_kabel_afgeschermd(kabel) && k.Unet > 2999 &&
           !(c.modulenummer == module_trafo && c.deelnummer == 31),
-      {.soort = melding_tip,
-       .nl1 = "U heeft een hogere spanning ingesteld (" + u +
-              " V), maar deze kabeltypen worden soms geleverd met een dunnere doorsnede van de "
-              "afscherming/wapening, en dat heeft u niet ingesteld.",
-       .nl2 = geen_vaste_nl,
-       .en1 = "You have set a higher voltage (" + u +
-              " V), but these cable types are sometimes furnished with a thinner cross section of the "
-              "screen/armour, and you didn't set thus.",
-       .en2 = geen_vaste_en,
-       .de1 = "Sie haben eine höhere Spannung eingestellt (" + u +
-              " V), diese Kabeltypen werden aber manchmal mit einem dünneren Querschnitt der "
-              "Abschirmung/Bewehrung geliefert, und das haben Sie nicht eingestellt.",
-       .de2 = geen_vaste_de,
-       .knoppen = {"OK", "niet meer tonen"},
-       .focus = 2});
+      [&] {
+        return Controlebericht{
+            .soort = melding_tip,
+            .nl1 = "U heeft een hogere spanning ingesteld (" + u() +
+                   " V), maar deze kabeltypen worden soms geleverd met een dunnere doorsnede van de "
+                   "afscherming/wapening, en dat heeft u niet ingesteld.",
+            .nl2 = geen_vaste_nl,
+            .en1 = "You have set a higher voltage (" + u() +
+                   " V), but these cable types are sometimes furnished with a thinner cross section of the "
+                   "screen/armour, and you didn't set thus.",
+            .en2 = geen_vaste_en,
+            .de1 = "Sie haben eine höhere Spannung eingestellt (" + u() +
+                   " V), diese Kabeltypen werden aber manchmal mit einem dünneren Querschnitt der "
+                   "Abschirmung/Bewehrung geliefert, und das haben Sie nicht eingestellt.",
+            .de2 = geen_vaste_de,
+            .knoppen = {"OK", "niet meer tonen"},
+            .focus = 2};
+      });
   if (type_toepassing(kabel) == toepassing_bovenlijn && is_kabel_afgeschermd(kabel)) {
     const bool netwerk = c.modulenummer == module_netwerk;
     toon_bericht(
@@ -274,60 +277,68 @@ void hoogspanning(const Controleblok& c) {
        .de2 = "\r(der Querschnitt der Abschirmung steht hinter dem / im Berechnungsergebnis).",
        .knoppen = {"Ok", "Niet meer tonen"},
        .focus = 2});
-  const QString v = formatteer_geheel_getal(k.Unet) + (k.acdc_is_ac ? " VAC" : " VDC");
+  const auto v = [&] { return formatteer_geheel_getal(k.Unet) + (k.acdc_is_ac ? " VAC" : " VDC"); };
   toon_advies(
       c, getoond_melding_131,
-      k.Unet > 2999 && kabel.afgeschermd >= 1 && kabel.MS_afgeschermd_nietcrossbonding,
-      {.soort = melding_waarschuwing,
-       .nl1 = "U heeft een hoge spanning (" + v +
-              ") ingesteld voor een afgeschermde kabel, maar niet gekozen of voor de afscherming cross "
-              "bonding wordt "
-              "toegepast.",
-       .nl2 = "Bij de grote doorsneden leidt het niet toepassen van cross bonding tot een dikkere kabel.",
-       .en1 =
-           "You have set a high voltage (" + v +
-           ") for a screened cable, but did not opt whether for the screening cross bonding will be applied.",
-       .en2 = "For the large cross sections, not applying cross bonding leads to a thicker cable.",
-       .de1 = "Sie haben eine hohe Spannung (" + v +
-              ") für ein abgeschirmtes Kabel eingestellt, aber nicht gewählt, ob für die Abschirmung "
-              "Cross-Bonding "
-              "angewendet wird.",
-       .de2 = "Bei großen Querschnitten führt das Nichtanwenden von Cross-Bonding zu einem dickeren Kabel.",
-       .knoppen = {"OK", "niet meer tonen", "open help"},
-       .focus = 2,
-       .help = QStringLiteral("kabelu1.CB_MS_afgeschermd_nietcrossbonding")});
+      k.Unet > 2999 && kabel.afgeschermd >= 1 && kabel.MS_afgeschermd_nietcrossbonding, [&] {
+        return Controlebericht{
+            .soort = melding_waarschuwing,
+            .nl1 = "U heeft een hoge spanning (" + v() +
+                   ") ingesteld voor een afgeschermde kabel, maar niet gekozen of voor de afscherming cross "
+                   "bonding wordt "
+                   "toegepast.",
+            .nl2 =
+                "Bij de grote doorsneden leidt het niet toepassen van cross bonding tot een dikkere kabel.",
+            .en1 = "You have set a high voltage (" + v() +
+                   ") for a screened cable, but did not opt whether for the screening cross bonding will be "
+                   "applied.",
+            .en2 = "For the large cross sections, not applying cross bonding leads to a thicker cable.",
+            .de1 = "Sie haben eine hohe Spannung (" + v() +
+                   ") für ein abgeschirmtes Kabel eingestellt, aber nicht gewählt, ob für die Abschirmung "
+                   "Cross-Bonding "
+                   "angewendet wird.",
+            .de2 =
+                "Bei großen Querschnitten führt das Nichtanwenden von Cross-Bonding zu einem dickeren Kabel.",
+            .knoppen = {"OK", "niet meer tonen", "open help"},
+            .focus = 2,
+            .help = QStringLiteral("kabelu1.CB_MS_afgeschermd_nietcrossbonding")};
+      });
   const int t = type_toepassing(kabel);
   const bool kabel_voor_spanning =
       t != toepassing_rail && t != toepassing_bovenlijn && t != toepassing_Z && t != toepassing_liggend;
-  toon_advies(
-      c, getoond_melding_130, k.Unet > 2499 && !kabel.isolatie_extra && kabel_voor_spanning,
-      {.soort = melding_waarschuwing,
-       .nl1 = "U heeft een hoge spanning (" + v +
-              ") ingesteld, maar niet gekozen voor extra isolatie, wat het geval is bij kabels voor hogere "
-              "spanningen.",
-       .en1 = "You have set a high voltage (" + v +
-              "), but did not opt for the check for extra isolation, which is the case for cables for higher "
-              "voltages.",
-       .de1 = "Sie haben eine hohe Spannung (" + v +
-              ") eingestellt, aber keine zusätzliche Isolierung gewählt, was bei Kabeln für höhere "
-              "Spannungen der "
-              "Fall ist.",
-       .knoppen = {"OK", "niet meer tonen", "open help"},
-       .help = QStringLiteral("kabelu1.CB_isolatie_extra")});
-  toon_advies(
-      c, getoond_melding_133, k.Unet < 2499 && kabel.isolatie_extra,
-      {.soort = melding_waarschuwing,
-       .nl1 = "U heeft een lage spanning (" + v +
-              ") ingesteld, maar ook gekozen voor extra isolatie, wat alleen het geval is bij kabels voor "
-              "hogere "
-              "spanningen.",
-       .en1 = "You have set a low voltage (" + v +
-              "), but also opted for extra isolation, which is only the case for cables for higher voltages.",
-       .de1 = "Sie haben eine niedrige Spannung (" + v +
-              ") eingestellt, aber auch eine zusätzliche Isolierung gewählt, was nur bei Kabeln für höhere "
-              "Spannungen der Fall ist.",
-       .knoppen = {"OK", "niet meer tonen", "open help"},
-       .help = QStringLiteral("kabelu1.CB_isolatie_extra")});
+  toon_advies(c, getoond_melding_130, k.Unet > 2499 && !kabel.isolatie_extra && kabel_voor_spanning, [&] {
+    return Controlebericht{
+        .soort = melding_waarschuwing,
+        .nl1 = "U heeft een hoge spanning (" + v() +
+               ") ingesteld, maar niet gekozen voor extra isolatie, wat het geval is bij kabels voor hogere "
+               "spanningen.",
+        .en1 =
+            "You have set a high voltage (" + v() +
+            "), but did not opt for the check for extra isolation, which is the case for cables for higher "
+            "voltages.",
+        .de1 = "Sie haben eine hohe Spannung (" + v() +
+               ") eingestellt, aber keine zusätzliche Isolierung gewählt, was bei Kabeln für höhere "
+               "Spannungen der "
+               "Fall ist.",
+        .knoppen = {"OK", "niet meer tonen", "open help"},
+        .help = QStringLiteral("kabelu1.CB_isolatie_extra")};
+  });
+  toon_advies(c, getoond_melding_133, k.Unet < 2499 && kabel.isolatie_extra, [&] {
+    return Controlebericht{
+        .soort = melding_waarschuwing,
+        .nl1 = "U heeft een lage spanning (" + v() +
+               ") ingesteld, maar ook gekozen voor extra isolatie, wat alleen het geval is bij kabels voor "
+               "hogere "
+               "spanningen.",
+        .en1 =
+            "You have set a low voltage (" + v() +
+            "), but also opted for extra isolation, which is only the case for cables for higher voltages.",
+        .de1 = "Sie haben eine niedrige Spannung (" + v() +
+               ") eingestellt, aber auch eine zusätzliche Isolierung gewählt, was nur bei Kabeln für höhere "
+               "Spannungen der Fall ist.",
+        .knoppen = {"OK", "niet meer tonen", "open help"},
+        .help = QStringLiteral("kabelu1.CB_isolatie_extra")};
+  });
 }
 
 void temperatuur_en_levensduur(const Controleblok& c) {

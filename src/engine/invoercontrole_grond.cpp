@@ -84,20 +84,22 @@ void controleer_grondkabel(const Controleblok& c) {
        .knoppen = {"OK", "niet meer tonen"},
        .focus = 2});
   const double d = kabel.grondkabeldiepte;
-  const QString cm = formatteer_geheel_getal(static_cast<int>(std::nearbyint(d * 100)));
+  const auto cm = [&] { return formatteer_geheel_getal(static_cast<int>(std::nearbyint(d * 100))); };
   toon_advies(c, getoond_melding_064,
-              d < 0.27 && !(d >= -0.001 && d <= 0.001) && kabel.grondweerstand_d <= 3.001,
-              {.nl1 = "U heeft een vrij kleine diepte van de kabel ingesteld (" + cm +
-                      " cm), waardoor de grond in de zomer dreigt uit te drogen.",
-               .nl2 = "Overweeg een slechtere warmtegeleiding van de grond te kiezen.",
-               .en1 = "You have set a rather small depth of the cable (" + cm +
-                      " cm), which threatens to dry out the ground in summer.",
-               .en2 = "Consider to choose a poorer ground heat conduction.",
-               .de1 = "Sie haben eine recht geringe Tiefe des Kabels eingestellt (" + cm +
-                      " cm), wodurch der Boden im Sommer auszutrocknen droht.",
-               .de2 = "Erwägen Sie, eine schlechtere Wärmeleitfähigkeit des Bodens zu wählen.",
-               .knoppen = {"OK", "niet meer tonen"},
-               .focus = 2});
+              d < 0.27 && !(d >= -0.001 && d <= 0.001) && kabel.grondweerstand_d <= 3.001, [&] {
+                return Controlebericht{
+                    .nl1 = "U heeft een vrij kleine diepte van de kabel ingesteld (" + cm() +
+                           " cm), waardoor de grond in de zomer dreigt uit te drogen.",
+                    .nl2 = "Overweeg een slechtere warmtegeleiding van de grond te kiezen.",
+                    .en1 = "You have set a rather small depth of the cable (" + cm() +
+                           " cm), which threatens to dry out the ground in summer.",
+                    .en2 = "Consider to choose a poorer ground heat conduction.",
+                    .de1 = "Sie haben eine recht geringe Tiefe des Kabels eingestellt (" + cm() +
+                           " cm), wodurch der Boden im Sommer auszutrocknen droht.",
+                    .de2 = "Erwägen Sie, eine schlechtere Wärmeleitfähigkeit des Bodens zu wählen.",
+                    .knoppen = {"OK", "niet meer tonen"},
+                    .focus = 2};
+              });
   if (kabel.aantalbanen_ernaastonder_welgeenluchtstroom != 0) {
     toon_bericht(
         c, {.soort = melding_waarschuwing,
@@ -117,66 +119,87 @@ void controleer_grondkabel(const Controleblok& c) {
   const QString controleer_de = QStringLiteral("Prüfen Sie die berechnete Betriebstemperatur!");
   toon_advies(
       c, getoond_tip_026,
-      kabeltype_geldig(kabel) && kabel.temp_core_maxbedrijfstemp > type_maxbedrijfstemp(kabel),
-      {.soort = melding_tip,
-       .nl1 = "U heeft ingesteld dat de kabel in de grond ligt en voor een hogere bedrijfstemperatuur "
-              "berekend mag "
-              "worden.",
-       .nl2 = "Let op: bij een hoge kabeltemperatuur kan de warmteweerstand van de grond toenemen en dreigt "
-              "uitdroging! " +
-              controleer_nl,
-       .en1 = "You have set that the cable lies in the ground and may be calculated for a higher operating "
-              "temperature.",
-       .en2 = "Please note that at a high cable temperature, the heat resistance of the ground can increase "
-              "and there "
-              "is a danger of drying out! " +
-              controleer_en,
-       .de1 = "Sie haben eingestellt, dass das Kabel im Boden liegt und für eine höhere Betriebstemperatur "
-              "berechnet "
-              "werden darf.",
-       .de2 =
-           "Beachten Sie: Bei hoher Kabeltemperatur kann der Wärmewiderstand des Bodens steigen und es droht "
-           "Austrocknung! " +
-           controleer_de,
-       .knoppen = {"OK", "niet meer tonen"},
-       .focus = 2});
+      kabeltype_geldig(kabel) && kabel.temp_core_maxbedrijfstemp > type_maxbedrijfstemp(kabel), [&] {
+        return Controlebericht{
+            .soort = melding_tip,
+            .nl1 =
+                "U heeft ingesteld dat de kabel in de grond ligt en voor een hogere bedrijfstemperatuur "
+                "berekend mag "
+                "worden.",
+            .nl2 =
+                "Let op: bij een hoge kabeltemperatuur kan de warmteweerstand van de grond toenemen en "
+                "dreigt "
+                "uitdroging! " +
+                controleer_nl,
+            .en1 =
+                "You have set that the cable lies in the ground and may be calculated for a higher operating "
+                "temperature.",
+            .en2 =
+                "Please note that at a high cable temperature, the heat resistance of the ground can "
+                "increase "
+                "and there "
+                "is a danger of drying out! " +
+                controleer_en,
+            .de1 =
+                "Sie haben eingestellt, dass das Kabel im Boden liegt und für eine höhere Betriebstemperatur "
+                "berechnet "
+                "werden darf.",
+            .de2 =
+                "Beachten Sie: Bei hoher Kabeltemperatur kann der Wärmewiderstand des Bodens steigen und es "
+                "droht "
+                "Austrocknung! " +
+                controleer_de,
+            .knoppen = {"OK", "niet meer tonen"},
+            .focus = 2};
+      });
+  toon_advies(c, getoond_melding_070, kabel.korterelevensduur >= 1, [&] {
+    return Controlebericht{
+        .soort = melding_waarschuwing,
+        .nl1 =
+            "U heeft ingesteld dat de kabel in de grond ligt en berekend wordt voor een kortere levensduur.",
+        .nl2 =
+            "De kabeltemperatuur kan echter vrij hoog worden, waardoor de warmteweerstand van de grond kan "
+            "toenemen "
+            "en de grond ook dreigt uit te drogen! " +
+            controleer_nl,
+        .en1 = "You have set the cable to be in the ground and calculated for a shorter service life.",
+        .en2 =
+            "However, the cable temperature can become quite high, which can increase the soil heat "
+            "resistance and "
+            "also threaten the ground to dry out! " +
+            controleer_en,
+        .de1 =
+            "Sie haben eingestellt, dass das Kabel im Boden liegt und für eine kürzere Lebensdauer "
+            "berechnet wird.",
+        .de2 =
+            "Die Kabeltemperatur kann jedoch recht hoch werden, wodurch der Wärmewiderstand des Bodens "
+            "steigen kann "
+            "und der Boden auszutrocknen droht! " +
+            controleer_de,
+        .knoppen = {"OK", "niet meer tonen"},
+        .focus = 2};
+  });
   toon_advies(
-      c, getoond_melding_070, kabel.korterelevensduur >= 1,
-      {.soort = melding_waarschuwing,
-       .nl1 =
-           "U heeft ingesteld dat de kabel in de grond ligt en berekend wordt voor een kortere levensduur.",
-       .nl2 = "De kabeltemperatuur kan echter vrij hoog worden, waardoor de warmteweerstand van de grond kan "
-              "toenemen "
-              "en de grond ook dreigt uit te drogen! " +
-              controleer_nl,
-       .en1 = "You have set the cable to be in the ground and calculated for a shorter service life.",
-       .en2 = "However, the cable temperature can become quite high, which can increase the soil heat "
-              "resistance and "
-              "also threaten the ground to dry out! " +
-              controleer_en,
-       .de1 = "Sie haben eingestellt, dass das Kabel im Boden liegt und für eine kürzere Lebensdauer "
-              "berechnet wird.",
-       .de2 = "Die Kabeltemperatur kann jedoch recht hoch werden, wodurch der Wärmewiderstand des Bodens "
-              "steigen kann "
-              "und der Boden auszutrocknen droht! " +
-              controleer_de,
-       .knoppen = {"OK", "niet meer tonen"},
-       .focus = 2});
-  toon_advies(
-      c, getoond_melding_073, kabel.korterelevensduur >= 1 && kabel.corrigerenvoorhogebedrijfstemp,
-      {.soort = melding_waarschuwing,
-       .nl1 = "U heeft ingesteld dat de kabel in de grond ligt en berekend wordt voor een kortere "
-              "levensduur, maar "
-              "tegelijk voor een niet te hoge grondtemperatuur.",
-       .nl2 = "Dit samen kan leiden tot een te hoge bedrijfstemperatuur in de grond. " + controleer_nl,
-       .en1 = "You have set the cable to be in the ground and calculated for a shorter service life, but "
-              "simultanously for not too high soil temperature.",
-       .en2 = "This together can lead to an excessively high operating temperature in the soil. " +
-              controleer_en,
-       .de1 = "Sie haben eingestellt, dass das Kabel im Boden liegt und für eine kürzere Lebensdauer "
-              "berechnet wird, "
-              "gleichzeitig aber für eine nicht zu hohe Bodentemperatur.",
-       .de2 = "Beides zusammen kann zu einer zu hohen Betriebstemperatur im Boden führen. " + controleer_de,
-       .knoppen = {"OK", "niet meer tonen"},
-       .focus = 2});
+      c, getoond_melding_073, kabel.korterelevensduur >= 1 && kabel.corrigerenvoorhogebedrijfstemp, [&] {
+        return Controlebericht{
+            .soort = melding_waarschuwing,
+            .nl1 =
+                "U heeft ingesteld dat de kabel in de grond ligt en berekend wordt voor een kortere "
+                "levensduur, maar "
+                "tegelijk voor een niet te hoge grondtemperatuur.",
+            .nl2 = "Dit samen kan leiden tot een te hoge bedrijfstemperatuur in de grond. " + controleer_nl,
+            .en1 =
+                "You have set the cable to be in the ground and calculated for a shorter service life, but "
+                "simultanously for not too high soil temperature.",
+            .en2 = "This together can lead to an excessively high operating temperature in the soil. " +
+                   controleer_en,
+            .de1 =
+                "Sie haben eingestellt, dass das Kabel im Boden liegt und für eine kürzere Lebensdauer "
+                "berechnet wird, "
+                "gleichzeitig aber für eine nicht zu hohe Bodentemperatur.",
+            .de2 =
+                "Beides zusammen kann zu einer zu hohen Betriebstemperatur im Boden führen. " + controleer_de,
+            .knoppen = {"OK", "niet meer tonen"},
+            .focus = 2};
+      });
 }

@@ -109,18 +109,21 @@ void thermische_instelling(const Controleblok& c) {
     if (antwoord == melding_knop1) v.th_bev = 1;
   }
 
-  const QString klein_nl =
-      "Een opmerking voor de zekerheid: een kleine uitgaande groep (" + formatteer_waarde(v.zekering) +
-      " A) die geen motor voedt, heeft meestal een beveiliging zonder instelbare thermische "
-      "beveiliging.";
-  const QString klein_en =
-      "A note to be sure: A small offgoing feeder (" + formatteer_waarde(v.zekering) +
-      " A) which does not feed a motor, mostly has a protection without an adjustable thermic "
-      "release.";
-  const QString klein_de =
-      "Ein Hinweis zur Sicherheit: Ein kleiner Abgang (" + formatteer_waarde(v.zekering) +
-      " A), der keinen Motor speist, hat meistens eine Schutzeinrichtung ohne einstellbaren "
-      "thermischen Auslöser.";
+  const auto klein_nl = [&] {
+    return "Een opmerking voor de zekerheid: een kleine uitgaande groep (" + formatteer_waarde(v.zekering) +
+        " A) die geen motor voedt, heeft meestal een beveiliging zonder instelbare thermische "
+        "beveiliging.";
+  };
+  const auto klein_en = [&] {
+    return "A note to be sure: A small offgoing feeder (" + formatteer_waarde(v.zekering) +
+        " A) which does not feed a motor, mostly has a protection without an adjustable thermic "
+        "release.";
+  };
+  const auto klein_de = [&] {
+    return "Ein Hinweis zur Sicherheit: Ein kleiner Abgang (" + formatteer_waarde(v.zekering) +
+        " A), der keinen Motor speist, hat meistens eine Schutzeinrichtung ohne einstellbaren "
+        "thermischen Auslöser.";
+  };
   const bool motor = is_circuit_motor(v);
   const bool type_thermisch =
       is_thermisch_instelbaar(c.modulenummer, c.deelnummer, c.onderdeelnaam, v, false);
@@ -163,11 +166,11 @@ void thermische_instelling(const Controleblok& c) {
       !is_circuit_freqomv_primair(v) && !is_soort_20(v) && c.modulenummer != module_trafo) {
     toon_bericht(c,
                  {.soort = melding_tip,
-                  .nl1 = klein_nl,
+                  .nl1 = klein_nl(),
                   .nl2 = "\rLet op de nu gekozen beveiliging op dit punt.",
-                  .en1 = klein_en,
+                  .en1 = klein_en(),
                   .en2 = "\rPlease pay attention to the currently chosen protection upon this point.",
-                  .de1 = klein_de,
+                  .de1 = klein_de(),
                   .de2 = "\rAchten Sie in diesem Punkt auf die jetzt gewählte Schutzeinrichtung.",
                   .knoppen = {"Ok", "Niet meer tonen"},
                   .focus = 2},
@@ -183,11 +186,11 @@ void thermische_instelling(const Controleblok& c) {
     const int antwoord =
         toon_bericht(c,
                      {.soort = melding_tip,
-                      .nl1 = klein_nl,
+                      .nl1 = klein_nl(),
                       .nl2 = vraag,
-                      .en1 = klein_en,
+                      .en1 = klein_en(),
                       .en2 = vraag,
-                      .de1 = klein_de,
+                      .de1 = klein_de(),
                       .de2 = vraag,
                       .knoppen = {netwerk ? Meldingknop() : Meldingknop("Ja"),
                                   netwerk ? Meldingknop() : Meldingknop("Nee"), "Niet meer tonen"},

@@ -177,19 +177,21 @@ void lengte_en_spanning(const Controleblok& c) {
   if (tipvlag && kabel.lengte > 0.01 && k.Unet / kabel.lengte < 1.05 && k.nom_stroom > 10.0 &&
       !stamkabel_42 && c.volledig) {
     const QString u = formatteer_geheel_getal(k.Unet), l = formatteer_waarde(kabel.lengte);
-    toon_advies(c, *tipvlag, true,
-                {.soort = melding_tip,
-                 .nl1 = "Info: u heeft een installatie opgegeven met een relatief lage spanning (" + u +
-                        " V) in verhouding tot de kabellengte " + l + " m.",
-                 .nl2 = "Kies liever een hogere spanning om minder verliezen in de kabel te krijgen.",
-                 .en1 = "Info: You specified an installation with a relative low voltage (" + u +
-                        " V) related to the cable length " + l + " m.",
-                 .en2 = "Better to choose a higher voltage to achieve less losses in the cable.",
-                 .de1 = "Info: Sie haben eine Anlage mit einer relativ niedrigen Spannung (" + u +
-                        " V) im Verhältnis zur Kabellänge " + l + " m angegeben.",
-                 .de2 = "Wählen Sie besser eine höhere Spannung, um weniger Verluste im Kabel zu erreichen.",
-                 .knoppen = {"Ok", "Niet meer tonen"},
-                 .focus = 2});
+    toon_advies(c, *tipvlag, true, [&] {
+      return Controlebericht{
+          .soort = melding_tip,
+          .nl1 = "Info: u heeft een installatie opgegeven met een relatief lage spanning (" + u +
+                 " V) in verhouding tot de kabellengte " + l + " m.",
+          .nl2 = "Kies liever een hogere spanning om minder verliezen in de kabel te krijgen.",
+          .en1 = "Info: You specified an installation with a relative low voltage (" + u +
+                 " V) related to the cable length " + l + " m.",
+          .en2 = "Better to choose a higher voltage to achieve less losses in the cable.",
+          .de1 = "Info: Sie haben eine Anlage mit einer relativ niedrigen Spannung (" + u +
+                 " V) im Verhältnis zur Kabellänge " + l + " m angegeben.",
+          .de2 = "Wählen Sie besser eine höhere Spannung, um weniger Verluste im Kabel zu erreichen.",
+          .knoppen = {"Ok", "Niet meer tonen"},
+          .focus = 2};
+    });
   }
   if ((kabel.lengte < 0.01 || kabel.lengte > 99999.0) && !stamkabel_42 && c.volledig) {
     toon_bericht(

@@ -39,24 +39,28 @@ void bereikfout(const Controleblok& c, const QString& nl, const QString& en, con
 void taal_en_land(const Controleblok& c) {
   const bool verkeerd = ((is_land_nl() || is_land_be()) && !is_taal_nl()) ||
                         (is_land_en() && !is_taal_en()) || ((is_land_de() || is_land_at()) && !is_taal_de());
-  const QString taal = geef_taalnaam(taal_index);
-  const QString land = geef_landnaam(land_index, taal_index, true);
-  toon_advies(
-      c, getoond_melding_108, verkeerd,
-      {.soort = melding_waarschuwing,
-       .met_onderwerp = false,
-       .nl1 = "Controleer of de taal (" + taal + ") en het land (" + land + ") juist zijn ingesteld.",
-       .nl2 = "U kunt taal en land voor deze berekening instellen bij 'Beeld', en vast instellen bij "
-              "'Instellingen'.",
-       .en1 = "Make sure the language (" + taal + ") and country (" + land + ") are set correctly.",
-       .en2 = "You can set the language and the country for this calculation at 'View', and set fixed at "
-              "'Settings'.",
-       .de1 =
-           "Prüfen Sie, ob die Sprache (" + taal + ") und das Land (" + land + ") richtig eingestellt sind.",
-       .de2 = "Sprache und Land dieser Berechnung stellen Sie unter 'Ansicht' ein, dauerhaft unter "
-              "'Einstellungen'.",
-       .knoppen = {"OK", "niet meer tonen"},
-       .focus = 2});
+  const auto taal = [] { return geef_taalnaam(taal_index); };
+  const auto land = [] { return geef_landnaam(land_index, taal_index, true); };
+  toon_advies(c, getoond_melding_108, verkeerd, [&] {
+    return Controlebericht{
+        .soort = melding_waarschuwing,
+        .met_onderwerp = false,
+        .nl1 = "Controleer of de taal (" + taal() + ") en het land (" + land() + ") juist zijn ingesteld.",
+        .nl2 =
+            "U kunt taal en land voor deze berekening instellen bij 'Beeld', en vast instellen bij "
+            "'Instellingen'.",
+        .en1 = "Make sure the language (" + taal() + ") and country (" + land() + ") are set correctly.",
+        .en2 =
+            "You can set the language and the country for this calculation at 'View', and set fixed at "
+            "'Settings'.",
+        .de1 = "Prüfen Sie, ob die Sprache (" + taal() + ") und das Land (" + land() +
+               ") richtig eingestellt sind.",
+        .de2 =
+            "Sprache und Land dieser Berechnung stellen Sie unter 'Ansicht' ein, dauerhaft unter "
+            "'Einstellungen'.",
+        .knoppen = {"OK", "niet meer tonen"},
+        .focus = 2};
+  });
 }
 
 void norm_tegen_spanning(const Controleblok& c) {

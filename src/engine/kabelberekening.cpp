@@ -459,13 +459,13 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
 
 void advies(rekenstatus& rs) {
   const lijst2& k = rs.kabel;
-  const QString onderwerp = geef_locatie_omschrijving(rs.module, rs.deel, rs.naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(rs.module, rs.deel, rs.naam); };
   if (getoond_tip_041 == 0 && k.doorsnedenr >= 1 && k.doorsnedenr <= max_doorsneden && k.naast_elkaar > 1 &&
       doorsneden[k.doorsnedenr] > 90.0 && k.kriteriumgrens.i_keuze == kriterium_thermisch) {
     const QString N = geheel(k.naast_elkaar);
     const QString T = geef_legwijze_tekst(k.legwijze, 1, false);
     const int antwoord = toon_melding(
-        melding_tip, onderwerp,
+        melding_tip, onderwerp(),
         "Ter info: Ampora heeft een forse kabel berekend, terwijl u opgeeft dat deze tezamen met " + N +
             " andere kabels in de " + T + " ligt.",
         "Beter om deze kabels uit elkaar te leggen zodat ze elkaar niet opwarmen en uw kabel dunner "
@@ -488,7 +488,7 @@ void advies(rekenstatus& rs) {
   }
   const lijst1& c = rs.circuit;
   if (c.asymmetrie > 10 && k.parallel > 1 && c.kW > 50.0 && getoond_melding_019 == 0) {
-    const int antwoord = toon_melding(melding_info, onderwerp,
+    const int antwoord = toon_melding(melding_info, onderwerp(),
                                       "U heeft een scheve belasting over de fasen. In combinatie met "
                                       "meerdere kabels parallel is dat niet verstandig. "
                                       "Suggestie om een railkoker toe te passen.",

@@ -53,6 +53,7 @@ CurveUitkomst lees_curve(const std::vector<Punt>& punten, double t, const Karakt
 // Points of one point a line; the first as read, the others times the temperature factor.
 std::vector<Punt> punten_per_regel(const KarakteristiekBestand& f, int eerste_regel, double tf) {
   std::vector<Punt> punten;
+  punten.reserve(std::max(0, f.aantal_regels() - eerste_regel));
   for (int r = eerste_regel; r < f.aantal_regels(); ++r) {
     const auto& g = f.regel(r);
     if (g.size() < 2) continue;
@@ -201,6 +202,7 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
         // Points 1..10 are the lower edge, 11..20 the upper.
         const int basis = rechterkant ? 10 : 0;
         std::vector<Punt> punten;
+        punten.reserve(10);
         for (int p = 1; p <= 10; ++p)
           punten.push_back({veiligheidstypen.user_punt_tijd[volgnr][basis + p],
                             veiligheidstypen.user_punt_stroom[volgnr][basis + p]});
@@ -239,6 +241,7 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
         } else {
           const auto& g = f.regel(r);
           std::vector<Punt> punten;
+          punten.reserve(g.size() / 2);
           for (size_t j = 1; j + 1 < g.size(); j += 2) punten.push_back({g[j], g[j + 1] * tf});
           const CurveUitkomst u_ = lees_curve(punten, t, a, I);
           if (u_ == CurveUitkomst::voorbij_einde) meld_buiten_bereik(a, 2);

@@ -272,7 +272,7 @@ double geef_hoogste_bedrijfstemperatuur(const lijst2& kabel) {
 void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0min, double X0min,
                                    double R0max, double X0max, lijst2& kabel, lijst2& kabel2, lijst5& v,
                                    lijst1& c, bool trafo_gekoppeld, bool meldingen, bool& afbreken) {
-  const QString onderwerp = geef_locatie_omschrijving(m, d, naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(m, d, naam); };
   auto& punten = kortsluit_curvepunten;
 
   v.aanraak_veilig_toegestanetijd_berekend = 0;
@@ -367,7 +367,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (c.kW > trafo_circuit.kW + G && !uitzondering) {
       zet_taakbalk_foutstatus();
       if (meldingen && getoond_melding_170 != 1) {
-        const int antwoord = meld_trafo_te_klein(onderwerp, c.kW, trafo_circuit.kW + G);
+        const int antwoord = meld_trafo_te_klein(onderwerp(), c.kW, trafo_circuit.kW + G);
         if (antwoord == melding_knop3) {
           afbreken = false;
           getoond_melding_170 = 1;
@@ -504,7 +504,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           const double Smax = doorsnede_mm2(imax);
           if (Smax < 0.00001) {
             zet_taakbalk_foutstatus();
-            if (meldingen) meld_max_doorsnede_nul(onderwerp);
+            if (meldingen) meld_max_doorsnede_nul(onderwerp());
             afbreken = true;
             return einde();
           }
@@ -586,11 +586,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   if (n >= 990) meld_programmafout_48891();
 
   if (c.kortsluitingmaglangerduren && getoond_tip_016 == 0 && kabel.lengte < 20 && T1 > 0.7 * Tmax &&
-      meld_tip_kortsluitduur(onderwerp, c.kortsluitingmaglangerduren_tijd, kabel.lengte, T1) == melding_knop2)
+      meld_tip_kortsluitduur(onderwerp(), c.kortsluitingmaglangerduren_tijd, kabel.lengte, T1) ==
+          melding_knop2)
     getoond_tip_016 = 1;
   if (Ik >= Ia) {
     if (Ia < 0.0001) {
-      meld_beveiliging_nul(onderwerp);
+      meld_beveiliging_nul(onderwerp());
       Ia = 1.0;
     }
     kabel.kriteriumgrens.kortsluitlengte_niveau =
@@ -631,8 +632,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   }
 
   if (d == deel_stamkabel_aftakking) {
-    meld_stamkabel_aftakking(onderwerp, naam, Ik, Ia);
-    if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp) == melding_knop2)
+    meld_stamkabel_aftakking(onderwerp(), naam, Ik, Ia);
+    if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp()) == melding_knop2)
       getoond_melding_169 = 1;
   }
   // The withstand's deciding point: the origin, or a place further along, for the conductor that fails
@@ -662,7 +663,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   zet_taakbalk_foutstatus();
   const bool alleen_vastheid = vastheid_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
   if (meldingen && alleen_vastheid) {
-    meld_kortsluitvastheid_begin(onderwerp, fout.i2t, fout.I, fout.k2S2, fout.S, fout.begin);
+    meld_kortsluitvastheid_begin(onderwerp(), fout.i2t, fout.I, fout.k2S2, fout.S, fout.begin);
   } else if (meldingen) {
     meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
   }

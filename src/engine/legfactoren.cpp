@@ -141,13 +141,13 @@ double grens_op_banen(const lijst2& k, int n) {
 
 int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2& kabel) {
   check_kabeltype_volgnr(module, deel, naam, kabel);
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
   const int T = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
   if (T < kabel.temp_amb + 1) {
     zet_taakbalk_foutstatus();
     const QString A = graden(kabel.temp_amb), M = graden(T);
     toon_melding(
-        melding_fout, onderwerp,
+        melding_fout, onderwerp(),
         "De omgevingstemperatuur (" + A + ") is te hoog voor de door u geselecteerde kabel (max " + M + ").",
         "De omgevingstemperatuur wordt aangepast!",
         "The ambient temperature (" + A + ") is too high for the cable you selected (max " + M + ").",
@@ -160,7 +160,7 @@ int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2
   if (kabel.temp_core_maxbedrijfstemp != T && kabel.temp_core_maxbedrijfstemp < kabel.temp_amb + 1) {
     zet_taakbalk_foutstatus();
     const QString A = graden(kabel.temp_amb), C = graden(kabel.temp_core_maxbedrijfstemp);
-    toon_melding(melding_fout, onderwerp,
+    toon_melding(melding_fout, onderwerp(),
                  "De omgevingstemperatuur (" + A +
                      ") is te hoog voor de door u ingestelde kabel aanraaktemperatuur (max " + C + ").",
                  "De kabel aanraaktemperatuur wordt aangepast naar standaard waarde!",
@@ -317,10 +317,10 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
     const double teller = Tmax - kabel.temp_amb;
     const double noemer = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr] -
                           (grond ? naast_elkaar_param_b : naast_elkaar_param_a);
-    const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+    const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
     if (noemer <= 0) {
       zet_taakbalk_foutstatus();
-      toon_melding(melding_fout, onderwerp, "Fout bij bepalen bedrijfstemperatuur van de kabel.", "",
+      toon_melding(melding_fout, onderwerp(), "Fout bij bepalen bedrijfstemperatuur van de kabel.", "",
                    "Error while calculating operating temperature of the cable.", "",
                    "Fehler während der Berechnung der Betriebstemperatur des Kabels.", "");
       kabel.f_omgevingstemp = 1;
@@ -329,7 +329,7 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       zet_taakbalk_foutstatus();
       const QString T = graden(Tmax), A = graden(kabel.temp_amb);
       toon_melding(
-          melding_fout, onderwerp,
+          melding_fout, onderwerp(),
           "De toegestane geleidertemperatuur (" + T + ") ligt onder de omgevingstemperatuur (" + A + ").",
           "De kabel kan geen stroom voeren.",
           "The permitted conductor temperature (" + T + ") lies below the ambient temperature (" + A + ").",

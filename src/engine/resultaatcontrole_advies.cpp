@@ -41,24 +41,28 @@ bool controleer_schip(const Controleblok& c) {
              "betreffenden Normen beruhen auf dieser Temperatur",
          .knoppen = {"OK", "niet meer tonen"},
          .focus = 2});
-    const QString ts = formatteer_geheel_getal(kabel.schip_intermittend_ts);
-    toon_advies(
-        c, getoond_melding_049, kabel.schip_intermittend_ts > 60,
-        {.soort = melding_waarschuwing,
-         .nl1 = "Om meer stroom door de kabel te mogen voeren omdat die intermitterend bedreven wordt, "
-                "mag de tijd dat "
-                "er stroom loopt maximaal een uur zijn.",
-         .nl2 = "(De bedrijfstijd staat nu op  " + ts + " minuten).",
-         .en1 = "To have more current through the cable because it is operated intermittent, the time of "
-                "flowing "
-                "current should be maximum one hour.",
-         .en2 = "(The operating time is now set to  " + ts + " minutes).",
-         .de1 = "Um mehr Strom durch das Kabel führen zu dürfen, weil es intermittierend betrieben wird, "
-                "darf die "
-                "Zeit mit Stromfluss höchstens eine Stunde betragen.",
-         .de2 = "(Die Betriebszeit ist jetzt auf  " + ts + " Minuten eingestellt).",
-         .knoppen = {"OK", "niet meer tonen"},
-         .focus = 2});
+    const auto ts = [&] { return formatteer_geheel_getal(kabel.schip_intermittend_ts); };
+    toon_advies(c, getoond_melding_049, kabel.schip_intermittend_ts > 60, [&] {
+      return Controlebericht{
+          .soort = melding_waarschuwing,
+          .nl1 =
+              "Om meer stroom door de kabel te mogen voeren omdat die intermitterend bedreven wordt, "
+              "mag de tijd dat "
+              "er stroom loopt maximaal een uur zijn.",
+          .nl2 = "(De bedrijfstijd staat nu op  " + ts() + " minuten).",
+          .en1 =
+              "To have more current through the cable because it is operated intermittent, the time of "
+              "flowing "
+              "current should be maximum one hour.",
+          .en2 = "(The operating time is now set to  " + ts() + " minutes).",
+          .de1 =
+              "Um mehr Strom durch das Kabel führen zu dürfen, weil es intermittierend betrieben wird, "
+              "darf die "
+              "Zeit mit Stromfluss höchstens eine Stunde betragen.",
+          .de2 = "(Die Betriebszeit ist jetzt auf  " + ts() + " Minuten eingestellt).",
+          .knoppen = {"OK", "niet meer tonen"},
+          .focus = 2};
+    });
     const double tau = bereken_tijdconstante(c.modulenummer, c.deelnummer, c.onderdeelnaam, c.circuit, kabel);
     if (tau > 0.001 && 3 * tau - 0.001 > kabel.schip_intermittend_tp) {
       const QString tp = formatteer_geheel_getal(kabel.schip_intermittend_tp), t = fw(tau);

@@ -211,11 +211,13 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
   }
 
   if (!vast) {
-    const QString tekst_normaal = kies_taal("Spanningsverlies over de kabel", "Voltage drop over the cable",
-                                            "Potenzialabfall über das Kabel");
+    const auto tekst_normaal = [] {
+      return kies_taal("Spanningsverlies over de kabel", "Voltage drop over the cable",
+                       "Potenzialabfall über das Kabel");
+    };
     if (!aanloop) {
       if (te_groot) {
-        k.s_keuze = tekst_normaal + (brand ? brand_achtervoegsel() : QString());
+        k.s_keuze = tekst_normaal() + (brand ? brand_achtervoegsel() : QString());
         k.i_keuze = kriterium_spanningsverlies;
         return;
       }
@@ -223,7 +225,7 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
         kabel.doorsnedenr = i;
         kabel.parallel = p;
         do_synchroniseer_routes(module, deel, naam, circuit, kabel, kabel_route2, veiligheid, afbreken);
-        k.s_keuze = tekst_normaal + (brand ? brand_achtervoegsel() : QString());
+        k.s_keuze = tekst_normaal() + (brand ? brand_achtervoegsel() : QString());
         k.i_keuze = kriterium_spanningsverlies;
       }
     } else {

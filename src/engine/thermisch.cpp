@@ -198,7 +198,7 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
     } while (p < p_max && (Iz0 + 0.001 < I_per || !ok));
   }
 
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
   if (!gestopt) {
     double f_naast = 0;
     kabel.iz_kabel_tabelA52_config_en_legfaktoren =
@@ -211,14 +211,14 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
         const QString regel2 = "(Ib = " + formatteer_waarde(circuit.nom_stroom) +
                                " A, Iz = " + formatteer_waarde(I_per) +
                                " A, Itabel = " + formatteer_waarde(Iz0) + " A)";
-        toon_melding(melding_fout, onderwerp, "Deze kabel is niet verkrijgbaar in deze kabelafmeting", regel2,
-                     "This cable is not available in this cablesize", regel2,
+        toon_melding(melding_fout, onderwerp(), "Deze kabel is niet verkrijgbaar in deze kabelafmeting",
+                     regel2, "This cable is not available in this cablesize", regel2,
                      "Ein Kabel mit diesen Abmessungen ist nicht erhältlich", regel2);
       }
       afbreken = true;
     } else if (i < 1 || i > max_doorsneden) {
       zet_taakbalk_foutstatus();
-      toon_melding(melding_fout, onderwerp,
+      toon_melding(melding_fout, onderwerp(),
                    "Programma fout 34879, doorsnede volgnr te groot of te klein. (" + geheel(i) + ")", "",
                    "Programm error 34879, cross section nr too big or too small. (" + geheel(i) + ")", "",
                    "Programmfehler 34879, Querschnitt nr zu groß oder zu klein. (" + geheel(i) + ")", "");
@@ -237,7 +237,7 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
                 " A of the cable)",
             "(Der I2 " + Ip + " A vom " + In + " A Schutz zu groß für Iz " + Z + " A vom Kabel)");
         toon_melding(
-            melding_fout, onderwerp,
+            melding_fout, onderwerp(),
             "De I2 van de beveiliging is te groot om de kabel thermisch te beveiligen: " + D + ".",
             "Wellicht is met het type beveiliging iets niet in orde, of is de ontwerpstroom te groot, of is "
             "het maximum aantal kabels parallel bereikt (zie menu-instellingen)?",
@@ -256,7 +256,7 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
         zet_taakbalk_foutstatus();
         const QString G = geheel(geef_ex_temperatuurgrens(kabel.EX_Tnr)) + " °C";
         toon_melding(
-            melding_fout, onderwerp,
+            melding_fout, onderwerp(),
             "Geen kabeldoorsnede en aantal parallel blijft onder de temperatuurklasse van het "
             "explosiegevaarlijke "
             "gebied (" +

@@ -49,29 +49,30 @@ double stootfaktor(double rx) {
 }  // namespace
 
 bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr) {
-  const QString p = arbeidsfaktor_voorvoegsel(aanroep_nr);
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, QString());
+  const auto p = [&] { return arbeidsfaktor_voorvoegsel(aanroep_nr); };
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, QString()); };
   if (!is_bruikbare_cosphi(cosphi)) {
     const QString v = formatteer_waarde(cosphi);
     if (cosphi > 1.0) {
-      toon_melding(melding_fout, onderwerp,
-                   p + QStringLiteral("De Arbeidsfaktor is te groot (") + v +
+      toon_melding(melding_fout, onderwerp(),
+                   p() + QStringLiteral("De Arbeidsfaktor is te groot (") + v +
                        QStringLiteral("), wordt nu op 0,85 gezet"),
                    QString(),
-                   p + QStringLiteral("The power factor is too large (") + v +
+                   p() + QStringLiteral("The power factor is too large (") + v +
                        QStringLiteral("), will now be set to 0.85."),
                    QString(),
-                   p + QStringLiteral("Der Leistungsfaktor ist zu groß (") + v +
+                   p() + QStringLiteral("Der Leistungsfaktor ist zu groß (") + v +
                        QStringLiteral("), wird jetzt auf 0,85 gesetzt."),
                    QString());
     } else {
       toon_melding(
-          melding_fout, onderwerp,
-          p + QStringLiteral("De Arbeidsfaktor is te klein (") + v + QStringLiteral("), wordt op 0,85 gezet"),
+          melding_fout, onderwerp(),
+          p() + QStringLiteral("De Arbeidsfaktor is te klein (") + v +
+              QStringLiteral("), wordt op 0,85 gezet"),
           QString(),
-          p + QStringLiteral("The power factor is too small (") + v + QStringLiteral("), is set to 0.85."),
+          p() + QStringLiteral("The power factor is too small (") + v + QStringLiteral("), is set to 0.85."),
           QString(),
-          p + QStringLiteral("Der Leistungsfaktor ist zu klein (") + v +
+          p() + QStringLiteral("Der Leistungsfaktor ist zu klein (") + v +
               QStringLiteral("), wird jetzt auf 0,85 gesetzt."),
           QString());
     }
@@ -80,10 +81,10 @@ bool check_arbeidsfaktor(int module, int deel, double& cosphi, int aanroep_nr) {
   }
   if (cosphi > 0.9999) {
     toon_melding(
-        melding_fout, onderwerp,
-        p + QStringLiteral("Een arbeidsfaktor van 1 is niet haalbaar, wordt nu op 0,99 gezet"), QString(),
-        p + QStringLiteral("A power factor of 1 is not achievable, will be set to 0.99."), QString(),
-        p + QStringLiteral("Ein Leistungsfaktor von 1 ist nicht erreichbar, wird jetzt auf 0,99 gesetzt."),
+        melding_fout, onderwerp(),
+        p() + QStringLiteral("Een arbeidsfaktor van 1 is niet haalbaar, wordt nu op 0,99 gezet"), QString(),
+        p() + QStringLiteral("A power factor of 1 is not achievable, will be set to 0.99."), QString(),
+        p() + QStringLiteral("Ein Leistungsfaktor von 1 ist nicht erreichbar, wird jetzt auf 0,99 gesetzt."),
         QString());
     cosphi = 0.99;
   }
@@ -170,27 +171,27 @@ double geef_rx_default_trafo(int S) {
 
 void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X, lijst1& circuit,
                            int aanroep_nr) {
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, QString());
-  const QString n = QString::number(aanroep_nr);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, QString()); };
+  const auto n = [&] { return QString::number(aanroep_nr); };
   double r = circuit.RX;
   if (!is_vrijwel_nul(r) && circuit.RX_is_standaard) {
     QString m;
     geef_modulenaam(module, m);
     toon_melding(
-        melding_waarschuwing, onderwerp,
-        QStringLiteral("Programma fout 92944/") + n + QStringLiteral(", in de R/X berekening. (") + m +
+        melding_waarschuwing, onderwerp(),
+        QStringLiteral("Programma fout 92944/") + n() + QStringLiteral(", in de R/X berekening. (") + m +
             QStringLiteral(")."),
         QStringLiteral(
             "Instelling wordt gewijzigd naar standaard, maar mogelijk moet u de instellingen nog wijzigen "
             "door de R/X verhouding op 0 in te stellen in de ") +
             m + QStringLiteral("."),
-        QStringLiteral("Program error 92944/") + n + QStringLiteral(", in the R/X calculation. (") + m +
+        QStringLiteral("Program error 92944/") + n() + QStringLiteral(", in the R/X calculation. (") + m +
             QStringLiteral(")."),
         QStringLiteral(
             "The setting will be changed to default, but possibly should you change the R/X ratio to 0 in "
             "the ") +
             m + QStringLiteral("."),
-        QStringLiteral("Programmfehler 92944/") + n + QStringLiteral(", in der R/X Berechnung. (") + m +
+        QStringLiteral("Programmfehler 92944/") + n() + QStringLiteral(", in der R/X Berechnung. (") + m +
             QStringLiteral(")."),
         QStringLiteral(
             "Die Einstellung wird auf den Standardwert geändert, aber möglicherweise müssen Sie die "
@@ -212,13 +213,14 @@ void bereken_rx_verhouding(int module, int deel, double Z, double& R, double& X,
             static_cast<int>(rond_af_even(circuit.kortsluitvermogen_voeding_max)));
         break;
       default:
-        toon_melding(melding_info, onderwerp,
-                     QStringLiteral("Programma fout 92940/") + n + QStringLiteral(", in de R/X berekening."),
-                     QString(),
-                     QStringLiteral("Program error 92940/") + n + QStringLiteral(", in the R/X calculation."),
-                     QString(),
-                     QStringLiteral("Programmfehler 92940/") + n + QStringLiteral(", in der R/X Berechnung."),
-                     QString());
+        toon_melding(
+            melding_info, onderwerp(),
+            QStringLiteral("Programma fout 92940/") + n() + QStringLiteral(", in de R/X berekening."),
+            QString(),
+            QStringLiteral("Program error 92940/") + n() + QStringLiteral(", in the R/X calculation."),
+            QString(),
+            QStringLiteral("Programmfehler 92940/") + n() + QStringLiteral(", in der R/X Berechnung."),
+            QString());
         r = 0.1;
     }
   } else if (circuit.keuze_kortsluitvermogen_voeding == 3) {

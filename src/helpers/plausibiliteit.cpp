@@ -53,10 +53,10 @@ void meld_sterkte(const QString& onderwerp, const QString& n, const QString& paa
 
 bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& naam, int aanroep_nr,
                                          lijst1& circuit) {
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
   if (module == module_trafo) {
     toon_melding(
-        melding_fout, onderwerp,
+        melding_fout, onderwerp(),
         QStringLiteral(
             "Programma fout, controle op kortsluitvermogen vanuit transformatormodule niet mogelijk."),
         QString(),
@@ -79,21 +79,21 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
   };
   if (c.keuze_kortsluitvermogen_voeding == 1 && !gekoppeld) {
     if (c.kortsluitvermogen_voeding_max < 0.0001 || c.kortsluitvermogen_voeding_min < 0.00001) {
-      meld_sterkte(onderwerp, n, paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), false);
+      meld_sterkte(onderwerp(), n, paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), false);
       zet_op_standaard(c);
       ongewijzigd = false;
     }
     if ((c.kortsluitvermogen_voeding_max > max_kortsluitvermogen_trafomodule ||
          c.kortsluitvermogen_voeding_min > max_kortsluitvermogen_trafomodule) &&
         c.Unet < 999) {
-      meld_sterkte(onderwerp, n, paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), true);
+      meld_sterkte(onderwerp(), n, paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), true);
       zet_op_standaard(c);
       ongewijzigd = false;
     }
     if (c.kortsluitvermogen_voeding_min > c.kortsluitvermogen_voeding_max) {
       const QString max = formatteer_waarde(c.kortsluitvermogen_voeding_max);
       toon_melding(
-          melding_fout, onderwerp,
+          melding_fout, onderwerp(),
           QStringLiteral(
               "Van het kortsluitvermogen hoofdvoeding is het maximum lager ingesteld dan minimum."),
           QStringLiteral("Het minimum wordt nu op maximum ingesteld, zijnde ") + max + QStringLiteral(" kA."),
@@ -112,7 +112,7 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
   }
   if (gekoppeld && c.keuze_kortsluitvermogen_voeding != 2 && deel != 42 && module != module_netwerk) {
     toon_melding(
-        melding_fout, onderwerp,
+        melding_fout, onderwerp(),
         QStringLiteral("programma fout nr ") + n +
             QStringLiteral(". Sterkte hoofdvoeding is ingesteld op kortsluitstroom, maar de transformator is "
                            "ook verbonden."),
@@ -161,18 +161,18 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
   double T_max = std::max(catalogus_max, kabel.temp_core_maxbedrijfstemp);
   T_max = rond_af_even(T_max * geef_levensduur_factor(1, kabel));
   T_max = rond_af_even(T_max * geef_levensduur_factor(2, kabel));
-  const QString onderwerp = geef_locatie_omschrijving(module, deel, naam);
-  const QString T = algemeen_getal(kabel.kbl_adertemp);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
+  const auto T = [&] { return algemeen_getal(kabel.kbl_adertemp); };
 
   if (kabel.kbl_adertemp < -30) {
-    toon_melding(melding_waarschuwing, onderwerp,
-                 QStringLiteral("De berekende kabel adertemperatuur is te laag, namelijk ") + T +
+    toon_melding(melding_waarschuwing, onderwerp(),
+                 QStringLiteral("De berekende kabel adertemperatuur is te laag, namelijk ") + T() +
                      QStringLiteral(" °C in plaats van -30 °C."),
                  advies_nl,
-                 QStringLiteral("The calculated cable core temperature is too low, namely ") + T +
+                 QStringLiteral("The calculated cable core temperature is too low, namely ") + T() +
                      QStringLiteral(" °C instead of -30 °C."),
                  advies_en,
-                 QStringLiteral("Die berechnete Kabeltemperatur ist zu niedrig, nämlich ") + T +
+                 QStringLiteral("Die berechnete Kabeltemperatur ist zu niedrig, nämlich ") + T() +
                      QStringLiteral(" °C statt -30 °C."),
                  advies_de);
     kabel.kbl_adertemp = catalogus_max;
@@ -190,14 +190,14 @@ bool check_adertemperatuur(int module, int deel, const QString& naam, const lijs
     }
     const QString cr = QStringLiteral("\r");
     const int antwoord = toon_melding(
-        melding_waarschuwing, onderwerp,
-        QStringLiteral("De berekende kabel adertemperatuur is erg hoog ") + T +
+        melding_waarschuwing, onderwerp(),
+        QStringLiteral("De berekende kabel adertemperatuur is erg hoog ") + T() +
             QStringLiteral(" °C in plaats van ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_nl,
-        QStringLiteral("The calculated cable core temperature is very high, namely ") + T +
+        QStringLiteral("The calculated cable core temperature is very high, namely ") + T() +
             QStringLiteral(" °C instead of ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_en,
-        QStringLiteral("Die berechnete Kabeltemperatur ist sehr hoch, nämlich ") + T +
+        QStringLiteral("Die berechnete Kabeltemperatur ist sehr hoch, nämlich ") + T() +
             QStringLiteral(" °C statt ") + tmax + QStringLiteral("°C."),
         advies + cr + advies_de, QString(), skineffect ? QStringLiteral("open help") : QString());
     if (skineffect && antwoord == melding_knop2) {

@@ -54,10 +54,10 @@ bool check_code(int modulenummer, int deelnummer, const QString& naam, int& code
 void check_ophogen(int modulenummer, int deelnummer, const QString& naam, int& volgnr, int stap, int maximum,
                    const QString& naam_nl, const QString& naam_en, const QString& naam_de, bool& opgehoogd,
                    bool& begrensd) {
-  const QString onderwerp = geef_locatie_omschrijving(modulenummer, deelnummer, naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(modulenummer, deelnummer, naam); };
   if (volgnr + stap > maximum) {
-    meld_fout(onderwerp, QStringLiteral("De ") + naam_nl + QStringLiteral(" kon niet meer worden opgehoogd"),
-              QString(),
+    meld_fout(onderwerp(),
+              QStringLiteral("De ") + naam_nl + QStringLiteral(" kon niet meer worden opgehoogd"), QString(),
               QStringLiteral("The ") + naam_en + QStringLiteral(" could not be increased in size any more"),
               QString(),
               QStringLiteral("Die ") + naam_de + QStringLiteral(" konnte nicht mehr erhöht werden in Größe"),
@@ -67,7 +67,7 @@ void check_ophogen(int modulenummer, int deelnummer, const QString& naam, int& v
     opgehoogd = true;
   } else {
     meld_fout(
-        onderwerp,
+        onderwerp(),
         QStringLiteral("Programma fout: de ") + naam_nl + QStringLiteral(" heeft een negatieve volgnummer."),
         QString(),
         QStringLiteral("Program error: the ") + naam_en + QStringLiteral(" has a negative index number."),

@@ -82,10 +82,10 @@ QString getal(double waarde) {
 }  // namespace
 
 double bereken_factor_grondweerstand(int modulenummer, int deelnummer, const QString& naam, double& rho_kmw) {
-  const QString onderwerp = geef_locatie_omschrijving(modulenummer, deelnummer, naam);
+  const auto onderwerp = [&] { return geef_locatie_omschrijving(modulenummer, deelnummer, naam); };
   if (!(rho_kmw >= 0.01)) {
     toon_melding(
-        melding_fout, onderwerp,
+        melding_fout, onderwerp(),
         QStringLiteral("Voor de warmteweerstand van de grond is een waarde 0 ingevoerd. De "
                        "warmteweerstand wordt op 0,1 ingesteld."),
         QString(),
@@ -105,7 +105,7 @@ double bereken_factor_grondweerstand(int modulenummer, int deelnummer, const QSt
   const double was = rho_kmw;
   rho_kmw = std::isfinite(rho_kmw) && rho_kmw < rho_laagste ? rho_laagste : rho_hoogste;
   const double f = grondfactor(rho_kmw);
-  toon_melding(melding_fout, onderwerp,
+  toon_melding(melding_fout, onderwerp(),
                QStringLiteral("De warmteweerstand van de grond (") + getal(was) +
                    QStringLiteral(" K·m/W) valt buiten het bereik van de berekening."),
                QStringLiteral("De warmteweerstand wordt op ") + getal(rho_kmw) +

@@ -65,16 +65,16 @@ bool herstel_spanning(int foutnr, int plaatsnr, int& spanning, const QString& nl
 }
 }  // namespace
 
-void check_spanning_niet_nul(int foutnr, int plaatsnr, int& spanning, const QString& tekst_nl,
-                             const QString& tekst_en, const QString& tekst_de) {
+void check_spanning_niet_nul(int foutnr, int plaatsnr, int& spanning, QAnyStringView tekst_nl,
+                             QAnyStringView tekst_en, QAnyStringView tekst_de) {
   if (spanning >= 1) return;
-  herstel_spanning(foutnr, plaatsnr, spanning, tekst_nl, tekst_en, tekst_de);
+  herstel_spanning(foutnr, plaatsnr, spanning, tekst_nl.toString(), tekst_en.toString(), tekst_de.toString());
 }
 
-void check_spanning_niet_nul(int foutnr, int plaatsnr, lijst1& circuit, const QString& tekst_nl,
-                             const QString& tekst_en, const QString& tekst_de) {
+void check_spanning_niet_nul(int foutnr, int plaatsnr, lijst1& circuit, QAnyStringView tekst_nl,
+                             QAnyStringView tekst_en, QAnyStringView tekst_de) {
   if (circuit.Unet >= 1) return;
-  if (herstel_spanning(foutnr, plaatsnr, circuit.Unet, tekst_nl, tekst_en, tekst_de)) {
+  if (herstel_spanning(foutnr, plaatsnr, circuit.Unet, tekst_nl.toString(), tekst_en.toString(), tekst_de.toString())) {
     circuit.fasen_is_3 = true;
     circuit.acdc_is_ac = true;
   }

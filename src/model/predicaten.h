@@ -2,20 +2,21 @@
 // The named tests over the records: every test of a circuit code, earthing system, cable construction or
 // disconnection rule goes through these, so that a code's meaning lives in one place. Also a few small
 // checks and defaults over the records that the data-model routines need.
+#include <QAnyStringView>
 #include <QString>
 
 #include "model/lijst1.h"
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-// Repairs a voltage below 1 V: reports it, takes the registry value "Voltage_LS" (400 V, written back,
+// Repairs a voltage below 1 V (the texts are only decoded then): reports it, takes the registry value "Voltage_LS" (400 V, written back,
 // when that is missing or unusable) and reports the voltage set. Only the variable passed changes.
-void check_spanning_niet_nul(int foutnr, int plaatsnr, int& spanning, const QString& tekst_nl,
-                             const QString& tekst_en, const QString& tekst_de);
+void check_spanning_niet_nul(int foutnr, int plaatsnr, int& spanning, QAnyStringView tekst_nl,
+                             QAnyStringView tekst_en, QAnyStringView tekst_de);
 // The same for the voltage of a circuit record: with the 400 V fallback the record also becomes a
 // three-phase AC circuit, since 400 V is a line voltage.
-void check_spanning_niet_nul(int foutnr, int plaatsnr, lijst1& circuit, const QString& tekst_nl,
-                             const QString& tekst_en, const QString& tekst_de);
+void check_spanning_niet_nul(int foutnr, int plaatsnr, lijst1& circuit, QAnyStringView tekst_nl,
+                             QAnyStringView tekst_en, QAnyStringView tekst_de);
 
 // Default screen code: 1 in the Netherlands (land_index 0), 2 elsewhere.
 void geef_afscherming_default(int& afscherming);

@@ -53,7 +53,10 @@ TEST_F(InvoerGeleiders, ExtraInsulationNoticesLeave2499VAlone) {
     const int getoond = aantal("extra isolation");
     EXPECT_EQ(getoond, g.tekst ? 1 : 0) << alle_regels().toStdString();
     if (g.tekst) {
-      EXPECT_EQ(aantal(QString::fromUtf8(g.tekst)), 1);
+      ASSERT_EQ(aantal(QString::fromUtf8(g.tekst)), 1);
+      // The figure is formatted only when the notice shows, from the voltage at that moment.
+      EXPECT_TRUE(melding(QString::fromUtf8(g.tekst))->regel(0).contains(QString("(%1 VAC)").arg(g.volt)))
+          << alle_regels().toStdString();
     }
   }
 }
