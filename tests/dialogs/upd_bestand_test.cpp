@@ -101,6 +101,27 @@ TEST_F(UpdBestand, ExportKeepsATypedNameAndGivesEveryFileTheUpdExtension) {
   EXPECT_EQ(regels_van(pad("x.upd")).value(1), QStringLiteral("Fuse 63A"));
 }
 
+// The file written is x.upd also when x.txt was chosen, so the question is the export's own.
+TEST_F(UpdBestand, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+  schrijf(pad("x.upd"), {QStringLiteral("keep me")});
+  scherm.bestand = pad("x.txt");
+  for (int antwoord : {melding_knop2, melding_knop1}) {
+    test_presenter().meldingen.clear();
+    test_presenter().antwoord(antwoord);
+    in_editor(
+        [](UserveiligheidVenster& v) {
+          v.E_naam = QStringLiteral("noname");
+          userveiligheid_B_exportClick();
+        },
+        false);
+    ASSERT_EQ(aantal_meldingen(), 1);
+    EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_vraag);
+    EXPECT_TRUE(regel(0, 1).contains(pad("x.upd"))) << qPrintable(regel(0, 1));
+    EXPECT_EQ(regels_van(pad("x.upd")).value(0),
+              antwoord == melding_knop2 ? QStringLiteral("keep me") : QStringLiteral("751"));
+  }
+}
+
 TEST_F(UpdBestand, ADeviceWrittenInDutchIsReadBackInEnglishAndStoredOnTheEntryOnShow) {
   taal_index = 0;
   scherm.bestand = pad("dev.upd");
