@@ -83,6 +83,7 @@ TEST_F(Userveiligheid, PointsALogarithmicBandCannotHoldAreRefusedAndNothingIsSto
   const struct {
     const char* wat;
     std::function<void(UserveiligheidVenster&)> typ;
+    const char* melding = nullptr;
   } gevallen[] = {
       {"zero current", [](UserveiligheidVenster& v) { v.E_currentl[4] = QStringLiteral("0"); }},
       {"empty current", [](UserveiligheidVenster& v) { v.E_currentr[9] = QString(); }},
@@ -90,7 +91,15 @@ TEST_F(Userveiligheid, PointsALogarithmicBandCannotHoldAreRefusedAndNothingIsSto
       {"time falls", [](UserveiligheidVenster& v) { v.E_tijdl[6] = QStringLiteral("0.3"); }},
       {"equal times", [](UserveiligheidVenster& v) { v.E_tijdl[6] = QStringLiteral("1"); }},
       {"current rises", [](UserveiligheidVenster& v) { v.E_currentl[3] = QStringLiteral("13"); }},
-      {"text", [](UserveiligheidVenster& v) { v.E_currentl[5] = QStringLiteral("abc"); }},
+      // Each edge falls as it should, but the band is crossed: the right edge would trip earlier.
+      {"left point beyond the right edge",
+       [](UserveiligheidVenster& v) { v.E_currentl[1] = QStringLiteral("1e6"); },
+       "Point 1 of the left side cannot be used: the right side must nowhere lie left of the left side."},
+      {"right point before the left edge",
+       [](UserveiligheidVenster& v) { v.E_currentr[10] = QStringLiteral("0.001"); },
+       "Point 10 of the right side cannot be used: the right side must nowhere lie left of the left side."},
+      {"text", [](UserveiligheidVenster& v) { v.E_currentl[5] = QStringLiteral("abc"); },
+       "Point 5 of the left side cannot be used: current and time must be above 0."},
   };
   const UserveiligheidEntry voor{veiligheidstypen.omschr[1],
                                  veiligheidstypen.user_punt_stroom[1],
@@ -115,9 +124,8 @@ TEST_F(Userveiligheid, PointsALogarithmicBandCannotHoldAreRefusedAndNothingIsSto
     EXPECT_EQ(veiligheidstypen.user_punt_stroom[1], voor.user_punt_stroom) << g.wat;
     EXPECT_EQ(veiligheidstypen.user_punt_tijd[1], voor.user_punt_tijd) << g.wat;
     EXPECT_EQ(veiligheidstypen.omschr[1], voor.omschr) << g.wat;
+    if (g.melding) EXPECT_EQ(regel(0, 0), QString::fromUtf8(g.melding)) << g.wat;
   }
-  EXPECT_EQ(regel(0, 0),
-            QStringLiteral("Point 5 of the left side cannot be used: current and time must be above 0."));
 }
 
 TEST_F(Userveiligheid, InstantaneousSettingIsTheMeanOfBothPointOneCurrentsHalvesToEven) {
@@ -290,5 +298,25 @@ TEST_F(Userveiligheid, TheShippedEntriesAreUsableBands) {
         EXPECT_LT(veiligheidstypen.user_punt_stroom[u][p], veiligheidstypen.user_punt_stroom[u][p - 1]) << u << " " << p;
         EXPECT_GT(veiligheidstypen.user_punt_tijd[u][p], veiligheidstypen.user_punt_tijd[u][p - 1]) << u << " " << p;
       }
+  // Nor does the right edge, which the calculation reads for the disconnection, lie left of the left
+  // edge at any point's time: changing one point never meets a refusal for the others.
+  lijst5 v = enkel_veiligheid;
+  v.zekering = 10;
+  for (int u = 1; u <= 8; ++u) {
+    v.veiligheidtype_volgnr = u;
+    v.veiligheidtype_serienr = veiligheidstypen.serienr[u];
+    for (int p = 1; p <= 20; ++p) {
+      const double t = veiligheidstypen.user_punt_tijd[u][p];
+      bool afbreken = false;
+      auto rand = [&](bool links) {
+        return bereken_afschakeltijd_beveiliging(1, 0, QString(), v, t, 0, false, false, enkel_circuit, 1.0,
+                                                 false, QString(), QString(), QString(), 1, 2, links, !links,
+                                                 false, afbreken);
+      };
+      EXPECT_LE(rand(true), rand(false) * (1 + 1e-9)) << u << " " << p;
+      EXPECT_FALSE(afbreken);
+    }
+  }
+  EXPECT_EQ(aantal_meldingen(), 0);
 }
 }  // namespace

@@ -68,10 +68,23 @@ std::array<Rand, 2> randen() {
 struct PuntFout {
   bool rechts = false;
   int punt = 0;   // 1..10, 0 = none
-  int reden = 0;  // 0 not above zero, 1 time does not rise, 2 current rises
+  int reden = 0;  // 0 not above zero, 1 time does not rise, 2 current rises, 3 left of the left edge
 };
 
-PuntFout controleer_punten(const per_userpunt& stroom, const per_userpunt& tijd) {
+// The current of the edge from point b+1 at time t, on the log-log line between its points; 0 outside
+// the edge's times.
+double stroom_op_tijd(const per_userpunt& stroom, const per_userpunt& tijd, int b, double t) {
+  for (int p = 2; p <= userveiligheid_punten; ++p) {
+    const double t1 = tijd[b + p - 1], t2 = tijd[b + p];
+    if (t < t1 || t > t2) continue;
+    const double f = std::log(t / t1) / std::log(t2 / t1);
+    return stroom[b + p - 1] * std::pow(stroom[b + p] / stroom[b + p - 1], f);
+  }
+  return 0;
+}
+
+PuntFout controleer_punten(const per_userpunt& stroom, const per_userpunt& tijd,
+                           const UserveiligheidEntry& oud) {
   for (int r = 0; r < 2; ++r) {
     const int b = r * 10;
     for (int p = 1; p <= userveiligheid_punten; ++p) {
@@ -82,6 +95,23 @@ PuntFout controleer_punten(const per_userpunt& stroom, const per_userpunt& tijd)
       if (p > 1 && I > stroom[b + p - 1]) return {r == 1, p, 2};
     }
   }
+  // The right edge is the largest current that may be needed to trip: the calculation reads it for the
+  // disconnection, so it must nowhere lie left of the left edge. Both are straight between their points
+  // on log axes, so comparing at every point where the other edge is defined covers the whole band.
+  // Points the user changed are compared first, so that the message names one of them.
+  for (const bool alleen_gewijzigd : {true, false})
+    for (int r = 0; r < 2; ++r) {
+      const int b = r * 10, ander = 10 - b;
+      for (int p = 1; p <= userveiligheid_punten; ++p) {
+        const bool gewijzigd =
+            stroom[b + p] != oud.user_punt_stroom[b + p] || tijd[b + p] != oud.user_punt_tijd[b + p];
+        if (alleen_gewijzigd && !gewijzigd) continue;
+        const double I_ander = stroom_op_tijd(stroom, tijd, ander, tijd[b + p]);
+        if (!(I_ander > 0)) continue;
+        const double links = r == 0 ? stroom[b + p] : I_ander, rechts = r == 0 ? I_ander : stroom[b + p];
+        if (links > rechts * (1 + 1e-9)) return {r == 1, p, 3};
+      }
+    }
   return {};
 }
 
@@ -90,14 +120,17 @@ void meld_punt_fout(const PuntFout& f) {
   static const QString reden_nl[] = {
       QStringLiteral("stroom en tijd moeten groter dan 0 zijn"),
       QStringLiteral("de tijd moet groter zijn dan die van het punt ervoor"),
-      QStringLiteral("de stroom mag niet groter zijn dan die van het punt ervoor")};
+      QStringLiteral("de stroom mag niet groter zijn dan die van het punt ervoor"),
+      QStringLiteral("de rechterkant mag nergens links van de linkerkant liggen")};
   static const QString reden_en[] = {QStringLiteral("current and time must be above 0"),
                                      QStringLiteral("the time must be longer than that of the point before"),
-                                     QStringLiteral("the current must not exceed that of the point before")};
+                                     QStringLiteral("the current must not exceed that of the point before"),
+                                     QStringLiteral("the right side must nowhere lie left of the left side")};
   static const QString reden_de[] = {
       QStringLiteral("Strom und Zeit müssen größer als 0 sein"),
       QStringLiteral("die Zeit muss länger sein als die des vorigen Punktes"),
-      QStringLiteral("der Strom darf nicht größer sein als der des vorigen Punktes")};
+      QStringLiteral("der Strom darf nicht größer sein als der des vorigen Punktes"),
+      QStringLiteral("die rechte Seite darf nirgends links der linken Seite liegen")};
   toon_melding(melding_fout, QString(),
                QStringLiteral("Punt ") + p +
                    (f.rechts ? QStringLiteral(" van de rechterkant") : QStringLiteral(" van de linkerkant")) +
@@ -261,7 +294,7 @@ bool bewaar_userveiligheid_uit_form(int u) {
   // Points the user changed must form a band the graph and the engine can use; an entry that was
   // unusable already and is left alone is not held against the user.
   if (nieuw.user_punt_stroom != oud.user_punt_stroom || nieuw.user_punt_tijd != oud.user_punt_tijd) {
-    const PuntFout f = controleer_punten(nieuw.user_punt_stroom, nieuw.user_punt_tijd);
+    const PuntFout f = controleer_punten(nieuw.user_punt_stroom, nieuw.user_punt_tijd, oud);
     if (f.punt != 0) {
       meld_punt_fout(f);
       return false;
