@@ -144,6 +144,13 @@ TEST_F(KabelgrafiekForm, ExportsTheGraphOnShowToTheFileTheUserChooses) {
   EXPECT_TRUE(h.startsWith("in;sp1;si")) << h.left(40).toStdString();
   EXPECT_TRUE(h.endsWith("pu;sp0;"));
   EXPECT_TRUE(h.contains("lbCurrent [A]';")) << "the current axis caption";
+  EXPECT_EQ(aantal_meldingen(), 0);
+  // A file that cannot be written is an error, named to the user, never a silent success.
+  gekozen = QStringLiteral("no/such/folder/grafiek");
+  QTest::mouseClick(f().B_export_hpgl, Qt::LeftButton);
+  ASSERT_EQ(aantal_meldingen(), 1);
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_fout);
+  EXPECT_TRUE(regel(0, 0).contains(map.filePath(gekozen))) << qPrintable(regel(0, 0));
   f().kies_exportbestand = nullptr;
 
   // A DXF reader library reads the drawing back, entity for entity.
