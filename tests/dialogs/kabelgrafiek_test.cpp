@@ -376,6 +376,21 @@ TEST(Kabelgrafiektekst, DelayedReleasesAndReadOutUnits) {
   taal_index = 1;
 }
 
+TEST_F(Kabelgrafiek, APictureThatCannotBeSavedForPrintingIsReportedAndNothingIsPrinted) {
+  struct Scherm final : KabelgrafiekScherm {
+    void toon() override {}
+    void verberg() override {}
+    bool bewaar_afbeelding(const QString&) override { return false; }
+  } scherm;
+  installeer_kabelgrafiek_scherm(&scherm);
+  toon_of_print_kabelgrafiek(true, QStringLiteral("Print date : 13-12-2026"));
+  installeer_kabelgrafiek_scherm(nullptr);
+  ASSERT_EQ(aantal_meldingen(), 1);
+  EXPECT_EQ(test_presenter().meldingen[0].args.soort, melding_fout);
+  EXPECT_EQ(regel(0, 0), QStringLiteral("The graph could not be printed:"));
+  EXPECT_TRUE(regel(0, 1).contains(QStringLiteral("tijdstroomgrafiek.png"))) << qPrintable(regel(0, 1));
+}
+
 TEST(Kabelgrafiekscherm, InstallingTheWindowMakesTheGraphAvailable) {
   struct Scherm final : KabelgrafiekScherm {
     void toon() override {}

@@ -6,6 +6,7 @@
 #include "common/canvas.h"
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "common/melding.h"
 #include "common/printen.h"
 #include "common/tijdelijke_map.h"
 #include "common/wiskunde.h"
@@ -493,10 +494,18 @@ void toon_of_print_kabelgrafiek(bool printen, const QString& kop) {
   if (scherm_) scherm_->verberg();
   teken_tekst(12, 3, 90, kop, grafiek_zwart);
   if (!scherm_) return;
+  // The page prints the picture from a file: without it the print would end without a word.
   const QString map = geef_tijdelijke_map();
-  if (map.isEmpty()) return;
   const QString pad = map + QStringLiteral("/tijdstroomgrafiek.png");
-  if (!scherm_->bewaar_afbeelding(pad)) return;
+  if (map.isEmpty() || !scherm_->bewaar_afbeelding(pad)) {
+    toon_melding(melding_fout, QString(), QStringLiteral("De grafiek kon niet worden geprint:"),
+                 QStringLiteral("het bestand ") + pad + QStringLiteral(" kon niet worden geschreven."),
+                 QStringLiteral("The graph could not be printed:"),
+                 QStringLiteral("the file ") + pad + QStringLiteral(" could not be written."),
+                 QStringLiteral("Die Grafik konnte nicht gedruckt werden:"),
+                 QStringLiteral("die Datei ") + pad + QStringLiteral(" konnte nicht geschrieben werden."));
+    return;
+  }
   if (!start_printen(false, 10, 1, QStringLiteral("Arial"))) return;
   Canvas& c = printer_canvas();
   c.afbeelding(QRect(0, 0, c.pagina_breedte(), c.pagina_hoogte()), pad);
