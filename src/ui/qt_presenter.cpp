@@ -102,7 +102,14 @@ void QtPresenter::toon_help(const QString&) {
 }
 
 int QtPresenter::melding(const MeldingArgs& args, int taal) {
-  return tovuprocd_form().toon(args, taal);
+  Ttovuprocd_form& venster = tovuprocd_form();
+  // A message that comes while the window waits for an answer (a report queued from another thread) gets a
+  // window of its own: laid out in the open one it would replace the question the user is answering.
+  if (venster.isVisible()) {
+    Ttovuprocd_form tweede;
+    return tweede.toon(args, taal);
+  }
+  return venster.toon(args, taal);
 }
 
 void QtPresenter::eenvoudige_melding(const QString& tekst) {
