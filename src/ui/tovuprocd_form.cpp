@@ -6,9 +6,19 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "common/schermmaat.h"
 #include "qt_vormgeving.h"
+
+namespace {
+// Callers break their texts with a carriage return, which a label does not take as a line break.
+QString met_regeleinden(QString tekst) {
+  tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return tekst;
+}
+}  // namespace
 
 Ttovuprocd_form::Ttovuprocd_form(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("tovuprocd_form"));
@@ -57,10 +67,9 @@ Ttovuprocd_form::Ttovuprocd_form(QWidget* parent) : QDialog(parent) {
 
 void Ttovuprocd_form::opmaak_toepassen(const MeldingOpmaak& m) {
   setWindowTitle(m.titel);
-  setFixedSize(m.breedte, std::max(1, m.client_hoogte));
   Image1->setGeometry(0, 0, m.breedte, schaal(8));
 
-  L_welkekabel->setText(m.onderwerp);
+  L_welkekabel->setText(met_regeleinden(m.onderwerp));
   QFont onderwerp = qt_font(QStringLiteral("Microsoft Sans Serif"), 10, m.onderwerp_vet);
   L_welkekabel->setFont(onderwerp);
   plaats(L_welkekabel, 148, 20, 407, 17);
@@ -71,22 +80,35 @@ void Ttovuprocd_form::opmaak_toepassen(const MeldingOpmaak& m) {
   L_berichttype_symbool->setToolTip(QString(m.symbool_hint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
   L_berichttype_symbool->setGeometry(0, m.symbool_top, schaal(71), schaal(84));
 
-  L_vraag1->setText(m.regel1);
-  L_vraag2->setText(m.regel2);
+  L_vraag1->setText(met_regeleinden(m.regel1));
+  L_vraag2->setText(met_regeleinden(m.regel2));
   for (QLabel* l : {L_vraag1, L_vraag2}) l->setFont(qt_font(QStringLiteral("arial"), 10));
-  L_vraag1->setGeometry(schaal(88), m.regel1_top, m.regel_breedte, m.regel_hoogte);
-  L_vraag2->setGeometry(schaal(88), m.regel2_top, m.regel_breedte, m.regel_hoogte);
+  // A text longer than its designed box would be cut off: its label grows, and what lies below moves down
+  // as far as needed. A text that fits keeps the designed layout.
+  const int hoogte1 = std::max(m.regel_hoogte, L_vraag1->heightForWidth(m.regel_breedte));
+  const int hoogte2 = m.regel2.isEmpty()
+                          ? m.regel_hoogte
+                          : std::max(m.regel_hoogte, L_vraag2->heightForWidth(m.regel_breedte));
+  const int regel2_top =
+      std::max(m.regel2_top, m.regel1_top + hoogte1 + (m.regel2_top - m.regel1_top - m.regel_hoogte));
+  const int tekst_onder = m.regel2.isEmpty() ? m.regel1_top + L_vraag1->heightForWidth(m.regel_breedte)
+                                             : regel2_top + L_vraag2->heightForWidth(m.regel_breedte);
+  const int omlaag = std::max(0, tekst_onder + schaal(16) - m.knop_top);
+  L_vraag1->setGeometry(schaal(88), m.regel1_top, m.regel_breedte, hoogte1);
+  L_vraag2->setGeometry(schaal(88), regel2_top, m.regel_breedte, hoogte2);
 
   L_vd_dag1->setText(m.vd_dag1);
   L_vd_dag2->setText(m.vd_dag2);
   L_vd_dag1->setGeometry(schaal(8), m.vd_dag1_top, schaal(91), schaal(16));
   L_vd_dag2->setGeometry(schaal(6), m.vd_dag2_top, schaal(91), schaal(16));
 
+  setFixedSize(m.breedte, std::max(1, m.client_hoogte + omlaag));
+
   QPushButton* knoppen[3] = {OKButton, NoButton, Cbutton};
   for (int k = 0; k < 3; ++k) {
     QPushButton* b = knoppen[k];
     b->setText(m.knop_tekst[k]);
-    b->setGeometry(m.knop_links[k], m.knop_top, m.knop_breedte[k], m.knop_hoogte);
+    b->setGeometry(m.knop_links[k], m.knop_top + omlaag, m.knop_breedte[k], m.knop_hoogte);
     b->setVisible(m.knop_zichtbaar[k]);
     b->setDefault(false);
     b->setAutoDefault(false);

@@ -123,3 +123,84 @@ TEST_F(Dialogen, ListWindowTypesAheadAndReturnsTheEntry) {
   bij_volgend_venster([&](QWidget* w) { kind<QPushButton>(w, "B_cancel")->click(); });
   EXPECT_EQ(toon_keuzelijst(), -1);
 }
+
+TEST_F(Dialogen, MessageArrivingWhileAnotherWaitsGetsAWindowOfItsOwn) {
+  schermfactor = 1.0;
+  taal_index = 0;
+  int binnen = 0;
+  QString binnen_regel, buiten_regel;
+  bool nee_zichtbaar = false;
+  bij_volgend_venster([&](QWidget* buiten) {
+    // A report queued from another thread is delivered while the question waits for its answer.
+    bij_volgend_venster(
+        [&](QWidget* w) {
+          binnen_regel = kind<QLabel>(w, "L_vraag1")->text();
+          kind<QPushButton>(w, "OKButton")->click();
+        },
+        buiten);
+    binnen = toon_melding(melding_fout, QString(), QStringLiteral("Backup mislukt"), QString(),
+                          QStringLiteral("Backup failed"), QString(), QStringLiteral("Backup fehlgeschlagen"),
+                          QString());
+    buiten_regel = kind<QLabel>(buiten, "L_vraag1")->text();
+    nee_zichtbaar = kind<QPushButton>(buiten, "NoButton")->isVisible();
+    kind<QPushButton>(buiten, "NoButton")->click();
+  });
+  const int r = toon_melding(melding_vraag, QString(), QStringLiteral("Wijzigingen bewaren?"), QString(),
+                             QStringLiteral("Save changes?"), QString(), QStringLiteral("Speichern?"),
+                             QString(), QStringLiteral("ja"), QStringLiteral("nee"));
+  EXPECT_EQ(binnen_regel, QStringLiteral("Backup mislukt"));
+  EXPECT_EQ(binnen, melding_knop1);
+  EXPECT_EQ(buiten_regel, QStringLiteral("Wijzigingen bewaren?"));
+  EXPECT_TRUE(nee_zichtbaar);
+  EXPECT_EQ(r, melding_knop2);
+}
+
+TEST_F(Dialogen, MessageBreaksAtCarriageReturnsAndShowsLongTextsWhole) {
+  schermfactor = 1.0;
+  taal_index = 1;
+  QString lang;
+  for (int i = 0; i < 30; ++i) lang += QStringLiteral("The settings file cannot be read or written. ");
+  QString regel1;
+  QRect r1, r2, knop;
+  int nodig1 = 0, nodig2 = 0, hoogte = 0;
+  bij_volgend_venster([&](QWidget* w) {
+    auto* l1 = kind<QLabel>(w, "L_vraag1");
+    auto* l2 = kind<QLabel>(w, "L_vraag2");
+    regel1 = l1->text();
+    r1 = l1->geometry();
+    r2 = l2->geometry();
+    nodig1 = l1->heightForWidth(l1->width());
+    nodig2 = l2->heightForWidth(l2->width());
+    knop = kind<QPushButton>(w, "OKButton")->geometry();
+    hoogte = w->height();
+    kind<QPushButton>(w, "OKButton")->click();
+  });
+  toon_melding(
+      melding_fout, QString(), QString(), QString(),
+      QStringLiteral("Error 663667\r\nPossibly the settings file\rcannot be read. ") + lang.left(400), lang,
+      QString(), QString());
+  EXPECT_TRUE(regel1.startsWith(QStringLiteral("Error 663667\nPossibly the settings file\ncannot be read. ")))
+      << regel1.toStdString();
+  EXPECT_GE(r1.height(), nodig1);
+  EXPECT_GE(r2.top(), r1.bottom());
+  EXPECT_GE(r2.height(), nodig2);
+  EXPECT_GT(knop.top(), r2.bottom());
+  EXPECT_GE(hoogte, knop.bottom());
+
+  // A text that fits keeps the designed layout, and Enter presses the button the caller gave the focus.
+  MeldingArgs kort;
+  kort.tekst[1] = {QStringLiteral("Continue?"), QString()};
+  const MeldingOpmaak ontwerp = bereken_meldingopmaak(kort, 1);
+  bij_volgend_venster([&](QWidget* w) {
+    knop = kind<QPushButton>(w, "NoButton")->geometry();
+    hoogte = w->height();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+  });
+  EXPECT_EQ(
+      toon_melding(melding_vraag, QString(), QString(), QString(), QStringLiteral("Continue?"), QString(),
+                   QString(), QString(), QStringLiteral("ja"), QStringLiteral("nee"), QString(), 2),
+      melding_knop2);
+  EXPECT_EQ(knop.top(), ontwerp.knop_top);
+  EXPECT_EQ(hoogte, ontwerp.client_hoogte);
+}
