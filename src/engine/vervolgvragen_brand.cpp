@@ -152,7 +152,29 @@ void opvragen_kabel_voor_functiebehoud(int modulenummer, lijst2& kabel, bool aan
   if (opvragen_waarde(
           functiebehoud_teksten(modulenummer, formatteer_waarde(kabel.dumax, false, false, 0, 0)))) {
     lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit1.text), kabel.is_fb);
-    lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit2.text), kabel.fb_deel);
+    // Beyond 0 to 100 % the part in the fire would be longer than the cable (or negative), and the drop and
+    // the fault loop would be worked out over a length the cable does not have.
+    int deel = 0;
+    lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit2.text), deel);
+    if (deel >= 0 && deel <= 100) {
+      kabel.fb_deel = deel;
+    } else {
+      const QString w = QString::number(deel);
+      toon_melding(
+          melding_fout, QString(),
+          QStringLiteral("Het deel van de kabel in het brandcompartiment moet tussen 0 en 100 % liggen, "
+                         "niet ") +
+              w + QStringLiteral(" %. Het blijft ") + QString::number(kabel.fb_deel) + QStringLiteral(" %."),
+          QString(),
+          QStringLiteral("The part of the cable in the fire compartment must lie between 0 and 100 %, "
+                         "not ") +
+              w + QStringLiteral(" %. It stays ") + QString::number(kabel.fb_deel) + QStringLiteral(" %."),
+          QString(),
+          QStringLiteral("Der Teil des Kabels im Brandabschnitt muss zwischen 0 und 100 % liegen, "
+                         "nicht ") +
+              w + QStringLiteral(" %. Er bleibt ") + QString::number(kabel.fb_deel) + QStringLiteral(" %."),
+          QString());
+    }
     kabel.fb_spanningsverlieshandhaventijdensbrand = is_ja_antwoord(v.CbB_edit3.text);
     kabel.fb_kortsluitlengtehandhaventijdensbrand = is_ja_antwoord(v.CbB_edit4.text);
   } else {

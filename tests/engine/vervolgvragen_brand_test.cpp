@@ -73,6 +73,26 @@ TEST_F(Brand, CancelLeavesTheExistingSettingAsItWas) {
   EXPECT_EQ(kabel.fb_deel, 40);
 }
 
+TEST_F(Brand, PartInTheFireOutsideZeroToHundredPercentIsRefused) {
+  struct Geval {
+    const char* tekst;
+    int fb_deel;
+    int meldingen;
+  };
+  for (const Geval& g : {Geval{"150", 40, 1}, Geval{"-20", 40, 1}, Geval{"100", 100, 0}, Geval{" 0", 0, 0}}) {
+    SCOPED_TRACE(g.tekst);
+    kabel.fb_deel = 40;
+    test_presenter().meldingen.clear();
+    test_presenter().antwoord_waarde(rijen({{1, QStringLiteral(" 60")}, {2, QString::fromLatin1(g.tekst)}}));
+    opvragen_kabel_voor_functiebehoud(1, kabel, true);
+    EXPECT_EQ(kabel.fb_deel, g.fb_deel);
+    EXPECT_EQ(kabel.is_fb, 60);
+    ASSERT_EQ(aantal_meldingen(), g.meldingen);
+    if (g.meldingen)
+      EXPECT_TRUE(regel(0, 0).contains(QStringLiteral("between 0 and 100 %"))) << regel(0, 0).toStdString();
+  }
+}
+
 class BrandTalen : public Brand, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BrandTalen, OkKeepsTheTickedChecksInEveryLanguage) {
