@@ -111,10 +111,10 @@ void Ttovuprocd_form::opmaak_toepassen(const MeldingOpmaak& m) {
     b->setGeometry(m.knop_links[k], m.knop_top + omlaag, m.knop_breedte[k], m.knop_hoogte);
     b->setVisible(m.knop_zichtbaar[k]);
     b->setDefault(false);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the keyboard focus, as Space does, not the one the caller chose.
+    b->setAutoDefault(true);
   }
   if (m.focus >= 1) {
-    knoppen[m.focus - 1]->setAutoDefault(true);
     knoppen[m.focus - 1]->setDefault(true);
     knoppen[m.focus - 1]->setFocus();
   }

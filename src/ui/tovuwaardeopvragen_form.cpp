@@ -63,7 +63,7 @@ Ttovuwaardeopvragen_form::Ttovuwaardeopvragen_form(QWidget* parent) : QDialog(pa
   B_cancel = new QPushButton(Panel1);
   B_cancel->setObjectName(QStringLiteral("B_cancel"));
   plaats(B_cancel, 530 - 2, 158, 111, 25);
-  B_cancel->setAutoDefault(false);
+  B_cancel->setAutoDefault(true);  // Enter on a focused Cancel cancels; elsewhere it is OK
   zet_helptag(B_cancel, QStringLiteral("tovuwaardeopvragen.B_cancel"));
   connect(B_cancel, &QPushButton::clicked, this, [this] { done(2); });
   registreer_zoom_form(this);

@@ -204,3 +204,51 @@ TEST_F(Dialogen, MessageBreaksAtCarriageReturnsAndShowsLongTextsWhole) {
   EXPECT_EQ(knop.top(), ontwerp.knop_top);
   EXPECT_EQ(hoogte, ontwerp.client_hoogte);
 }
+
+namespace {
+// The user moves on with Tab and presses Enter on whatever then has the focus.
+void tab_en_enter(QWidget* w, int tabs) {
+  for (int i = 0; i < tabs; ++i) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : w, &tab);
+  }
+  QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(doel, &enter);
+}
+}  // namespace
+
+TEST_F(Dialogen, EnterPressesTheButtonThatHasTheFocus) {
+  schermfactor = 1.0;
+  taal_index = 0;
+  struct Geval {
+    int focus, tabs, antwoord;
+  };
+  for (const Geval& g : {Geval{1, 0, melding_knop1}, Geval{1, 1, melding_knop2}, Geval{2, 0, melding_knop2},
+                         Geval{2, 1, melding_knop3}}) {
+    SCOPED_TRACE(g.focus * 10 + g.tabs);
+    QString gefocust;
+    bij_volgend_venster([&](QWidget* w) {
+      tab_en_enter(w, g.tabs);
+      if (QApplication::focusWidget()) gefocust = QApplication::focusWidget()->objectName();
+    });
+    EXPECT_EQ(toon_melding(melding_vraag, QString(), QStringLiteral("Bestand overschrijven?"), QString(),
+                           QStringLiteral("Overwrite the file?"), QString(), QStringLiteral("Überschreiben?"),
+                           QString(), QStringLiteral("ja"), QStringLiteral("nee"),
+                           QStringLiteral("annuleren"), g.focus),
+              g.antwoord)
+        << gefocust.toStdString();
+  }
+
+  // The value query: Enter in a box is OK, Enter on a focused Cancel is Cancel.
+  Keuzeveld& een = tovuwaardeopvragen_form.CbB_edit1;
+  een.wis();
+  een.text = QStringLiteral("230");
+  WaardeopvragenArgs a;
+  a.rij_zichtbaar = {false, true, false, false, false};
+  a.focus = 1;
+  for (int tabs : {0, 2}) {
+    bij_volgend_venster([&](QWidget* w) { tab_en_enter(w, tabs); });
+    EXPECT_EQ(opvragen_waarde(a), tabs == 0) << tabs;
+  }
+}
