@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 #include "common/keuzelijst.h"
 #include "common/schermmaat.h"
@@ -230,6 +232,17 @@ int Ttovulistbox_form::toon(LijstVenster& v) {
   } else if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect scherm = s->geometry();
     move(lijst_centreer(scherm.width(), v.breedte), lijst_centreer(scherm.height(), v.hoogte));
+  }
+  // The callers ask for 750 pixels: on a smaller screen the Select and Cancel buttons would lie below its
+  // edge, and the close box keeps the highlighted entry. The window is kept within the screen.
+  QScreen* scherm = QGuiApplication::screenAt(pos());
+  if (!scherm) scherm = QGuiApplication::primaryScreen();
+  if (scherm) {
+    const QRect vrij = scherm->availableGeometry();
+    const int titel = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    resize(std::min(width(), vrij.width()), std::min(height(), vrij.height() - titel));
+    move(std::max(vrij.left(), std::min(x(), vrij.right() + 1 - width())),
+         std::max(vrij.top(), std::min(y(), vrij.bottom() + 1 - titel - height())));
   }
   Label1->setGeometry(schaal(13), schaal(8), v.label_breedte, schaal(62));
   for (QFrame* p : {P_left, P_top, P_right, P_bottom, P_bottombottom}) zet_achtergrond(p, v.paneelkleur);

@@ -1,9 +1,11 @@
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 
 #include "common/instellingen.h"
 #include "common/keuzelijst.h"
@@ -251,4 +253,27 @@ TEST_F(Dialogen, EnterPressesTheButtonThatHasTheFocus) {
     bij_volgend_venster([&](QWidget* w) { tab_en_enter(w, tabs); });
     EXPECT_EQ(opvragen_waarde(a), tabs == 0) << tabs;
   }
+}
+
+TEST_F(Dialogen, ListWindowKeepsItsButtonsOnAScreenSmallerThanTheWindow) {
+  Keuzeveld& lijst = tovulistbox_form.ListBox1;
+  lijst.wis();
+  for (int i = 0; i < 200; ++i) lijst.voeg_toe(QStringLiteral("  Kabel %1").arg(i));
+  const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+  // The callers' size and a position near the bottom right corner, on any screen lower than that.
+  const int hoogte = std::max(750, vrij.height() + 100);
+  toon_lijst(435, hoogte, vrij.right() - 100, vrij.bottom() - 100, 0, LijstOmschrijvingen(),
+             QStringLiteral("Kies"), QStringLiteral("Choose"), QStringLiteral("Wählen"), 3, true, true, true,
+             true);
+  QRect sluiten, annuleren;
+  bij_volgend_venster([&](QWidget* w) {
+    auto* b = kind<QPushButton>(w, "B_close");
+    auto* c = kind<QPushButton>(w, "B_cancel");
+    sluiten = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+    annuleren = QRect(c->mapToGlobal(QPoint(0, 0)), c->size());
+    c->click();
+  });
+  EXPECT_EQ(toon_keuzelijst(), -1);
+  EXPECT_TRUE(vrij.contains(sluiten)) << sluiten.y() << " " << vrij.bottom();
+  EXPECT_TRUE(vrij.contains(annuleren)) << annuleren.y() << " " << vrij.bottom();
 }
