@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "common/schermmaat.h"
@@ -84,18 +85,30 @@ void Ttovuprocd_form::opmaak_toepassen(const MeldingOpmaak& m) {
   L_vraag2->setText(met_regeleinden(m.regel2));
   for (QLabel* l : {L_vraag1, L_vraag2}) l->setFont(qt_font(QStringLiteral("arial"), 10));
   // A text longer than its designed box would be cut off: its label grows, and what lies below moves down
-  // as far as needed. A text that fits keeps the designed layout.
-  const int hoogte1 = std::max(m.regel_hoogte, L_vraag1->heightForWidth(m.regel_breedte));
-  const int hoogte2 = m.regel2.isEmpty()
-                          ? m.regel_hoogte
-                          : std::max(m.regel_hoogte, L_vraag2->heightForWidth(m.regel_breedte));
-  const int regel2_top =
-      std::max(m.regel2_top, m.regel1_top + hoogte1 + (m.regel2_top - m.regel1_top - m.regel_hoogte));
-  const int tekst_onder = m.regel2.isEmpty() ? m.regel1_top + L_vraag1->heightForWidth(m.regel_breedte)
-                                             : regel2_top + L_vraag2->heightForWidth(m.regel_breedte);
-  const int omlaag = std::max(0, tekst_onder + schaal(16) - m.knop_top);
-  L_vraag1->setGeometry(schaal(88), m.regel1_top, m.regel_breedte, hoogte1);
-  L_vraag2->setGeometry(schaal(88), regel2_top, m.regel_breedte, hoogte2);
+  // as far as needed, as long as the window stays within the screen. A text that fits keeps the design.
+  const int breedte = m.regel_breedte, tussen = m.regel2_top - m.regel1_top - m.regel_hoogte;
+  const bool met_regel2 = !m.regel2.isEmpty();
+  const int tekst1 = L_vraag1->heightForWidth(breedte);
+  const int tekst2 = met_regel2 ? L_vraag2->heightForWidth(breedte) : 0;
+  int hoogte1 = std::max(m.regel_hoogte, tekst1);
+  int hoogte2 = std::max(m.regel_hoogte, tekst2);
+  int regel2_top = std::max(m.regel2_top, m.regel1_top + hoogte1 + tussen);
+  const int onder = met_regel2 ? regel2_top + tekst2 : m.regel1_top + tekst1;
+  int omlaag = std::max(0, onder + schaal(16) - m.knop_top);
+  int ruimte = omlaag;
+  if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+    ruimte = s->availableGeometry().height() -
+             style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) - m.client_hoogte;
+  if (omlaag > ruimte) {
+    omlaag = std::max(0, ruimte);
+    const int grens = m.knop_top + omlaag - schaal(16);
+    hoogte1 = std::min(
+        hoogte1, std::max(m.regel_hoogte, grens - m.regel1_top - (met_regel2 ? tussen + m.regel_hoogte : 0)));
+    regel2_top = std::max(m.regel2_top, m.regel1_top + hoogte1 + tussen);
+    hoogte2 = std::max(m.regel_hoogte, std::min(hoogte2, grens - regel2_top));
+  }
+  L_vraag1->setGeometry(schaal(88), m.regel1_top, breedte, hoogte1);
+  L_vraag2->setGeometry(schaal(88), regel2_top, breedte, hoogte2);
 
   L_vd_dag1->setText(m.vd_dag1);
   L_vd_dag2->setText(m.vd_dag2);

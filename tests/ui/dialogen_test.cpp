@@ -205,6 +205,18 @@ TEST_F(Dialogen, MessageBreaksAtCarriageReturnsAndShowsLongTextsWhole) {
       melding_knop2);
   EXPECT_EQ(knop.top(), ontwerp.knop_top);
   EXPECT_EQ(hoogte, ontwerp.client_hoogte);
+
+  // A text longer than the screen is high still leaves the buttons on it.
+  const QRect vrij = QGuiApplication::primaryScreen()->availableGeometry();
+  bij_volgend_venster([&](QWidget* w) {
+    knop = kind<QPushButton>(w, "OKButton")->geometry();
+    hoogte = w->height();
+    kind<QPushButton>(w, "OKButton")->click();
+  });
+  toon_melding(melding_fout, QString(), QString(), QString(), lang.repeated(20), lang.repeated(20), QString(),
+               QString());
+  EXPECT_LE(hoogte, vrij.height());
+  EXPECT_LT(knop.bottom(), hoogte);
 }
 
 namespace {
