@@ -21,18 +21,6 @@ bool schrijf_project(const QString& map, const QString& naam) {
   return do_opslaan_berekeningsbestand(map + QLatin1Char('/') + naam, QStringLiteral(".amx"), false);
 }
 
-bool mag_overschrijven(const QString& pad) {
-  MeldingArgs m;
-  m.soort = melding_vraag;
-  m.tekst[0] = {QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"),
-                QLatin1Char('[') + pad + QLatin1Char(']')};
-  m.tekst[1] = {QStringLiteral("Destinationfile exists.   Overwrite?"), m.tekst[0][1]};
-  m.tekst[2] = {QStringLiteral("Zieldatei existiert.   Überschreiben?"), m.tekst[0][1]};
-  m.knop[0] = {QStringLiteral("Ja"), QStringLiteral("Nee"), QString()};
-  m.focus = 2;
-  return toon_melding(m) == melding_knop1;
-}
-
 }  // namespace
 
 QString veilige_bestandsnaam(const QString& omschrijving) {
@@ -101,7 +89,7 @@ bool do_opslaan_als() {
   // The question comes before anything changes: "Nee" leaves the open calculation's name as it was. It comes
   // for whatever the name holds: the new file is renamed over it, so a colleague's file this user cannot
   // read would otherwise go without a word.
-  if (QFileInfo::exists(doel) && !mag_overschrijven(doel)) {
+  if (QFileInfo::exists(doel) && !vraag_overschrijven(doel)) {
     platform().zet_wachtcursor(false);
     return false;
   }

@@ -332,3 +332,15 @@ int toon_melding(int soort, const QString& onderwerp, const QString& nl1, const 
   a.focus = focus;
   return toon_melding(a);
 }
+
+bool vraag_overschrijven(const QString& pad) {
+  MeldingArgs m;
+  m.soort = melding_vraag;
+  m.tekst[0] = {QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"),
+                QLatin1Char('[') + pad + QLatin1Char(']')};
+  m.tekst[1] = {QStringLiteral("Destinationfile exists.   Overwrite?"), m.tekst[0][1]};
+  m.tekst[2] = {QStringLiteral("Zieldatei existiert.   Überschreiben?"), m.tekst[0][1]};
+  m.knop[0] = {QStringLiteral("Ja"), QStringLiteral("Nee"), QString()};
+  m.focus = 2;
+  return toon_melding(m) == melding_knop1;
+}

@@ -43,6 +43,9 @@ int toon_melding(int soort, const QString& onderwerp, const QString& nl1, const 
                  const QString& knop1 = QString(), const QString& knop2 = QString(),
                  const QString& knop3 = QString(), int focus = 1);
 
+// "Destinationfile exists. Overwrite?" about `pad`, focus on No; true for Yes.
+bool vraag_overschrijven(const QString& pad);
+
 // A caller's Dutch caption to the standard caption ("ja" -> "&Ja", "niet meer tonen" ->
 // "Niet meer &tonen"); an unknown caption stays as passed. With leeg_is_ok an empty or blank
 // caption becomes "&OK" (button 1).

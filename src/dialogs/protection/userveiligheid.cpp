@@ -191,18 +191,6 @@ void inhoud_naar_venster(const UpdInhoud& i) {
                zet_zichtbaarheid_userveiligheid_opties);
 }
 
-bool mag_upd_vervangen(const QString& pad) {
-  MeldingArgs m;
-  m.soort = melding_vraag;
-  m.tekst[0] = {QStringLiteral("Het doelbestand bestaat reeds.   Overschrijven?"),
-                QLatin1Char('[') + pad + QLatin1Char(']')};
-  m.tekst[1] = {QStringLiteral("Destinationfile exists.   Overwrite?"), m.tekst[0][1]};
-  m.tekst[2] = {QStringLiteral("Zieldatei existiert.   Überschreiben?"), m.tekst[0][1]};
-  m.knop[0] = {QStringLiteral("Ja"), QStringLiteral("Nee"), QString()};
-  m.focus = 2;
-  return toon_melding(m) == melding_knop1;
-}
-
 // The file name the user chose, without the extension the file dialog supplied.
 QString zonder_extensie(const QString& naam) {
   return naam.size() > 4 && naam[naam.size() - 4] == QLatin1Char('.') ? naam.left(naam.size() - 4) : naam;
@@ -412,7 +400,7 @@ void userveiligheid_B_exportClick() {
     // The open calculation keeps its own folder and name: the device file is a file of its own.
     const QString pad = info.absolutePath() + QLatin1Char('/') + naam + QStringLiteral(".upd");
     // Asked here, not by the file dialog: the extension written may not be the one chosen.
-    if (!QFileInfo::exists(pad) || mag_upd_vervangen(pad)) {
+    if (!QFileInfo::exists(pad) || vraag_overschrijven(pad)) {
       const WachtcursorSlot cursor;
       if (maak_hoofdletters(v.E_naam) == QStringLiteral("NONAME")) v.E_naam = naam;
       schrijf_upd(pad, inhoud_uit_venster());
