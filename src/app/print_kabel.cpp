@@ -1,10 +1,7 @@
 #include "app/print_kabel.h"
 
-#include <QFileInfo>
-
 #include "app/berekening.h"
 #include "app/kabelu1_aanloop.h"
-#include "common/canvas.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/platform.h"
@@ -99,20 +96,6 @@ PrinterinfoVraag kabelvraag() {
   return v;
 }
 
-
-// The printout writes its PDF itself; a file of that name is replaced only when the user agrees.
-bool mag_pdf_schrijven() {
-  const QString pdf = printer_canvas().pdf_bestand();
-  if (pdf.isEmpty() || !QFileInfo::exists(pdf)) return true;
-  return toon_melding(melding_vraag, QString(), QStringLiteral("Het bestand ") + pdf + QStringLiteral(" bestaat al."),
-                      QStringLiteral("Wilt u het vervangen?"),
-                      QStringLiteral("The file ") + pdf + QStringLiteral(" already exists."),
-                      QStringLiteral("Do you want to replace it?"),
-                      QStringLiteral("Die Datei ") + pdf + QStringLiteral(" existiert bereits."),
-                      QStringLiteral("Möchten Sie sie ersetzen?"), QStringLiteral("ja"), QStringLiteral("nee")) ==
-         melding_knop1;
-}
-
 // Both cables of a converter circuit, the one before the converter first. False when one failed.
 bool print_omvormerkabels(PrintKabelDiensten& d) {
   if (fo_kabeldeel == 2) d.bewaar_kabel_achter_FO();
@@ -185,7 +168,7 @@ void do_print_kabel() {
     opname.circuit.kast_naam = c.kast_naam;
     if (!verder) return;
     d.zet_captions();
-    if (!d.printer_kiezen() || !mag_pdf_schrijven()) return;
+    if (!d.printer_kiezen()) return;
     d.zet_menu_enabled(false);
     check_printerfont();
     if (!start_printen(true, 10, 1.1, lees_registry_string(registersleutel, QStringLiteral("printerletterfont")))) {

@@ -7,7 +7,7 @@ class GeenCanvas final : public Canvas {
  public:
   bool begin_document(bool) override { return false; }
   void nieuwe_pagina() override {}
-  void einde_document() override {}
+  bool einde_document() override { return true; }
   void zet_font(const PrintFont& font) override { font_ = font; }
   PrintFont font() const override { return font_; }
   int tekst_hoogte(const QString&) override { return 1; }

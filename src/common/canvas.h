@@ -24,7 +24,8 @@ class Canvas {
   // be written).
   virtual bool begin_document(bool staand) = 0;
   virtual void nieuwe_pagina() = 0;
-  virtual void einde_document() = 0;
+  // Ends the document; false when it could not be finished (a PDF not written whole).
+  virtual bool einde_document() = 0;
 
   virtual void zet_font(const PrintFont& font) = 0;
   virtual PrintFont font() const = 0;

@@ -23,6 +23,9 @@ int logo_melding_uit = 0;
 
 namespace {
 
+// The last job could not be finished: its PDF is not opened as if it were the new printout.
+bool laatste_taak_mislukt = false;
+
 // A page break inside the page top (logo lines, page-number line) must not break again: on a page
 // too small for the top it would never end.
 bool bezig_met_paginawissel = false;
@@ -46,6 +49,20 @@ QString pdf_om_te_vervangen() {
   QString naam = pdf_bestandsnaam;
   check_extensie(naam, QStringLiteral("pdf"), false, true);
   return naam;
+}
+
+// A file of the name this job writes is replaced only when the user agrees.
+bool mag_pdf_schrijven() {
+  const QString pdf = printer_canvas().pdf_bestand();
+  if (pdf.isEmpty() || !QFileInfo::exists(pdf)) return true;
+  return toon_melding(melding_vraag, QString(),
+                      QStringLiteral("Het bestand ") + pdf + QStringLiteral(" bestaat al."),
+                      QStringLiteral("Wilt u het vervangen?"),
+                      QStringLiteral("The file ") + pdf + QStringLiteral(" already exists."),
+                      QStringLiteral("Do you want to replace it?"),
+                      QStringLiteral("Die Datei ") + pdf + QStringLiteral(" existiert bereits."),
+                      QStringLiteral("Möchten Sie sie ersetzen?"), QStringLiteral("ja"),
+                      QStringLiteral("nee")) == melding_knop1;
 }
 
 bool is_bestand_van_deze_taak(const QString& naam) {
@@ -89,13 +106,16 @@ void verwijder_pdf_voor_printen() {
 
 void open_pdf_na_printen(const QString&) {
   const QString naam = pdf_om_te_vervangen();
-  if (naam.isEmpty()) return;
+  if (naam.isEmpty() || laatste_taak_mislukt) return;
   wacht_ms(500);
   open_document(naam, false, false);
 }
 
 bool start_printen(bool staand, int lettergrootte, double regelhoogte, const QString& lettertype) {
   Canvas& c = printer_canvas();
+  laatste_taak_mislukt = false;
+  // Every printout that writes a PDF asks before an existing one goes; a refusal prints nothing.
+  if (!mag_pdf_schrijven()) return false;
   // Removed before the document begins: the canvas writes the PDF itself, so removing it after
   // the start would remove the new printout.
   verwijder_pdf_voor_printen();
@@ -124,8 +144,20 @@ bool start_printen(bool staand, int lettergrootte, double regelhoogte, const QSt
   return true;
 }
 
-void stop_printen() {
-  printer_canvas().einde_document();
+bool stop_printen() {
+  Canvas& c = printer_canvas();
+  if (c.einde_document()) return true;
+  laatste_taak_mislukt = true;
+  const QString pdf = c.pdf_bestand();
+  const QString regel2 = pdf.isEmpty() ? QString() : QStringLiteral("(") + pdf + QStringLiteral(")");
+  toon_melding(melding_fout, QString(),
+               QStringLiteral("Het afdrukken is mislukt: de afdruk kon niet volledig worden geschreven."),
+               regel2, QStringLiteral("Printing failed: the printout could not be written completely."),
+               regel2,
+               QStringLiteral("Der Druckvorgang ist fehlgeschlagen: der Ausdruck konnte nicht vollständig "
+                              "geschrieben werden."),
+               regel2);
+  return false;
 }
 
 bool print_regel(int kolom, bool staand, const QString& tekst) {

@@ -1,11 +1,13 @@
 #include "qt_canvas.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QScreen>
 
 #include "common/instellingen.h"
@@ -55,10 +57,20 @@ QString QtCanvas::pdf_bestand() const {
 bool QtCanvas::begin_document(bool staand) {
   if (painter_.isActive()) painter_.end();
   pdf_.reset();
+  pdf_inhoud_.reset();
+  pdf_bestand_.reset();
   const QPageLayout::Orientation richting = staand ? QPageLayout::Portrait : QPageLayout::Landscape;
   const QString pdf = pdf_bestand();
   if (!pdf.isEmpty() && (!printer_ || printer_->uitvoerbestand() != pdf)) {
-    pdf_ = std::make_unique<QPdfWriter>(pdf);
+    pdf_bestand_ = std::make_unique<QSaveFile>(pdf);
+    // Unbuffered: a buffered write that fails at the flush is not reported, and the short file is kept.
+    if (!pdf_bestand_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+      pdf_bestand_.reset();
+      return false;
+    }
+    pdf_inhoud_ = std::make_unique<QBuffer>();
+    pdf_inhoud_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(pdf_inhoud_.get());
     pdf_->setResolution(pdf_dpi);
     pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), richting,
                                     QMarginsF(pdf_marge_mm, pdf_marge_mm, pdf_marge_mm, pdf_marge_mm),
@@ -66,6 +78,8 @@ bool QtCanvas::begin_document(bool staand) {
     pdf_->setCreator(QStringLiteral("Ampora"));
     if (!painter_.begin(pdf_.get())) {
       pdf_.reset();
+      pdf_inhoud_.reset();
+      pdf_bestand_.reset();
       return false;
     }
   } else {
@@ -87,9 +101,19 @@ void QtCanvas::nieuwe_pagina() {
     p->apparaat().newPage();
 }
 
-void QtCanvas::einde_document() {
-  if (painter_.isActive()) painter_.end();
+bool QtCanvas::einde_document() {
+  bool gelukt = !painter_.isActive() || painter_.end();
   pdf_.reset();
+  if (pdf_bestand_) {
+    const QByteArray& data = pdf_inhoud_->data();
+    gelukt = gelukt && pdf_bestand_->write(data) == data.size();
+    // A document that did not end whole leaves the old file as it was.
+    if (!gelukt) pdf_bestand_->cancelWriting();
+    gelukt = pdf_bestand_->commit() && gelukt;
+  }
+  pdf_inhoud_.reset();
+  pdf_bestand_.reset();
+  return gelukt;
 }
 
 QPaintDevice* QtCanvas::apparaat() const {

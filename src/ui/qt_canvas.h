@@ -9,6 +9,8 @@
 #include "print/printer_module.h"
 
 class QPdfWriter;
+class QBuffer;
+class QSaveFile;
 
 class QtCanvas : public Canvas {
  public:
@@ -25,7 +27,7 @@ class QtCanvas : public Canvas {
   QString pdf_bestand() const override;
   bool begin_document(bool staand) override;
   void nieuwe_pagina() override;
-  void einde_document() override;
+  bool einde_document() override;
   void zet_font(const PrintFont& font) override;
   PrintFont font() const override { return font_; }
   int tekst_hoogte(const QString& tekst) override;
@@ -46,6 +48,10 @@ class QtCanvas : public Canvas {
   QFont qfont() const;
 
   mutable std::unique_ptr<Printer> printer_;
+  // The PDF is made in memory and then written into a temporary file that replaces the old one only
+  // once it is written whole: the writer does not notice a write that fails (a full disk).
+  std::unique_ptr<QSaveFile> pdf_bestand_;
+  std::unique_ptr<QBuffer> pdf_inhoud_;
   std::unique_ptr<QPdfWriter> pdf_;
   QPainter painter_;
   PrintFont font_;

@@ -212,6 +212,41 @@ TEST_F(PrintenTest, OnlyThePdfThisJobWritesIsReplacedAndThenOpened) {
   EXPECT_EQ(test_platform().geopend.size(), 1u);
 }
 
+TEST_F(PrintenTest, ExistingPdfIsKeptUnlessTheUserAgreesAndAFailedEndIsNotReportedAsPrinted) {
+  canvas.pdf = map.filePath(QStringLiteral("brandklasse.pdf"));
+  QFile oud(canvas.pdf);
+  ASSERT_TRUE(oud.open(QIODevice::WriteOnly));
+  oud.write("earlier printout");
+  oud.close();
+  printer2pdf = true;
+  pdf_bestandsnaam = canvas.pdf;
+  zet("printer2pdf_meteenopenen", QStringLiteral("TRUE"));
+
+  test_presenter().antwoord(melding_knop2);
+  EXPECT_FALSE(start_printen(true, 10, 1.1, QStringLiteral("Courier New")));
+  EXPECT_FALSE(canvas.begonnen);
+  ASSERT_EQ(test_presenter().meldingen.size(), 1u);  // the question only, no printer warning
+  EXPECT_EQ(test_presenter().meldingen[0].regel(0),
+            QStringLiteral("The file ") + canvas.pdf + QStringLiteral(" already exists."));
+  ASSERT_TRUE(oud.open(QIODevice::ReadOnly));
+  EXPECT_EQ(oud.readAll(), QByteArray("earlier printout"));
+  oud.close();
+
+  test_presenter().antwoord(melding_knop1);
+  ASSERT_TRUE(start_printen(true, 10, 1.1, QStringLiteral("Courier New")));
+  EXPECT_TRUE(canvas.begonnen);
+  canvas.einde_lukt = false;
+  EXPECT_FALSE(stop_printen());
+  ASSERT_EQ(test_presenter().meldingen.size(), 3u);
+  EXPECT_EQ(test_presenter().meldingen[2].args.soort, melding_fout);
+  EXPECT_EQ(test_presenter().meldingen[2].regel(0),
+            QStringLiteral("Printing failed: the printout could not be written completely."));
+  ASSERT_TRUE(oud.open(QIODevice::WriteOnly));  // whatever the failed job left
+  oud.close();
+  open_pdf_na_printen();
+  EXPECT_TRUE(test_platform().geopend.empty());
+}
+
 TEST_F(PrintenTest, PrinterFontIsWrittenWhenMissing) {
   zet("printerletterfont", QString());
   printerletterfont = QStringLiteral("Courier New");

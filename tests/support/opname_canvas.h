@@ -26,7 +26,10 @@ class OpnameCanvas : public Canvas {
   QString pdf_bestand() const override { return pdf; }
   bool begin_document(bool staand_) override;
   void nieuwe_pagina() override { ++paginas; }
-  void einde_document() override { beeindigd = true; }
+  bool einde_document() override {
+    beeindigd = true;
+    return einde_lukt;
+  }
   void zet_font(const PrintFont& font) override { font_ = font; }
   PrintFont font() const override { return font_; }
   int tekst_hoogte(const QString&) override { return font_.grootte * dpi / 60; }
@@ -55,6 +58,7 @@ class OpnameCanvas : public Canvas {
   QStringList alle_regels() const;
 
   bool start_lukt = true;
+  bool einde_lukt = true;
   QString pdf;  // the PDF this job pretends to write
   int dpi = 600;
   int breedte = 4800, hoogte = 6800;  // printable area in portrait

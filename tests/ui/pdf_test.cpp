@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "app/berekening.h"
 #include "app/print_kabel.h"
@@ -216,6 +218,49 @@ TEST(Pdf, UnwritablePdfStopsThePrintoutWithTheWarning) {
   ASSERT_EQ(test_presenter().meldingen.size(), 1u);
   EXPECT_EQ(test_presenter().meldingen[0].regel(0),
             QStringLiteral("Printing stopped, possibly because the PDF is still open."));
+}
+
+QByteArray inhoud(const QString& bestand) {
+  QFile f(bestand);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool schrijf(const QString& bestand, const QByteArray& data) {
+  QFile f(bestand);
+  return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+TEST(Pdf, PdfNotWrittenWholeKeepsTheEarlierFileAndIsReported) {
+  QTemporaryDir map;
+  const QString pdf = map.filePath(QStringLiteral("rapport.pdf"));
+  ASSERT_TRUE(schrijf(pdf, "earlier printout"));
+  schrijf_registry_string(registersleutel, "logo_filename", "");
+  logo_melding_uit = 1;
+  taal_index = 1;
+  QtCanvas canvas;
+  canvas.zet_pdf_uitvoer(pdf);
+  installeer_printer_canvas(&canvas);
+  test_presenter().antwoord(melding_knop1);  // replace it
+  ASSERT_TRUE(start_printen(true, 10, 1.1, QStringLiteral("Courier New")));
+  for (int i = 1; i <= 200; ++i) print_regel(1, true, QStringLiteral("Cable line %1").arg(i));
+  // The disk fills up while the document is written out.
+  rlimit oud_limiet{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oud_limiet), 0);
+  rlimit limiet = oud_limiet;
+  limiet.rlim_cur = 2048;
+  const auto oude_handler = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limiet), 0);
+  const bool gelukt = stop_printen();
+  setrlimit(RLIMIT_FSIZE, &oud_limiet);
+  signal(SIGXFSZ, oude_handler);
+  installeer_printer_canvas(nullptr);
+
+  EXPECT_FALSE(gelukt);
+  EXPECT_EQ(inhoud(pdf), QByteArray("earlier printout"));
+  ASSERT_EQ(test_presenter().meldingen.size(), 2u);
+  EXPECT_EQ(test_presenter().meldingen[1].regel(0),
+            QStringLiteral("Printing failed: the printout could not be written completely."));
+  EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapport.pdf")});
 }
 
 TEST_F(RapportPdf, RepresentativeReportIsWrittenAndRenderedPageByPage) {
