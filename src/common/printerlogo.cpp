@@ -100,6 +100,13 @@ void edit_printerlogo(bool liggend) {
 }
 
 bool print_logo_testpagina(const LogoInstellingen& l, const LogoTestTeksten& teksten) {
+  // The page goes to the printer chosen for it: a PDF name made up in the print information belongs to the
+  // report it was made for, which it would otherwise overwrite.
+  struct PdfNaamOpzij {
+    bool bewaard = printer2pdf;
+    PdfNaamOpzij() { printer2pdf = false; }
+    ~PdfNaamOpzij() { printer2pdf = bewaard; }
+  } opzij;
   check_printerfont();
   if (!start_printen(true, 10, 1.1,
                      lees_registry_string(registersleutel, QStringLiteral("printerletterfont"))))

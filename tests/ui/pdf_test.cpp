@@ -17,6 +17,7 @@
 #include "common/instellingen.h"
 #include "common/notities.h"
 #include "common/printen.h"
+#include "common/printerlogo.h"
 #include "common/register.h"
 #include "common/woorden.h"
 #include "model/gedeelde_waarden.h"
@@ -261,6 +262,36 @@ TEST(Pdf, PdfNotWrittenWholeKeepsTheEarlierFileAndIsReported) {
   EXPECT_EQ(test_presenter().meldingen[1].regel(0),
             QStringLiteral("Printing failed: the printout could not be written completely."));
   EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapport.pdf")});
+}
+
+// The logo form's test page goes to the printer chosen in its own print dialog, also after a report was
+// written into a PDF whose name the print information made up.
+TEST(Pdf, LogoTestPageLeavesThePdfOfTheReportAlone) {
+  QTemporaryDir map;
+  const QString rapport = map.filePath(QStringLiteral("Pump3_cable.pdf"));
+  ASSERT_TRUE(schrijf(rapport, "the report"));
+  const QString logo = map.filePath(QStringLiteral("logo.png"));
+  QImage beeld(60, 30, QImage::Format_RGB32);
+  beeld.fill(Qt::blue);
+  ASSERT_TRUE(beeld.save(logo));
+  schrijf_registry_string(registersleutel, "printerletterfont", "Courier New");
+  schrijf_registry_string(registersleutel, "printer2pdf_meteenopenen", "TRUE");
+  printer2pdf = true;
+  pdf_bestandsnaam = rapport;
+  QtCanvas canvas;
+  installeer_printer_canvas(&canvas);
+  LogoInstellingen l = laad_logo_instellingen();
+  l.bestandsnaam = logo;
+  print_logo_testpagina(l, LogoTestTeksten{});
+  installeer_printer_canvas(nullptr);
+  const bool naam_bewaard = printer2pdf && pdf_bestandsnaam == rapport;
+  printer2pdf = false;
+  pdf_bestandsnaam.clear();
+  schrijf_registry_string(registersleutel, "printer2pdf_meteenopenen", "FALSE");
+
+  EXPECT_EQ(inhoud(rapport), QByteArray("the report"));
+  EXPECT_TRUE(naam_bewaard);  // still the report's, for the report printed next
+  EXPECT_TRUE(test_platform().geopend.empty());
 }
 
 TEST_F(RapportPdf, RepresentativeReportIsWrittenAndRenderedPageByPage) {
