@@ -15,7 +15,7 @@ class GeenCanvas final : public Canvas {
   void tekst(int, int, const QString&) override {}
   void lijn(int, int, int, int) override {}
   QSize afbeelding_grootte(const QString&) override { return {}; }
-  void afbeelding(const QRect&, const QString&) override {}
+  bool afbeelding(const QRect&, const QString&) override { return false; }
   int pagina_breedte() const override { return 0; }
   int pagina_hoogte() const override { return 0; }
   int dpi_x() const override { return 96; }

@@ -38,8 +38,8 @@ class Canvas {
 
   // Size in pixels of a picture file; empty when it cannot be loaded.
   virtual QSize afbeelding_grootte(const QString& bestand) = 0;
-  // Draws the picture stretched into the rectangle.
-  virtual void afbeelding(const QRect& doel, const QString& bestand) = 0;
+  // Draws the picture stretched into the rectangle; false when it cannot be loaded.
+  virtual bool afbeelding(const QRect& doel, const QString& bestand) = 0;
 
   // Printable area and resolution of the page.
   virtual int pagina_breedte() const = 0;

@@ -256,6 +256,7 @@ void print_logo(bool staand, bool forceer) {
   if (bruikbaar && (forceer || herhalen)) {
     for (int i = 0; i < 6; ++i) print_regel(0, staand, QString());
     const QSize grootte = c.afbeelding_grootte(naam);
+    bool getekend = false;
     if (!grootte.isEmpty()) {
       const int fx = c.dpi_x() / std::max(1, c.scherm_dpi_x());
       const int fy = c.dpi_y() / std::max(1, c.scherm_dpi_y());
@@ -265,8 +266,11 @@ void print_logo(bool staand, bool forceer) {
       const int boven = rond_even(ver_pos * h * fy);
       const int rechts = rond_even((x0 + hor_scale) * w * fx);
       const int onder = rond_even(ver_scale * h * fy);
-      c.afbeelding(QRect(links, boven, rechts - links, onder - boven), naam);
+      getekend = c.afbeelding(QRect(links, boven, rechts - links, onder - boven), naam);
     }
+    // A file that is there but is no picture the program can load (another format, damaged, too large to
+    // decode) is reported as a wrong setting too, instead of leaving the logo out unannounced.
+    if (!getekend) meld_logo(false, naam);
   } else {
     for (int i = 0; i < (lege_regels ? 6 : 3); ++i) print_regel(0, staand, QString());
   }

@@ -160,10 +160,12 @@ QSize QtCanvas::afbeelding_grootte(const QString& bestand) {
   return QImageReader(bestand).size();
 }
 
-void QtCanvas::afbeelding(const QRect& doel, const QString& bestand) {
-  if (!painter_.isActive()) return;
+bool QtCanvas::afbeelding(const QRect& doel, const QString& bestand) {
+  if (!painter_.isActive()) return false;
   const QImage beeld = QImageReader(bestand).read();
-  if (!beeld.isNull()) painter_.drawImage(doel, beeld);
+  if (beeld.isNull()) return false;
+  painter_.drawImage(doel, beeld);
+  return true;
 }
 
 int QtCanvas::pagina_breedte() const {

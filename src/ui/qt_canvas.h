@@ -35,7 +35,7 @@ class QtCanvas : public Canvas {
   void tekst(int x, int y, const QString& tekst) override;
   void lijn(int x1, int y1, int x2, int y2) override;
   QSize afbeelding_grootte(const QString& bestand) override;
-  void afbeelding(const QRect& doel, const QString& bestand) override;
+  bool afbeelding(const QRect& doel, const QString& bestand) override;
   int pagina_breedte() const override;
   int pagina_hoogte() const override;
   int dpi_x() const override;

@@ -172,6 +172,23 @@ TEST_F(PrintenTest, UnusableLogoIsReportedOnEveryPageUntilTheUserSilencesIt) {
   EXPECT_EQ(canvas.getekend.size(), 0u);
 }
 
+TEST_F(PrintenTest, LogoFileThatIsNoLoadablePictureIsReportedAndKeepsItsSpace) {
+  taal_index = 1;
+  start_printen(true, 10, 1.1, QStringLiteral("Courier New"));
+  canvas.afbeeldingen.clear();  // another format or damaged: not even its size reads
+  print_logo(true, true);
+  canvas.afbeeldingen[logo] = QSize(9000, 8000);
+  canvas.afbeelding_lukt = false;  // too large to decode
+  print_logo(true, true);
+  EXPECT_TRUE(canvas.getekend.empty());
+  EXPECT_EQ(print_ypositie, 12 * 110);
+  ASSERT_EQ(test_presenter().meldingen.size(), 2u);
+  for (const OpgenomenMelding& m : test_presenter().meldingen) {
+    EXPECT_EQ(m.regel(0), QStringLiteral("Logo file not present or not correctly set."));
+    EXPECT_EQ(m.regel(1), QStringLiteral("(File name is set as ") + logo + QStringLiteral(")"));
+  }
+}
+
 TEST_F(PrintenTest, PrinterThatDoesNotStartIsReportedAndNothingPrints) {
   canvas.start_lukt = false;
   EXPECT_FALSE(start_printen(true, 10, 1.1, QStringLiteral("Courier New")));

@@ -44,8 +44,10 @@ class OpnameCanvas : public Canvas {
     const auto it = afbeeldingen.find(bestand);
     return it == afbeeldingen.end() ? QSize() : it->second;
   }
-  void afbeelding(const QRect& doel, const QString& bestand) override {
+  bool afbeelding(const QRect& doel, const QString& bestand) override {
+    if (!afbeelding_lukt) return false;
     getekend.push_back({paginas, doel, bestand});
+    return true;
   }
   int pagina_breedte() const override { return staand ? breedte : hoogte; }
   int pagina_hoogte() const override { return staand ? hoogte : breedte; }
@@ -59,7 +61,8 @@ class OpnameCanvas : public Canvas {
 
   bool start_lukt = true;
   bool einde_lukt = true;
-  QString pdf;  // the PDF this job pretends to write
+  bool afbeelding_lukt = true;  // false: a picture whose header reads but that does not decode
+  QString pdf;                  // the PDF this job pretends to write
   int dpi = 600;
   int breedte = 4800, hoogte = 6800;  // printable area in portrait
   std::map<QString, QSize> afbeeldingen;
