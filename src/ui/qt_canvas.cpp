@@ -63,6 +63,8 @@ bool QtCanvas::begin_document(bool staand) {
   const QString pdf = pdf_bestand();
   if (!pdf.isEmpty() && (!printer_ || printer_->uitvoerbestand() != pdf)) {
     pdf_bestand_ = std::make_unique<QSaveFile>(pdf);
+    // A writable file in a folder where no other file can be made is written in place, as before.
+    pdf_bestand_->setDirectWriteFallback(true);
     // Unbuffered: a buffered write that fails at the flush is not reported, and the short file is kept.
     if (!pdf_bestand_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
       pdf_bestand_.reset();
