@@ -147,7 +147,7 @@ TEST_F(NaastElkaarWizard, OkStoresTheTableAndTheCountCancelNothing) {
   EXPECT_EQ(w.belasting[2], 20);
   EXPECT_EQ(w.lengte[3], 12) << "the leading whole number";
   EXPECT_EQ(w.lengte[1], 38);
-  // Rows 1 and 3 at 60 %, row 2 at 20 %: 0.6 + 0.2 + 0.6 = 1.4, rounded up from 1.89 to 2.
+  // Rows 1 and 3 at 60 % count whole, row 2 at 20 % is left out: 2.
   EXPECT_EQ(kabel.naast_elkaar, 2);
   EXPECT_EQ(kabel.naast_elkaar, w.berekend_aantal);
 

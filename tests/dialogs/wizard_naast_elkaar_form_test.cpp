@@ -64,7 +64,7 @@ class NaastElkaarForm : public ::testing::Test {
   lijst2 kabel;
 };
 
-TEST_F(NaastElkaarForm, TheWorkedExampleTypedIntoTheTableGivesTwoCables) {
+TEST_F(NaastElkaarForm, TheWorkedExampleTypedIntoTheTableGivesThreeCables) {
   EXPECT_TRUE(dialoog_beschikbaar(QStringLiteral("toon_wizard_naast_elkaar")));
   bij_volgend_venster([](QWidget* w) {
     auto* f = static_cast<Form*>(w);
@@ -82,14 +82,15 @@ TEST_F(NaastElkaarForm, TheWorkedExampleTypedIntoTheTableGivesTwoCables) {
     f->TB_belasting[3]->setValue(50);
     f->TB_dikte[3]->setValue(-50);
     f->B_calculate->click();
-    EXPECT_EQ(f->E_resultaat->text(), QStringLiteral(" 2"));
-    EXPECT_EQ(f->L_berekend_rij[2]->text(), formatteer_waarde(0.9009));
+    // Every cable carries more than 30 %: each counts whole (0.9009 for row 2 by its factors).
+    EXPECT_EQ(f->E_resultaat->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(f->L_berekend_rij[2]->text(), formatteer_waarde(1.0));
     EXPECT_EQ(f->L_berekend_rij[4]->text(), QStringLiteral("--"));
     EXPECT_EQ(f->TB_belasting[1]->value(), 80) << "the table stays as typed";
     f->B_close->click();
   });
   ASSERT_TRUE(toon_wizard_naast_elkaar(1, kabel));
-  EXPECT_EQ(kabel.naast_elkaar, 2);
+  EXPECT_EQ(kabel.naast_elkaar, 3);
   const lijst240& w = kabel.wizard_naast_elkaar;
   EXPECT_EQ(w.aantal_ingevoerd, 3);
   EXPECT_EQ(w.lengte[2], 120);

@@ -241,7 +241,12 @@ void bereken_aantal_naast_elkaar(lijst2& kabel, NaastElkaarUitkomst& uitkomst) {
   if (w.aantal_keuzen > 23) w.aantal_keuzen = 23;
   const int n = w.aantal_keuzen;
   double T = 0;
+  // IEC 60364-5-52 (notes to B.52.17): a cable carrying 30 % or less of its grouped capacity may be
+  // left out; any other counts as a whole cable, or the factor comes out above the table's. The own
+  // cable always counts: the factor is for it.
+  int hele_kabels = 0;
   for (int i = 1; i <= n; ++i) {
+    const bool telt = i == 1 || w.belasting[i] * w.gelijktijdig[i] > 30 * 100;
     double x = (w.belasting[i] / 100.0) * w.gelijktijdig[i] / 100.0;
     if (w.lengte[i] > 40) {
       const double d = kabel.dumax <= 4 ? (5 - kabel.dumax) / 10 : 0.1;
@@ -251,6 +256,8 @@ void bereken_aantal_naast_elkaar(lijst2& kabel, NaastElkaarUitkomst& uitkomst) {
     if (!w.ernaastcorrectberekend[i]) x *= 1.3;
     if (w.dikte[i] >= -4 && w.dikte[i] <= 4) w.dikte[i] = 0;
     x *= 1 + w.dikte[i] / 200.0;
+    x = telt ? std::max(x, 1.0) : 0.0;
+    if (telt) ++hele_kabels;
     uitkomst.L_berekend[i] = formatteer_waarde(x);
     T += x;
   }
@@ -258,6 +265,7 @@ void bereken_aantal_naast_elkaar(lijst2& kabel, NaastElkaarUitkomst& uitkomst) {
   if (w.mantelsgeleidenwarmtegoed) T *= 0.85;
   if (w.meerderelagennietgebundeld >= 2 && kabel.configuratie != 1)
     T /= laagfactor(w.meerderelagennietgebundeld);
+  T = std::max(T, static_cast<double>(hele_kabels));
   w.berekend_aantal = static_cast<int>(rond_af_even(T + 0.49));
   if (w.berekend_aantal >= 23) {
     uitkomst.E_resultaat = QStringLiteral(" ≥100");

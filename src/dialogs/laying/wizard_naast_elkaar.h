@@ -22,8 +22,9 @@ struct NaastElkaarUitkomst {
 };
 
 // The effective number of cables side by side from kabel.wizard_naast_elkaar, written into its
-// berekend_aantal (coded as naast_elkaar). Thicknesses within ±4 are stored as 0; more than 23 rows
-// become 23. Reads dumax, legwijze and configuratie of the cable.
+// berekend_aantal (coded as naast_elkaar). A neighbour at 30 % or less of its capacity counts 0, any
+// other cable at least 1. Thicknesses within ±4 are stored as 0; more than 23 rows become 23. Reads
+// dumax, legwijze and configuratie of the cable.
 void bereken_aantal_naast_elkaar(lijst2& kabel, NaastElkaarUitkomst& uitkomst);
 
 // The window's state, named after its controls; index 1 to 23 is a row (0 unused).
