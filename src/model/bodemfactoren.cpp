@@ -58,11 +58,12 @@ double kleinste_cyclische_deler(const lijst2& kabel) {
     const double g = (E1(De * De / (16 * dt)) - E1(L * L / dt)) / std::log(16 * L * L / (De * De));
     stijging[i] = (r + g) / (r + 1);
   }
-  // Y per hour: the square of the load as a fraction of the full load; above 100 % counts as full.
+  // Y per hour: the square of the load as a fraction of the full load. An hour above 100 % counts as
+  // typed: the peak then needs more than the continuous capacity (1/M above 1).
   double Y[24];
   double mu = 0;  // loss-load factor
   for (int uur = 0; uur < 24; ++uur) {
-    const double p = std::clamp(kabel.grond_intermittend_array[uur + 1] / 100.0, 0.0, 1.0);
+    const double p = std::max(kabel.grond_intermittend_array[uur + 1] / 100.0, 0.0);
     Y[uur] = p * p;
     mu += Y[uur] / 24;
   }

@@ -86,6 +86,18 @@ TEST(CyclischeBelastingNorm, FactorIsNeverBelowOneOverTheCyclicRatingFactor) {
   }
 }
 
+// Hours above the full load count as typed. 4 h at 150 %, 20 h at 0 %: ending on the fourth peak hour
+// sum = 2.25 x theta(4) + mu [1 - theta(6)], mu = 4 x 2.25 / 24 = 0.375: 1.4582 + 0.1208 = 1.5790,
+// 1/M = 1.2566. Check: the 100 % shape has M = 1/sqrt(0.7018) = 1.1937 and 1.5 / 1.1937 = 1.2566; the
+// cable needs 1.26 times its continuous capacity, where counting the hours as 100 % credited 1/0.84.
+TEST(CyclischeBelastingNorm, HoursAboveFullLoadCountAsTyped) {
+  const Dag dag = piek_en_rest(4, 0);
+  Dag hoog = dag;
+  for (int uur = 0; uur < 4; ++uur) hoog[uur] = 150;
+  EXPECT_NEAR(factor_van(grondkabel(hoog, 2.5, 0.7)), 1.2566, 5e-4);
+  EXPECT_NEAR(factor_van(grondkabel(dag, 2.5, 0.7)), 0.8377, 5e-4) << "sqrt(0.7018)";
+}
+
 // The hottest hour is not known beforehand: a peak across midnight counts like one within the day.
 TEST(CyclischeBelastingNorm, PeakAcrossMidnightCountsTheSame) {
   Dag over_middernacht{};
