@@ -107,6 +107,28 @@ TEST_F(GrondwaterpeilForm, TypingALevelRedrawsAndCancelKeepsTheRecord) {
   EXPECT_DOUBLE_EQ(kabel.grondweerstand_d, 1.0);
 }
 
+TEST_F(GrondwaterpeilForm, OkWithARefusedLevelShowsTheWindowAgainWithTheLevelInForce) {
+  bij_volgend_venster([](QWidget* w) {
+    auto* f = static_cast<TWizard_grondwaterpeil_al_form*>(w);
+    f->E_diepte_grondwater->setFocus();
+    f->E_diepte_grondwater->selectAll();
+    QTest::keyClicks(f->E_diepte_grondwater, QStringLiteral("5"));
+    bij_volgend_venster([](QWidget* w) {
+      auto* f = static_cast<TWizard_grondwaterpeil_al_form*>(w);
+      EXPECT_EQ(f->E_diepte_grondwater->text(), QStringLiteral(" 250"));
+      f->B_close->click();
+    });
+    f->B_close->click();
+  });
+  test_presenter().antwoord(melding_knop1);
+  test_presenter().antwoord(melding_knop2);
+  ASSERT_TRUE(toon_wizard_grondwaterpeil(1, 0, 0, circuit, kabel));
+  EXPECT_DOUBLE_EQ(kabel.grondwaterwizard.diepte_grondwater, 250);
+  ASSERT_GE(test_presenter().meldingen.size(), 2u);
+  EXPECT_EQ(test_presenter().meldingen[0].args.tekst[1][1],
+            QStringLiteral("The groundwater level lies deeper than 10 cm."));
+}
+
 TEST_F(GrondwaterpeilForm, TextsAndScreenshots) {
   auto& f = Wizard_grondwaterpeil_al_form();
   EXPECT_TRUE(controleer_schermteksten(&f).isEmpty()) << controleer_schermteksten(&f).join('\n').toStdString();

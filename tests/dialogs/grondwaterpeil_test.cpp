@@ -124,6 +124,58 @@ TEST_F(Grondwaterpeil, IncompleteInputIsRefusedUntilComplete) {
   EXPECT_NEAR(kabel.grondweerstand_d, 0.9, 1e-9);
 }
 
+// A depth the field refused would otherwise be lost without a word at OK: the window comes back with
+// the depth in force, and the record keeps it.
+TEST_F(Grondwaterpeil, OkWithARefusedTypedDepthSaysSoAndShowsTheWindowAgain) {
+  const struct {
+    const char* naam;
+    bool grondwater;
+    const char* getypt;
+    const char* regel2;
+  } gevallen[] = {{"groundwater at 5 cm", true, "5", "De grondwaterstand ligt dieper dan 10 cm."},
+                  {"boundary below the water", false, "300",
+                   "De grens van de bovenlaag ligt dieper dan 1 cm en minder diep dan de grondwaterstand."},
+                  {"not a number", true, "abc", "De grondwaterstand ligt dieper dan 10 cm."}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    test_presenter().wis();
+    lijst2 k = kabel;
+    int getoond = 0;
+    scherm.actie = [&](GrondwaterVenster& v) {
+      QString& veld = g.grondwater ? v.E_diepte_grondwater : v.E_diepte_funicu_capillair;
+      if (++getoond == 1) {
+        (g.grondwater ? grondwater_E_diepte_grondwaterChange : grondwater_E_diepte_funicu_capillairChange)(
+            v, QString::fromLatin1(g.getypt));
+        veld = QString::fromLatin1(g.getypt);  // as the field shows it
+      } else {
+        EXPECT_EQ(veld, g.grondwater ? QStringLiteral(" 250") : QStringLiteral(" 20"));
+      }
+      return true;
+    };
+    test_presenter().antwoord(melding_knop1);  // the refusal
+    test_presenter().antwoord(melding_knop2);  // do not print
+    ASSERT_TRUE(toon_wizard_grondwaterpeil(1, 0, 0, circuit, k));
+    EXPECT_EQ(getoond, 2);
+    EXPECT_DOUBLE_EQ(k.grondwaterwizard.diepte_grondwater, 250);
+    EXPECT_DOUBLE_EQ(k.grondwaterwizard.diepte_funicu_capillair, 20);
+    EXPECT_NEAR(k.grondweerstand_d, 0.9, 1e-9) << "60 cm in the funicular zone, as before";
+    ASSERT_GE(test_presenter().meldingen.size(), 1u);
+    const auto& m = test_presenter().meldingen[0].args;
+    EXPECT_EQ(m.soort, melding_fout);
+    EXPECT_TRUE(m.tekst[0][0].contains(QString::fromLatin1(g.getypt))) << m.tekst[0][0].toStdString();
+    EXPECT_EQ(m.tekst[0][1], QString::fromUtf8(g.regel2));
+  }
+  // A depth typed as accepted passes.
+  scherm.actie = [](GrondwaterVenster& v) {
+    grondwater_E_diepte_grondwaterChange(v, QStringLiteral("200"));
+    v.E_diepte_grondwater = QStringLiteral("200");
+    return true;
+  };
+  test_presenter().wis();
+  ASSERT_TRUE(toon_wizard_grondwaterpeil(1, 0, 0, circuit, kabel));
+  EXPECT_DOUBLE_EQ(kabel.grondwaterwizard.diepte_grondwater, 200);
+}
+
 TEST_F(Grondwaterpeil, LoamFillsTheColumnWithTheCapillaryZoneAndBackfillReplacesTheSoil) {
   scherm.actie = [](GrondwaterVenster& v) {
     grondwater_RGClick(v, QStringLiteral("RG_funicu_capillair"), 8);  // loam: 300 cm capillary rise

@@ -115,6 +115,43 @@ bool check_grondwizard_invoer(const GrondwaterVenster& v) {
   return goed;
 }
 
+bool check_getypte_diepten(GrondwaterVenster& v) {
+  const lijst230& w = v.kabel.grondwaterwizard;
+  const auto geldt = [](const QString& tekst, double diepte) {
+    double d = 0;
+    return tekst == diepte_tekst(diepte) || (lees_diepte(tekst, d) && d == diepte);
+  };
+  const bool grens_goed = geldt(v.E_diepte_funicu_capillair, w.diepte_funicu_capillair);
+  const bool water_goed = geldt(v.E_diepte_grondwater, w.diepte_grondwater);
+  if (grens_goed && water_goed) return true;
+  const QString getypt = (water_goed ? v.E_diepte_funicu_capillair : v.E_diepte_grondwater).trimmed();
+  const double diepte = water_goed ? w.diepte_funicu_capillair : w.diepte_grondwater;
+  const QString in_kracht = diepte_tekst(diepte).trimmed();
+  struct Regels {
+    const char *niet_gebruikt, *grens, *water;
+  };
+  static const Regels regels[] = {
+      {"De getypte diepte \"%1\" wordt niet gebruikt; de diepte blijft %2 cm.",
+       "De grens van de bovenlaag ligt dieper dan 1 cm en minder diep dan de grondwaterstand.",
+       "De grondwaterstand ligt dieper dan 10 cm."},
+      {"The typed depth \"%1\" is not used; the depth stays %2 cm.",
+       "The bottom of the upper layer lies deeper than 1 cm and less deep than the groundwater level.",
+       "The groundwater level lies deeper than 10 cm."},
+      {"Die eingegebene Tiefe \"%1\" wird nicht verwendet; die Tiefe bleibt %2 cm.",
+       "Die Grenze der oberen Schicht liegt tiefer als 1 cm und weniger tief als der Grundwasserspiegel.",
+       "Der Grundwasserspiegel liegt tiefer als 10 cm."},
+  };
+  QString tekst[3][2];
+  for (int taal = 0; taal < 3; ++taal) {
+    tekst[taal][0] = QString::fromUtf8(regels[taal].niet_gebruikt).arg(getypt, in_kracht);
+    tekst[taal][1] = QString::fromUtf8(water_goed ? regels[taal].grens : regels[taal].water);
+  }
+  toon_melding(melding_fout, QString(), tekst[0][0], tekst[0][1], tekst[1][0], tekst[1][1], tekst[2][0],
+               tekst[2][1]);
+  toon_grondwizard_gegevens(v);
+  return false;
+}
+
 void bereken_grondweerstand_wizard(GrondwaterVenster& v) {
   if (!check_grondwizard_invoer(v)) return;
   lijst230& w = v.kabel.grondwaterwizard;
@@ -253,7 +290,7 @@ bool grondwaterpeil_wizard(int modulenummer, lijst2& kabel, GrondwaterVensterSch
   toon_grondwizard_gegevens(v);
   for (;;) {
     if (!scherm.toon(v)) return false;
-    if (check_grondwizard_invoer(v)) break;
+    if (check_getypte_diepten(v) && check_grondwizard_invoer(v)) break;
   }
   bereken_grondweerstand_wizard(v);
   w.printen = false;

@@ -21,6 +21,7 @@ enum GrondLaag { laag_geen = 0, laag_pendulair = 1, laag_funiculair = 2, laag_ca
 struct GrondwaterVenster {
   lijst2 kabel;  // grondwizard_kabel; its grondwaterwizard holds the choices
   int modulenummer = 1;
+  // The window puts the texts of the two typed depths back here when the user confirms.
   QString E_diepte_funicu_capillair, E_diepte_grondwater, E_diepte_kabels;
   bool pendulair_zichtbaar = true;  // RG_pendulair with its arrow and line, RG_regenval
   bool funicu_zichtbaar = true;     // RG_funicu_capillair with its arrow and line
@@ -43,6 +44,9 @@ extern bool grondwater_starthier_zichtbaar;
 
 void toon_grondwizard_gegevens(GrondwaterVenster& v);
 bool check_grondwizard_invoer(const GrondwaterVenster& v);
+// At OK: a typed depth that was refused (not a number, or out of range) is reported and the field shows
+// the depth in force again; false then, and the window is shown again.
+bool check_getypte_diepten(GrondwaterVenster& v);
 void bereken_grondweerstand_wizard(GrondwaterVenster& v);
 
 // Handlers. A choice of -1 means no item chosen.

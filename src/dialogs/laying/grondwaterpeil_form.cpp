@@ -297,6 +297,10 @@ bool TWizard_grondwaterpeil_al_form::toon(GrondwaterVenster& venster) {
     zet_vensterkleur(g, kleur);
   vul_form();
   const bool ok = exec() == QDialog::Accepted;
+  if (ok) {
+    venster.E_diepte_funicu_capillair = E_diepte_funicu_capillair->text();
+    venster.E_diepte_grondwater = E_diepte_grondwater->text();
+  }
   v_ = nullptr;
   return ok;
 }
