@@ -317,8 +317,11 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   }
 
   if (trafo_bron) {
-    *R_bron = (maximum ? voeding_R_b : voeding_R) / u2;
-    *X_bron = (maximum ? voeding_X_b : voeding_X) / u2;
+    // The transformer's impedance is that of one phase and enters a single-phase loop once (Z(0) = Z(1)),
+    // as a supply given by its currents does: each of the loop's two conductors holds half of it.
+    const double deel = c.fasen_is_3 ? 1.0 : 0.5;
+    *R_bron = (maximum ? voeding_R_b : voeding_R) / u2 * deel;
+    *X_bron = (maximum ? voeding_X_b : voeding_X) / u2 * deel;
     R += *R_bron;
     X += *X_bron;
   }
