@@ -5,17 +5,40 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "engine/karakteristiek.h"
+#include "engine/voedingsimpedantie.h"
+#include "helpers/motorstart.h"
 #include "model/gedeelde_waarden.h"
 #include "model/locatie.h"
 #include "model/predicaten.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 
+namespace {
+// Whether the device, its release set as `w` says, lets the start through as the device's size was
+// chosen: the thermal lower edge at the starting time against the starting current, 0.85 of it where
+// a breaker's magnetic release lies well above (the current falls as the motor runs up).
+bool draagt_aanloop(int m, int d, const QString& naam, lijst5 w, const lijst1& circuit, bool& afbreken) {
+  if (is_soort_10_en_optie(w)) w.th_bev = 0;
+  auto onderkant = [&](double t, int niveau, bool voorbelast) {
+    return bereken_afschakeltijd_beveiliging(m, d, naam, w, t, niveau, voorbelast, false, circuit,
+                                             geef_stepup_verhouding(w), w.stepup.bevlgng_is_prim_op_stepup,
+                                             QString(), QString(), QString(), 77316, 2, true, false, true,
+                                             afbreken);
+  };
+  const double Is = bereken_aanloopstroom(4061, w, circuit);
+  const double It = onderkant(geef_aanlooptijd(w, circuit), w.th_bev, true);
+  double R = Is;
+  if (is_veiligheid_automaat(w) && It < 0.85 * onderkant(w.tijd_magn_vanaf, 0, false)) R = 0.85 * Is;
+  return afbreken || It >= R;
+}
+}  // namespace
+
 double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& naam, lijst2& kabel, lijst5 v,
                               lijst1 circuit, int aanroep_nr, bool& afbreken) {
   // Star-delta: each cable of a pair carries 1/sqrt(3) of the line current, so the pair must carry 1.16
   // times what the line device lets through, its design current, rating and I2 alike.
   const double ster_driehoek = is_circuit_sterdriehoek(v) ? 1.16 : 1.0;
+  const lijst1 lijncircuit = circuit;
   circuit.nom_stroom *= ster_driehoek;
   const double Ib = circuit.nom_stroom;
   if (v.veiligheidtype_volgnr <= 0) {
@@ -56,7 +79,15 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   // release is set to the design current, so its setting Ir takes the place of In and I2 is that of the
   // release at Ir; an electronic release is set to In, or below when its long-time step lies below In.
   // A fuse has no setting, whatever the record says.
-  const bool instelbaar = th >= 1 && !is_veiligheid_zekering(v);
+  bool instelbaar = th >= 1 && !is_veiligheid_zekering(v);
+  // A release set to the design current that would trip during the start is set higher, up to the
+  // rating the start was checked at; the cable must then carry that rating (433.1).
+  if (instelbaar && (is_circuit_motor(v) || is_circuit_inschakelstroom(v))) {
+    lijst5 op_Ib = v;
+    op_Ib.zekering = lijncircuit.nom_stroom / naar_circuit / n;
+    bool stop = false;
+    if (!draagt_aanloop(modulenummer, deelnummer, naam, op_Ib, lijncircuit, stop)) instelbaar = false;
+  }
   lijst5 w = v;
   double Ir = n * v.zekering * naar_circuit;
   if (instelbaar) {

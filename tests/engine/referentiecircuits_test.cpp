@@ -131,8 +131,10 @@ TEST_F(Referentiecircuits, SocketCircuitOnSixKiloAmpsWithstandsTheOrigin) {
 // 400 V motor of 22 kW (4 poles, IE3), direct on line, motor-protective breaker class 10 (IEC 60947-4-1,
 // instantaneous 13 In + 20 %), XLPE copper direct in the ground (D2) at 20 °C, 2.5 K·m/W, 0.7 m, 80 m;
 // default supply 10 / 5 kA. (A C breaker would have to rise to 160 A to let the start through.)
-//  - IEC 60034-30-1: eta 93.0 %; cos 0.82: Ib = 22000 / 0.930 / (sqrt(3) x 400 x 0.82) = 41.64 A, the
-//    breaker of 50 A set to it: Iz >= 41.64 A, B.52.5 D2 6 mm² 49 A.
+//  - IEC 60034-30-1: eta 93.0 %; cos 0.82: Ib = 22000 / 0.930 / (sqrt(3) x 400 x 0.82) = 41.64 A. The
+//    start of 9.5 Ib = 395.6 A (0.85 of it 336.2 A) for 5 s meets class 10's lower edge of 6.80 Ir at
+//    5 s: set to Ib the release trips at 283 A, so the breaker of 50 A is set to 50 A (340 A): Iz >= 50
+//    A, B.52.5 D2 6 mm² 49 A too little, 10 mm².
 //  - The fault at the end, from 90 °C, phase and protective conductor, Zq = 0.95 U0 / 5 kA = 0.0439 ohm
 //    once: on 10 mm² 525 A to 581 A, far below the 780 A of the instantaneous release; the thermal
 //    release needs 11.4 In at 4 s and 7.2 In at 10 s, and as the conductors heat (adiabatic, Cu from
@@ -163,8 +165,8 @@ TEST_F(Referentiecircuits, MotorDirectOnLineInTheGround) {
   EXPECT_NEAR(enkel_circuit.cosphi, 0.82, 1e-9);
   EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
   EXPECT_EQ(u.In, 50);
-  EXPECT_NEAR(v.I2_div_145, Ib, 0.01);
-  EXPECT_EQ(k.thermisch_min_nodig_doorsnedenr, nr_van(6));
+  EXPECT_NEAR(v.I2_div_145, 50, 0.01);
+  EXPECT_EQ(k.thermisch_min_nodig_doorsnedenr, nr_van(10));
   EXPECT_EQ(u.mm2, 16);
   EXPECT_EQ(u.parallel, 1);
   EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
