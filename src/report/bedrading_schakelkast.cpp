@@ -1,5 +1,6 @@
 #include "report/bedrading_schakelkast.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/getallen.h"
@@ -54,7 +55,7 @@ void print_bedrading_schakelkast(int modulenummer, int deelnummer, const QString
   print_rij(in_goot, lijn_rechts_uit(doorsnede_goot, waarde_breedte), eenheid);
   print_rij(vrij, lijn_rechts_uit(doorsnede_vrij, waarde_breedte), eenheid);
   // The panel's air, which the wiring was sized for (at 30 °C at the least).
-  const int T = kast_binnentemperatuur(veiligheid);
+  const int T = std::max(kast_binnentemperatuur(veiligheid), 30);
   print_rij(binnentemperatuur,
             lijn_rechts_uit(QString::number(std::lround(temperatuur_rapport(T))), waarde_breedte),
             temperatuur_eenheid());

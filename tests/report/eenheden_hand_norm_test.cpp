@@ -16,8 +16,9 @@ using EenhedenHand = RapportRun;
 
 // 55 kW at cos 0.86 on 100 m of copper XLPE in the ground at 0.83 m, 27 °C, a gG fuse calibrated at
 // 20 °C. By hand: 100 m / 0.3048 = 328.1 ft; 0.83 m = 2.72 ft, printed to one decimal; 27 °C = 80.6 °F;
-// 20 °C = 68 °F (the fuse's calibration and, no panel temperature set, the panel's air); XLPE's 90 °C =
-// 194 °F. The conductor temperature is the run's own: the three languages must agree on it.
+// 20 °C = 68 °F (the fuse's calibration); no panel temperature set, the panel's air is that calibration
+// but at least the 30 °C = 86 °F its wiring is sized for; XLPE's 90 °C = 194 °F. The conductor temperature is
+// the run's own: the three languages must agree on it.
 TEST_F(EenhedenHand, EveryLanguagePrintsTheSameImperialFigures) {
   const struct {
     const char *nl, *en, *de, *waarde;
@@ -28,7 +29,7 @@ TEST_F(EenhedenHand, EveryLanguagePrintsTheSameImperialFigures) {
       {"Kabeldiepte in de grond", "Cable depth in the soil", "Kabeltiefe im Boden", "2.7   [ft]"},
       {"Calibratietemperatuur zekering", "Calibration temperature fuse", "Kalibriertemperatur Sicherung",
        "68   °F"},
-      {"Binnenkant kast temperatuur", "Inside panel temperature", "Temperatur im Schrank", "68   °F"},
+      {"Binnenkant kast temperatuur", "Inside panel temperature", "Temperatur im Schrank", "86   °F"},
       {"Max. bedrijfstemp. van dit kabeltype", "Max. operating temp. of cable type",
        "Max. Betriebstemp. dieses Kabeltyps", "194   °F"},
       {"Temperatuur geleider", "Temperature conductor", "Temperatur Leiter", nullptr},
