@@ -28,3 +28,14 @@ void bepaal_zekeringgrootte(int modulenummer, int deelnummer, const QString& naa
 
 void meld_benodigde_grootte_niet_beschikbaar(int modulenummer, int deelnummer, const QString& naam,
                                              const lijst5& veiligheid);
+
+// What a start asks of a device: the current it must carry for the starting time `ts` (0.85 of the
+// starting current `Is` where a breaker's magnetic release lies well above, since the current falls as
+// the motor runs up) and what the device's lower edge, its release as `w` says, holds at that time.
+struct Aanloopdraag {
+  double nodig = 0;
+  double houdt = 0;
+};
+Aanloopdraag geef_aanloopdraag(int modulenummer, int deelnummer, const QString& naam, const lijst5& w,
+                               const lijst1& circuit, double Is, double ts, int nr_thermisch,
+                               int nr_magnetisch, bool stil, bool& afbreken);

@@ -104,6 +104,17 @@ void verhoog(int m, int d, const QString& n, int& k, int stap, int aantal, lijst
 
 }  // namespace
 
+Aanloopdraag geef_aanloopdraag(int m, int d, const QString& naam, const lijst5& w, const lijst1& circuit,
+                               double Is, double ts, int nr_thermisch, int nr_magnetisch, bool stil,
+                               bool& afbreken) {
+  Aanloopdraag a{Is, onderkant(m, d, naam, w, circuit, ts, w.th_bev, true, nr_thermisch, stil, afbreken)};
+  if (is_veiligheid_automaat(w) &&
+      a.houdt < 0.85 * onderkant(m, d, naam, w, circuit, w.tijd_magn_vanaf, 0, false, nr_magnetisch, stil,
+                                 afbreken))
+    a.nodig = 0.85 * Is;
+  return a;
+}
+
 void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop, double Ib, lijst5& v,
                                 lijst1 circuit, lijst2& kabel, double deler, bool deler_aan, bool& afbreken) {
   laad_automaten_range(v.automaten_extendedrange);
@@ -191,13 +202,10 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         if (afbreken) return einde();
         v.zekering = w.zekering = geef_range_waarde(k, v);
         w.fuse_parallel_ivm_met_fuse_out_of_range = v.fuse_parallel_ivm_met_fuse_out_of_range;
-        It = onderkant(m, d, naam, w, circuit, ts, w.th_bev, true, 77312, false, afbreken);
-        R = Is;
-        if (automaat) {
-          const double Im =
-              onderkant(m, d, naam, w, circuit, w.tijd_magn_vanaf, 0, false, 77313, false, afbreken);
-          if (It < 0.85 * Im) R = Is * 0.85;
-        }
+        const Aanloopdraag a =
+            geef_aanloopdraag(m, d, naam, w, circuit, Is, ts, 77312, 77313, false, afbreken);
+        It = a.houdt;
+        R = a.nodig;
         if (!(It < R && k < n && !afbreken)) break;
         ++k;
       }

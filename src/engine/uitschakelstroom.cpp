@@ -4,8 +4,8 @@
 
 #include "common/melding.h"
 #include "common/taakbalk.h"
+#include "engine/beveiligingsgrootte.h"
 #include "engine/karakteristiek.h"
-#include "engine/voedingsimpedantie.h"
 #include "helpers/motorstart.h"
 #include "model/gedeelde_waarden.h"
 #include "model/locatie.h"
@@ -14,22 +14,12 @@
 #include "model/veiligheidstypen.h"
 
 namespace {
-// Whether the device, its release set as `w` says, lets the start through as the device's size was
-// chosen: the thermal lower edge at the starting time against the starting current, 0.85 of it where
-// a breaker's magnetic release lies well above (the current falls as the motor runs up).
+// Whether the device, its release set as `w` says, lets the start through as its size was chosen.
 bool draagt_aanloop(int m, int d, const QString& naam, lijst5 w, const lijst1& circuit, bool& afbreken) {
   if (is_soort_10_en_optie(w)) w.th_bev = 0;
-  auto onderkant = [&](double t, int niveau, bool voorbelast) {
-    return bereken_afschakeltijd_beveiliging(m, d, naam, w, t, niveau, voorbelast, false, circuit,
-                                             geef_stepup_verhouding(w), w.stepup.bevlgng_is_prim_op_stepup,
-                                             QString(), QString(), QString(), 77316, 2, true, false, true,
-                                             afbreken);
-  };
-  const double Is = bereken_aanloopstroom(4061, w, circuit);
-  const double It = onderkant(geef_aanlooptijd(w, circuit), w.th_bev, true);
-  double R = Is;
-  if (is_veiligheid_automaat(w) && It < 0.85 * onderkant(w.tijd_magn_vanaf, 0, false)) R = 0.85 * Is;
-  return afbreken || It >= R;
+  const Aanloopdraag a = geef_aanloopdraag(m, d, naam, w, circuit, bereken_aanloopstroom(4061, w, circuit),
+                                           geef_aanlooptijd(w, circuit), 77316, 77316, true, afbreken);
+  return afbreken || a.houdt >= a.nodig;
 }
 }  // namespace
 
