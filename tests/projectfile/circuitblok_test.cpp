@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "common/instellingen.h"
 #include "common/tekstbestand.h"
 #include "model/kabeltypen.h"
 #include "model/veiligheidstypen.h"
@@ -98,6 +99,24 @@ TEST(Circuitblok, EveryStoredFieldOfAllFiveRecordsReadsBackEqual) {
     if (!met_serie) {
       EXPECT_EQ(doel->vs.zekering, 123.0);
     }
+  }
+}
+
+// The colour texts of the request form are stored for the language of the save: route 2's differing
+// fields must be counted in that language's layout, save after save.
+TEST(Circuitblok, RouteTwoDifferencesFollowTheLanguageOfEachSave) {
+  struct TaalTerug {
+    int was = taal_index;
+    ~TaalTerug() { taal_index = was; }
+  } terug;
+  for (int taal : {0, 2, 1, 0}) {
+    SCOPED_TRACE(taal);
+    taal_index = taal;
+    auto bron = gevuld_blok(true);
+    auto doel = std::make_unique<Blok>();
+    const LeesFout f = lees(schrijf(*bron), *doel);
+    ASSERT_EQ(f.soort, LeesFoutSoort::geen) << f.regel << " " << f.gelezen.toStdString();
+    verwacht_blok_gelijk(*bron, *doel, true);
   }
 }
 
