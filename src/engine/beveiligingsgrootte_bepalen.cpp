@@ -191,8 +191,16 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
     if (boven_zekeringreeks(nodig)) return stop_boven_reeks(nodig, 17311);
     double Is = bereken_aanloopstroom(4060, v, circuit);
     const double ts = geef_aanlooptijd(v, circuit);
-    if (is_veiligheid_zekering(v)) Is *= 0.85;
+    // A motor's start falls off within its starting time; an inrush current entered with its time (a
+    // transformer's 12 In for 0.1 s) is already the equivalent to hold against the fuse's lower edge.
+    if (is_veiligheid_zekering(v) && !is_circuit_inschakelstroom(v)) Is *= 0.85;
+    // The transformer-fuse search counts a second link, which doubles the curve; the inrush melts the
+    // one link that is there.
+    auto een_trafozekering = [soort](int n_par) {
+      return soort == soort_trafozekering ? std::max(1, n_par - 1) : n_par;
+    };
     lijst5 w = v;
+    w.fuse_parallel_ivm_met_fuse_out_of_range = een_trafozekering(v.fuse_parallel_ivm_met_fuse_out_of_range);
     if (is_soort_10_en_optie(w)) w.th_bev = 0;
     const bool automaat = is_veiligheid_automaat(v);
     double It = 0.0, R = Is;
@@ -201,7 +209,8 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         bepaal_zekeringgrootte(m, d, naam, k, I, circuit, kabel, v, 10112, afbreken);
         if (afbreken) return einde();
         v.zekering = w.zekering = geef_range_waarde(k, v);
-        w.fuse_parallel_ivm_met_fuse_out_of_range = v.fuse_parallel_ivm_met_fuse_out_of_range;
+        w.fuse_parallel_ivm_met_fuse_out_of_range =
+            een_trafozekering(v.fuse_parallel_ivm_met_fuse_out_of_range);
         const Aanloopdraag a =
             geef_aanloopdraag(m, d, naam, w, circuit, Is, ts, 77312, 77313, false, afbreken);
         It = a.houdt;

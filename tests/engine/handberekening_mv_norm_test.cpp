@@ -72,29 +72,33 @@ class HandMiddenspanning : public MiddenspanningRun {
 
 // 1. A 1000 kVA transformer (900 kW at 0.9) on 10 kV behind the 12 kV back-up fuse, 2 km of N2XSY 6/10 kV
 // in trefoil in the ground, a 250 MVA network (14.434 kA, smallest 10 kA). Ib = 1000 / (√3 x 10) =
-// 57.7 A. The cable is sized on the fuse's doubled conventional current, 150 mm²: at most B.2's 361 A.
-// At the far end ZQ = 0.0438 + j0.4378 ohm, the cable 2 x (0.124 + j0.1020) ohm (De 27.3 mm):
-// I"k3 = 1.10 x 5773.5 / |0.2918 + j0.6417| = 9009 A. The drop at 22 °C √3 x 57.7 x 2 (0.1257 x 0.9 +
-// 0.1020 x 0.436) / 10000 = 0.32 %.
+// 57.7 A, its inrush 12 Ib = 692.8 A for 0.1 s (IEC 60787), above the 63 A link's least melting current
+// at 0.1 s (623.7 A): an 80 A link (792 A). The cable is sized on the fuse's doubled conventional
+// current, 95 mm²: at most B.2's 285 A. At the far end ZQ = 0.0438 + j0.4378 ohm, the cable
+// 2 x (0.193 + j0.1090) ohm (De 24.3 mm): I"k3 = 1.10 x 5773.5 / |0.4298 + j0.6558| = 8101 A. The drop
+// √3 x 57.7 x 2 (R x 0.9 + 0.1090 x 0.436) / 10000, R at the operating temperature.
 TEST_F(HandMiddenspanning, TransformerOnAFuseInTrefoilInTheGround) {
-  const Runuitkomst u =
-      bereken_volledig({hand::volgnr_van(hs_backup_12kV), 900, 0.9, 2000, 5, 14.434, 10.0,
-                        mv(10000, n2xsy_10kV, true, Opstelling::drie_hoek, circuit_inschakelstroom,
-                           [](lijst1& c, lijst2&, lijst5&) { c.aanloopstroom = 12; })});
+  const Runuitkomst u = bereken_volledig({hand::volgnr_van(hs_backup_12kV), 900, 0.9, 2000, 5, 14.434, 10.0,
+                                          mv(10000, n2xsy_10kV, true, Opstelling::drie_hoek,
+                                             circuit_inschakelstroom, [](lijst1& c, lijst2&, lijst5&) {
+                                               c.aanloopstroom = 12;
+                                               c.aanlooptijd = 0.1;
+                                             })});
   ASSERT_FALSE(u.afbreken);
   const lijst2& k = enkel_kabel;
   const double Ib = 1000e3 / (wortel3 * 10000);
   EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 1e-3 * Ib);
-  ASSERT_EQ(u.mm2, 150);
+  EXPECT_EQ(u.In, 80);
+  ASSERT_EQ(u.mm2, 95);
   const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
-  EXPECT_LE(Iz, 361 + 1e-9);
+  EXPECT_LE(Iz, 285 + 1e-9);
   EXPECT_GE(1.45 * Iz * 1.001, u.I2);
-  const double X = X_km(150, 3.4, Opstelling::drie_hoek);
-  EXPECT_NEAR(X, 0.1020, 5e-4);
-  const double Ikmax = 1.10 * 10000 / wortel3 / std::abs(Zq_max(10000, 14.434) + 2.0 * cplx(0.124, X));
+  const double X = X_km(95, 3.4, Opstelling::drie_hoek);
+  EXPECT_NEAR(X, 0.1090, 5e-4);
+  const double Ikmax = 1.10 * 10000 / wortel3 / std::abs(Zq_max(10000, 14.434) + 2.0 * cplx(0.193, X));
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
   const double T = 20 + 70 * std::pow(Ib / Iz, 2);
-  const double du = wortel3 * Ib * 2 * (R_ac_km(0.124, T) * 0.9 + X * std::sqrt(1 - 0.81)) / 10000 * 100;
+  const double du = wortel3 * Ib * 2 * (R_ac_km(0.193, T) * 0.9 + X * std::sqrt(1 - 0.81)) / 10000 * 100;
   EXPECT_NEAR(k.du_over_kabel, du, 0.015 * du);
 }
 
@@ -137,12 +141,14 @@ TEST_F(HandMiddenspanning, FlatFormationsTakeTheirReactanceInTheDrop) {
 // 3. A general XLPE medium-voltage type has no screen sizes of its own, but the cable data window offers
 // "per cable type" for its screen: the run stopped with "program error 97657" when the screen's fault
 // loop was made. The run now restores the normal screen range with its warning and sizes the cable:
-// 1000 kVA on 10 kV, 2 km in the ground on the back-up fuse, 150 mm² as with the type's own range.
+// 1000 kVA on 10 kV, 2 km in the ground on the back-up fuse, 95 mm² as with the type's own range.
 TEST_F(HandMiddenspanning, GeneralTypeWithoutAScreenRangeStillRuns) {
-  const Runuitkomst u =
-      bereken_volledig({hand::volgnr_van(hs_backup_12kV), 900, 0.9, 2000, 5, 14.434, 10.0,
-                        mv(10000, mv_xlpe, true, Opstelling::drie_hoek, circuit_inschakelstroom,
-                           [](lijst1& c, lijst2&, lijst5&) { c.aanloopstroom = 12; })});
+  const Runuitkomst u = bereken_volledig({hand::volgnr_van(hs_backup_12kV), 900, 0.9, 2000, 5, 14.434, 10.0,
+                                          mv(10000, mv_xlpe, true, Opstelling::drie_hoek,
+                                             circuit_inschakelstroom, [](lijst1& c, lijst2&, lijst5&) {
+                                               c.aanloopstroom = 12;
+                                               c.aanlooptijd = 0.1;
+                                             })});
   auto& m = test_presenter().meldingen;
   int gezien = 0;
   for (auto it = m.begin(); it != m.end();) {
@@ -153,7 +159,7 @@ TEST_F(HandMiddenspanning, GeneralTypeWithoutAScreenRangeStillRuns) {
   EXPECT_EQ(gezien, 1);
   ASSERT_FALSE(u.afbreken);
   EXPECT_NE(enkel_kabel.afgeschermd, afscherming_per_kabeltype);
-  EXPECT_EQ(u.mm2, 150);
+  EXPECT_EQ(u.mm2, 95);
   EXPECT_GT(enkel_circuit.kortsluitstroom_foutstroom, 0);
 }
 
