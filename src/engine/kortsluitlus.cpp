@@ -213,6 +213,31 @@ std::vector<double> geef_foutplaatsen(int k) {
   return r;
 }
 
+std::vector<double> geef_foutplaatsen_zwakste_laatst(KortsluitStaat& s, int doorsnedenr, int k, double T1,
+                                                     double T2, double t) {
+  std::vector<double> r = geef_foutplaatsen(k);
+  if (r.size() < 2) return r;
+  const double was = s.foutplaats;
+  auto stroom = [&](size_t n) {
+    s.foutplaats = r[n];
+    return bereken_kortsluitstroom_kabeleinde(s, false, doorsnedenr, k, T1, T2, t);
+  };
+  // Ties keep the place that already comes last.
+  size_t zwakst = r.size() - 1;
+  double I_min = stroom(zwakst);
+  for (size_t n = 0; n + 1 < r.size() && !*s.afbreken; ++n) {
+    const double I = stroom(n);
+    if (I < I_min * (1.0 - 1e-9)) {
+      I_min = I;
+      zwakst = n;
+    }
+  }
+  s.foutplaats = was;
+  const auto p = r.begin() + static_cast<std::ptrdiff_t>(zwakst);
+  std::rotate(p, p + 1, r.end());
+  return r;
+}
+
 void tel_extra_aarddraad_op(const KortsluitStaat& s, double& R_b, double& X_b) {
   const lijst5& v = *s.veiligheid;
   const lijst1& c = *s.circuit;

@@ -48,6 +48,11 @@ double geef_verwarmingsfactor(int k, double x);
 // The fault positions the smallest currents are judged at for k parallel cables, the one where the
 // device sees the least current last: it, the far end and points towards the origin.
 std::vector<double> geef_foutplaatsen(int k);
+// Those positions with the one where the device sees the least current last, found from the loops at
+// size number i and temperatures T1, T2: a neutral or protective conductor shared by the cables moves it
+// from k / (2 (k - 1)) towards the far end. s.foutplaats is left as it was.
+std::vector<double> geef_foutplaatsen_zwakste_laatst(KortsluitStaat& s, int doorsnedenr, int k, double T1,
+                                                     double T2, double t);
 
 // Short-circuit current [A] at the end of the cable of size number i and k parallel cables, at
 // conductor temperatures T1 and T2 [°C] and time t [s]; 0 when the calculation was aborted.

@@ -345,7 +345,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (zonder) {
       c.kortsluitstroom_max =
           bereken_kortsluitstroom_kabeleinde(s, true, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
-      s.foutplaats = geef_zwakste_foutplaats(kabel.parallel);
+      s.foutplaats =
+          geef_foutplaatsen_zwakste_laatst(s, kabel.doorsnedenr, kabel.parallel, T1, T2, t0).back();
       c.kortsluitstroom_min =
           bereken_kortsluitstroom_kabeleinde(s, false, kabel.doorsnedenr, kabel.parallel, T1, T2, t0);
     } else {
@@ -477,9 +478,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       // Parallel cables under one device: the device sees their total fault current. A fault on one of
       // them is fed from both ends, so it is judged at several places along it; the one where the device
       // sees the least current comes last and stays as the result.
-      const std::vector<double> plaatsen = geef_foutplaatsen(k);
       const double T1_begin = temperatuur(kabel, i, k, true, 22345, 11026);
       const double T2_begin = dubbel ? temperatuur(kabel2, i, k, true, 22346, 11027) : T1_begin;
+      const std::vector<double> plaatsen = geef_foutplaatsen_zwakste_laatst(s, i, k, T1_begin, T2_begin, t0);
+      if (afbreken) break;
       bool plaats_faalt = false;
       for (const double plaats : plaatsen) {
         s.foutplaats = plaats;

@@ -1,0 +1,68 @@
+// Whole circuits under special conditions, run as the Calculate button runs them, against hand
+// calculations.
+//
+// Parallel cables with one protective conductor laid for all of them (code 3): a fault on one of k cables is
+// fed from both ends (IEC 60364-4-43 434.4), so at a fraction x of the length the device sees the phase
+// conductors' loop x (k - (k - 1) x) / k of one cable's, but the single protective conductor's x of its own.
+// That loop grows all the way to the far end, where the device sees the least current; k / (2 (k - 1)) of the
+// length is the weakest place only where every cable has its own.
+//  - the smallest current at c 0.95 (IEC 60909-0), the conductors at 90 °C (XLPE), R20 of IEC 60228
+//    (10 mm² 1.83 ohm/km), X of a core 0.08 ohm/km, the supply's impedance c U0 / I"k at R/X 0.5.
+#include <cmath>
+#include <complex>
+
+#include "engine/kortsluitlus.h"
+#include "handberekening.h"
+#include "helpers/materialen.h"
+#include "model/doorsneden.h"
+#include "model/modules.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+using cplx = std::complex<double>;
+constexpr int xlpe_koper = 100;
+const double U0 = 400 / std::sqrt(3.0);
+
+using HandSpeciaal = VolledigeRun;
+
+// 30 kW at cos 0.9 (Ib 48.1 A) on a C50, XLPE Cu multicore clipped to a wall, 10 mm² with two extra
+// cables (3 x 10 mm²) and one 10 mm² protective conductor for the three, 80 m, supply 10 / 5 kA.
+// Zq = 0.95 x 230.9 / 5 kA = 43.9 mOhm; one conductor 80 m (1.83 x 1.2751 + j0.08) mOhm/m = 186.7 +
+// j6.4 mOhm. Far end: Zq + (1/3 + 1) x 186.7 mOhm: |Z| = 272.7 mOhm, 804 A. At 3/4 of the length (the
+// weakest place of three cables each with their own conductor): 0.375 + 0.75 of it, 936 A, which was
+// kept as the smallest current: 16 % high. The C50 needs 500 A (10 In) either way.
+TEST_F(HandSpeciaal, OneSharedProtectiveConductorPutsTheWeakestPlaceAtTheFarEnd) {
+  const double L = 80;
+  const Runuitkomst u = bereken_volledig({mcb_C, 30, 0.9, L, 5, 10, 5, [](lijst1& c, lijst2& k, lijst5& v) {
+                                            c.RX_is_standaard = false;
+                                            c.RX = 0.5;
+                                            zet_kabeltype(k, xlpe_koper);
+                                            k.legwijze = legwijze_C;
+                                            k.naast_elkaar = 1;
+                                            k.temp_amb = 30;
+                                            k.nul = 1;
+                                            k.aarde = 3;
+                                            k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(10);
+                                            k.parallel_plus = 2;
+                                            v.limiterend = 0;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  ASSERT_EQ(u.parallel, 3);
+  ASSERT_EQ(u.mm2, 10);
+  EXPECT_EQ(u.In, 50);
+  const cplx z1 = L * cplx(1.83e-3 * hand::heet(90), 0.08e-3);
+  const cplx Zq = hand::bron(0.95, U0, 5, 0.5);
+  const double eind = 0.95 * U0 / std::abs(Zq + (1.0 / 3 + 1) * z1);
+  const double driekwart = 0.95 * U0 / std::abs(Zq + (0.375 + 0.75) * z1);
+  ASSERT_GT(driekwart, 1.1 * eind);
+  // The breaker's own few milliohms keep the program's figure a little lower.
+  EXPECT_LE(u.Ikmin, 1.005 * eind);
+  EXPECT_GE(u.Ikmin, 0.97 * eind);
+  EXPECT_GE(u.Ikmin, 500);
+  EXPECT_GT(enkel_circuit.kortsluitstroom_afschakeltijd, 0);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+}
+
+}  // namespace
