@@ -106,14 +106,15 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
     l.Xb *= fb;
   };
   if (is_brandsplitsing(kabel)) {
-    const double deel = kabel.fb_deel / 100.0;
-    const double L_brand = rond_af_even(deel * kabel.lengte);
-    const double L_rest = rond_af_even((1.0 - deel) * kabel.lengte);
+    // The parts add up to the cable's length, as in the drop: whole metres of each lost one of 9 m at 50 %.
+    const double L_brand = std::clamp(kabel.fb_deel / 100.0, 0.0, 1.0) * kabel.lengte;
+    const double L_rest = kabel.lengte - L_brand;
+    constexpr double kortste = 0.01;  // the least length an impedance takes
     // A single neutral or protective conductor for all parallel cables stays single in the fire.
-    if (L_brand >= 1)
+    if (L_brand >= kortste)
       voeg_toe(kabel, L_brand, koud ? T1 : geef_brandtemperatuur(kabel), cs.fa, cs.fb, par_a, par_b);
     if (*s.afbreken) return false;
-    if (L_rest >= 1) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, par_a, par_b);
+    if (L_rest >= kortste) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, par_a, par_b);
     naar_foutplaats(par_a, par_b);
     return !*s.afbreken;
   }

@@ -8,6 +8,10 @@
 // length is the weakest place only where every cable has its own.
 //  - the smallest current at c 0.95 (IEC 60909-0), the conductors at 90 °C (XLPE), R20 of IEC 60228
 //    (10 mm² 1.83 ohm/km), X of a core 0.08 ohm/km, the supply's impedance c U0 / I"k at R/X 0.5.
+//
+// A cable that keeps its function in a fire, the short-circuit length kept during the fire: the part in
+// the fire at the standard fire curve's temperature (E30 in 30 °C: 30 + 345 log10(241) = 852 °C, copper
+// 1 + 0.00393 x 832 = 4.270 R20), the rest at 90 °C (1.2751 R20).
 #include <cmath>
 #include <complex>
 
@@ -63,6 +67,41 @@ TEST_F(HandSpeciaal, OneSharedProtectiveConductorPutsTheWeakestPlaceAtTheFarEnd)
   EXPECT_GE(u.Ikmin, 500);
   EXPECT_GT(enkel_circuit.kortsluitstroom_afschakeltijd, 0);
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
+}
+
+// The fault loop of a 2.5 mm² cable with its protective core, against the same loop at 90 °C without the
+// fire (the same R20): 9 m at 50 % is 4.5 m at 4.270 / 1.2751 = 3.349 times and 4.5 m at 1, 2.174 times
+// the loop without the fire; 5 m at 30 % is 1.5 m and 3.5 m, 1.705 times. In whole metres, halves to the
+// even, the parts were 4 + 4 m (1.933 times: the smallest current 12 % high) and 2 + 4 m (2.139 times).
+TEST_F(HandSpeciaal, TheFireSplitKeepsTheWholeLength) {
+  const Runuitkomst u = bereken_volledig({mcb_C, 10, 0.99, 50, 10});
+  ASSERT_FALSE(u.afbreken);
+  lijst2& k = enkel_kabel;
+  k.aarde = 1;
+  k.nul = 1;
+  k.temp_amb = 30;
+  k.is_fb = 30;
+  k.fb_spanningsverlieshandhaventijdensbrand = false;
+  ASSERT_NEAR(geef_brandtemperatuur(k), 852, 0.5);
+  const int i = nr_van(2.5);
+  struct Geval {
+    double L, deel, verhouding;
+  };
+  for (const Geval g : {Geval{9, 50, 2.174}, Geval{5, 30, 1.705}}) {
+    SCOPED_TRACE(g.L);
+    k.lengte = g.L;
+    k.fb_deel = g.deel;
+    KortsluitStaat s = staat();
+    k.fb_kortsluitlengtehandhaventijdensbrand = false;
+    bereken_kortsluitstroom_kabeleinde(s, false, i, 1, 90, 90, 0.1);
+    const double R_koud = s.R_lus;
+    k.fb_kortsluitlengtehandhaventijdensbrand = true;
+    bereken_kortsluitstroom_kabeleinde(s, false, i, 1, 90, 90, 0.1);
+    const double f = g.deel / 100;
+    EXPECT_NEAR(f * hand::heet(852) / hand::heet(90) + (1 - f), g.verhouding, 0.001);
+    EXPECT_NEAR(s.R_lus / R_koud, g.verhouding, 0.01);
+  }
+  EXPECT_FALSE(afbreken);
 }
 
 }  // namespace
