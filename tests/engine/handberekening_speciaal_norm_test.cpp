@@ -1,6 +1,11 @@
 // Whole circuits under special conditions, run as the Calculate button runs them, against hand
 // calculations.
 //
+// Third harmonics in a four-core cable (IEC 60364-5-52 Annex E, Table E.52.1): up to 15 % no reduction,
+// 15-33 % 0.86 on the phase current, above 33 % the cable is chosen on the neutral current 3 h Ib with
+// 0.86 up to 45 %: as a factor on the phase current 0.86 / 3h. PVC Cu, three loaded, method C (Table
+// B.52.4): 35 mm² 119 A, 50 mm² 144 A, 70 mm² 184 A.
+//
 // Parallel cables with one protective conductor laid for all of them (code 3): a fault on one of k cables is
 // fed from both ends (IEC 60364-4-43 434.4), so at a fraction x of the length the device sees the phase
 // conductors' loop x (k - (k - 1) x) / k of one cable's, but the single protective conductor's x of its own.
@@ -30,6 +35,63 @@ constexpr int xlpe_koper = 100;
 const double U0 = 400 / std::sqrt(3.0);
 
 using HandSpeciaal = VolledigeRun;
+
+// A 100 A load (62.35 kW at cos 0.9) on a gG 100 (I2 160 A, so Iz >= 110.3 A), four-core PVC Cu clipped to
+// a wall in 30 °C, 40 m:
+//   h 15 %: 1.0, 35 mm² 119 A (25 mm² 96 A short); neutral 45 A;
+//   h 35 %: neutral 105 A, 0.86 / 1.05 = 0.819: 50 mm² 117.9 A; the standard's band the cable type
+//           follows lies below (0.64: 70 mm² 117.8 A), the safe side;
+//   h 45 %: neutral 135 A, 0.86 / 1.35 = 0.637: 70 mm² 117.2 A (50 mm² 91.7 A short); the neutral
+//           135 A within 0.86 x 184 = 158 A.
+// The drop (Annex G) at T = 30 + 40 (Ib / Iz)², R20 35 mm² 0.524, 50 mm² 0.387, 70 mm² 0.268 ohm/km, X
+// 0.08 ohm/km; the program adds a share for the harmonics, never less.
+TEST_F(HandSpeciaal, FourCoreCableAt100AWithThirdHarmonicsAroundTheBands) {
+  struct Geval {
+    int h;
+    double mm2_tabel, mm2_band, f;
+  };
+  const auto Iz0 = [](double mm2) { return mm2 == 35 ? 119.0 : mm2 == 50 ? 144.0 : 184.0; };
+  const auto R20 = [](double mm2) { return mm2 == 35 ? 0.524 : mm2 == 50 ? 0.387 : 0.268; };
+  const double Ib = 100, cosphi = 0.9, L = 40;
+  for (const Geval g :
+       {Geval{15, 35, 35, 1.0}, Geval{35, 50, 70, 0.86 / 1.05}, Geval{45, 70, 70, 0.86 / 1.35}}) {
+    SCOPED_TRACE(g.h);
+    const Runuitkomst u = bereken_volledig(
+        {gG_NH, std::sqrt(3.0) * 0.4 * Ib * cosphi, cosphi, L, 0, 10, 5, [&](lijst1&, lijst2& k, lijst5&) {
+           zet_kabeltype(k, 118);  // PVC Cu
+           k.legwijze = legwijze_C;
+           k.stroomvoerendeaders = 3;
+           k.nul = 1;
+           k.aarde = 1;
+           k.temp_amb = 30;
+           k.naast_elkaar = 1;
+           k.harmonischen = g.h;
+         }});
+    ASSERT_FALSE(u.afbreken);
+    const lijst2& k = enkel_kabel;
+    EXPECT_NEAR(enkel_circuit.nom_stroom, Ib, 0.01);
+    EXPECT_EQ(u.In, 100);
+    EXPECT_NEAR(u.I2, 160, 0.5);
+    EXPECT_TRUE(u.mm2 == g.mm2_tabel || u.mm2 == g.mm2_band) << u.mm2;
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_LE(k.f_harmonischen, g.f + 1e-9);
+    if (g.h == 15) {
+      EXPECT_NEAR(k.f_harmonischen, 1.0, 1e-9);
+    }
+    const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
+    EXPECT_LE(Iz, Iz0(u.mm2) * g.f + 1e-6);
+    EXPECT_GE(1.45 * Iz, 160);
+    const double I_nul = 3 * g.h / 100.0 * Ib;
+    EXPECT_NEAR(k.Stroom_door_de_nul, I_nul, 0.01);
+    if (g.h > 33) {
+      EXPECT_LE(I_nul, 0.86 * Iz0(u.mm2));
+    }
+    const double T = 30 + 40 * (Ib / Iz) * (Ib / Iz);
+    const double du =
+        std::sqrt(3.0) * Ib * L * (R20(u.mm2) * hand::heet(T) * cosphi + 0.08 * 0.4359) / 1000 / 400 * 100;
+    EXPECT_GE(k.du_over_kabel, 0.99 * du);
+  }
+}
 
 // 30 kW at cos 0.9 (Ib 48.1 A) on a C50, XLPE Cu multicore clipped to a wall, 10 mm² with two extra
 // cables (3 x 10 mm²) and one 10 mm² protective conductor for the three, 80 m, supply 10 / 5 kA.
