@@ -90,15 +90,15 @@ class HandAftak : public VolledigeRun {
 };
 
 // The sixth tap of a 60 m rising main of 4 x 185 mm² Cu XLPE (entered at 70 °C): 35 kW at cos 0.9,
-// Ib = 56.13 A, gG 63 (I2 = 1.6 x 63 = 100.8 A), Iz >= 69.5 A: 10 mm² (70 A), 15 m.
+// Ib = 56.13 A, gG 63 (I2 = 1.6 x 63 = 100.8 A), Iz >= 69.5 A: 10 mm² (71 A), 15 m.
 // Main 60 m x (0.0991 + j0.0712) mOhm/m = 5.95 + j4.27 mOhm; tap 15 m x (1.83 + j0.0801) = 27.5 + j1.20.
 // Largest at the tap point 1.1 x 230.9 / |4.70 + 5.95 + j(15.65 + 4.27)| mOhm = 11.25 kA; at the end of
 // the tap, with the fuse's 1 mOhm, 5.72 kA. Smallest at the end: loop 2 x 60 m x 0.0991 x 1.1965 + 2 x
 // 15 m x 1.83 x 1.2751 + 2 x 1 = 86.2 mOhm, X 2 x (4.27 + 1.20), ZT once: 0.95 x 230.9 / |90.8 + j26.3|
 // mOhm = 2.32 kA, far above the
 // 0.4 s and 5 s currents of a gG 63 (about 0.5 and 0.3 kA). Withstand 143² x 10² = 2.0E+6 A²s.
-// Drop over the tap at 68.6 °C: sqrt(3) x 56.13 x 15 (1.83 x 1.191 x 0.9 + 0.0801 x 0.436) mOhm / 400
-// = 0.74 %; over the main at its 70 °C, at this tap's current: 0.09 %.
+// Drop over the tap at 67.5 °C: sqrt(3) x 56.13 x 15 (1.83 x 1.187 x 0.9 + 0.0801 x 0.436) mOhm / 400
+// = 0.73 %; over the main at its 70 °C, at this tap's current: 0.09 %.
 TEST_F(HandAftak, LastTapOfARisingMain) {
   const double cosphi = 0.9, Ib = 35000 / (std::sqrt(3.0) * 400 * cosphi);
   const Runuitkomst u = loop({gG_NH, 35, cosphi, 15, 0, 0, 0, [](lijst1& c, lijst2& k, lijst5& v) {
@@ -112,6 +112,8 @@ TEST_F(HandAftak, LastTapOfARisingMain) {
   EXPECT_NEAR(u.I2, 100.8, 0.5);
   EXPECT_EQ(u.mm2, 10);
   EXPECT_EQ(u.parallel, 1);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_DOUBLE_EQ(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 71);
 
   const double X185 = X_bouw(185, 1.6), X10 = X_bouw(10, 0.7);
   // The gG 63's own 1 mOhm in each conductor of the loop.
@@ -127,7 +129,7 @@ TEST_F(HandAftak, LastTapOfARisingMain) {
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
   EXPECT_EQ(k.K2S2, QStringLiteral("2.0E+6"));
 
-  const double T = 30 + 60 * std::pow(Ib / 70, 2);
+  const double T = 30 + 60 * std::pow(Ib / 71, 2);
   const double du = du_3f(Ib, 15, 1.83e-3 * hand::heet(T), X10, cosphi);
   EXPECT_NEAR(k.du_over_kabel, du, 0.02 * du);
   const double du_main = du_3f(Ib, 60, 0.0991e-3 * hand::heet(70), X185, cosphi);
@@ -136,15 +138,17 @@ TEST_F(HandAftak, LastTapOfARisingMain) {
 
 // The farthest final circuit of a small radial network: a sub-distributor fed over 50 m of 4 x 95 mm² Cu
 // (entered at 70 °C) from the main distributor at the transformer, the final circuit 3.5 kW at cos 0.99 on
-// 230 V behind a B16, 25 m. Ib = 15.37 A, XLPE Cu 2.5 mm² (30 A).
+// 230 V behind a B16, 25 m. Ib = 15.37 A, XLPE Cu two loaded (B.52.3, C): 1.5 mm² (24 A) drops 4.4 %, but
+// 143² x 1.5² = 46 kA²s is below a B16's let-through at 7.7 kA (energy class 3 of IEC 60898-1 allows about
+// 50): 2.5 mm² (33 A, 128 kA²s) by the withstand.
 // The fault runs out over a line and back over the neutral of the sub-main, and over line and protective
 // core of the final circuit; the transformer once. Sub-main 50 m x (0.193 + j0.0707) mOhm/m.
 // Largest at the sub-distributor 1.1 x 230 / |ZT,max + 2 (9.65 + j3.54)| mOhm = 7.69 kA; at the end,
 // + 2 x 25 m x (7.41 + j0.0957) mOhm/m and 2 x 5 mOhm of the breaker and terminals: 622 A. Smallest
 // 0.95 x 230 / |ZT,min + 2 x 9.65 x 1.1965 + 2 x 25 x 7.41 x 1.2751 + 10 + j(15.3 + 7.1 + 4.8)| mOhm =
 // 428 A, above the B16's 5 In = 80 A: 0.4 s met.
-// Drops (two-wire): the final circuit at 45.8 °C 2 x 15.37 x 25 (7.41 x 1.1014 x 0.99 + 0.0957 x 0.141)
-// / 230 = 2.70 %; the sub-main at this circuit's current 0.16 %.
+// Drops (two-wire): the final circuit at 43.0 °C 2 x 15.37 x 25 (7.41 x 1.0900 x 0.99 + 0.0957 x 0.141)
+// / 230 = 2.68 %; the sub-main at this circuit's current 0.16 %.
 TEST_F(HandAftak, FarthestFinalCircuitOfARadialNetwork) {
   const double Ib = 3500 / (230 * 0.99), U = 230;
   const Runuitkomst u = loop({mcb_B, 3.5, 0.99, 25, 0, 0, 0, [](lijst1& c, lijst2& k, lijst5& v) {
@@ -158,6 +162,8 @@ TEST_F(HandAftak, FarthestFinalCircuitOfARadialNetwork) {
   const lijst2& k = enkel_kabel;
   EXPECT_EQ(u.In, 16);
   EXPECT_EQ(u.mm2, 2.5);
+  EXPECT_DOUBLE_EQ(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 33);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
 
   const double X95 = X_bouw(95, 1.1), X25 = X_bouw(2.5, 0.7);
   // The breaker and the terminals: 5 mOhm in each conductor of the loop.
@@ -173,7 +179,7 @@ TEST_F(HandAftak, FarthestFinalCircuitOfARadialNetwork) {
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 0.4);
 
   const double sin = std::sqrt(1 - 0.99 * 0.99);
-  const double T = 30 + 60 * std::pow(Ib / 30, 2);
+  const double T = 30 + 60 * std::pow(Ib / 33, 2);
   const double du = 2 * Ib * 25 * (7.41e-3 * hand::heet(T) * 0.99 + X25 * sin) / U * 100;
   EXPECT_NEAR(k.du_over_kabel, du, 0.02 * du);
   const double du_sub = 2 * Ib * 50 * (0.193e-3 * hand::heet(70) * 0.99 + X95 * sin) / U * 100;
