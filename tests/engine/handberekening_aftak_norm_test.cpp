@@ -98,7 +98,7 @@ class HandAftak : public VolledigeRun {
 // mOhm = 2.32 kA, far above the
 // 0.4 s and 5 s currents of a gG 63 (about 0.5 and 0.3 kA). Withstand 143² x 10² = 2.0E+6 A²s.
 // Drop over the tap at 67.5 °C: sqrt(3) x 56.13 x 15 (1.83 x 1.187 x 0.9 + 0.0801 x 0.436) mOhm / 400
-// = 0.73 %; over the main at its 70 °C, at this tap's current: 0.09 %.
+// = 0.73 %; over the main at its 70 °C, at this tap's current: 0.20 %.
 TEST_F(HandAftak, LastTapOfARisingMain) {
   const double cosphi = 0.9, Ib = 35000 / (std::sqrt(3.0) * 400 * cosphi);
   const Runuitkomst u = loop({gG_NH, 35, cosphi, 15, 0, 0, 0, [](lijst1& c, lijst2& k, lijst5& v) {
