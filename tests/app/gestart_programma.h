@@ -45,14 +45,24 @@ class GestartProgramma : public AppTest {
     AppTest::TearDown();
   }
 
-  // Types into a field of the form as the user does; `verlaten` leaves it with Tab.
-  void typ(QComboBox* c, const QString& tekst, bool verlaten = true) {
-    QLineEdit* veld = c->lineEdit();
+  // Gives a field the focus in the active main window. The start-up's last progress window stays half a
+  // second while the program goes on: while it is up it can take the activation, and the field's focus
+  // with it, which on a busy machine ends a typed value mid-word.
+  void geef_focus(QLineEdit* veld) {
     ASSERT_TRUE(QTest::qWaitFor([&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("tovuloading_form")) return false;
       QApplication::setActiveWindow(hoofd.get());
       veld->setFocus();
       return veld->hasFocus();
     }));
+  }
+
+  // Types into a field of the form as the user does; `verlaten` leaves it with Tab.
+  void typ(QComboBox* c, const QString& tekst, bool verlaten = true) {
+    QLineEdit* veld = c->lineEdit();
+    geef_focus(veld);
+    if (HasFatalFailure()) return;
     veld->selectAll();
     QTest::keyClicks(veld, tekst);
     if (verlaten) QTest::keyClick(veld, Qt::Key_Tab);

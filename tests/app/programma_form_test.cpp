@@ -145,13 +145,8 @@ TEST_F(Programma, TypingIsOneUndoStepOnceTheFieldIsLeftAndUndoMarksTheResultsSta
   ASSERT_NE(voor, 35);
   const int stappen = undo_aantal;
 
-  // Leaving the field needs it to hold the focus, which it gets only in the active window: on a busy
-  // machine the start-up's progress window may still be the active one for a moment.
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    QApplication::setActiveWindow(hoofd.get());
-    veld->setFocus();
-    return veld->hasFocus();
-  }));
+  geef_focus(veld);
+  ASSERT_FALSE(HasFatalFailure());
   veld->selectAll();
   QTest::keyClicks(veld, QStringLiteral("35"));
   EXPECT_DOUBLE_EQ(enkel_kabel.temp_amb, 35);
