@@ -74,12 +74,7 @@ class HandAftak : public VolledigeRun {
   // XLPE Cu multicore clipped direct, alone in 30 °C, neutral and protective core of the line size.
   static void alleen_op_c(lijst1& c, lijst2& k, lijst5& v) {
     c.keuze_kortsluitvermogen_voeding = 2;
-    zet_kabeltype(k, xlpe_koper);
-    k.legwijze = C;
-    k.naast_elkaar = 1;
-    k.temp_amb = 30;
-    k.nul = 1;
-    k.aarde = 1;
+    xlpe_koper_op_c(k);
     k.extraAardedraadweerstand_R = 0;
     v.limiterend = 0;
   }
@@ -206,12 +201,7 @@ TEST_F(HandAftak, LastTapOfA48VoltDcTrunk) {
                           c.Unet = 48;
                           c.RX_is_standaard = true;
                           v.limiterend = 0;
-                          zet_kabeltype(k, xlpe_koper);
-                          k.legwijze = C;
-                          k.naast_elkaar = 1;
-                          k.temp_amb = 30;
-                          k.nul = 1;
-                          k.aarde = 1;
+                          xlpe_koper_op_c(k);
                           v.is_eindgroep = eindgroep_vast;
                           v.extrakabel[1] = aanvoer(30, 25, 50);
                         }});

@@ -62,12 +62,7 @@ class HandDc : public VolledigeRun {
       c.Unet = U;
       c.RX_is_standaard = true;
       v.limiterend = 0;
-      zet_kabeltype(k, xlpe_koper);
-      k.legwijze = C;
-      k.naast_elkaar = 1;
-      k.temp_amb = 30;
-      k.nul = 1;
-      k.aarde = 1;
+      xlpe_koper_op_c(k);
       if (extra) extra(c, k, v);
     };
   }

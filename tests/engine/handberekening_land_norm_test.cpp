@@ -46,12 +46,7 @@ class HandLand : public VolledigeRun {
     beginstand_kabel.is_awg = enkel_kabel.is_awg;
   }
   static void xlpe_c(lijst2& k) {
-    zet_kabeltype(k, xlpe_koper);
-    k.legwijze = C;
-    k.naast_elkaar = 1;
-    k.temp_amb = 30;
-    k.nul = 1;
-    k.aarde = 1;
+    xlpe_koper_op_c(k);
   }
   // Every figure of one run that a country could change.
   static void zelfde(const Runuitkomst& a, const Runuitkomst& b) {

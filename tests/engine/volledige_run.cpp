@@ -33,6 +33,15 @@ void VolledigeRun::TearDown() {
   test_presenter().meldingen.clear();
 }
 
+void VolledigeRun::xlpe_koper_op_c(lijst2& kabel) {
+  zet_kabeltype(kabel, 100);
+  kabel.legwijze = 5;
+  kabel.naast_elkaar = 1;
+  kabel.temp_amb = 30;
+  kabel.nul = 1;
+  kabel.aarde = 1;
+}
+
 void VolledigeRun::zet_kabeltype(lijst2& kabel, int serienr) {
   kabel.kabeltype_serienr = serienr;
   kabeltype_serienr_naar_volgnr(1, 0, QString(), kabel, false);

@@ -55,6 +55,9 @@ class VolledigeRun : public Rekenomgeving {
   Runuitkomst bereken_volledig(const Runinvoer& in);
   // The catalogue cable type of serial number `serienr` in the cable record, with its temperatures.
   static void zet_kabeltype(lijst2& kabel, int serienr);
+  // The catalogue's XLPE copper multi-core cable clipped direct (method C), alone, at 30 °C, with a full
+  // neutral and protective conductor.
+  static void xlpe_koper_op_c(lijst2& kabel);
   // That multi-core cable laid as `legwijze` and `configuratie` say among `n` touching cables, no trays
   // beside or below it, in `temp_amb` °C; in the ground at the tables' reference (2.5 K·m/W, 0.7 m, direct).
   static void leg_in_groep(lijst2& kabel, int serienr, int legwijze, int configuratie, int n,
