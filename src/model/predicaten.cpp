@@ -74,7 +74,8 @@ void check_spanning_niet_nul(int foutnr, int plaatsnr, int& spanning, QAnyString
 void check_spanning_niet_nul(int foutnr, int plaatsnr, lijst1& circuit, QAnyStringView tekst_nl,
                              QAnyStringView tekst_en, QAnyStringView tekst_de) {
   if (circuit.Unet >= 1) return;
-  if (herstel_spanning(foutnr, plaatsnr, circuit.Unet, tekst_nl.toString(), tekst_en.toString(), tekst_de.toString())) {
+  if (herstel_spanning(foutnr, plaatsnr, circuit.Unet, tekst_nl.toString(), tekst_en.toString(),
+                       tekst_de.toString())) {
     circuit.fasen_is_3 = true;
     circuit.acdc_is_ac = true;
   }

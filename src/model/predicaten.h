@@ -9,8 +9,9 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
-// Repairs a voltage below 1 V (the texts are only decoded then): reports it, takes the registry value "Voltage_LS" (400 V, written back,
-// when that is missing or unusable) and reports the voltage set. Only the variable passed changes.
+// Repairs a voltage below 1 V (the texts are only decoded then): reports it, takes the registry value
+// "Voltage_LS" (400 V, written back, when that is missing or unusable) and reports the voltage set. Only
+// the variable passed changes.
 void check_spanning_niet_nul(int foutnr, int plaatsnr, int& spanning, QAnyStringView tekst_nl,
                              QAnyStringView tekst_en, QAnyStringView tekst_de);
 // The same for the voltage of a circuit record: with the 400 V fallback the record also becomes a
