@@ -36,24 +36,21 @@ struct Route1Veld {
   bool in_route2_sectie;
 };
 
-const std::vector<Route1Veld>* route1_indeling(lijst2& k) {
+const std::vector<Route1Veld>& route1_indeling(lijst2& k) {
   thread_local int taal = INT_MIN;
   thread_local std::vector<Route1Veld> velden;
-  thread_local bool binnen_record = false;
   if (taal != taal_index) {
     taal = taal_index;
     velden.clear();
-    const std::vector<VeldVerwijzing> route1 = velden_route1(k);
     const std::unordered_set<const void*> in_sectie = velden_route2(k);
     const char* begin = reinterpret_cast<const char*>(&k);
-    binnen_record = true;
-    for (const VeldVerwijzing& v : route1) {
+    for (const VeldVerwijzing& v : velden_route1(k)) {
       const std::ptrdiff_t p = static_cast<const char*>(v.adres) - begin;
-      if (p < 0 || p >= static_cast<std::ptrdiff_t>(sizeof(lijst2))) binnen_record = false;
+      Q_ASSERT(p >= 0 && p < static_cast<std::ptrdiff_t>(sizeof(lijst2)));  // the layouts name members only
       velden.push_back({v.soort, p, in_sectie.count(v.adres) > 0});
     }
   }
-  return binnen_record ? &velden : nullptr;
+  return velden;
 }
 
 bool gelijk(const VeldVerwijzing& a, const VeldVerwijzing& b) {
@@ -130,29 +127,18 @@ bool lees_waarde(QStringView tekst, const VeldVerwijzing& v) {
 void schrijf_route2_verschillen(RegelSchrijver& f, lijst2& route2, lijst2& route1,
                                 const std::function<void(double, double)>& bij_aanpassing) {
   QByteArray regel;
-  auto voeg_toe = [&](size_t i, const VeldVerwijzing& v) {
+  const std::vector<Route1Veld>& indeling = route1_indeling(route2);
+  char* twee = reinterpret_cast<char*>(&route2);
+  char* een = reinterpret_cast<char*>(&route1);
+  for (size_t i = 0; i < indeling.size(); ++i) {
+    const Route1Veld& v = indeling[i];
+    if (v.in_route2_sectie) continue;
+    const VeldVerwijzing eigen{v.soort, twee + v.plaats};
+    if (gelijk(eigen, {v.soort, een + v.plaats})) continue;
     if (!regel.isEmpty()) regel.append('|');
     regel.append(QByteArray::number(static_cast<qulonglong>(i)));
     regel.append('=');
-    voeg_waarde_toe(regel, v, bij_aanpassing);
-  };
-  if (const std::vector<Route1Veld>* indeling = route1_indeling(route2)) {
-    char* twee = reinterpret_cast<char*>(&route2);
-    char* een = reinterpret_cast<char*>(&route1);
-    for (size_t i = 0; i < indeling->size(); ++i) {
-      const Route1Veld& v = (*indeling)[i];
-      if (v.in_route2_sectie) continue;
-      const VeldVerwijzing eigen{v.soort, twee + v.plaats};
-      if (!gelijk(eigen, {v.soort, een + v.plaats})) voeg_toe(i, eigen);
-    }
-  } else {
-    const std::vector<VeldVerwijzing> eigen = velden_route1(route2);
-    const std::vector<VeldVerwijzing> van_route1 = velden_route1(route1);
-    const std::unordered_set<const void*> in_sectie = velden_route2(route2);
-    for (size_t i = 0; i < eigen.size(); ++i) {
-      if (in_sectie.count(eigen[i].adres) || gelijk(eigen[i], van_route1[i])) continue;
-      voeg_toe(i, eigen[i]);
-    }
+    voeg_waarde_toe(regel, eigen, bij_aanpassing);
   }
   if (regel.isEmpty()) regel = "0";
   f.regel(std::string_view(regel.constData(), static_cast<size_t>(regel.size())));
