@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::uint32_t regeleinde_crlf = 0x80000000u;
-
 // The code-page byte of a character, or -1 when it must be written as a reference.
 int codepagina_byte(char32_t c) {
   if (c < 32 || c == 127) return -1;
@@ -120,6 +118,32 @@ bool lees_kort_geheel(QStringView r, qint64& waarde) {
   return true;
 }
 
+// Eight decimal digits as a number; false when one of the eight characters is no digit. Two steps of
+// pairwise multiply-add where the processor allows, which a real's fourteen digits take twice.
+bool lees_acht_cijfers(const char16_t* d, std::uint32_t& waarde) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), _mm_set1_epi16(u'0'));
+  const __m128i fout =
+      _mm_or_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(9)), _mm_cmplt_epi16(v, _mm_setzero_si128()));
+  if (_mm_movemask_epi8(fout) != 0) return false;
+  const __m128i paren = _mm_madd_epi16(v, _mm_setr_epi16(10, 1, 10, 1, 10, 1, 10, 1));  // 4 x 0..99
+  const __m128i vieren =
+      _mm_madd_epi16(_mm_packs_epi32(paren, paren), _mm_setr_epi16(100, 1, 100, 1, 100, 1, 100, 1));
+  waarde = static_cast<std::uint32_t>(_mm_cvtsi128_si32(vieren)) * 10000u +
+           static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(vieren, 4)));
+  return true;
+#else
+  std::uint32_t w = 0;
+  for (int i = 0; i < 8; ++i) {
+    const unsigned c = static_cast<unsigned>(d[i]) - u'0';
+    if (c > 9) return false;
+    w = w * 10 + c;
+  }
+  waarde = w;
+  return true;
+#endif
+}
+
 // The writer's real " 2.30000000000000E+0002" (a blank or "-", 15 digits, a four-digit exponent with
 // its sign), read without the general parser where that gives the same value: the 15 digits as a
 // whole number are exact in a double, and so is a power of ten up to 1e22, so one multiplication or
@@ -130,13 +154,13 @@ bool lees_projectreal(QStringView r, double& waarde) {
       (r[18] != u'+' && r[18] != u'-'))
     return false;
   auto cijfer = [&](qsizetype i) { return static_cast<unsigned>(r[i].unicode()) - u'0'; };
-  std::int64_t mantisse = cijfer(1);
   if (cijfer(1) > 9) return false;
-  for (qsizetype i = 3; i < 17; ++i) {
-    const unsigned c = cijfer(i);
-    if (c > 9) return false;
-    mantisse = mantisse * 10 + c;
-  }
+  std::int64_t mantisse = cijfer(1);
+  const char16_t* d = r.utf16();
+  std::uint32_t acht_a = 0, acht_b = 0;
+  if (!lees_acht_cijfers(d + 3, acht_a) || !lees_acht_cijfers(d + 9, acht_b)) return false;
+  // Digits 3..10 and 9..16: the second eight's last six complete the fourteen after the point.
+  mantisse = (mantisse * 100000000 + acht_a) * 1000000 + acht_b % 1000000;
   int exponent = 0;
   for (qsizetype i = 19; i < 23; ++i) {
     const unsigned c = cijfer(i);
@@ -152,6 +176,15 @@ bool lees_projectreal(QStringView r, double& waarde) {
   double w = static_cast<double>(mantisse);
   w = macht >= 0 ? w * tienmachten[macht] : w / tienmachten[-macht];
   waarde = r[0] == u'-' ? -w : w;
+  return true;
+}
+
+// Whether `r` is exactly the ASCII text `a`: a few comparisons where a library call costs more.
+template <std::size_t N>
+bool zelfde_ascii(QStringView r, const char (&a)[N]) {
+  if (r.size() != static_cast<qsizetype>(N - 1)) return false;
+  for (std::size_t i = 0; i + 1 < N; ++i)
+    if (r[static_cast<qsizetype>(i)].unicode() != static_cast<char16_t>(a[i])) return false;
   return true;
 }
 
@@ -290,50 +323,59 @@ RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
 RegelLezer::RegelLezer(QIODevice& bron) : bron_(&bron) { vul_aan(); }
 
 RegelLezer::RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regeleinden)
-    : inhoud_(std::move(inhoud)), einden_(&regeleinden) {}
+    : inhoud_(std::move(inhoud)),
+      einden_(regeleinden.data()),
+      aantal_einden_(regeleinden.size()),
+      tekst_(inhoud_.constData()),
+      lengte_(inhoud_.size()) {}
 
 std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) {
   const char16_t* d = tekst.utf16();
   const qsizetype n = tekst.size();
   std::vector<std::uint32_t> einden;
-  // A project line averages some ten characters.
-  einden.reserve(static_cast<std::size_t>(n / 8 + 1));
-  qsizetype begin = 0;  // start of the line being searched
-  // Every CR or LF ends a line, except an LF right after a CR: that pair is one end, marked so that
-  // the reader finds the next line without looking at the text.
-#define AMPORA_REGELEINDE(positie)                                                         \
-  do {                                                                                     \
-    const qsizetype p_ = (positie);                                                        \
-    if (d[p_] == u'\r') {                                                                  \
-      const bool crlf_ = p_ + 1 < n && d[p_ + 1] == u'\n';                                 \
-      einden.push_back(static_cast<std::uint32_t>(p_) | (crlf_ ? regeleinde_crlf : 0u));  \
-      begin = p_ + (crlf_ ? 2 : 1);                                                        \
-    } else if (p_ >= begin) {                                                              \
-      einden.push_back(static_cast<std::uint32_t>(p_));                                    \
-      begin = p_ + 1;                                                                      \
-    }                                                                                      \
-  } while (false)
+  // A project line averages some six characters with its CR LF.
+  einden.reserve(static_cast<std::size_t>(n / 5 + 1));
+  // Every CR or LF ends a line, except an LF right after a CR: that pair is one end, marked so that the
+  // reader finds the next line without looking at the text.
+  bool na_cr = false;  // the character before position i is a CR
   qsizetype i = 0;
 #if defined(__SSE2__)
-  // Eight characters at a time; the bits of the mask name the line ends among them, so a short line
-  // costs no search loop of its own.
+  // Eight characters at a time, as one bit each for CR and for LF: the pairs and the ends follow from the
+  // bits, so a line costs a few instructions and no search of its own.
   const __m128i cr = _mm_set1_epi16(u'\r');
   const __m128i lf = _mm_set1_epi16(u'\n');
   for (; i + 8 <= n; i += 8) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    unsigned m = static_cast<unsigned>(
-                     _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf)))) &
-                 0x5555u;
-    while (m != 0) {
-      AMPORA_REGELEINDE(i + (__builtin_ctz(m) >> 1));
-      m &= m - 1;
+    const unsigned m = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf))));
+    if (m == 0) {
+      na_cr = false;
+      continue;
     }
+    const unsigned crs = m & 0xFFu, lfs = m >> 8;
+    const unsigned volgt_lf = (lfs >> 1) | (i + 8 < n && d[i + 8] == u'\n' ? 0x80u : 0u);
+    const unsigned paren = crs & volgt_lf;
+    unsigned eind = crs | (lfs & ~((crs << 1) | (na_cr ? 1u : 0u)));
+    while (eind != 0) {
+      const unsigned b = static_cast<unsigned>(__builtin_ctz(eind));
+      einden.push_back(static_cast<std::uint32_t>(i + b) | ((paren >> b) & 1u ? regeleinde_crlf : 0u));
+      eind &= eind - 1;
+    }
+    na_cr = (crs & 0x80u) != 0;
   }
 #endif
-  for (; i < n; ++i)
-    if (d[i] == u'\r' || d[i] == u'\n') AMPORA_REGELEINDE(i);
-#undef AMPORA_REGELEINDE
-  if (begin < n) einden.push_back(static_cast<std::uint32_t>(n));
+  if (na_cr && i < n && d[i] == u'\n') ++i;  // the LF of a pair whose CR the last block held
+  for (; i < n; ++i) {
+    if (d[i] == u'\r') {
+      const bool paar = i + 1 < n && d[i + 1] == u'\n';
+      einden.push_back(static_cast<std::uint32_t>(i) | (paar ? regeleinde_crlf : 0u));
+      if (paar) ++i;
+    } else if (d[i] == u'\n') {
+      einden.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  // A last line without an end.
+  if (n > 0 && d[n - 1] != u'\r' && d[n - 1] != u'\n') einden.push_back(static_cast<std::uint32_t>(n));
   return einden;
 }
 
@@ -371,17 +413,8 @@ void RegelLezer::zet_fout(LeesFoutSoort soort, QStringView gelezen, const QStrin
   fout_.foutnummer = nummer;
 }
 
-bool RegelLezer::probeer_regel(QStringView& regel) {
-  if (fout()) return false;
-  if (einden_) {
-    if (volgende_ >= einden_->size()) return false;
-    const std::uint32_t e = (*einden_)[volgende_++];
-    const qsizetype eind = e & ~regeleinde_crlf;
-    regel = QStringView(inhoud_.constData() + pos_, eind - pos_);
-    pos_ = na_regeleinde(e, inhoud_.size());
-    ++regelnummer_;
-    return true;
-  }
+bool RegelLezer::probeer_regel_gezocht(QStringView& regel) {
+  if (fout() || einden_) return false;
   qsizetype i = pos_;
   for (;;) {
     const char16_t* d = reinterpret_cast<const char16_t*>(inhoud_.constData());
@@ -407,13 +440,6 @@ bool RegelLezer::probeer_regel(QStringView& regel) {
     vul_aan();
     i = pos_ + al_gelezen;
   }
-}
-
-QStringView RegelLezer::regel() {
-  QStringView r;
-  if (probeer_regel(r)) return r;
-  zet_fout(LeesFoutSoort::einde_bestand, {});
-  return {};
 }
 
 qint64 RegelLezer::geheel() {
@@ -451,11 +477,11 @@ QString RegelLezer::tekst() {
 void RegelLezer::sla_over(int aantal) {
   if (einden_ && !fout() && aantal > 0) {
     // The line ends are known: the lines are passed without being looked at.
-    const std::size_t over = einden_->size() - volgende_;
+    const std::size_t over = aantal_einden_ - volgende_;
     const std::size_t k = std::min<std::size_t>(static_cast<std::size_t>(aantal), over);
     if (k > 0) {
       volgende_ += k;
-      pos_ = na_regeleinde((*einden_)[volgende_ - 1], inhoud_.size());
+      pos_ = na_regeleinde(einden_[volgende_ - 1], lengte_);
       regelnummer_ += static_cast<int>(k);
     }
     if (k < static_cast<std::size_t>(aantal)) zet_fout(LeesFoutSoort::einde_bestand, {});
@@ -478,9 +504,9 @@ double RegelLezer::reeel_strikt() { return reeel(); }
 bool RegelLezer::boolean_strikt(bool nul_is_onwaar) {
   const QStringView r = regel();
   if (fout()) return false;
-  // The writer's own forms first; then any case.
-  if (r == QLatin1StringView("TRUE")) return true;
-  if (r == QLatin1StringView("FALSE")) return false;
+  // The writer's own forms first, compared in place; then any case.
+  if (zelfde_ascii(r, "TRUE")) return true;
+  if (zelfde_ascii(r, "FALSE")) return false;
   if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
   if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !(nul_is_onwaar && r == QLatin1String("0")))
     zet_fout(LeesFoutSoort::geen_boolean, r);

@@ -84,6 +84,9 @@ struct LeesFout {
 
 class QIODevice;
 
+// The mark zoek_regeleinden sets on a line end that is a CR LF.
+inline constexpr std::uint32_t regeleinde_crlf = 0x80000000u;
+
 class RegelLezer {
  public:
   // `inhoud` is the decoded file; line ends CR LF or LF.
@@ -103,9 +106,22 @@ class RegelLezer {
 
   // The next line, valid until the next read. At the end of the file: an empty view and the error
   // "file ends too early". After an error every read returns at once with an empty or zero value.
-  QStringView regel();
-  // The next line without an error at the end: false when the file has ended.
-  bool probeer_regel(QStringView& regel);
+  QStringView regel() {
+    QStringView r;
+    if (!probeer_regel(r)) zet_fout(LeesFoutSoort::einde_bestand, {});
+    return r;
+  }
+  // The next line without an error at the end: false when the file has ended. With the line ends known
+  // a line is a few instructions, taken in the caller: a large project has millions of them.
+  bool probeer_regel(QStringView& regel) {
+    if (einden_ == nullptr || fout() || volgende_ >= aantal_einden_) return probeer_regel_gezocht(regel);
+    const std::uint32_t e = einden_[volgende_++];
+    const qsizetype eind = e & ~regeleinde_crlf;
+    regel = QStringView(tekst_ + pos_, eind - pos_);
+    pos_ = eind >= lengte_ ? lengte_ : eind + ((e & regeleinde_crlf) ? 2 : 1);
+    ++regelnummer_;
+    return true;
+  }
 
   // Value lines are strict: a line that is not exactly one value of its kind refuses the file there.
   qint64 geheel();  // one whole number, blanks before it allowed, nothing after it
@@ -131,6 +147,8 @@ class RegelLezer {
 
  private:
   void zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int nummer = 0);
+  // A line searched in the text (a stream, or a text without its line ends), or the end of the file.
+  bool probeer_regel_gezocht(QStringView& regel);
   // Appends the next piece of the stream; false when it has ended.
   bool vul_aan();
   QString inhoud_;
@@ -138,7 +156,11 @@ class RegelLezer {
   int regelnummer_ = 0;
   LeesFout fout_;
   QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
-  const std::vector<std::uint32_t>* einden_ = nullptr;
+  // With the line ends known: them, their number, and the text they index (which then never changes).
+  const std::uint32_t* einden_ = nullptr;
+  std::size_t aantal_einden_ = 0;
+  const QChar* tekst_ = nullptr;
+  qsizetype lengte_ = 0;
   std::size_t volgende_ = 0;  // index in einden_ of the next line
 };
 

@@ -128,6 +128,14 @@ class VeldSchrijver {
   std::string_view sectie_;
 };
 
+// Whether a text line holds no "&" (so no reference to turn back): a short loop, where the library's
+// search costs a call for each of a large project's many text lines.
+inline bool zonder_ampersand(QStringView r) {
+  for (const QChar c : r)
+    if (c == u'&') return false;
+  return true;
+}
+
 class VeldLezer {
  public:
   static constexpr bool lezen = true;
@@ -164,7 +172,7 @@ class VeldLezer {
     const QStringView r = l_.regel();
     if (l_.fout()) return;
     // A line equal to the text held, with nothing to decode or cut, leaves it as it is.
-    if (r == w && (max <= 0 || r.size() <= max) && !r.contains(u'&')) return;
+    if (r.size() == w.size() && (max <= 0 || r.size() <= max) && zonder_ampersand(r) && r == w) return;
     QString x = ontsleutel_tekst(r);
     if (max > 0 && x.size() > max) x.truncate(x[max - 1].isHighSurrogate() ? max - 1 : max);
     w = std::move(x);

@@ -83,6 +83,35 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
   }
 }
 
+// The line ends are found eight characters at a time: every mix of CR, LF and a letter up to nine long,
+// behind each offset within a block of eight, must split as the reader splits on its own (a CR LF pair
+// across two blocks, a lone CR at a block's end, a last line without an end).
+TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset) {
+  const char16_t tekens[] = {u'a', u'\r', u'\n'};
+  for (int lengte = 0; lengte <= 9; ++lengte) {
+    int aantal = 1;
+    for (int k = 0; k < lengte; ++k) aantal *= 3;
+    for (int code = 0; code < aantal; ++code) {
+      QString staart;
+      for (int k = 0, c = code; k < lengte; ++k, c /= 3) staart += QChar(tekens[c % 3]);
+      for (int voor = 0; voor < 8; voor += (lengte == 9 ? 1 : 3)) {
+        const QString tekst = QString(voor, QLatin1Char('x')) + staart;
+        const std::vector<std::uint32_t> einden = zoek_regeleinden(tekst);
+        RegelLezer zelf(tekst);
+        RegelLezer vooraf(tekst, einden);
+        QStringView a, b;
+        while (true) {
+          const bool x = zelf.probeer_regel(a);
+          const bool y = vooraf.probeer_regel(b);
+          ASSERT_EQ(x, y) << tekst.toStdString();
+          if (!x) break;
+          ASSERT_EQ(a.toString(), b.toString()) << tekst.toStdString();
+        }
+      }
+    }
+  }
+}
+
 // Value lines in the writer's own forms are read without the general parser; they must give exactly
 // what the standard library's correctly rounded parser gives for the same text.
 TEST(RegelLezerWaarden, TheWritersRealsAndWholeNumbersReadAsTheGeneralParserReadsThem) {
@@ -121,6 +150,13 @@ TEST(RegelLezerWaarden, TheWritersRealsAndWholeNumbersReadAsTheGeneralParserRead
   for (const char* regel : {"-", "", "1 2", "9223372036854775808", "5x"}) {
     RegelLezer g(QString::fromLatin1(regel));
     g.geheel();
+    EXPECT_TRUE(g.fout()) << regel;
+  }
+  // The writer's form with one character in its digits that is none, in each part read in one step.
+  for (const char* regel : {" 2.3:000000000000E+0002", " 2.30000000/00000E+0002", " 2.300000000000 0E+0002",
+                            " 2.30000000000000E+00x2", " x.30000000000000E+0002"}) {
+    RegelLezer g(QString::fromLatin1(regel));
+    g.reeel();
     EXPECT_TRUE(g.fout()) << regel;
   }
 }
