@@ -2,6 +2,7 @@
 // module settings, ventilation and panel data, SIL, lighting and arc-flash values and the reserve.
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -364,8 +365,10 @@ void indeling_reserve(V& v, Doelen& d) {
     }
     Rekenparameters& r = d(rekenparameters);
     boolean_nul_is_waar(v, r.impedantiekorrektie, false);
-    lijst11& kt = d.kladblok(kabeltypen);
-    for (int n = 1; n <= 8; ++n) v.reeel(kt.tan_d[n]);
+    // A trial reads the user types' values into rows of its own (the cable-type table holds megabytes).
+    std::array<double, aantal_user_kabeltypen + 1> tan_d_kladblok{};
+    double* tan_d = d.proef() ? tan_d_kladblok.data() : kabeltypen.tan_d.data();
+    for (int n = 1; n <= aantal_user_kabeltypen; ++n) v.reeel(tan_d[n]);
     boolean_nul_is_waar(v, d(weerstand_corrigeren_iec60228), true);
     v.geheel(d(projectwaarde_c));
     prijs(v, d(prijs_kg_cu), "prijs_kg_cu");

@@ -332,38 +332,41 @@ RegelLezer::RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regelei
 std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) {
   const char16_t* d = tekst.utf16();
   const qsizetype n = tekst.size();
-  std::vector<std::uint32_t> einden;
-  // A project line averages some six characters with its CR LF.
-  einden.reserve(static_cast<std::size_t>(n / 5 + 1));
+  // Written by index into room made beforehand (a project line averages some six characters with its
+  // CR LF), so that a line end is a store and not a push with its checks.
+  std::vector<std::uint32_t> einden(static_cast<std::size_t>(n / 5 + 32));
+  std::size_t k = 0;
   // Every CR or LF ends a line, except an LF right after a CR: that pair is one end, marked so that the
   // reader finds the next line without looking at the text.
   bool na_cr = false;  // the character before position i is a CR
   qsizetype i = 0;
 #if defined(__SSE2__)
-  // Eight characters at a time, as one bit each for CR and for LF: the pairs and the ends follow from the
-  // bits, so a line costs a few instructions and no search of its own.
+  // Sixteen characters at a time, as one bit each for CR and for LF: the pairs and the ends follow from
+  // the bits, so a line costs a few instructions and no search of its own.
   const __m128i cr = _mm_set1_epi16(u'\r');
   const __m128i lf = _mm_set1_epi16(u'\n');
-  for (; i + 8 <= n; i += 8) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const unsigned m = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf))));
-    if (m == 0) {
-      na_cr = false;
-      continue;
-    }
-    const unsigned crs = m & 0xFFu, lfs = m >> 8;
-    const unsigned volgt_lf = (lfs >> 1) | (i + 8 < n && d[i + 8] == u'\n' ? 0x80u : 0u);
-    const unsigned paren = crs & volgt_lf;
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 8));
+    const unsigned crs = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(b, cr))));
+    const unsigned lfs = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf))));
     unsigned eind = crs | (lfs & ~((crs << 1) | (na_cr ? 1u : 0u)));
-    while (eind != 0) {
-      const unsigned b = static_cast<unsigned>(__builtin_ctz(eind));
-      einden.push_back(static_cast<std::uint32_t>(i + b) | ((paren >> b) & 1u ? regeleinde_crlf : 0u));
+    na_cr = (crs & 0x8000u) != 0;
+    if (eind == 0) continue;
+    if (einden.size() - k < 16) einden.resize(einden.size() * 2);
+    const unsigned volgt_lf = (lfs >> 1) | (na_cr && i + 16 < n && d[i + 16] == u'\n' ? 0x8000u : 0u);
+    const unsigned paren = crs & volgt_lf;
+    std::uint32_t* uit = einden.data();
+    do {
+      const unsigned p = static_cast<unsigned>(__builtin_ctz(eind));
+      uit[k++] = static_cast<std::uint32_t>(i + p) | ((paren >> p) & 1u ? regeleinde_crlf : 0u);
       eind &= eind - 1;
-    }
-    na_cr = (crs & 0x80u) != 0;
+    } while (eind != 0);
   }
 #endif
+  einden.resize(k);
   if (na_cr && i < n && d[i] == u'\n') ++i;  // the LF of a pair whose CR the last block held
   for (; i < n; ++i) {
     if (d[i] == u'\r') {

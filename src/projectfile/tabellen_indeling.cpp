@@ -88,7 +88,11 @@ bool is_getalkolom(int kolom) {
 template <class V>
 void indeling_netwerktabel(V& v, Doelen& d) {
   NetwerkTabel& tabel = d.kladblok(netwerk_tabel);
-  for (int r = 1; r <= netwerk_rijen && !v.fout(); ++r) {
+  if constexpr (V::lezen) {
+    // A text line reads whatever it holds: a trial only needs the cells' lines to be there.
+    if (d.proef()) v.lezer().sla_over(netwerk_rijen * netwerk_kolommen);
+  }
+  for (int r = 1; r <= netwerk_rijen && !v.fout() && !(V::lezen && d.proef()); ++r) {
     for (int c = 0; c < netwerk_kolommen; ++c) {
       if constexpr (V::schrijven) {
         // The writer only reads: an untouched row stays without storage.

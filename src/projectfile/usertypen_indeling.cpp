@@ -1,12 +1,62 @@
 // The user's own protective devices and cable constructions (catalogue entries 1..8) and the state of
 // the row calculator.
+#include <array>
+#include <type_traits>
+#include <utility>
+
 #include "projectfile/catalogi.h"
 #include "projectfile/projectgegevens.h"
 #include "projectfile/projectindeling.h"
 
-template <class V>
-void indeling_user_beveiligingen(V& v, Doelen& d) {
-  lijst7& c = d.kladblok(veiligheidstypen);
+namespace {
+// The user's own types are rows 1..8 of the catalogue tables, which hold megabytes: a trial reads them
+// into these rows alone, where a scratch copy of a whole table was made and cleared at every load.
+static_assert(aantal_user_kabeltypen == 8 && aantal_user_veiligheidtypen == 8);
+template <class Kolom>
+using user_rijen = std::array<std::remove_cvref_t<decltype(std::declval<Kolom>()[0])>, 9>;
+#define AMPORA_USER_RIJEN(tabel, veld) user_rijen<decltype((std::declval<tabel&>().veld))> veld
+
+struct UserBeveiligingRijen {
+  AMPORA_USER_RIJEN(lijst7, omschr);
+  AMPORA_USER_RIJEN(lijst7, user_punt_stroom);
+  AMPORA_USER_RIJEN(lijst7, user_punt_tijd);
+  AMPORA_USER_RIJEN(lijst7, user_soort);
+  AMPORA_USER_RIJEN(lijst7, limiterend);
+  AMPORA_USER_RIJEN(lijst7, instantaneous);
+  AMPORA_USER_RIJEN(lijst7, arceren);
+};
+
+struct UserKabelRijen {
+  AMPORA_USER_RIJEN(lijst11, omschr);
+  AMPORA_USER_RIJEN(lijst11, doorsneden_max);
+  AMPORA_USER_RIJEN(lijst11, toepassing);
+  AMPORA_USER_RIJEN(lijst11, kern_materiaal);
+  AMPORA_USER_RIJEN(lijst11, kern_doorsnede);
+  AMPORA_USER_RIJEN(lijst11, isolatie_materiaal);
+  AMPORA_USER_RIJEN(lijst11, isolatie_extra);
+  AMPORA_USER_RIJEN(lijst11, aarde_aanwezig);
+  AMPORA_USER_RIJEN(lijst11, aarde_materiaal);
+  AMPORA_USER_RIJEN(lijst11, aarde_doorsnede);
+  AMPORA_USER_RIJEN(lijst11, nul_aanwezig);
+  AMPORA_USER_RIJEN(lijst11, nul_materiaal);
+  AMPORA_USER_RIJEN(lijst11, nul_doorsnede);
+  AMPORA_USER_RIJEN(lijst11, enkeladerig);
+  AMPORA_USER_RIJEN(lijst11, afscherming_aanwezig);
+  AMPORA_USER_RIJEN(lijst11, afscherming_materiaal);
+  AMPORA_USER_RIJEN(lijst11, afscherming_doorsnede);
+  AMPORA_USER_RIJEN(lijst11, mantelmateriaal);
+  AMPORA_USER_RIJEN(lijst11, functiebehoud);
+  AMPORA_USER_RIJEN(lijst11, buitendiameter);
+  AMPORA_USER_RIJEN(lijst11, gewicht);
+  AMPORA_USER_RIJEN(lijst11, prijs);
+  AMPORA_USER_RIJEN(lijst11, bron_warmtegeleidingscoefficient);
+  AMPORA_USER_RIJEN(lijst11, warmtegeleidingscoefficient);
+  AMPORA_USER_RIJEN(lijst11, warmtegeleiding_relatievedikte);
+};
+#undef AMPORA_USER_RIJEN
+
+template <class V, class Typen>
+void user_beveiligingen(V& v, Typen& c) {
   for (int n = 1; n <= 8; ++n) {
     for (int taal = 0; taal <= 5; ++taal) v.tekst(c.omschr[n][taal]);
     for (int deel = 0; deel < 2; ++deel) {
@@ -20,10 +70,9 @@ void indeling_user_beveiligingen(V& v, Doelen& d) {
   }
 }
 
-template <class V>
-void indeling_user_kabels(V& v, Doelen& d) {
-  lijst11& c = d.kladblok(kabeltypen);
-  auto doorsneden = [&](per_kabeldoorsnede& reeks) {
+template <class V, class Typen>
+void user_kabels(V& v, Typen& c) {
+  auto doorsneden = [&](auto& reeks) {
     for (int j = 1; j <= 31; ++j) v.reeel(reeks[j]);
   };
   for (int n = 1; n <= 8; ++n) {
@@ -53,6 +102,21 @@ void indeling_user_kabels(V& v, Doelen& d) {
     v.reeel(c.warmtegeleidingscoefficient[n]);
     v.reeel(c.warmtegeleiding_relatievedikte[n]);
   }
+}
+}  // namespace
+
+template <class V>
+void indeling_user_beveiligingen(V& v, Doelen& d) {
+  if (!d.proef()) return user_beveiligingen(v, veiligheidstypen);
+  UserBeveiligingRijen kladblok;
+  user_beveiligingen(v, kladblok);
+}
+
+template <class V>
+void indeling_user_kabels(V& v, Doelen& d) {
+  if (!d.proef()) return user_kabels(v, kabeltypen);
+  UserKabelRijen kladblok;
+  user_kabels(v, kladblok);
 }
 
 namespace {

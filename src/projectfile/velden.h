@@ -128,11 +128,14 @@ class VeldSchrijver {
   std::string_view sectie_;
 };
 
-// Whether a text line holds no "&" (so no reference to turn back): a short loop, where the library's
-// search costs a call for each of a large project's many text lines.
-inline bool zonder_ampersand(QStringView r) {
-  for (const QChar c : r)
-    if (c == u'&') return false;
+// Whether line `r` is text `w` as it stands: the same characters and no "&" (which could start a
+// reference to turn back). One short loop, where library calls cost more on a large project's many lines.
+inline bool zelfde_zonder_verwijzing(QStringView r, const QString& w) {
+  if (r.size() != w.size()) return false;
+  const QChar* a = r.data();
+  const QChar* b = w.constData();
+  for (qsizetype i = 0; i < r.size(); ++i)
+    if (a[i] != b[i] || a[i] == u'&') return false;
   return true;
 }
 
@@ -172,7 +175,7 @@ class VeldLezer {
     const QStringView r = l_.regel();
     if (l_.fout()) return;
     // A line equal to the text held, with nothing to decode or cut, leaves it as it is.
-    if (r.size() == w.size() && (max <= 0 || r.size() <= max) && zonder_ampersand(r) && r == w) return;
+    if ((max <= 0 || r.size() <= max) && zelfde_zonder_verwijzing(r, w)) return;
     QString x = ontsleutel_tekst(r);
     if (max > 0 && x.size() > max) x.truncate(x[max - 1].isHighSurrogate() ? max - 1 : max);
     w = std::move(x);

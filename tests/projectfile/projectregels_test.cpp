@@ -83,9 +83,9 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
   }
 }
 
-// The line ends are found eight characters at a time: every mix of CR, LF and a letter up to nine long,
-// behind each offset within a block of eight, must split as the reader splits on its own (a CR LF pair
-// across two blocks, a lone CR at a block's end, a last line without an end).
+// The line ends are found sixteen characters at a time: every mix of CR, LF and a letter up to nine long,
+// behind each offset within a block, must split as the reader splits on its own (a CR LF pair across two
+// blocks, a lone CR at a block's end, a last line without an end).
 TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset) {
   const char16_t tekens[] = {u'a', u'\r', u'\n'};
   for (int lengte = 0; lengte <= 9; ++lengte) {
@@ -94,7 +94,7 @@ TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset
     for (int code = 0; code < aantal; ++code) {
       QString staart;
       for (int k = 0, c = code; k < lengte; ++k, c /= 3) staart += QChar(tekens[c % 3]);
-      for (int voor = 0; voor < 8; voor += (lengte == 9 ? 1 : 3)) {
+      for (int voor = 0; voor < 16; voor += (lengte == 9 ? 1 : 3)) {
         const QString tekst = QString(voor, QLatin1Char('x')) + staart;
         const std::vector<std::uint32_t> einden = zoek_regeleinden(tekst);
         RegelLezer zelf(tekst);
