@@ -184,8 +184,14 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
          {"E_resultaat_stroom_ia", "E_aanloop_spanningsdaling_voedingspunt", "E_resultaat_du_kabel_aanloop"})
       w().zet_meer(veld, QStringLiteral("    -"));
   }
-  w().zet_meer("E_resultaat_stroom_izb", F(k.iz_kabel_tabelA52_legfactoren, true, false));
-  w().zet_meer("E_resultaat_stroom_iz", F(k.iz_kabel_tabelA52_config_en_legfaktoren, true, false));
+  // A cable of two routes carries what its weaker route carries, as the sizing and the report take it:
+  // that route's Iz with the factors that gave it.
+  const lijst2& r2 = enkel_kabel_route2;
+  const double Iz2 = r2.iz_kabel_tabelA52_config_en_legfaktoren;
+  const lijst2& iz_route =
+      k.dubbele_legwijze && Iz2 > 0.001 && Iz2 < k.iz_kabel_tabelA52_config_en_legfaktoren ? r2 : k;
+  w().zet_meer("E_resultaat_stroom_izb", F(iz_route.iz_kabel_tabelA52_legfactoren, true, false));
+  w().zet_meer("E_resultaat_stroom_iz", F(iz_route.iz_kabel_tabelA52_config_en_legfaktoren, true, false));
   auto kortsluitstroom = [&c](const char* eenheid, const char* veld, double stroom) {
     const bool kA = stroom >= 99.9;
     QString tekst = F(kA ? stroom / 1000 : stroom, true, false);
@@ -199,10 +205,10 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
   w().zet_meer("E_du", F(k.du_over_kabel, true, false));
   const KabelTotaal totaal = geef_kabel_totaal(c, k, enkel_kabel_route2);
   w().zet_meer("E_resultaat_du_kabel_kortsluiting", F(totaal.du_kortsluiting, true, false));
-  w().zet_meer("E_legfactor_grondweerstand", F(k.f_grondweerstand, true, false));
-  w().zet_meer("E_legfactor_gronddiepte", F(k.f_gronddiepte, true, false));
-  w().zet_meer("E_legfactor_omgevingstemp", F(k.f_omgevingstemp, true, false));
-  w().zet_meer("E_legfactor_kabelsnaastelkaar", F(k.f_naastelkaar, true, false));
+  w().zet_meer("E_legfactor_grondweerstand", F(iz_route.f_grondweerstand, true, false));
+  w().zet_meer("E_legfactor_gronddiepte", F(iz_route.f_gronddiepte, true, false));
+  w().zet_meer("E_legfactor_omgevingstemp", F(iz_route.f_omgevingstemp, true, false));
+  w().zet_meer("E_legfactor_kabelsnaastelkaar", F(iz_route.f_naastelkaar, true, false));
   w().zet_meer("E_Stroom_door_de_nul", F(k.Stroom_door_de_nul, true, false));
   w().zet_meer("E_Spanning_op_de_nul", F(k.Spanning_op_de_nul, true, false));
   toon_impedanties_en_tijden(c.nom_stroom, c.cosphi, c, k);
