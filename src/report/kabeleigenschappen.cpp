@@ -138,23 +138,27 @@ void print_brandklasse(const KabelSectie& s) {
 void print_fysisch(KabelSectie& s) {
   const lijst2& k = s.kabel;
   const int type = k.kabeltype_volgnr;
-  const bool volledig = k.is_awg == 0 && !k.supergeleidend.is_supergeleidend && s.doorsnede_regels;
-  if (!volledig) {
+  if (k.supergeleidend.is_supergeleidend || !s.doorsnede_regels) {
     if (k.supergeleidend.is_supergeleidend) print_rij(supergeleidend, r19(taaltekst(ja_woord)));
     return;
   }
-  const double S = doorsneden[k.doorsnedenr];
-  const double d = rond_af_even(10.0 * std::sqrt(4.0 * S / pi)) / 10.0;
-  print_rij(draaddiameter, fw(d, false, waarde_breedte), QStringLiteral("[mm]"));
-  if (!s.doorsnede_fout)
-    print_rij(buitendiameter,
-              fw(bereken_buitendiameter(s.modulenummer, s.deelnummer, s.naam, k, s.circuit), false, waarde_breedte),
-              QStringLiteral("[mm]"));
-  const double w = bereken_kabelgewicht(s.modulenummer, s.deelnummer, s.naam, s.circuit, k, true);
-  if (w < 1.5)
-    print_rij(gewicht, fw(w * 1000.0, false, waarde_breedte), QStringLiteral("[g/m]"));
-  else
-    print_rij(gewicht, formatteer_waarde(w, true, true, waarde_breedte), QStringLiteral("[kg/m]"));
+  // The dimensions are worked out for the metric series; a gauge system still prints the capacity and the
+  // temperatures the run sized it on, as the screen shows them.
+  if (k.is_awg == 0) {
+    const double S = doorsneden[k.doorsnedenr];
+    const double d = rond_af_even(10.0 * std::sqrt(4.0 * S / pi)) / 10.0;
+    print_rij(draaddiameter, fw(d, false, waarde_breedte), QStringLiteral("[mm]"));
+    if (!s.doorsnede_fout)
+      print_rij(buitendiameter,
+                fw(bereken_buitendiameter(s.modulenummer, s.deelnummer, s.naam, k, s.circuit), false,
+                   waarde_breedte),
+                QStringLiteral("[mm]"));
+    const double w = bereken_kabelgewicht(s.modulenummer, s.deelnummer, s.naam, s.circuit, k, true);
+    if (w < 1.5)
+      print_rij(gewicht, fw(w * 1000.0, false, waarde_breedte), QStringLiteral("[g/m]"));
+    else
+      print_rij(gewicht, formatteer_waarde(w, true, true, waarde_breedte), QStringLiteral("[kg/m]"));
+  }
   if (k.iz_kabel_tabelA52_legfactoren > 0.001) {
     // A cable of two routes carries what its weaker route carries, the route the sizing held it to.
     double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;

@@ -9,6 +9,7 @@
 #include "app/rekenweergave.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
@@ -25,6 +26,7 @@ class RapportScherm : public RapportRun {
  protected:
   void TearDown() override {
     eenheden_metrisch = true;
+    vul_doorsneden_tabel(systeem_mm2);
     RapportRun::TearDown();
   }
   static QString veld(const char* naam) { return rekenweergave.tekst(naam).trimmed(); }
@@ -243,4 +245,30 @@ TEST_F(RapportScherm, TwoRoutesShowTheIzOfTheRouteThatDecides) {
   EXPECT_NEAR(lees(veld_meer("E_resultaat_stroom_izb")), Iz, 0.5);
   EXPECT_EQ(veld_meer("E_legfactor_omgevingstemp"), QStringLiteral("0.96"));
   EXPECT_EQ(veld_meer("E_legfactor_grondweerstand"), QStringLiteral("1.00"));
+}
+
+// The 55 kW motor (Ib 101.1 A, gG 250 A, I2 = 1.6 In = 400 A by IEC 60269-1) in the AWG series with
+// imperial units: 4/0 AWG (107.2 mm²). The report printed no Iz and no conductor temperatures for a gauge
+// series where the screen shows them; now the same Iz as the further-results form, and θ = 30 + 60 (I /
+// Iz)² at Ib and at I2 in °F (x 9/5 + 32).
+TEST_F(RapportScherm, GaugeSeriesPrintsTheIzAndTemperaturesTheScreenShows) {
+  motor_55kW();
+  eenheden_metrisch = false;
+  vul_doorsneden_tabel(systeem_awg);
+  enkel_kabel.is_awg = systeem_awg;
+  const QStringList r = bereken_en_druk_af();
+  vul_doorsneden_tabel(systeem_mm2);
+  ASSERT_EQ(waarde(r, "Cross Section  "), QStringLiteral("5x(4/0) AWG"));
+  const double Iz = lees(veld_meer("E_resultaat_stroom_iz"));
+  ASSERT_GT(Iz, 0);
+  EXPECT_EQ(getal(waarde(r, "Current max. allowed (Iz)")), Iz);
+  const double Ib = lees(veld("E_nom_stroom"));
+  const auto fahrenheit = [](double celsius) { return celsius * 9 / 5 + 32; };
+  EXPECT_NEAR(getal(waarde(r, "Temperature conductor (by 101 A)")),
+              fahrenheit(30 + 60 * std::pow(Ib / Iz, 2)), 1);
+  EXPECT_NEAR(getal(waarde(r, "Conductor temperature at overload")),
+              fahrenheit(30 + 60 * std::pow(400 / Iz, 2)), 2);
+  EXPECT_EQ(waarde(r, "Max. operating temp. of cable type"), QStringLiteral("194   °F (20000 h)"));
+  // The dimensions stay with the metric series.
+  EXPECT_EQ(rij(r, "Core diameter"), QStringLiteral("<none>"));
 }
