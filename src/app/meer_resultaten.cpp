@@ -190,8 +190,11 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
   const double Iz2 = r2.iz_kabel_tabelA52_config_en_legfaktoren;
   const lijst2& iz_route =
       k.dubbele_legwijze && Iz2 > 0.001 && Iz2 < k.iz_kabel_tabelA52_config_en_legfaktoren ? r2 : k;
-  w().zet_meer("E_resultaat_stroom_izb", F(iz_route.iz_kabel_tabelA52_legfactoren, true, false));
-  w().zet_meer("E_resultaat_stroom_iz", F(iz_route.iz_kabel_tabelA52_config_en_legfaktoren, true, false));
+  // Parallel cables: one cable's Iz after their count, as the report prints it, not read as the set's.
+  const QString aantal = k.parallel > 1 ? QStringLiteral(" %1 x").arg(k.parallel) : QString();
+  w().zet_meer("E_resultaat_stroom_izb", aantal + F(iz_route.iz_kabel_tabelA52_legfactoren, true, false));
+  w().zet_meer("E_resultaat_stroom_iz",
+               aantal + F(iz_route.iz_kabel_tabelA52_config_en_legfaktoren, true, false));
   auto kortsluitstroom = [&c](const char* eenheid, const char* veld, double stroom) {
     const bool kA = stroom >= 99.9;
     QString tekst = F(kA ? stroom / 1000 : stroom, true, false);

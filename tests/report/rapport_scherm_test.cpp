@@ -176,10 +176,14 @@ TEST_F(RapportScherm, EveryCircuitPrintsWhatTheScreensShow) {
       SCOPED_TRACE(p.label_en);
       const QString v = waarde_onder(r, QString::fromUtf8(g.duits ? p.kop_de : p.kop_en),
                                      QString::fromUtf8(g.duits ? p.label_de : p.label_en));
-      // "2 x 487" of parallel cables: the screen shows one cable's.
-      const QString gedrukt = getal_tekst(v.section(QStringLiteral(" x "), -1));
+      // The figure before its unit; "2 x 487" of parallel cables on both.
+      const QString gedrukt = v.section(QStringLiteral("   "), 0, 0);
       const QString getoond = veld_meer(p.veld);
-      EXPECT_EQ(lees(gedrukt), lees(getoond)) << qPrintable(v) << " / " << qPrintable(getoond);
+      const QString x = QStringLiteral(" x ");
+      EXPECT_EQ(gedrukt.section(x, 0, -2), getoond.section(x, 0, -2))
+          << qPrintable(v) << " / " << qPrintable(getoond);
+      EXPECT_EQ(lees(gedrukt.section(x, -1)), lees(getoond.section(x, -1)))
+          << qPrintable(v) << " / " << qPrintable(getoond);
       if (g.duits) EXPECT_FALSE(punt.match(gedrukt + QLatin1Char(' ') + getoond).hasMatch());
     }
     // The short-circuit figures in kA on both.
