@@ -160,7 +160,10 @@ double toon_impedanties_en_tijden(double I, double cosphi, lijst1 c, lijst2 k) {
     rc = G(T, 0) + QStringLiteral(" [sec]");
   w().zet_meer("L_rc", QStringLiteral("T= ") + rc);
   // Temperatures and money as computed: rounding to tens would show 40 °C for 36 °C.
-  w().zet_meer("E_adertemp", F(k.kbl_adertemp, false, false));
+  // Each route at its own temperature, route 1's first, as the resistance above and the report show them.
+  QString adertemp = F(k.kbl_adertemp, false, false);
+  if (twee) adertemp += QStringLiteral("/") + F(enkel_kabel_route2.kbl_adertemp, false, false, 0);
+  w().zet_meer("E_adertemp", adertemp);
 
   if (!ac) return I;
   return tel_laadstroom_op(I, cosphi, Ic_net);

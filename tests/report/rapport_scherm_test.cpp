@@ -227,8 +227,9 @@ TEST_F(RapportScherm, EveryCircuitPrintsWhatTheScreensShow) {
 // in the ground at 25 °C, 2.5 K·m/W, 0.7 m: 35 mm². In the ground IEC 60364-5-52 Table B.52.5 (D2, three
 // loaded) gives 129 A at 20 °C, times √((90 - 25) / (90 - 20)) = 0.964 for the warmer soil (B.52.15: 0.96)
 // and 1.00 for 2.5 K·m/W (B.52.16): 124 A, below the tray's. The sizing and the report hold the cable to
-// that route ("(in ground)", Iz 124 A); the further-results form showed the tray's 147 A and its factors.
-TEST_F(RapportScherm, TwoRoutesShowTheIzOfTheRouteThatDecides) {
+// that route ("(in ground)", Iz 124 A); the further-results form showed the tray's 147 A and its factors
+// (IEC 60364-5-52 Table B.52.5, method C: 147 A).
+TEST_F(RapportScherm, TwoRoutesShowTheWeakerRoutesIzAndEachRoutesTemperature) {
   zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 50, 0.9, 60);
   lijst2& k = enkel_kabel;
   k.dubbele_legwijze = true;
@@ -249,6 +250,14 @@ TEST_F(RapportScherm, TwoRoutesShowTheIzOfTheRouteThatDecides) {
   EXPECT_NEAR(lees(veld_meer("E_resultaat_stroom_izb")), Iz, 0.5);
   EXPECT_EQ(veld_meer("E_legfactor_omgevingstemp"), QStringLiteral("0.96"));
   EXPECT_EQ(veld_meer("E_legfactor_grondweerstand"), QStringLiteral("1.00"));
+  // Each route at its own conductor temperature, θa + (90 - θa)(Ib / Iz)²: 30 + 60 (80.2 / 147)² = 47.9 °C
+  // on the tray, 25 + 65 (80.2 / 124.3)² = 52.0 °C in the ground; the screen showed the tray's alone.
+  const double Ib = 50e3 / (std::sqrt(3.0) * 400 * 0.9);
+  const double T1 = 30 + 60 * std::pow(Ib / 147, 2), T2 = 25 + 65 * std::pow(Ib / Iz, 2);
+  const QString T = QStringLiteral("%1/%2").arg(std::lround(T1)).arg(std::lround(T2));
+  EXPECT_EQ(T, QStringLiteral("48/52"));
+  EXPECT_EQ(waarde(r, "  Voltage loss is calculated at"), T + QStringLiteral("   °C"));
+  EXPECT_EQ(veld_meer("E_adertemp"), T);
 }
 
 // The 55 kW motor (Ib 101.1 A, gG 250 A, I2 = 1.6 In = 400 A by IEC 60269-1) in the AWG series with
