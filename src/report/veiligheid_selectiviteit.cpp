@@ -187,7 +187,10 @@ void print_veiligheid_selectiviteit(int modulenummer, int deelnummer, const QStr
     print_rij(continu_80, continu_tekst(v));
     print_rij(i2, fw(v.I2, false, waarde_breedte), QStringLiteral("[A]"));
     print_rij(i2_145, fw(v.I2_div_145, true, waarde_breedte), QStringLiteral("[A]"));
-    if (v.Ikafschakel < 1800)
+    // A run without the short-circuit calculation finds no tripping current: no figure of 0 A.
+    if (v.Ikafschakel < 0.001)
+      print_rij(kortsluiting, geef_nvt());
+    else if (v.Ikafschakel < 1800)
       print_rij(kortsluiting, fw(v.Ikafschakel, false, waarde_breedte), QStringLiteral("[A]"));
     else
       print_rij(kortsluiting, fw(v.Ikafschakel / 1000.0, false, waarde_breedte), QStringLiteral("[kA]"));

@@ -285,3 +285,14 @@ TEST_F(RapportScherm, GaugeSeriesPrintsTheIzAndTemperaturesTheScreenShows) {
   // The dimensions stay with the metric series.
   EXPECT_EQ(rij(r, "Core diameter"), QStringLiteral("<none>"));
 }
+
+// Without the short-circuit calculation the run finds no fault currents: the screen quotes its fields as
+// not calculated, and the report printed a gG 63 A fuse's tripping value as 0.0 A.
+TEST_F(RapportScherm, WithoutShortCircuitCalculationNoTrippingValueOfZero) {
+  zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 30, 0.9, 50);
+  enkel_circuit.doeGeenKortsluitberekening = true;
+  const QStringList r = bereken_en_druk_af();
+  EXPECT_TRUE(veld_meer("E_resultaat_stroom_ik_max").startsWith(QLatin1Char('\'')));
+  EXPECT_EQ(waarde(r, "Short circuit power mains (max-min)"), QStringLiteral("n/a"));
+  EXPECT_EQ(waarde(r, "Tripping value short circuit"), QStringLiteral("n/a"));
+}
