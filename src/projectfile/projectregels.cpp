@@ -202,46 +202,43 @@ qsizetype na_regeleinde(std::uint32_t e, qsizetype n) {
 
 // ---- writing ----------------------------------------------------------------------------------
 
-RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
-  inhoud_.reserve(static_cast<std::size_t>(verwachte_grootte));
-}
+RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) { groei(std::max<qsizetype>(verwachte_grootte, 64)); }
 
-void RegelSchrijver::einde_regel() {
-  inhoud_.append("\r\n", 2);
-  ++regels_;
-}
-
-void RegelSchrijver::regel(std::string_view ascii) {
-  inhoud_.append(ascii);
-  einde_regel();
-}
-
-void RegelSchrijver::geheel(qint64 waarde) {
-  char buf[24];
-  auto [eind, ec] = std::to_chars(buf, buf + sizeof buf, waarde);
-  (void)ec;
-  inhoud_.append(buf, static_cast<std::size_t>(eind - buf));
-  einde_regel();
+void RegelSchrijver::groei(qsizetype n) {
+  const qsizetype nieuw = std::max(ruimte_ * 2, lengte_ + std::max<qsizetype>(n, 64));
+  std::unique_ptr<char[]> groter(new char[static_cast<std::size_t>(nieuw)]);
+  if (lengte_ > 0) std::memcpy(groter.get(), p_, static_cast<std::size_t>(lengte_));
+  buf_ = std::move(groter);
+  p_ = buf_.get();
+  ruimte_ = nieuw;
 }
 
 void RegelSchrijver::reeel(double waarde) {
-  char buf[23];
-  formatteer_projectreal(waarde, buf);
-  inhoud_.append(buf, 23);
-  einde_regel();
-}
-
-void RegelSchrijver::boolean(bool waarde) {
-  if (waarde)
-    inhoud_.append("TRUE", 4);
-  else
-    inhoud_.append("FALSE", 5);
+  formatteer_projectreal(waarde, ruimte_voor(25));
+  lengte_ += 23;
   einde_regel();
 }
 
 void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
-  versleutel_in(inhoud_, waarde, extra);
-  einde_regel();
+  // Most texts are plain printable ASCII: copied as they stand; any other goes the general way.
+  const char16_t* d = reinterpret_cast<const char16_t*>(waarde.constData());
+  const qsizetype n = waarde.size();
+  char* uit = ruimte_voor(n + 2);
+  qsizetype i = 0;
+  for (; i < n; ++i) {
+    const char16_t c = d[i];
+    if (c < 32 || c >= 127 || c == u'&' || (!extra.empty() && extra.find(static_cast<char>(c)) != extra.npos))
+      break;
+    uit[i] = static_cast<char>(c);
+  }
+  if (i == n) {
+    lengte_ += n;
+    einde_regel();
+    return;
+  }
+  std::string t;
+  versleutel_in(t, waarde, extra);
+  regel(t);
 }
 
 double projectreal_waarde(double waarde) {

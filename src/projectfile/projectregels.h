@@ -12,7 +12,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,27 +26,55 @@ class RegelSchrijver {
  public:
   explicit RegelSchrijver(qsizetype verwachte_grootte = 1 << 20);
 
-  void regel(std::string_view ascii);  // a fixed line such as a section header
-  void geheel(qint64 waarde);
+  void regel(std::string_view ascii) {  // a fixed line such as a section header
+    const qsizetype n = static_cast<qsizetype>(ascii.size());
+    std::memcpy(ruimte_voor(n + 2), ascii.data(), static_cast<std::size_t>(n));
+    lengte_ += n;
+    einde_regel();
+  }
+  void geheel(qint64 waarde) {
+    char* uit = ruimte_voor(22);
+    lengte_ += std::to_chars(uit, uit + 20, waarde).ptr - uit;
+    einde_regel();
+  }
   void reeel(double waarde);
-  void boolean(bool waarde);
+  void boolean(bool waarde) {
+    std::memcpy(ruimte_voor(7), waarde ? "TRUE\r\n" : "FALSE\r\n", waarde ? 6 : 7);
+    lengte_ += waarde ? 6 : 7;
+    ++regels_;
+  }
   // A text value; `extra` lists further characters to write as references (used by lines that
   // hold several values).
   void tekst(const QString& waarde, std::string_view extra = {});
 
   int regels() const { return regels_; }
-  QByteArray inhoud() const { return QByteArray(inhoud_.data(), static_cast<qsizetype>(inhoud_.size())); }
+  QByteArray inhoud() const { return QByteArray(p_, lengte_); }
   QByteArray neem_inhoud() {
     QByteArray uit = inhoud();
-    inhoud_.clear();
+    lengte_ = 0;
     return uit;
   }
 
  private:
-  void einde_regel();
-  // A plain buffer: appending to it is a few instructions, where a QByteArray append is a general
-  // insert (a tenth of a save's time).
-  std::string inhoud_;
+  // The line end of a value written in the room already made for it.
+  void einde_regel() {
+    p_[lengte_] = '\r';
+    p_[lengte_ + 1] = '\n';
+    lengte_ += 2;
+    ++regels_;
+  }
+  // Where `n` more bytes go. A file of millions of lines is written into room made ahead, so that a
+  // value is a few stores and not an append with its checks (a general append was half of a save).
+  char* ruimte_voor(qsizetype n) {
+    if (ruimte_ - lengte_ < n) groei(n);
+    return p_ + lengte_;
+  }
+  void groei(qsizetype n);
+  // Bytes 0..lengte_ are written; the room beyond is left as allocated (made ahead, not filled).
+  std::unique_ptr<char[]> buf_;
+  char* p_ = nullptr;
+  qsizetype lengte_ = 0;
+  qsizetype ruimte_ = 0;
   int regels_ = 0;
 };
 
