@@ -202,7 +202,9 @@ qsizetype na_regeleinde(std::uint32_t e, qsizetype n) {
 
 // ---- writing ----------------------------------------------------------------------------------
 
-RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) { groei(std::max<qsizetype>(verwachte_grootte, 64)); }
+RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
+  groei(std::max<qsizetype>(verwachte_grootte, 64));
+}
 
 void RegelSchrijver::groei(qsizetype n) {
   const qsizetype nieuw = std::max(ruimte_ * 2, lengte_ + std::max<qsizetype>(n, 64));
