@@ -24,7 +24,8 @@ QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bi
 
 // Writes `inhoud` to `bestandsnaam` through a temporary file in the same folder, removing what an
 // interrupted earlier save left there. Any thread; with `melden` a failure is shown with the message of
-// a file that cannot be written and the operating system's reason.
+// a file that cannot be written and the operating system's reason. A file marked read-only is never
+// replaced: that is such a failure, with the system's "Permission denied".
 bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden);
 
 // Writes the project to `pad` + `extensie` (".amx", or ".bk" for the background backup). It reads the

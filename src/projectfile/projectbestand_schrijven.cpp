@@ -1,4 +1,7 @@
 // Writing a project file.
+#include <QFileInfo>
+#include <cerrno>
+
 #include "common/bezig.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
@@ -92,7 +95,12 @@ QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bi
 
 bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden) {
   QString fout;
-  if (schrijf_bestand_veilig(bestandsnaam, inhoud, fout)) return true;
+  // A project marked read-only stays as it is: the safe write's rename would replace it all the same.
+  const QFileInfo bestaand(bestandsnaam);
+  if (bestaand.isFile() && !(bestaand.permissions() & QFileDevice::WriteOwner))
+    fout = geef_io_fouttekst(EACCES);
+  else if (schrijf_bestand_veilig(bestandsnaam, inhoud, fout))
+    return true;
   if (melden) meld_schrijffout(bestandsnaam, fout);
   return false;
 }
