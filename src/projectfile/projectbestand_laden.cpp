@@ -253,6 +253,32 @@ bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer,
   return false;
 }
 
+// A format number above this version's own: a whole file of a newer version, not a damaged one.
+struct NieuwerFormaatTekst {
+  const char* kop;    // followed by the file
+  const char* regel;  // %1 the file's format, %2 the newest this version reads
+};
+constexpr NieuwerFormaatTekst nieuwer_formaat_teksten[] = {
+    {"Het berekeningsbestand is gemaakt met een nieuwere versie van AMPORA en is niet ingeladen: ",
+     "Formaat %1; deze versie leest formaten tot en met %2."},
+    {"The calculation file was made by a newer version of AMPORA and has not been loaded: ",
+     "Format %1; this version reads formats up to %2."},
+    {"Die Berechnungsdatei wurde mit einer neueren Version von AMPORA erstellt und wurde nicht geladen: ",
+     "Format %1; diese Version liest Formate bis %2."},
+};
+
+void meld_nieuwer_formaat(int nummer, const QString& pad) {
+  MeldingArgs a;
+  a.soort = melding_fout;
+  for (int taal = 0; taal < aantal_talen; ++taal) {
+    // The other languages read the English text.
+    const NieuwerFormaatTekst& t = nieuwer_formaat_teksten[taal < 3 ? taal : 1];
+    a.tekst[taal] = {QString::fromUtf8(t.kop) + pad,
+                     QString::fromUtf8(t.regel).arg(nummer).arg(projectbestand_formaat)};
+  }
+  toon_melding(a);
+}
+
 // The first line of the file, read on its own (at most a few bytes), without its line end.
 QString lees_formaatregel(QFile& bestand) {
   QByteArray regel = bestand.readLine(64);
@@ -308,6 +334,10 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
     return true;
   }
 
+  if (!formaat && is_getal && nummer > projectbestand_formaat) {
+    meld_nieuwer_formaat(nummer, pad);
+    return false;
+  }
   if (!formaat) {
     // Not a project file of any format (an empty file, a damaged or foreign first line): one error that
     // names the line, as for any other refused line.

@@ -121,3 +121,41 @@ TEST_F(WerkBehoudSessie, AReadOnlyProjectIsNeverReplaced) {
   ASSERT_TRUE(laad_berekening(map.path(), QStringLiteral("kopie"), -1));
   EXPECT_DOUBLE_EQ(temperatuur(), 47);
 }
+
+// Open with a file the program cannot take keeps the project in memory, its name and the window caption.
+// A file of a newer format is said to be one, not a damaged file.
+TEST_F(WerkBehoudSessie, AFileThatCannotBeOpenedKeepsTheProjectAndSaysWhy) {
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad(QStringLiteral("kast")), QStringLiteral(".amx"), true));
+  ASSERT_TRUE(laad_berekening(map.path(), QStringLiteral("kast"), -1));
+  typ_temperatuur(47);
+  const QString kop = hoofd->windowTitle();
+
+  struct Geval {
+    const char* wat;
+    QByteArray inhoud;
+    const char* melding;
+  };
+  const Geval gevallen[] = {
+      {"empty", QByteArray(), "The calculation file is damaged"},
+      {"cut off after its head", QByteArray("761\r\n7.6.1-0\r\n"), "The calculation file is damaged"},
+      {"newer format", QByteArray("762\r\n7.7.0-1\r\n"),
+       "The calculation file was made by a newer version of AMPORA and has not been loaded"},
+  };
+  for (const Geval& g : gevallen) {
+    QFile f(pad(QStringLiteral("ander.amx")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(g.inhoud);
+    f.close();
+    test_presenter().wis();
+    test_presenter().antwoord(melding_knop1);  // "Refresh all values?": yes
+    typ_in_bestandsdialoog(f.fileName());
+    hoofd->MNU_Open1->trigger();
+    ASSERT_EQ(fouten().size(), 1) << g.wat;
+    EXPECT_TRUE(fouten()[0].startsWith(QString::fromUtf8(g.melding)))
+        << g.wat << ": " << fouten()[0].toStdString();
+    EXPECT_DOUBLE_EQ(temperatuur(), 47) << g.wat;
+    EXPECT_EQ(bestand_naam, QStringLiteral("kast")) << g.wat;
+    EXPECT_EQ(bestand_map, map.path()) << g.wat;
+    EXPECT_EQ(hoofd->windowTitle(), kop) << g.wat;
+  }
+}

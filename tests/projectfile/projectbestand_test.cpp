@@ -195,15 +195,21 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     QByteArray regel1;
     size_t meldingen;
     QString reden;  // English second line of the last message
+    bool nieuwer = false;
   };
   // An older format is announced and converted; this one ends after its first line. A first line that
-  // names no format is refused with one error naming the line.
+  // names no format is refused with one error naming the line; one above the current format is a newer
+  // version's file, not a damaged one.
   const QString beschadigd =
       QStringLiteral("The calculation file is damaged and has not been loaded: ") + amx();
+  const QString nieuwer = QStringLiteral("The calculation file was made by a newer version of AMPORA and has not "
+                                         "been loaded: ") +
+                          amx();
   const Geval gevallen[] = {
       {"564", 3, QString()},
       {"600", 3, QString()},
-      {"999", 1, QStringLiteral("Line 1: not a format of a calculation file: \"999\"")},
+      {"755", 1, QStringLiteral("Line 1: not a format of a calculation file: \"755\"")},
+      {"999", 1, QStringLiteral("Format 999; this version reads formats up to 761."), true},
       {"abc", 1, QStringLiteral("Line 1: not a format of a calculation file: \"abc\"")},
       {"", 1, QStringLiteral("Line 1: the file is empty or starts without a format number.")},
   };
@@ -213,7 +219,7 @@ TEST_F(Projectbestand, OlderAndUnknownFormatsAreNotReadAndChangeNothing) {
     EXPECT_FALSE(laad()) << g.regel1.constData();
     ASSERT_EQ(test_presenter().meldingen.size(), g.meldingen) << g.regel1.constData();
     const OpgenomenMelding& m = test_presenter().meldingen.back();
-    EXPECT_EQ(m.regel(0), beschadigd);
+    EXPECT_EQ(m.regel(0), g.nieuwer ? nieuwer : beschadigd);
     EXPECT_EQ(m.args.soort, melding_fout);
     if (!g.reden.isEmpty()) {
       EXPECT_EQ(m.regel(1), g.reden);
