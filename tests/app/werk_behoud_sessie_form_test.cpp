@@ -1,5 +1,6 @@
 // Whole sessions in the started program: a save that may not write where the user chose says so, keeps
-// the work in memory and leaves the file on disk as it was.
+// the work in memory and leaves the file on disk as it was; an open that cannot take a file keeps the
+// project as it was and says why.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
