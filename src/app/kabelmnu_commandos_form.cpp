@@ -176,13 +176,16 @@ void Tkabelmnu_form::B_grafiekClick() {
 
 void Tkabelmnu_form::MNU_instellingen_algemeenClick() {
   const int land_was = land_index;
-  if (toon_instellingen_algemeen()) {
+  const bool eenheden_gewijzigd = toon_instellingen_algemeen();
+  zet_taalmenu();
+  // The country notices belong to a country that changed; closing without a change tells nothing.
+  const bool land_gewijzigd = land_index != land_was;
+  zet_landmenu(land_gewijzigd);
+  // After the country, which may bring its own units and sizes.
+  if (eenheden_gewijzigd || land_gewijzigd) {
     zet_schermteksten_taal(-1);
     roep(vensterkoppelingen.toon_in_nieuwe_taal);
   }
-  zet_taalmenu();
-  // The country notices belong to a country that changed; closing without a change tells nothing.
-  zet_landmenu(land_index != land_was);
 }
 
 void Tkabelmnu_form::MNU_HintsonClick() {

@@ -94,5 +94,8 @@ void kies_taal(int taal) {
 void kies_land(int landcode) {
   land_index = landcode;
   zet_landmenu(true);
+  // The country may bring other units and sizes: the forms show them at once, or a figure on show would
+  // be read in units it was not written in.
+  roep(vensterkoppelingen.toon_in_nieuwe_taal);
   meld_land_gewijzigd();
 }
