@@ -7,6 +7,7 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/taakbalk.h"
+#include "common/woorden.h"
 #include "engine/karakteristiek.h"
 #include "engine/karakteristiek_bestand.h"
 #include "engine/voedingsimpedantie.h"
@@ -108,12 +109,9 @@ int zoek_standaard_grootte(int modulenummer, int deelnummer, const QString& naam
       const QString cs = QString::number(aanroep_nr);
       const QString type = type_tekst(volgnr);  // as asked for, before any correction
       if (kabel) {
-        const int taal = taal_index;
-        QString t = kabel->kriteriumgrens.s_keuze;
-        if (taal == 0) t = woord(v) + QStringLiteral(" fout (niet in range).");
-        if (taal == 1) t = woord(v) + QStringLiteral(" error (not in range).");
-        if (taal == 2) t = woord(v) + QStringLiteral(" falsch (nicht in Bereich).");
-        zet_kriterium(*kabel, t);
+        zet_kriterium(*kabel, woord(v) + kies_taal(QStringLiteral(" fout (niet in range)."),
+                                                   QStringLiteral(" error (not in range)."),
+                                                   QStringLiteral(" falsch (nicht in Bereich).")));
       }
       fout(
           s,

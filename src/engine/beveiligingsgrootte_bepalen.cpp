@@ -5,6 +5,7 @@
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/taakbalk.h"
+#include "common/woorden.h"
 #include "engine/beveiligingsgrootte.h"
 #include "engine/karakteristiek.h"
 #include "engine/voedingsimpedantie.h"
@@ -235,11 +236,8 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
       if (R - It > 0.0001) afbreken = true;
     }
     if (k > n || afbreken) {
-      QString tekst = kabel.kriteriumgrens.s_keuze;
-      if (taal_index == 0) tekst = woord(v) + QStringLiteral(" fout");
-      if (taal_index == 1) tekst = woord(v) + QStringLiteral(" error.");
-      if (taal_index == 2) tekst = woord(v) + QStringLiteral(" Fehler");
-      niet_beschikbaar(tekst);
+      niet_beschikbaar(woord(v) + kies_taal(QStringLiteral(" fout"), QStringLiteral(" error."),
+                                            QStringLiteral(" Fehler")));
       return einde();
     }
   } else {

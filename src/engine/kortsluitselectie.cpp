@@ -189,7 +189,7 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
     const QString e = formatteer_waarde(fout.i2t), i = formatteer_waarde(fout.I / 1000.0),
                   k = formatteer_waarde(fout.k2S2);
     const bool begin = fout.begin;
-    return kies_taal_of_leeg(
+    return kies_taal(
         (begin ? QStringLiteral("(Kortsluitvastheid begin kabel: I²t ")
                : QStringLiteral("(Kortsluitvastheid verderop in de kabel: I²t ")) +
             e + QStringLiteral(" A²s bij ") + i + QStringLiteral(" kA > k²S² ") + k + QStringLiteral(" A²s)"),
@@ -213,7 +213,7 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
                (automaat ? QStringLiteral("mm², automaat ") : QStringLiteral("mm², zekering ")) + in +
                QStringLiteral("A, t = ") + tt + QStringLiteral(" sec en een eindtemperatuur van ") + te +
                QStringLiteral(").");
-      case 1:
+      default:  // English also where a language has no text of its own
         return QStringLiteral("(Short circuitc. ") + ik + QStringLiteral(" A too small for switch-off ") +
                ia + QStringLiteral("A, cross section ") + n + QStringLiteral("x") + smax +
                (automaat ? QStringLiteral("mm², breaker ") : QStringLiteral("mm², fuse ")) + in +
@@ -227,8 +227,6 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
                (automaat ? QStringLiteral("mm², Schutzschalter ") : QStringLiteral("mm², Sicherung ")) + in +
                QStringLiteral("A, t = ") + tt + QStringLiteral(" Sek und einen Endetemperatur von ") + te +
                QStringLiteral(").");
-      default:
-        return QString();
     }
   }
   // Cleared, but later than permitted: behind a relay the breaker's opening time can tip it over.
@@ -402,10 +400,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     if (afbreken) return einde();
     if (Ik_bron < Ia_lang) {
       Ia = Ia_lang;
-      kabel.kriteriumgrens.s_keuze =
-          kies_taal_of_leeg(QStringLiteral("Voeding te zwak voor de beveiliging"),
-                            QStringLiteral("Supply too weak for the device"),
-                            QStringLiteral("Einspeisung zu schwach für den Schutz"));
+      kabel.kriteriumgrens.s_keuze = kies_taal(QStringLiteral("Voeding te zwak voor de beveiliging"),
+                                               QStringLiteral("Supply too weak for the device"),
+                                               QStringLiteral("Einspeisung zu schwach für den Schutz"));
       kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
       kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
       afbreken = true;
@@ -608,14 +605,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       kabel.parallel = k;
       do_synchroniseer_routes(m, d, naam, c, kabel, kabel2, v, afbreken);
       if (alleen_oorsprong) {
-        const QString tekst =
-            kies_taal_of_leeg(QStringLiteral("Kortsluitvastheid"), QStringLiteral("Short-circuit withstand"),
-                              QStringLiteral("Kurzschlussfestigkeit"));
-        if (!tekst.isEmpty()) kabel.kriteriumgrens.s_keuze = tekst;
+        kabel.kriteriumgrens.s_keuze =
+            kies_taal(QStringLiteral("Kortsluitvastheid"), QStringLiteral("Short-circuit withstand"),
+                      QStringLiteral("Kurzschlussfestigkeit"));
       } else {
-        if (taal_index == 0) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kortsluitlengte");
-        if (taal_index == 1) kabel.kriteriumgrens.s_keuze = QStringLiteral("Shortcut length");
-        if (taal_index == 2) kabel.kriteriumgrens.s_keuze = QStringLiteral("Kurzschlusslänge");
+        kabel.kriteriumgrens.s_keuze = kies_taal(QStringLiteral("Kortsluitlengte"), QStringLiteral("Shortcut length"),
+                                                 QStringLiteral("Kurzschlusslänge"));
       }
       kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
     }
@@ -653,12 +648,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   const bool vastheid_faalt = oorsprong_faalt || retour_faalt;
   const QString reden =
       reden_tekst(v, Ik, Ia, Smax, t, T1, T2, dubbel, Tmax, vastheid_faalt, fout, t + t_opening, tp_eind);
-  if (taal_index == 0)
-    kabel.kriteriumgrens.s_keuze = QStringLiteral("Berekening kortsluitlengte overflow, ") + reden;
-  if (taal_index == 1)
-    kabel.kriteriumgrens.s_keuze = QStringLiteral("Calculation shortcut length overflow,  ") + reden;
-  if (taal_index == 2)
-    kabel.kriteriumgrens.s_keuze = QStringLiteral("Berechnung Kurzschlusslänge Fehler,  ") + reden;
+  kabel.kriteriumgrens.s_keuze = kies_taal(QStringLiteral("Berekening kortsluitlengte overflow, "),
+                                           QStringLiteral("Calculation shortcut length overflow,  "),
+                                           QStringLiteral("Berechnung Kurzschlusslänge Fehler,  ")) +
+                                 reden;
   kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
   kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
   afbreken = true;
