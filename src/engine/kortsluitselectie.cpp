@@ -609,7 +609,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             kies_taal(QStringLiteral("Kortsluitvastheid"), QStringLiteral("Short-circuit withstand"),
                       QStringLiteral("Kurzschlussfestigkeit"));
       } else {
-        kabel.kriteriumgrens.s_keuze = kies_taal(QStringLiteral("Kortsluitlengte"), QStringLiteral("Shortcut length"),
+        kabel.kriteriumgrens.s_keuze = kies_taal(QStringLiteral("Kortsluitlengte"),
+                                                 QStringLiteral("Shortcut length"),
                                                  QStringLiteral("Kurzschlusslänge"));
       }
       kabel.kriteriumgrens.i_keuze = kriterium_kortsluitlengte;
