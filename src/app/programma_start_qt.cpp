@@ -326,7 +326,15 @@ void koppel_berekeningsform(Tkabelmnu_form& hoofd) {
   // The routines hold the form weakly: a main window made again (the tests) makes its own form.
   const QPointer<Tkabelu1_form> p(f);
   Vensterkoppelingen& k = vensterkoppelingen;
-  k.bereken = [p] { if (p) p->B_calculateClick(); };
+  // Open and New run the calculation on show while their command holds the buttons off; the button's own
+  // guard is for clicks.
+  k.bereken = [p] {
+    if (!p) return;
+    const bool knop_aan = p->B_calculate->isEnabled();
+    p->B_calculate->setEnabled(true);
+    p->B_calculateClick();
+    p->B_calculate->setEnabled(knop_aan);
+  };
   k.toon_alle_invoergroepen = [p] { if (p) p->toon_alle_invoergroepen(); };
   k.toon_in_nieuwe_taal = [p] { if (p) p->toon_in_nieuwe_taal(); };
   k.help_onder_muis = [p] { return p && p->isVisible() && p->help_onder_muis(); };

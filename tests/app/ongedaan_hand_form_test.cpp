@@ -142,7 +142,13 @@ TEST_F(OngedaanHand, NewAsksBeforeOverwritingWorkOnAnOpenedOrClearedProject) {
     test_presenter().wis();
     test_presenter().antwoord(melding_knop2);  // "Overwrite all values?": cancel
     hoofd->MNU_New1->trigger();
-    EXPECT_EQ(test_presenter().meldingen.size(), 1u);
+    // The question once; the calculation the cancel still runs may add its own notices.
+    ASSERT_FALSE(test_presenter().meldingen.empty());
+    EXPECT_EQ(test_presenter().meldingen[0].regel(0), QStringLiteral("Overwrite all values?"));
+    int vragen = 0;
+    for (const auto& m : test_presenter().meldingen)
+      vragen += m.regel(0) == QStringLiteral("Overwrite all values?");
+    EXPECT_EQ(vragen, 1);
     EXPECT_DOUBLE_EQ(enkel_kabel.temp_amb, 42);
     EXPECT_EQ(getoonde_temperatuur(), QStringLiteral("42"));
   }
