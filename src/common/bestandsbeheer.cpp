@@ -30,9 +30,7 @@ QString tijdelijke_naam(const QString& naam) {
   return t + tijdelijk_einde;
 }
 
-bool schrijf_alles(int fd, const QByteArray& inhoud) {
-  const char* p = inhoud.constData();
-  qsizetype rest = inhoud.size();
+bool schrijf_alles(int fd, const char* p, qsizetype rest) {
   while (rest > 0) {
     const ssize_t n = ::write(fd, p, static_cast<size_t>(std::min<qsizetype>(rest, qsizetype(1) << 24)));
     if (n < 0 && errno == EINTR) continue;
@@ -94,47 +92,82 @@ QString pad_achter_koppeling(const QString& naam) {
 }
 }  // namespace
 
-bool schrijf_bestand_veilig(const QString& opgegeven, const QByteArray& inhoud, QString& fout,
-                            bool rechten_houden) {
-  const QString naam = pad_achter_koppeling(opgegeven);
-  ruim_tijdelijke_kopieen_op(naam);
-  const QByteArray doel = QFile::encodeName(naam);
-  QByteArray tijdelijk;
-  int fd = -1;
-  for (int poging = 0; poging < 100 && fd < 0; ++poging) {
-    tijdelijk = QFile::encodeName(tijdelijke_naam(naam));
-    fd = ::open(tijdelijk.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
+VeiligeSchrijver::VeiligeSchrijver(const QString& opgegeven, bool rechten_houden)
+    : naam_(pad_achter_koppeling(opgegeven)) {
+  ruim_tijdelijke_kopieen_op(naam_);
+  doel_ = QFile::encodeName(naam_);
+  for (int poging = 0; poging < 100 && fd_ < 0; ++poging) {
+    tijdelijk_ = QFile::encodeName(tijdelijke_naam(naam_));
+    fd_ = ::open(tijdelijk_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    fout = geef_io_fouttekst(errno);
-    return false;
+  if (fd_ < 0) {
+    fout_nr_ = errno;
+    return;
   }
   // The new file keeps the permissions of the one it replaces.
   struct stat st {};
-  if (rechten_houden && ::stat(doel.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
-  bool gelukt = schrijf_alles(fd, inhoud) && ::fsync(fd) == 0;
-  int fout_nr = gelukt ? 0 : errno;
-  if (::close(fd) != 0 && gelukt) {
-    gelukt = false;
-    fout_nr = errno;
+  if (rechten_houden && ::stat(doel_.constData(), &st) == 0 && S_ISREG(st.st_mode))
+    ::fchmod(fd_, st.st_mode & 07777);
+}
+
+VeiligeSchrijver::~VeiligeSchrijver() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(tijdelijk_.constData());
+}
+
+bool VeiligeSchrijver::schrijf(const char* data, qsizetype n) {
+  if (fd_ < 0 || fout_nr_ != 0) return false;
+  if (!schrijf_alles(fd_, data, n)) {
+    fout_nr_ = errno;
+    return false;
   }
-  if (gelukt && ::rename(tijdelijk.constData(), doel.constData()) != 0) {
+#if defined(__linux__)
+  // The disk starts on what is written while the rest is made, so the wait at the end is for the
+  // last piece only.
+  ::sync_file_range(fd_, geschreven_, n, SYNC_FILE_RANGE_WRITE);
+#endif
+  geschreven_ += n;
+  return true;
+}
+
+bool VeiligeSchrijver::voltooi(QString& fout) {
+  if (fd_ < 0) {
+    fout = geef_io_fouttekst(fout_nr_);
+    return false;
+  }
+  bool gelukt = fout_nr_ == 0 && ::fsync(fd_) == 0;
+  if (!gelukt && fout_nr_ == 0) fout_nr_ = errno;
+  if (::close(fd_) != 0 && gelukt) {
     gelukt = false;
-    fout_nr = errno;
+    fout_nr_ = errno;
+  }
+  fd_ = -1;
+  if (gelukt && ::rename(tijdelijk_.constData(), doel_.constData()) != 0) {
+    gelukt = false;
+    fout_nr_ = errno;
   }
   if (!gelukt) {
-    ::unlink(tijdelijk.constData());
-    fout = geef_io_fouttekst(fout_nr);
+    ::unlink(tijdelijk_.constData());
+    fout = geef_io_fouttekst(fout_nr_);
     return false;
   }
   // The rename itself reaches the disk with the folder.
-  const int map_fd = ::open(QFile::encodeName(QFileInfo(naam).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+  const QByteArray map = QFile::encodeName(QFileInfo(naam_).absolutePath());
+  const int map_fd = ::open(map.constData(), O_RDONLY | O_CLOEXEC);
   if (map_fd >= 0) {
     ::fsync(map_fd);
     ::close(map_fd);
   }
   return true;
+}
+
+bool schrijf_bestand_veilig(const QString& opgegeven, const QByteArray& inhoud, QString& fout,
+                            bool rechten_houden) {
+  VeiligeSchrijver w(opgegeven, rechten_houden);
+  w.schrijf(inhoud.constData(), inhoud.size());
+  return w.voltooi(fout);
 }
 
 bool is_bestand_leesbaar(const QString& naam) {

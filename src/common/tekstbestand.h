@@ -87,6 +87,26 @@ bool kopieer_bestand(const QString& bron, const QString& doel, bool vervangen, b
 // the new file keeps the permissions of the one it replaces (else the user's defaults).
 bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QString& fout,
                             bool rechten_houden = true);
+// The same, written piece by piece as it is made: the temporary file is opened at once, `schrijf`
+// appends (false once a write failed; the rest is then not written), `voltooi` replaces the file only
+// when everything reached the disk (false with `fout` otherwise). Without `voltooi` the temporary file
+// goes and the file is left as it was.
+class VeiligeSchrijver {
+ public:
+  explicit VeiligeSchrijver(const QString& naam, bool rechten_houden = true);
+  ~VeiligeSchrijver();
+  VeiligeSchrijver(const VeiligeSchrijver&) = delete;
+  VeiligeSchrijver& operator=(const VeiligeSchrijver&) = delete;
+  bool schrijf(const char* data, qsizetype n);
+  bool voltooi(QString& fout);
+
+ private:
+  QString naam_;
+  QByteArray doel_, tijdelijk_;
+  int fd_ = -1;
+  int fout_nr_ = 0;
+  qint64 geschreven_ = 0;
+};
 // The bytes of a file; `fout_nr` the operating system's error number when it cannot be read.
 bool lees_bestand_bytes(const QString& naam, QByteArray& inhoud, int& fout_nr);
 void ruim_tijdelijke_kopieen_op(const QString& naam);

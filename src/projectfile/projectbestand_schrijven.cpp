@@ -79,9 +79,9 @@ void meld_afwijkingen(const std::vector<Schrijfafwijking>& afwijkingen) {
 
 }  // namespace
 
-QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal,
-                              std::vector<Schrijfafwijking>* afwijkingen) {
-  RegelSchrijver s(geschatte_grootte());
+namespace {
+void vul_projectinhoud(RegelSchrijver& s, bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal,
+                       std::vector<Schrijfafwijking>* afwijkingen) {
   s.geheel(projectbestand_formaat);
   VeldSchrijver v(s);
   v.bij_mijlpaal = bij_mijlpaal;
@@ -90,17 +90,27 @@ QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bi
   if (!stil) schrijf_notities(s);
   s.regel("end_of_all_memos");
   if (afwijkingen) *afwijkingen = std::move(v.afwijkingen);
+}
+
+// A project marked read-only stays as it is: the safe write's rename would replace it all the same.
+bool is_alleen_lezen(const QString& bestandsnaam, QString& fout) {
+  const QFileInfo bestaand(bestandsnaam);
+  if (!bestaand.isFile() || (bestaand.permissions() & QFileDevice::WriteOwner)) return false;
+  fout = geef_io_fouttekst(EACCES);
+  return true;
+}
+}  // namespace
+
+QByteArray maak_projectinhoud(bool stil, const std::function<void(Mijlpaal)>& bij_mijlpaal,
+                              std::vector<Schrijfafwijking>* afwijkingen) {
+  RegelSchrijver s(geschatte_grootte());
+  vul_projectinhoud(s, stil, bij_mijlpaal, afwijkingen);
   return s.neem_inhoud();
 }
 
 bool schrijf_projectbestand(const QString& bestandsnaam, const QByteArray& inhoud, bool melden) {
   QString fout;
-  // A project marked read-only stays as it is: the safe write's rename would replace it all the same.
-  const QFileInfo bestaand(bestandsnaam);
-  if (bestaand.isFile() && !(bestaand.permissions() & QFileDevice::WriteOwner))
-    fout = geef_io_fouttekst(EACCES);
-  else if (schrijf_bestand_veilig(bestandsnaam, inhoud, fout))
-    return true;
+  if (!is_alleen_lezen(bestandsnaam, fout) && schrijf_bestand_veilig(bestandsnaam, inhoud, fout)) return true;
   if (melden) meld_schrijffout(bestandsnaam, fout);
   return false;
 }
@@ -144,9 +154,20 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
       if (std::find(std::begin(stappen), std::end(stappen), m) != std::end(stappen)) stap_splash();
     };
   std::vector<Schrijfafwijking> afwijkingen;
-  const QByteArray inhoud = maak_projectinhoud(stil, bij_mijlpaal, &afwijkingen);
+  // The file is written while it is made, so that the disk works alongside; it replaces the old one only
+  // once whole.
+  const QString bestandsnaam = pad + extensie;
+  QString fout;
+  bool gelukt = !is_alleen_lezen(bestandsnaam, fout);
+  if (gelukt) {
+    VeiligeSchrijver bestand(bestandsnaam);
+    RegelSchrijver s([&bestand](const char* p, qsizetype n) { bestand.schrijf(p, n); });
+    vul_projectinhoud(s, stil, bij_mijlpaal, &afwijkingen);
+    s.spoel();
+    gelukt = bestand.voltooi(fout);
+  }
   // A silent save off the user-interface thread shows nothing; it only reports its result.
-  const bool gelukt = schrijf_projectbestand(pad + extensie, inhoud, !stil || op_gebruikersdraad);
+  if (!gelukt && (!stil || op_gebruikersdraad)) meld_schrijffout(bestandsnaam, fout);
   if (!stil) {
     stap_splash();
     wacht_ms(1000);

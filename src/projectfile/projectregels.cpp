@@ -206,7 +206,23 @@ RegelSchrijver::RegelSchrijver(qsizetype verwachte_grootte) {
   groei(std::max<qsizetype>(verwachte_grootte, 64));
 }
 
+RegelSchrijver::RegelSchrijver(std::function<void(const char*, qsizetype)> afvoer, qsizetype stuk)
+    : afvoer_(std::move(afvoer)) {
+  groei(std::max<qsizetype>(stuk, 64));
+}
+
+void RegelSchrijver::spoel() {
+  if (!afvoer_ || lengte_ == 0) return;
+  afvoer_(p_, lengte_);
+  lengte_ = 0;
+}
+
 void RegelSchrijver::groei(qsizetype n) {
+  // A piece is full: it goes out and its room is used again.
+  if (afvoer_ && lengte_ > 0) {
+    spoel();
+    if (ruimte_ >= n) return;
+  }
   const qsizetype nieuw = std::max(ruimte_ * 2, lengte_ + std::max<qsizetype>(n, 64));
   std::unique_ptr<char[]> groter(new char[static_cast<std::size_t>(nieuw)]);
   if (lengte_ > 0) std::memcpy(groter.get(), p_, static_cast<std::size_t>(lengte_));

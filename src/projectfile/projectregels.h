@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@
 class RegelSchrijver {
  public:
   explicit RegelSchrijver(qsizetype verwachte_grootte = 1 << 20);
+  // Hands the bytes to `afvoer` in pieces of about `stuk` as they are made, instead of keeping them
+  // whole (a save writes the file while it makes it); `spoel` hands over the last piece.
+  explicit RegelSchrijver(std::function<void(const char*, qsizetype)> afvoer,
+                          qsizetype stuk = qsizetype(1) << 20);
+  void spoel();
 
   void regel(std::string_view ascii) {  // a fixed line such as a section header
     const qsizetype n = static_cast<qsizetype>(ascii.size());
@@ -72,6 +78,7 @@ class RegelSchrijver {
   void groei(qsizetype n);
   // Bytes 0..lengte_ are written; the room beyond is left as allocated (made ahead, not filled).
   std::unique_ptr<char[]> buf_;
+  std::function<void(const char*, qsizetype)> afvoer_;
   char* p_ = nullptr;
   qsizetype lengte_ = 0;
   qsizetype ruimte_ = 0;
