@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of the settings and update forms share besides app_test_hulp.h: the user's actions in
-// the file dialogs the forms open.
+// What the tests of the started program and its forms share besides app_test_hulp.h: the user's actions in
+// the file dialogs they open.
+#include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -23,5 +24,24 @@ inline void bij_volgende_bestandsdialoog(const QString& pad, QString* voorgestel
     if (voorgesteld) *voorgesteld = QFileInfo(d->selectedFiles().value(0)).fileName();
     if (pad.isEmpty()) return d->reject();
     kies_in_bestandsdialoog(d, pad);
+  });
+}
+
+// Answers the next file dialog as the user does: types `pad` into its name field and presses Enter. A name
+// typed there replaces the one the dialog proposed only while the field has the focus.
+inline void typ_in_bestandsdialoog(const QString& pad) {
+  bij_volgend_venster([pad](QWidget* w) {
+    auto* d = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    auto* naam = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(naam, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      QApplication::setActiveWindow(d);
+      naam->setFocus();
+      return naam->hasFocus();
+    }));
+    naam->selectAll();
+    QTest::keyClicks(naam, pad);
+    QTest::keyClick(naam, Qt::Key_Return);
   });
 }

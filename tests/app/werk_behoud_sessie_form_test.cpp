@@ -20,24 +20,6 @@
 
 namespace {
 
-// Answers the next file dialog as the user does: types `pad` into its name field and presses Enter.
-void typ_in_bestandsdialoog(const QString& pad) {
-  bij_volgend_venster([pad](QWidget* w) {
-    auto* d = qobject_cast<QFileDialog*>(w);
-    ASSERT_NE(d, nullptr);
-    auto* naam = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(naam, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      QApplication::setActiveWindow(d);
-      naam->setFocus();
-      return naam->hasFocus();
-    }));
-    naam->selectAll();
-    QTest::keyClicks(naam, pad);
-    QTest::keyClick(naam, Qt::Key_Return);
-  });
-}
-
 class WerkBehoudSessie : public GestartProgramma {
  protected:
   void SetUp() override {
