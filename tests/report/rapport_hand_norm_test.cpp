@@ -116,16 +116,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
   };
   const Geval gevallen[] = {
       {"motor",
-       [] {
-         zet_circuit(circuit_motor_direct, veiligheidstypen.serienr[12], 55, 0.86, 100);
-         lijst1& c = enkel_circuit;
-         c.IE = 3;
-         c.rpm = 1500;
-         c.motor_is_uit_standaard_reeks = false;
-         c.motor_heeft_standaard_cos = true;
-         c.motorrendement_plus = 0;
-         c.aanloopstroom = 0;
-       },
+       [] { zet_motor_55kW(veiligheidstypen.serienr[12]); },
        "5x95 mm²", 1, 0, 250, 400, 278, 400, 0.83, 100, 95, 0.193, 0.7, 10, 0, true, "50   [mm²] Cu"},
       {"sub-main",
        [] {

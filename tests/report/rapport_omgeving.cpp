@@ -500,6 +500,17 @@ void RapportRun::zet_circuit(int circuit, int serienr, double kW, double cosphi,
   enkel_kabel.max_afstand = -1;
 }
 
+void RapportRun::zet_motor_55kW(int serienr) {
+  zet_circuit(circuit_motor_direct, serienr, 55, 0.86, 100);
+  lijst1& c = enkel_circuit;
+  c.IE = 3;
+  c.rpm = 1500;
+  c.motor_is_uit_standaard_reeks = false;
+  c.motor_heeft_standaard_cos = true;
+  c.motorrendement_plus = 0;
+  c.aanloopstroom = 0;
+}
+
 QStringList RapportRun::bereken_en_druk_af() {
   EXPECT_TRUE(do_berekening(true, QString(), true, false, false));
   return neem_regels();

@@ -64,6 +64,9 @@ class RapportRun : public RapportTest {
   // A three-phase 400 V load of kW at cos φ on the defaults' copper XLPE cable of L m, on the catalogue's
   // device of serial number `serienr`, a supply of 10 / 5 kA.
   static void zet_circuit(int circuit, int serienr, double kW, double cosphi, double L);
+  // A 55 kW IE3 four-pole motor direct on line at cos φ 0.86, 100 m, its starting current the standard's,
+  // on the catalogue's device of serial number `serienr`.
+  static void zet_motor_55kW(int serienr);
   // The calculation run with its printout, as the print command makes it; the printed lines.
   QStringList bereken_en_druk_af();
 

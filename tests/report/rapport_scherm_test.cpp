@@ -44,16 +44,7 @@ class RapportScherm : public RapportRun {
     return QString(tekst).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
   }
 
-  static void motor_55kW() {
-    zet_circuit(circuit_motor_direct, veiligheidstypen.serienr[gG_NH], 55, 0.86, 100);
-    lijst1& c = enkel_circuit;
-    c.IE = 3;
-    c.rpm = 1500;
-    c.motor_is_uit_standaard_reeks = false;
-    c.motor_heeft_standaard_cos = true;
-    c.motorrendement_plus = 0;
-    c.aanloopstroom = 0;
-  }
+  static void motor_55kW() { zet_motor_55kW(veiligheidstypen.serienr[gG_NH]); }
 };
 
 // A report row and the screen field that shows the same figure.
