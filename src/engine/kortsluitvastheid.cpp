@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/woorden.h"
 #include "engine/impedantie.h"
 #include "engine/karakteristiek.h"
 #include "engine/karakteristiek_bestand.h"
@@ -295,6 +296,25 @@ bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
   return laag.S > 0.0 && laag.k > 0.1;
 }
 
+bool geef_kern_eigen_metaal(const KortsluitStaat& s, int rol, int i, double& k_kern, double& rho_kern) {
+  const int type = s.kabel->kabeltype_volgnr;
+  if (type < 1 || type > aantal_user_kabeltypen || (rol != rol_nul && rol != rol_aarde)) return false;
+  const QString m =
+      maak_hoofdletters(rol == rol_nul ? kabeltypen.nul_materiaal[type] : kabeltypen.aarde_materiaal[type])
+          .trimmed();
+  if ((m != QLatin1String("CU") && m != QLatin1String("AL")) ||
+      m == maak_hoofdletters(kabeltypen.kern_materiaal[type]).trimmed())
+    return false;
+  lijst2 k = *s.kabel;
+  k.doorsnedenr = i;
+  k.kbl_adertemp = kabeltypen.kabelmaxbedrijfstemp[type];
+  k.korterelevensduur = 0;
+  k_kern = bereken_k_factor(s.modulenummer, s.deelnummer, s.naam, k, m, true);
+  rho_kern = rol == rol_nul ? kabeltypen.soortelijke_weerstand_nul[type]
+                            : kabeltypen.soortelijke_weerstand_aarde[type];
+  return true;
+}
+
 bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind,
                          Vastheidsfout& fout) {
   if (!eis.getoetst || i < 1 || i > max_doorsneden) return false;
@@ -324,14 +344,19 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
   if (k.nul >= 1) {
     const double S_n = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.nul, type, i,
                                                     k.nulvastedoorsnedenr, koper);
-    if (faalt_via(S_n, geef_k_bij(eis, S_n), rho_fase)) return true;
+    double k_n = geef_k_bij(eis, S_n), rho_n = rho_fase;
+    geef_kern_eigen_metaal(s, rol_nul, i, k_n, rho_n);
+    if (faalt_via(S_n, k_n, rho_n)) return true;
   }
-  // The protective core: IEC 60364-5-54 Table A.54.4, the k of the line conductors (Table 43A).
+  // The protective core: IEC 60364-5-54 Table A.54.4, the k of the line conductors (Table 43A) where it is
+  // of their metal.
   if (heeft_aardekern(k)) {
     const double S_pe = bepaal_aardegeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.aarde, type, i,
                                                        k.aardevastedoorsnedenr, koper);
-    const double rho_pe = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
-    return faalt_via(S_pe, geef_k_bij(eis, S_pe), rho_pe);
+    double rho_pe = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
+    double k_pe = geef_k_bij(eis, S_pe);
+    geef_kern_eigen_metaal(s, rol_aarde, i, k_pe, rho_pe);
+    return faalt_via(S_pe, k_pe, rho_pe);
   }
   // Without one the screen or armour is the protective conductor (543.1.2, Table A.54.5).
   Metaallaag laag;

@@ -48,6 +48,12 @@ double geef_k_kortsluitvastheid(int modulenummer, int deelnummer, const QString&
 // A cable's protective core: of its own kind, or one its user construction holds.
 bool heeft_aardekern(const lijst2& kabel);
 
+// A user construction's neutral or protective core (rol_nul, rol_aarde) of size number i that is of the
+// other of copper and aluminium than its line conductors: true, with the k of its own metal (Tables 43A
+// and A.54.4: aluminium beside copper XLPE 94, not 143) and its own resistivity; otherwise false and
+// both left as they are.
+bool geef_kern_eigen_metaal(const KortsluitStaat& s, int rol, int i, double& k_kern, double& rho_kern);
+
 // The metal layer of size number i that carries an earth fault where there is no protective core: the
 // screen (armour of type 2 counts as one, as in the fault loop), else the armour; its role in the loop,
 // the cross-section that carries the fault (one screen of single-core cables), its resistivity and k of
