@@ -316,12 +316,27 @@ bool bewaar_userkabel_uit_form(UserkabelopbouwVenster& v) {
   };
   const bool kern_zelfde = maak_hoofdletters(k.kern_materiaal[n]).trimmed() == kern_was;
   const bool scherm_zelfde = maak_hoofdletters(k.afscherming_materiaal[n]).trimmed() == scherm_was;
-  if (rf && rho_fase > 0 && geldt("rho_fase", v.CbB_soortelijke_weerstand_fase, kern_zelfde))
-    k.soortelijke_weerstand_fase[n] = k.soortelijke_weerstand_aarde[n] = k.soortelijke_weerstand_nul[n] = rho_fase;
+  // The earth and the neutral conductor share the core's values unless they are of another known metal:
+  // an aluminium protective conductor beside copper cores got copper's value, 39 % low in the fault loop.
+  const QString kern_nu = maak_hoofdletters(k.kern_materiaal[n]).trimmed();
+  auto als_kern = [&kern_nu](const QString& materiaal) {
+    double rho = 0, alpha = 0;
+    return maak_hoofdletters(materiaal).trimmed() == kern_nu ||
+           !geef_soortelijke_weerstand_materiaal(0, materiaal, rho, alpha);
+  };
+  const bool aarde_als_kern = als_kern(k.aarde_materiaal[n]);
+  const bool nul_als_kern = als_kern(k.nul_materiaal[n]);
+  if (rf && rho_fase > 0 && geldt("rho_fase", v.CbB_soortelijke_weerstand_fase, kern_zelfde)) {
+    k.soortelijke_weerstand_fase[n] = rho_fase;
+    if (aarde_als_kern) k.soortelijke_weerstand_aarde[n] = rho_fase;
+    if (nul_als_kern) k.soortelijke_weerstand_nul[n] = rho_fase;
+  }
   if (af && alpha_fase > 0 &&
-      geldt("alpha_fase", v.CbB_soortelijke_weerstand_versus_temp_fase, kern_zelfde))
-    k.soortelijke_weerstand_versus_temp_fase[n] = k.soortelijke_weerstand_versus_temp_aarde[n] =
-        k.soortelijke_weerstand_versus_temp_nul[n] = alpha_fase;
+      geldt("alpha_fase", v.CbB_soortelijke_weerstand_versus_temp_fase, kern_zelfde)) {
+    k.soortelijke_weerstand_versus_temp_fase[n] = alpha_fase;
+    if (aarde_als_kern) k.soortelijke_weerstand_versus_temp_aarde[n] = alpha_fase;
+    if (nul_als_kern) k.soortelijke_weerstand_versus_temp_nul[n] = alpha_fase;
+  }
   if (ra && rho_as > 0 && geldt("rho_as", v.CbB_soortelijke_weerstand_afscherming, scherm_zelfde))
     k.soortelijke_weerstand_afscherming[n] = rho_as;
   if (aa && alpha_as > 0 &&
