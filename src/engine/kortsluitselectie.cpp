@@ -154,6 +154,7 @@ std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, in
     Retourgeleider x = geef_kern_doorsnede(s, rol, i, k);
     if (!(x.S < S_fase)) return;
     x.k = k_kern(s, x.S);
+    geef_kern_eigen_metaal(s, rol, i, x.k, x.rho);
     kandidaten.push_back(x);
   };
   if (heeft_nulkern(kabel)) kern(rol_nul);

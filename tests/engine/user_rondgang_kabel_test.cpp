@@ -7,6 +7,7 @@
 #include "dialogs/cable/userkabelopbouw.h"
 #include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
 #include "volledige_run.h"
@@ -76,7 +77,9 @@ class UserRondgangKabel : public VolledigeRunEigenTypen {
     k.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[nummer];
     k.een_aderig = false;
     k.naast_elkaar = 1;
-    k.doorsnedemin_gekozen = 1;  // the construction's own first size
+    // Its own first and last size, as the input check bounds them.
+    k.doorsnedemin_gekozen = 1;
+    k.doorsnedemax_gekozen = kabeltypen.doorsneden_max[nummer];
   }
 };
 
@@ -210,6 +213,45 @@ TEST_F(UserRondgangKabel, ProtectiveCoreOfAnotherMetalWithstandsByItsOwnK) {
     eis.k = eis.k_boven_300 = 143;
     eis.i2t_fase = eis.i2t_ander = 3e6;
     EXPECT_EQ(voldoet_aan_oorsprongseis(eis, staat(), i, 1e300), g.voldoet);
+  }
+}
+
+// Further along the cable: 143 kW at cos 0.9 (229 A) on a gG 250 A fuse (upper edge 4500 A at 0.1 s, 2493 A
+// at 1 s, 1650 A at 5 s, log-log between), one cable, TN, the construction's protective core 16 mm² at
+// every size. No fault drives more than 0.95 x 230.9 V over the core alone from 90 °C:
+//  - copper, 60 m: 60 x 1.15 ohm/km x 1.275 = 88 mohm, 2494 A, cleared in no less than 1 s: 6.2 MA²s at
+//    least against 142.9² x 16² = 5.23 MA²s;
+//  - aluminium, 25 m: 25 x 1.91 ohm/km x 1.282 = 61.2 mohm, 3584 A, cleared in no less than 0.243 s: 3.1
+//    MA²s at least against 94.5² x 16² = 2.29 MA²s (k = 148 sqrt(ln(478 / 318)) = 94.5).
+// A smaller current only adds I²t, so no size holds, and the reason names the core's own k² S². The
+// line's k credited the aluminium core with copper's 5.23 MA²s.
+TEST_F(UserRondgangKabel, ProtectiveCoreFurtherAlongIsJudgedByItsOwnMetal) {
+  kabel_parallel_max = 1;
+  const struct {
+    const char* pe;
+    double L, k;
+  } gevallen[] = {{"Cu", 60, 142.9}, {"Al", 25, 94.5}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.pe);
+    maak_constructie("Cu", "XLPE", 90, g.pe);
+    for (int p = 1; p <= max_doorsneden; ++p) kabeltypen.aarde_doorsnede[slot][p] = 16;
+    const Runuitkomst u = bereken_volledig({gG_NH, 143, 0.9, g.L, 0, 0, 0, [](lijst1& c, lijst2& k, lijst5&) {
+                                              c.stelsel = 1;
+                                              neem_constructie(k);
+                                              k.legwijze = 5;
+                                              k.temp_amb = 30;
+                                              k.aarde = 1;
+                                              k.nul = 0;  // the construction has none
+                                            }});
+    EXPECT_TRUE(u.afbreken);
+    EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+    const QString reden = u.s_keuze;
+    ASSERT_TRUE(reden.contains(QStringLiteral("further along the cable"))) << reden.toStdString();
+    const int plaats = reden.indexOf(QStringLiteral("k²S²"));
+    ASSERT_GE(plaats, 0) << reden.toStdString();
+    const double k2S2 = reden.mid(plaats + 4).trimmed().section(QLatin1Char(' '), 0, 0).toDouble();
+    EXPECT_NEAR(k2S2, g.k * g.k * 16 * 16, 0.01e6) << reden.toStdString();
+    test_presenter().meldingen.clear();
   }
 }
 
