@@ -263,7 +263,13 @@ double corrigeer_weerstand_iec60228(const lijst2& kabel, double doorsnede_mm2, i
   }
   if (kabel.is_awg != 0) return weerstand;
   const Correctie& c = correctie_voor(doorsnede_mm2);
-  if (is_kern_koper(kabel.kabeltype_volgnr)) {
+  // An earth or neutral conductor of the other metal than the core (a user's construction) takes its own
+  // metal's resistance: an aluminium one beside copper cores stayed at the bare 0.028264, 7 % low.
+  if (rol != 0 && is_resistiviteit_van(weerstand, rho_correctie_cu)) {
+    weerstand = naar_iec60228(weerstand, rho_correctie_cu, c.koper);
+  } else if (rol != 0 && is_resistiviteit_van(weerstand, rho_correctie_al)) {
+    weerstand = naar_iec60228(weerstand, rho_correctie_al, c.aluminium);
+  } else if (is_kern_koper(kabel.kabeltype_volgnr)) {
     weerstand = naar_iec60228(weerstand, rho_correctie_cu, c.koper);
   } else if (is_kern_aluminium(kabel)) {
     weerstand = naar_iec60228(weerstand, rho_correctie_al, c.aluminium);

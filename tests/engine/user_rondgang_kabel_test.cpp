@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogs/cable/userkabelopbouw.h"
+#include "engine/impedantie.h"
 #include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -165,13 +166,16 @@ TEST_F(UserRondgangKabel, WithstandFactorOfTheConstructionsMetalAndInsulation) {
 }
 
 // A protective conductor of another metal than the core keeps its own metal's resistivity (copper
-// 0.017241, aluminium 0.028264 ohm mm²/m, IEC 60228's 1 / 58 and 1 / 35.38), also when the core's is
-// left as shown: an aluminium conductor with copper's value is 39 % low in the fault loop.
+// 0.017241, aluminium 0.028264 ohm mm²/m, IEC 60228's 1 / 58 and 1 / 35.38), also when the core's is left
+// as shown, and its resistance is IEC 60228's for its metal: 25 mm² aluminium 1.20, copper 0.727 ohm/km
+// at 20 °C. Copper's value made an aluminium conductor 39 % low in the fault loop; its own value
+// uncorrected still 6 to 7 % low.
 TEST_F(UserRondgangKabel, ProtectiveConductorOfAnotherMetalKeepsItsOwnResistivity) {
   const struct {
     const char *kern, *pe;
-    double rho_kern, rho_pe, alfa_pe;
-  } gevallen[] = {{"Cu", "Al", 0.017241, 0.028264, 0.00403}, {"Al", "Cu", 0.028264, 0.017241, 0.00393}};
+    double rho_kern, rho_pe, alfa_pe, R_km;
+  } gevallen[] = {{"Cu", "Al", 0.017241, 0.028264, 0.00403, 1.20},
+                  {"Al", "Cu", 0.028264, 0.017241, 0.00393, 0.727}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.kern);
     maak_constructie(g.kern, "XLPE", 90);
@@ -179,6 +183,20 @@ TEST_F(UserRondgangKabel, ProtectiveConductorOfAnotherMetalKeepsItsOwnResistivit
     EXPECT_NEAR(kabeltypen.soortelijke_weerstand_fase[slot], g.rho_kern, 1e-6);
     EXPECT_NEAR(kabeltypen.soortelijke_weerstand_aarde[slot], g.rho_pe, 1e-6);
     EXPECT_NEAR(kabeltypen.soortelijke_weerstand_versus_temp_aarde[slot], g.alfa_pe, 1e-5);
+    lijst2 k = enkel_kabel;
+    neem_constructie(k);
+    k.aarde = 1;
+    k.harmonischen = 0;
+    lijst1 dc = enkel_circuit;
+    dc.acdc_is_ac = false;
+    int i = 1;  // the construction's own position of 25 mm²
+    while (i < max_doorsneden && kabeltypen.kern_doorsnede[slot][i] != 25) ++i;
+    ASSERT_DOUBLE_EQ(kabeltypen.aarde_doorsnede[slot][i], 25);
+    double R = 0, X = 0, Xc = 0, Pd = 0;
+    bool afbreken = false;
+    bereken_kabelimpedantie(1, 0, QString(), rol_aarde, i, 1, 1000, 20, R, X, Xc, Pd, k, dc, 1, afbreken);
+    ASSERT_FALSE(afbreken);
+    EXPECT_NEAR(R, g.R_km, 0.002 * g.R_km);
   }
 }
 
