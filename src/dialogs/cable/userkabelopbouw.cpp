@@ -316,13 +316,13 @@ bool bewaar_userkabel_uit_form(UserkabelopbouwVenster& v) {
   };
   const bool kern_zelfde = maak_hoofdletters(k.kern_materiaal[n]).trimmed() == kern_was;
   const bool scherm_zelfde = maak_hoofdletters(k.afscherming_materiaal[n]).trimmed() == scherm_was;
-  // The earth and the neutral conductor share the core's values unless they are of another known metal:
-  // an aluminium protective conductor beside copper cores got copper's value, 39 % low in the fault loop.
+  // The earth and the neutral conductor share the core's values unless they are the other of copper and
+  // aluminium: an aluminium protective conductor beside copper cores got copper's value, 39 % low in the
+  // fault loop.
   const QString kern_nu = maak_hoofdletters(k.kern_materiaal[n]).trimmed();
   auto als_kern = [&kern_nu](const QString& materiaal) {
-    double rho = 0, alpha = 0;
-    return maak_hoofdletters(materiaal).trimmed() == kern_nu ||
-           !geef_soortelijke_weerstand_materiaal(0, materiaal, rho, alpha);
+    const QString m = maak_hoofdletters(materiaal).trimmed();
+    return m == kern_nu || (m != QLatin1String("CU") && m != QLatin1String("AL"));
   };
   const bool aarde_als_kern = als_kern(k.aarde_materiaal[n]);
   const bool nul_als_kern = als_kern(k.nul_materiaal[n]);
