@@ -363,7 +363,9 @@ void Tkabelu1_form::toon_naast_elkaar_parallel() {
                 uitgebreid);
   if (!uitgebreid) {
     k.doorsnedemax_gekozen = k.doorsnedemax_gekozen_default;
-    k.doorsnedemin_gekozen = 3;
+    // The hidden lower limit 3 is 0.5 mm² of the metric table; in a user's own construction it named the
+    // construction's third size (4 mm² where it starts at 1.5), so its own smallest sizes were never given.
+    k.doorsnedemin_gekozen = type >= 1 && type <= aantal_user_kabeltypen ? 1 : 3;
   }
   zet_index(CbB_maxkabeldoorsnedenr, k.doorsnedemax_gekozen - 1);
   zet_index(CbB_minkabeldoorsnedenr, k.doorsnedemin_gekozen - 1);
