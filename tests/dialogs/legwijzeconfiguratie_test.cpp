@@ -107,7 +107,7 @@ TEST_F(Legwijzewizard, CarriersGiveTheirLayingMethodAndArrangement) {
       {0, 0, 0, 1, 1},
       {1, 0, 0, 1, 1},
       {4, 0, 0, 4, 2},
-      {5, 0, 0, 5, 5},
+      {5, 0, 0, 4, 5},
       {7, 0, 0, 5, 2},
       {8, 0, 0, 5, 3},
       {9, 0, 0, 7, 5},

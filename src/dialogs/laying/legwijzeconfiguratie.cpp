@@ -617,7 +617,8 @@ bool pas_legwijze_wizard_toe(LegwijzeVenster& v) {
     } else if (D == 7 || D == 12 || D == 16) {
       ken_toe(5, 2);
     } else if (D == 5) {
-      ken_toe(5, 5);
+      // A conduit on cleats is still a conduit: the cable inside it has no method above B1 or B2.
+      ken_toe(enkel ? 3 : 4, 5);
     } else if (D == 8) {
       ken_toe(5, 3);
     } else if (D == 9 || (D >= 19 && D <= 22)) {
