@@ -257,8 +257,13 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       }
     } else {
       if (kabel.onderlinge_afstand > 2) kabel.onderlinge_afstand = 2;
-      const int a = std::max(0, kabel.onderlinge_afstand);
-      const int conf = std::clamp(kabel.configuratie, 1, 6);
+      // Methods A1 to B2 lie embedded or enclosed: B.52.17 has item 1 for them, its single-layer rows
+      // are for C, E and F (three conduits on a wall kept 0.79 where 0.70 holds). A drum keeps its own.
+      int conf = std::clamp(kabel.configuratie, 1, 6);
+      if (kabel.legwijze >= legwijze_A1 && kabel.legwijze <= legwijze_B2 && conf != 6) conf = 1;
+      // Item 1 has no spaced column: one diameter between such cables frees them of nothing (two
+      // cables in a wall kept 1.0 where 0.80 holds).
+      const int a = conf == 1 && kabel.onderlinge_afstand == 1 ? 0 : std::max(0, kabel.onderlinge_afstand);
       if (a < 2) {
         double v = 1;
         if (kabel.een_aderig) {
