@@ -1,8 +1,11 @@
 // The laying wizard walked as an electrician does, from the calculation form's button: the carrier and
 // answers give the reference method and arrangement of IEC 60364-5-52, and the next calculation rates the
 // cable with the grouping factor of Table B.52.17 that they imply.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -10,6 +13,7 @@
 #include "../ui/venster_hulp.h"
 #include "app/kabelu1_form.h"
 #include "dialogs/laying/legwijzeconfiguratie_form.h"
+#include "dialogs/laying/wizard_naast_elkaar_form.h"
 #include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
 #include "ui/radiogroep.h"
@@ -148,5 +152,39 @@ TEST_F(WizardRondgangLegging, CancelKeepsTheCableAndConfirmingTheShownAnswersAga
   // Spaced one diameter on a ladder: B.52.17 item 5 has no reduction left (B.52.20, spaced: 1.00).
   QTest::mouseClick(kabelu1_testform().B_calculate, Qt::LeftButton);
   EXPECT_NEAR(enkel_kabel.f_naastelkaar, 1.0, 1e-9);
+}
+// The grouping wizard's count and arrangement reach the run too: three fully loaded neighbours make four
+// cables, in a single layer on a wall item 2's 0.75; in a wall (A1) the arrangement the wizard leaves after
+// "Gebundeld" is cleared does not lift item 1's 0.65.
+TEST_F(WizardRondgangLegging, TheGroupingWizardsCountAndArrangementReachTheRun) {
+  installeer_naast_elkaar_form();
+  struct Geval {
+    int legwijze, configuratie;
+    double f_groepering;
+  };
+  for (const Geval& g : {Geval{5, 2, 0.75}, Geval{1, 1, 0.65}}) {
+    SCOPED_TRACE(g.legwijze);
+    enkel_kabel.legwijze = g.legwijze;
+    enkel_kabel.configuratie = g.configuratie;
+    kabelu1_testform().toon();
+    bij_volgend_venster([](QWidget* w) {
+      auto* z = static_cast<TWizard_naast_elkaar_al_form*>(w);
+      z->CB_aantal->setCurrentIndex(3);
+      emit z->CB_aantal->activated(3);
+      for (int i = 1; i <= 4; ++i) {
+        z->TB_belasting[i]->setValue(100);
+        z->TB_gelijktijdig[i]->setValue(100);
+        z->CB[i]->setChecked(true);
+      }
+      if (z->CB_gebundeld->isChecked()) z->CB_gebundeld->click();
+      z->B_close->click();
+    });
+    QTest::mouseClick(kabelu1_testform().B_naast_elkaar_wizard, Qt::LeftButton);
+    EXPECT_EQ(enkel_kabel.naast_elkaar, 4);
+    QTest::mouseClick(kabelu1_testform().B_calculate, Qt::LeftButton);
+    EXPECT_NEAR(enkel_kabel.f_naastelkaar, g.f_groepering, 1e-9);
+  }
+  installeer_naast_elkaar_scherm(nullptr);
+  Wizard_naast_elkaar_al_form().hide();
 }
 }  // namespace
