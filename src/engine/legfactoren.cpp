@@ -261,6 +261,9 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       // are for C, E and F (three conduits on a wall kept 0.79 where 0.70 holds). A drum keeps its own.
       int conf = std::clamp(kabel.configuratie, 1, 6);
       if (kabel.legwijze >= legwijze_A1 && kabel.legwijze <= legwijze_B2 && conf != 6) conf = 1;
+      // Trays and ladders (items 4 and 5) are E and F: clipped direct, method C lies in a single layer
+      // on its wall, floor or unperforated tray (item 2).
+      if (kabel.legwijze == legwijze_C && (conf == 4 || conf == 5)) conf = 2;
       // Item 1 has no spaced column: one diameter between such cables frees them of nothing (two
       // cables in a wall kept 1.0 where 0.80 holds).
       const int a = conf == 1 && kabel.onderlinge_afstand == 1 ? 0 : std::max(0, kabel.onderlinge_afstand);

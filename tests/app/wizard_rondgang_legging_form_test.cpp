@@ -154,15 +154,16 @@ TEST_F(WizardRondgangLegging, CancelKeepsTheCableAndConfirmingTheShownAnswersAga
   EXPECT_NEAR(enkel_kabel.f_naastelkaar, 1.0, 1e-9);
 }
 // The grouping wizard's count and arrangement reach the run too: three fully loaded neighbours make four
-// cables, in a single layer on a wall item 2's 0.75; in a wall (A1) the arrangement the wizard leaves after
-// "Gebundeld" is cleared does not lift item 1's 0.65.
+// cables, in a single layer on a wall item 2's 0.75. "Gebundeld" cleared on a bunched cable leaves the
+// perforated-tray arrangement, an E and F row: clipped direct (C) it stays item 2, and in a wall (A1) it
+// does not lift item 1's 0.65.
 TEST_F(WizardRondgangLegging, TheGroupingWizardsCountAndArrangementReachTheRun) {
   installeer_naast_elkaar_form();
   struct Geval {
     int legwijze, configuratie;
     double f_groepering;
   };
-  for (const Geval& g : {Geval{5, 2, 0.75}, Geval{1, 1, 0.65}}) {
+  for (const Geval& g : {Geval{5, 2, 0.75}, Geval{5, 1, 0.75}, Geval{1, 1, 0.65}}) {
     SCOPED_TRACE(g.legwijze);
     enkel_kabel.legwijze = g.legwijze;
     enkel_kabel.configuratie = g.configuratie;
