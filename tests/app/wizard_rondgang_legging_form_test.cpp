@@ -153,6 +153,30 @@ TEST_F(WizardRondgangLegging, CancelKeepsTheCableAndConfirmingTheShownAnswersAga
   QTest::mouseClick(kabelu1_testform().B_calculate, Qt::LeftButton);
   EXPECT_NEAR(enkel_kabel.f_naastelkaar, 1.0, 1e-9);
 }
+// In the ground: three cables a hand's breadth (0.125 m) apart take B.52.18's 0.75, normal sand slightly
+// moist 2.8 K.m/W, which the run reads between B.52.16's 1.00 at 2.5 and 0.90 at 3.
+TEST_F(WizardRondgangLegging, AGroundRouteTakesTheGroundTablesForItsSpacingAndSoil) {
+  open_wizard([](Wizard* z) {
+    QTest::mouseClick(z->plaatje("IMG_drager_is_indegrond1"), Qt::LeftButton, {}, QPoint(10, 10));
+    kies(z->RG_soortgrond, 3);
+    kies(z->RG_vochtigheid, 1);
+    kies(z->RG_intermitterend, 0);
+    kies(z->RG_corrigerenvoorhogebedrijfstemp, 0);
+    kies(z->RG_gebundeld, 0);
+    kies(z->RG_naastelkaar, 2);
+    kies(z->RG_onderlingeafstand, 2);
+    z->B_close->click();
+  });
+  EXPECT_EQ(enkel_kabel.legwijze, 6);
+  EXPECT_FALSE(enkel_kabel.grondkabel_is_in_buis);
+  EXPECT_NEAR(enkel_kabel.grondweerstand_d, 2.8, 1e-9);
+  EXPECT_EQ(enkel_kabel.onderlinge_afstand, 2);
+  QTest::mouseClick(kabelu1_testform().B_calculate, Qt::LeftButton);
+  EXPECT_NEAR(enkel_kabel.f_naastelkaar, 0.75, 1e-9);
+  EXPECT_LT(enkel_kabel.f_grondweerstand, 1.0);
+  EXPECT_GT(enkel_kabel.f_grondweerstand, 0.9);
+}
+
 // The grouping wizard's count and arrangement reach the run too: three fully loaded neighbours make four
 // cables, in a single layer on a wall item 2's 0.75. "Gebundeld" cleared on a bunched cable leaves the
 // perforated-tray arrangement, an E and F row: clipped direct (C) it stays item 2, and in a wall (A1) it
