@@ -16,6 +16,14 @@ void onder_1e4_wordt(OudBlokLezing& x, void* p, int) {
   if (waarde_van<double>(p) < 0.0001) waarde_van<double>(p) = x.b.circuit.*vervanging;
 }
 
+// Formats before 710 hold no unlimited supply currents (706 holds them in its reserve, read later): the
+// calculation takes the supply from those, so they follow the currents the file gives, as a circuit of the
+// defaults file does. Left at the defaults they contradicted the file's supply.
+template <double lijst1::*onbegrensd>
+void ook_onbegrensd(OudBlokLezing& x, void* p, int) {
+  if (x.formaat < 710) x.b.circuit.*onbegrensd = waarde_van<double>(p);
+}
+
 OudRecord<OudBlokLezing> maak_circuitrecord() {
   OudRecord<OudBlokLezing> r;
   r.reservegrootte = oud_blok_reserve;
@@ -64,7 +72,9 @@ OudRecord<OudBlokLezing> maak_circuitrecord() {
       .geheel(alle, CIRCUIT(kortsluitingmaglangerduren_tijd))
       .geheel(alle, CIRCUIT(keuze_kortsluitvermogen_voeding))
       .reeel(formaten(681, 760), CIRCUIT(kortsluitvermogen_voeding_max))
+      .haak(ook_onbegrensd<&lijst1::kortsluitvermogen_voeding_max_onbegrensd>)
       .reeel(formaten(700, 760), CIRCUIT(kortsluitvermogen_voeding_min))
+      .haak(ook_onbegrensd<&lijst1::kortsluitvermogen_voeding_min_onbegrensd>)
       .reeel(formaten(710, 760), CIRCUIT(kortsluitvermogen_voeding_max_onbegrensd))
       .reeel(formaten(710, 760), CIRCUIT(kortsluitvermogen_voeding_min_onbegrensd))
       .reeel(formaten(671, 680) | formaten(700, 760), CIRCUIT(kortsluit_spanningsdaling_voeding))
@@ -94,6 +104,7 @@ OudRecord<OudBlokLezing> maak_circuitrecord() {
       .reeel(formaat(681), CIRCUIT(kortsluitvermogen_voeding_min))
       .haak([](OudBlokLezing& x, void* p, int) {
         if (waarde_van<double>(p) < 0.001) waarde_van<double>(p) = x.b.circuit.kortsluitvermogen_voeding_max;
+        ook_onbegrensd<&lijst1::kortsluitvermogen_voeding_min_onbegrensd>(x, p, 0);
       })
       .reeel(formaat(681), CIRCUIT(kortsluit_spanningsdaling_voeding))
       .haak([](OudBlokLezing& x, void* p, int) {
