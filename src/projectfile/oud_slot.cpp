@@ -237,6 +237,7 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
                })
       .weg(formaat(760), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
+      .benoem("impedantiekorrektie")
       .haak([](OudProjectLezing& x, void* p, int) {
         const QString& r = waarde_van<QString>(p);
         x.d.kladblok(rekenparameters).impedantiekorrektie =
@@ -245,6 +246,7 @@ OudTabel<OudProjectLezing> maak_eindreserve() {
       .herhaal(1, aantal_user_kabeltypen, [&] { t.reeel(formaat(760), KABELTYPE(tan_d)); })
       .weg(formaat(760), OudSoort::tekst)
       .schrijf_als(OudSoort::boolean)
+      .benoem("weerstand_iec60228")
       .haak([](OudProjectLezing& x, void* p, int) {
         x.d.kladblok(weerstand_corrigeren_iec60228) = nul_of_waar(waarde_van<QString>(p));
       })

@@ -22,11 +22,14 @@
 #include <vector>
 
 #include "common/instellingen.h"
+#include "model/gedeelde_waarden.h"
 #include "model/modules.h"
+#include "model/parameters.h"
 #include "projectfile/oud_blok.h"
 #include "projectfile/oud_project.h"
 #include "projectfile/projectgegevens.h"
 #include "projectfile/projectindeling.h"
+#include "projectfile/projectregels.h"
 
 struct OudSchrijfOpties {
   int formaat = 760;
@@ -47,6 +50,10 @@ struct OudSchrijfOpties {
   // texts are those of the current format, whose tests cover them.
   bool lege_netwerktabellen = false;
   QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
+  // The project's sections and the module blocks before the trunk cables hold the records' values where a
+  // line has a field, and other lines nothing, no or 0, as a file of that format written from this project
+  // would; the blocks of the tables (trunk cables, network rows, PV) as above.
+  bool uit_records = false;
 };
 
 struct OudBestand {
@@ -135,6 +142,37 @@ inline QByteArray waarde(OudSoort soort, int n, qint64 laag = INT_MIN, qint64 ho
   return {};
 }
 
+// The value of the row's field as the line holds it; none for a line without a field.
+template <class X>
+std::optional<QByteArray> recordwaarde(X& x, const OudRij<X>& r) {
+  if (r.doel.geheel) {
+    if (const int* w = r.doel.geheel(x, r.index)) {
+      if (r.soort == OudSoort::boolean) return QByteArray(*w == r.als_waar ? "TRUE" : "FALSE");
+      return QByteArray::number(*w);
+    }
+  } else if (r.doel.reeel) {
+    if (const double* w = r.doel.reeel(x, r.index)) return formatteer_projectreal(*w).toLatin1();
+  } else if (r.doel.boolean) {
+    if (const bool* w = r.doel.boolean(x, r.index)) return QByteArray(*w ? "TRUE" : "FALSE");
+  } else if (r.doel.tekst) {
+    if (const QString* w = r.doel.tekst(x, r.index)) return w->toLatin1();
+  }
+  return std::nullopt;  // a line without a field (or none in this block)
+}
+// What such a file holds on a line without a field: nothing, no, or the number nearest to 0 the line takes.
+template <class X>
+QByteArray neutrale_waarde(const OudRij<X>& r) {
+  switch (r.schrijf) {
+    case OudSoort::boolean:
+      return "FALSE";
+    case OudSoort::tekst:
+    case OudSoort::eigen:
+      return {};
+    default:
+      return QByteArray::number(std::clamp<qint64>(0, r.laag, r.hoog));
+  }
+}
+
 // The frame every test writer shares: lines ending in CR LF, the first line of each section, and the rows
 // of a table the format has. A writer may give a row of its own kind (`eigen_rij`) or a named row
 // (`rijwaarde`) another value.
@@ -171,12 +209,14 @@ class Bestandsschrijver {
     for (int i = 0; i < r.regels; ++i) regel(waarde(r.schrijf, n()));
   }
   template <class X>
-  QByteArray rijwaarde(X&, const OudRij<X>& r) {
+  QByteArray rijwaarde(X& x, const OudRij<X>& r) {
+    if (uit_records_) return recordwaarde(x, r).value_or(neutrale_waarde(r));
     return waarde(r.schrijf, n(), r.laag, r.hoog);
   }
 
   OudBestand b_;
   int regels_ = 0;
+  bool uit_records_ = false;  // lines with a field hold its value (the readers' targets are the records)
 
  private:
   int formaat_;
@@ -195,7 +235,32 @@ class Schrijver : public Bestandsschrijver<Schrijver> {
         records_(std::make_unique<Records>()),
         blok_(veldlezer_, o.formaat,
               Circuitblok{records_->c, records_->k, records_->k2, records_->v, records_->s}, 0, 0) {
-    blok_.versie_730_62 = o.formaat == 730 && is_versie_730_62(o.versietekst);
+    const int f = o.formaat;
+    blok_.versie_730_62 = f == 730 && is_versie_730_62(o.versietekst);
+    if (!o.uit_records) return;
+    // The module blocks before the trunk cables, in the order of the reader.
+    auto bind = [&](lijst1& c, lijst2& k, lijst2& k2, lijst5& v, lijst5& s) {
+      gebonden_.push_back(std::make_unique<OudBlokLezing>(veldlezer_, f, Circuitblok{c, k, k2, v, s}, 1, 0));
+      gebonden_.back()->versie_730_62 = blok_.versie_730_62;
+    };
+    bind(enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, enkel_veiligheid_serie);
+    bind(voorbeveiliging_circuit, voorbeveiliging_kabel, voorbeveiliging_kabel_route2, voorbeveiliging,
+         voorbeveiliging_serie);
+    if (f >= 751) {
+      bind(fo_voor_circuit, kabel_voor_FO, kabel_voor_FO_route2, fo_voor_veiligheid, fo_voor_veiligheid);
+      bind(fo_achter_circuit, kabel_achter_FO, kabel_achter_FO_route2, fo_achter_veiligheid,
+           fo_achter_veiligheid);
+    }
+    for (int i = 0; i < 2; ++i) {
+      if ((i == 0) == (f >= 711))
+        bind(trafo_hs_circuit, trafo_hs_kabel, trafo_hs_kabel_route2, trafo_hs_veiligheid,
+             trafo_hs_veiligheid_serie);
+      else
+        bind(trafo_circuit, trafo_kabel, trafo_kabel_route2, trafo_veiligheid, trafo_veiligheid_serie);
+    }
+    for (int g = 1; g <= (f >= 741 ? 6 : f >= 705 ? 4 : 1); ++g)
+      bind(generator_circuits[g], generator_kabels[g], generator_kabels_route2[g], generator_veiligheden[g],
+           generator_veiligheden_serie[g]);
   }
 
   OudBestand schrijf() {
@@ -338,15 +403,29 @@ class Schrijver : public Bestandsschrijver<Schrijver> {
     if (!std::strcmp(naam, "versietekst")) return o_.versietekst.toLatin1();
     if (!std::strcmp(naam, "taal")) return QByteArray::number(o_.taal);
     if (!std::strcmp(naam, "land")) return QByteArray::number(o_.land);
+    if constexpr (std::is_same_v<X, OudBlokLezing>)
+      if (!std::strcmp(naam, "in_serie")) return serie_in_dit_blok(x) ? "TRUE" : "FALSE";
+    const bool uit_records =
+        o_.uit_records && (!std::is_same_v<X, OudBlokLezing> || static_cast<void*>(&x) != &blok_);
+    if (uit_records)
+      if (auto w = recordwaarde(x, r)) return *w;
+    if (uit_records && !std::strcmp(naam, "impedantiekorrektie"))
+      return rekenparameters.impedantiekorrektie ? "TRUE" : "FALSE";
+    if (uit_records && !std::strcmp(naam, "weerstand_iec60228"))
+      return weerstand_corrigeren_iec60228 ? "TRUE" : "FALSE";
     if (!std::strcmp(naam, "kabeltype") && o_.kabeltype) return QByteArray::number(o_.kabeltype);
     if (!std::strcmp(naam, "veiligheidtype") && o_.veiligheidtype)
       return QByteArray::number(o_.veiligheidtype);
-    if constexpr (std::is_same_v<X, OudBlokLezing>)
-      if (!std::strcmp(naam, "in_serie")) return serie_in_dit_blok(x) ? "TRUE" : "FALSE";
+    if (uit_records) return neutrale_waarde(r);
     return waarde(r.schrijf, n(), r.laag, r.hoog);
   }
   bool serie_in_dit_blok(const OudBlokLezing& x) const {
-    return x.apparaat == &records_->v && o_.serie(blok_nummer_);
+    return x.apparaat == &x.b.veiligheid && o_.serie(blok_nummer_);
+  }
+  // The block being written.
+  OudBlokLezing* blok() {
+    return blok_nummer_ >= 1 && size_t(blok_nummer_) <= gebonden_.size() ? gebonden_[blok_nummer_ - 1].get()
+                                                                         : &blok_;
   }
 
   template <class X>
@@ -375,21 +454,22 @@ class Schrijver : public Bestandsschrijver<Schrijver> {
   }
   void record(const char* naam, const OudRecord<OudBlokLezing>& r) {
     sectie(naam);
-    rijen(blok_, r.hoofd);
-    reserve(blok_, oud_blok_reserve(o_.formaat), r.reserve);
+    rijen(*blok(), r.hoofd);
+    reserve(*blok(), oud_blok_reserve(o_.formaat), r.reserve);
   }
-  void blok() {
+  void schrijf_blok() {
     ++blok_nummer_;
+    OudBlokLezing& x = *blok();
     sectie("blok");
     record("circuit", oud_circuitrecord());
-    blok_.route = &records_->k;
+    x.route = &x.b.kabel;
     record("route1", oud_kabelrecord_route1());
-    blok_.route = &records_->k2;
+    x.route = &x.b.kabel_route2;
     record("route2", oud_kabelrecord_route2());
-    blok_.apparaat = &records_->v;
+    x.apparaat = &x.b.veiligheid;
     record("veiligheid", oud_veiligheidrecord());
     if (o_.formaat >= 702 && o_.serie(blok_nummer_)) {
-      blok_.apparaat = &records_->s;
+      x.apparaat = &x.b.veiligheid_serie;
       record("serie", oud_serierecord());
     }
     sectie("blokeinde");
@@ -398,22 +478,22 @@ class Schrijver : public Bestandsschrijver<Schrijver> {
   void blokken() {
     const int f = o_.formaat;
     sectie("blokken");
-    blok();
-    blok();
+    schrijf_blok();
+    schrijf_blok();
     if (f >= 751) {
-      blok();
-      blok();
+      schrijf_blok();
+      schrijf_blok();
     }
-    blok();
-    blok();
-    for (int g = 1; g <= (f >= 741 ? 6 : f >= 705 ? 4 : 1); ++g) blok();
+    schrijf_blok();
+    schrijf_blok();
+    for (int g = 1; g <= (f >= 741 ? 6 : f >= 705 ? 4 : 1); ++g) schrijf_blok();
     sectie("stamkabelblokken");
     // 650 to 670: trunk cable 0 only; 671: every one; from 672 after its marker when in use
     for (int t = 0; t <= (f < 671 ? 0 : stamkabel_max); ++t) {
       if (f >= 672) regel(in_gebruik(t) ? "12.5" : "0");
       if (f < 672 || in_gebruik(t)) {
-        blok();
-        blok();
+        schrijf_blok();
+        schrijf_blok();
       }
     }
     sectie("netwerkblokken");
@@ -426,12 +506,12 @@ class Schrijver : public Bestandsschrijver<Schrijver> {
       else if (std::find(o_.netwerkrijen.begin(), o_.netwerkrijen.end(), r) != o_.netwerkrijen.end())
         naam = "Row " + QByteArray::number(r);
       if (f >= 672) regel(naam);
-      if (f < 672 || naam.size() >= (f >= 701 ? 1 : 2)) blok();
+      if (f < 672 || naam.size() >= (f >= 701 ? 1 : 2)) schrijf_blok();
     }
-    blok();
+    schrijf_blok();
     if (f >= 680) {
-      blok();
-      blok();
+      schrijf_blok();
+      schrijf_blok();
     }
   }
 
@@ -442,6 +522,7 @@ class Schrijver : public Bestandsschrijver<Schrijver> {
   OudProjectLezing project_;
   std::unique_ptr<Records> records_;
   OudBlokLezing blok_;
+  std::vector<std::unique_ptr<OudBlokLezing>> gebonden_;  // blocks written from their records
   int blok_nummer_ = 0;
 };
 

@@ -19,6 +19,7 @@ struct OudstSchrijfOpties {
   int formaat = 40;  // the number on line 1
   // Notes after the data; 41 writes the marker "MEMO" before them.
   QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
+  bool uit_records = false;  // lines with a field hold the records' values (see OudSchrijfOpties)
 };
 
 namespace oudst_schrijven {
@@ -62,7 +63,10 @@ class Schrijver : public oud_schrijven::Bestandsschrijver<Schrijver> {
         o_(o),
         leeg_(QString()),
         veldlezer_(leeg_, true),
-        x_(veldlezer_, doelen_, oudst_leeftijd(o.formaat)) {}
+        doelen_(!o.uit_records),
+        x_(veldlezer_, doelen_, oudst_leeftijd(o.formaat)) {
+    uit_records_ = o.uit_records;
+  }
 
   OudBestand schrijf() {
     const int a = x_.formaat;
@@ -101,6 +105,7 @@ class Schrijver : public oud_schrijven::Bestandsschrijver<Schrijver> {
     for (Oudstblok b : volgorde) {
       sectie(naam);
       x_.blok = b;
+      if (o_.uit_records) x_.kies(b);
       rijen(t);
     }
   }
@@ -108,7 +113,7 @@ class Schrijver : public oud_schrijven::Bestandsschrijver<Schrijver> {
   const OudstSchrijfOpties& o_;
   RegelLezer leeg_;
   VeldLezer veldlezer_;
-  Doelen doelen_{true};
+  Doelen doelen_;
   OudstLezing x_;
 };
 

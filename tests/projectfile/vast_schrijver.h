@@ -19,6 +19,7 @@ struct VastSchrijfOpties {
   int formaat = 601;
   int taal = 1;  // the language lines of the header
   QStringList notities = {QStringLiteral("first note"), QString(), QStringLiteral("MEMO")};
+  bool uit_records = false;  // lines with a field hold the records' values (see OudSchrijfOpties)
 };
 
 namespace vast_schrijven {
@@ -44,8 +45,10 @@ class Schrijver : public oud_schrijven::Bestandsschrijver<Schrijver> {
         o_(o),
         leeg_(QString()),
         veldlezer_(leeg_, true),
-        doelen_(true),
-        x_(veldlezer_, doelen_, o.formaat) {}
+        doelen_(!o.uit_records),
+        x_(veldlezer_, doelen_, o.formaat) {
+    uit_records_ = o.uit_records;
+  }
 
   OudBestand schrijf() {
     const int f = o_.formaat;
@@ -171,6 +174,7 @@ class Schrijver : public oud_schrijven::Bestandsschrijver<Schrijver> {
       x_.positie = &p;
       for (int keer = 0; keer < p.keer; ++keer)
         for (int nr = p.van; nr <= p.tot; ++nr) {
+          if (o_.uit_records) x_.kies_blok(p.doel, nr);
           sectie(naam);
           rijen(t);
         }
