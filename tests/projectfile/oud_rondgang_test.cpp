@@ -137,7 +137,8 @@ int leeftijd(int f) {
 // A sub-main of 55 kW at cos 0.9, 400 V, on the default device, 60 m of the default cable on a
 // perforated tray (E) among three touching cables in 35 °C, fed by a supply of 16 / 8 kA where the format
 // holds it (else the defaults'). Route 2, which the circuit does not use, stays as the defaults have it.
-void typ_onderverdeler(int f) {
+// As a motor: a star-delta motor of 30 kW at cos 0.85, 40 m clipped direct (C), alone in 30 °C.
+void typ_circuit(int f, bool motor) {
   zet_driefase_400V(55, 0.9);
   lijst1& c = enkel_circuit;
   lijst2& k = enkel_kabel;
@@ -152,6 +153,15 @@ void typ_onderverdeler(int f) {
   k.legwijze = legwijze_EF;
   k.naast_elkaar = 3;
   k.temp_amb = 35;
+  if (motor) {
+    c.kW = 30;
+    c.cosphi = 0.85;
+    v.circuit = circuit_ster_driehoek;
+    k.lengte = 40;
+    k.legwijze = legwijze_C;
+    k.naast_elkaar = 1;
+    k.temp_amb = 30;
+  }
 }
 
 // The typed circuit in the meanings of format `f`, as its program stored it.
@@ -201,43 +211,45 @@ const char* const kernnamen[] = {"Unet",
                                  "device type",
                                  "thermal release"};
 
-TEST_F(OudRondgang, AnOlderFileGivesTheTypedCircuitItsResultAndKeepsThemOnSaveAndReopen) {
-  for (int f : {40, 541, 55, 563, 564, 580, 601, 630, 642, 650, 670, 681, 700, 711, 740, 750, 760}) {
-    nieuw();
-    typ_onderverdeler(f);
-    const std::vector<std::string> getypt = kernwaarden();
-    test_presenter().wis();
-    const Uitkomst ref = bereken();
-    ASSERT_FALSE(ref.afgebroken);
-    nieuw();
-    typ_onderverdeler(f);
-    naar_oude_betekenis(f);
-    schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), oud_bestand(f));
+TEST_F(OudRondgang, AnOlderFileGivesTheTypedCircuitsTheirResultsAndKeepsThemOnSaveAndReopen) {
+  for (int f : {40, 541, 55, 563, 564, 580, 601, 630, 642, 650, 670, 681, 700, 711, 740, 750, 760})
+    for (bool motor : {false, true}) {
+      SCOPED_TRACE(motor ? "motor" : "sub-main");
+      nieuw();
+      typ_circuit(f, motor);
+      const std::vector<std::string> getypt = kernwaarden();
+      test_presenter().wis();
+      const Uitkomst ref = bereken();
+      ASSERT_FALSE(ref.afgebroken);
+      nieuw();
+      typ_circuit(f, motor);
+      naar_oude_betekenis(f);
+      schrijf_bytes(map.filePath(QStringLiteral("oud.amx")), oud_bestand(f));
 
-    ASSERT_TRUE(open(QStringLiteral("oud"))) << f;
-    const std::vector<std::string> geladen = kernwaarden();
-    for (size_t i = 0; i < getypt.size(); ++i)
-      if (heeft_route2(f) || std::string(kernnamen[i]) != "laying method route 2")
-        EXPECT_EQ(geladen[i], getypt[i]) << f << " " << kernnamen[i];
-    // Saved in the current format, the project opens as it was: every conversion ran once.
-    const QByteArray na_laden = maak_projectinhoud(false);
-    schrijf_bytes(map.filePath(QStringLiteral("nieuw.amx")), na_laden);
-    ASSERT_TRUE(open(QStringLiteral("nieuw"))) << f;
-    const QByteArray heropend = maak_projectinhoud(false);
-    EXPECT_TRUE(heropend == na_laden) << f << ": " << eerste_verschil(na_laden, heropend);
+      ASSERT_TRUE(open(QStringLiteral("oud"))) << f;
+      const std::vector<std::string> geladen = kernwaarden();
+      for (size_t i = 0; i < getypt.size(); ++i)
+        if (heeft_route2(f) || std::string(kernnamen[i]) != "laying method route 2")
+          EXPECT_EQ(geladen[i], getypt[i]) << f << " " << kernnamen[i];
+      // Saved in the current format, the project opens as it was: every conversion ran once.
+      const QByteArray na_laden = maak_projectinhoud(false);
+      schrijf_bytes(map.filePath(QStringLiteral("nieuw.amx")), na_laden);
+      ASSERT_TRUE(open(QStringLiteral("nieuw"))) << f;
+      const QByteArray heropend = maak_projectinhoud(false);
+      EXPECT_TRUE(heropend == na_laden) << f << ": " << eerste_verschil(na_laden, heropend);
 
-    test_presenter().wis();
-    const Uitkomst u = bereken();
-    for (const auto& m : test_presenter().meldingen)
-      EXPECT_NE(m.args.soort, melding_fout) << f << ": " << m.args.tekst[1][0].toStdString();
-    EXPECT_EQ(u.afgebroken, ref.afgebroken) << f;
-    EXPECT_EQ(u.mm2, ref.mm2) << f;
-    EXPECT_EQ(u.parallel, ref.parallel) << f;
-    EXPECT_EQ(u.In, ref.In) << f;
-    EXPECT_EQ(u.criterium, ref.criterium) << f;
-    EXPECT_NEAR(u.Ikmax, ref.Ikmax, 1e-6) << f;
-    EXPECT_NEAR(u.Ikmin, ref.Ikmin, 1e-6) << f;
-  }
+      test_presenter().wis();
+      const Uitkomst u = bereken();
+      for (const auto& m : test_presenter().meldingen)
+        EXPECT_NE(m.args.soort, melding_fout) << f << ": " << m.args.tekst[1][0].toStdString();
+      EXPECT_EQ(u.afgebroken, ref.afgebroken) << f;
+      EXPECT_EQ(u.mm2, ref.mm2) << f;
+      EXPECT_EQ(u.parallel, ref.parallel) << f;
+      EXPECT_EQ(u.In, ref.In) << f;
+      EXPECT_EQ(u.criterium, ref.criterium) << f;
+      EXPECT_NEAR(u.Ikmax, ref.Ikmax, 1e-6) << f;
+      EXPECT_NEAR(u.Ikmin, ref.Ikmin, 1e-6) << f;
+    }
 }
 
 }  // namespace
