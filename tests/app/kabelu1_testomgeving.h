@@ -20,6 +20,7 @@
 #include "model/modules.h"
 #include "model/registerdefaults.h"
 #include "model/undo.h"
+#include "rekenrun.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
 #include "testcircuit.h"
@@ -105,15 +106,8 @@ inline Engineuitkomst bereken_met_engine() {
   lijst2 k2 = enkel_kabel_route2;
   lijst5 vs = enkel_veiligheid_serie;
   bool afbreken = false;
-  double P_as = 0, P_in = 0;
-  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbreken);
+  reken_als_het_formulier(c, k, k2, v, vs, false, afbreken);
   e.nom_stroom = c.nom_stroom;
-  bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbreken);
-  v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbreken);
-  v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false, false, c,
-                                           v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup, QString(),
-                                           QString(), QString(), 20011, 1, false, true, false, afbreken);
-  do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, k2, v, vs, false, afbreken);
   EXPECT_FALSE(afbreken);
   return e;
 }

@@ -13,6 +13,7 @@
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "model/veiligheidstypen.h"
+#include "rekenrun.h"
 #include "scripted_presenter.h"
 
 void VolledigeRun::SetUp() {
@@ -92,20 +93,7 @@ Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
 
   Runuitkomst u;
   bool& afbr = u.afbreken;
-  double P_as = 0, P_in = 0;
-  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbr);
-  // A motor or a load with an inrush current sizes its device on the start, as the calculation run does.
-  const bool aanloop = is_circuit_motor(v) || is_circuit_inschakelstroom(v);
-  if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), aanloop, c.nom_stroom, v, c, k, 1.0, false, afbr);
-  if (!afbr) v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbr);
-  if (!afbr)
-    v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false,
-                                             false, c, v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup,
-                                             QString(), QString(), QString(), 20011, 1, false, true, false,
-                                             afbr);
-  if (!afbr)
-    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
-                       in.trafo_gekoppeld, afbr);
+  reken_als_het_formulier(in.trafo_gekoppeld, afbr);
   double Rv = 0, Xv = 0;
   u.Ik_automaat =
       bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, Rv, Xv, c.nom_stroom, c, k, v, true, true, 33311);

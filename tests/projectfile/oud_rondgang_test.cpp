@@ -25,6 +25,7 @@
 #include "project_hulp.h"
 #include "projectfile/projectbestand.h"
 #include "projectfile/projectgegevens.h"
+#include "rekenrun.h"
 #include "schone_toestand.h"
 #include "scripted_presenter.h"
 #include "test_omgeving.h"
@@ -49,20 +50,7 @@ Uitkomst bereken() {
   lijst2& k = enkel_kabel;
   lijst5& v = enkel_veiligheid;
   Uitkomst u;
-  bool& afbr = u.afgebroken;
-  double P_as = 0, P_in = 0;
-  bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbr);
-  const bool aanloop = is_circuit_motor(v) || is_circuit_inschakelstroom(v);
-  if (!afbr) bepaal_beveiligingsgrootte(1, 0, QString(), aanloop, c.nom_stroom, v, c, k, 1.0, false, afbr);
-  if (!afbr) v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbr);
-  if (!afbr)
-    v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false,
-                                             false, c, v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup,
-                                             QString(), QString(), QString(), 20011, 1, false, true, false,
-                                             afbr);
-  if (!afbr)
-    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
-                       false, afbr);
+  reken_als_het_formulier(false, u.afgebroken);
   u.mm2 = k.doorsnedenr > 0 ? doorsneden[k.doorsnedenr] : 0;
   u.parallel = k.parallel;
   u.criterium = k.kriteriumgrens.i_keuze;

@@ -17,6 +17,7 @@
 #include "model/registerdefaults.h"
 #include "model/veiligheidstypen.h"
 #include "rapport_omgeving.h"
+#include "rekenrun.h"
 #include "report/aarding_doorsneden.h"
 #include "report/kabelgegevens.h"
 #include "report/kortsluitgegevens.h"
@@ -84,16 +85,7 @@ class RapportNorm : public RapportTest {
     zet_meldingen_uit(false);
     zet_tips_uit(false);
     bool afbreken = false;
-    double P_as = 0, P_in = 0;
-    bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, c, k, v, afbreken);
-    bepaal_beveiligingsgrootte(1, 0, QString(), false, c.nom_stroom, v, c, k, 1.0, false, afbreken);
-    v.I2_div_145 = bepaal_afschakelstroom(1, 0, QString(), k, v, c, 33811, afbreken);
-    v.I2 = bereken_afschakeltijd_beveiliging(1, 0, QString(), v, geef_conventionele_tijd(v), v.th_bev, false,
-                                             false, c, v.stepup.overzet, v.stepup.bevlgng_is_prim_op_stepup,
-                                             QString(), QString(), QString(), 20011, 1, false, true, false,
-                                             afbreken);
-    do_kabelberekening(1, 0, QString(), 0, 0, 0, 0, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
-                       false, afbreken);
+    reken_als_het_formulier(false, afbreken);
     ASSERT_FALSE(afbreken);
   }
 
