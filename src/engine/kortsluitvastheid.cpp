@@ -299,12 +299,10 @@ bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
 bool geef_kern_eigen_metaal(const KortsluitStaat& s, int rol, int i, double& k_kern, double& rho_kern) {
   const int type = s.kabel->kabeltype_volgnr;
   if (type < 1 || type > aantal_user_kabeltypen || (rol != rol_nul && rol != rol_aarde)) return false;
-  const QString m =
-      maak_hoofdletters(rol == rol_nul ? kabeltypen.nul_materiaal[type] : kabeltypen.aarde_materiaal[type])
-          .trimmed();
-  if ((m != QLatin1String("CU") && m != QLatin1String("AL")) ||
-      m == maak_hoofdletters(kabeltypen.kern_materiaal[type]).trimmed())
-    return false;
+  const QString& materiaal =
+      rol == rol_nul ? kabeltypen.nul_materiaal[type] : kabeltypen.aarde_materiaal[type];
+  if (!is_ander_metaal_dan_kern(materiaal, type)) return false;
+  const QString m = maak_hoofdletters(materiaal).trimmed();
   lijst2 k = *s.kabel;
   k.doorsnedenr = i;
   k.kbl_adertemp = kabeltypen.kabelmaxbedrijfstemp[type];

@@ -178,6 +178,12 @@ bool is_kern_koper(int kabeltype_volgnr) {
   return m == QStringLiteral("CU") || m == QStringLiteral("CU GRAFEEN");
 }
 
+bool is_ander_metaal_dan_kern(const QString& materiaal, int kabeltype_volgnr) {
+  const QString m = maak_hoofdletters(materiaal).trimmed();
+  return (m == QLatin1String("CU") || m == QLatin1String("AL")) &&
+         m != kernmateriaal(kabeltype_volgnr).trimmed();
+}
+
 bool is_kern_aluminium(const lijst2& kabel) {
   return kernmateriaal(kabel.kabeltype_volgnr) == QStringLiteral("AL");
 }

@@ -54,6 +54,9 @@ bool is_kern_koper(int kabeltype_volgnr);
 bool is_kern_aluminium(const lijst2& kabel);
 bool is_afscherming_koper_of_cual(const lijst2& kabel);
 bool is_afscherming_aluminium(const lijst2& kabel);
+// `materiaal` (of an earth or neutral conductor) is the other of copper and aluminium than the conductor
+// of cable type `kabeltype_volgnr`: that conductor then has its own metal's values, not the core's.
+bool is_ander_metaal_dan_kern(const QString& materiaal, int kabeltype_volgnr);
 // Warns once (until switched off) that the cable type has a screen while the single-cable module's
 // cable has its screen switched off.
 void check_afscherming_uitgezet(const lijst2& kabel);

@@ -192,12 +192,6 @@ QString knip(QStringView regel) {
   return regel.size() > 60 ? regel.left(60).toString() + QStringLiteral("...") : regel.toString();
 }
 
-// Where the line after the one ending at `e` (an entry of zoek_regeleinden) starts.
-qsizetype na_regeleinde(std::uint32_t e, qsizetype n) {
-  const qsizetype eind = e & ~regeleinde_crlf;
-  return eind >= n ? n : eind + ((e & regeleinde_crlf) ? 2 : 1);
-}
-
 }  // namespace
 
 // ---- writing ----------------------------------------------------------------------------------

@@ -124,6 +124,11 @@ class QIODevice;
 
 // The mark zoek_regeleinden sets on a line end that is a CR LF.
 inline constexpr std::uint32_t regeleinde_crlf = 0x80000000u;
+// Where the line after the one ending at `e` (an entry of zoek_regeleinden) starts in a text of `n`.
+inline qsizetype na_regeleinde(std::uint32_t e, qsizetype n) {
+  const qsizetype eind = e & ~regeleinde_crlf;
+  return eind >= n ? n : eind + ((e & regeleinde_crlf) ? 2 : 1);
+}
 
 class RegelLezer {
  public:
@@ -156,7 +161,7 @@ class RegelLezer {
     const std::uint32_t e = einden_[volgende_++];
     const qsizetype eind = e & ~regeleinde_crlf;
     regel = QStringView(tekst_ + pos_, eind - pos_);
-    pos_ = eind >= lengte_ ? lengte_ : eind + ((e & regeleinde_crlf) ? 2 : 1);
+    pos_ = na_regeleinde(e, lengte_);
     ++regelnummer_;
     return true;
   }

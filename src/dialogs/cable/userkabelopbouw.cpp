@@ -16,6 +16,7 @@
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
+#include "model/predicaten.h"
 
 namespace {
 
@@ -319,13 +320,8 @@ bool bewaar_userkabel_uit_form(UserkabelopbouwVenster& v) {
   // The earth and the neutral conductor share the core's values unless they are the other of copper and
   // aluminium: an aluminium protective conductor beside copper cores got copper's value, 39 % low in the
   // fault loop.
-  const QString kern_nu = maak_hoofdletters(k.kern_materiaal[n]).trimmed();
-  auto als_kern = [&kern_nu](const QString& materiaal) {
-    const QString m = maak_hoofdletters(materiaal).trimmed();
-    return m == kern_nu || (m != QLatin1String("CU") && m != QLatin1String("AL"));
-  };
-  const bool aarde_als_kern = als_kern(k.aarde_materiaal[n]);
-  const bool nul_als_kern = als_kern(k.nul_materiaal[n]);
+  const bool aarde_als_kern = !is_ander_metaal_dan_kern(k.aarde_materiaal[n], n);
+  const bool nul_als_kern = !is_ander_metaal_dan_kern(k.nul_materiaal[n], n);
   if (rf && rho_fase > 0 && geldt("rho_fase", v.CbB_soortelijke_weerstand_fase, kern_zelfde)) {
     k.soortelijke_weerstand_fase[n] = rho_fase;
     if (aarde_als_kern) k.soortelijke_weerstand_aarde[n] = rho_fase;
