@@ -66,20 +66,20 @@ QStringView na_voorloop(QStringView regel) {
   return regel.mid(i);
 }
 
-// Whether a byte lies in 0x80..0x9F, eight bytes at a time: a byte of x is zero where it does, and
-// (x - 0x01..) & ~x & 0x80.. is not zero exactly when some byte of x is.
+// Whether a byte lies in 0x80..0x9F, where the code page differs from Latin-1.
 bool heeft_cp1252_tekens(const QByteArray& bytes) {
-  constexpr std::uint64_t een = 0x0101010101010101ull, hoog = 0x8080808080808080ull,
-                          masker = 0xE0E0E0E0E0E0E0E0ull;
   const char* p = bytes.constData();
   const qsizetype n = bytes.size();
   qsizetype i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, p + i, sizeof w);
-    const std::uint64_t x = (w & masker) ^ hoog;
-    if ((x - een) & ~x & hoog) return true;
+#if defined(__SSE2__)
+  // Sixteen at a time: a byte's top three bits are 100 exactly in 0x80..0x9F.
+  const __m128i masker = _mm_set1_epi8(static_cast<char>(0xE0));
+  const __m128i hoog = _mm_set1_epi8(static_cast<char>(0x80));
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, masker), hoog)) != 0) return true;
   }
+#endif
   for (; i < n; ++i)
     if ((static_cast<unsigned char>(p[i]) & 0xE0) == 0x80) return true;
   return false;

@@ -173,6 +173,17 @@ TEST(RegelLezerWaarden, TheCodePagesOwnCharactersAreDecodedAnywhereInTheText) {
     verwacht[19 - plaats] = QChar(0x0178);
     EXPECT_EQ(decodeer_projecttekst(bytes), verwacht) << plaats;
   }
+  // One byte alone, at every place of two blocks of sixteen and a tail, and the bytes just outside the range.
+  const std::pair<char, char16_t> bytes_en_tekens[] = {
+      {'\x80', 0x20AC}, {'\x9F', 0x0178}, {'\x7F', 0x007F}, {'\xA0', 0x00A0}, {'\xE0', 0x00E0}};
+  for (const auto& [byte, teken] : bytes_en_tekens)
+    for (int plaats = 0; plaats < 37; ++plaats) {
+      QByteArray bytes(37, 'a');
+      bytes[plaats] = byte;
+      QString verwacht(37, QLatin1Char('a'));
+      verwacht[plaats] = QChar(teken);
+      EXPECT_EQ(decodeer_projecttekst(bytes), verwacht) << plaats << " " << int(teken);
+    }
 }
 
 // The five bytes the code page leaves undefined (a UTF-8 "Ł" is C5 81) are written back as they were read.
