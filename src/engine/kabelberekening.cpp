@@ -213,6 +213,13 @@ void maximale_lengte(rekenstatus& rs) {
         faalt = true;
         break;
       }
+      // Held to a standard's drop from the origin, the supply cables' share counts too: beyond it the run
+      // ends with "the voltage drop is too large" at a length the own limit still allows.
+      const double grens = norm_grens_spanningsval(k);
+      if (grens > 0 && spanningsval_vanaf_oorsprong(k) > grens) {
+        faalt = true;
+        break;
+      }
       nr_gewijzigd = k.doorsnedenr != rs.doorsnedenr_voor;
       par_gewijzigd = k.parallel != rs.parallel_voor;
     } while (!nr_gewijzigd && !par_gewijzigd && rs.stappen <= max_stappen);

@@ -6,6 +6,7 @@
 #include "common/woorden.h"
 #include "engine/checks_afhankelijk.h"
 #include "engine/resultaatcontrole_intern.h"
+#include "engine/spanningsval.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/motorstart.h"
 #include "helpers/omrekeningen.h"
@@ -139,11 +140,10 @@ bool controleer_schip(const Controleblok& c) {
 bool controleer_spanningsverlies_norm(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   const lijst5& v = c.veiligheid;
-  if (!is_norm_beperkt(kabel)) return true;
-  const double totaal =
-      kabel.du_over_kabel + kabel.du_over_stepup + kabel.du_over_ups + kabel.du_over_extrakabel;
+  const double grens = norm_grens_spanningsval(kabel);
+  if (grens <= 0) return true;
+  const double totaal = spanningsval_vanaf_oorsprong(kabel);
   const bool verlichting = kabel.is_Enorm_is_verlichting;
-  const double grens = verlichting ? 3.0 : 5.0;
   if (totaal > grens) {
     const bool ups = is_ups_aanwezig(v), extra = tel_extrakabels(v) >= 1, stepup = is_stepup_aanwezig(v);
     // The breakdown "of which ..." in one language: its word and the names of the four parts.

@@ -15,6 +15,7 @@
 #include "engine/voedingsimpedantie.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
+#include "model/landregels.h"
 #include "model/locatie.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
@@ -251,4 +252,13 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
   }
   meld_doorsnede_niet_opgehoogd(kabel, oude_doorsnedenr, oude_parallel, "spanningsverlies", "voltage loss",
                                 "Spannungsverlust");
+}
+
+double spanningsval_vanaf_oorsprong(const lijst2& kabel) {
+  return kabel.du_over_kabel + kabel.du_over_stepup + kabel.du_over_ups + kabel.du_over_extrakabel;
+}
+
+double norm_grens_spanningsval(const lijst2& kabel) {
+  if (!is_norm_beperkt(kabel)) return 0;
+  return kabel.is_Enorm_is_verlichting ? 3.0 : 5.0;
 }

@@ -31,6 +31,11 @@ double met_retour(double du_fase, double du_retour);
 // temperature.
 bool is_spanningsval_tijdens_brand(const lijst2& kabel);
 
+// The drop from the origin [%]: the cable's with the supply cables, step-up and UPS ahead of it; and the
+// limit of the standard the calculation is held to (3 % lighting, 5 % otherwise), 0 when it is held to none.
+double spanningsval_vanaf_oorsprong(const lijst2& kabel);
+double norm_grens_spanningsval(const lijst2& kabel);
+
 // Raises size and count of route 1 (and route 2 with it) until the drop over the cable is at most
 // du_max [%]. With vast only the present size is evaluated; with niveau the level is stored.
 void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "model/doorsneden.h"
+#include "model/landregels.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
@@ -73,11 +74,13 @@ TEST_F(MaximaleLengte, AFixedSizeReachesTheLengthAtWhichItFails) {
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     const Runuitkomst u =
-        bereken_volledig({mcb_B, kW, 0.99, 20, g.dumax, 0, 0, [](lijst1&, lijst2& k, lijst5& v) {
+        bereken_volledig({mcb_B, kW, 0.99, 20, g.dumax, 0, 0, [&g](lijst1&, lijst2& k, lijst5& v) {
                             v.is_eindgroep = 1;
                             k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(2.5);
                             k.max_afstand = 1;
                             kabel_parallel_max = 1;
+                            // A 10 % limit of the user's own: held to a standard, its 5 % would decide.
+                            if (g.dumax > 5) zet_norm_voor_land(k, -1);
                           }});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, 16);
