@@ -471,6 +471,11 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
         // the load's harmonics, which the impedance adds for the drops, leave them alone.
         lijst2 zuiver = T;
         zuiver.harmonischen = 0;
+        // The supply cable's own laying is not entered: for the largest current it is a multicore, the
+        // least reactance of its size, not the single cores the circuit below may be laid in.
+        zuiver.een_aderig = false;
+        zuiver.platvlakgelegd = false;
+        zuiver.onderlinge_afstand = 0;
         double Xc = 0.0;
         impedantie(rol_fase, 97701, 20.0, r, x, Xc, zuiver);
       } else if (e.nul <= 1 && e.afscherming <= 0) {
