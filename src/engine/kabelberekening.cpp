@@ -436,7 +436,7 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     const bool nul_apart = heeft_eigen_retour(c, kabel);
     double R_aanloop = kabel.kbl_R, Rn_aanloop = kabel.kbl_Rnul;
     const lijst2& k1 = rs.kabel;
-    if (is_spanningsval_tijdens_brand(k1)) {
+    if (!route2 && is_spanningsval_tijdens_brand(k1)) {
       const double deel_brand = k1.fb_deel / 100.0;
       double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
       bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,

@@ -115,6 +115,9 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
       voeg_toe(kabel, L_brand, koud ? T1 : geef_brandtemperatuur(kabel), cs.fa, cs.fb, par_a, par_b);
     if (*s.afbreken) return false;
     if (L_rest >= kortste) voeg_toe(kabel, L_rest, T1, cs.ra, cs.rb, par_a, par_b);
+    // A record with fire flags but no fire rating keeps its second route: the fire part is route 1's.
+    if (!*s.afbreken && kabel.dubbele_legwijze && s.kabel2)
+      voeg_toe(*s.kabel2, s.kabel2->lengte, T2, cs.r2a, cs.r2b, par_a, par_b);
     naar_foutplaats(par_a, par_b);
     return !*s.afbreken;
   }

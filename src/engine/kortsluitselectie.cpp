@@ -134,8 +134,8 @@ double lusweerstand(KortsluitStaat& s, int rol, int i, int par, double T1, doubl
     if (L_rest >= 1) voeg_toe(kabel, L_rest, T1);
   } else {
     voeg_toe(kabel, kabel.lengte, T1);
-    if (kabel.dubbele_legwijze && s.kabel2) voeg_toe(*s.kabel2, s.kabel2->lengte, T2);
   }
+  if (kabel.dubbele_legwijze && s.kabel2) voeg_toe(*s.kabel2, s.kabel2->lengte, T2);
   return s.foutplaats < 1.0 ? R * geef_foutplaatsfactor(par, s.foutplaats) : R;
 }
 

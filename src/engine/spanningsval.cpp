@@ -162,14 +162,15 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
           kabel.du_over_kabel1 += drop(module, deel, naam, circuit, kabel, veiligheid, i, p, rest_m, I,
                                        cosphi, aanloop, true, 0, 110013, afbreken);
         }
-        kabel.du_over_kabel2 = 0;
       } else {
         kabel.du_over_kabel1 = drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte, I,
                                     cosphi, aanloop, true, 0, 110010, afbreken);
-        if (kabel.dubbele_legwijze) {
-          kabel.du_over_kabel2 = drop(module, deel, naam, circuit, kabel_route2, veiligheid, i, p,
-                                      kabel_route2.lengte, I, cosphi, aanloop, true, 0, 110011, afbreken);
-        }
+      }
+      // A record with fire flags but no fire rating keeps its second route: the fire part is route 1's.
+      kabel.du_over_kabel2 = 0;
+      if (kabel.dubbele_legwijze) {
+        kabel.du_over_kabel2 = drop(module, deel, naam, circuit, kabel_route2, veiligheid, i, p,
+                                    kabel_route2.lengte, I, cosphi, aanloop, true, 0, 110011, afbreken);
       }
       kabel.du_over_kabel = kabel.du_over_kabel1 + kabel.du_over_kabel2;
       if (aanloop) kabel.du_over_kabel += kabel.du_over_extrakabel_tijdens_motor_start;

@@ -56,13 +56,17 @@ TEST_F(Spanningsval, FireCompartmentRunsAtTheFireTemperatureAndTheRestInOperatio
   enkel_kabel.fb_deel = 30;
   enkel_kabel.dubbele_legwijze = true;
   enkel_kabel_route2.lengte = 100;
+  enkel_kabel_route2.doorsnedenr = nr_van(10);
   bepaal_doorsnede_spanningsverlies(1, 0, QString(), 0, 0, 50.94, 0.85, 5, enkel_circuit, enkel_kabel,
                                     enkel_kabel_route2, enkel_veiligheid, false, true, false, true, afbreken);
   const double brand = route(enkel_kabel, 15, false, false, geef_brandtemperatuur(enkel_kabel));
   const double rest = route(enkel_kabel, 35, false, true, 0);
+  // The fire part is route 1's; a second route still drops over its own length.
+  const double route2 = route(enkel_kabel_route2, 100, false, true, 0);
   EXPECT_NEAR(enkel_kabel.du_over_kabel1, brand + rest, 1e-12);
-  EXPECT_EQ(enkel_kabel.du_over_kabel2, 0);
-  EXPECT_NEAR(enkel_kabel.du_over_kabel, brand + rest, 1e-12);
+  EXPECT_NEAR(enkel_kabel.du_over_kabel2, route2, 1e-12);
+  EXPECT_GT(route2, 0);
+  EXPECT_NEAR(enkel_kabel.du_over_kabel, brand + rest + route2, 1e-12);
 }
 
 TEST_F(Spanningsval, SmallestSizeWithinThePermittedDrop) {
