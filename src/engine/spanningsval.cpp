@@ -116,7 +116,11 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     double du_extra = 0, du_extra_aanloop = 0, du_extra_kort = 0;
     double du_stepup = 0, du_stepup_aanloop = 0, du_stepup_kort = 0;
     double du_ups = 0, du_ups_aanloop = 0, du_ups_kort = 0;
-    bereken_voedingsimpedantie(module, deel, naam, R_voor, X_voor, aanloop, true, R, X, circuit, kabel,
+    // In the sizing a star-delta circuit's current holds the pair's 1.16; the step-up, the UPS and the
+    // extra supply cables ahead of the starter carry the line current.
+    lijst1 lijn = circuit;
+    if (is_circuit_sterdriehoek(veiligheid)) lijn.nom_stroom /= 1.16;
+    bereken_voedingsimpedantie(module, deel, naam, R_voor, X_voor, aanloop, true, R, X, lijn, kabel,
                                veiligheid, du_extra, du_extra_aanloop, du_extra_kort, du_stepup,
                                du_stepup_aanloop, du_stepup_kort, du_ups, du_ups_aanloop, du_ups_kort,
                                rx_standaard, rx, false, true, true, afbreken);
