@@ -33,24 +33,25 @@ using CombiMotor = VolledigeRun;
 // needs Iz >= 1.16 I2 / 1.45 / 2 (16 mm², 96 x 0.85 for the pair's grouping = 81.6 A).
 TEST_F(CombiMotor, StarDeltaBehindAStepUpDropsTheLineCurrentInTheTransformer) {
   const double Ib = 45000 / (std::sqrt(3.0) * 400 * 0.942 * 0.99 * 0.83), Iy = 0.42 * 9.5 * Ib;
-  const Runuitkomst u = bereken_volledig({gG_NH, 45, 0.85, 40, 0, 20, 10, [](lijst1& c, lijst2& k, lijst5& v) {
-                                            c.aanlooptijd = 0;
-                                            hand::standaardmotor(c, v, circuit_ster_driehoek);
-                                            zet_kabeltype(k, xlpe_koper);
-                                            k.legwijze = C;
-                                            k.naast_elkaar = 1;
-                                            k.temp_amb = 30;
-                                            k.dumax_motor_start = 10;
-                                            k.doeGeen_dumax_motor_start = false;
-                                            lijst510& s = v.stepup;
-                                            s.kVA = 100;
-                                            s.overzet = 2;
-                                            s.keuze_RX_opgegeven = true;
-                                            s.keuze_RX_berekenen_uitUK = false;
-                                            s.R_stepup = 0.016;
-                                            s.X_stepup = 0.062;
-                                            s.bevlgng_is_prim_op_stepup = true;
-                                          }});
+  const Runuitkomst u =
+      bereken_volledig({gG_NH, 45, 0.85, 40, 0, 20, 10, [](lijst1& c, lijst2& k, lijst5& v) {
+                          c.aanlooptijd = 0;
+                          hand::standaardmotor(c, v, circuit_ster_driehoek);
+                          zet_kabeltype(k, xlpe_koper);
+                          k.legwijze = C;
+                          k.naast_elkaar = 1;
+                          k.temp_amb = 30;
+                          k.dumax_motor_start = 10;
+                          k.doeGeen_dumax_motor_start = false;
+                          lijst510& s = v.stepup;
+                          s.kVA = 100;
+                          s.overzet = 2;
+                          s.keuze_RX_opgegeven = true;
+                          s.keuze_RX_berekenen_uitUK = false;
+                          s.R_stepup = 0.016;
+                          s.X_stepup = 0.062;
+                          s.bevlgng_is_prim_op_stepup = true;
+                        }});
   // The run asks to check the transformer's primary voltage (800 V against the circuit's 400 V), nothing
   // else.
   auto& meldingen = test_presenter().meldingen;

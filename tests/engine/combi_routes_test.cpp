@@ -82,8 +82,8 @@ TEST_F(CombiRoutes, FireFlagsWithoutARatingKeepTheSecondRoute) {
   const double Ikmin = 0.95 * U0 / std::abs(lus + hand::bron(0.95, U0, 5, 0.3));
   EXPECT_LE(u.Ikmin, Ikmin);
   EXPECT_GE(u.Ikmin, 0.96 * Ikmin);
-  const double Ikmax = 1.1 * U0 / std::abs(std::complex<double>(0.727e-3 * 120, 0.08e-3 * 120) +
-                                           hand::bron(1.1, U0, 10, 0.3));
+  const double Ikmax =
+      1.1 * U0 / std::abs(std::complex<double>(0.727e-3 * 120, 0.08e-3 * 120) + hand::bron(1.1, U0, 10, 0.3));
   EXPECT_LE(u.Ikmax, Ikmax);
   EXPECT_GE(u.Ikmax, 0.9 * Ikmax);
 }
