@@ -204,7 +204,9 @@ QString reden_tekst(const lijst5& v, double Ik, double Ia, double Smax, double t
   }
   if (Ia > Ik) {
     const bool automaat = is_veiligheid_automaat(v);
-    const QString ik = geheel(Ik), ia = geheel(Ia), smax = geheel(Smax), in = geheel(v.zekering);
+    const QString ik = geheel(Ik), ia = geheel(Ia), in = geheel(v.zekering);
+    // The size as sized: 2.5 mm² is no 3 mm².
+    const QString smax = zet_decimaalteken(QString::number(Smax));
     const QString n = QString::number(kabel_parallel_max);
     const QString tt = formatteer_waarde(t), te = formatteer_waarde(T1) + QStringLiteral(" °C");
     switch (taal_index) {

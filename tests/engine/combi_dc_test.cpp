@@ -14,6 +14,8 @@
 #include "model/doorsneden.h"
 #include "model/lijst2.h"
 #include "model/modules.h"
+#include "model/predicaten.h"
+#include "scripted_presenter.h"
 #include "volledige_run.h"
 
 namespace {
@@ -64,6 +66,34 @@ TEST_F(CombiDc, ParallelCablesAreJudgedAtTheirWeakestFaultPlace) {
   EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
   EXPECT_EQ(k.K2S2, QStringLiteral("5.2E+6"));
+}
+
+// 110 V DC, 1.5 kW on a DC C16 of a final circuit (IEC 60898-2, serial 2421), 120 m, 2.5 mm² at most, a
+// battery of 2 / 1.8 kA: the drop asks three cables, the fault more. At the largest count, ten, the
+// weakest place x = 10 / 18 has 2.778 times the cables' loop: 2 x 0.12 x 7.41 x 1.2751 / 10 x 2.778 =
+// 0.630 ohm, with the battery's 0.058 and the breaker's 0.010 ohm 104.5 / 0.698 = 150 A, falling as the
+// conductors warm, against the 141 A (8.8 In) the thermal release needs within 5 s: no count of 2.5 mm²
+// will do. The reason named "10x3mm²", the size rounded to whole mm².
+TEST_F(CombiDc, FailedFaultCheckNamesTheSizeAsSized) {
+  const Runuitkomst u = bereken_volledig(
+      {hand::volgnr_van(2421), 1.5, 1.0, 120, 10, 2, 1.8, [](lijst1& c, lijst2& k, lijst5& v) {
+         c.acdc_is_ac = false;
+         c.fasen_is_3 = false;
+         c.Unet = 110;
+         c.RX_is_standaard = true;
+         v.limiterend = 0;
+         v.is_eindgroep = eindgroep_vast;
+         xlpe_koper_op_c(k);
+         k.doorsnedemax_gekozen = nr_van(2.5);
+       }});
+  auto& meldingen = test_presenter().meldingen;
+  ASSERT_EQ(meldingen.size(), 1u);
+  EXPECT_TRUE(
+      meldingen[0].regel(0).startsWith(QStringLiteral("Cannot calculate a cable for shortcircuitcurrent")));
+  meldingen.clear();
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_TRUE(u.s_keuze.contains(QStringLiteral("cross section 10x2.5mm², breaker 16A")))
+      << u.s_keuze.toStdString();
 }
 
 }  // namespace
