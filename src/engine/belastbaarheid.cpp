@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/melding.h"
+#include "common/taal.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/rekenmeldingen.h"
@@ -225,6 +226,41 @@ const stroomtabel& actieve_stroomtabel(int soort) {
   }
 }
 
+// NEC Table 310.16: not more than three current-carrying conductors in raceway, cable or earth at 30 °C,
+// by the area in kcmil; the 60, 75 and 90 °C columns for copper, then for aluminium (0: not listed).
+struct NecRij {
+  double kcmil;
+  std::array<double, 3> koper, aluminium;
+};
+constexpr std::array<NecRij, 30> nec_310_16 = {{
+    {1.624, {0, 0, 14}, {0, 0, 0}},           {2.583, {0, 0, 18}, {0, 0, 0}},
+    {4.107, {15, 20, 25}, {0, 0, 0}},         {6.53, {20, 25, 30}, {15, 20, 25}},
+    {10.38, {30, 35, 40}, {25, 30, 35}},      {16.51, {40, 50, 55}, {35, 40, 45}},
+    {26.24, {55, 65, 75}, {40, 50, 55}},      {41.74, {70, 85, 95}, {55, 65, 75}},
+    {52.62, {85, 100, 115}, {65, 75, 85}},    {66.36, {95, 115, 130}, {75, 90, 100}},
+    {83.69, {110, 130, 145}, {85, 100, 115}}, {105.6, {125, 150, 170}, {100, 120, 135}},
+    {133.1, {145, 175, 195}, {115, 135, 150}}, {167.8, {165, 200, 225}, {130, 155, 175}},
+    {211.6, {195, 230, 260}, {150, 180, 205}}, {250, {215, 255, 290}, {170, 205, 230}},
+    {300, {240, 285, 320}, {195, 230, 260}},   {350, {260, 310, 350}, {210, 250, 280}},
+    {400, {280, 335, 380}, {225, 270, 305}},   {500, {320, 380, 430}, {260, 310, 350}},
+    {600, {350, 420, 475}, {285, 340, 385}},   {700, {385, 460, 520}, {315, 375, 425}},
+    {750, {400, 475, 535}, {320, 385, 435}},   {800, {410, 490, 555}, {330, 395, 445}},
+    {900, {435, 520, 585}, {355, 425, 480}},   {1000, {455, 545, 615}, {375, 445, 500}},
+    {1250, {495, 590, 665}, {405, 485, 545}},  {1500, {525, 625, 705}, {435, 520, 585}},
+    {1750, {545, 650, 735}, {455, 545, 615}},  {2000, {555, 665, 750}, {470, 560, 630}},
+}};
+
+// The NEC's ampacity of a gauge at the insulation's temperature, 0 when the table has none. A rating
+// between the columns takes the lower column; above 90 °C other tables apply.
+double geef_nec_ampaciteit(double S_mm2, double T_max, bool aluminium) {
+  if (T_max < 60 || T_max > 90.5) return 0;
+  const int kolom = T_max >= 89.5 ? 2 : T_max >= 74.5 ? 1 : 0;
+  const double kcmil = S_mm2 / 0.5067074790974977;
+  for (const NecRij& r : nec_310_16)
+    if (std::fabs(kcmil - r.kcmil) <= 0.005 * r.kcmil) return (aluminium ? r.aluminium : r.koper)[kolom];
+  return 0;
+}
+
 // The catalogue's sizes of the metric system are the standard's own: there its table value holds.
 bool is_tabelmaat(const lijst2& kabel) {
   return kabel.kabeltype_volgnr > aantal_user_kabeltypen && kabel.is_awg == systeem_mm2;
@@ -325,6 +361,16 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   Iz0 *= f_isolatie;
   // The aluminium tables and ratios hold the conductor already.
   if (basis != Tabelbasis::pvc_aluminium && basis != Tabelbasis::xlpe_aluminium) Iz0 *= kabeltypen.faktor_thermische_belasting_kern[type];
+  // Gauges under US rules carry no more than the NEC's table for their insulation, which lies below the
+  // metric table between its sizes (10 AWG XLPE clipped direct: 46 A against 40 A). Single conductors in
+  // free air and medium voltage have tables of their own.
+  const bool nec = is_land_us() || kabel.is_NEC;
+  if (nec && kabel.is_awg == systeem_awg && !eigen_opbouw && !is_eenaderig_vrije_lucht(kabel) &&
+      !is_middenspanning(circuit, kabel) && Iz0 > 0) {
+    const bool al = maak_hoofdletters(kabeltypen.kern_materiaal[type]) == QLatin1String("AL");
+    const double I_nec = geef_nec_ampaciteit(S, kabeltypen.kabelmaxbedrijfstemp[type], al);
+    if (I_nec > 0) Iz0 = std::min(Iz0, I_nec);
+  }
   if (!kabel.voldoet_aan_iec60228) Iz0 *= kabel.voldoet_aan_iec60228_faktor_thermisch;
   if (is_kabel_functiebehoud(kabel)) Iz0 *= 0.95;
   kabel.f_harmonischen = geef_harmonischen_factor(index, circuit, kabel, false);

@@ -1,0 +1,170 @@
+// One ordinary final circuit and one sub-main through the whole calculation in every country the program
+// offers, against hand calculations under that country's rules:
+//  - final circuit: 11 kW at cos 0.9 on 400 V, 40 m, a gG fuse; sub-main: 30 kW at cos 0.9, 80 m, gG;
+//    XLPE copper multicore clipped direct (C), alone, 30 °C; supply 10 / 5 kA and 25 / 12.5 kA;
+//  - capacity: IEC 60364-5-52 B.52.5 column C (1.5 mm² 22 A, 2.5 mm² 30 A, 6 mm² 52 A, 10 mm² 71 A,
+//    16 mm² 96 A); a Japanese size takes its first metric size of at least 90 % of its area times the area
+//    ratio; a US gauge at most the NEC's Table 310.16 in its insulation's column (90 °C: 10 AWG 40 A,
+//    8 AWG 55 A, 6 AWG 75 A, 4 AWG 95 A; 60 °C: 10 AWG 30 A);
+//  - overload (IEC 60364-4-43 433.1): I2 <= 1.45 Iz with a gG fuse's 1.6 In at 1 h (IEC 60269-1 Table 2);
+//    Japan and the USA I2 <= 1.25 Iz at 10000 s, where the fuse's curve lies no higher than at the hour;
+//  - disconnection: the final circuit at most 0.4 s (IEC 60364-4-41 Table 41.1, TN at 230 V), where the
+//    touch-voltage table asks 0.2 s for about U0 / 2 = 115 V and keeps it; a distribution circuit 5 s
+//    (411.3.2.3), in Belgium the touch-voltage table's 0.2 s as well.
+#include <cmath>
+
+#include "common/instellingen.h"
+#include "handberekening.h"
+#include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
+#include "model/landregels.h"
+#include "model/meldingvlaggen.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "scripted_presenter.h"
+#include "volledige_run.h"
+
+namespace {
+
+constexpr int pvc_koper = 118;
+
+class LandRegels : public VolledigeRun {
+ protected:
+  void SetUp() override {
+    VolledigeRun::SetUp();
+    // The counted reminder on residual-current devices comes at random runs; it is not under test.
+    tip_035 = getoond_tip_035;
+    getoond_tip_035 = 8;
+  }
+  void TearDown() override {
+    getoond_tip_035 = tip_035;
+    land_index = 0;
+    zet_land(false);
+    vul_doorsneden_tabel(systeem_mm2);
+    VolledigeRun::TearDown();
+  }
+  void kies_land(int code) {
+    land_index = code;
+    zet_land(false);
+    beginstand_circuit.aanraak_veilig = enkel_circuit.aanraak_veilig;
+    beginstand_kabel.is_awg = enkel_kabel.is_awg;
+  }
+  static Runinvoer eindgroep(int kabeltype = 100) {
+    return {gG_D, 11, 0.9, 40, 0, 10, 5, [kabeltype](lijst1&, lijst2& k, lijst5& v) {
+              xlpe_koper_op_c(k);
+              zet_kabeltype(k, kabeltype);
+              v.is_eindgroep = eindgroep_vast;
+            }};
+  }
+  static Runinvoer onderverdeler(double kW) {
+    Runinvoer in = onderverdeler_30kW(false);
+    in.kW = kW;
+    return in;
+  }
+  static void zelfde(const Runuitkomst& a, const Runuitkomst& b) {
+    EXPECT_DOUBLE_EQ(a.mm2, b.mm2);
+    EXPECT_EQ(a.keuze, b.keuze);
+    EXPECT_DOUBLE_EQ(a.In, b.In);
+    EXPECT_DOUBLE_EQ(a.I2, b.I2);
+    EXPECT_DOUBLE_EQ(a.Ikmax, b.Ikmax);
+    EXPECT_DOUBLE_EQ(a.Ikmin, b.Ikmin);
+  }
+  int tip_035 = 0;
+};
+
+struct Verwacht {
+  const char* naam;
+  double Iz;
+  double Iz_kleiner;  // the next smaller size, which must fail the overload rule (0: below the minimum)
+  double tijd;
+};
+
+// Ib = 11000 / (sqrt 3 x 400 x 0.9) = 17.6 A: gG 20, I2 = 32 A, Iz >= 32 / 1.45 = 22.1 A: 2.5 mm².
+// Sub-main Ib = 48.1 A: gG 50, I2 = 80 A, Iz >= 55.2 A: 10 mm². Japan: I2 / 1.25 above 2.0 (30 x 2 / 2.5 =
+// 24 A) and 8 (71 x 8 / 10 = 56.8 A): 3.5 (40 x 3.5 / 4 = 35 A) and 14 (96 x 14 / 16 = 84 A). USA: the
+// smallest size is 10 AWG (40 A); 8 AWG's 55 A x 1.25 = 68.8 A stays below I2: 6 AWG at 75 A.
+// Fault currents of the metric runs: 2.5 mm², 40 m, c max 1.05 (IEC 60909-0 Table 1), R at 20 °C
+// (7.41 mΩ/m), supply R/X 0.1: 1.05 x 400 / (sqrt 3 x |0.0024 + 0.2964 + j(0.0241 + 0.0032)|) = 808 A.
+// Each country left for the Netherlands gives the Netherlands' first figures again.
+TEST_F(LandRegels, EveryCountrySizesItsFinalCircuitAndSubMainByItsOwnRules) {
+  const Runuitkomst nl_eind = bereken_volledig(eindgroep());
+  const Runuitkomst nl_sub = bereken_volledig(onderverdeler(30));
+  ASSERT_FALSE(nl_eind.afbreken);
+  ASSERT_FALSE(nl_sub.afbreken);
+  EXPECT_NEAR(nl_eind.Ikmax, 808, 8);
+  EXPECT_NEAR(nl_eind.Ikmin, 0.95 * 230 / (0.95 * 230 / 5000 + 2 * 40 * 7.41e-3 * hand::heet(90)),
+              0.05 * 273);
+
+  struct Land {
+    int code;
+    Verwacht eind, sub;
+  } landen[] = {
+      {0, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},    {1, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
+      {2, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},    {3, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
+      {4, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},    {11, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 0.2}},
+      {22, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {25, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
+      {88, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {30, {"3.5", 35, 24, 0.2}, {"14", 84, 56.8, 5}},
+      {99, {"(10)", 40, 0, 0.2}, {"(6)", 75, 55, 5}},
+  };
+  for (const Land& l : landen) {
+    SCOPED_TRACE(testing::Message() << "country " << l.code);
+    kies_land(l.code);
+    if (l.code == 11) test_presenter().meldingen.clear();  // the house-wiring table note, tested elsewhere
+    const double f = (l.code == 30 || l.code == 99) ? 1.25 : 1.45;
+    EXPECT_DOUBLE_EQ(factor_I2, f);
+    const struct {
+      Runinvoer in;
+      const Verwacht& v;
+      double In;
+    } runs[] = {{eindgroep(), l.eind, 20}, {onderverdeler(30), l.sub, 50}};
+    for (const auto& r : runs) {
+      const Runuitkomst u = bereken_volledig(r.in);
+      if (l.code == 11) test_presenter().meldingen.clear();
+      ASSERT_FALSE(u.afbreken);
+      EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr].trimmed(), QLatin1String(r.v.naam));
+      const double Iz = enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren;
+      EXPECT_NEAR(Iz, r.v.Iz, 0.5);
+      EXPECT_EQ(u.In, r.In);
+      EXPECT_LE(u.I2, 1.6 * r.In + 0.01);
+      if (f > 1.3) EXPECT_NEAR(u.I2, 1.6 * r.In, 0.01);
+      EXPECT_GE(u.In, enkel_circuit.nom_stroom);
+      EXPECT_LE(u.In, Iz);
+      EXPECT_LE(u.I2, f * Iz + 0.01);
+      EXPECT_GT(u.I2, f * r.v.Iz_kleiner);
+      EXPECT_LE(enkel_kabel.du_over_kabel, 5.0);
+      EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, r.v.tijd);
+      EXPECT_GE(u.Ikmin, enkel_veiligheid.Ikafschakel);
+      EXPECT_GT(u.Ikmax, u.Ikmin);
+    }
+    kies_land(0);
+    zelfde(bereken_volledig(eindgroep()), nl_eind);
+    zelfde(bereken_volledig(onderverdeler(30)), nl_sub);
+  }
+}
+
+// A US gauge carries no more than the NEC's Table 310.16 in the column of its insulation, though the
+// metric table between its sizes gives more (the size 10 AWG = 5.26 mm² between 4 mm² and 6 mm²):
+//  - 17 kW: Ib 27.3 A, gG 32, I2 at 10000 s at most 1.6 x 32 = 51.2 A and above 1.25 x 40 A: 10 AWG
+//    (90 °C: 40 A) too little, 8 AWG (55 A);
+//  - 38 kW: Ib 60.9 A, gG 63, I2 above 1.25 x 75 = 93.8 A: 6 AWG too little, 4 AWG (95 A);
+//  - PVC of 70 °C takes the 60 °C column: 10 AWG 30 A on the 11 kW final circuit (I2 <= 32 A <= 1.25 x 30).
+TEST_F(LandRegels, UsGaugesCarryNoMoreThanTheNecTable) {
+  kies_land(99);
+  struct Geval {
+    Runinvoer in;
+    const char* naam;
+    double Iz;
+  } gevallen[] = {{onderverdeler(17), "(8)", 55}, {onderverdeler(38), "(4)", 95},
+                  {eindgroep(pvc_koper), "(10)", 30}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u = bereken_volledig(g.in);
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr], QLatin1String(g.naam));
+    const double Iz = enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren;
+    EXPECT_NEAR(Iz, g.Iz, 0.01);
+    EXPECT_LE(u.I2, 1.25 * Iz);
+  }
+}
+
+}  // namespace
