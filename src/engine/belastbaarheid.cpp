@@ -261,6 +261,16 @@ double geef_nec_ampaciteit(double S_mm2, double T_max, bool aluminium) {
   return 0;
 }
 
+bool geldt_nec(const lijst1& circuit, const lijst2& kabel) {
+  const int v = kabel.kabeltype_volgnr;
+  return (is_land_us() || kabel.is_NEC) && kabel.is_awg == systeem_awg && v > aantal_user_kabeltypen &&
+         is_geldig_kabeltype_volgnr(v) && !is_middenspanning(circuit, kabel);
+}
+
+bool is_aluminium(int type) {
+  return maak_hoofdletters(kabeltypen.kern_materiaal[type]) == QLatin1String("AL");
+}
+
 // The catalogue's sizes of the metric system are the standard's own: there its table value holds.
 bool is_tabelmaat(const lijst2& kabel) {
   return kabel.kabeltype_volgnr > aantal_user_kabeltypen && kabel.is_awg == systeem_mm2;
@@ -364,11 +374,8 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   // Gauges under US rules carry no more than the NEC's table for their insulation, which lies below the
   // metric table between its sizes (10 AWG XLPE clipped direct: 46 A against 40 A). Single conductors in
   // free air and medium voltage have tables of their own.
-  const bool nec = is_land_us() || kabel.is_NEC;
-  if (nec && kabel.is_awg == systeem_awg && !eigen_opbouw && !is_eenaderig_vrije_lucht(kabel) &&
-      !is_middenspanning(circuit, kabel) && Iz0 > 0) {
-    const bool al = maak_hoofdletters(kabeltypen.kern_materiaal[type]) == QLatin1String("AL");
-    const double I_nec = geef_nec_ampaciteit(S, kabeltypen.kabelmaxbedrijfstemp[type], al);
+  if (geldt_nec(circuit, kabel) && !is_eenaderig_vrije_lucht(kabel) && Iz0 > 0) {
+    const double I_nec = geef_nec_ampaciteit(S, kabeltypen.kabelmaxbedrijfstemp[type], is_aluminium(type));
     if (I_nec > 0) Iz0 = std::min(Iz0, I_nec);
   }
   if (!kabel.voldoet_aan_iec60228) Iz0 *= kabel.voldoet_aan_iec60228_faktor_thermisch;
@@ -439,6 +446,20 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
 
   kabel.doorsnedenr = bewaard;
   return Iz0;
+}
+
+double geef_nec_grootste_beveiliging(const lijst1& circuit, const lijst2& kabel, int index) {
+  if (!geldt_nec(circuit, kabel) || index < 1 || index > max_doorsneden) return 0;
+  // NEC 240.4(D): copper 14, 12 and 10 AWG at most 15, 20 and 30 A; aluminium 12 and 10 AWG 15 and 25 A.
+  struct Rij {
+    double kcmil, koper, aluminium;
+  };
+  static constexpr std::array<Rij, 3> tabel = {{{4.107, 15, 0}, {6.53, 20, 15}, {10.38, 30, 25}}};
+  const double kcmil = doorsneden[index] / 0.5067074790974977;
+  for (const Rij& r : tabel)
+    if (std::fabs(kcmil - r.kcmil) <= 0.005 * r.kcmil)
+      return is_aluminium(kabel.kabeltype_volgnr) ? r.aluminium : r.koper;
+  return 0;
 }
 
 double bepaal_factor_afscherming(const lijst1& circuit, const lijst2& kabel) {

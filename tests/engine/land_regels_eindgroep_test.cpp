@@ -167,4 +167,29 @@ TEST_F(LandRegels, UsGaugesCarryNoMoreThanTheNecTable) {
   }
 }
 
+// NEC 240.4(D): copper 14, 12 and 10 AWG take devices of at most 15, 20 and 30 A, whatever their ampacity
+// (90 °C: 25, 30 and 40 A). XLPE copper clipped direct, breakers of curve B, 10 m, a supply of
+// 2 / 1 kA (the withstand does not decide):
+//  - 5 kW: Ib 8.0 A, B10 on 14 AWG (I2 <= 1.45 x 10 = 14.5 A <= 1.25 x 25 A);
+//  - 11 kW: Ib 17.6 A, B20: 14 AWG would carry it (I2 <= 29 A <= 1.25 x 25 A), 12 AWG is the smallest;
+//  - 17 kW: Ib 27.3 A, B32: 10 AWG would carry it (I2 <= 46.4 A <= 1.25 x 40 A), 8 AWG is the smallest.
+TEST_F(LandRegels, UsSmallGaugesTakeNoLargerDeviceThanTheNecAllows) {
+  kies_land(99);
+  struct Geval {
+    double kW, In;
+    const char* naam;
+  } gevallen[] = {{5, 10, "(14)"}, {11, 20, "(12)"}, {17, 32, "(8)"}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u = bereken_volledig({mcb_B, g.kW, 0.9, 10, 0, 2, 1, [](lijst1&, lijst2& k, lijst5&) {
+                                              xlpe_koper_op_c(k);
+                                              k.doorsnedemin_gekozen = 4;  // 14 AWG
+                                            }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, g.In);
+    EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr], QLatin1String(g.naam));
+    EXPECT_LE(u.I2, 1.25 * enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren);
+  }
+}
+
 }  // namespace
