@@ -12,6 +12,7 @@
 //    touch-voltage table asks 0.2 s for about U0 / 2 = 115 V and keeps it; a distribution circuit 5 s
 //    (411.3.2.3), in Belgium the touch-voltage table's 0.2 s as well.
 #include <cmath>
+#include <complex>
 
 #include "common/instellingen.h"
 #include "handberekening.h"
@@ -50,7 +51,9 @@ class LandRegels : public VolledigeRun {
     beginstand_kabel.is_awg = enkel_kabel.is_awg;
   }
   static Runinvoer eindgroep(int kabeltype = 100) {
-    return {gG_D, 11, 0.9, 40, 0, 10, 5, [kabeltype](lijst1&, lijst2& k, lijst5& v) {
+    return {gG_D, 11, 0.9, 40, 0, 10, 5, [kabeltype](lijst1& c, lijst2& k, lijst5& v) {
+              c.RX_is_standaard = false;
+              c.RX = 0.5;
               xlpe_koper_op_c(k);
               zet_kabeltype(k, kabeltype);
               v.is_eindgroep = eindgroep_vast;
@@ -83,17 +86,24 @@ struct Verwacht {
 // Sub-main Ib = 48.1 A: gG 50, I2 = 80 A, Iz >= 55.2 A: 10 mm². Japan: I2 / 1.25 above 2.0 (30 x 2 / 2.5 =
 // 24 A) and 8 (71 x 8 / 10 = 56.8 A): 3.5 (40 x 3.5 / 4 = 35 A) and 14 (96 x 14 / 16 = 84 A). USA: the
 // smallest size is 10 AWG (40 A); 8 AWG's 55 A x 1.25 = 68.8 A stays below I2: 6 AWG at 75 A.
-// Fault currents of the metric runs: 2.5 mm², 40 m, c max 1.05 (IEC 60909-0 Table 1), R at 20 °C
-// (7.41 mΩ/m), supply R/X 0.1: 1.05 x 400 / (sqrt 3 x |0.0024 + 0.2964 + j(0.0241 + 0.0032)|) = 808 A.
+// Fault currents of the metric final circuit (IEC 60909-0), 2.5 mm² over 40 m, supply R/X 0.5, X' 0.08
+// mΩ/m: the largest c max 1.1 with R at 20 °C (7.41 mΩ/m), 1.1 U0 / |Zq + Zc| = 822 A, the fuse and
+// terminals lowering it a little; the smallest, of the line-to-earth loop, c min 0.95 with R at 90 °C.
 // Each country left for the Netherlands gives the Netherlands' first figures again.
 TEST_F(LandRegels, EveryCountrySizesItsFinalCircuitAndSubMainByItsOwnRules) {
   const Runuitkomst nl_eind = bereken_volledig(eindgroep());
   const Runuitkomst nl_sub = bereken_volledig(onderverdeler(30));
   ASSERT_FALSE(nl_eind.afbreken);
   ASSERT_FALSE(nl_sub.afbreken);
-  EXPECT_NEAR(nl_eind.Ikmax, 808, 8);
-  EXPECT_NEAR(nl_eind.Ikmin, 0.95 * 230 / (0.95 * 230 / 5000 + 2 * 40 * 7.41e-3 * hand::heet(90)),
-              0.05 * 273);
+  const double U0 = 400 / std::sqrt(3.0);
+  const std::complex<double> Zc(40 * 7.41e-3, 40 * 0.08e-3);
+  const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 10, 0.5) + Zc);
+  EXPECT_LE(nl_eind.Ikmax, Ikmax);
+  EXPECT_GE(nl_eind.Ikmax, 0.97 * Ikmax);
+  const std::complex<double> lus(2 * Zc.real() * hand::heet(90), 2 * Zc.imag());
+  const double Ikmin = 0.95 * U0 / std::abs(hand::bron(0.95, U0, 5, 0.5) + lus);
+  EXPECT_LE(nl_eind.Ikmin, Ikmin);
+  EXPECT_GE(nl_eind.Ikmin, 0.97 * Ikmin);
 
   struct Land {
     int code;
