@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int pvc_koper = 118;
+constexpr int xlpe_aluminium = 102;
 
 class LandRegels : public VolledigeRun {
  protected:
@@ -62,6 +63,15 @@ class LandRegels : public VolledigeRun {
   static Runinvoer onderverdeler(double kW) {
     Runinvoer in = onderverdeler_30kW(false);
     in.kW = kW;
+    return in;
+  }
+  static Runinvoer onderverdeler_al(double kW) {
+    Runinvoer in = onderverdeler(kW);
+    const Aanpassing koper = in.aanpassen;
+    in.aanpassen = [koper](lijst1& c, lijst2& k, lijst5& v) {
+      koper(c, k, v);
+      zet_kabeltype(k, xlpe_aluminium);
+    };
     return in;
   }
   static void zelfde(const Runuitkomst& a, const Runuitkomst& b) {
@@ -157,7 +167,8 @@ TEST_F(LandRegels, EveryCountrySizesItsFinalCircuitAndSubMainByItsOwnRules) {
 //  - 17 kW: Ib 27.3 A, gG 32, I2 at 10000 s at most 1.6 x 32 = 51.2 A and above 1.25 x 40 A: 10 AWG
 //    (90 °C: 40 A) too little, 8 AWG (55 A);
 //  - 38 kW: Ib 60.9 A, gG 63, I2 above 1.25 x 75 = 93.8 A: 6 AWG too little, 4 AWG (95 A);
-//  - PVC of 70 °C takes the 60 °C column: 10 AWG 30 A on the 11 kW final circuit (I2 <= 32 A <= 1.25 x 30).
+//  - PVC of 70 °C takes the 60 °C column: 10 AWG 30 A on the 11 kW final circuit (I2 <= 32 A <= 1.25 x 30);
+//  - XLPE aluminium, 38 kW: 4 AWG (75 A) too little, 3 AWG (85 A).
 TEST_F(LandRegels, UsGaugesCarryNoMoreThanTheNecTable) {
   kies_land(99);
   struct Geval {
@@ -165,7 +176,7 @@ TEST_F(LandRegels, UsGaugesCarryNoMoreThanTheNecTable) {
     const char* naam;
     double Iz;
   } gevallen[] = {{onderverdeler(17), "(8)", 55}, {onderverdeler(38), "(4)", 95},
-                  {eindgroep(pvc_koper), "(10)", 30}};
+                  {eindgroep(pvc_koper), "(10)", 30}, {onderverdeler_al(38), "(3)", 85}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     const Runuitkomst u = bereken_volledig(g.in);
