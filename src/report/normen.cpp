@@ -3,6 +3,7 @@
 #include "common/instellingen.h"
 #include "common/taal.h"
 #include "common/woorden.h"
+#include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
 #include "model/veiligheid_opzoeken.h"
@@ -138,6 +139,10 @@ Verwijzingen bepaal_verwijzingen(const lijst1& c, const lijst2& k) {
            land_index == land_fr ? QStringLiteral("NFC 15100 524.2") : QStringLiteral("IEC 60364 E.52.1")};
       break;
   }
+  // A gauge under US rules is held to the NEC's table as well (the single cores in free air excepted).
+  const bool vrije_lucht = k.een_aderig && k.legwijze == legwijze_lucht;
+  if ((is_land_us() || k.is_NEC) && k.is_awg == systeem_awg && !vrije_lucht)
+    v.belastbaarheid = QStringLiteral("NEC 310.16, ") + v.belastbaarheid;
   if (k.nul < 1) v.harmonischen = is_norm_beperkt(k) ? geef_nvt() : taaltekst(skineffect);
   return v;
 }

@@ -439,6 +439,21 @@ TEST_F(Secties, StandardsOfBelgiumAndTheHarmonicsOfACableWithoutNeutral) {
   EXPECT_EQ(waarde(normen(), "Derating Iz due harmonics"), "skin effect");
 }
 
+// A US gauge is held to the NEC's ampacity table besides the IEC one; metric sizes and other countries not.
+TEST_F(Secties, AUsGaugeNamesTheNecTableBesideTheIecOne) {
+  taal_index = 1;
+  enkel_kabel.een_aderig = false;
+  enkel_kabel.legwijze = 5;
+  land_index = 88;
+  enkel_kabel.is_awg = systeem_awg;
+  const QString iec = waarde(normen(), "Ampacity");
+  EXPECT_FALSE(iec.contains(QLatin1String("NEC")));
+  land_index = 99;
+  EXPECT_EQ(waarde(normen(), "Ampacity"), QStringLiteral("NEC 310.16, ") + iec);
+  enkel_kabel.is_awg = systeem_mm2;
+  EXPECT_EQ(waarde(normen(), "Ampacity"), iec);
+}
+
 TEST_F(Secties, SingleCoreArrangementsAreDrawnRight) {
   enkel_kabel.een_aderig = false;
   enkel_kabel.parallel = 2;
