@@ -119,17 +119,16 @@ TEST_F(LandRegels, EveryCountrySizesItsFinalCircuitAndSubMainByItsOwnRules) {
     int code;
     Verwacht eind, sub;
   } landen[] = {
-      {0, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},    {1, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
-      {2, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},    {3, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
-      {4, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},    {11, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 0.2}},
-      {22, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {25, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
-      {88, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {30, {"3.5", 35, 24, 0.2}, {"14", 84, 56.8, 5}},
+      {0, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {1, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
+      {2, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {3, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
+      {4, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},   {11, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 0.2}},
+      {22, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},  {25, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},
+      {88, {"2.5", 30, 22, 0.2}, {"10", 71, 52, 5}},  {30, {"3.5", 35, 24, 0.2}, {"14", 84, 56.8, 5}},
       {99, {"(10)", 40, 0, 0.2}, {"(6)", 75, 55, 5}},
   };
   for (const Land& l : landen) {
     SCOPED_TRACE(testing::Message() << "country " << l.code);
     kies_land(l.code);
-    if (l.code == 11) test_presenter().meldingen.clear();  // the house-wiring table note, tested elsewhere
     const double f = (l.code == 30 || l.code == 99) ? 1.25 : 1.45;
     EXPECT_DOUBLE_EQ(factor_I2, f);
     const struct {
@@ -139,7 +138,12 @@ TEST_F(LandRegels, EveryCountrySizesItsFinalCircuitAndSubMainByItsOwnRules) {
     } runs[] = {{eindgroep(), l.eind, 20}, {onderverdeler(30), l.sub, 50}};
     for (const auto& r : runs) {
       const Runuitkomst u = bereken_volledig(r.in);
-      if (l.code == 11) test_presenter().meldingen.clear();
+      // Belgium's house-wiring table allows a fuse of 16 A at most on 2.5 mm² (AREI table 4.11).
+      if (l.code == 11 && r.In == 20) {
+        ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+        EXPECT_TRUE(test_presenter().meldingen[0].regel(0).contains(QLatin1String("table 4.11")));
+        test_presenter().meldingen.clear();
+      }
       ASSERT_FALSE(u.afbreken);
       EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr].trimmed(), QLatin1String(r.v.naam));
       const double Iz = enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren;
@@ -175,8 +179,10 @@ TEST_F(LandRegels, UsGaugesCarryNoMoreThanTheNecTable) {
     Runinvoer in;
     const char* naam;
     double Iz;
-  } gevallen[] = {{onderverdeler(17), "(8)", 55}, {onderverdeler(38), "(4)", 95},
-                  {eindgroep(pvc_koper), "(10)", 30}, {onderverdeler_al(38), "(3)", 85}};
+  } gevallen[] = {{onderverdeler(17), "(8)", 55},
+                  {onderverdeler(38), "(4)", 95},
+                  {eindgroep(pvc_koper), "(10)", 30},
+                  {onderverdeler_al(38), "(3)", 85}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
     const Runuitkomst u = bereken_volledig(g.in);
