@@ -19,6 +19,7 @@
 #include "model/landregels.h"
 #include "model/veiligheidstypen.h"
 #include "projectfile/projectbestand.h"
+#include "testcircuit.h"
 
 namespace {
 
@@ -78,15 +79,7 @@ class NetwerkGeheelKeten : public BerekeningTest {
     k.aarde = 1;
     v.veiligheidtype_volgnr = gG_NH;
     v.veiligheidtype_serienr = veiligheidstypen.serienr[gG_NH];
-    lijst514& e = v.extrakabel[1];
-    e.lengte = 60;
-    e.doorsnedenr = nr_van(95);
-    e.parallel = 1;
-    e.nul = 1;
-    e.afscherming = 0;
-    e.flexibel = 0;
-    e.adertemp = 70;
-    e.cu_ipv_al = true;
+    zet_voedingskabel_koper(v.extrakabel[1], 60, nr_van(95), 70);
   }
 
   static Figuren bereken() {

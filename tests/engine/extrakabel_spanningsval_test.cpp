@@ -12,6 +12,7 @@
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "rekenomgeving.h"
+#include "testcircuit.h"
 
 namespace {
 constexpr double pi = 3.14159265358979;
@@ -50,15 +51,7 @@ class ExtrakabelSpanningsval : public Rekenomgeving {
   }
   static lijst514& extra() { return enkel_veiligheid.extrakabel[1]; }
   static void zet_extra(double S, int L, double T, int nul = 1) {
-    lijst514& e = extra();
-    e.lengte = L;
-    e.doorsnedenr = nr_van(S);
-    e.parallel = 1;
-    e.nul = nul;
-    e.afscherming = 0;
-    e.flexibel = 0;
-    e.adertemp = T;
-    e.cu_ipv_al = true;
+    zet_voedingskabel_koper(extra(), L, nr_van(S), T, 1, nul);
   }
   // The supply side as the voltage-drop sizing asks for it (maximum = true) or the minimum fault loop.
   Uitkomst voeding(bool maximum) {

@@ -20,6 +20,7 @@
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
+#include "testcircuit.h"
 #include "volledige_run.h"
 
 namespace {
@@ -45,14 +46,7 @@ double du_3f(double Ib, double L, double R_m, double X_m, double cosphi) {
 
 lijst514 aanvoer(int L, double S, double T) {
   lijst514 e;
-  e.lengte = L;
-  e.doorsnedenr = nr_van(S);
-  e.parallel = 1;
-  e.nul = 1;
-  e.afscherming = 0;
-  e.flexibel = 0;
-  e.adertemp = T;
-  e.cu_ipv_al = true;
+  zet_voedingskabel_koper(e, L, nr_van(S), T);
   return e;
 }
 

@@ -18,6 +18,7 @@
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
+#include "testcircuit.h"
 #include "volledige_run.h"
 
 namespace {
@@ -179,15 +180,7 @@ TEST_F(HandHarm, LargestFaultCurrentBehindAnExtraCableIgnoresTheHarmonics) {
                                             k.temp_amb = 30;
                                             k.nul = 0;
                                             k.harmonischen = 40;
-                                            lijst514& e = v.extrakabel[1];
-                                            e.lengte = 50;
-                                            e.doorsnedenr = nr_van(95);
-                                            e.parallel = 1;
-                                            e.nul = 1;
-                                            e.afscherming = 0;
-                                            e.flexibel = 0;
-                                            e.adertemp = 70;
-                                            e.cu_ipv_al = true;
+                                            zet_voedingskabel_koper(v.extrakabel[1], 50, nr_van(95), 70);
                                           }});
   ASSERT_FALSE(u.afbreken);
   EXPECT_EQ(u.In, 160);

@@ -42,17 +42,7 @@ class HandParallel : public VolledigeRun {
     return [max_mm2, L2](lijst1&, lijst2& k, lijst5&) {
       op_goot(k, max_mm2);
       k.dubbele_legwijze = true;
-      lijst2& k2 = enkel_kabel_route2;
-      k2.lengte = L2;
-      k2.legwijze = legwijze_D_grond;
-      k2.grondkabel_is_in_buis = false;
-      k2.meerderebuizenindegrond = false;
-      k2.temp_amb = 20;
-      k2.grondweerstand_d = 2.5;
-      k2.grondkabeldiepte = 0.7;
-      k2.naast_elkaar = 1;
-      k2.onderlinge_afstand = 0;
-      k2.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
+      leg_route2_in_grond(L2);
     };
   }
 };

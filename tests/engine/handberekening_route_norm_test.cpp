@@ -21,6 +21,7 @@
 #include "model/lijst2.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
+#include "testcircuit.h"
 #include "volledige_run.h"
 
 namespace {
@@ -189,15 +190,7 @@ TEST_F(HandRoute, BehindAnExtraSupplyCable) {
                                             k.legwijze = C;
                                             k.naast_elkaar = 1;
                                             k.temp_amb = 30;
-                                            lijst514& e = v.extrakabel[1];
-                                            e.lengte = 50;
-                                            e.doorsnedenr = nr_van(95);
-                                            e.parallel = 1;
-                                            e.nul = 1;
-                                            e.afscherming = 0;
-                                            e.flexibel = 0;
-                                            e.adertemp = 70;
-                                            e.cu_ipv_al = true;
+                                            zet_voedingskabel_koper(v.extrakabel[1], 50, nr_van(95), 70);
                                           }});
   ASSERT_FALSE(u.afbreken);
   const lijst2& k = enkel_kabel;
@@ -248,15 +241,7 @@ TEST_F(HandRoute, WeakerRouteInAirWithAnExtraSupplyCable) {
                                             k2.lengte = 60;
                                             zet_grond(k2, false, 1);
                                             k2.grondweerstand_d = 1.0;
-                                            lijst514& e = v.extrakabel[1];
-                                            e.lengte = 50;
-                                            e.doorsnedenr = nr_van(95);
-                                            e.parallel = 1;
-                                            e.nul = 1;
-                                            e.afscherming = 0;
-                                            e.flexibel = 0;
-                                            e.adertemp = 70;
-                                            e.cu_ipv_al = true;
+                                            zet_voedingskabel_koper(v.extrakabel[1], 50, nr_van(95), 70);
                                           }});
   ASSERT_FALSE(u.afbreken);
   // The tip to lay the cables apart.

@@ -19,6 +19,7 @@
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
+#include "testcircuit.h"
 #include "volledige_run.h"
 
 namespace {
@@ -46,14 +47,7 @@ double du_3f(double Ib, double L, double R_m, double X_m, double cosphi) {
 
 lijst514 extra(int L, double S, int parallel, int nul, double T) {
   lijst514 e;
-  e.lengte = L;
-  e.doorsnedenr = nr_van(S);
-  e.parallel = parallel;
-  e.nul = nul;
-  e.afscherming = 0;
-  e.flexibel = 0;
-  e.adertemp = T;
-  e.cu_ipv_al = true;
+  zet_voedingskabel_koper(e, L, nr_van(S), T, parallel, nul);
   return e;
 }
 

@@ -13,6 +13,7 @@
 #include "handberekening.h"
 #include "model/lijst2.h"
 #include "model/modules.h"
+#include "testcircuit.h"
 #include "volledige_run.h"
 
 namespace {
@@ -54,13 +55,7 @@ TEST_F(NetwerkGeheelBord, TheBoardsLargestCurrentDoesNotHangOnTheCircuitsLaying)
     k.onderlinge_afstand = l.plat_op_afstand ? 1 : 0;
     v.veiligheidtype_volgnr = gG_NH;
     v.zekering = 50;
-    lijst514& e = v.extrakabel[1];
-    e.lengte = 180;
-    e.doorsnedenr = nr_van(95);
-    e.parallel = 1;
-    e.nul = 1;
-    e.adertemp = 70;
-    e.cu_ipv_al = true;
+    zet_voedingskabel_koper(v.extrakabel[1], 180, nr_van(95), 70);
     double R = 0, X = 0;
     const double Ik_bord =
         bereken_kortsluitstroom_automaat(1, 0, 0.0, 0.0, R, X, 48.11, c, k, v, true, true, 33311);

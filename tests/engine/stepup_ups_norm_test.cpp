@@ -12,6 +12,7 @@
 #include "model/modules.h"
 #include "model/parameters.h"
 #include "rekenomgeving.h"
+#include "testcircuit.h"
 
 namespace {
 constexpr double pi = 3.14159265358979;
@@ -157,15 +158,7 @@ TEST_F(StepupUps, ExtraCableDropOnEitherSideOfTheStepUp) {
   const double du = wortel_drie * 100 * 0.1 * (R * 0.85 + X * std::sqrt(1 - 0.85 * 0.85)) / 400 * 100;
   EXPECT_NEAR(du, 1.017, 0.0005);
 
-  lijst514& e = enkel_veiligheid.extrakabel[1];
-  e.lengte = 100;
-  e.doorsnedenr = nr_van(95);
-  e.parallel = 1;
-  e.nul = 1;
-  e.afscherming = 0;
-  e.flexibel = 0;
-  e.adertemp = 70;
-  e.cu_ipv_al = true;
+  zet_voedingskabel_koper(enkel_veiligheid.extrakabel[1], 100, nr_van(95), 70);
   const struct {
     double u;
     bool primair;

@@ -71,6 +71,20 @@ void VolledigeRun::leg_in_groep(lijst2& k, int serienr, int legwijze, int config
   k.meerderebuizenindegrond = false;
 }
 
+void VolledigeRun::leg_route2_in_grond(double lengte) {
+  lijst2& k2 = enkel_kabel_route2;
+  k2.lengte = lengte;
+  k2.legwijze = legwijze_D_grond;
+  k2.grondkabel_is_in_buis = false;
+  k2.meerderebuizenindegrond = false;
+  k2.temp_amb = 20;
+  k2.grondweerstand_d = 2.5;
+  k2.grondkabeldiepte = 0.7;
+  k2.naast_elkaar = 1;
+  k2.onderlinge_afstand = 0;
+  k2.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
+}
+
 Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
   enkel_circuit = beginstand_circuit;
   enkel_kabel = beginstand_kabel;

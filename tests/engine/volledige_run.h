@@ -62,6 +62,9 @@ class VolledigeRun : public Rekenomgeving {
   // beside or below it, in `temp_amb` °C; in the ground at the tables' reference (2.5 K·m/W, 0.7 m, direct).
   static void leg_in_groep(lijst2& kabel, int serienr, int legwijze, int configuratie, int n,
                            double temp_amb);
+  // The second route of the single cable: `lengte` m direct in the ground, alone, at the tables' reference
+  // (20 °C, 2.5 K·m/W, 0.7 m).
+  static void leg_route2_in_grond(double lengte);
   // The fault-loop state over the run's single-cable records.
   KortsluitStaat staat();
   // A sub-main of 30 kW at cos 0.9 on a gG fuse, 80 m, a network feeder of 25 / 12.5 kA with R/X 0.2 as

@@ -19,3 +19,17 @@ inline void zet_driefase_400V(double kW, double cosphi, bool kortsluitberekening
   c.cosphi = cosphi;
   c.doeGeenKortsluitberekening = !kortsluitberekening;
 }
+
+// A copper supply cable ahead of the device: `L` m of the size with number `nr`, `parallel` cables, with
+// a neutral (1) or without (0), unscreened, of the standard conductor class, its resistance at `T` °C.
+inline void zet_voedingskabel_koper(lijst514& e, int L, int nr, double T, int parallel = 1, int nul = 1) {
+  e.lengte = L;
+  e.doorsnedenr = nr;
+  e.parallel = parallel;
+  e.nul = nul;
+  e.afscherming = 0;
+  e.flexibel = 0;
+  e.adertemp = T;
+  e.cu_ipv_al = true;
+}
+
