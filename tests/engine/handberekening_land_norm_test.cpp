@@ -15,6 +15,7 @@
 #include "common/instellingen.h"
 #include "engine/invoercontrole.h"
 #include "handberekening.h"
+#include "land_run.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/landregels.h"
@@ -29,34 +30,10 @@ constexpr int xlpe_koper = 100;
 constexpr int pvc_koper = 118;
 constexpr int C = 5;
 
-class HandLand : public VolledigeRun {
+class HandLand : public LandRun {
  protected:
-  void TearDown() override {
-    land_index = 0;
-    zet_land(false);
-    vul_doorsneden_tabel(systeem_mm2);
-    VolledigeRun::TearDown();
-  }
-  // The country as the menu chooses it (without its notices); the run's starting records take what it
-  // writes into every circuit and cable.
-  void kies_land(int code) {
-    land_index = code;
-    zet_land(false);
-    beginstand_circuit.aanraak_veilig = enkel_circuit.aanraak_veilig;
-    beginstand_kabel.is_awg = enkel_kabel.is_awg;
-  }
   static void xlpe_c(lijst2& k) {
     xlpe_koper_op_c(k);
-  }
-  // Every figure of one run that a country could change.
-  static void zelfde(const Runuitkomst& a, const Runuitkomst& b) {
-    EXPECT_DOUBLE_EQ(a.mm2, b.mm2);
-    EXPECT_EQ(a.parallel, b.parallel);
-    EXPECT_EQ(a.keuze, b.keuze);
-    EXPECT_DOUBLE_EQ(a.In, b.In);
-    EXPECT_DOUBLE_EQ(a.I2, b.I2);
-    EXPECT_DOUBLE_EQ(a.Ikmax, b.Ikmax);
-    EXPECT_DOUBLE_EQ(a.Ikmin, b.Ikmin);
   }
   static void neem_melding(const char* begin) {
     ASSERT_EQ(test_presenter().meldingen.size(), 1u);

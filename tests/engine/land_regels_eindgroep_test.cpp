@@ -16,6 +16,7 @@
 
 #include "common/instellingen.h"
 #include "handberekening.h"
+#include "land_run.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/landregels.h"
@@ -30,26 +31,17 @@ namespace {
 constexpr int pvc_koper = 118;
 constexpr int xlpe_aluminium = 102;
 
-class LandRegels : public VolledigeRun {
+class LandRegels : public LandRun {
  protected:
   void SetUp() override {
-    VolledigeRun::SetUp();
+    LandRun::SetUp();
     // The counted reminder on residual-current devices comes at random runs; it is not under test.
     tip_035 = getoond_tip_035;
     getoond_tip_035 = 8;
   }
   void TearDown() override {
     getoond_tip_035 = tip_035;
-    land_index = 0;
-    zet_land(false);
-    vul_doorsneden_tabel(systeem_mm2);
-    VolledigeRun::TearDown();
-  }
-  void kies_land(int code) {
-    land_index = code;
-    zet_land(false);
-    beginstand_circuit.aanraak_veilig = enkel_circuit.aanraak_veilig;
-    beginstand_kabel.is_awg = enkel_kabel.is_awg;
+    LandRun::TearDown();
   }
   static Runinvoer eindgroep(int kabeltype = 100) {
     return {gG_D, 11, 0.9, 40, 0, 10, 5, [kabeltype](lijst1& c, lijst2& k, lijst5& v) {
@@ -73,14 +65,6 @@ class LandRegels : public VolledigeRun {
       zet_kabeltype(k, xlpe_aluminium);
     };
     return in;
-  }
-  static void zelfde(const Runuitkomst& a, const Runuitkomst& b) {
-    EXPECT_DOUBLE_EQ(a.mm2, b.mm2);
-    EXPECT_EQ(a.keuze, b.keuze);
-    EXPECT_DOUBLE_EQ(a.In, b.In);
-    EXPECT_DOUBLE_EQ(a.I2, b.I2);
-    EXPECT_DOUBLE_EQ(a.Ikmax, b.Ikmax);
-    EXPECT_DOUBLE_EQ(a.Ikmin, b.Ikmin);
   }
   int tip_035 = 0;
 };
