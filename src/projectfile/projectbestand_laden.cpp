@@ -207,16 +207,16 @@ bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer,
   // A file of ordinary size is read and decoded once for both passes; a larger one is streamed twice,
   // so that it is never held whole.
   constexpr qint64 in_een_keer = qint64(64) << 20;
-  QString tekst;
+  QByteArray bytes;
   std::vector<std::uint32_t> regeleinden;  // found once for both passes
   const bool in_geheugen = bestand.size() <= in_een_keer;
   if (in_geheugen) {
     bestand.seek(0);
-    tekst = decodeer_projecttekst(bestand.readAll());
-    regeleinden = zoek_regeleinden(tekst);
+    bytes = bestand.readAll();
+    regeleinden = zoek_regeleinden(QByteArrayView(bytes));
   }
   auto maak_lezer = [&] {
-    if (in_geheugen) return std::make_unique<RegelLezer>(tekst, regeleinden);
+    if (in_geheugen) return std::make_unique<RegelLezer>(bytes, regeleinden);
     bestand.seek(0);
     return std::make_unique<RegelLezer>(bestand);
   };

@@ -1,11 +1,13 @@
 #include "projectfile/projectregels.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include <QIODevice>
 
@@ -103,16 +105,16 @@ qsizetype zoek_regeleinde(const char16_t* d, qsizetype i, qsizetype n) {
 
 // A line of at most 18 digits, with a "-" in front or not: the form the writer gives whole numbers,
 // read without the general parser. False for anything else (the general parser then decides).
-bool lees_kort_geheel(QStringView r, qint64& waarde) {
-  const qsizetype n = r.size();
-  const bool negatief = n > 0 && r[0] == u'-';
+template <class Teken>
+bool lees_kort_geheel(const Teken* d, qsizetype n, qint64& waarde) {
+  const bool negatief = n > 0 && d[0] == '-';
   const qsizetype begin = negatief ? 1 : 0;
   if (n == begin || n - begin > 18) return false;
   qint64 w = 0;
   for (qsizetype i = begin; i < n; ++i) {
-    const char16_t c = r[i].unicode();
-    if (c < u'0' || c > u'9') return false;
-    w = w * 10 + (c - u'0');
+    const unsigned c = static_cast<unsigned>(static_cast<std::make_unsigned_t<Teken>>(d[i])) - '0';
+    if (c > 9) return false;
+    w = w * 10 + c;
   }
   waarde = negatief ? -w : w;
   return true;
@@ -120,9 +122,18 @@ bool lees_kort_geheel(QStringView r, qint64& waarde) {
 
 // Eight decimal digits as a number; false when one of the eight characters is no digit. Two steps of
 // pairwise multiply-add where the processor allows, which a real's fourteen digits take twice.
-bool lees_acht_cijfers(const char16_t* d, std::uint32_t& waarde) {
 #if defined(__SSE2__)
-  const __m128i v = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d)), _mm_set1_epi16(u'0'));
+// Eight characters as eight 16-bit lanes.
+__m128i acht_tekens(const char16_t* d) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(d)); }
+__m128i acht_tekens(const char* d) {
+  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)), _mm_setzero_si128());
+}
+#endif
+
+template <class Teken>
+[[gnu::always_inline]] inline bool lees_acht_cijfers(const Teken* d, std::uint32_t& waarde) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_sub_epi16(acht_tekens(d), _mm_set1_epi16(u'0'));
   const __m128i fout =
       _mm_or_si128(_mm_cmpgt_epi16(v, _mm_set1_epi16(9)), _mm_cmplt_epi16(v, _mm_setzero_si128()));
   if (_mm_movemask_epi8(fout) != 0) return false;
@@ -135,7 +146,7 @@ bool lees_acht_cijfers(const char16_t* d, std::uint32_t& waarde) {
 #else
   std::uint32_t w = 0;
   for (int i = 0; i < 8; ++i) {
-    const unsigned c = static_cast<unsigned>(d[i]) - u'0';
+    const unsigned c = static_cast<unsigned>(static_cast<std::make_unsigned_t<Teken>>(d[i])) - u'0';
     if (c > 9) return false;
     w = w * 10 + c;
   }
@@ -149,14 +160,15 @@ bool lees_acht_cijfers(const char16_t* d, std::uint32_t& waarde) {
 // whole number are exact in a double, and so is a power of ten up to 1e22, so one multiplication or
 // division rounds exactly as the correctly rounded parser does. False otherwise (the general parser
 // then decides).
-bool lees_projectreal(QStringView r, double& waarde) {
-  if (r.size() != 23 || r[2] != u'.' || r[17] != u'E' || (r[0] != u' ' && r[0] != u'-') ||
-      (r[18] != u'+' && r[18] != u'-'))
+template <class Teken>
+bool lees_projectreal(const Teken* d, qsizetype n, double& waarde) {
+  if (n != 23 || d[2] != '.' || d[17] != 'E' || (d[0] != ' ' && d[0] != '-') || (d[18] != '+' && d[18] != '-'))
     return false;
-  auto cijfer = [&](qsizetype i) { return static_cast<unsigned>(r[i].unicode()) - u'0'; };
+  auto cijfer = [&](qsizetype i) {
+    return static_cast<unsigned>(static_cast<std::make_unsigned_t<Teken>>(d[i])) - '0';
+  };
   if (cijfer(1) > 9) return false;
   std::int64_t mantisse = cijfer(1);
-  const char16_t* d = r.utf16();
   std::uint32_t acht_a = 0, acht_b = 0;
   if (!lees_acht_cijfers(d + 3, acht_a) || !lees_acht_cijfers(d + 9, acht_b)) return false;
   // Digits 3..10 and 9..16: the second eight's last six complete the fourteen after the point.
@@ -167,7 +179,7 @@ bool lees_projectreal(QStringView r, double& waarde) {
     if (c > 9) return false;
     exponent = exponent * 10 + static_cast<int>(c);
   }
-  if (r[18] == u'-') exponent = -exponent;
+  if (d[18] == '-') exponent = -exponent;
   const int macht = exponent - 14;
   static constexpr double tienmachten[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -175,17 +187,27 @@ bool lees_projectreal(QStringView r, double& waarde) {
   if (macht < -22 || macht > 22) return false;
   double w = static_cast<double>(mantisse);
   w = macht >= 0 ? w * tienmachten[macht] : w / tienmachten[-macht];
-  waarde = r[0] == u'-' ? -w : w;
+  waarde = d[0] == '-' ? -w : w;
   return true;
 }
 
 // Whether `r` is exactly the ASCII text `a`: a few comparisons where a library call costs more.
-template <std::size_t N>
-bool zelfde_ascii(QStringView r, const char (&a)[N]) {
-  if (r.size() != static_cast<qsizetype>(N - 1)) return false;
+template <class Teken, std::size_t N>
+bool zelfde_ascii(const Teken* d, qsizetype n, const char (&a)[N]) {
+  if (n != static_cast<qsizetype>(N - 1)) return false;
   for (std::size_t i = 0; i + 1 < N; ++i)
-    if (r[static_cast<qsizetype>(i)].unicode() != static_cast<char16_t>(a[i])) return false;
+    if (d[i] != a[i]) return false;
   return true;
+}
+
+// The characters of the code page's bytes (Latin-1 but at 0x80..0x9F).
+std::array<char16_t, 256> maak_codepagina_tekens() {
+  std::array<char16_t, 256> t{};
+  const QString hoog = decodeer_ansi(QByteArray("\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D"
+                                                "\x8E\x8F\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B"
+                                                "\x9C\x9D\x9E\x9F"));
+  for (int b = 0; b < 256; ++b) t[b] = b >= 0x80 && b < 0xA0 ? hoog[b - 0x80].unicode() : char16_t(b);
+  return t;
 }
 
 QString knip(QStringView regel) {
@@ -338,9 +360,49 @@ RegelLezer::RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regelei
       tekst_(inhoud_.constData()),
       lengte_(inhoud_.size()) {}
 
-std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) {
-  const char16_t* d = tekst.utf16();
-  const qsizetype n = tekst.size();
+RegelLezer::RegelLezer(QByteArray bytes, const std::vector<std::uint32_t>& regeleinden)
+    : einden_(regeleinden.data()),
+      aantal_einden_(regeleinden.size()),
+      bytes_inhoud_(std::move(bytes)),
+      bytes_(bytes_inhoud_.constData()),
+      lengte_(bytes_inhoud_.size()) {}
+
+QStringView RegelLezer::decodeer(std::string_view bytes) {
+  const qsizetype n = static_cast<qsizetype>(bytes.size());
+  regelbuf_.resize(n);
+  static const std::array<char16_t, 256> codepagina_tekens = maak_codepagina_tekens();
+  char16_t* uit = reinterpret_cast<char16_t*>(regelbuf_.data());
+  for (qsizetype i = 0; i < n; ++i) uit[i] = codepagina_tekens[static_cast<unsigned char>(bytes[i])];
+  return QStringView(regelbuf_);
+}
+
+namespace {
+
+#if defined(__SSE2__)
+// The CR bits and the LF bits of the sixteen characters from d (one bit per character).
+struct Blokbits {
+  unsigned crs, lfs;
+};
+Blokbits blokbits(const char16_t* d) {
+  const __m128i cr = _mm_set1_epi16(u'\r');
+  const __m128i lf = _mm_set1_epi16(u'\n');
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8));
+  return {static_cast<unsigned>(
+              _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(b, cr)))),
+          static_cast<unsigned>(
+              _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf))))};
+}
+// Bytes: sixteen in one load.
+Blokbits blokbits(const char* d) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))),
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))))};
+}
+#endif
+
+template <class Teken>
+std::vector<std::uint32_t> zoek_einden(const Teken* d, qsizetype n) {
   // Written by index into room made beforehand (a project line averages some six characters with its
   // CR LF), so that a line end is a store and not a push with its checks.
   std::vector<std::uint32_t> einden(static_cast<std::size_t>(n / 5 + 32));
@@ -352,20 +414,13 @@ std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) {
 #if defined(__SSE2__)
   // Sixteen characters at a time, as one bit each for CR and for LF: the pairs and the ends follow from
   // the bits, so a line costs a few instructions and no search of its own.
-  const __m128i cr = _mm_set1_epi16(u'\r');
-  const __m128i lf = _mm_set1_epi16(u'\n');
   for (; i + 16 <= n; i += 16) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + 8));
-    const unsigned crs = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(b, cr))));
-    const unsigned lfs = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf))));
+    const auto [crs, lfs] = blokbits(d + i);
     unsigned eind = crs | (lfs & ~((crs << 1) | (na_cr ? 1u : 0u)));
     na_cr = (crs & 0x8000u) != 0;
     if (eind == 0) continue;
     if (einden.size() - k < 16) einden.resize(einden.size() * 2);
-    const unsigned volgt_lf = (lfs >> 1) | (na_cr && i + 16 < n && d[i + 16] == u'\n' ? 0x8000u : 0u);
+    const unsigned volgt_lf = (lfs >> 1) | (na_cr && i + 16 < n && d[i + 16] == '\n' ? 0x8000u : 0u);
     const unsigned paren = crs & volgt_lf;
     std::uint32_t* uit = einden.data();
     do {
@@ -376,22 +431,30 @@ std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) {
   }
 #endif
   einden.resize(k);
-  if (na_cr && i < n && d[i] == u'\n') ++i;  // the LF of a pair whose CR the last block held
+  if (na_cr && i < n && d[i] == '\n') ++i;  // the LF of a pair whose CR the last block held
   for (; i < n; ++i) {
-    if (d[i] == u'\r') {
-      const bool paar = i + 1 < n && d[i + 1] == u'\n';
+    if (d[i] == '\r') {
+      const bool paar = i + 1 < n && d[i + 1] == '\n';
       einden.push_back(static_cast<std::uint32_t>(i) | (paar ? regeleinde_crlf : 0u));
       if (paar) ++i;
-    } else if (d[i] == u'\n') {
+    } else if (d[i] == '\n') {
       einden.push_back(static_cast<std::uint32_t>(i));
     }
   }
   // A last line without an end.
-  if (n > 0 && d[n - 1] != u'\r' && d[n - 1] != u'\n') einden.push_back(static_cast<std::uint32_t>(n));
+  if (n > 0 && d[n - 1] != '\r' && d[n - 1] != '\n') einden.push_back(static_cast<std::uint32_t>(n));
   return einden;
 }
 
-bool RegelLezer::eof() const { return pos_ >= inhoud_.size() && (!bron_ || bron_->atEnd()); }
+}  // namespace
+
+std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) { return zoek_einden(tekst.utf16(), tekst.size()); }
+
+std::vector<std::uint32_t> zoek_regeleinden(QByteArrayView bytes) { return zoek_einden(bytes.data(), bytes.size()); }
+
+bool RegelLezer::eof() const {
+  return pos_ >= (einden_ ? lengte_ : inhoud_.size()) && (!bron_ || bron_->atEnd());
+}
 
 bool RegelLezer::vul_aan() {
   if (!bron_) return false;
@@ -455,10 +518,21 @@ bool RegelLezer::probeer_regel_gezocht(QStringView& regel) {
 }
 
 qint64 RegelLezer::geheel() {
+  qint64 w = 0;
+  std::string_view b;
+  if (bytes_regel(b)) {
+    if (fout()) return 0;
+    if (lees_kort_geheel(b.data(), static_cast<qsizetype>(b.size()), w)) return w;
+    return geheel_algemeen(decodeer(b));
+  }
   const QStringView r = regel();
   if (fout()) return 0;
+  if (lees_kort_geheel(r.utf16(), r.size(), w)) return w;
+  return geheel_algemeen(r);
+}
+
+qint64 RegelLezer::geheel_algemeen(QStringView r) {
   qint64 w = 0;
-  if (lees_kort_geheel(r, w)) return w;
   if (!lees_geheel_getal(r, w)) {
     zet_fout(LeesFoutSoort::geen_geheel_getal, r);
     return 0;
@@ -467,10 +541,21 @@ qint64 RegelLezer::geheel() {
 }
 
 double RegelLezer::reeel() {
+  double w = 0.0;
+  std::string_view b;
+  if (bytes_regel(b)) {
+    if (fout()) return 0.0;
+    if (lees_projectreal(b.data(), static_cast<qsizetype>(b.size()), w)) return w;
+    return reeel_algemeen(decodeer(b));
+  }
   const QStringView r = regel();
   if (fout()) return 0.0;
+  if (lees_projectreal(r.utf16(), r.size(), w)) return w;
+  return reeel_algemeen(r);
+}
+
+double RegelLezer::reeel_algemeen(QStringView r) {
   double w = 0.0;
-  if (lees_projectreal(r, w)) return w;
   if (!lees_reeel_getal(r, w)) {
     zet_fout(LeesFoutSoort::geen_getal, r);
     return 0.0;
@@ -514,11 +599,20 @@ qint64 RegelLezer::geheel_strikt() { return geheel(); }
 double RegelLezer::reeel_strikt() { return reeel(); }
 
 bool RegelLezer::boolean_strikt(bool nul_is_onwaar) {
-  const QStringView r = regel();
-  if (fout()) return false;
   // The writer's own forms first, compared in place; then any case.
-  if (zelfde_ascii(r, "TRUE")) return true;
-  if (zelfde_ascii(r, "FALSE")) return false;
+  std::string_view b;
+  QStringView r;
+  if (bytes_regel(b)) {
+    if (fout()) return false;
+    if (zelfde_ascii(b.data(), static_cast<qsizetype>(b.size()), "TRUE")) return true;
+    if (zelfde_ascii(b.data(), static_cast<qsizetype>(b.size()), "FALSE")) return false;
+    r = decodeer(b);
+  } else {
+    r = regel();
+    if (fout()) return false;
+    if (zelfde_ascii(r.utf16(), r.size(), "TRUE")) return true;
+    if (zelfde_ascii(r.utf16(), r.size(), "FALSE")) return false;
+  }
   if (r.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) return true;
   if (r.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) != 0 && !(nul_is_onwaar && r == QLatin1String("0")))
     zet_fout(LeesFoutSoort::geen_boolean, r);

@@ -140,6 +140,10 @@ class RegelLezer {
   // `inhoud` with the end of each of its lines as zoek_regeleinden gives them (kept by the caller for
   // the reader's life): the lines are then not searched again, which matters for a file read twice.
   RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regeleinden);
+  // The file's own bytes (the program's code page, a character each) with the ends of their lines: the
+  // values are read from the bytes, and a line asked for as text is decoded as it is read, so that a
+  // large file is never held decoded whole.
+  RegelLezer(QByteArray bytes, const std::vector<std::uint32_t>& regeleinden);
   static constexpr qsizetype langste_regel = qsizetype(1) << 20;
 
   bool eof() const;
@@ -159,12 +163,32 @@ class RegelLezer {
   bool probeer_regel(QStringView& regel) {
     if (einden_ == nullptr || fout() || volgende_ >= aantal_einden_) return probeer_regel_gezocht(regel);
     const std::uint32_t e = einden_[volgende_++];
-    const qsizetype eind = e & ~regeleinde_crlf;
-    regel = QStringView(tekst_ + pos_, eind - pos_);
+    const qsizetype begin = pos_, eind = e & ~regeleinde_crlf;
     pos_ = na_regeleinde(e, lengte_);
     ++regelnummer_;
+    regel = bytes_ ? decodeer(std::string_view(bytes_ + begin, static_cast<std::size_t>(eind - begin)))
+                   : QStringView(tekst_ + begin, eind - begin);
     return true;
   }
+  // Reading the file's bytes: the next line as they stand (valid for the reader's life) and true; at the
+  // end of the file an empty line and the error "file ends too early", as regel(). Reading a text: false,
+  // and nothing read.
+  bool bytes_regel(std::string_view& regel) {
+    if (!bytes_) return false;
+    if (fout() || volgende_ >= aantal_einden_) {
+      regel = {};
+      if (!fout()) zet_fout(LeesFoutSoort::einde_bestand, {});
+      return true;
+    }
+    const std::uint32_t e = einden_[volgende_++];
+    const qsizetype begin = pos_, eind = e & ~regeleinde_crlf;
+    pos_ = na_regeleinde(e, lengte_);
+    ++regelnummer_;
+    regel = std::string_view(bytes_ + begin, static_cast<std::size_t>(eind - begin));
+    return true;
+  }
+  // A line of the file's bytes as text, valid until the next line is read.
+  QStringView decodeer(std::string_view bytes);
 
   // Value lines are strict: a line that is not exactly one value of its kind refuses the file there.
   qint64 geheel();  // one whole number, blanks before it allowed, nothing after it
@@ -190,6 +214,9 @@ class RegelLezer {
 
  private:
   void zet_fout(LeesFoutSoort soort, QStringView gelezen, const QString& verwacht = {}, int nummer = 0);
+  // A value line other than the writer's own form, read by the general parser.
+  qint64 geheel_algemeen(QStringView regel);
+  double reeel_algemeen(QStringView regel);
   // A line searched in the text (a stream, or a text without its line ends), or the end of the file.
   bool probeer_regel_gezocht(QStringView& regel);
   // Appends the next piece of the stream; false when it has ended.
@@ -203,6 +230,10 @@ class RegelLezer {
   const std::uint32_t* einden_ = nullptr;
   std::size_t aantal_einden_ = 0;
   const QChar* tekst_ = nullptr;
+  // Or the bytes they index, and the line last decoded from them.
+  QByteArray bytes_inhoud_;
+  const char* bytes_ = nullptr;
+  QString regelbuf_;
   qsizetype lengte_ = 0;
   std::size_t volgende_ = 0;  // index in einden_ of the next line
 };
@@ -211,6 +242,8 @@ class RegelLezer {
 // RegelLezer splits lines: CR LF, LF and a lone CR each end a line; the top bit marks a CR LF. For a
 // text below 2 G characters.
 std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst);
+// The same in the bytes of a file in the program's code page, whose characters are a byte each.
+std::vector<std::uint32_t> zoek_regeleinden(QByteArrayView bytes);
 
 // The bytes of a project file (the program's code page) as text.
 QString decodeer_projecttekst(const QByteArray& bytes);

@@ -139,6 +139,22 @@ inline bool zelfde_zonder_verwijzing(QStringView r, const QString& w) {
   return true;
 }
 
+// Whether line `b` of the file's bytes is plain ASCII without "&": then it is its own text, as it stands.
+inline bool is_ascii_zonder_verwijzing(std::string_view b) {
+  for (const char c : b)
+    if (static_cast<unsigned char>(c) >= 0x80 || c == '&') return false;
+  return true;
+}
+
+// Whether ASCII line `b` is text `w`.
+inline bool zelfde_ascii_tekst(std::string_view b, const QString& w) {
+  if (static_cast<qsizetype>(b.size()) != w.size()) return false;
+  const QChar* t = w.constData();
+  for (std::size_t i = 0; i < b.size(); ++i)
+    if (t[i].unicode() != static_cast<unsigned char>(b[i])) return false;
+  return true;
+}
+
 class VeldLezer {
  public:
   static constexpr bool lezen = true;
@@ -172,8 +188,22 @@ class VeldLezer {
   }
   // `max` > 0: a text of fixed capacity; a longer line is cut, never inside a character.
   void tekst(QString& w, int max = 0) {
-    const QStringView r = l_.regel();
-    if (l_.fout()) return;
+    std::string_view b;
+    QStringView r;
+    if (l_.bytes_regel(b)) {
+      if (l_.fout()) return;
+      // Nearly every text line is plain ASCII: compared and made from the bytes themselves.
+      if (is_ascii_zonder_verwijzing(b)) {
+        const std::size_t n = max > 0 ? std::min(b.size(), static_cast<std::size_t>(max)) : b.size();
+        if (n == b.size() && zelfde_ascii_tekst(b, w)) return;
+        w = QString::fromLatin1(b.data(), static_cast<qsizetype>(n));
+        return;
+      }
+      r = l_.decodeer(b);
+    } else {
+      r = l_.regel();
+      if (l_.fout()) return;
+    }
     // A line equal to the text held, with nothing to decode or cut, leaves it as it is.
     if ((max <= 0 || r.size() <= max) && zelfde_zonder_verwijzing(r, w)) return;
     QString x = ontsleutel_tekst(r);

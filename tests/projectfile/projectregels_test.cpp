@@ -10,6 +10,8 @@
 #include <limits>
 #include <vector>
 
+#include "projectfile/velden.h"
+
 // A file read as a stream gives the same lines as the same file read whole, also where a line or its
 // CR LF falls across the edge of a piece.
 TEST(RegelLezerStroom, LinesAcrossThePiecesReadAsFromMemory) {
@@ -83,9 +85,9 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
   }
 }
 
-// The line ends are found sixteen characters at a time: every mix of CR, LF and a letter up to nine long,
-// behind each offset within a block, must split as the reader splits on its own (a CR LF pair across two
-// blocks, a lone CR at a block's end, a last line without an end).
+// The line ends are found sixteen characters (or bytes) at a time: every mix of CR, LF and a letter up to
+// nine long, behind each offset within a block, must split as the reader splits on its own (a CR LF pair
+// across two blocks, a lone CR at a block's end, a last line without an end).
 TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset) {
   const char16_t tekens[] = {u'a', u'\r', u'\n'};
   for (int lengte = 0; lengte <= 9; ++lengte) {
@@ -97,16 +99,24 @@ TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset
       for (int voor = 0; voor < 16; voor += (lengte == 9 ? 1 : 3)) {
         const QString tekst = QString(voor, QLatin1Char('x')) + staart;
         const std::vector<std::uint32_t> einden = zoek_regeleinden(tekst);
+        // The file's bytes give the same ends as the decoded text.
+        const QByteArray bytes = tekst.toLatin1();
+        const std::vector<std::uint32_t> byte_einden = zoek_regeleinden(QByteArrayView(bytes));
+        ASSERT_EQ(byte_einden, einden) << tekst.toStdString();
         RegelLezer zelf(tekst);
         RegelLezer vooraf(tekst, einden);
-        QStringView a, b;
+        RegelLezer uit_bytes(bytes, byte_einden);
+        QStringView a, b, c;
         while (true) {
           const bool x = zelf.probeer_regel(a);
           const bool y = vooraf.probeer_regel(b);
           ASSERT_EQ(x, y) << tekst.toStdString();
+          ASSERT_EQ(x, uit_bytes.probeer_regel(c)) << tekst.toStdString();
           if (!x) break;
           ASSERT_EQ(a.toString(), b.toString()) << tekst.toStdString();
+          ASSERT_EQ(a.toString(), c.toString()) << tekst.toStdString();
         }
+        EXPECT_TRUE(uit_bytes.eof());
       }
     }
   }
@@ -204,6 +214,84 @@ TEST(RegelLezerWaarden, TheLargestValuesAndTheInfinitiesReadBack) {
     const double gelezen = l.reeel();
     EXPECT_FALSE(l.fout()) << w;
     EXPECT_EQ(gelezen, std::copysign(1.79769313486231e308, w)) << w;
+  }
+}
+
+// A file read from its bytes gives every value, text and refusal the decoded text gives: the writer's
+// own forms (read from the bytes themselves), the other forms the general parser takes, texts in plain
+// ASCII, with references, with the code page's own characters or cut to a capacity, and the line and
+// the words of a refusal.
+TEST(RegelLezerBytes, EveryValueTextAndRefusalReadsAsFromTheDecodedText) {
+  enum Soort { geheel, reeel, boolean, boolean_nul, tekst, tekst_max3, verwacht };
+  const std::pair<Soort, const char*> regels[] = {
+      {geheel, "42"},     {geheel, "-7"},        {geheel, " 5"},   {geheel, "+5"},     {reeel, " 2.30000000000000E+0002"},
+      {reeel, "-1.50000000000000E-0003"},        {reeel, "1e3"},   {reeel, " 2.5"},    {reeel, "0"},
+      {boolean, "TRUE"},  {boolean, "FALSE"},    {boolean, "true"}, {boolean_nul, "0"}, {tekst, "Board 1"},
+      {tekst, ""},        {tekst, "&#8364; 5"},  {tekst, "a&b"},   {tekst, "\x80 caf\xE9"}, {tekst, "\x01\x7F"},
+      {tekst_max3, "abcdef"}, {tekst_max3, "\xE9\xE9\xE9\xE9"}, {tekst, "Board 1"}, {verwacht, "[END]"},
+      {geheel, "12x"},  // refused: the rest is never read
+      {geheel, "1"}};
+  QByteArray bytes;
+  for (const auto& [soort, regel] : regels) bytes += QByteArray(regel) + "\r\n";
+  const std::vector<std::uint32_t> einden_tekst = zoek_regeleinden(decodeer_projecttekst(bytes));
+  const std::vector<std::uint32_t> einden_bytes = zoek_regeleinden(QByteArrayView(bytes));
+  RegelLezer a(decodeer_projecttekst(bytes), einden_tekst);
+  RegelLezer b(bytes, einden_bytes);
+  VeldLezer va(a, false), vb(b, false);
+  QString ta = QStringLiteral("Board 1"), tb = ta;
+  for (const auto& [soort, regel] : regels) {
+    switch (soort) {
+      case geheel: {
+        qint64 x = -1, y = -1;
+        va.geheel(x);
+        vb.geheel(y);
+        EXPECT_EQ(x, y) << regel;
+        break;
+      }
+      case reeel: {
+        double x = -1, y = -1;
+        va.reeel(x);
+        vb.reeel(y);
+        EXPECT_EQ(x, y) << regel;
+        break;
+      }
+      case boolean:
+        EXPECT_EQ(a.boolean_strikt(), b.boolean_strikt()) << regel;
+        break;
+      case boolean_nul:
+        EXPECT_EQ(a.boolean_strikt(true), b.boolean_strikt(true)) << regel;
+        break;
+      case tekst:
+      case tekst_max3:
+        va.tekst(ta, soort == tekst_max3 ? 3 : 0);
+        vb.tekst(tb, soort == tekst_max3 ? 3 : 0);
+        EXPECT_EQ(ta, tb) << regel;
+        if (soort == tekst_max3) EXPECT_EQ(tb.size(), 3) << regel;
+        break;
+      case verwacht:
+        a.verwacht("[END]");
+        b.verwacht("[END]");
+        break;
+    }
+    ASSERT_EQ(a.fout(), b.fout()) << regel;
+    ASSERT_EQ(a.regelnummer(), b.regelnummer()) << regel;
+  }
+  ASSERT_TRUE(b.fout());
+  EXPECT_EQ(b.leesfout().soort, LeesFoutSoort::geen_geheel_getal);
+  EXPECT_EQ(b.leesfout().regel, a.leesfout().regel);
+  EXPECT_EQ(b.leesfout().gelezen, QStringLiteral("12x"));
+
+  // Past the end both refuse on the same line.
+  RegelLezer c(QString::fromLatin1("1\r\n"), zoek_regeleinden(QStringLiteral("1\r\n")));
+  const QByteArray kort("1\r\n");
+  const std::vector<std::uint32_t> einden_kort = zoek_regeleinden(QByteArrayView(kort));
+  RegelLezer d(kort, einden_kort);
+  for (RegelLezer* l : {&c, &d}) {
+    EXPECT_EQ(l->geheel(), 1);
+    l->reeel();
+    ASSERT_TRUE(l->fout());
+    EXPECT_EQ(l->leesfout().soort, LeesFoutSoort::einde_bestand);
+    EXPECT_EQ(l->leesfout().regel, 2);
   }
 }
 
