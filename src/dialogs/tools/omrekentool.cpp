@@ -390,7 +390,9 @@ void edit_omrekentool_kWkVAI() {
       bereken_kva_omrekentool(w);
       bereken_stroom_omrekentool(w);
     }
-    bereken_impedantie_omrekentool(w, c.Unet, c.nom_stroom);
+    // The impedance of the current shown beside it: a motor's design current holds its efficiency, which the
+    // current from its shaft power does not.
+    bereken_impedantie_omrekentool(w, c.Unet, lees_omrekenwaarde(w.v.I2));
   } else if (huidig_scherm == 3) {
     c.fasen_is_3 = true;
   }
