@@ -407,6 +407,8 @@ TKabelu6_al_form::TKabelu6_al_form(QWidget* parent) : HelpDialoog(parent, Qt::Wi
   vinkje(CB_rechterkant, k.rechterkant);
   vinkje(CB_bovenkant, k.bovenkant);
   vinkje(CB_onderkant, k.onderkant);
+  // The floor passes no heat (IEC 60890): the box only shows the stored choice, its hint says why.
+  CB_onderkant->setEnabled(false);
   vinkje(CB_interneflow, k.interneflow);
   vinkje(CB_externeflow, k.externeflow);
   vinkje(CB_signaallamp, k.signaallamp);
