@@ -310,30 +310,70 @@ void CB_eco_isopCO2Click(bool aan) {
   zet_eco_isopCO2_zichtbaar();
 }
 
-void E_aantaljarenChange(const QString& tekst) {
-  bool ok = false;
-  const int n = tekst.trimmed().toInt(&ok);
-  if (ok) enkel_circuit.bedrijfs_uren_jaren = n;
+namespace {
+// Out-of-range texts per language: line 1 and 2 for Dutch, English and German.
+struct BereikTekst {
+  const char* regels[3][2];
+};
+constexpr BereikTekst bereik_jaren = {{
+    {"Het aantal jaren is een geheel getal van 1 of meer.", "Het vorige aantal blijft."},
+    {"The number of years is a whole number of 1 or more.", "The previous number stays."},
+    {"Die Anzahl Jahre ist eine ganze Zahl ab 1.", "Die vorige Anzahl bleibt."},
+}};
+constexpr BereikTekst bereik_belasting = {{
+    {"De gemiddelde belasting is 0 % of meer.", "0 % wordt aangehouden."},
+    {"The mean load is 0 % or more.", "0 % is taken."},
+    {"Die mittlere Belastung ist 0 % oder mehr.", "0 % wird angenommen."},
+}};
+
+void meld_buiten_bereik(const BereikTekst& t) {
+  const auto q = [](const char* x) { return QString::fromUtf8(x); };
+  toon_melding(melding_waarschuwing, QString(), q(t.regels[0][0]), q(t.regels[0][1]), q(t.regels[1][0]),
+               q(t.regels[1][1]), q(t.regels[2][0]), q(t.regels[2][1]));
 }
 
-namespace {
-QString wijzig_reeel(const QString& tekst, double& waarde) {
+// `buiten` null: the hours per year's own message.
+QString wijzig_reeel(const QString& tekst, double& waarde, double laagste, double hoogste,
+                     const BereikTekst* buiten) {
   double x = 0;
-  if (lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x)) {
+  if (!lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x)) {
+    waarde = 0;
+    return QStringLiteral("0");
+  }
+  if (x >= laagste && x <= hoogste) {
     waarde = x;
     return {};
   }
-  waarde = 0;
-  return QStringLiteral("0");
+  // A negative count of hours or load would price the losses as a gain and make the thinnest cable the
+  // cheapest.
+  waarde = x < laagste ? laagste : hoogste;
+  if (buiten)
+    meld_buiten_bereik(*buiten);
+  else
+    meld_uren_per_jaar_begrensd();
+  return waarde == 0 ? QStringLiteral("0") : formatteer_waarde(waarde, false, false, 0, 0);
 }
 }  // namespace
 
+QString E_aantaljarenChange(const QString& tekst) {
+  bool ok = false;
+  const int n = tekst.trimmed().toInt(&ok);
+  if (!ok) return {};
+  if (n < 1) {
+    // No year of operation weighs no energy: the search would always end at the thinnest cable.
+    meld_buiten_bereik(bereik_jaren);
+    return formatteer_geheel_getal(static_cast<int>(rond_af_even(enkel_circuit.bedrijfs_uren_jaren)), 0, 0);
+  }
+  enkel_circuit.bedrijfs_uren_jaren = n;
+  return {};
+}
+
 QString E_running_hoursChange(const QString& tekst) {
-  return wijzig_reeel(tekst, enkel_circuit.bedrijfs_uren);
+  return wijzig_reeel(tekst, enkel_circuit.bedrijfs_uren, 0, 8760, nullptr);
 }
 
 QString E_true_consumptionChange(const QString& tekst) {
-  return wijzig_reeel(tekst, enkel_circuit.werkelijke_werktuig_belasting);
+  return wijzig_reeel(tekst, enkel_circuit.werkelijke_werktuig_belasting, 0, 1e300, &bereik_belasting);
 }
 
 void zet_eco_grafiektitels() {

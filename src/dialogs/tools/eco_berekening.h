@@ -77,8 +77,10 @@ void B_editkabelprijsinfoClick();
 void B_LCAClick();
 void CbB_maxspanningsverliesChange(const QString& tekst);
 void CB_eco_isopCO2Click(bool aan);
-void E_aantaljarenChange(const QString& tekst);
-// Both return the text the field must show instead (empty: keep what was typed).
+// Each returns the text the field must show instead (empty: keep what was typed). A number out of range
+// is not taken silently: the years keep their value (at least one), the hours per year are held to 0 to
+// 8760 and the load to 0 % and up, and a message says so.
+QString E_aantaljarenChange(const QString& tekst);
 QString E_running_hoursChange(const QString& tekst);
 QString E_true_consumptionChange(const QString& tekst);
 

@@ -132,7 +132,10 @@ TKabelu15_al_form::TKabelu15_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
   bewaak_dialoogknop(B_editkabelprijsinfo, QStringLiteral("toon_kabelprijsinfo"));
   bewaak_dialoogknop(B_LCA, QStringLiteral("edit_LCA"));
 
-  connect(E_aantaljaren, &QLineEdit::textEdited, this, [](const QString& t) { E_aantaljarenChange(t); });
+  connect(E_aantaljaren, &QLineEdit::textEdited, this, [this](const QString& t) {
+    const QString terug = E_aantaljarenChange(t);
+    if (!terug.isEmpty()) zet_tekst(E_aantaljaren, terug);
+  });
   connect(E_running_hours, &QLineEdit::textEdited, this, [this](const QString& t) {
     const QString terug = E_running_hoursChange(t);
     if (!terug.isEmpty()) zet_tekst(E_running_hours, terug);

@@ -2,6 +2,7 @@
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
+#include "common/melding.h"
 #include "common/platform.h"
 #include "dialogs/beschikbaar.h"
 #include "helpers/kabelgewicht.h"
@@ -86,16 +87,28 @@ void toon_LCA_resultaten() {
   platform().zet_wachtcursor(false);
 }
 
-void wijzig_lca_veld(LcaVeld veld, const QString& tekst) {
+void meld_uren_per_jaar_begrensd() {
+  static const char* const regels[3][2] = {
+      {"Een jaar heeft 0 tot 8760 bedrijfsuren.", "De grens wordt aangehouden."},
+      {"A year has 0 to 8760 operating hours.", "The limit is taken."},
+      {"Ein Jahr hat 0 bis 8760 Betriebsstunden.", "Die Grenze wird angenommen."},
+  };
+  const auto q = [](const char* x) { return QString::fromUtf8(x); };
+  toon_melding(melding_waarschuwing, QString(), q(regels[0][0]), q(regels[0][1]), q(regels[1][0]),
+               q(regels[1][1]), q(regels[2][0]), q(regels[2][1]));
+}
+
+QString wijzig_lca_veld(LcaVeld veld, const QString& tekst) {
   lijst280& lca = lca_kabel.LCA_CO2;
   int n = 0;
   double x = 0;
+  QString getoond;
   switch (veld) {
     case LcaVeld::kernrecyclebaar:
     case LcaVeld::isolatierecyclebaar:
     case LcaVeld::afschermingrecyclebaar:
     case LcaVeld::mantelrecyclebaar: {
-      if (!lees_aandeel(tekst, n) || n < 0 || n > 100) return;
+      if (!lees_aandeel(tekst, n) || n < 0 || n > 100) return {};
       int& doel = veld == LcaVeld::kernrecyclebaar          ? lca.kernrecyclebaar
                   : veld == LcaVeld::isolatierecyclebaar    ? lca.isolatierecyclebaar
                   : veld == LcaVeld::afschermingrecyclebaar ? lca.afschermingrecyclebaar
@@ -104,13 +117,19 @@ void wijzig_lca_veld(LcaVeld veld, const QString& tekst) {
       break;
     }
     case LcaVeld::transportafstand:
-      if (!lees_aandeel(tekst, n) || n <= 0) return;
+      if (!lees_aandeel(tekst, n) || n <= 0) return {};
       lca.transportafstand = n;
       break;
     case LcaVeld::bedrijfs_uren:
     case LcaVeld::bedrijfs_uren_jaren:
     case LcaVeld::werkelijke_werktuig_belasting: {
-      if (!lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x) || x < 1) return;
+      if (!lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x) || x < 1) return {};
+      // More hours than a year holds would count losses that never flow.
+      if (veld == LcaVeld::bedrijfs_uren && x > 8760) {
+        x = 8760;
+        meld_uren_per_jaar_begrensd();
+        getoond = lca_venster.E_bedrijfs_uren = reeel_veld(x);
+      }
       double& doel = veld == LcaVeld::bedrijfs_uren         ? lca_circuit.bedrijfs_uren
                      : veld == LcaVeld::bedrijfs_uren_jaren ? lca_circuit.bedrijfs_uren_jaren
                                                             : lca_circuit.werkelijke_werktuig_belasting;
@@ -118,11 +137,12 @@ void wijzig_lca_veld(LcaVeld veld, const QString& tekst) {
       break;
     }
     case LcaVeld::co2_kg_per_kwh:
-      if (!lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x)) return;
+      if (!lees_reeel(maak_invoer_numeriek(tekst).trimmed(), x)) return {};
       co2_kg_per_kwh = x;
       break;
   }
   toon_LCA_resultaten();
+  return getoond;
 }
 
 void klik_ismetmantel(bool aan) {

@@ -63,5 +63,9 @@ enum class LcaVeld {
   werkelijke_werktuig_belasting,
   co2_kg_per_kwh
 };
-void wijzig_lca_veld(LcaVeld veld, const QString& tekst);
+// Stores an accepted value and recomputes; returns the text the field must show instead (empty: keep what
+// was typed). Hours per year above 8760 are held to 8760 with a message.
+QString wijzig_lca_veld(LcaVeld veld, const QString& tekst);
+// The message that hours per year outside 0 to 8760 are held to the limit.
+void meld_uren_per_jaar_begrensd();
 void klik_ismetmantel(bool aan);

@@ -159,9 +159,11 @@ TEdit_LCA_al_form::TEdit_LCA_al_form(QWidget* parent) : HelpDialoog(parent, Qt::
                           Invoer{E_werkelijke_werktuig_belasting, LcaVeld::werkelijke_werktuig_belasting},
                           Invoer{E_CO2_kg_per_kWh, LcaVeld::co2_kg_per_kwh}}) {
     const LcaVeld soort = i.veld;
-    connect(i.e, &QLineEdit::textEdited, this, [this, soort](const QString& t) {
-      wijzig_lca_veld(soort, t);
+    QLineEdit* e = i.e;
+    connect(e, &QLineEdit::textEdited, this, [this, soort, e](const QString& t) {
+      const QString getoond = wijzig_lca_veld(soort, t);
       vul_form();
+      if (!getoond.isEmpty()) zet_tekst(e, getoond);
     });
   }
   connect(CB_ismetmantel, &QCheckBox::clicked, this, [this](bool aan) {
