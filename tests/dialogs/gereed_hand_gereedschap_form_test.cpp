@@ -163,6 +163,24 @@ TEST_F(GereedHandEco, YearsHoursAndLoadOutOfRangeAreNotTakenSilently) {
   }
 }
 
+// In CO2 mode the curves are the CO2 of material and transport and of the losses, in kg: the left axis
+// says so, and money again when the box is cleared.
+TEST_F(GereedHandEco, ChartAxisCarriesTheUnitOfItsCurves) {
+  getoond_tip_042 = 1;
+  QString as_co2, as_geld;
+  bij_volgend_venster([&](QWidget*) {
+    QTest::mouseClick(eco_form().CB_eco_isopCO2, Qt::LeftButton);
+    as_co2 = eco_venster.as_links;
+    QTest::mouseClick(eco_form().CB_eco_isopCO2, Qt::LeftButton);
+    as_geld = eco_venster.as_links;
+    eco_form().reject();
+  });
+  toon_eco_berekening(true);
+  EXPECT_TRUE(as_co2.endsWith(QStringLiteral("kg CO2"))) << as_co2.toStdString();
+  EXPECT_FALSE(as_co2.contains(munteenheid));
+  EXPECT_TRUE(as_geld.endsWith(munteenheid)) << as_geld.toStdString();
+}
+
 class GereedHandLca : public Kabelu1Test {
  protected:
   void SetUp() override {

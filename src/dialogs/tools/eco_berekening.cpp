@@ -308,6 +308,7 @@ void CB_eco_isopCO2Click(bool aan) {
     if (antwoord == melding_knop2) getoond_tip_042 = 1;
   }
   zet_eco_isopCO2_zichtbaar();
+  zet_eco_grafiektitels();
 }
 
 namespace {
@@ -384,7 +385,8 @@ void zet_eco_grafiektitels() {
     v.legenda = {QStringLiteral("invest."), QStringLiteral("energy"), QStringLiteral("both")};
   else if (taal_index == 2)
     v.legenda = {QStringLiteral("Invest."), QStringLiteral("Energie"), QStringLiteral("Beide")};
-  v.as_links = QStringLiteral("──►  ") + munteenheid;
+  // In CO2 mode both curves are kilograms of CO2, not money.
+  v.as_links = QStringLiteral("──►  ") + (v.CB_eco_isopCO2 ? QStringLiteral("kg CO2") : munteenheid);
 }
 
 void toon_eco_berekening(bool) {
