@@ -1,10 +1,13 @@
 #include "dialogs/tools/kabelprijsinfo.h"
 
+#include <array>
+
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/melding.h"
 #include "common/register.h"
+#include "common/registercatalogus.h"
 #include "common/shell.h"
 #include "common/tekstbestand.h"
 #include "common/wiskunde.h"
@@ -160,16 +163,62 @@ void toon_kabelprijsinfo(int soort, lijst1 circuit, lijst2& kabel) {
   if (het_scherm->toon(v) != 1) return;
 
   // The leading number of each field counts, 0 when there is none: what the user confirmed is kept,
-  // a 0 included.
-  prijs_kg_cu = lees_voorste_getal(v.E_prijs_kg_cu);
-  prijs_kg_al = lees_voorste_getal(v.E_prijs_kg_al);
-  prijs_kg_p = lees_voorste_getal(v.E_prijs_kg_p);
-  prijsmontageuur = lees_voorste_getal(v.E_prijsmontageuur);
-  prijskorting = lees_geheel(maak_invoer_numeriek(v.E_prijskorting));
-  kwh_tarief = lees_voorste_getal(v.E_kwh_tarief);
-  kapitalisatie_kabelprijs = lees_voorste_getal(v.E_kapitalisatie_kabelprijs);
-  kapitalisatie_uurprijs = lees_voorste_getal(v.E_kapitalisatie_uurprijs);
-  kapitalisatie_energie = lees_voorste_getal(v.E_kapitalisatie_energie);
+  // a 0 included. A figure the settings do not keep (a price or rate below 0, a discount outside -100 to
+  // 100 %) held for this session only and came back as the default at the next start; a discount above
+  // 100 % made the price negative. Such a figure keeps its previous value and the user is told.
+  struct Prijsveld {
+    const char* naam;
+    const QString& tekst;
+    double& waarde;
+    const char* label[3];
+  };
+  const Prijsveld velden[] = {
+      {"prijs_kg_cu", v.E_prijs_kg_cu, prijs_kg_cu, {"koperprijs", "copper price", "Kupferpreis"}},
+      {"prijs_kg_al", v.E_prijs_kg_al, prijs_kg_al, {"aluminiumprijs", "aluminium price", "Aluminiumpreis"}},
+      {"prijs_kg_p", v.E_prijs_kg_p, prijs_kg_p, {"kunststofprijs", "plastic price", "Kunststoffpreis"}},
+      {"prijsmontageuur", v.E_prijsmontageuur, prijsmontageuur,
+       {"uurtarief montage", "hourly rate of mounting", "Stundensatz Montage"}},
+      {"kwh_tarief", v.E_kwh_tarief, kwh_tarief, {"kWh-tarief", "kWh rate", "kWh-Tarif"}},
+      {"kapitalisatie_kabelprijs", v.E_kapitalisatie_kabelprijs, kapitalisatie_kabelprijs,
+       {"kapitalisatie kabelprijs", "capitalisation of the cable price", "Kapitalisierung Kabelpreis"}},
+      {"kapitalisatie_uurprijs", v.E_kapitalisatie_uurprijs, kapitalisatie_uurprijs,
+       {"kapitalisatie uurtarief", "capitalisation of the hourly rate", "Kapitalisierung Stundensatz"}},
+      {"kapitalisatie_energie", v.E_kapitalisatie_energie, kapitalisatie_energie,
+       {"kapitalisatie energie", "capitalisation of the energy", "Kapitalisierung Energie"}},
+  };
+  std::array<QStringList, 3> geweigerd;
+  const auto weiger = [&geweigerd](const char* const label[3]) {
+    for (int t = 0; t < 3; ++t) geweigerd[static_cast<size_t>(t)] << QString::fromUtf8(label[t]);
+  };
+  for (const Prijsveld& p : velden) {
+    const double x = lees_voorste_getal(p.tekst);
+    if (is_geldige_registerwaarde(QLatin1String(p.naam), formatteer_real(x)))
+      p.waarde = x;
+    else
+      weiger(p.label);
+  }
+  const int korting = lees_geheel(maak_invoer_numeriek(v.E_prijskorting));
+  if (is_geldige_registerwaarde(QStringLiteral("prijskorting"), QString::number(korting))) {
+    prijskorting = korting;
+  } else {
+    static const char* const label[3] = {"korting", "discount", "Rabatt"};
+    weiger(label);
+  }
+  if (!geweigerd[0].isEmpty()) {
+    const auto lijst = [&geweigerd](int t) {
+      return geweigerd[static_cast<size_t>(t)].join(QStringLiteral(", "));
+    };
+    toon_melding(melding_waarschuwing, QString(),
+                 "Niet overgenomen, de vorige waarde blijft (een prijs of percentage onder 0, een korting "
+                 "buiten -100 tot 100 %): " + lijst(0),
+                 QString(),
+                 "Not taken, the previous value stays (a price or rate below 0, a discount outside -100 "
+                 "to 100 %): " + lijst(1),
+                 QString(),
+                 "Nicht übernommen, der vorige Wert bleibt (ein Preis oder Satz unter 0, ein Rabatt "
+                 "außerhalb -100 bis 100 %): " + lijst(2),
+                 QString());
+  }
   if (v.CB_gebeugeld_zichtbaar) kabelprijs_kabel.gebeugeld = v.CB_gebeugeld;
   kabel.gebeugeld = kabelprijs_kabel.gebeugeld;
 
