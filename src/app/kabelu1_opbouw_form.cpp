@@ -1,7 +1,9 @@
 #include <QPixmap>
+#include <QRegularExpression>
 
 #include "app/kabelu1_invoer.h"
 #include "app/kabelu1_opbouw_form.h"
+#include "common/getallen.h"
 #include "common/instellingen.h"
 
 namespace kabelu1 {
@@ -35,14 +37,23 @@ void toon_begin(QComboBox* c) {
   if (c->isEditable() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
 }
 
+// The start of a number on its way: a sign ("-" before "-5"), a decimal sign or an exponent still without
+// its digits. Rewriting it would land the next key on the display's text ("-5" became "05", 5 °C).
+bool is_begonnen_getal(const QString& tekst) {
+  static const QRegularExpression begin(QStringLiteral(R"(^[+-]?((\d+\.?\d*|\.\d+)([eE][+-]?\d*)?|\.?)$)"));
+  return begin.match(maak_invoer_numeriek(tekst).trimmed()).hasMatch();
+}
+
 // A display never rewrites what the user is typing: the field keeps its text while it holds a number
 // ("2," on its way to "2,5") and while the user has just emptied it. The display's own text may differ
 // from the typed number (87,5 m shows as 88, 8 °F kept in whole °C as 9) and the next key would land on
-// it; only a text that is no number gives way to what the handler shows instead.
+// it; only a text that is no number, nor the start of one, gives way to what the handler shows instead.
 bool toont_al(const QWidget* veld, const QString& huidig, const QString& nieuw) {
   if (veld != getypt_veld) return false;
-  double a = 0, b = 0;
-  return huidig.trimmed().isEmpty() || (lees_invoer_reeel(huidig, a) && lees_invoer_reeel(nieuw, b));
+  double b = 0;
+  // An empty display text is the display having nothing to show (a length of 0 or below), not an answer.
+  return huidig.trimmed().isEmpty() ||
+         (is_begonnen_getal(huidig) && (nieuw.trimmed().isEmpty() || lees_invoer_reeel(nieuw, b)));
 }
 }  // namespace
 

@@ -1,0 +1,105 @@
+// Numbers typed key by key on the calculation form, as the user types them: a minus sign first, then the
+// digits. The form shows the records again between two keys; the half-typed number must survive that.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/kabelu1_form.h"
+#include "kabelu1_form_hulp.h"
+#include "kabelu1_testomgeving.h"
+
+namespace {
+
+Tkabelu1_form& form() {
+  return kabelu1_testform();
+}
+
+class InvoerTypenVelden : public Kabelu1Test {
+ protected:
+  void SetUp() override {
+    Kabelu1Test::SetUp();
+    zet_testcircuit();
+    form().pas_taal_toe(1);
+    form().toon();
+    test_presenter().wis();
+  }
+  void TearDown() override {
+    eenheden_metrisch = true;
+    taal_index = 1;
+    form().pas_taal_toe(1);
+  }
+  static void taal(int t) {
+    taal_index = t;
+    form().pas_taal_toe(t);
+    form().toon_alle_invoergroepen();
+  }
+  static QLineEdit* veld(QComboBox* c) { return c->lineEdit(); }
+  static bool gemeld(const QString& begin) {
+    for (const OpgenomenMelding& m : test_presenter().meldingen)
+      if (m.regel(0).startsWith(begin)) return true;
+    return false;
+  }
+};
+
+TEST_F(InvoerTypenVelden, ANegativeAmbientTemperatureIsKeptAsTyped) {
+  // -5 °C lies inside the cable tables' range (-20 to 85 °C): the run keeps it. In °F, -4 °F is
+  // (-4 - 32) / 1.8 = -20 °C. Before, the minus shown as 0 took the next key: "-5" became "05", +5 °C.
+  struct Geval {
+    int taal;
+    bool metrisch;
+    QString getypt;
+    int celsius;
+  };
+  for (const Geval& g : {Geval{0, true, "-5", -5}, Geval{1, true, "-5", -5}, Geval{2, false, "-4", -20}}) {
+    SCOPED_TRACE(g.getypt.toStdString());
+    zet_kabelu1_beginstand();
+    zet_testcircuit();
+    eenheden_metrisch = g.metrisch;
+    taal(g.taal);
+    typ_in_form(veld(form().CbB_omg_temp), g.getypt);
+    EXPECT_EQ(enkel_kabel.temp_amb, g.celsius);
+    EXPECT_EQ(form().CbB_omg_temp->currentText().trimmed(), g.getypt);
+    QTest::keyClick(veld(form().CbB_omg_temp), Qt::Key_Tab);
+    QTest::mouseClick(form().B_calculate, Qt::LeftButton);
+    EXPECT_EQ(enkel_kabel.temp_amb, g.celsius);
+    EXPECT_EQ(form().CbB_omg_temp->currentText().trimmed(), g.getypt);
+  }
+}
+
+TEST_F(InvoerTypenVelden, ANegativeLengthIsRefusedByTheCheckNotTurnedPositive) {
+  // A length below 0.1 m is refused with the length message and set to the general value. Before, the
+  // field showed the list's first entry under the typed "-5" and Tab took that, 5 m, without a word.
+  for (int t : {0, 1}) {
+    SCOPED_TRACE(t);
+    zet_kabelu1_beginstand();
+    zet_testcircuit();
+    taal(t);
+    test_presenter().wis();
+    typ_in_form(veld(form().CbB_kabel_lengte), QStringLiteral("-5"));
+    EXPECT_EQ(form().CbB_kabel_lengte->currentText().trimmed(), QStringLiteral("-5"));
+    QTest::keyClick(veld(form().CbB_kabel_lengte), Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(enkel_kabel.lengte, -5);
+    QTest::mouseClick(form().B_calculate, Qt::LeftButton);
+    EXPECT_TRUE(gemeld(t == 0 ? QStringLiteral("De lengte moet liggen tussen")
+                              : QStringLiteral("The length must be between")));
+    EXPECT_NE(enkel_kabel.lengte, 5);
+  }
+}
+
+TEST_F(InvoerTypenVelden, ANegativeFrequencyIsReportedNotReadAsAnother) {
+  // The minus alone is no whole number, so the field was put back to " 50" and the 5 typed next made
+  // 505 Hz. Now -5 Hz reaches the run, which refuses it with its message and keeps 50 Hz.
+  taal(1);
+  typ_in_form(veld(form().CbB_freq), QStringLiteral("-5"));
+  EXPECT_EQ(enkel_circuit.freq, -5);
+  EXPECT_EQ(form().CbB_freq->currentText().trimmed(), QStringLiteral("-5"));
+  QApplication::setActiveWindow(&form());
+  QTest::keyClick(veld(form().CbB_freq), Qt::Key_Return);
+  EXPECT_TRUE(gemeld(QStringLiteral("Frequency error, 50 Hz will be taken. (was -5 Hz)")));
+  EXPECT_EQ(enkel_circuit.freq, 50);
+  EXPECT_EQ(form().CbB_freq->currentText().trimmed(), QStringLiteral("50"));
+}
+
+}  // namespace
