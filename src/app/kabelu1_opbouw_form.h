@@ -153,12 +153,26 @@ void laad_plaatje(QLabel* l, const QString& bestand);
 extern const QWidget* getypt_veld;
 
 // Connects `handler` to the user's typing in an edit or in the edit of an editable list.
+// Leaving the field with the list entry its completion showed after the typed start ("1" showing "100")
+// takes that entry, as the field shows; the list itself only says so when its selection was elsewhere.
 template <class F>
 void bij_typen(QLineEdit* veld, QObject* ontvanger, F handler) {
-  QObject::connect(veld, &QLineEdit::textEdited, ontvanger, [veld, handler] {
+  auto typen = [veld, handler] {
     getypt_veld = veld;
     handler();
     getypt_veld = nullptr;
+    veld->setProperty("verwerkt", veld->text());
+  };
+  QObject::connect(veld, &QLineEdit::textEdited, ontvanger, typen);
+  auto* lijst = qobject_cast<QComboBox*>(veld->parentWidget());
+  if (!lijst) return;
+  QObject::connect(lijst, &QComboBox::activated, ontvanger,
+                   [veld] { veld->setProperty("verwerkt", veld->text()); });
+  QObject::connect(veld, &QLineEdit::editingFinished, ontvanger, [veld, lijst, typen] {
+    const QString verwerkt = veld->property("verwerkt").toString();
+    const QString tekst = veld->text();
+    if (!verwerkt.isEmpty() && tekst != verwerkt && tekst.startsWith(verwerkt) && lijst->findText(tekst) >= 0)
+      typen();
   });
 }
 

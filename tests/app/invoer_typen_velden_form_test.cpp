@@ -102,4 +102,31 @@ TEST_F(InvoerTypenVelden, ANegativeFrequencyIsReportedNotReadAsAnother) {
   EXPECT_EQ(form().CbB_freq->currentText().trimmed(), QStringLiteral("50"));
 }
 
+TEST_F(InvoerTypenVelden, LeavingAFieldTakesTheEntryItsCompletionShows) {
+  // The user picks 100 °C from the list, then types "1": the list completes it to "100" and Tab takes
+  // that entry, as the field shows. The record kept 1 °C under "100" when the list's selection was
+  // already on "100"; the check then refused 100 °C (-20 to 85 °C) only in the other case.
+  for (int t : {0, 1}) {
+    SCOPED_TRACE(t);
+    zet_kabelu1_beginstand();
+    zet_testcircuit();
+    taal(t);
+    QComboBox* c = form().CbB_omg_temp;
+    const int honderd = c->findText(QStringLiteral("100"));
+    ASSERT_GE(honderd, 0);
+    c->setCurrentIndex(honderd);
+    emit c->activated(honderd);
+    ASSERT_EQ(enkel_kabel.temp_amb, 100);
+    typ_in_form(veld(c), QStringLiteral("1"));
+    ASSERT_EQ(veld(c)->text(), QStringLiteral("100")) << "the completion shows the entry";
+    QTest::keyClick(veld(c), Qt::Key_Tab);
+    EXPECT_EQ(c->currentText().trimmed(), QStringLiteral("100"));
+    EXPECT_EQ(enkel_kabel.temp_amb, 100) << "the record follows the value shown";
+    test_presenter().wis();
+    QTest::mouseClick(form().B_calculate, Qt::LeftButton);
+    EXPECT_TRUE(gemeld(t == 0 ? QStringLiteral("De omgevingstemperatuur van de kabel moet liggen")
+                              : QStringLiteral("The ambient temperature of the cable must be")));
+  }
+}
+
 }  // namespace
