@@ -156,7 +156,10 @@ bool Rekenrun::bereken_tot_kabel() {
     toon_melding(melding_fout, QString(), QStringLiteral("program error, afgaande stroom te klein."), QString(),
                  QStringLiteral("program error, off going current too small."), QString(),
                  QStringLiteral("program error, abzweichende Strom zu wenig."), QString());
-    c.nom_stroom = 1;
+    // No load to size for (0 or a negative power or current typed): a cable sized on a stand-in 1 A would
+    // show as the result of the circuit on the form.
+    afbreken_ = true;
+    return true;
   }
   if (k.overdimensionering > 0) {
     const double f = 1 + k.overdimensionering / 100.0;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "app/kabelu1_form.h"
@@ -126,6 +127,32 @@ TEST_F(InvoerTypenVelden, LeavingAFieldTakesTheEntryItsCompletionShows) {
     QTest::mouseClick(form().B_calculate, Qt::LeftButton);
     EXPECT_TRUE(gemeld(t == 0 ? QStringLiteral("De omgevingstemperatuur van de kabel moet liggen")
                               : QStringLiteral("The ambient temperature of the cable must be")));
+  }
+}
+
+TEST_F(InvoerTypenVelden, NoCableIsSizedForALoadOfNothing) {
+  // A power or current of 0 or below leaves no design current: the run stops with its error and shows no
+  // size. It went on with a stand-in 1 A and showed 1.5 mm² behind a 6 A device as the circuit's result.
+  struct Geval {
+    int circuit;
+    QString getypt;
+  };
+  for (const Geval& g : {Geval{circuit_statisch_kw, "0"}, Geval{circuit_statisch_kw, "-5"},
+                         Geval{circuit_statisch_stroom, "-5"}}) {
+    SCOPED_TRACE(g.getypt.toStdString());
+    zet_kabelu1_beginstand();
+    zet_testcircuit();
+    enkel_veiligheid.circuit = g.circuit;
+    taal(1);
+    test_presenter().wis();
+    QLineEdit* e = g.circuit == circuit_statisch_kw ? veld(form().CbB_kw) : form().E_nom_stroom;
+    typ_in_form(e, g.getypt);
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_TRUE(gemeld(QStringLiteral("program error, off going current too small.")));
+    EXPECT_FALSE(form().E_doorsnede_light->text().contains(QRegularExpression(QStringLiteral("\\d"))))
+        << form().E_doorsnede_light->text().toStdString();
+    EXPECT_TRUE(form().E_keuze->text().trimmed().isEmpty()) << form().E_keuze->text().toStdString();
+    EXPECT_EQ(enkel_veiligheid.zekering, 0);
   }
 }
 
