@@ -15,6 +15,16 @@
 namespace {
 constexpr int fb_niet_van_toepassing = 99;
 constexpr int fb_minimum_min = 30;
+constexpr int fb_maximum_min = 120;
+
+// The refused fire duration, per language (nl, en, de): the text before and after the value.
+const QString duur_fout[3][2] = {
+    {QStringLiteral("De tijdsduur van de brandbestendigheid moet 0 (geen) of 30 tot 120 minuten zijn, niet "),
+     QStringLiteral(" minuten. De instelling blijft zoals ze was.")},
+    {QStringLiteral("The time of the fire resistance must be 0 (none) or 30 to 120 minutes, not "),
+     QStringLiteral(" minutes. The setting stays as it was.")},
+    {QStringLiteral("Die Zeit des Feuerwiderstands muss 0 (keine) oder 30 bis 120 Minuten sein, nicht "),
+     QStringLiteral(" Minuten. Die Einstellung bleibt wie sie war.")}};
 constexpr int aantal_temperatuurklassen = 6;
 constexpr int kleur_soort_kabel = 21;
 constexpr int kleur_soort_legwijze = 22;
@@ -151,7 +161,19 @@ void opvragen_kabel_voor_functiebehoud(int modulenummer, lijst2& kabel, bool aan
 
   if (opvragen_waarde(
           functiebehoud_teksten(modulenummer, formatteer_waarde(kabel.dumax, false, false, 0, 0)))) {
-    lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit1.text), kabel.is_fb);
+    // A rating below E30 is none (the switch would read off while the run still heated a part of the
+    // cable, a negative time at the ambient, cooler than in use), and the rated classes end at E120.
+    int duur = 0;
+    lees_geheel_uit_invoer(maak_invoer_numeriek(v.CbB_edit1.text), duur);
+    if (duur == 0 || (duur >= fb_minimum_min && duur <= fb_maximum_min) || duur == fb_niet_van_toepassing) {
+      kabel.is_fb = duur;
+    } else {
+      kabel.is_fb = is_fb_voor;
+      const QString w = QString::number(duur);
+      toon_melding(melding_fout, QString(), duur_fout[0][0] + w + duur_fout[0][1], QString(),
+                   duur_fout[1][0] + w + duur_fout[1][1], QString(), duur_fout[2][0] + w + duur_fout[2][1],
+                   QString());
+    }
     // Beyond 0 to 100 % the part in the fire would be longer than the cable (or negative), and the drop and
     // the fault loop would be worked out over a length the cable does not have.
     int deel = 0;

@@ -93,6 +93,34 @@ TEST_F(Brand, PartInTheFireOutsideZeroToHundredPercentIsRefused) {
   }
 }
 
+// A time below E30 is no rating: the switch would read off while the run heats a part of the cable
+// anyway (-30 took that part at the ambient, cooler than in use, and lowered the drop). The rated classes
+// end at E120; 150 left the cable request without a class.
+TEST_F(Brand, FireDurationOutsideTheRatedClassesIsRefused) {
+  struct Geval {
+    const char* tekst;
+    int is_fb;
+    int meldingen;
+  };
+  for (const Geval& g : {Geval{"-30", 60, 1}, Geval{"10", 60, 1}, Geval{"29", 60, 1}, Geval{"150", 60, 1},
+                         Geval{"45", 45, 0}, Geval{"120", 120, 0}, Geval{" 0", 0, 0}}) {
+    SCOPED_TRACE(g.tekst);
+    kabel.is_fb = 60;
+    kabel.fb_deel = 40;
+    test_presenter().meldingen.clear();
+    test_presenter().antwoord_waarde(rijen({{1, QString::fromLatin1(g.tekst)}, {2, QStringLiteral("20")}}));
+    opvragen_kabel_voor_functiebehoud(1, kabel, true);
+    EXPECT_EQ(kabel.is_fb, g.is_fb);
+    EXPECT_EQ(kabel.fb_deel, 20);
+    ASSERT_EQ(aantal_meldingen(), g.meldingen);
+    if (g.meldingen) {
+      EXPECT_TRUE(regel(0, 0).contains(QStringLiteral("0 (none) or 30 to 120 minutes, not ") +
+                                       QString::fromLatin1(g.tekst)))
+          << regel(0, 0).toStdString();
+    }
+  }
+}
+
 class BrandTalen : public Brand, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BrandTalen, OkKeepsTheTickedChecksInEveryLanguage) {
