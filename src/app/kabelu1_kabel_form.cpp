@@ -220,7 +220,8 @@ void Tkabelu1_form::toon_kabeltype() {
     CbB_brand_en_rookklasse->setToolTip(brandklasse_hint());
   } else {
     check_brandklassen_alle_landen_index(k);
-    QString klasse = b.ingestelde_klasse;
+    // A country without a table of its own gives no class; a class typed earlier no longer holds.
+    QString klasse;
     int kleur = 0;
     bepaal_brandklasse_land_kleur(klasse, kleur, k.brandklassen);
     zet_index(CbB_brand_en_rookklasse, 0);
