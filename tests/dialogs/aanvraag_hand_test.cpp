@@ -40,14 +40,16 @@ class AanvraagHand : public AanvraagBasis {
 
 // Circuit integrity in a fire is asked by its duration (E30, E60, E90: minutes of function in the
 // fire). The request must name the duration the cable was calculated for, whatever the request form
-// stored before (60 minutes when new); a duration between two steps takes the longer step.
+// stored before (60 minutes when new); a duration between two steps takes the longer step, and beyond
+// E90 (which the form's choice ends at) E120, the longest the fire-function query accepts.
 TEST_F(AanvraagHand, TheRequestNamesTheFireDurationTheCableWasCalculatedFor) {
   struct Geval {
     int is_fb;       // minutes the calculation asks
     int opgeslagen;  // what the request form held
     const char* duur;
   };
-  const Geval gevallen[] = {{90, 60, "E90"}, {30, 60, "E30"}, {60, 90, "E60"}, {45, 30, "E60"}};
+  const Geval gevallen[] = {{90, 60, "E90"}, {30, 60, "E30"},   {60, 90, "E60"},
+                            {45, 30, "E60"}, {120, 60, "E120"}, {100, 90, "E120"}};
   for (const Geval& g : gevallen) {
     enkel_kabel.is_fb = g.is_fb;
     enkel_kabel.aanvraagformulier.brandduur = g.opgeslagen;

@@ -568,7 +568,8 @@ std::vector<Aanvraagregel> aanvraag_regels(const AanvraagVenster& v) {
   regel("29", v.E_flexibel);
   regel("30", v.E_brand_en_rookklasse);
   regel("31", ja_nee6(fb));
-  if (fb) regel("32", fb_item(v.RG_is_fb).trimmed());
+  // Beyond E90, which the form's choice holds, the cable was calculated for E120.
+  if (fb) regel("32", v.RG_is_fb >= 0 ? fb_item(v.RG_is_fb).trimmed() : QStringLiteral("E120"));
   regel("33", ja_nee6(v.kabel.EX_ja));
   regel("34", ja_nee6(v.kabel.voldoet_aan_iec60228));
   regel("35");
