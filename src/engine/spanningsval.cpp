@@ -162,7 +162,8 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
             drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte * deel_brand, I, cosphi,
                  aanloop, false, geef_brandtemperatuur(kabel), 110012, afbreken);
         const double rest_m = (1 - deel_brand) * kabel.lengte;
-        if (rond_af_even(rest_m) >= 1) {
+        // As in the fault loop, only a rest under a centimetre is left out (under half a metre was).
+        if (rest_m >= 0.01) {
           kabel.du_over_kabel1 += drop(module, deel, naam, circuit, kabel, veiligheid, i, p, rest_m, I,
                                        cosphi, aanloop, true, 0, 110013, afbreken);
         }
