@@ -367,7 +367,8 @@ namespace {
 char letter_de(const lijst210& k) {
   const bool vw = k.vluchtweg == 1;
   char l = 0;
-  if (k.Bouwklasse > 0) l = k.Bouwklasse <= 2 ? (vw ? '-' : 'E') : k.Bouwklasse <= 4 ? (vw ? 'B' : 'E') : (vw ? 'B' : 'C');
+  // The small classes have no escape-route rule; their escape routes keep the building's Eca.
+  if (k.Bouwklasse > 0) l = k.Bouwklasse <= 4 ? (vw && k.Bouwklasse > 2 ? 'B' : 'E') : (vw ? 'B' : 'C');
   if (k.Sonderbauten > 0) {
     const int s = k.Sonderbauten;
     if (s == 9 || s == 10 || s == 12 || s == 17)
@@ -388,7 +389,7 @@ char letter_at(const lijst210& k) {
   const bool vw = k.vluchtweg == 1;
   const bool zvei = k.bron != 0;
   char l = 0;
-  if (k.Bouwklasse > 0) l = k.Bouwklasse == 1 ? (vw ? '-' : 'E') : (vw ? 'B' : 'E');
+  if (k.Bouwklasse > 0) l = vw && k.Bouwklasse > 1 ? 'B' : 'E';
   if (k.Sonderbauten > 0) {
     const int s = k.Sonderbauten;
     if (s == 6)

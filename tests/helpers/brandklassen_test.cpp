@@ -72,7 +72,8 @@ const Geval gevallen[] = {
     {"EN bundle improved", cpr_land_en, gedeeld(cpr_land_en, 3), "Dca s2,d2,a3", brandkleur_d},
     {"EN data improved", cpr_land_en, gedeeld(cpr_land_en, 5), "Cca s1 d2 a2", brandkleur_c},
     {"DE nothing answered", cpr_land_de, gedeeld(cpr_land_de, 0), "", brandkleur_geen},
-    {"DE small building escape route", cpr_land_de, gedeeld(cpr_land_de, 1, 0, 0, 1), "-", brandkleur_geen},
+    // No escape-route rule for the small classes: the route asks what the building asks.
+    {"DE small building escape route", cpr_land_de, gedeeld(cpr_land_de, 1, 0, 0, 1), "Eca", brandkleur_e},
     {"DE high-bay storage", cpr_land_de, gedeeld(cpr_land_de, 0, 16), "Eca", brandkleur_e},
     {"DE further assignment wins", cpr_land_de, gedeeld(cpr_land_de, 5, 0, 2), "B2ca s1 d1 a1", brandkleur_b},
     {"AT bed wings OVE", cpr_land_at, gedeeld(cpr_land_at, 0, 7), "Cca s1b d2 a1", brandkleur_c},
