@@ -195,10 +195,12 @@ void kortsluitvermogen_laag(const Controleblok& c) {
   k.kortsluitvermogen_voeding_max_onbegrensd = k.kortsluitvermogen_voeding_max;
 }
 
-// The load values within their ranges.
-void belasting(const Controleblok& c) {
+// The load values within their ranges. False when the power or the design current had to be reset: the
+// device was sized on the value typed, and a cable sized on the reset one would not match it.
+bool belasting(const Controleblok& c) {
   lijst1& k = c.circuit;
   const bool stamkabel_42 = c.modulenummer == module_stamkabel && c.deelnummer == 42;
+  bool binnen_bereik = true;
   if (c.volledig && !stamkabel_42) {
     const double grens_kw = k.Unet > 100000 ? 10000000.0 : 450000.0;
     if (k.kW < 0.00009 || k.kW > grens_kw) {
@@ -208,6 +210,7 @@ void belasting(const Controleblok& c) {
           "The entered power must be between 0.00009 to " + g + " kW" + algemene_waarde_en,
           "Die eingegebene Leistung muss zwischen 0,00009 und " + g + " kW liegen" + algemene_waarde_de);
       k.kW = 10;
+      binnen_bereik = false;
     }
     if (k.nom_stroom < nom_stroom_min || k.nom_stroom > nom_stroom_max) {
       const bool netwerk = c.modulenummer == module_netwerk;
@@ -220,6 +223,7 @@ void belasting(const Controleblok& c) {
                  "Der Bemessungsstrom ist " + ib + " A, muss aber zwischen " + van + " und " + tot +
                      " A liegen" + (netwerk ? QStringLiteral(".") : algemene_waarde_de));
       k.nom_stroom = 10;
+      binnen_bereik = false;
     }
   }
   if (k.freq < 1 || k.freq > 20001) {
@@ -242,6 +246,7 @@ void belasting(const Controleblok& c) {
                "Die Anlaufzeit muss zwischen 1 und 600 s liegen" + algemene_waarde_de);
     k.aanlooptijd = is_circuit_designverlichting(c.veiligheid) ? 1 : 0;
   }
+  return binnen_bereik;
 }
 
 void driefase_met_dc(const Controleblok& c) {
@@ -343,7 +348,7 @@ bool controleer_voeding_en_belasting(Controleblok& c) {
     k.cosphi = c.veiligheid.freqomv.fo_arbeidsfactor;
   if (k.acdc_is_ac) check_arbeidsfaktor(c.modulenummer, c.deelnummer, k.cosphi, 0);
 
-  belasting(c);
+  if (!belasting(c)) return false;
   driefase_met_dc(c);
   if (k.asymmetrie < 0 || k.asymmetrie > 100) {
     const QString a = formatteer_geheel_getal(k.asymmetrie);
