@@ -48,8 +48,9 @@ double harmonischen_verliesfactor(double S, const lijst1& circuit, const lijst2&
 }
 }  // namespace
 
-double geef_tolerantiefactor(double stroom, const lijst5& veiligheid) {
-  if (is_soort_31(veiligheid)) return 2.0;
+// Rounding room on the rating found, the same for every kind: a transformer fuse took 2 A, so that a
+// 2 A link was chosen for 3.9 A and a 6.3 A link for 8.3 A (IEC 60282-1: the link carries In, no more).
+double geef_tolerantiefactor(double stroom, const lijst5& /*veiligheid*/) {
   if (stroom > 120) return 0.4;
   if (stroom > 10) return 0.04;
   if (stroom > 1) return 0.004;

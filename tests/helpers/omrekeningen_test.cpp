@@ -222,7 +222,7 @@ TEST_F(Omrekeningen, RatingMargin) {
   EXPECT_DOUBLE_EQ(geef_tolerantiefactor(1, v), 0.001);
   v.veiligheidtype_volgnr = 20;
   veiligheidstypen.soort[20] = 31;
-  EXPECT_DOUBLE_EQ(geef_tolerantiefactor(1, v), 2.0) << "transformer fuse";
+  EXPECT_DOUBLE_EQ(geef_tolerantiefactor(1, v), 0.001) << "a transformer fuse: no 2 A of room";
 }
 
 TEST_F(Omrekeningen, HarmonicDerating) {
