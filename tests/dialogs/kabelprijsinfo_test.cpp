@@ -287,4 +287,40 @@ TEST_F(Kabelprijs, OnlyWebPagesOpenFromTheDefaultsFile) {
   EXPECT_EQ(test_platform().geopend.size(), 2u);
 }
 
+// A discount of 150 % turns a cable of 100 into one of 100 x (1 - 1.5) = -50, which the economic search
+// would take as a gain; a copper price or energy rate below 0 is no price. Each keeps its previous value,
+// one message names them; a surcharge (a negative discount down to -100 %) and the other figures count.
+TEST_F(Kabelprijs, FiguresTheSettingsCannotKeepAreRefusedWithAMessage) {
+  kapitalisatie_energie = 2;
+  scherm.acties.push_back([](KabelprijsVenster& v) {
+    v.E_prijs_kg_cu = QStringLiteral("-2");
+    v.E_prijs_kg_al = QStringLiteral("3");
+    v.E_prijskorting = QStringLiteral("150");
+    v.E_kapitalisatie_energie = QStringLiteral("-1");
+    v.E_kwh_tarief = QStringLiteral("0,3");
+    return true;
+  });
+  open();
+  EXPECT_DOUBLE_EQ(prijs_kg_cu, 9);
+  EXPECT_EQ(prijskorting, 5);
+  EXPECT_DOUBLE_EQ(kapitalisatie_energie, 2);
+  EXPECT_DOUBLE_EQ(prijs_kg_al, 3);
+  EXPECT_DOUBLE_EQ(kwh_tarief, 0.3);
+  ASSERT_EQ(aantal_meldingen(), 1);
+  const QString tekst = p().meldingen[0].args.tekst[1][0];
+  EXPECT_TRUE(tekst.contains(QStringLiteral("copper price")) && tekst.contains(QStringLiteral("discount")) &&
+              tekst.contains(QStringLiteral("capitalisation of the energy")))
+      << tekst.toStdString();
+  EXPECT_FALSE(tekst.contains(QStringLiteral("aluminium")));
+
+  p().wis();
+  scherm.acties.push_back([](KabelprijsVenster& v) {
+    v.E_prijskorting = QStringLiteral("-20");
+    return true;
+  });
+  open();
+  EXPECT_EQ(prijskorting, -20);
+  EXPECT_EQ(aantal_meldingen(), 0);
+}
+
 }  // namespace
