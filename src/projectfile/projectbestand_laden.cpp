@@ -204,8 +204,8 @@ void do_na_inladen(const QString& map, const QString& naam, double voortgang, bo
 // Both passes read the file as a stream from its start.
 bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer, double voortgang,
                          const std::function<void()>& zet_standaardwaarden) {
-  // A file of ordinary size is read and decoded once for both passes; a larger one is streamed twice,
-  // so that it is never held whole.
+  // A file of ordinary size is read once for both passes and kept as its bytes; a larger one is streamed
+  // twice, so that it is never held whole.
   constexpr qint64 in_een_keer = qint64(64) << 20;
   QByteArray bytes;
   std::vector<std::uint32_t> regeleinden;  // found once for both passes
