@@ -156,8 +156,8 @@ bool Rekenrun::bereken_tot_kabel() {
     toon_melding(melding_fout, QString(), QStringLiteral("program error, afgaande stroom te klein."), QString(),
                  QStringLiteral("program error, off going current too small."), QString(),
                  QStringLiteral("program error, abzweichende Strom zu wenig."), QString());
-    // No load to size for (0 or a negative power or current typed): a cable sized on a stand-in 1 A would
-    // show as the result of the circuit on the form.
+    // No load to size for (0 or a negative power or current typed): the run ends here, so that no cable
+    // is shown as the circuit's result.
     afbreken_ = true;
     return true;
   }

@@ -353,13 +353,6 @@ RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
 
 RegelLezer::RegelLezer(QIODevice& bron) : bron_(&bron) { vul_aan(); }
 
-RegelLezer::RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regeleinden)
-    : inhoud_(std::move(inhoud)),
-      einden_(regeleinden.data()),
-      aantal_einden_(regeleinden.size()),
-      tekst_(inhoud_.constData()),
-      lengte_(inhoud_.size()) {}
-
 RegelLezer::RegelLezer(QByteArray bytes, const std::vector<std::uint32_t>& regeleinden)
     : einden_(regeleinden.data()),
       aantal_einden_(regeleinden.size()),
@@ -379,21 +372,10 @@ QStringView RegelLezer::decodeer(std::string_view bytes) {
 namespace {
 
 #if defined(__SSE2__)
-// The CR bits and the LF bits of the sixteen characters from d (one bit per character).
+// The CR bits and the LF bits of the sixteen bytes from d (one bit per byte).
 struct Blokbits {
   unsigned crs, lfs;
 };
-Blokbits blokbits(const char16_t* d) {
-  const __m128i cr = _mm_set1_epi16(u'\r');
-  const __m128i lf = _mm_set1_epi16(u'\n');
-  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 8));
-  return {static_cast<unsigned>(
-              _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, cr), _mm_cmpeq_epi16(b, cr)))),
-          static_cast<unsigned>(
-              _mm_movemask_epi8(_mm_packs_epi16(_mm_cmpeq_epi16(a, lf), _mm_cmpeq_epi16(b, lf))))};
-}
-// Bytes: sixteen in one load.
 Blokbits blokbits(const char* d) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
   return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')))),
@@ -401,8 +383,7 @@ Blokbits blokbits(const char* d) {
 }
 #endif
 
-template <class Teken>
-std::vector<std::uint32_t> zoek_einden(const Teken* d, qsizetype n) {
+std::vector<std::uint32_t> zoek_einden(const char* d, qsizetype n) {
   // Written by index into room made beforehand (a project line averages some six characters with its
   // CR LF), so that a line end is a store and not a push with its checks.
   std::vector<std::uint32_t> einden(static_cast<std::size_t>(n / 5 + 32));
@@ -447,8 +428,6 @@ std::vector<std::uint32_t> zoek_einden(const Teken* d, qsizetype n) {
 }
 
 }  // namespace
-
-std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst) { return zoek_einden(tekst.utf16(), tekst.size()); }
 
 std::vector<std::uint32_t> zoek_regeleinden(QByteArrayView bytes) { return zoek_einden(bytes.data(), bytes.size()); }
 

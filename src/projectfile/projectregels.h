@@ -137,12 +137,10 @@ class RegelLezer {
   // Reads `bron` from where it stands, piece by piece, so that a large file is never held whole;
   // the bytes are decoded from the program's code page. A line longer than `langste_regel` is refused.
   explicit RegelLezer(QIODevice& bron);
-  // `inhoud` with the end of each of its lines as zoek_regeleinden gives them (kept by the caller for
-  // the reader's life): the lines are then not searched again, which matters for a file read twice.
-  RegelLezer(QString inhoud, const std::vector<std::uint32_t>& regeleinden);
-  // The file's own bytes (the program's code page, a character each) with the ends of their lines: the
-  // values are read from the bytes, and a line asked for as text is decoded as it is read, so that a
-  // large file is never held decoded whole.
+  // The file's own bytes (the program's code page, a character each) with the ends of their lines as
+  // zoek_regeleinden gives them (kept by the caller for the reader's life, so that a file read twice is
+  // not searched again): the values are read from the bytes, and a line asked for as text is decoded as
+  // it is read, so that a large file is never held decoded whole.
   RegelLezer(QByteArray bytes, const std::vector<std::uint32_t>& regeleinden);
   static constexpr qsizetype langste_regel = qsizetype(1) << 20;
 
@@ -166,8 +164,7 @@ class RegelLezer {
     const qsizetype begin = pos_, eind = e & ~regeleinde_crlf;
     pos_ = na_regeleinde(e, lengte_);
     ++regelnummer_;
-    regel = bytes_ ? decodeer(std::string_view(bytes_ + begin, static_cast<std::size_t>(eind - begin)))
-                   : QStringView(tekst_ + begin, eind - begin);
+    regel = decodeer(std::string_view(bytes_ + begin, static_cast<std::size_t>(eind - begin)));
     return true;
   }
   // Reading the file's bytes: the next line as they stand (valid for the reader's life) and true; at the
@@ -226,11 +223,9 @@ class RegelLezer {
   int regelnummer_ = 0;
   LeesFout fout_;
   QIODevice* bron_ = nullptr;  // null once the stream has been read to its end
-  // With the line ends known: them, their number, and the text they index (which then never changes).
+  // With the line ends known: them, their number, the bytes they index and the line last decoded.
   const std::uint32_t* einden_ = nullptr;
   std::size_t aantal_einden_ = 0;
-  const QChar* tekst_ = nullptr;
-  // Or the bytes they index, and the line last decoded from them.
   QByteArray bytes_inhoud_;
   const char* bytes_ = nullptr;
   QString regelbuf_;
@@ -241,8 +236,6 @@ class RegelLezer {
 // The position of each line's end (its CR or LF, or the text's end for a last line without one), as
 // RegelLezer splits lines: CR LF, LF and a lone CR each end a line; the top bit marks a CR LF. For a
 // text below 2 G characters.
-std::vector<std::uint32_t> zoek_regeleinden(QStringView tekst);
-// The same in the bytes of a file in the program's code page, whose characters are a byte each.
 std::vector<std::uint32_t> zoek_regeleinden(QByteArrayView bytes);
 
 // The bytes of a project file (the program's code page) as text.

@@ -60,10 +60,11 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
                            "x\r\ny\nz\rw", "1\r\n2\r\n3", "\r", "ab\r\n\r\ncd\n\nef\r\r"};
   for (const char* t : teksten) {
     const QString tekst = QString::fromLatin1(t);
-    const std::vector<std::uint32_t> einden = zoek_regeleinden(tekst);
+    const QByteArray bytes(t);
+    const std::vector<std::uint32_t> einden = zoek_regeleinden(QByteArrayView(bytes));
     for (int overslaan = 0; overslaan <= 4; ++overslaan) {
       RegelLezer zelf(tekst);
-      RegelLezer vooraf(tekst, einden);
+      RegelLezer vooraf(bytes, einden);
       zelf.sla_over(overslaan);
       vooraf.sla_over(overslaan);
       ASSERT_EQ(zelf.fout(), vooraf.fout()) << t << " skip " << overslaan;
@@ -85,7 +86,7 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
   }
 }
 
-// The line ends are found sixteen characters (or bytes) at a time: every mix of CR, LF and a letter up to
+// The line ends are found sixteen bytes at a time: every mix of CR, LF and a letter up to
 // nine long, behind each offset within a block, must split as the reader splits on its own (a CR LF pair
 // across two blocks, a lone CR at a block's end, a last line without an end).
 TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset) {
@@ -98,25 +99,19 @@ TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset
       for (int k = 0, c = code; k < lengte; ++k, c /= 3) staart += QChar(tekens[c % 3]);
       for (int voor = 0; voor < 16; voor += (lengte == 9 ? 1 : 3)) {
         const QString tekst = QString(voor, QLatin1Char('x')) + staart;
-        const std::vector<std::uint32_t> einden = zoek_regeleinden(tekst);
-        // The file's bytes give the same ends as the decoded text.
         const QByteArray bytes = tekst.toLatin1();
-        const std::vector<std::uint32_t> byte_einden = zoek_regeleinden(QByteArrayView(bytes));
-        ASSERT_EQ(byte_einden, einden) << tekst.toStdString();
+        const std::vector<std::uint32_t> einden = zoek_regeleinden(QByteArrayView(bytes));
         RegelLezer zelf(tekst);
-        RegelLezer vooraf(tekst, einden);
-        RegelLezer uit_bytes(bytes, byte_einden);
-        QStringView a, b, c;
+        RegelLezer vooraf(bytes, einden);
+        QStringView a, b;
         while (true) {
           const bool x = zelf.probeer_regel(a);
           const bool y = vooraf.probeer_regel(b);
           ASSERT_EQ(x, y) << tekst.toStdString();
-          ASSERT_EQ(x, uit_bytes.probeer_regel(c)) << tekst.toStdString();
           if (!x) break;
           ASSERT_EQ(a.toString(), b.toString()) << tekst.toStdString();
-          ASSERT_EQ(a.toString(), c.toString()) << tekst.toStdString();
         }
-        EXPECT_TRUE(uit_bytes.eof());
+        EXPECT_TRUE(vooraf.eof());
       }
     }
   }
@@ -233,9 +228,8 @@ TEST(RegelLezerBytes, EveryValueTextAndRefusalReadsAsFromTheDecodedText) {
       {geheel, "1"}};
   QByteArray bytes;
   for (const auto& [soort, regel] : regels) bytes += QByteArray(regel) + "\r\n";
-  const std::vector<std::uint32_t> einden_tekst = zoek_regeleinden(decodeer_projecttekst(bytes));
   const std::vector<std::uint32_t> einden_bytes = zoek_regeleinden(QByteArrayView(bytes));
-  RegelLezer a(decodeer_projecttekst(bytes), einden_tekst);
+  RegelLezer a(decodeer_projecttekst(bytes));
   RegelLezer b(bytes, einden_bytes);
   VeldLezer va(a, false), vb(b, false);
   QString ta = QStringLiteral("Board 1"), tb = ta;
@@ -282,7 +276,7 @@ TEST(RegelLezerBytes, EveryValueTextAndRefusalReadsAsFromTheDecodedText) {
   EXPECT_EQ(b.leesfout().gelezen, QStringLiteral("12x"));
 
   // Past the end both refuse on the same line.
-  RegelLezer c(QString::fromLatin1("1\r\n"), zoek_regeleinden(QStringLiteral("1\r\n")));
+  RegelLezer c(QString::fromLatin1("1\r\n"));
   const QByteArray kort("1\r\n");
   const std::vector<std::uint32_t> einden_kort = zoek_regeleinden(QByteArrayView(kort));
   RegelLezer d(kort, einden_kort);
