@@ -11,7 +11,12 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "melding.h"
 #include "platform.h"
@@ -92,7 +97,70 @@ QString pad_achter_koppeling(const QString& naam) {
 }
 }  // namespace
 
-VeiligeSchrijver::VeiligeSchrijver(const QString& opgegeven, bool rechten_houden)
+// The writing thread of a piecewise write: two pieces' room, filled by the maker and emptied by the
+// thread, in order. While the maker is busy the thread also asks the disk to keep what it has so far (on
+// a virtual disk that flush costs about as long as the writing), so that the wait at the end is for the
+// last pieces only.
+class VeiligeSchrijver::Achtergrond {
+ public:
+  explicit Achtergrond(VeiligeSchrijver& w) : w_(w), vrij_(2), draad_([this] { werk(); }) {}
+  ~Achtergrond() {
+    {
+      std::lock_guard<std::mutex> slot(m_);
+      klaar_ = true;
+    }
+    werk_.notify_one();
+    draad_.join();
+  }
+  void geef(const char* data, qsizetype n) {
+    std::unique_lock<std::mutex> slot(m_);
+    vrij_gekomen_.wait(slot, [this] { return !vrij_.empty(); });
+    std::vector<char> stuk = std::move(vrij_.back());
+    vrij_.pop_back();
+    slot.unlock();
+    stuk.assign(data, data + n);
+    slot.lock();
+    rij_.push_back(std::move(stuk));
+    slot.unlock();
+    werk_.notify_one();
+  }
+
+ private:
+  void werk() {
+    for (;;) {
+      std::vector<char> stuk;
+      {
+        std::unique_lock<std::mutex> slot(m_);
+        werk_.wait(slot, [this] { return klaar_ || !rij_.empty(); });
+        if (rij_.empty()) return;
+        stuk = std::move(rij_.front());
+        rij_.pop_front();
+      }
+      w_.schrijf_nu(stuk.data(), static_cast<qsizetype>(stuk.size()));
+      bool leeg = false;
+      {
+        std::lock_guard<std::mutex> slot(m_);
+        vrij_.push_back(std::move(stuk));
+        leeg = rij_.empty();
+      }
+      vrij_gekomen_.notify_one();
+      if (leeg && w_.geschreven_ - gesynct_ >= (qint64(2) << 20)) {
+        ::fdatasync(w_.fd_);
+        gesynct_ = w_.geschreven_;
+      }
+    }
+  }
+  VeiligeSchrijver& w_;
+  std::mutex m_;
+  std::condition_variable werk_, vrij_gekomen_;
+  std::vector<std::vector<char>> vrij_;
+  std::deque<std::vector<char>> rij_;
+  bool klaar_ = false;
+  qint64 gesynct_ = 0;
+  std::thread draad_;
+};
+
+VeiligeSchrijver::VeiligeSchrijver(const QString& opgegeven, bool rechten_houden, bool op_achtergrond)
     : naam_(pad_achter_koppeling(opgegeven)) {
   ruim_tijdelijke_kopieen_op(naam_);
   doel_ = QFile::encodeName(naam_);
@@ -109,9 +177,11 @@ VeiligeSchrijver::VeiligeSchrijver(const QString& opgegeven, bool rechten_houden
   struct stat st {};
   if (rechten_houden && ::stat(doel_.constData(), &st) == 0 && S_ISREG(st.st_mode))
     ::fchmod(fd_, st.st_mode & 07777);
+  op_achtergrond_ = op_achtergrond;
 }
 
 VeiligeSchrijver::~VeiligeSchrijver() {
+  achtergrond_.reset();
   if (fd_ < 0) return;
   ::close(fd_);
   ::unlink(tijdelijk_.constData());
@@ -119,6 +189,17 @@ VeiligeSchrijver::~VeiligeSchrijver() {
 
 bool VeiligeSchrijver::schrijf(const char* data, qsizetype n) {
   if (fd_ < 0 || fout_nr_ != 0) return false;
+  // The first piece goes out at once: a file of one piece needs no thread.
+  if (op_achtergrond_ && stukken_++ > 0) {
+    if (!achtergrond_) achtergrond_ = std::make_unique<Achtergrond>(*this);
+    achtergrond_->geef(data, n);
+    return true;
+  }
+  return schrijf_nu(data, n);
+}
+
+bool VeiligeSchrijver::schrijf_nu(const char* data, qsizetype n) {
+  if (fout_nr_ != 0) return false;
   if (!schrijf_alles(fd_, data, n)) {
     fout_nr_ = errno;
     return false;
@@ -133,6 +214,7 @@ bool VeiligeSchrijver::schrijf(const char* data, qsizetype n) {
 }
 
 bool VeiligeSchrijver::voltooi(QString& fout) {
+  achtergrond_.reset();  // every piece handed over is written (or failed) first
   if (fd_ < 0) {
     fout = geef_io_fouttekst(fout_nr_);
     return false;

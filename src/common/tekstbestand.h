@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 class QFile;
@@ -90,10 +91,12 @@ bool schrijf_bestand_veilig(const QString& naam, const QByteArray& inhoud, QStri
 // The same, written piece by piece as it is made: the temporary file is opened at once, `schrijf`
 // appends (false once a write failed; the rest is then not written), `voltooi` replaces the file only
 // when everything reached the disk (false with `fout` otherwise). Without `voltooi` the temporary file
-// goes and the file is left as it was.
+// goes and the file is left as it was. `op_achtergrond`: the pieces after the first are copied and
+// written on a thread of its own, beside the making of the next (a failure then shows at a later
+// `schrijf` or at `voltooi`).
 class VeiligeSchrijver {
  public:
-  explicit VeiligeSchrijver(const QString& naam, bool rechten_houden = true);
+  explicit VeiligeSchrijver(const QString& naam, bool rechten_houden = true, bool op_achtergrond = false);
   ~VeiligeSchrijver();
   VeiligeSchrijver(const VeiligeSchrijver&) = delete;
   VeiligeSchrijver& operator=(const VeiligeSchrijver&) = delete;
@@ -101,11 +104,16 @@ class VeiligeSchrijver {
   bool voltooi(QString& fout);
 
  private:
+  class Achtergrond;
+  bool schrijf_nu(const char* data, qsizetype n);
   QString naam_;
   QByteArray doel_, tijdelijk_;
   int fd_ = -1;
-  int fout_nr_ = 0;
+  std::atomic<int> fout_nr_{0};
   qint64 geschreven_ = 0;
+  bool op_achtergrond_ = false;
+  int stukken_ = 0;
+  std::unique_ptr<Achtergrond> achtergrond_;
 };
 // The bytes of a file; `fout_nr` the operating system's error number when it cannot be read.
 bool lees_bestand_bytes(const QString& naam, QByteArray& inhoud, int& fout_nr);

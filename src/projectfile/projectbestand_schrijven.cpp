@@ -154,13 +154,13 @@ bool do_opslaan_berekeningsbestand(const QString& pad, const QString& extensie, 
       if (std::find(std::begin(stappen), std::end(stappen), m) != std::end(stappen)) stap_splash();
     };
   std::vector<Schrijfafwijking> afwijkingen;
-  // The file is written while it is made, so that the disk works alongside; it replaces the old one only
-  // once whole.
+  // The file is written while it is made, on a thread of its own, so that the system and the disk work
+  // alongside; it replaces the old one only once whole.
   const QString bestandsnaam = pad + extensie;
   QString fout;
   bool gelukt = !is_alleen_lezen(bestandsnaam, fout);
   if (gelukt) {
-    VeiligeSchrijver bestand(bestandsnaam);
+    VeiligeSchrijver bestand(bestandsnaam, true, true);
     RegelSchrijver s([&bestand](const char* p, qsizetype n) { bestand.schrijf(p, n); });
     vul_projectinhoud(s, stil, bij_mijlpaal, &afwijkingen);
     s.spoel();

@@ -315,3 +315,38 @@ TEST(TekstBestand, OpeningForReadingGivesTheReasonItFailed) {
   EXPECT_FALSE(f.open_lezen(d.filePath(QStringLiteral("map")), &fout));
   EXPECT_EQ(fout, EISDIR);
 }
+
+// Written on a thread of its own, piece by piece: the pieces arrive in order, and a failure after the
+// first pieces leaves the old file and no temporary file, with the system's reason.
+TEST(VeiligSchrijven, PiecesWrittenOnTheirOwnThreadArriveInOrderAndAFailureKeepsTheOldFile) {
+  QTemporaryDir d;
+  const QString pad = schrijf(d, "p.amx", "old");
+  QByteArray verwacht;
+  {
+    VeiligeSchrijver w(pad, true, true);
+    for (int i = 0; i < 200; ++i) {
+      const QByteArray stuk = QByteArray::number(i).repeated(1 + i % 7) + "\r\n";
+      ASSERT_TRUE(w.schrijf(stuk.constData(), stuk.size()));
+      verwacht += stuk;
+    }
+    QString fout;
+    ASSERT_TRUE(w.voltooi(fout)) << fout.toStdString();
+  }
+  QFile f(pad);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), verwacht);
+  f.close();
+
+  QString fout;
+  {
+    VolleSchijf vol(4096);
+    VeiligeSchrijver w(pad, true, true);
+    const QByteArray stuk(1000, 'x');
+    for (int i = 0; i < 20; ++i) w.schrijf(stuk.constData(), stuk.size());
+    EXPECT_FALSE(w.voltooi(fout));
+  }
+  EXPECT_EQ(fout, geef_io_fouttekst(EFBIG));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), verwacht);
+  EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+}
