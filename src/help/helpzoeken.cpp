@@ -92,6 +92,14 @@ void help_B_zoekClick() {
   if (!f.CbB_zoek_Visible) {
     f.CbB_zoek_Visible = true;
     f.focus = HelpFocus::zoekvak;
+  } else if (f.CbB_zoek_Text.trimmed().isEmpty()) {
+    // Nothing to look for: say so and leave the box ready for a word, the text as it was.
+    f.B_zoeknext_Visible = false;
+    platform().zet_wachtcursor(false);
+    toon_melding(melding_waarschuwing, QString(), QStringLiteral("Typ eerst een zoekwoord in het zoekvak"),
+                 QString(), QStringLiteral("Type a word in the search box first"), QString(),
+                 QStringLiteral("Geben Sie zuerst ein Suchwort in das Suchfeld ein"), QString());
+    f.focus = HelpFocus::zoekvak;
   } else {
     zoekpositie = 0;
     zoek_in_helptekst();
