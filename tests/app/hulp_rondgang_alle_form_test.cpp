@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <functional>
@@ -65,6 +67,7 @@
 #include "help/helptekst.h"
 #include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
+#include "ui/radiogroep.h"
 #include "ui/tovuhelp_form.h"
 #include "ui/tovuprinterlogo_form.h"
 
@@ -150,11 +153,14 @@ const std::vector<Venster>& vensters() {
   return v;
 }
 
-// A control the user can work with; the parts Qt builds inside a combo box or spin box are not.
+// A control the user can work with, shown or not yet; the parts Qt builds inside a combo box, spin box or
+// tab bar are not.
 bool is_control(const QWidget* w) {
   if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))) return false;
   for (const QWidget* o = w->parentWidget(); o; o = o->parentWidget())
-    if (qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o)) return false;
+    if (qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o) ||
+        qobject_cast<const QTabBar*>(o))
+      return false;
   return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
          qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
          qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
@@ -239,7 +245,7 @@ TEST_F(HulpRondgang, EveryControlOfEveryWindowOpensAnItemThatExistsInEachLanguag
       for (const QString& f : fouten_van_context(taal))
         ADD_FAILURE() << "language " << taal << ", " << v.naam << ": " << f.toStdString();
       for (QWidget* c : alle) {
-        if (!is_control(c) || !c->isVisibleTo(w)) continue;
+        if (!is_control(c)) continue;
         ++controls;
         wis_helpinfo();
         muis_naar(w, c);
@@ -252,6 +258,35 @@ TEST_F(HulpRondgang, EveryControlOfEveryWindowOpensAnItemThatExistsInEachLanguag
   }
   EXPECT_GT(controls, 1500);
   taal_index = 1;
+}
+
+// The step-up dialog has no items of its own: wherever the mouse is, F1 opens the step-up button's item,
+// on the UPS choice the UPS button's.
+TEST_F(HulpRondgang, TheStepUpDialogOpensTheHelpOfItsButtonEverywhere) {
+  Tedit_stepuptrafo_al_form form;
+  form.show();
+  const struct {
+    QWidget* control;
+    const char* tag;
+  } gevallen[] = {{&form, "kabelu1.B_stepup"},
+                  {form.E_stepup_kva, "kabelu1.B_stepup"},
+                  {form.CbB_type_stepuptrafo, "kabelu1.B_stepup"},
+                  {form.B_close, "kabelu1.B_stepup"},
+                  {form.RG_UPS_is_prim_op_stepup, "kabelu1.B_UPS"}};
+  for (const auto& g : gevallen) {
+    wis_helpinfo();
+    muis_naar(&form, g.control);
+    EXPECT_EQ(helpinfo.item_tag, QLatin1String(g.tag)) << g.control->objectName().toStdString();
+    EXPECT_FALSE(helpinfo.zie_ook[1].link.isEmpty()) << "with its related topics";
+  }
+  int zonder = 0;
+  for (QWidget* c : form.findChildren<QWidget*>()) {
+    if (!is_control(c) || !c->isVisibleTo(&form)) continue;
+    wis_helpinfo();
+    muis_naar(&form, c);
+    if (helpinfo.item_tag.isEmpty()) ++zonder;
+  }
+  EXPECT_EQ(zonder, 0);
 }
 
 }  // namespace
