@@ -14,6 +14,7 @@
 #include "common/instellingen.h"
 #include "common/schermmaat.h"
 #include "common/woorden.h"
+#include "help/helpverwijzingen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "ui/qt_vormgeving.h"
@@ -254,6 +255,17 @@ Tedit_stepuptrafo_al_form::Tedit_stepuptrafo_al_form(QWidget* parent)
     done(1);
   });
   connect(B_Cancel, &QPushButton::clicked, this, [this] { done(2); });
+
+  // No item of its own: the dialog and its controls open the help of the button that opens it, the UPS
+  // choice that of the UPS button, each with its related topics.
+  auto* help = new HelpBijBinnenkomst(this);
+  const auto stepup = [] { zet_helpverwijzing(QStringLiteral("zet_helpinfo_kabelu1_b_stepup")); };
+  help->koppel(this, stepup);
+  for (QWidget* w : findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) help->koppel(w, stepup);
+  const auto ups = [] { zet_helpverwijzing(QStringLiteral("zet_helpinfo_kabelu1_b_ups")); };
+  help->koppel(RG_UPS_is_prim_op_stepup, ups);
+  for (QWidget* w : RG_UPS_is_prim_op_stepup->findChildren<QWidget*>()) help->koppel(w, ups);
 
   registreer_schermtekst_form(this);
   pas_schermteksten_toe(this, taal_index);
