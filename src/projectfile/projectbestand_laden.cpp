@@ -208,7 +208,7 @@ bool lees_in_twee_gangen(QFile& bestand, const QString& pad, Formaatlezer lezer,
   // twice, so that it is never held whole.
   constexpr qint64 in_een_keer = qint64(64) << 20;
   QByteArray bytes;
-  std::vector<std::uint32_t> regeleinden;  // found once for both passes
+  Regeleinden regeleinden;  // found once for both passes
   const bool in_geheugen = bestand.size() <= in_een_keer;
   if (in_geheugen) {
     bestand.seek(0);

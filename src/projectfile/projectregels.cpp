@@ -353,7 +353,7 @@ RegelLezer::RegelLezer(QString inhoud) : inhoud_(std::move(inhoud)) {}
 
 RegelLezer::RegelLezer(QIODevice& bron) : bron_(&bron) { vul_aan(); }
 
-RegelLezer::RegelLezer(QByteArray bytes, const std::vector<std::uint32_t>& regeleinden)
+RegelLezer::RegelLezer(QByteArray bytes, const Regeleinden& regeleinden)
     : einden_(regeleinden.data()),
       aantal_einden_(regeleinden.size()),
       bytes_inhoud_(std::move(bytes)),
@@ -383,10 +383,10 @@ Blokbits blokbits(const char* d) {
 }
 #endif
 
-std::vector<std::uint32_t> zoek_einden(const char* d, qsizetype n) {
-  // Written by index into room made beforehand (a project line averages some six characters with its
-  // CR LF), so that a line end is a store and not a push with its checks.
-  std::vector<std::uint32_t> einden(static_cast<std::size_t>(n / 5 + 32));
+Regeleinden zoek_einden(const char* d, qsizetype n) {
+  // Written by index into room for a line end at every character, made beforehand and not filled: only
+  // what is written costs memory, and a line end is a store, not a push with its checks.
+  Regeleinden einden(static_cast<std::size_t>(n + 32));
   std::size_t k = 0;
   // Every CR or LF ends a line, except an LF right after a CR: that pair is one end, marked so that the
   // reader finds the next line without looking at the text.
@@ -429,7 +429,7 @@ std::vector<std::uint32_t> zoek_einden(const char* d, qsizetype n) {
 
 }  // namespace
 
-std::vector<std::uint32_t> zoek_regeleinden(QByteArrayView bytes) { return zoek_einden(bytes.data(), bytes.size()); }
+Regeleinden zoek_regeleinden(QByteArrayView bytes) { return zoek_einden(bytes.data(), bytes.size()); }
 
 bool RegelLezer::eof() const {
   return pos_ >= (einden_ ? lengte_ : inhoud_.size()) && (!bron_ || bron_->atEnd());

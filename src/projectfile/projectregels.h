@@ -122,6 +122,28 @@ struct LeesFout {
 
 class QIODevice;
 
+// Room whose elements are not filled when it is made: the line ends of a large file are written into
+// room for the most the file could hold, and only the pages written cost memory.
+template <class T>
+struct OngevuldeRuimte : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = OngevuldeRuimte<U>;
+  };
+  OngevuldeRuimte() = default;
+  template <class U>
+  OngevuldeRuimte(const OngevuldeRuimte<U>&) {}
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+using Regeleinden = std::vector<std::uint32_t, OngevuldeRuimte<std::uint32_t>>;
+
 // The mark zoek_regeleinden sets on a line end that is a CR LF.
 inline constexpr std::uint32_t regeleinde_crlf = 0x80000000u;
 // Where the line after the one ending at `e` (an entry of zoek_regeleinden) starts in a text of `n`.
@@ -141,7 +163,7 @@ class RegelLezer {
   // zoek_regeleinden gives them (kept by the caller for the reader's life, so that a file read twice is
   // not searched again): the values are read from the bytes, and a line asked for as text is decoded as
   // it is read, so that a large file is never held decoded whole.
-  RegelLezer(QByteArray bytes, const std::vector<std::uint32_t>& regeleinden);
+  RegelLezer(QByteArray bytes, const Regeleinden& regeleinden);
   static constexpr qsizetype langste_regel = qsizetype(1) << 20;
 
   bool eof() const;
@@ -236,7 +258,7 @@ class RegelLezer {
 // The position of each line's end (its CR or LF, or the text's end for a last line without one), as
 // RegelLezer splits lines: CR LF, LF and a lone CR each end a line; the top bit marks a CR LF. For a
 // text below 2 G characters.
-std::vector<std::uint32_t> zoek_regeleinden(QByteArrayView bytes);
+Regeleinden zoek_regeleinden(QByteArrayView bytes);
 
 // The bytes of a project file (the program's code page) as text.
 QString decodeer_projecttekst(const QByteArray& bytes);

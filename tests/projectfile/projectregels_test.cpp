@@ -61,7 +61,7 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
   for (const char* t : teksten) {
     const QString tekst = QString::fromLatin1(t);
     const QByteArray bytes(t);
-    const std::vector<std::uint32_t> einden = zoek_regeleinden(QByteArrayView(bytes));
+    const Regeleinden einden = zoek_regeleinden(QByteArrayView(bytes));
     for (int overslaan = 0; overslaan <= 4; ++overslaan) {
       RegelLezer zelf(tekst);
       RegelLezer vooraf(bytes, einden);
@@ -100,7 +100,7 @@ TEST(RegelLezerEinden, EveryShortMixOfLineEndsSplitsAsTheReaderDoesAtEveryOffset
       for (int voor = 0; voor < 16; voor += (lengte == 9 ? 1 : 3)) {
         const QString tekst = QString(voor, QLatin1Char('x')) + staart;
         const QByteArray bytes = tekst.toLatin1();
-        const std::vector<std::uint32_t> einden = zoek_regeleinden(QByteArrayView(bytes));
+        const Regeleinden einden = zoek_regeleinden(QByteArrayView(bytes));
         RegelLezer zelf(tekst);
         RegelLezer vooraf(bytes, einden);
         QStringView a, b;
@@ -228,7 +228,7 @@ TEST(RegelLezerBytes, EveryValueTextAndRefusalReadsAsFromTheDecodedText) {
       {geheel, "1"}};
   QByteArray bytes;
   for (const auto& [soort, regel] : regels) bytes += QByteArray(regel) + "\r\n";
-  const std::vector<std::uint32_t> einden_bytes = zoek_regeleinden(QByteArrayView(bytes));
+  const Regeleinden einden_bytes = zoek_regeleinden(QByteArrayView(bytes));
   RegelLezer a(decodeer_projecttekst(bytes));
   RegelLezer b(bytes, einden_bytes);
   VeldLezer va(a, false), vb(b, false);
@@ -278,7 +278,7 @@ TEST(RegelLezerBytes, EveryValueTextAndRefusalReadsAsFromTheDecodedText) {
   // Past the end both refuse on the same line.
   RegelLezer c(QString::fromLatin1("1\r\n"));
   const QByteArray kort("1\r\n");
-  const std::vector<std::uint32_t> einden_kort = zoek_regeleinden(QByteArrayView(kort));
+  const Regeleinden einden_kort = zoek_regeleinden(QByteArrayView(kort));
   RegelLezer d(kort, einden_kort);
   for (RegelLezer* l : {&c, &d}) {
     EXPECT_EQ(l->geheel(), 1);
