@@ -42,6 +42,27 @@ double mantelkleur_factor(int code) {
   return code >= 0 && code < int(kleur.size()) ? kleur[code] : 1.0;
 }
 
+// The ambient factor of IEC 60364-5-52 Tables B.52.14 (air, reference 30 °C) and B.52.15 (ground, 20 °C)
+// for PVC (70 °C) and XLPE (90 °C), from 10 °C by 5 K, straight between the rows; 0 where they give none.
+double tabel_omgevingsfactor(bool grond, int Tmax, int T) {
+  static constexpr std::array<double, 11> lucht_pvc = {1.22, 1.17, 1.12, 1.06, 1.00, 0.94,
+                                                       0.87, 0.79, 0.71, 0.61, 0.50};
+  static constexpr std::array<double, 15> lucht_xlpe = {1.15, 1.12, 1.08, 1.04, 1.00, 0.96, 0.91, 0.87,
+                                                        0.82, 0.76, 0.71, 0.65, 0.58, 0.50, 0.41};
+  static constexpr std::array<double, 11> grond_pvc = {1.10, 1.05, 1.00, 0.95, 0.89, 0.84,
+                                                       0.77, 0.71, 0.63, 0.55, 0.45};
+  static constexpr std::array<double, 15> grond_xlpe = {1.07, 1.04, 1.00, 0.96, 0.93, 0.89, 0.85, 0.80,
+                                                        0.76, 0.71, 0.65, 0.60, 0.53, 0.46, 0.38};
+  if (Tmax != 70 && Tmax != 90) return 0;
+  const double* rij = Tmax == 70 ? (grond ? grond_pvc.data() : lucht_pvc.data())
+                                 : (grond ? grond_xlpe.data() : lucht_xlpe.data());
+  const int laatste = Tmax == 70 ? 10 : 14;
+  if (T < 10 || T > 10 + 5 * laatste) return 0;
+  const int i = std::min((T - 10) / 5, laatste - 1);
+  const double deel = (T - 10 - 5 * i) / 5.0;
+  return rij[i] + deel * (rij[i + 1] - rij[i]);
+}
+
 }  // namespace
 
 // Temperature-class limits of an explosion-hazard zone, IEC 60079-0 (T1..T6).
@@ -347,6 +368,13 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       kabel.f_omgevingstemp = 0;
     } else {
       kabel.f_omgevingstemp = std::sqrt(teller / noemer);
+      // The root formula lies up to 0.9 % above the tables' rounded factors: a cable may carry no more
+      // than the tables allow.
+      const int Tkabel = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
+      const int Tref = grond ? naast_elkaar_param_b : naast_elkaar_param_a;
+      const double tabel = tabel_omgevingsfactor(grond, Tkabel, kabel.temp_amb);
+      if (Tmax == Tkabel && Tref == (grond ? 20 : 30) && tabel > 0)
+        kabel.f_omgevingstemp = std::min(kabel.f_omgevingstemp, tabel);
     }
     R *= kabel.f_omgevingstemp;
   }

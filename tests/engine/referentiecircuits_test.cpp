@@ -207,8 +207,9 @@ TEST_F(Referentiecircuits, MotorDirectOnLineInTheGround) {
 // perforated tray, touching, at 40 °C, 40 m, with other circuits: three circuits counted, the feeder's
 // two sets of which each count as one (B.52.21, note), four in all.
 //  - Ib = 140000 / (sqrt(3) x 400 x 0.9) = 224.5 A -> gG 250 A, I2 = 400 A, Iz >= 275.9 A: 137.9 A a set.
-//  - Factors: 40 °C 0.91 (sqrt(50 / 60) = 0.913); four circuits on a perforated tray beyond the three of
-//    B.52.21 take B.52.17 item 4: 0.77. A set needs 137.9 / (0.913 x 0.77) = 196.2 A of table: 70 mm²
+//  - Factors: 40 °C 0.91 (B.52.14; the root formula's sqrt(50 / 60) = 0.913 lies above it); four circuits
+//    on a perforated tray beyond the three of B.52.21 take B.52.17 item 4: 0.77. A set needs
+//    137.9 / (0.91 x 0.77) = 196.8 A of table: 70 mm²
 //    (B.52.13 three loaded trefoil 206 A; 50 mm² 159 A is too little).
 //  - T = 40 + 50 (112.3 / Iz)²; R' = 0.443 x (1 + 0.00403 (T - 20)), X' of a trefoil of 70 mm² single
 //    cores (d 9.44 mm, 1.1 mm insulation, 1.4 mm sheath: s = 14.46 mm) 2e-7 x 314.16 x (0.25 +
@@ -238,8 +239,8 @@ TEST_F(Referentiecircuits, FeederOfTwoParallelAluminiumSetsOnATray) {
   EXPECT_EQ(u.mm2, 70);
   EXPECT_EQ(u.parallel, 2);
   EXPECT_EQ(u.keuze, kriterium_thermisch);
-  const double f_amb = std::sqrt(50.0 / 60.0);
-  EXPECT_NEAR(k.f_omgevingstemp, f_amb, 0.001);
+  const double f_amb = 0.91;
+  EXPECT_NEAR(k.f_omgevingstemp, f_amb, 1e-9);
   EXPECT_NEAR(k.f_naastelkaar, 0.77, 1e-9);
   const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
   EXPECT_LE(Iz, 206 * f_amb * 0.77);
