@@ -158,12 +158,10 @@ double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v
 }
 
 double geef_k_kortsluitvastheid(int m, int d, const QString& naam, const lijst2& kabel) {
-  const int type = kabel.kabeltype_volgnr;
-  if (!is_geldig_kabeltype_volgnr(type)) return 0.0;
-  lijst2 k = kabel;
-  k.kbl_adertemp = kabeltypen.kabelmaxbedrijfstemp[type];
-  k.korterelevensduur = 0;
-  return bereken_k_factor(m, d, naam, k, kabeltypen.kern_materiaal[type], true);
+  if (!is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr)) return 0.0;
+  // The table's own k where it names the insulation, as the report shows it: the adiabatic formula
+  // gives a little more (aluminium XLPE 94.5 against 94).
+  return geef_k_factor_kabel(m, d, naam, kabel);
 }
 
 Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {

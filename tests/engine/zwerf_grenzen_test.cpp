@@ -1,16 +1,19 @@
 // Limits the seeded sweep over many circuits found passed by a little, each worked by hand:
 //  - the ambient factor of IEC 60364-5-52 Tables B.52.14 (air) and B.52.15 (ground): the root formula
-//    sqrt((θmax - θa) / (θmax - θref)) lies up to 0.9 % above the tables' factors at several rows.
+//    sqrt((θmax - θa) / (θmax - θref)) lies up to 0.9 % above the tables' factors at several rows;
+//  - the withstand k of IEC 60364-4-43 Table 43A (aluminium XLPE 94): the adiabatic formula gives 94.5.
 #include <cmath>
 
 #include "engine/belastbaarheid.h"
+#include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
 #include "model/modules.h"
 #include "volledige_run.h"
 
 namespace {
 
-constexpr int xlpe_koper = 100, pvc_koper = 118;
+constexpr double wortel3 = 1.7320508075688772;
+constexpr int xlpe_koper = 100, pvc_koper = 118, xlpe_aluminium = 102;
 
 using ZwerfGrenzen = VolledigeRun;
 
@@ -51,6 +54,29 @@ TEST_F(ZwerfGrenzen, TheAmbientFactorIsNeverAboveTheStandardsTable) {
     EXPECT_LE(Iz, Iz_tabel * (1 + 1e-9));
     EXPECT_NEAR(Iz, Iz_tabel, 0.002 * Iz_tabel);
   }
+}
+
+// 22.4 kW at cos 0.9 on 400 V: Ib = 35.9 A, C40 (1.45 In, so Iz >= 40 A), 10 m of XLPE aluminium
+// multi-core clipped direct (C), alone at 30 °C, supply 9.42 / 5 kA. A breaker above 32 A has no
+// let-through data: at the origin I² over half a cycle, 9420² x 0.01 = 887 kA²s. Table 43A's k 94 gives
+// 10 mm² 94² x 10² = 884 kA²s: too little, 16 mm² (2262 kA²s) withstands. The formula's 94.49 gave 10 mm²
+// 893 kA²s and let 10 mm² pass.
+TEST_F(ZwerfGrenzen, TheWithstandTakesTheTablesK) {
+  const double P = wortel3 * 400 * 0.9 * 35.9 / 1000;
+  const Runuitkomst u = bereken_volledig({mcb_C, P, 0.9, 10, 0, 9.42, 5, [](lijst1& c, lijst2& k, lijst5& v) {
+                                            c.RX_is_standaard = false;
+                                            c.RX = 0.2;
+                                            leg_in_groep(k, xlpe_aluminium, legwijze_C, 1, 1, 30);
+                                            k.nul = 1;
+                                            k.aarde = 1;
+                                            v.limiterend = 0;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 40);
+  EXPECT_NEAR(u.Ik_automaat, 9420, 20);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_DOUBLE_EQ(geef_k_kortsluitvastheid(1, 0, QString(), enkel_kabel), 94);
 }
 
 }  // namespace
