@@ -367,9 +367,10 @@ TEST_F(ZwerfInvarianten, EveryCircuitWithAResultMeetsTheStandard) {
       // the loop of line and protective conductor at 20 °C alone.
       const double lus = (kr.driefase ? 1 : 2) * kr.L * (R20 * 1e-3 + 0.2e-3) / n;
       // A breaker's own resistance (its power loss, IEC 60898-1 Table 15: up to 0.75 ohm at 2 A) counts
-      // too; a fuse's and the terminals' take up to 10 % off a short cable's.
+      // too; a fuse's and the terminals' up to 10 mOhm.
       if (!kr.automaat()) {
-        EXPECT_GE(c.kortsluitstroom_max_onbegrensd, 0.90 * 1.1 * U0 / (1.1 * U0 / (kr.kA_max * 1000) + lus))
+        EXPECT_GE(c.kortsluitstroom_max_onbegrensd,
+                  0.99 * 1.1 * U0 / (1.1 * U0 / (kr.kA_max * 1000) + lus + 0.01))
             << "loop " << lus << ", limited " << u.Ikmax;
       }
       EXPECT_LE(u.Ikmin, 0.95 * U0 / (2 * kr.L * R20 * 1e-3 / n) * 1.001);
