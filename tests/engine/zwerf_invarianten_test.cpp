@@ -5,8 +5,8 @@
 //    (IEC 60269-1 Table 2: 1.9 In from 4 A), 1.45 In of a breaker (IEC 60898-1); Iz the table current times
 //    the factors the results show;
 //  - the drop within the limit and equal to IEC 60364-5-52 Annex G, √3 Ib L (R cos φ + X sin φ) / n / U on
-//    three phases, 2 Ib L (...) / n / U0 on one, R of IEC 60228 at the shown conductor temperature (copper
-//    α 0.00393, aluminium 0.00403), X 0.06 to 0.20 mOhm/m;
+//    three phases, 2 Ib L (...) / n / U0 on one, R of IEC 60228 at the shown conductor temperature θa +
+//    (θmax - θa) (Ib / n Iz)² (copper α 0.00393, aluminium 0.00403), X 0.05 to 0.25 mOhm/m;
 //  - the withstand at the origin's largest current, k² S² >= I² t (434.5.2, k of Table 43A: copper PVC 115,
 //    XLPE 143, aluminium PVC 76, XLPE 94), and the disconnection at the far end's smallest current (Table
 //    41.1, 411.3.2): a breaker's upper magnetic edge 5, 10 or 20 In where 0.4 s is asked;
@@ -334,14 +334,17 @@ TEST_F(ZwerfInvarianten, EveryCircuitWithAResultMeetsTheStandard) {
     const double R20 = r20(u.mm2, kr.koper());
     EXPECT_LE(k.du_over_kabel, kr.dumax + 1e-6);
     if (R20 > 0) {
-      const double R = R20 * 1e-3 * (1 + (kr.koper() ? 0.00393 : 0.00403) * (k.kbl_adertemp - 20));
+      // The line's resistance shown: IEC 60228's at the shown temperature over the length and the cables,
+      // skin and proximity adding up to 15 % on the largest sizes; its reactance 0.05 to 0.25 mOhm/m.
+      const double R = R20 * 1e-3 * (1 + (kr.koper() ? 0.00393 : 0.00403) * (k.kbl_adertemp - 20)) * kr.L / n;
+      EXPECT_GE(k.kbl_R, R * 0.999) << "T " << k.kbl_adertemp;
+      EXPECT_LE(k.kbl_R, R * 1.15) << "T " << k.kbl_adertemp;
+      EXPECT_GE(k.kbl_XL, 0.05e-3 * kr.L / n);
+      EXPECT_LE(k.kbl_XL, 0.25e-3 * kr.L / n);
       const double sin = std::sqrt(1 - kr.cosphi * kr.cosphi);
       const double U = kr.driefase ? 400 : 230, m = kr.driefase ? wortel3 : 2;
-      const double du_laag = m * Ib * kr.L * (R * kr.cosphi + 0.06e-3 * sin) / n / U * 100;
-      // Skin and proximity add up to 15 % on the largest sizes.
-      const double du_hoog = m * Ib * kr.L * (R * 1.15 * kr.cosphi + 0.20e-3 * sin) / n / U * 100;
-      EXPECT_GE(k.du_over_kabel, du_laag * 0.99 - 0.005) << "hot R " << R << " T " << k.kbl_adertemp;
-      EXPECT_LE(k.du_over_kabel, du_hoog * 1.01 + 0.005) << "hot R " << R << " T " << k.kbl_adertemp;
+      const double du = m * Ib * (k.kbl_R * kr.cosphi + k.kbl_XL * sin) / U * 100;
+      EXPECT_NEAR(k.du_over_kabel, du, 0.002 * du + 1e-4) << "R " << k.kbl_R << " X " << k.kbl_XL;
     }
 
     // The withstand at the origin: the device's let-through at the largest current there.
@@ -373,7 +376,25 @@ TEST_F(ZwerfInvarianten, EveryCircuitWithAResultMeetsTheStandard) {
                   0.99 * 1.1 * U0 / (1.1 * U0 / (kr.kA_max * 1000) + lus + 0.01))
             << "loop " << lus << ", limited " << u.Ikmax;
       }
-      EXPECT_LE(u.Ikmin, 0.95 * U0 / (2 * kr.L * R20 * 1e-3 / n) * 1.001);
+      // The smallest over line and protective conductor, |Zq + Z| >= sqrt(Zq² + R²) whatever the angles,
+      // the conductors at 20 °C at least; behind a fuse no less than with the conductors at their limit
+      // temperature, the protective conductor half the line above 35 mm², parallel cables fed from both
+      // ends at their weakest place (at most half a cable's loop).
+      const double Zq_min = 0.95 * U0 / (kr.kA_min * 1000);
+      EXPECT_LE(u.Ikmin, 0.95 * U0 / std::hypot(Zq_min, 2 * kr.L * R20 * 1e-3 / n) * 1.001);
+      if (!kr.automaat()) {
+        const double heet = 1 + (kr.koper() ? 0.00393 : 0.00403) * ((kr.xlpe() ? 250 : 160) - 20);
+        const double deel = n == 1 ? 1 : n / (4 * (n - 1));
+        const double lus_heet = kr.L * deel * (R20 * 1e-3 * heet * (u.mm2 > 35 ? 3 : 2) + 2 * 0.25e-3);
+        // A fuse-link's resistance from its power loss, at most about 5 W at In (IEC 60269-2, -3), and the
+        // terminations.
+        const double Rz = 0.01 + 5 / (u.In * u.In);
+        double Ik_laag = 0.95 * U0 / (Zq_min + lus_heet + Rz);
+        // On three phases the smallest may be the line-to-line fault, √3 / 2 of the three-phase one.
+        const double lijn_heet = kr.L * deel * (R20 * 1e-3 * heet + 0.25e-3);
+        if (kr.driefase) Ik_laag = std::min(Ik_laag, 0.95 * 400 / (2 * (Zq_min + lijn_heet + Rz)));
+        EXPECT_GE(u.Ikmin, Ik_laag * 0.99) << "hot loop " << lus_heet;
+      }
     }
 
     // The same circuit again: the same records.
@@ -417,6 +438,15 @@ TEST_F(ZwerfInvarianten, EveryCircuitWithAResultMeetsTheStandard) {
         const double du1 = m * Ib * kr.L * (R * kr.cosphi + 0.20e-3 * sin) / n / U * 100;
         EXPECT_GT(du1, kr.dumax * 0.999) << "the drop decided, but " << S1 << " mm² drops " << du1;
       }
+    }
+    // One cable fewer, whatever its size, does not do either.
+    if (u.parallel > 1) {
+      kabel_parallel_max = u.parallel - 1;
+      const bool gaat = reken(kr);
+      kabel_parallel_max = parallel_max;
+      EXPECT_FALSE(gaat && uitkomst.parallel < u.parallel)
+          << uitkomst.parallel << " x " << uitkomst.mm2 << " mm² does as well as " << u.parallel << " x "
+          << u.mm2;
     }
     // Saved, opened again and calculated: the same figures.
     if (i % 100 == 0) {
