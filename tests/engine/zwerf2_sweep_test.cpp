@@ -496,6 +496,18 @@ TEST_F(Zwerf2Sweep, EveryAcceptedCircuitMeetsTheRules) {
       EXPECT_LE(u.Ikmin, 1.01 * 0.95 * g.U / (2 * Rq_min + lus * hand::heet(90) * plaats));
     }
 
+    // In TT the earth fault returns over the electrode: no more than 0.95 U0 / RA.
+    if (g.soort == Soort::tt && !c.doeGeenKortsluitberekening) {
+      const double U0 = c.fasen_is_3 ? c.Unet / std::sqrt(3.0) : c.Unet;
+      EXPECT_LE(u.Ikmin, 0.95 * U0 / k.aardverspreidingsweerstand * 1.001)
+          << "RA " << k.aardverspreidingsweerstand;
+    }
+    // A rectifier gives at most three times its rating, and that for 20 ms only.
+    if (g.soort == Soort::dc_gelijkrichter && !c.doeGeenKortsluitberekening) {
+      EXPECT_LE(u.Ikmax, 3 * c.DCvoeding.stroom_nom * 1.0001);
+      EXPECT_LE(u.Ikmin, 3 * c.DCvoeding.stroom_nom * 1.0001);
+    }
+
     // The smallest fault current disconnects the device in the permitted time.
     if (!c.doeGeenKortsluitberekening && g.soort != Soort::mv && v.Ikafschakel > 0) {
       EXPECT_GE(u.Ikmin, v.Ikafschakel * 0.999) << "Ikmin " << u.Ikmin << " needs " << v.Ikafschakel;
