@@ -85,6 +85,24 @@ double R_ac_km(double R20, double T) {
   return R * (1 + xs4 / (192 + 0.8 * xs4));
 }
 
+// IEC 60502-2:2005 Table B.2, XLPE copper single cores, screens bonded at both ends [A]: in the ground
+// (20 °C, 1.5 K·m/W, 0.8 m) in trefoil and flat, in free air (30 °C) in trefoil, flat touching and flat
+// spaced one diameter; 0 when not listed.
+double Iz_mv_tabel(double mm2, bool grond, Opstelling o) {
+  struct Rij {
+    double mm2, I[5];
+  };
+  static const Rij B2[] = {
+      {16, {109, 113, 125, 128, 150}},  {25, {140, 144, 163, 167, 196}},  {35, {166, 172, 198, 203, 238}},
+      {50, {196, 203, 238, 243, 286}},  {70, {239, 246, 296, 303, 356}},  {95, {285, 293, 361, 369, 434}},
+      {120, {323, 332, 417, 426, 500}}, {150, {361, 366, 473, 481, 559}}, {185, {406, 410, 543, 550, 637}},
+      {240, {469, 470, 641, 647, 745}}, {300, {526, 524, 735, 739, 846}}, {400, {590, 572, 845, 837, 938}}};
+  const int kolom = grond ? (o == Opstelling::drie_hoek ? 0 : 1) : 2 + int(o);
+  for (const Rij& r : B2)
+    if (r.mm2 == mm2) return r.I[kolom];
+  return 0;
+}
+
 enum class Soort { parallel, dc_accu, dc_gelijkrichter, pv, motor, mv, tt, it, harm, hz60 };
 
 const char* naam(Soort s) {
@@ -123,6 +141,7 @@ struct Getrokken {
   char methode = 'C';  // of route 1, XLPE copper; 0 for other cables
   double wand = 0;     // medium voltage: the insulation wall [mm]
   Opstelling opstelling = Opstelling::drie_hoek;
+  bool grond = false;
 };
 
 class Zwerf2Sweep : public MiddenspanningRun {
@@ -144,10 +163,11 @@ class Zwerf2Sweep : public MiddenspanningRun {
     char methode = 'C';
     double wand = 0;
     Opstelling opst = Opstelling::drie_hoek;
+    bool in_grond = false;
     auto uit_invoer = [&](Runinvoer in, bool dc = false, double U = 400) {
       o << " type " << in.type << " kW " << in.kW << " cos " << in.cosphi << " L " << in.L << " du "
         << in.dumax << " kA " << in.supply_max_kA << "/" << in.supply_min_kA;
-      return Getrokken{s, o.str(), std::move(in), dc, U, methode, wand, opst};
+      return Getrokken{s, o.str(), std::move(in), dc, U, methode, wand, opst, in_grond};
     };
     switch (s) {
       case Soort::parallel: {
@@ -273,6 +293,7 @@ class Zwerf2Sweep : public MiddenspanningRun {
                : U <= 20000 ? 5.5
                             : 8.0;
         opst = grond && op == Opstelling::plat_op_afstand ? Opstelling::plat_tegen : op;
+        in_grond = grond;
         o << " U " << U << " cable " << type << (zekering ? " fuse" : " relay") << " ground " << grond
           << " formation " << int(op);
         return uit_invoer({hand::volgnr_van(zekering ? hs_backup_12kV : relais), kW, 0.9, L, 5, kA, 0.7 * kA,
@@ -415,6 +436,10 @@ TEST_F(Zwerf2Sweep, EveryAcceptedCircuitMeetsTheRules) {
             << "table " << tabel << " temp " << k.f_omgevingstemp << " group " << k.f_naastelkaar << " harm "
             << k.f_harmonischen;
       }
+    }
+    if (g.soort == Soort::mv) {
+      const double tabel = Iz_mv_tabel(u.mm2, g.grond, g.opstelling);
+      if (tabel > 0) EXPECT_LE(Iz, tabel * factoren(k) * 1.002) << "table " << tabel;
     }
     if (k.dubbele_legwijze) {
       const double tabel = Iz_tabel(u.mm2, 'D', 3);
