@@ -416,6 +416,7 @@ TEST_F(Zwerf2Sweep, EveryAcceptedCircuitMeetsTheRules) {
     if (k.dubbele_legwijze) {
       const double Iz2 = k2.iz_kabel_tabelA52_config_en_legfaktoren;
       EXPECT_TRUE(eindig_niet_negatief(Iz2));
+      EXPECT_LE(u.In, k2.parallel * Iz2 * 1.001) << "route 2 Iz " << Iz2 << " n " << k2.parallel;
       EXPECT_LE(u.I2, 1.45 * k2.parallel * Iz2 * 1.001) << "route 2 Iz " << Iz2 << " n " << k2.parallel;
     }
 
