@@ -134,6 +134,10 @@ inline QWidget* paneel(QWidget* ouder, const char* naam, int links, int boven, i
                        int kleur) {
   auto* p = maak<QWidget>(ouder, naam, links, boven, breedte, hoogte);
   zet_achtergrond(p, kleur);
+  // The style greys a caption that cannot be changed almost into the panel's grey; this one still reads.
+  QPalette vast = p->palette();
+  vast.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x70, 0x70, 0x70));
+  p->setPalette(vast);
   return p;
 }
 

@@ -129,6 +129,11 @@ TKabelu6_al_form::TKabelu6_al_form(QWidget* parent) : HelpDialoog(parent, Qt::Wi
   TabSet1 = nieuw<QTabBar>(this, "TabSet1", 8, 4, 922, 28);
   Notebook1 = nieuw<QStackedWidget>(this, "Notebook1", 8, 34, 922, 526);
   zet_achtergrond(Notebook1, 0x00C0C0C0);
+  // The style's grey for a caption that cannot be changed is the pages' own grey; a darker one still reads.
+  QPalette vast = Notebook1->palette();
+  for (QPalette::ColorRole rol : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    vast.setColor(QPalette::Disabled, rol, QColor(0x60, 0x60, 0x60));
+  Notebook1->setPalette(vast);
   Page1 = new QWidget;
   Page1->setObjectName(QStringLiteral("Schakelkastventilatie"));
   Page2 = new QWidget;
@@ -192,7 +197,7 @@ TKabelu6_al_form::TKabelu6_al_form(QWidget* parent) : HelpDialoog(parent, Qt::Wi
   y = 22;
   const auto maatrij = [&](QLabel*& l, const char* ln, QLineEdit*& e, const char* en) {
     l = label(GB_measurements, ln, 8, y, 196);
-    e = invoer(GB_measurements, en, 200, y, 62);
+    e = invoer(GB_measurements, en, 206, y, 56);
     y += 26;
   };
   maatrij(L_breedte, "L_breedte", E_diepte, "E_diepte");
