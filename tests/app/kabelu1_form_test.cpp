@@ -95,6 +95,9 @@ TEST_F(Kabelu1Form, ScreenshotsWithTheToolPanelsOpen) {
   ASSERT_TRUE(form().GB_rekenmachine->isVisibleTo(&form()));
   EXPECT_TRUE(maak_schermafdrukken(&form(), QStringLiteral("Tkabelu1_form_gereedschap"),
                                    [](int taal) { form().pas_taal_toe(taal); }));
+  // The form outlives the test: the next screenshots show it without the panels.
+  form().IMG_close_omrekeningstoolClick();
+  form().IMG_close_rekenmachineClick();
 }
 
 TEST_F(Kabelu1Form, TypedFieldsWriteTheRecordsAndMarkResultsStale) {
