@@ -106,29 +106,9 @@ double Iz_mv_tabel(double mm2, bool grond, Opstelling o) {
 enum class Soort { parallel, dc_accu, dc_gelijkrichter, pv, motor, mv, tt, it, harm, hz60 };
 
 const char* naam(Soort s) {
-  switch (s) {
-    case Soort::parallel:
-      return "parallel";
-    case Soort::dc_accu:
-      return "dc battery";
-    case Soort::dc_gelijkrichter:
-      return "dc rectifier";
-    case Soort::pv:
-      return "pv string";
-    case Soort::motor:
-      return "motor";
-    case Soort::mv:
-      return "mv";
-    case Soort::tt:
-      return "tt";
-    case Soort::it:
-      return "it";
-    case Soort::harm:
-      return "harmonics";
-    case Soort::hz60:
-      return "60 Hz";
-  }
-  return "?";
+  static constexpr const char* namen[] = {"parallel", "dc battery", "dc rectifier", "pv string", "motor",
+                                          "mv",       "tt",         "it",           "harmonics", "60 Hz"};
+  return namen[static_cast<int>(s)];
 }
 
 // One drawn circuit: its inputs as numbers (printed on a failure) and the run's input.
