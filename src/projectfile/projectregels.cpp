@@ -384,9 +384,11 @@ Blokbits blokbits(const char* d) {
 #endif
 
 Regeleinden zoek_einden(const char* d, qsizetype n) {
-  // Written by index into room for a line end at every character, made beforehand and not filled: only
-  // what is written costs memory, and a line end is a store, not a push with its checks.
-  Regeleinden einden(static_cast<std::size_t>(n + 32));
+  // Written by index into room made beforehand and not filled, so that only what is written costs memory
+  // and a line end is a store, not a push with its checks. The room holds a line of every two
+  // characters, as many as a file of CR LF lines can have; it stays below the size the allocator always
+  // maps afresh, so that the next open finds it again.
+  Regeleinden einden(static_cast<std::size_t>(n / 2 + 32));
   std::size_t k = 0;
   // Every CR or LF ends a line, except an LF right after a CR: that pair is one end, marked so that the
   // reader finds the next line without looking at the text.
