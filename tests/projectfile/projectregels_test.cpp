@@ -86,6 +86,21 @@ TEST(RegelLezerEinden, LinesAndSkipsAreTheSameWithTheLineEndsFoundBeforehand) {
   }
 }
 
+// A file of lone line ends has a line for every character, twice the room first made for them: every one
+// is found, in order.
+TEST(RegelLezerEinden, AFileOfLoneLineEndsOnlyHasALineForEveryCharacter) {
+  for (const char eind : {'\n', '\r'}) {
+    const QByteArray bytes(1000, eind);
+    const Regeleinden einden = zoek_regeleinden(QByteArrayView(bytes));
+    ASSERT_EQ(einden.size(), 1000u);
+    for (std::size_t i = 0; i < einden.size(); ++i) ASSERT_EQ(einden[i], i);
+    RegelLezer l(bytes, einden);
+    l.sla_over(1000);
+    EXPECT_FALSE(l.fout());
+    EXPECT_TRUE(l.eof());
+  }
+}
+
 // The line ends are found sixteen bytes at a time: every mix of CR, LF and a letter up to
 // nine long, behind each offset within a block, must split as the reader splits on its own (a CR LF pair
 // across two blocks, a lone CR at a block's end, a last line without an end).
