@@ -113,6 +113,7 @@ void print_brand_en_rookklasse(int modulenummer, int deelnummer, const QString& 
   // list prints that list's last item, and the block stays the one of the cable's CPR country.
   check_brandklassen_alle_landen_index(kabel);
   lijst210 b = kabel.brandklassen;
+  rapport_uitvoer().houd_bijeen(rapport_kolom, 4);
   print_leeg();
   if (in_taal(kop)) rapport_uitvoer().regel(rapport_kolom, taaltekst(voorvoegsel) + taaltekst(kop));
   // The country's decider puts a negative choice back to the first item, as its form would.

@@ -110,6 +110,7 @@ QString diepte_eenheid(bool cm) {
 void print_grondconditie(const KabelSectie& s, const lijst2& k) {
   const lijst230& w = k.grondwaterwizard;
   if (!w.printen) return;
+  rapport_uitvoer().houd_bijeen(rapport_kolom, 3);
   if (in_taal(grond_kop)) rapport_uitvoer().regel(rapport_kolom, s.inspring + taaltekst(grond_kop));
   print_route_rij(s, bovenste_laag, r19(code_woord(grondsoorten, w.grondsoort_pendulair)));
   print_route_rij(s, eronder, r19(code_woord(grondsoorten, w.grondsoort_funicu_capillair)));

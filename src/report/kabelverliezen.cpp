@@ -177,12 +177,6 @@ constexpr Teksten6 kap_energie = {u"Jaarlijkse kapitalisatie energieprijs", u"An
 
 const QString procent = QStringLiteral("%");
 
-// A plain heading after a blank line; a language without one prints the blank line only.
-void print_platte_kop(const Teksten6& kop) {
-  print_leeg();
-  if (in_taal(kop)) rapport_uitvoer().regel(rapport_kolom, taaltekst(kop));
-}
-
 void print_route(KabelSectie& s) {
   const lijst2& k = s.kabel;
   print_platte_kop(kop_route);

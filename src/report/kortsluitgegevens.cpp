@@ -214,6 +214,7 @@ void print_gegevens_kortsluiting(int modulenummer, int deelnummer, const QString
   (void)deelnummer, (void)naam;
   const lijst1& c = circuit;
   const lijst5& v = veiligheid;
+  rapport_uitvoer().houd_bijeen(rapport_kolom, 4);
   print_leeg();
   regel(taaltekst(kop));
   if (c.doeGeenKortsluitberekening) {

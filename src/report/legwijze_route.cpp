@@ -138,6 +138,7 @@ void print_route_kop(int route, const lijst2& k) {
   if (!in_taal(route_woord)) return;
   const QString o = k.dubbele_legwijze_omschr;
   const QString d = (o == QLatin1String("?") || o == QLatin1String("-")) ? QString() : QLatin1Char('(') + o + QLatin1Char(')');
+  rapport_uitvoer().houd_bijeen(rapport_kolom, 3);
   rapport_uitvoer().regel(rapport_kolom, taaltekst(route_woord) + QString::number(route) + QStringLiteral(":  ") + d);
 }
 
@@ -178,6 +179,7 @@ void print_blok_b(const KabelSectie& s, const lijst2& k) {
   auto rij = [&](const Teksten6& label, const QString& waarde) {
     u.regel(rapport_kolom, in2 + vul_aan_met_spaties(taaltekst(label), 38) + s.scheiding + r19(waarde));
   };
+  u.houd_bijeen(rapport_kolom, 3);
   u.regel(rapport_kolom, s.inspring + taaltekst(wizard_kop));
   rij(werkelijk_aantal, formatteer_geheel_getal(w.aantal_ingevoerd, waarde_breedte));
   u.regel(rapport_kolom, in2 + taaltekst(invloed));

@@ -23,6 +23,8 @@ void print_leeg(int kolom) {
 
 void print_kop(const QString& kop, int kolom) {
   RapportUitvoer& u = rapport_uitvoer();
+  // The blank line, the heading and the first two lines under it.
+  u.houd_bijeen(kolom, 4);
   u.regel(kolom, QString());
   u.vet(true);
   u.regel(kolom, kop);
@@ -35,6 +37,17 @@ void print_kop(const Teksten6& kop, int kolom) {
     return;
   }
   print_leeg(kolom);
+}
+
+void print_platte_kop(const Teksten6& kop) {
+  if (!in_taal(kop)) {
+    print_leeg();
+    return;
+  }
+  RapportUitvoer& u = rapport_uitvoer();
+  u.houd_bijeen(rapport_kolom, 4);
+  u.regel(rapport_kolom, QString());
+  u.regel(rapport_kolom, taaltekst(kop));
 }
 
 QString label_kolom(const QString& label) {

@@ -24,6 +24,8 @@ QString taaltekst(const std::array<QString, 6>& t);
 void print_kop(const Teksten6& kop, int kolom = rapport_kolom);
 void print_kop(const QString& kop, int kolom = rapport_kolom);
 void print_leeg(int kolom = rapport_kolom);
+// A plain heading after a blank line; a language without one prints the blank line only.
+void print_platte_kop(const Teksten6& kop);
 
 // The label column: the label padded to 41 characters and ":  ".
 QString label_kolom(const QString& label);

@@ -3,6 +3,7 @@
 #include "common/canvas.h"
 #include "common/notities.h"
 #include "common/printen.h"
+#include "common/schermmaat.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ class PrinterUitvoer final : public RapportUitvoer {
     const int h = c.tekst_hoogte(QStringLiteral("dummy"));
     if (print_ypositie + h * print_regelhoogte > c.pagina_hoogte() - 7 * h) nieuwe_pagina(kolom);
     RapportUitvoer::regel_met_deel(kolom, tekst, positie, deel, vet_aan);
+  }
+  void houd_bijeen(int kolom, int regels) override {
+    if (print_nieuwe_pagina) return;
+    // The positions the lines will take, rounded as print_regel rounds them; a page breaks after the
+    // line that passes the limit.
+    Canvas& c = printer_canvas();
+    const int h = c.tekst_hoogte(QStringLiteral("dummy"));
+    int y = print_ypositie;
+    for (int i = 1; i < regels; ++i) {
+      y = rond_even(y + h * print_regelhoogte);
+      if (y > c.pagina_hoogte() - 7 * h) {
+        nieuwe_pagina(kolom);
+        return;
+      }
+    }
   }
   void vet(bool aan) override { print_vet(aan); }
   void onderstreept(bool aan) override { print_onderstreept(aan); }

@@ -20,6 +20,9 @@ class RapportUitvoer {
   virtual void tekst_op_kolom(int kolom, int positie, const QString& tekst) = 0;
   // A line with a second text at character `positie`, bold when `vet`; the two stay on one page.
   virtual void regel_met_deel(int kolom, const QString& tekst, int positie, const QString& deel, bool vet);
+  // Starts a new page first when the next `regels` lines would not all end up on this one, so that a
+  // heading does not stay behind alone at the bottom of a page.
+  virtual void houd_bijeen(int kolom, int regels) { (void)kolom, (void)regels; }
   virtual void vet(bool aan) = 0;
   virtual void onderstreept(bool aan) = 0;
   virtual RapportOpmaak opmaak() const = 0;

@@ -162,6 +162,7 @@ void print_veiligheid_selectiviteit(int modulenummer, int deelnummer, const QStr
   check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, v, 33365, 0);
 
   RapportUitvoer& u = rapport_uitvoer();
+  u.houd_bijeen(rapport_kolom, 4);
   u.regel(rapport_kolom, QString());
   const QString k = taaltekst(kop);
   if (k.size() > 1) {
