@@ -42,18 +42,53 @@ constexpr Teksten6 nen_klasse = {u"Berekende brand- en rookklasse",   u"Calculat
                                  u"Berechnete Brand- und Rauchklasse", u"Calculé incendie et fumée classe",
                                  u"Calculada fuego y clase de humo",   u"Рассчитано огонь и дым класса"};
 
-// An item text right-aligned in 19 and cut to 44.
+// The widest value beside a label: the rows then end where the page frame's rules end (80 characters).
+constexpr int item_breedte = 36;
+
+// An item text; a long one is broken over lines when it is printed.
 QString item(Brandgroep groep, int index) {
-  return knip_string(r19(brandgroep_item(groep, index, taal_index)), 44);
+  return brandgroep_item(groep, index, taal_index).trimmed();
+}
+
+// The text in lines of at most `breedte` characters, broken at spaces; a longer word is cut.
+QStringList afgebroken(const QString& tekst, int breedte) {
+  QStringList regels;
+  QString regel;
+  for (QString woord : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!regel.isEmpty() && regel.size() + 1 + woord.size() <= breedte) {
+      regel += QLatin1Char(' ') + woord;
+      continue;
+    }
+    if (!regel.isEmpty()) regels << regel;
+    while (woord.size() > breedte) {
+      regels << woord.left(breedte);
+      woord.remove(0, breedte);
+    }
+    regel = woord;
+  }
+  if (!regel.isEmpty() || regels.isEmpty()) regels << regel;
+  return regels;
 }
 
 // "n.z." where a question of the German, Austrian and French forms is not answered.
 QString item_of_nz(Brandgroep groep, int index, int vanaf) {
-  return index >= vanaf ? item(groep, index) : r19(QStringLiteral("n.z."));
+  return index >= vanaf ? item(groep, index) : QStringLiteral("n.z.");
 }
 
+// A value that does not fit beside the label goes on under it, left-aligned in the value column.
 void rij(const QString& label, const QString& waarde) {
-  print_rij(label, waarde);
+  if (waarde.size() <= item_breedte) {
+    print_rij(label, r19(waarde));
+    return;
+  }
+  const QStringList regels = afgebroken(waarde, item_breedte);
+  print_rij(label, regels.front());
+  for (qsizetype i = 1; i < regels.size(); ++i)
+    rapport_uitvoer().regel(rapport_kolom, QString(waarde_positie, QLatin1Char(' ')) + regels[i]);
+}
+
+void rij(const Teksten6& label, const QString& waarde) {
+  if (in_taal(label)) rij(taaltekst(label), waarde);
 }
 
 void print_klasse(const lijst210& b) {
@@ -65,7 +100,7 @@ void print_nederland(const lijst210& b) {
     rij(QStringLiteral("Gebruiksfunctie"), item(Brandgroep::nl_gebruiksfunctie, b.Gebruiksfunctie));
     rij(QStringLiteral("Grenswaarden"), item(Brandgroep::nl_grenswaarden, b.Grenswaarden));
   }
-  rij(QStringLiteral("Vrijgesteld"), r19(QString::fromUtf16(vrijgesteld[b.Vrijgesteld])));
+  rij(QStringLiteral("Vrijgesteld"), QString::fromUtf16(vrijgesteld[b.Vrijgesteld]));
   print_klasse(b);
 }
 
@@ -94,11 +129,11 @@ void print_frankrijk(const lijst210& b) {
 void print_nen8012(lijst210 b) {
   const QString klasse = b.is_vast_ingesteld != 0 ? b.ingestelde_klasse : bepaal_brandklasse_NEN8012(b, taal_index);
   print_rij(methode, r19(taaltekst(risico_analyse)));
-  print_rij(gebruikers, r19(brandgroep_item(Brandgroep::nen_gebruikers, b.gebruikers, taal_index)));
-  print_rij(bouwkundig, r19(brandgroep_item(Brandgroep::nen_bouwkundig, b.bouwkundig, taal_index)));
-  print_rij(personen, r19(brandgroep_item(Brandgroep::nen_bezetting, b.bezetting, taal_index)));
-  print_rij(kabels, r19(brandgroep_item(Brandgroep::nen_aantalkabels, b.aantalkabels, taal_index)));
-  print_rij(brandgevaar, item(Brandgroep::nen_brandgevaar, b.brandgevaar));
+  rij(gebruikers, item(Brandgroep::nen_gebruikers, b.gebruikers));
+  rij(bouwkundig, item(Brandgroep::nen_bouwkundig, b.bouwkundig));
+  rij(personen, item(Brandgroep::nen_bezetting, b.bezetting));
+  rij(kabels, item(Brandgroep::nen_aantalkabels, b.aantalkabels));
+  rij(brandgevaar, item(Brandgroep::nen_brandgevaar, b.brandgevaar));
   print_rij(vluchtweg, geef_ja_nee(b.vluchtweg == 1, waarde_breedte));
   print_rij(nen_klasse, r19(klasse));
 }

@@ -282,7 +282,10 @@ void print_dagprofiel(const lijst2& k) {
   RapportOpmaak kleiner = bewaard;
   kleiner.grootte -= 1;
   u.zet_opmaak(kleiner);
-  u.regel(rapport_kolom, taaltekst(over_de_dag) + uren_procent.join(QLatin1Char(',')));
+  // The 24 hours in two lines of 12: on one line the last hours ran off the page.
+  const QString label = taaltekst(over_de_dag);
+  u.regel(rapport_kolom, label + uren_procent.mid(0, 12).join(QLatin1Char(',')) + QLatin1Char(','));
+  u.regel(rapport_kolom, QString(label.size(), QLatin1Char(' ')) + uren_procent.mid(12).join(QLatin1Char(',')));
   u.zet_opmaak(bewaard);
 }
 

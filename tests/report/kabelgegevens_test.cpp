@@ -432,9 +432,12 @@ TEST_F(KabelGegevens, DailyProfileIsOnePointSmaller) {
   const auto it = std::find_if(opname.regels.begin(), opname.regels.end(),
                                [](const OpgenomenRegel& r) { return r.tekst.startsWith(QStringLiteral(" % over")); });
   ASSERT_NE(it, opname.regels.end());
+  // Twelve hours a line, so that the last hours stay on the page.
   EXPECT_EQ(it->grootte, 9);
-  EXPECT_EQ(it->tekst.count(QLatin1Char(',')), 23);
-  EXPECT_EQ(std::next(it)->grootte, 10);
+  EXPECT_EQ(it->tekst.count(QLatin1Char(',')), 12);
+  EXPECT_EQ(std::next(it)->grootte, 9);
+  EXPECT_EQ(std::next(it)->tekst.count(QLatin1Char(',')), 11);
+  EXPECT_EQ(std::next(it, 2)->grootte, 10);
 }
 
 TEST_F(KabelGegevens, PricesFollowTheCurrencyAndTheCostChoice) {
