@@ -50,25 +50,6 @@ QString item(Brandgroep groep, int index) {
   return brandgroep_item(groep, index, taal_index).trimmed();
 }
 
-// The text in lines of at most `breedte` characters, broken at spaces; a longer word is cut.
-QStringList afgebroken(const QString& tekst, int breedte) {
-  QStringList regels;
-  QString regel;
-  for (QString woord : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (!regel.isEmpty() && regel.size() + 1 + woord.size() <= breedte) {
-      regel += QLatin1Char(' ') + woord;
-      continue;
-    }
-    if (!regel.isEmpty()) regels << regel;
-    while (woord.size() > breedte) {
-      regels << woord.left(breedte);
-      woord.remove(0, breedte);
-    }
-    regel = woord;
-  }
-  if (!regel.isEmpty() || regels.isEmpty()) regels << regel;
-  return regels;
-}
 
 // "n.z." where a question of the German, Austrian and French forms is not answered.
 QString item_of_nz(Brandgroep groep, int index, int vanaf) {
@@ -81,7 +62,7 @@ void rij(const QString& label, const QString& waarde) {
     print_rij(label, r19(waarde));
     return;
   }
-  const QStringList regels = afgebroken(waarde, item_breedte);
+  const QStringList regels = afgebroken_tekst(waarde, item_breedte);
   print_rij(label, regels.front());
   for (qsizetype i = 1; i < regels.size(); ++i)
     rapport_uitvoer().regel(rapport_kolom, QString(waarde_positie, QLatin1Char(' ')) + regels[i]);

@@ -50,6 +50,25 @@ void print_platte_kop(const Teksten6& kop) {
   u.regel(rapport_kolom, taaltekst(kop));
 }
 
+QStringList afgebroken_tekst(const QString& tekst, int breedte) {
+  QStringList regels;
+  QString regel;
+  for (QString woord : tekst.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!regel.isEmpty() && regel.size() + 1 + woord.size() <= breedte) {
+      regel += QLatin1Char(' ') + woord;
+      continue;
+    }
+    if (!regel.isEmpty()) regels << regel;
+    while (woord.size() > breedte) {
+      regels << woord.left(breedte);
+      woord.remove(0, breedte);
+    }
+    regel = woord;
+  }
+  if (!regel.isEmpty() || regels.isEmpty()) regels << regel;
+  return regels;
+}
+
 QString label_kolom(const QString& label) {
   return vul_aan_met_spaties(label, label_breedte) + QStringLiteral(":  ");
 }

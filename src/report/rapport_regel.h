@@ -4,6 +4,7 @@
 // per report language (Dutch, English, German, French, Spanish, sixth language); a line whose
 // label has no text in the report language is not printed.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "common/teksttabel.h"
@@ -26,6 +27,9 @@ void print_kop(const QString& kop, int kolom = rapport_kolom);
 void print_leeg(int kolom = rapport_kolom);
 // A plain heading after a blank line; a language without one prints the blank line only.
 void print_platte_kop(const Teksten6& kop);
+
+// The text in lines of at most `breedte` characters, broken at spaces; a longer word is cut.
+QStringList afgebroken_tekst(const QString& tekst, int breedte);
 
 // The label column: the label padded to 41 characters and ":  ".
 QString label_kolom(const QString& label);

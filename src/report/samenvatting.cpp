@@ -1,5 +1,7 @@
 #include "report/samenvatting.h"
 
+#include <algorithm>
+
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
@@ -18,6 +20,8 @@ namespace {
 // The summary is indented further than the other sections.
 constexpr int kolom = 3;
 constexpr int label_breedte_samenvatting = 31;
+// Characters from column 3 to where the page frame's rules end.
+constexpr int regel_breedte_samenvatting = 70;
 
 constexpr Teksten6 kop = {u"SAMENVATTING", u"SUMMARY", u"ZUSAMMENFASSUNG", u"RÉSUMÉ", u"RESUMEN"};
 
@@ -57,7 +61,12 @@ void print_samenvatting_rij(const Teksten6& label, const QString& waarde) {
   const QString voor = l.size() > label_breedte_samenvatting
                            ? l
                            : vul_aan_met_spaties(l, label_breedte_samenvatting) + QStringLiteral(": ");
-  rapport_uitvoer().regel(kolom, voor + waarde);
+  // A long value (a tag or switchboard name) goes on under itself instead of past the page frame.
+  const int ruimte = std::max<int>(12, regel_breedte_samenvatting - static_cast<int>(voor.size()));
+  const QStringList regels = waarde.size() <= ruimte ? QStringList{waarde} : afgebroken_tekst(waarde, ruimte);
+  rapport_uitvoer().regel(kolom, voor + regels.front());
+  for (qsizetype i = 1; i < regels.size(); ++i)
+    rapport_uitvoer().regel(kolom, QString(voor.size(), QLatin1Char(' ')) + regels[i]);
 }
 
 QString type_omschrijving(const auto& tabel, int volgnr) {

@@ -41,6 +41,9 @@ TEST_F(RapbeeldBreedte, EveryLineOfTheReportStaysWithinTheFrame) {
     // The Dutch table's longest use function and side.
     enkel_kabel.brandklassen.Gebruiksfunctie = 16;
     enkel_kabel.brandklassen.Grenswaarden = 0;
+    // Names as long as a user may type them.
+    enkel_circuit.kast_naam = QStringLiteral("HV-1 Laagspanningshoofdverdeelinrichting Noordvleugel kelder");
+    enkel_circuit.tag_nr = QStringLiteral("SD-Hoofdverdeler-Noordvleugel-Technische-Ruimte-Kelder-B2");
     const RapportInvoer invoer = invoer_twee_routes();
     QStringList breed;
     opname.wis();
