@@ -377,7 +377,7 @@ TEST_F(Secties, EarthingSizesOfParallelAndSmallConductors) {
   taal_index = 0;
   EXPECT_EQ(waarde(aarding(), "Beschermingsleiding motorkabel"), QStringLiteral("2x16   [mm²] Cu"));
   taal_index = 1;
-  EXPECT_EQ(waarde(aarding(), "Protective conductor, motor cable"), QStringLiteral("2x16.0   [mm²] Cu"));
+  EXPECT_EQ(waarde(aarding(), "Protective conductor, motor cable"), QStringLiteral("2x16   [mm²] Cu"));
   enkel_kabel.parallel = 1;
   enkel_kabel.doorsnedenr = doorsnede_nr(1.5);
   enkel_circuit.nom_stroom = 200;
