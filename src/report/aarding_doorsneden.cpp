@@ -51,11 +51,6 @@ double minimum_tabel_54_2(double S) {
 // PVC is the largest (XLPE 94/143, 60 °C rubber 93/141).
 constexpr double k_aluminium_in_koper = 76.0 / 115.0;
 
-// A whole size without its ".0" or ",0", whichever decimal sign the report language takes.
-QString zonder_nul_decimaal(const QString& t) {
-  return t.size() > 2 && (t.endsWith(QStringLiteral(",0")) || t.endsWith(QStringLiteral(".0"))) ? t.chopped(2) : t;
-}
-
 }  // namespace
 
 void print_aarding_doorsneden(int modulenummer, int deelnummer, const QString& naam, bool ongebruikt, lijst1 circuit,

@@ -215,7 +215,7 @@ QString geleider_tekst(const KabelSectie& s, int code, bool nul) {
     case 1:
       return P > 1 ? keer(P, N) : N;
     case 2: {
-      const QString S = fw(grootte());
+      const QString S = zonder_nul_decimaal(fw(grootte()));
       if (P == 1) return S;
       // The alternative of whole phase-size conductors: half the cables, rounded up. In a gauge system
       // it names its unit, the row's unit being mm².
@@ -240,7 +240,7 @@ QString geleider_tekst(const KabelSectie& s, int code, bool nul) {
       return zet_decimaalteken(P > 1 ? keer(P, t) : t);
     }
     case 5: {
-      const QString S = fw(grootte());
+      const QString S = zonder_nul_decimaal(fw(grootte()));
       const QString t = nul ? QStringLiteral("3x") + S : S;
       return zet_decimaalteken(P > 1 ? keer(P, t) : t);
     }

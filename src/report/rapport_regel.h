@@ -31,6 +31,9 @@ void print_platte_kop(const Teksten6& kop);
 // The text in lines of at most `breedte` characters, broken at spaces; a longer word is cut.
 QStringList afgebroken_tekst(const QString& tekst, int breedte);
 
+// A whole size without its ".0" or ",0", whichever decimal sign the report language takes.
+QString zonder_nul_decimaal(const QString& t);
+
 // The label column: the label padded to 41 characters and ":  ".
 QString label_kolom(const QString& label);
 // A whole grid line; an empty unit leaves the unit out.

@@ -111,9 +111,9 @@ TEST_F(KabelGegevens, ProtectiveAndNeutralConductorTexts) {
       {1004, 25, 1, 1, 0, 1, "25", "-"},
       {1004, 25, 2, 1, 1, 1, "2x25", "2x25"},
       // A reduced conductor, or half the cables (rounded up) of the phase size.
-      {1004, 25, 4, 2, 2, 0, "4x16,0 of  2x25", "4x16,0 of  2x25"},
-      {1004, 25, 6, 2, 2, 1, "6x16.0 or  3x25", "6x16.0 or  3x25"},
-      {1004, 25, 2, 2, 2, 2, "2x16,0 oder 1x25", "2x16,0 oder 1x25"},
+      {1004, 25, 4, 2, 2, 0, "4x16 of  2x25", "4x16 of  2x25"},
+      {1004, 25, 6, 2, 2, 1, "6x16 or  3x25", "6x16 or  3x25"},
+      {1004, 25, 2, 2, 2, 2, "2x16 oder 1x25", "2x16 oder 1x25"},
       {1004, 25, 1, 3, 3, 1, "16", "16"},
       {1102, 35, 1, 3, 3, 1, "25", "25"},
       {1004, 10, 1, 3, 3, 1, "10", "10"},
@@ -144,8 +144,8 @@ TEST_F(KabelGegevens, FixedSizeIsOnePeButThreeNeutralsAndPenWithoutNeutral) {
   enkel_kabel.nul = 5;
   enkel_kabel.nulvastedoorsnedenr = doorsnede_nr(16);
   QStringList r = kabel();
-  EXPECT_EQ(waarde(r, "Protective conductor (PE)"), "16.0   [mm²]");
-  EXPECT_EQ(waarde(r, "Neutral"), "3x16.0   [mm²]");
+  EXPECT_EQ(waarde(r, "Protective conductor (PE)"), "16   [mm²]");
+  EXPECT_EQ(waarde(r, "Neutral"), "3x16   [mm²]");
   enkel_kabel.nul = 0;
   r = kabel();
   EXPECT_NE(rij(r, "Protective conductor (PEN)"), "<none>");
