@@ -285,7 +285,8 @@ void print_dagprofiel(const lijst2& k) {
   // The 24 hours in two lines of 12: on one line the last hours ran off the page.
   const QString label = taaltekst(over_de_dag);
   u.regel(rapport_kolom, label + uren_procent.mid(0, 12).join(QLatin1Char(',')) + QLatin1Char(','));
-  u.regel(rapport_kolom, QString(label.size(), QLatin1Char(' ')) + uren_procent.mid(12).join(QLatin1Char(',')));
+  u.regel(rapport_kolom,
+          QString(label.size(), QLatin1Char(' ')) + uren_procent.mid(12).join(QLatin1Char(',')));
   u.zet_opmaak(bewaard);
 }
 

@@ -71,7 +71,8 @@ QStringList afgebroken_tekst(const QString& tekst, int breedte) {
 
 // A whole size without its ".0" or ",0", whichever decimal sign the report language takes.
 QString zonder_nul_decimaal(const QString& t) {
-  return t.size() > 2 && (t.endsWith(QStringLiteral(",0")) || t.endsWith(QStringLiteral(".0"))) ? t.chopped(2) : t;
+  const bool nul = t.endsWith(QStringLiteral(",0")) || t.endsWith(QStringLiteral(".0"));
+  return t.size() > 2 && nul ? t.chopped(2) : t;
 }
 
 QString label_kolom(const QString& label) {

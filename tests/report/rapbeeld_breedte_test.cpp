@@ -25,7 +25,8 @@ class RapbeeldBreedte : public RapportTest {
   QStringList te_breed() const {
     QStringList uit;
     for (const OpgenomenRegel& r : opname.regels)
-      if (einde_mm(r) > rechterrand_mm + 0.01) uit << QString::number(r.kolom) + QStringLiteral("|") + r.tekst;
+      if (einde_mm(r) > rechterrand_mm + 0.01)
+        uit << QString::number(r.kolom) + QStringLiteral("|") + r.tekst;
     return uit;
   }
 };
@@ -77,7 +78,8 @@ TEST_F(RapbeeldBreedte, LongFireClassChoiceIsPrintedWholeUnderItsLabel) {
     const qsizetype i = r.indexOf(rij(r, label));
     if (i < 0) return QString();
     QString w = r[i].mid(waarde_positie).trimmed();
-    for (qsizetype j = i + 1; j < r.size() && r[j].startsWith(inspringing); ++j) w += QLatin1Char(' ') + r[j].trimmed();
+    for (qsizetype j = i + 1; j < r.size() && r[j].startsWith(inspringing); ++j)
+      w += QLatin1Char(' ') + r[j].trimmed();
     return w;
   };
   EXPECT_EQ(waarde_van(QStringLiteral("Gebruiksfunctie")),

@@ -65,10 +65,12 @@ TEST_F(RapbeeldGetallen, FixedConductorSizesInTheCableDataPrintWholeInEachLangua
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.taal);
     taal_index = g.taal;
-    print_kabel_gegevens(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid, kop,
-                         invoer_twee_routes(), true, true, 45345);
+    print_kabel_gegevens(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_kabel_route2, enkel_veiligheid,
+                         kop, invoer_twee_routes(), true, true, 45345);
     const QStringList r = neem_regels();
-    EXPECT_TRUE(waarde(r, QString::fromUtf8(g.pe)).startsWith(QStringLiteral("16 "))) << rij(r, g.pe).toStdString();
-    EXPECT_TRUE(waarde(r, QString::fromUtf8(g.nul)).startsWith(QStringLiteral("3x16 "))) << rij(r, g.nul).toStdString();
+    EXPECT_TRUE(waarde(r, QString::fromUtf8(g.pe)).startsWith(QStringLiteral("16 ")))
+        << rij(r, g.pe).toStdString();
+    EXPECT_TRUE(waarde(r, QString::fromUtf8(g.nul)).startsWith(QStringLiteral("3x16 ")))
+        << rij(r, g.nul).toStdString();
   }
 }

@@ -18,7 +18,8 @@ class RapbeeldPaginawissel : public ::testing::Test {
     installeer_printer_canvas(&canvas);
     schrijf_registry_string(registersleutel, QStringLiteral("logo_filename"), QString());
     schrijf_registry_string(registersleutel, QStringLiteral("logo_emptylines"), QStringLiteral("FALSE"));
-    schrijf_registry_string(registersleutel, QStringLiteral("printerletterfont"), QStringLiteral("Courier New"));
+    schrijf_registry_string(registersleutel, QStringLiteral("printerletterfont"),
+                            QStringLiteral("Courier New"));
     printer2pdf = false;
     logo_melding_uit = 1;
     taal_index = 1;

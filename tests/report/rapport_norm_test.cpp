@@ -218,7 +218,7 @@ TEST_F(RapportNorm, ProtectiveConductorNeverBelowTable54_2) {
     int serienr;
     double mm2;
     const char* PE;
-  } gevallen[] = {{100, 10, "10"}, {100, 35, "16"}, {100, 95, "50"},  {100, 150, "75"},
+  } gevallen[] = {{100, 10, "10"},   {100, 35, "16"},   {100, 95, "50"},  {100, 150, "75"},
                   {100, 400, "200"}, {100, 630, "315"}, {102, 150, "70"}, {102, 400, "185"}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(std::to_string(g.serienr) + " " + std::to_string(g.mm2));

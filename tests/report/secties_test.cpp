@@ -97,7 +97,8 @@ TEST_F(Secties, FireClassOnlyWhenChosenAndTheSharedRecordStaysAsItWas) {
   // A choice beyond the list prints the last item of the Dutch block, not another country's block.
   // A text too long for the value column goes on under it.
   EXPECT_EQ(waarde(r, "Gebruiksfunctie"), QStringLiteral("12b. Bouwwerk geen gebouw zijnde:"));
-  EXPECT_EQ(r[r.indexOf(rij(r, "Gebruiksfunctie")) + 1].trimmed(), QStringLiteral("ander bouwwerk geen gebouw zijnde"));
+  EXPECT_EQ(r[r.indexOf(rij(r, "Gebruiksfunctie")) + 1].trimmed(),
+            QStringLiteral("ander bouwwerk geen gebouw zijnde"));
   EXPECT_EQ(rij(r, "Method"), "<none>");
   EXPECT_EQ(enkel_kabel.brandklassen.Gebruiksfunctie, 25);
   EXPECT_TRUE(test_presenter().meldingen.empty());
