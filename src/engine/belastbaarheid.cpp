@@ -11,6 +11,7 @@
 #include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/rekenmeldingen.h"
+#include "helpers/geleiderdoorsneden.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/materialen.h"
 #include "helpers/omrekeningen.h"
@@ -275,6 +276,43 @@ bool is_aluminium(int type) {
 bool is_tabelmaat(const lijst2& kabel) {
   return kabel.kabeltype_volgnr > aantal_user_kabeltypen && kabel.is_awg == systeem_mm2;
 }
+
+// A neutral smaller than the phases (half, 16/25 mm², a fixed size or an own construction's row) must carry
+// the neutral current itself (IEC 60364-5-52 524.2.3): the unbalance and, above 15 %, the third harmonics
+// 3 h Ib, against its own size's capacity with 0.86 where Table E.52.1 gives it (above 15 up to 45 %).
+// Returned as a factor on the phase's capacity; 1 where the neutral is not smaller or carries nothing.
+double reduceer_op_dunne_nul(int module, int deel, const QString& naam, int index, const lijst1& circuit,
+                             const lijst2& kabel, const lijst5& veiligheid, int foutnr) {
+  const int h = kabel.harmonischen;
+  const double n = std::hypot(std::max(0, circuit.asymmetrie) / 100.0, h > 15 ? 3.0 * h / 100.0 : 0.0);
+  if (!circuit.fasen_is_3 || kabel.nul < 1 || kabel.nul > 5 || !(n > 0)) return 1.0;
+  const int vast = kabel.nulvastedoorsnedenr;
+  if ((kabel.nul == 5 && vast < 1) || vast > max_doorsneden || index < 1 || index > max_doorsneden)
+    return 1.0;
+  const int type = kabel.kabeltype_volgnr;
+  const double S = doorsneden[index];
+  const double S_nul = bepaal_nulgeleider_doorsnede(module, deel, naam, kabel.nul, type, index, vast,
+                                                    is_geldig_kabeltype_volgnr(type) && is_kern_koper(type));
+  if (!(S_nul > 0) || S_nul >= S * (1 - 1e-9)) return 1.0;
+  // The neutral's capacity at the largest listed size not above its own (the safe side between sizes),
+  // with every factor of the phases and none for the harmonics.
+  int nr = 0;
+  for (int i = 1; i <= max_doorsneden && doorsneden[i] <= S_nul * (1 + 1e-9); ++i) nr = i;
+  lijst2 nul = kabel;
+  nul.nul = 1;
+  nul.harmonischen = 0;
+  lijst1 zonder_asymmetrie = circuit;
+  zonder_asymmetrie.asymmetrie = 0;
+  const int nr_eigen = std::max(nr, 1);
+  double Iz_nul =
+      bepaal_tabelstroom(module, deel, naam, nr_eigen, zonder_asymmetrie, nul, veiligheid, foutnr);
+  if (nr < 1) Iz_nul *= S_nul / doorsneden[1];
+  const double Iz_fase =
+      bepaal_tabelstroom(module, deel, naam, index, zonder_asymmetrie, nul, veiligheid, foutnr);
+  if (!(Iz_fase > 0)) return 1.0;
+  const double c = h > 15 && h <= 45 ? 0.86 : 1.0;
+  return std::max(0.0, c * Iz_nul / (n * Iz_fase));
+}
 }  // namespace
 
 bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
@@ -282,7 +320,7 @@ bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
 }
 
 double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, const lijst1& circuit,
-                          lijst2& kabel, const lijst5& /*veiligheid*/, int foutnr) {
+                          lijst2& kabel, const lijst5& veiligheid, int foutnr) {
   const int bewaard = kabel.doorsnedenr;
   check_doorsnede_volgnr(module, deel, naam, foutnr, 0, 1300, index, true);
   kabel.doorsnedenr = index;
@@ -443,6 +481,12 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
     if (kabel.korterelevensduur == 2) Iz0 /= factor_korterelevensduur;
   }
   if (kabel.supergeleidend.is_supergeleidend) Iz0 *= kabel.supergeleidend.faktor_load;
+
+  const double f_nul = reduceer_op_dunne_nul(module, deel, naam, index, circuit, kabel, veiligheid, foutnr);
+  if (f_nul < kabel.f_harmonischen && kabel.f_harmonischen > 0) {
+    Iz0 *= f_nul / kabel.f_harmonischen;
+    kabel.f_harmonischen = f_nul;
+  }
 
   kabel.doorsnedenr = bewaard;
   return Iz0;

@@ -1,0 +1,99 @@
+// A reduced neutral in a three-phase cable with third harmonics, through the whole run on the shipped data:
+// IEC 60364-5-52 524.2.3 allows a smaller neutral only where the largest current expected in it, the
+// harmonics included, stays within its own capacity; Table E.52.1 gives 0.86 for a cable whose neutral
+// carries current (third harmonic above 15 up to 45 %).
+#include <utility>
+
+#include "helpers/geleiderdoorsneden.h"
+#include "model/doorsneden.h"
+#include "model/modules.h"
+#include "model/predicaten.h"
+#include "volledige_run.h"
+
+namespace {
+
+using NulGereduceerd = VolledigeRun;
+
+// IEC 60364-5-52 Table B.52.5, XLPE Cu, three loaded, method C [A].
+double Iz0_c(double mm2) {
+  for (const auto& [S, I] : {std::pair{16.0, 96.0}, {25.0, 119.0}, {35.0, 147.0}, {50.0, 179.0}, {70.0, 229.0},
+                             {95.0, 278.0}, {120.0, 322.0}, {150.0, 371.0}})
+    if (S == mm2) return I;
+  ADD_FAILURE() << mm2 << " mm²";
+  return 0;
+}
+
+// 400 V, 100 kW at cos 0.9: Ib = 100 / (1.732 x 0.4 x 0.9) = 160.4 A on a gG 160 (I2 = 1.6 In = 256 A, so
+// Iz >= 256 / 1.45 = 176.6 A). XLPE Cu multicore clipped direct (C), alone, 30 °C; B.52.5 column C:
+// 50 mm² 179 A, 70 mm² 229 A, 95 mm² 278 A, 120 mm² 322 A. Half neutral: 95 -> 50, 120 -> 70, 185 -> 95.
+//   h 40 %: neutral 3 x 0.40 x 160.4 = 192.5 A. Full neutral: 0.86 / 1.2 = 0.717 on the phase, 95 mm²
+//           278 x 0.717 = 199.2 A. Half neutral on 95 mm²: its 50 mm² carries 0.86 x 179 = 154 A < 192.5 A.
+//           As a factor on the phase 0.86 x Iz0(S_N) / 1.2 >= 176.6 A asks Iz0(S_N) >= 246.4 A: a 95 mm²
+//           neutral (278 A), so 185 mm²; 120 and 150 mm² (70 mm² neutral) give 164.1 A.
+//   h 30 %: neutral 0.9 x 160.4 = 144.3 A. Full neutral: 0.86 on the phase, 70 mm² 229 x 0.86 = 196.9 A.
+//           Half neutral on 70 mm²: its 35 mm² (147 A) carries 0.86 x 147 = 126.4 A < 144.3 A. As a factor
+//           0.86 x Iz0(S_N) / 0.9 >= 176.6 A asks Iz0(S_N) >= 184.8 A: a 70 mm² neutral (229 A), so
+//           120 mm²; 95 mm² (50 mm² neutral) gives 0.86 x 179 / 0.9 = 171.0 A.
+TEST_F(NulGereduceerd, HalfNeutralCarriesTheThirdHarmonicsWithinItsOwnCapacity) {
+  struct Geval {
+    int h, nul;
+    double mm2, nul_mm2;
+  };
+  for (const Geval g :
+       {Geval{40, 1, 95, 95}, Geval{40, 2, 185, 95}, Geval{30, 1, 70, 70}, Geval{30, 2, 120, 70}}) {
+    SCOPED_TRACE(testing::Message() << g.h << " % nul " << g.nul);
+    const Runuitkomst u = bereken_volledig({gG_NH, 100, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+                                              xlpe_koper_op_c(k);
+                                              k.nul = g.nul;
+                                              k.harmonischen = g.h;
+                                            }});
+    ASSERT_FALSE(u.afbreken);
+    const lijst2& k = enkel_kabel;
+    EXPECT_EQ(u.In, 160);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, 1);
+    // The neutral as built, which the report and the screen show at the chosen size.
+    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
+                                                      k.nulvastedoorsnedenr, true);
+    EXPECT_EQ(S_nul, g.nul_mm2);
+    EXPECT_NEAR(k.Stroom_door_de_nul, 3 * g.h / 100.0 * enkel_circuit.nom_stroom, 0.01);
+    EXPECT_LE(k.Stroom_door_de_nul, 0.86 * Iz0_c(S_nul));
+    // The phase's capacity credits no more than the neutral as built carries.
+    EXPECT_LE(k.iz_kabel_tabelA52_config_en_legfaktoren * 3 * g.h / 100.0, 0.86 * Iz0_c(S_nul) + 1e-6);
+  }
+}
+
+// 60 kW at cos 0.9: Ib = 96.2 A on a gG 100 (Iz >= 1.6 x 100 / 1.45 = 110.3 A), the same cable. A neutral of
+// 16 mm² (the 16/25 mm² step, or fixed) carries 0.86 x 96 = 82.6 A, alone below the neutral current at any
+// phase size, so two cables side by side (0.85, B.52.17), each Iz >= 55.2 A with half the neutral current:
+//   16/25 mm², h 40 %: neutral 1.2 x 96.2 = 115.5 A, 57.7 A a cable. 16 mm² (its neutral full) with the
+//     band 0.64: 96 x 0.64 x 0.85 = 52.2 A too little; 25 mm² 0.86 x 96 / 1.2 x 0.85 = 58.5 A.
+//   fixed 16 mm², h 30 %: neutral 0.9 x 96.2 = 86.6 A > 82.6 A (one 35 mm² cable held the phases); two
+//     cables of 16 mm², 96 x 0.86 x 0.85 = 70.2 A, each neutral 43.3 A.
+TEST_F(NulGereduceerd, SixteenSquareNeutralCallsForParallelCables) {
+  struct Geval {
+    int h, nul;
+    double mm2;
+  };
+  for (const Geval g : {Geval{40, 3, 25}, Geval{30, 5, 16}}) {
+    SCOPED_TRACE(testing::Message() << g.h << " % nul " << g.nul);
+    const Runuitkomst u = bereken_volledig({gG_NH, 60, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+                                              xlpe_koper_op_c(k);
+                                              k.nul = g.nul;
+                                              k.nulvastedoorsnedenr = nr_van(16);
+                                              k.harmonischen = g.h;
+                                            }});
+    ASSERT_FALSE(u.afbreken);
+    const lijst2& k = enkel_kabel;
+    EXPECT_EQ(u.In, 100);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, 2);
+    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
+                                                      k.nulvastedoorsnedenr, true);
+    EXPECT_EQ(S_nul, 16);
+    EXPECT_NEAR(k.Stroom_door_de_nul, 3 * g.h / 100.0 * enkel_circuit.nom_stroom, 0.01);
+    EXPECT_LE(k.Stroom_door_de_nul / u.parallel, 0.86 * Iz0_c(16) * 0.85);
+  }
+}
+
+}  // namespace
