@@ -1,11 +1,13 @@
 // Hints of the breaker's DC and frequency suitability, the neutral, the harmonics, the supply strength
 // and the undo button.
+#include <algorithm>
 #include <cmath>
 
 #include "app/hints.h"
 #include "app/hints_intern.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "engine/belastbaarheid.h"
 #include "engine/generator_impedantie.h"
 #include "helpers/omrekeningen.h"
 #include "model/gedeelde_waarden.h"
@@ -190,8 +192,10 @@ void toon_info_harmonischen(Hintbron& h, bool geldig) {
   const lijst1& c = h.circuit;
   const lijst2& k = h.kabel;
   QString s;
-  if (drie_talen())
-    s = t(harm_factor) + fw(geef_harmonischen_factor(k.doorsnedenr, c, k, false)) + QStringLiteral(".  ");
+  // A neutral smaller than the phases may hold the cable below the harmonics' own factor.
+  const double f = std::min(geef_harmonischen_factor(k.doorsnedenr, c, k, false),
+                            geef_dunne_nul_factor(0, 0, QString(), k.doorsnedenr, c, k, h.veiligheid, 63119));
+  if (drie_talen()) s = t(harm_factor) + fw(f) + QStringLiteral(".  ");
   // The skin effect of the harmonics counts unless a three-phase neutral carries them or a national
   // standard rules it out.
   if (!((k.nul != 0 && c.fasen_is_3) || is_norm_beperkt(k))) {

@@ -276,12 +276,17 @@ bool is_aluminium(int type) {
 bool is_tabelmaat(const lijst2& kabel) {
   return kabel.kabeltype_volgnr > aantal_user_kabeltypen && kabel.is_awg == systeem_mm2;
 }
+}  // namespace
+
+bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
+  return kabel.een_aderig && kabel.legwijze == legwijze_EF;
+}
 
 // A neutral smaller than the phases (half, 16/25 mm², a fixed size or an own construction's row) must carry
 // the neutral current itself (IEC 60364-5-52 524.2.3): the unbalance and, above 15 %, the third harmonics
 // 3 h Ib, against its own size's capacity with 0.86 where Table E.52.1 gives it (above 15 up to 45 %).
 // Returned as a factor on the phase's capacity; 1 where the neutral is not smaller or carries nothing.
-double reduceer_op_dunne_nul(int module, int deel, const QString& naam, int index, const lijst1& circuit,
+double geef_dunne_nul_factor(int module, int deel, const QString& naam, int index, const lijst1& circuit,
                              const lijst2& kabel, const lijst5& veiligheid, int foutnr) {
   const int h = kabel.harmonischen;
   const double n = std::hypot(std::max(0, circuit.asymmetrie) / 100.0, h > 15 ? 3.0 * h / 100.0 : 0.0);
@@ -301,6 +306,7 @@ double reduceer_op_dunne_nul(int module, int deel, const QString& naam, int inde
   lijst2 nul = kabel;
   nul.nul = 1;
   nul.harmonischen = 0;
+  // Without harmonics and unbalance the copy asks no neutral factor of its own.
   lijst1 zonder_asymmetrie = circuit;
   zonder_asymmetrie.asymmetrie = 0;
   const int nr_eigen = std::max(nr, 1);
@@ -312,11 +318,6 @@ double reduceer_op_dunne_nul(int module, int deel, const QString& naam, int inde
   if (!(Iz_fase > 0)) return 1.0;
   const double c = h > 15 && h <= 45 ? 0.86 : 1.0;
   return std::max(0.0, c * Iz_nul / (n * Iz_fase));
-}
-}  // namespace
-
-bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
-  return kabel.een_aderig && kabel.legwijze == legwijze_EF;
 }
 
 double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, const lijst1& circuit,
@@ -482,7 +483,7 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   }
   if (kabel.supergeleidend.is_supergeleidend) Iz0 *= kabel.supergeleidend.faktor_load;
 
-  const double f_nul = reduceer_op_dunne_nul(module, deel, naam, index, circuit, kabel, veiligheid, foutnr);
+  const double f_nul = geef_dunne_nul_factor(module, deel, naam, index, circuit, kabel, veiligheid, foutnr);
   if (f_nul < kabel.f_harmonischen && kabel.f_harmonischen > 0) {
     Iz0 *= f_nul / kabel.f_harmonischen;
     kabel.f_harmonischen = f_nul;

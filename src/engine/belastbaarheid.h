@@ -16,6 +16,10 @@ constexpr double buis_grond_deler = 1.06;
 // Iz0 [A] of one cable of size number `index`; foutnr is the caller's call-site number.
 double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, const lijst1& circuit,
                           lijst2& kabel, const lijst5& veiligheid, int foutnr);
+// The factor on the phase's capacity that keeps a neutral smaller than the phases within its own capacity
+// (unbalance and third harmonics); 1 where that does not apply.
+double geef_dunne_nul_factor(int module, int deel, const QString& naam, int index, const lijst1& circuit,
+                             const lijst2& kabel, const lijst5& veiligheid, int foutnr);
 // F; f_naast receives the grouping-and-soil factor alone. A factor of (nearly) 0 is reported, gives 1
 // and sets afbreken.
 double bereken_legfactor(int module, int deel, const QString& naam, int index, double& f_naast,

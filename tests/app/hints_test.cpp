@@ -357,3 +357,28 @@ TEST_F(Hints, OtherLanguagesKeepTheHintsOfThreeLanguageFields) {
 }
 
 }  // namespace
+
+namespace {
+// A half neutral on 95 mm² is 50 mm²; at 40 % third harmonic it carries 1.2 Ib against 0.86 of its own
+// capacity, so the phase gets at most 0.86 x 179 / (1.2 x 278) = 0.46 (XLPE Cu, method C, B.52.5), below
+// the factor of a full neutral.
+TEST_F(Hints, HarmonicsFactorHoldsToASmallerNeutral) {
+  enkel_circuit.fasen_is_3 = true;
+  enkel_circuit.acdc_is_ac = true;
+  enkel_circuit.asymmetrie = 0;
+  enkel_kabel.legwijze = 5;
+  enkel_kabel.naast_elkaar = 1;
+  enkel_kabel.doorsnedenr = 16;  // 95 mm²
+  enkel_kabel.harmonischen = 40;
+  auto factor = [](int nul) {
+    enkel_kabel.nul = nul;
+    const QString h = hint(QStringLiteral("CbB_harmonischen"));
+    const QString voor = QStringLiteral(" the correction factor for the higher harmonics is ");
+    const int i = h.indexOf(voor);
+    EXPECT_GE(i, 0) << qPrintable(h);
+    return h.mid(i + voor.size()).section(QLatin1Char('.'), 0, 1).trimmed().toDouble();
+  };
+  EXPECT_GE(factor(1), 0.64 - 0.005);
+  EXPECT_NEAR(factor(2), 0.86 * 179 / (1.2 * 278), 0.01);
+}
+}  // namespace

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "helpers/geleiderdoorsneden.h"
+#include "model/doorsnede_stappen.h"
 #include "model/doorsneden.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "volledige_run.h"
@@ -16,8 +19,14 @@ using NulGereduceerd = VolledigeRun;
 
 // IEC 60364-5-52 Table B.52.5, XLPE Cu, three loaded, method C [A].
 double Iz0_c(double mm2) {
-  for (const auto& [S, I] : {std::pair{16.0, 96.0}, {25.0, 119.0}, {35.0, 147.0}, {50.0, 179.0}, {70.0, 229.0},
-                             {95.0, 278.0}, {120.0, 322.0}, {150.0, 371.0}})
+  for (const auto& [S, I] : {std::pair{16.0, 96.0},
+                             {25.0, 119.0},
+                             {35.0, 147.0},
+                             {50.0, 179.0},
+                             {70.0, 229.0},
+                             {95.0, 278.0},
+                             {120.0, 322.0},
+                             {150.0, 371.0}})
     if (S == mm2) return I;
   ADD_FAILURE() << mm2 << " mm²";
   return 0;
@@ -42,19 +51,20 @@ TEST_F(NulGereduceerd, HalfNeutralCarriesTheThirdHarmonicsWithinItsOwnCapacity) 
   for (const Geval g :
        {Geval{40, 1, 95, 95}, Geval{40, 2, 185, 95}, Geval{30, 1, 70, 70}, Geval{30, 2, 120, 70}}) {
     SCOPED_TRACE(testing::Message() << g.h << " % nul " << g.nul);
-    const Runuitkomst u = bereken_volledig({gG_NH, 100, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
-                                              xlpe_koper_op_c(k);
-                                              k.nul = g.nul;
-                                              k.harmonischen = g.h;
-                                            }});
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, 100, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+                            xlpe_koper_op_c(k);
+                            k.nul = g.nul;
+                            k.harmonischen = g.h;
+                          }});
     ASSERT_FALSE(u.afbreken);
     const lijst2& k = enkel_kabel;
     EXPECT_EQ(u.In, 160);
     EXPECT_EQ(u.mm2, g.mm2);
     EXPECT_EQ(u.parallel, 1);
     // The neutral as built, which the report and the screen show at the chosen size.
-    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
-                                                      k.nulvastedoorsnedenr, true);
+    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr,
+                                                      k.doorsnedenr, k.nulvastedoorsnedenr, true);
     EXPECT_EQ(S_nul, g.nul_mm2);
     EXPECT_NEAR(k.Stroom_door_de_nul, 3 * g.h / 100.0 * enkel_circuit.nom_stroom, 0.01);
     EXPECT_LE(k.Stroom_door_de_nul, 0.86 * Iz0_c(S_nul));
@@ -77,23 +87,72 @@ TEST_F(NulGereduceerd, SixteenSquareNeutralCallsForParallelCables) {
   };
   for (const Geval g : {Geval{40, 3, 25}, Geval{30, 5, 16}}) {
     SCOPED_TRACE(testing::Message() << g.h << " % nul " << g.nul);
-    const Runuitkomst u = bereken_volledig({gG_NH, 60, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
-                                              xlpe_koper_op_c(k);
-                                              k.nul = g.nul;
-                                              k.nulvastedoorsnedenr = nr_van(16);
-                                              k.harmonischen = g.h;
-                                            }});
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, 60, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+                            xlpe_koper_op_c(k);
+                            k.nul = g.nul;
+                            k.nulvastedoorsnedenr = nr_van(16);
+                            k.harmonischen = g.h;
+                          }});
     ASSERT_FALSE(u.afbreken);
     const lijst2& k = enkel_kabel;
     EXPECT_EQ(u.In, 100);
     EXPECT_EQ(u.mm2, g.mm2);
     EXPECT_EQ(u.parallel, 2);
-    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
-                                                      k.nulvastedoorsnedenr, true);
+    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr,
+                                                      k.doorsnedenr, k.nulvastedoorsnedenr, true);
     EXPECT_EQ(S_nul, 16);
     EXPECT_NEAR(k.Stroom_door_de_nul, 3 * g.h / 100.0 * enkel_circuit.nom_stroom, 0.01);
     EXPECT_LE(k.Stroom_door_de_nul / u.parallel, 0.86 * Iz0_c(16) * 0.85);
   }
+}
+
+// An own construction, XLPE copper four-core whose neutral row is half the phase (50 mm² under 95 mm²), in
+// the first circuit above: its neutral is held to its own capacity as the half-neutral choice is.
+class NulEigenOpbouw : public VolledigeRunEigenTypen {};
+
+TEST_F(NulEigenOpbouw, OwnConstructionWithASmallerNeutralRowCarriesItsNeutralCurrent) {
+  constexpr int slot = 1;
+  lijst11& t = kabeltypen;
+  for (QString& o : t.omschr[slot]) o = QStringLiteral("Eigen");
+  t.isnietuser[slot] = 0;
+  t.toepassing[slot] = 0;
+  t.kern_materiaal[slot] = t.aarde_materiaal[slot] = t.nul_materiaal[slot] = QStringLiteral("Cu");
+  for (QString& i : t.isolatie_materiaal[slot]) i = QStringLiteral("XLPE");
+  for (QString& m : t.mantelmateriaal[slot]) m = QStringLiteral("PVC");
+  t.afscherming_materiaal[slot] = t.armering_materiaal[slot] = QStringLiteral("St");
+  t.bron_warmtegeleidingscoefficient[slot] = 0;
+  t.aarde_aanwezig[slot] = t.nul_aanwezig[slot] = 1;
+  t.afscherming_aanwezig[slot] = t.armering_aanwezig[slot] = 0;
+  t.enkeladerig[slot] = 0;
+  t.isolatie_extra[slot] = 0;
+  t.functiebehoud[slot] = 0;
+  t.flexibel[slot] = 2;
+  t.kabelmaxbedrijfstemp[slot] = 90;
+  for (int p = 1; p <= 31; ++p) {
+    const double S = doorsnede_systemen[systeem_mm2].waarden[p];
+    t.kern_doorsnede[slot][p] = t.aarde_doorsnede[slot][p] = S;
+    t.nul_doorsnede[slot][p] = crosssection_mm2_nul_half_1[p];
+    t.afscherming_doorsnede[slot][p] = t.armering_doorsnede[slot][p] = 0;
+  }
+  t.doorsneden_max[slot] = 31;
+  ASSERT_TRUE(zet_kabeltype_eigenschappen(slot, 7333));
+  const Runuitkomst u = bereken_volledig({gG_NH, 100, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+                                            xlpe_koper_op_c(k);
+                                            k.kabeltype_volgnr = slot;
+                                            k.kabeltype_serienr = kabeltypen.serienr[slot];
+                                            k.temp_core_maxbedrijfstemp = 90;
+                                            k.nul = 1;
+                                            k.harmonischen = 40;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
+                                                    k.nulvastedoorsnedenr, true);
+  EXPECT_EQ(u.In, 160);
+  EXPECT_EQ(u.mm2, 185);
+  EXPECT_EQ(S_nul, 95);
+  EXPECT_LE(k.Stroom_door_de_nul, 0.86 * Iz0_c(S_nul));
 }
 
 }  // namespace
