@@ -288,9 +288,12 @@ bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
 // Returned as a factor on the phase's capacity; 1 where the neutral is not smaller or carries nothing.
 double geef_dunne_nul_factor(int module, int deel, const QString& naam, int index, const lijst1& circuit,
                              const lijst2& kabel, const lijst5& veiligheid, int foutnr) {
+  // Asked at every capacity look-up: a circuit without a smaller neutral or without its current leaves
+  // at once.
   const int h = kabel.harmonischen;
+  if (!circuit.fasen_is_3 || kabel.nul < 1 || kabel.nul > 5 || (circuit.asymmetrie <= 0 && h <= 15))
+    return 1.0;
   const double n = std::hypot(std::max(0, circuit.asymmetrie) / 100.0, h > 15 ? 3.0 * h / 100.0 : 0.0);
-  if (!circuit.fasen_is_3 || kabel.nul < 1 || kabel.nul > 5 || !(n > 0)) return 1.0;
   const int vast = kabel.nulvastedoorsnedenr;
   if ((kabel.nul == 5 && vast < 1) || vast > max_doorsneden || index < 1 || index > max_doorsneden)
     return 1.0;
