@@ -568,7 +568,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             const double i2t_x = aandeel * aandeel * i2t_run;
             if (x.S >= (1.0 - 1e-9) * std::sqrt(i2t_x) / x.k) continue;
             retour_faalt = true;
-            retour_fout = Vastheidsfout{i2t_x, aandeel * Ik, x.k * x.k * x.S * x.S, x.S, false};
+            retour_fout = Vastheidsfout{i2t_x, aandeel * Ik, x.k * x.k * x.S * x.S, x.S, false, x.rol};
             break;
           }
         }
@@ -662,7 +662,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   zet_taakbalk_foutstatus();
   const bool alleen_vastheid = vastheid_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
   if (meldingen && alleen_vastheid) {
-    meld_kortsluitvastheid_begin(onderwerp(), fout.i2t, fout.I, fout.k2S2, fout.S, fout.begin);
+    meld_kortsluitvastheid_begin(onderwerp(), fout);
   } else if (meldingen) {
     meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
   }

@@ -5,6 +5,8 @@
 #include "common/getallen.h"
 #include "common/melding.h"
 #include "common/taakbalk.h"
+#include "engine/impedantie.h"
+#include "engine/kortsluitvastheid.h"
 
 int meld_trafo_te_klein(const QString& s, double P_kW, double Q_kW) {
   const QString P = QString::number(std::lround(P_kW));
@@ -33,11 +35,68 @@ void meld_max_doorsnede_nul(const QString& s) {
                QStringLiteral("Programmfehler 44323, max gewählter Querschnitt ist Null"), QString());
 }
 
-void meld_kortsluitvastheid_begin(const QString& s, double i2t, double I, double k2S2, double Smax,
-                                  bool begin) {
+namespace {
+// The withstand stop where the screen or armour fails, per language (nl, en, de) and layer (screen,
+// armour): the heading at the origin, further along, and the detail with %1 I²t [A²s], %2 I [kA],
+// %3 the layer's size [mm²], %4 its k² S² [A²s]. The line's size does not decide here, its screen does.
+const QString laag_vastheid[3][2][3] = {
+    {{QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting aan het begin van de kabel: de "
+                     "kortsluitvastheid van het scherm beslist."),
+      QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting verderop in de kabel: de "
+                     "kortsluitvastheid van het scherm beslist."),
+      QStringLiteral("(I²t = %1 A²s bij %2 kA door het scherm, k²S² van het scherm van %3 mm² = %4 A²s. "
+                     "Kies een kabel met een groter scherm of een beveiliging die sneller afschakelt.)")},
+     {QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting aan het begin van de kabel: de "
+                     "kortsluitvastheid van de wapening beslist."),
+      QStringLiteral("Geen toegestane doorsnede doorstaat de kortsluiting verderop in de kabel: de "
+                     "kortsluitvastheid van de wapening beslist."),
+      QStringLiteral(
+          "(I²t = %1 A²s bij %2 kA door de wapening, k²S² van de wapening van %3 mm² = %4 A²s. "
+          "Kies een kabel met een zwaardere wapening of een beveiliging die sneller afschakelt.)")}},
+    {{QStringLiteral(
+          "No permitted cross section withstands the short circuit at the origin of the cable: the "
+          "screen's withstand decides."),
+      QStringLiteral("No permitted cross section withstands the short circuit further along the cable: the "
+                     "screen's withstand decides."),
+      QStringLiteral("(I²t = %1 A²s at %2 kA through the screen, k²S² of the screen of %3 mm² = %4 A²s. "
+                     "Choose a cable with a larger screen or a protection device that disconnects faster.)")},
+     {QStringLiteral(
+          "No permitted cross section withstands the short circuit at the origin of the cable: the "
+          "armour's withstand decides."),
+      QStringLiteral("No permitted cross section withstands the short circuit further along the cable: the "
+                     "armour's withstand decides."),
+      QStringLiteral(
+          "(I²t = %1 A²s at %2 kA through the armour, k²S² of the armour of %3 mm² = %4 A²s. "
+          "Choose a cable with a heavier armour or a protection device that disconnects faster.)")}},
+    {{QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss am Kabelanfang stand: die "
+                     "Kurzschlussfestigkeit des Schirms entscheidet."),
+      QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss weiter im Kabel stand: die "
+                     "Kurzschlussfestigkeit des Schirms entscheidet."),
+      QStringLiteral("(I²t = %1 A²s bei %2 kA durch den Schirm, k²S² des Schirms von %3 mm² = %4 A²s. "
+                     "Wählen Sie ein Kabel mit größerem Schirm oder eine Schutzeinrichtung, die schneller "
+                     "abschaltet.)")},
+     {QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss am Kabelanfang stand: die "
+                     "Kurzschlussfestigkeit der Bewehrung entscheidet."),
+      QStringLiteral("Kein zulässiger Querschnitt hält dem Kurzschluss weiter im Kabel stand: die "
+                     "Kurzschlussfestigkeit der Bewehrung entscheidet."),
+      QStringLiteral(
+          "(I²t = %1 A²s bei %2 kA durch die Bewehrung, k²S² der Bewehrung von %3 mm² = %4 A²s. "
+          "Wählen Sie ein Kabel mit stärkerer Bewehrung oder eine Schutzeinrichtung, die schneller "
+          "abschaltet.)")}}};
+}  // namespace
+
+void meld_kortsluitvastheid_begin(const QString& s, const Vastheidsfout& fout) {
   zet_taakbalk_foutstatus();
-  const QString e = formatteer_waarde(i2t), i = formatteer_waarde(I / 1000.0), k = formatteer_waarde(k2S2),
-                S = formatteer_waarde(Smax);
+  const QString e = formatteer_waarde(fout.i2t), i = formatteer_waarde(fout.I / 1000.0),
+                k = formatteer_waarde(fout.k2S2), S = formatteer_waarde(fout.S);
+  const bool begin = fout.begin;
+  if (fout.rol == rol_scherm || fout.rol == rol_wapening) {
+    const int laag = fout.rol == rol_scherm ? 0 : 1;
+    const auto kop = [&](int taal) { return laag_vastheid[taal][laag][begin ? 0 : 1]; };
+    const auto detail = [&](int taal) { return laag_vastheid[taal][laag][2].arg(e, i, S, k); };
+    toon_melding(melding_fout, s, kop(0), detail(0), kop(1), detail(1), kop(2), detail(2));
+    return;
+  }
   toon_melding(
       melding_fout, s,
       begin

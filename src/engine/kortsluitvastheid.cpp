@@ -316,9 +316,9 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
   if (!eis.getoetst || i < 1 || i > max_doorsneden) return false;
   // A margin of rounding only: k² S² equal to I² t passes.
   constexpr double marge = 1.0 - 1e-9;
-  const auto faalt = [&](double S, double k, double i2t, double I, double top) {
+  const auto faalt = [&](double S, double k, double i2t, double I, double top, int rol = rol_fase) {
     if (!(k > 0.1) || S >= marge * std::sqrt(i2t) / k) return false;
-    fout = Vastheidsfout{i2t, I, k * k * S * S, S, I >= top};
+    fout = Vastheidsfout{i2t, I, k * k * S * S, S, I >= top, rol};
     return true;
   };
   const double S_fase = doorsneden[i];
@@ -333,16 +333,16 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
   // The reduced conductors carry the phase-to-neutral (or earth) current; a fault over one of them
   // further along reaches less far than the line's own, so it counts the points below the release
   // down to its own far end.
-  const auto faalt_via = [&](double S_x, double k_x, double rho_x) {
+  const auto faalt_via = [&](double S_x, double k_x, double rho_x, int rol) {
     const double w = geef_maatgevende_i2t(eis, eind_via(I_eind, rho_fase, S_fase, rho_x, S_x), false, &I);
-    return faalt(S_x, k_x, w, I, eis.I_fase_nul_A);
+    return faalt(S_x, k_x, w, I, eis.I_fase_nul_A, rol);
   };
   if (k.nul >= 1) {
     const double S_n = bepaal_nulgeleider_doorsnede(s.modulenummer, s.deelnummer, s.naam, k.nul, type, i,
                                                     k.nulvastedoorsnedenr, koper);
     double k_n = geef_k_bij(eis, S_n), rho_n = rho_fase;
     geef_kern_eigen_metaal(s, rol_nul, i, k_n, rho_n);
-    if (faalt_via(S_n, k_n, rho_n)) return true;
+    if (faalt_via(S_n, k_n, rho_n, rol_nul)) return true;
   }
   // The protective core: IEC 60364-5-54 Table A.54.4, the k of the line conductors (Table 43A) where it is
   // of their metal.
@@ -352,11 +352,11 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
     double rho_pe = geldig ? kabeltypen.soortelijke_weerstand_aarde[type] : 0.0;
     double k_pe = geef_k_bij(eis, S_pe);
     geef_kern_eigen_metaal(s, rol_aarde, i, k_pe, rho_pe);
-    return faalt_via(S_pe, k_pe, rho_pe);
+    return faalt_via(S_pe, k_pe, rho_pe, rol_aarde);
   }
   // Without one the screen or armour is the protective conductor (543.1.2, Table A.54.5).
   Metaallaag laag;
-  return geef_beschermende_metaallaag(s, i, laag) && faalt_via(laag.S, laag.k, laag.rho);
+  return geef_beschermende_metaallaag(s, i, laag) && faalt_via(laag.S, laag.k, laag.rho, laag.rol);
 }
 
 bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/impedantie.h"
 #include "engine/kortsluitlus.h"
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -94,7 +95,8 @@ double geef_k_bij(const Oorsprongseis& eis, double S);
 // What failed the withstand: I²t [A²s] at I [A] against k² S² [A²s] of a conductor of S mm².
 struct Vastheidsfout {
   double i2t = 0.0, I = 0.0, k2S2 = 0.0, S = 0.0;
-  bool begin = true;  // at the origin, else further along
+  bool begin = true;   // at the origin, else further along
+  int rol = rol_fase;  // the failing conductor: a core, or the screen or armour (a larger line does not help)
 };
 
 // The first conductor of size number i that fails the requirement, in this order: the line, the neutral,

@@ -101,8 +101,10 @@ TEST_F(RetourgeleiderVerwarming, ReducedReturnConductorFailsAtTheFarEnd) {
     EXPECT_GE(getal_na(reden, QStringLiteral("I²t")), g.i2t_min) << reden.toStdString();
     const QString melding = enige_melding();
     EXPECT_TRUE(melding.contains(QStringLiteral("further along the cable"))) << melding.toStdString();
-    EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of 16.0 mm² =")), g.k2S2, 0.01e6)
-        << melding.toStdString();
+    // A screen that fails is named as the screen.
+    const QString k2S2_van = g.afgeschermd != 0 ? QStringLiteral("k²S² of the screen of 16.0 mm² =")
+                                                : QStringLiteral("k²S² of 16.0 mm² =");
+    EXPECT_NEAR(getal_na(melding, k2S2_van), g.k2S2, 0.01e6) << melding.toStdString();
   }
 }
 
@@ -156,7 +158,8 @@ TEST_F(RetourgeleiderVerwarming, OriginFailureShowsTheFailingConductorsKS) {
   EXPECT_NEAR(getal_na(reden, QStringLiteral("k²S²")), 128.3 * 128.3 * 16 * 16, 0.005e6)
       << reden.toStdString();
   const QString melding = enige_melding();
-  EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of 16.0 mm² =")), 128.3 * 128.3 * 16 * 16, 0.005e6)
+  EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of the screen of 16.0 mm² =")), 128.3 * 128.3 * 16 * 16,
+              0.005e6)
       << melding.toStdString();
 }
 
