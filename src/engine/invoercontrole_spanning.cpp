@@ -1,6 +1,9 @@
 // Input check: the permitted voltage drop, ambient and operating temperatures, the Ex zone, a split
 // protective conductor, the neutral against harmonics, low and high voltages against the cable type
 // (with the offer to pick a suitable type), the length, the earth electrode and the harmonics range.
+#include <QRegularExpression>
+#include <cmath>
+
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "engine/checks_afhankelijk.h"
@@ -169,6 +172,74 @@ void spanningsklasse(const Controleblok& c, bool hoger) {
     kabel.temp_core_maxbedrijfstemp = kabeltypen.kabelmaxbedrijfstemp[kabel.kabeltype_volgnr];
 }
 
+// The rated voltages U0/U of a medium-voltage type as its name gives them ("N2XSY 12/20 kV"), the text
+// and U [V]; U 0 when the name holds none (the general types follow the system's voltage).
+struct Typespanning {
+  QString tekst;
+  double U = 0.0;
+};
+Typespanning geef_typespanning(int volgnr) {
+  static const QRegularExpression patroon(
+      QStringLiteral("(\\d+(?:[.,]\\d+)?)\\s*/\\s*(\\d+(?:[.,]\\d+)?)\\s*kV"),
+      QRegularExpression::CaseInsensitiveOption);
+  for (int taal = 0; taal <= 2; ++taal) {
+    const QRegularExpressionMatch m = patroon.match(kabeltypen.omschr[volgnr][taal]);
+    if (!m.hasMatch()) continue;
+    bool ok = false;
+    const double U_kV = QString(m.captured(2)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && U_kV > 0.0) return {m.captured(0), 1000.0 * U_kV};
+  }
+  return {};
+}
+
+// Highest voltage for equipment Um [kV] of the rated voltage U [kV] (IEC 60502-2, IEC 60183); 0 when
+// the rating is not one of its series.
+double geef_Um_kV(double U_kV) {
+  static constexpr double reeks[][2] = {{3, 3.6},   {3.3, 3.6}, {6, 7.2}, {6.6, 7.2}, {10, 12}, {11, 12},
+                                        {15, 17.5}, {20, 24},   {22, 24}, {30, 36},   {33, 36}};
+  for (const auto& r : reeks)
+    if (std::abs(U_kV - r[0]) < 1e-6) return r[1];
+  return 0.0;
+}
+
+// A type rated below the system's voltage per language (nl, en, de): %1 the type, %2 its U0/U, %3 its
+// Um where known, %4 the system's voltage [V].
+const QString te_lage_typespanning[3][2] = {
+    {QStringLiteral(
+         "Het kabeltype %1 is gebouwd voor U0/U = %2%3, lager dan de spanning van het net (%4 V)."),
+     QStringLiteral("Kies een kabeltype voor minstens deze spanning; de berekening wordt gestopt.")},
+    {QStringLiteral("The cable type %1 is rated U0/U = %2%3, below the system voltage (%4 V)."),
+     QStringLiteral("Choose a cable type rated for at least this voltage; the calculation stops.")},
+    {QStringLiteral("Der Kabeltyp %1 ist für U0/U = %2%3 bemessen, unter der Netzspannung (%4 V)."),
+     QStringLiteral(
+         "Wählen Sie einen Kabeltyp für mindestens diese Spannung; die Berechnung wird gestoppt.")}};
+
+// A medium-voltage type whose rated voltage U lies below the system's may not carry it: refused with
+// an error, where a type for a higher voltage is used as it is.
+bool typespanning_voldoet(const Controleblok& c) {
+  const int n = c.kabel.kabeltype_volgnr;
+  if (kabeltypen.spanningstype[n] != spanningstype_3_30kV) return true;
+  const Typespanning t = geef_typespanning(n);
+  if (!(t.U > 0.0) || c.circuit.Unet <= t.U * (1.0 + 1e-9)) return true;
+  const double Um = geef_Um_kV(t.U / 1000.0);
+  const QString um =
+      Um > 0.0 ? QStringLiteral(" (Um ") + zet_decimaalteken(QString::number(Um)) + QStringLiteral(" kV)")
+               : QString();
+  const QString u = QString::number(c.circuit.Unet);
+  const auto regel = [&](int taal, int r) {
+    return r == 0 ? te_lage_typespanning[taal][0].arg(kabeltypen.omschr[n][taal].trimmed(), t.tekst, um, u)
+                  : te_lage_typespanning[taal][1];
+  };
+  toon_bericht(c, {.soort = melding_fout,
+                   .nl1 = regel(0, 0),
+                   .nl2 = regel(0, 1),
+                   .en1 = regel(1, 0),
+                   .en2 = regel(1, 1),
+                   .de1 = regel(2, 0),
+                   .de2 = regel(2, 1)});
+  return false;
+}
+
 void lengte_en_spanning(const Controleblok& c) {
   lijst2& kabel = c.kabel;
   const lijst1& k = c.circuit;
@@ -294,6 +365,7 @@ bool controleer_spanning_en_lengte(Controleblok& c) {
                      .de1 = "Es ist kein brauchbarer Kabeltyp eingestellt; die Berechnung wird gestoppt."});
     return false;
   }
+  if (!typespanning_voldoet(c)) return false;
   if (type_toepassing(kabel) == toepassing_bovenlijn && kabel.legwijze != 7)
     toon_bericht(c, {.soort = melding_waarschuwing,
                      .nl1 = "U heeft een kabel gekozen voor in de lucht aan masten: bovenleidingen.",

@@ -100,8 +100,8 @@ class HandGrens : public VolledigeRun {
 //     (I2 11.4 A), 1.5 mm² (24 A) by its capacity;
 //  n) 600 kW with up to 100 cables: Ib 962.3 A, gG 1000, I2 1600 A, Iz >= 1103 A: two 300 mm² bunched
 //     (0.80) carry 917 A, three (0.70) 1203 A;
-//  o) 5 MW at 36 kV on aluminium 18/30 kV single cores in the ground behind an IEC normal-inverse relay:
-//     Ib 89.1 A, set to 100 A, I2 110 A.
+//  o) 5 MW at 30 kV, the highest its rating allows, on aluminium 18/30 kV single cores in the ground
+//     behind an IEC normal-inverse relay: Ib 106.9 A, set to 125 A, I2 137.5 A.
 TEST_F(HandGrens, EdgeCircuitsMeetEveryCriterion) {
   const double Ib_30 = 30000 / (wortel3 * 400 * 0.9);
   struct Geval {
@@ -131,10 +131,10 @@ TEST_F(HandGrens, EdgeCircuitsMeetEveryCriterion) {
       {"n) 100 in parallel",
        kring(600, 0.9, 50, 0, 50, 25, [](lijst1&, lijst2&, lijst5&) { kabel_parallel_max = 100; }),
        600000 / (wortel3 * 400 * 0.9), 1000, 1600, 300, 3, T, 0},
-      {"o) 36 kV",
+      {"o) 30 kV",
        {hand::volgnr_van(relais_normaal_invers), 5000, 0.9, 3000, 5, 10, 6,
         [](lijst1& c, lijst2& k, lijst5& v) {
-          c.Unet = 36000;
+          c.Unet = 30000;
           c.RX_is_standaard = true;
           v.limiterend = 0;
           zet_kabeltype(k, al_xlpe_30kV);
@@ -151,9 +151,9 @@ TEST_F(HandGrens, EdgeCircuitsMeetEveryCriterion) {
           k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
           k.is_IEC60364 = false;
         }},
-       5000e3 / (wortel3 * 36000 * 0.9),
-       100,
-       110,
+       5000e3 / (wortel3 * 30000 * 0.9),
+       125,
+       137.5,
        0,
        1,
        K,

@@ -36,6 +36,7 @@ constexpr int mccb_tm_instelbaar = 240;  // MCCB thermal-magnetic, adjustable
 constexpr int relais_iec_ni = 2500;      // IEC 60255-151 normal inverse, Tr at 10 x the setting
 constexpr int hs_backup_24kV = 1391;     // IEC 60282-1 back-up fuse-link
 constexpr int drieader_6_10kV = 2104;    // N2XSEY 6/10 kV three-core
+constexpr int mv_xlpe = 200;             // the general XLPE medium-voltage type, rated for the system
 
 // IEEE 1584-2002 for one configuration at one place, worked from the equations.
 struct Boog {
@@ -121,7 +122,9 @@ class HandVlamboog : public VolledigeRun {
     c.Unet = Unet;
     c.RX_is_standaard = false;
     c.RX = 0.1;  // IEC 60909-0, 6.2
-    zet_kabeltype(k, drieader_6_10kV);
+    // A 6/10 kV cable may not carry 13.8 or 20 kV: above 10 kV the general type, three-core as well.
+    zet_kabeltype(k, Unet <= 10000 ? drieader_6_10kV : mv_xlpe);
+    k.een_aderig = false;
     k.isolatie_extra = true;
     zet_norm_voor_land(k, -1);
   }
@@ -222,9 +225,10 @@ TEST_F(HandVlamboog, SwitchboardAt690VAndMccAt480VOnMccbs) {
   }
 }
 
-// 3. Medium-voltage switchgear fed through 6/10 kV three-core XLPE, supply R/X 0.1, D = 91 cm (IEEE 1584
-// Table 2 for 5 and 15 kV switchgear) at both places; the relay (IEC normal inverse, setting In, Tr 0.1 s
-// at 10 x, +10 % on the current of its upper edge) trips a breaker that opens in 0.080 s (Table 1).
+// 3. Medium-voltage switchgear fed through three-core XLPE (6/10 kV, the general type above 10 kV),
+// supply R/X 0.1, D = 91 cm (IEEE 1584 Table 2 for 5 and 15 kV switchgear) at both places; the relay
+// (IEC normal inverse, setting In, Tr 0.1 s at 10 x, +10 % on the current of its upper edge) trips a
+// breaker that opens in 0.080 s (Table 1).
 //   4.16 kV, 1000 kW at cos 0.9: Ib = 154.2 A, relay 160 A, 200 m. The withstand at the origin decides the
 //   size: 20 kA, relay M = 113.6, t = 0.0475 s, with the breaker 0.1275 s: I²t = 5.10e7 A²s, S >= 7141 / 143
 //   = 49.9 mm²: 50 mm². Zc = 77.4 + j22 mOhm and the 0.5 mOhm of the device, ZQ 20 kA = 132.1 mOhm (13.1 +
