@@ -57,12 +57,7 @@ class HandDc : public VolledigeRun {
   // line-size return and protective core.
   static Aanpassing dc(int U, std::function<void(lijst1&, lijst2&, lijst5&)> extra = {}) {
     return [=](lijst1& c, lijst2& k, lijst5& v) {
-      c.acdc_is_ac = false;
-      c.fasen_is_3 = false;
-      c.Unet = U;
-      c.RX_is_standaard = true;
-      v.limiterend = 0;
-      xlpe_koper_op_c(k);
+      dc_op_c(c, k, v, U);
       if (extra) extra(c, k, v);
     };
   }

@@ -43,6 +43,15 @@ void VolledigeRun::xlpe_koper_op_c(lijst2& kabel) {
   kabel.aarde = 1;
 }
 
+void VolledigeRun::dc_op_c(lijst1& c, lijst2& k, lijst5& v, double U) {
+  c.acdc_is_ac = false;
+  c.fasen_is_3 = false;
+  c.Unet = U;
+  c.RX_is_standaard = true;
+  v.limiterend = 0;
+  xlpe_koper_op_c(k);
+}
+
 void VolledigeRun::zet_kabeltype(lijst2& kabel, int serienr) {
   kabel.kabeltype_serienr = serienr;
   kabeltype_serienr_naar_volgnr(1, 0, QString(), kabel, false);

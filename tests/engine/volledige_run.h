@@ -58,6 +58,9 @@ class VolledigeRun : public Rekenomgeving {
   // The catalogue's XLPE copper multi-core cable clipped direct (method C), alone, at 30 °C, with a full
   // neutral and protective conductor.
   static void xlpe_koper_op_c(lijst2& kabel);
+  // A two-wire DC circuit of `U` volt on that cable, with a line-size return and protective core and no
+  // current limiting.
+  static void dc_op_c(lijst1& c, lijst2& k, lijst5& v, double U);
   // That multi-core cable laid as `legwijze` and `configuratie` say among `n` touching cables, no trays
   // beside or below it, in `temp_amb` °C; in the ground at the tables' reference (2.5 K·m/W, 0.7 m, direct).
   static void leg_in_groep(lijst2& kabel, int serienr, int legwijze, int configuratie, int n,

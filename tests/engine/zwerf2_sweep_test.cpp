@@ -188,12 +188,7 @@ class Zwerf2Sweep : public MiddenspanningRun {
           << (accu ? 0 : In_bron);
         Getrokken g = uit_invoer({gG_NH, kW, 1.0, L, du, accu ? kA : 0, accu ? 0.9 * kA : 0,
                                   [=](lijst1& c, lijst2& k, lijst5& v) {
-                                    c.acdc_is_ac = false;
-                                    c.fasen_is_3 = false;
-                                    c.Unet = U;
-                                    c.RX_is_standaard = true;
-                                    v.limiterend = 0;
-                                    xlpe_koper_op_c(k);
+                                    dc_op_c(c, k, v, U);
                                     k.doorsnedemax_gekozen = nr_van(maxmm2);
                                     if (!accu) {
                                       c.keuze_kortsluitvermogen_voeding = 3;
@@ -217,12 +212,7 @@ class Zwerf2Sweep : public MiddenspanningRun {
         o << " U " << U << " Isc " << Isc << " Ta " << Ta << (op_Ib ? " B on Ib" : " gPV");
         return uit_invoer({op_Ib ? mcb_B : hand::volgnr_van(1380), 0, 1.0, L, 3, 0, 0,
                            [=](lijst1& c, lijst2& k, lijst5& v) {
-                             c.acdc_is_ac = false;
-                             c.fasen_is_3 = false;
-                             c.Unet = U;
-                             c.RX_is_standaard = true;
-                             v.limiterend = 0;
-                             xlpe_koper_op_c(k);
+                             dc_op_c(c, k, v, U);
                              v.circuit = circuit_statisch_stroom;
                              c.nom_stroom = 1.25 * Isc;
                              c.doeGeenKortsluitberekening = true;
