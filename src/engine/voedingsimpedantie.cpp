@@ -500,10 +500,14 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       v.extrakabel[i].x = x;
       R += r;
       X += x;
-      static constexpr double factoren[] = {0.0, 20.0, 200.0, 2000.0};
-      double Zd = impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, factoren[i]);
-      if (v.stepup.bevlgng_is_prim_op_stepup) Zd /= u2;
-      R += Zd;
+      // The prospective current at the device, which it must break and its cable withstand, takes no
+      // device ahead of it: the let-through data are given against that current.
+      if (!maximum || met_voedingsbeveiliging || met_eigen_beveiliging) {
+        static constexpr double factoren[] = {0.0, 20.0, 200.0, 2000.0};
+        double Zd = impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, factoren[i]);
+        if (v.stepup.bevlgng_is_prim_op_stepup) Zd /= u2;
+        R += Zd;
+      }
     }
   }
 

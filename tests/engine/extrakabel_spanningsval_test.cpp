@@ -60,7 +60,7 @@ class ExtrakabelSpanningsval : public Rekenomgeving {
     bool rx_standaard = false;
     bereken_voedingsimpedantie(1, 0, QString(), 0, 0, true, maximum, u.R, u.X, enkel_circuit, enkel_kabel,
                                enkel_veiligheid, u.du, u.du_aanloop, kort, su, su_a, su_k, ups, ups_a, ups_k,
-                               rx_standaard, rx, false, false, true, afbreken);
+                               rx_standaard, rx, false, true, true, afbreken);
     EXPECT_FALSE(afbreken);
     return u;
   }
