@@ -14,20 +14,12 @@
 
 namespace {
 
-class BrandHandKlasse : public Kabelu1Test {
+class BrandHandKlasse : public Kabelu1FormTest {
  protected:
   void SetUp() override {
-    Kabelu1Test::SetUp();
-    form().pas_taal_toe(1);
-    form().toon();
-    test_presenter().wis();
+    Kabelu1FormTest::SetUp();
     getoond_melding_143 = 1;
     getoond_tip_014 = 1;
-  }
-  static Tkabelu1_form& form() { return kabelu1_testform(); }
-  static void kies(QComboBox* c, int index) {
-    c->setCurrentIndex(index);
-    emit c->activated(index);
   }
   // The top item of the list, then the country in the country question.
   static void kies_tabel(int land) {

@@ -14,18 +14,8 @@
 
 namespace {
 
-Tkabelu1_form& form() {
-  return kabelu1_testform();
-}
-
-class InvoerHand : public Kabelu1Test {
+class InvoerHand : public Kabelu1FormTest {
  protected:
-  void SetUp() override {
-    Kabelu1Test::SetUp();
-    form().pas_taal_toe(1);
-    form().toon();
-    test_presenter().wis();
-  }
   void TearDown() override {
     eenheden_metrisch = true;
     taal_index = 1;
@@ -35,9 +25,6 @@ class InvoerHand : public Kabelu1Test {
     taal_index = t;
     form().pas_taal_toe(t);
   }
-  static void typ(QLineEdit* e, const QString& tekst) { typ_in_form(e, tekst); }
-  static void typ(QComboBox* c, const QString& tekst) { typ_in_form(c->lineEdit(), tekst); }
-  static void plak(QComboBox* c, const QString& tekst) { plak_in_form(c, tekst); }
   static QString tekst(const QComboBox* c) { return c->currentText().trimmed(); }
 };
 

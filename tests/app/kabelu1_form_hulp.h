@@ -38,3 +38,24 @@ inline void plak_in_form(QComboBox* c, const QString& tekst) {
   c->lineEdit()->setText(tekst);
   emit c->lineEdit()->textEdited(tekst);
 }
+
+// The calculation form shown in English over the test circuit's start, no messages yet, with the user's
+// ways of entering a value.
+class Kabelu1FormTest : public Kabelu1Test {
+ protected:
+  void SetUp() override {
+    Kabelu1Test::SetUp();
+    form().pas_taal_toe(1);
+    form().toon();
+    test_presenter().wis();
+  }
+  static Tkabelu1_form& form() { return kabelu1_testform(); }
+  // A choice of the user in a list: what a click in the opened list does.
+  static void kies(QComboBox* c, int index) {
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+  }
+  static void typ(QLineEdit* e, const QString& tekst) { typ_in_form(e, tekst); }
+  static void typ(QComboBox* c, const QString& tekst) { typ_in_form(c->lineEdit(), tekst); }
+  static void plak(QComboBox* c, const QString& tekst) { plak_in_form(c, tekst); }
+};

@@ -23,27 +23,8 @@
 
 namespace {
 
-Tkabelu1_form& form() {
-  return kabelu1_testform();
-}
-
-class Kabelu1Form : public Kabelu1Test {
+class Kabelu1Form : public Kabelu1FormTest {
  protected:
-  void SetUp() override {
-    Kabelu1Test::SetUp();
-    form().pas_taal_toe(1);
-    form().toon();
-    test_presenter().wis();
-  }
-
-  // A choice of the user in a list: what a click in the opened list does.
-  static void kies(QComboBox* c, int index) {
-    c->setCurrentIndex(index);
-    emit c->activated(index);
-  }
-  static void typ(QLineEdit* e, const QString& tekst) { typ_in_form(e, tekst); }
-  static void typ(QComboBox* c, const QString& tekst) { typ_in_form(c->lineEdit(), tekst); }
-  static void plak(QComboBox* c, const QString& tekst) { plak_in_form(c, tekst); }
   // The calculation without a standard's restrictions, so that every option of the form can show.
   static void zonder_norm() {
     for (bool* vlag :
