@@ -174,8 +174,11 @@ QString afschermingsmateriaal(int volgnr) {
 }  // namespace
 
 bool is_kern_koper(int kabeltype_volgnr) {
-  const QString m = kernmateriaal(kabeltype_volgnr);
-  return m == QStringLiteral("CU") || m == QStringLiteral("CU GRAFEEN");
+  if (!is_geldig_kabeltype_volgnr(kabeltype_volgnr)) return false;
+  // Compared in place, without the capitals made: asked at every step of a calculation.
+  const QString& m = kabeltypen.kern_materiaal[kabeltype_volgnr];
+  return m.compare(QLatin1String("CU"), Qt::CaseInsensitive) == 0 ||
+         m.compare(QLatin1String("CU GRAFEEN"), Qt::CaseInsensitive) == 0;
 }
 
 bool is_ander_metaal_dan_kern(const QString& materiaal, int kabeltype_volgnr) {
