@@ -22,7 +22,7 @@
 #include "texts/circuitteksten.h"
 
 double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam, const lijst1& circuit,
-                                      const lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
+                                      lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
                                       double lengte, double& R_fase, double& R_nul, double& X_fase,
                                       double& X_nul, double& Xc_fase, double& Xc_nul, double& Pd_fase,
                                       double& Pd_nul, double I, double cosphi, bool aanloop,
@@ -80,7 +80,7 @@ double sterdriehoek_kabelfactor(const lijst5& veiligheid, int parallel, bool aan
 }
 
 namespace {
-double drop(int module, int deel, const QString& naam, const lijst1& circuit, const lijst2& kabel,
+double drop(int module, int deel, const QString& naam, const lijst1& circuit, lijst2& kabel,
             const lijst5& veiligheid, int i, int p, double lengte, double I, double cosphi, bool aanloop,
             bool temp_bepalen, double T, int foutnr, bool& afbreken) {
   double R = 0, Rn = 0, X = 0, Xn = 0, Xc = 0, Xcn = 0, Pd = 0, Pdn = 0;

@@ -9,8 +9,9 @@
 
 // Drop [%] over one route at its operating temperature (temp_bepalen, also at motor start) or
 // at T. The impedances of phase and neutral come back in the outputs (the neutral ones 0 unless used).
+// The cable record comes back as it was given (the operating temperature works in it).
 double bereken_spanningsverlies_kabel(int module, int deel, const QString& naam, const lijst1& circuit,
-                                      const lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
+                                      lijst2& kabel, const lijst5& veiligheid, int index, int parallel,
                                       double lengte, double& R_fase, double& R_nul, double& X_fase,
                                       double& X_nul, double& Xc_fase, double& Xc_nul, double& Pd_fase,
                                       double& Pd_nul, double I, double cosphi, bool aanloop,

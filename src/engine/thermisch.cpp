@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "common/getallen.h"
 #include "common/melding.h"
@@ -63,13 +65,44 @@ void meld_skineffect(const lijst1& circuit, double S, int T) {
     check_helptoets(helptoets_f1);
   }
 }
+
+// The fields of a cable record that the capacity routines (table current, laying factors, ambient
+// check) write: their factors and the values they repair for the calculation.
+auto werkvelden(lijst2& k) {
+  return std::tie(k.naast_elkaar, k.doorsnedenr, k.kabeltype_volgnr, k.temp_amb, k.temp_core_maxbedrijfstemp,
+                  k.onderlinge_afstand, k.MS_afgeschermd_nietcrossbonding, k.f_harmonischen, k.f_isboegschroef,
+                  k.f_schip_intermittend, k.f_omgevingstemp, k.f_grondweerstand, k.f_gronddiepte,
+                  k.f_naastelkaar, k.f_afscherming, k.f_grond_intermitterend, k.f_eris_windzonstof,
+                  k.f_mantelinvloed);
+}
+
+template <class... T>
+std::tuple<T...> waarden_van(const std::tuple<T&...>& velden) {
+  return velden;
+}
+
+// Puts those fields back as they were when it goes out of scope.
+class Werkvelden {
+ public:
+  explicit Werkvelden(lijst2& k) : k_(k), bewaard_(waarden_van(werkvelden(k))) {}
+  ~Werkvelden() { werkvelden(k_) = bewaard_; }
+  Werkvelden(const Werkvelden&) = delete;
+  Werkvelden& operator=(const Werkvelden&) = delete;
+
+ private:
+  lijst2& k_;
+  decltype(waarden_van(werkvelden(std::declval<lijst2&>()))) bewaard_;
+};
 }  // namespace
 
 int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, double& T_buiten, int index,
-                                int parallel, double stroom, const lijst2& kabel, const lijst5& veiligheid,
+                                int parallel, double stroom, lijst2& kabel, const lijst5& veiligheid,
                                 const lijst1& circuit, bool vast_buiten, bool gegeven_stroom, int foutnr1,
                                 int foutnr2, bool& afbreken) {
-  lijst2 W = kabel;
+  // Asked about ten times a calculation: the routines work in the caller's record, which gets back what
+  // they wrote, instead of in a copy of the whole record.
+  const Werkvelden bewaard(kabel);
+  lijst2& W = kabel;
   if (W.naast_elkaar_ivmparallberekend >= 1) W.naast_elkaar = W.naast_elkaar_ivmparallberekend;
   if (W.supergeleidend.is_supergeleidend) return W.temp_amb;
   if (!check_doorsnede_volgnr(module, deel, naam, foutnr1, foutnr2, 1301, index, true) || parallel <= 0) {

@@ -18,9 +18,10 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
 
 // Conductor temperature [°C] of size `index` with `parallel` cables at the design current, or at
 // `stroom` with gegeven_stroom. Writes the surface temperature into T_buiten unless vast_buiten or
-// gegeven_stroom. The cable record is read from a copy.
+// gegeven_stroom. The cable record comes back as it was given: the capacity routines work in it and
+// what they write is put back on return.
 int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, double& T_buiten, int index,
-                                int parallel, double stroom, const lijst2& kabel, const lijst5& veiligheid,
+                                int parallel, double stroom, lijst2& kabel, const lijst5& veiligheid,
                                 const lijst1& circuit, bool vast_buiten, bool gegeven_stroom, int foutnr1,
                                 int foutnr2, bool& afbreken);
 

@@ -21,7 +21,7 @@ class Spanningsval : public Rekenomgeving {
     enkel_kabel.parallel = 1;
     enkel_kabel.dubbele_legwijze = false;
   }
-  double route(const lijst2& k, double lengte, bool aanloop, bool temp_bepalen, double T) {
+  double route(lijst2& k, double lengte, bool aanloop, bool temp_bepalen, double T) {
     double R = 0, Rn = 0, X = 0, Xn = 0, Xc = 0, Xcn = 0, P = 0, Pn = 0;
     return bereken_spanningsverlies_kabel(1, 0, QString(), enkel_circuit, k, enkel_veiligheid, k.doorsnedenr,
                                           1, lengte, R, Rn, X, Xn, Xc, Xcn, P, Pn, 50.94, 0.85, aanloop,

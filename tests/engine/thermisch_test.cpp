@@ -212,3 +212,57 @@ TEST_F(Thermisch, NoCableLifeWhereTheMaximumLiesBelowTheReference) {
   EXPECT_TRUE(test_presenter().meldingen.empty());
 }
 }  // namespace
+
+// The temperature is asked at every step of a sizing with the caller's own record: the routines it
+// runs write their factors and repairs into it (spacing, grouping count, screen flag) and must leave
+// it exactly as it came, or the next step and the report would read another cable.
+TEST_F(Thermisch, RecordComesBackAsItWasGiven) {
+  struct Geval {
+    const char* naam;
+    void (*zet)(lijst2&);
+  };
+  const Geval gevallen[] = {
+      {"grouped on a tray, spaced wider than the table", [](lijst2& k) {
+         k.legwijze = legwijze_EF;
+         k.naast_elkaar = 4;
+         k.onderlinge_afstand = 3;
+       }},
+      {"parallel count beside each other", [](lijst2& k) {
+         k.naast_elkaar = 1;
+         k.naast_elkaar_ivmparallberekend = 3;
+       }},
+      {"in the ground in several ducts", [](lijst2& k) {
+         k.legwijze = legwijze_D_grond;
+         k.naast_elkaar = 3;
+         k.grondkabel_is_in_buis = true;
+         k.meerderebuizenindegrond = true;
+         k.grondkabeldiepte = 1.2;
+       }},
+      {"unscreened with the screen flag left on", [](lijst2& k) {
+         k.afgeschermd = 0;
+         k.MS_afgeschermd_nietcrossbonding = true;
+       }},
+      {"ship duty and harmonics", [](lijst2& k) {
+         k.isboegschroef = true;
+         k.isboegschroef_tijd = 10;
+         k.schip_intermittend = true;
+         k.schip_intermittend_ts = 10;
+         k.schip_intermittend_tp = 30;
+         k.harmonischen = 30;
+       }},
+  };
+  for (const Geval& g : gevallen) {
+    SetUp();
+    g.zet(enkel_kabel);
+    enkel_kabel.doorsnedenr = nr_van(16);
+    // Factors as the record might hold them from another size.
+    enkel_kabel.f_naastelkaar = enkel_kabel.f_omgevingstemp = enkel_kabel.f_harmonischen = 0.5;
+    const lijst2 voor = enkel_kabel;
+    for (const bool gegeven : {false, true}) {
+      const int T = temperatuur(nr_van(10), 2, 60, gegeven);
+      EXPECT_GT(T, enkel_kabel.temp_amb) << g.naam;
+      EXPECT_TRUE(enkel_kabel == voor) << g.naam;
+    }
+    EXPECT_FALSE(afbreken) << g.naam;
+  }
+}
