@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "instellingen.h"
 #include "melding.h"
@@ -67,6 +68,40 @@ QString maak_hoofdletters(const QString& tekst) {
       t += c;
   }
   return t;
+}
+
+namespace {
+// Walks a text as maak_hoofdletters gives it, a character at a time.
+template <class Tekst>
+class Hoofdletters {
+ public:
+  explicit Hoofdletters(Tekst t) : t_(t) {}
+  bool klaar() const { return tweede_ == 0 && i_ >= t_.size(); }
+  char16_t volgende() {
+    if (tweede_ != 0) return std::exchange(tweede_, 0);
+    const char16_t u = QChar(t_[i_++]).unicode();
+    if (u >= u'a' && u <= u'z') return u - 32;
+    if (u == 223) {
+      tweede_ = u'S';
+      return u'S';
+    }
+    if (u >= 224 && u <= 253) return u - 32;
+    return u;
+  }
+
+ private:
+  Tekst t_;
+  qsizetype i_ = 0;
+  char16_t tweede_ = 0;
+};
+}  // namespace
+
+bool is_gelijk_in_hoofdletters(QStringView a, QLatin1String b) {
+  Hoofdletters<QStringView> x(a);
+  Hoofdletters<QLatin1String> y(b);
+  while (!x.klaar() && !y.klaar())
+    if (x.volgende() != y.volgende()) return false;
+  return x.klaar() && y.klaar();
 }
 
 QString verwijder_teken(const QString& tekst, QChar teken) {

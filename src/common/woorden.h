@@ -13,6 +13,8 @@ QString vul_aan_met_spaties(const QString& tekst, int lengte);
 QString lijn_rechts_uit(const QString& tekst, int breedte);
 QString trim_spaties(const QString& tekst);  // never below 2 characters
 QString maak_hoofdletters(const QString& tekst);  // a-z, à-ý (÷ too) and ß -> "SS"
+// maak_hoofdletters(a) == maak_hoofdletters(b), without making the texts.
+bool is_gelijk_in_hoofdletters(QStringView a, QLatin1String b);
 QString verwijder_teken(const QString& tekst, QChar teken);
 bool is_toegestaan_teken(QChar teken, bool leestekens, bool accenten, bool scheidingstekens);
 QString vervang_ongeldige_tekens(const QString& tekst, bool leestekens, bool accenten, bool scheidingstekens);

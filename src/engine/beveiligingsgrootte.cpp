@@ -1,6 +1,7 @@
 #include "engine/beveiligingsgrootte.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 #include "common/getallen.h"
@@ -85,9 +86,18 @@ namespace {
 // Without a cable record (null) the criterion text of an out-of-range size is not kept.
 int zoek_standaard_grootte(int modulenummer, int deelnummer, const QString& naam, int volgnr, double x,
                            lijst2* kabel, lijst5& veiligheid, bool melden, int aanroep_nr, bool& afbreken) {
-  lijst5 v = veiligheid;
-  v.veiligheidtype_volgnr = volgnr;
-  const int soort = geef_veiligheid_soort(v);
+  // Asked a few times a calculation, mostly of the record's own type: a copy only for another type, or
+  // where the count below changes the record.
+  std::optional<lijst5> kopie;
+  if (volgnr != veiligheid.veiligheidtype_volgnr) {
+    kopie.emplace(veiligheid);
+    kopie->veiligheidtype_volgnr = volgnr;
+  }
+  const int soort = geef_veiligheid_soort(kopie ? *kopie : veiligheid);
+  // The characteristic check below repairs an unknown type in what it gets.
+  if (!kopie && (soort == soort_trafozekering || !is_geldig_veiligheidtype_volgnr(volgnr)))
+    kopie.emplace(veiligheid);
+  lijst5& v = kopie ? *kopie : veiligheid;
   const double e = geef_tolerantiefactor(x, v);
   if (soort == soort_trafozekering) ++veiligheid.fuse_parallel_ivm_met_fuse_out_of_range;
   const int aantal = std::clamp(geef_range_aantal(v), 0, max_range);

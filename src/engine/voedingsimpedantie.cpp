@@ -29,12 +29,13 @@ bool is_voedingsmodule(int modulenummer) {
   return modulenummer == 1 || modulenummer == 3 || modulenummer == 4 || modulenummer == 5;
 }
 
+double inwendige_impedantie(int modulenummer, const lijst1& circuit, const lijst5& veiligheid, double In,
+                            bool met_extrakabels);
+
 // Internal impedance of the device with its rating multiplied for a device further up the supply.
-double impedantie_voorgeschakeld(int modulenummer, int deelnummer, const QString& naam, const lijst1& circuit,
-                                 const lijst5& veiligheid, double factor) {
-  lijst5 v = veiligheid;
-  v.zekering *= factor;
-  return bepaal_inwendige_impedantie_beveiliging(modulenummer, deelnummer, naam, circuit, v, true);
+double impedantie_voorgeschakeld(int modulenummer, int /*deelnummer*/, const QString& /*naam*/,
+                                 const lijst1& circuit, const lijst5& veiligheid, double factor) {
+  return inwendige_impedantie(modulenummer, circuit, veiligheid, veiligheid.zekering * factor, true);
 }
 
 void meld_motorstart_te_groot(int modulenummer, int deelnummer, const QString& naam, double T, double L,
@@ -161,7 +162,13 @@ double geef_spanningsfactor_kortsluiting(bool maximum, const lijst1& circuit) {
 double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int /*deelnummer*/, const QString& /*naam*/,
                                                const lijst1& circuit, const lijst5& veiligheid,
                                                bool met_extrakabels) {
-  const double In = veiligheid.zekering;
+  return inwendige_impedantie(modulenummer, circuit, veiligheid, veiligheid.zekering, met_extrakabels);
+}
+
+namespace {
+// Of a device of rating In of the kind `veiligheid` holds.
+double inwendige_impedantie(int modulenummer, const lijst1& circuit, const lijst5& veiligheid, double In,
+                            bool met_extrakabels) {
   double z;
   if (is_veiligheid_automaat(veiligheid)) {
     if (In > 7999)
@@ -209,6 +216,7 @@ double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int /*deelnumme
   if (circuit.Unet > 2000) z /= 4.0;
   return z;
 }
+}  // namespace
 
 lijst2 maak_extrakabel_record(const lijst2& kabel, const lijst514& extra) {
   lijst2 T = kabel;
@@ -253,7 +261,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   *R_bron = *X_bron = 0.0;
   if (!is_voedingsmodule(modulenummer)) return;
   lijst1 c = circuit;
-  lijst5 v = veiligheid;
+  const lijst5& v = veiligheid;
   // The cable is only read here: a copy only where the count beside each other for parallel cables differs.
   std::optional<lijst2> eigen_kabel;
   if (kabel.naast_elkaar_ivmparallberekend >= 1 &&
@@ -264,7 +272,6 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   const lijst2& k = eigen_kabel ? *eigen_kabel : kabel;
 
   du_extra = du_extra_start = du_extra_kortsluiting = 0.0;
-  for (int i = 1; i <= 3; ++i) v.extrakabel[i].r = v.extrakabel[i].x = 0.0;
   afbreken = false;
 
   // The step-up ratio refers each quantity once to the circuit's side: currents by u, impedances by u².
@@ -414,7 +421,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   }
 
   if (is_ups_aanwezig(v)) {
-    bereken_ups_impedantie(v, c);
+    lijst5 met_ups = v;
+    bereken_ups_impedantie(met_ups, c);
     // The drop is a share of the UPS's own voltage, and so the same share of the circuit's on either
     // side of the step-up.
     if (v.UPS.soort == 1)
@@ -423,7 +431,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       du_ups = du_ups_start = du_ups_kortsluiting = 2.0;
     // The largest current comes over the bypass, without the UPS in its path: stand-by and eco mode run
     // on it, and a UPS hands a fault it cannot clear to it (IEC 62040-3). The smallest keeps it.
-    if (!maximum) R += lusdeel * v.UPS.R_ups;
+    if (!maximum) R += lusdeel * met_ups.UPS.R_ups;
   } else {
     du_ups = du_ups_start = du_ups_kortsluiting = 0.0;
   }
@@ -496,8 +504,6 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
           x = std::max(x, (Xf + Xs) / 2.0);
         }
       }
-      v.extrakabel[i].r = r;
-      v.extrakabel[i].x = x;
       R += r;
       X += x;
       // The prospective current at the device, which it must break and its cable withstand, takes no

@@ -19,24 +19,11 @@ struct Factor {
   double kg_co2_per_kg;
 };
 
-// Whether the capitals `m` are the ASCII name `naam` in capitals (compared in place: the tables are
-// read at every calculation).
-bool is_in_hoofdletters(const QString& m, const char* naam) {
-  qsizetype i = 0;
-  for (; naam[i] != '\0'; ++i) {
-    const char c = naam[i];
-    const char16_t h = (c >= 'a' && c <= 'z') ? char16_t(c - 32) : char16_t(static_cast<unsigned char>(c));
-    if (i >= m.size() || m[i].unicode() != h) return false;
-  }
-  return i == m.size();
-}
-
 // First row whose names hold the material (compared in capitals); else the fallback.
 double co2_factor(const QString& materiaal, std::initializer_list<Factor> tabel, double anders) {
-  const QString m = maak_hoofdletters(materiaal);
   for (const Factor& rij : tabel) {
     for (const char* naam : rij.namen) {
-      if (is_in_hoofdletters(m, naam)) return rij.kg_co2_per_kg;
+      if (is_gelijk_in_hoofdletters(materiaal, QLatin1String(naam))) return rij.kg_co2_per_kg;
     }
   }
   return anders;

@@ -333,8 +333,7 @@ Tabelbasis geef_tabelbasis(int volgnr) {
   // IEC 60364-5-52 tables by conductor temperature: 70 °C (PVC) and 90 °C (XLPE, EPR).
   constexpr int grens_pvc = 70;
   const int T = kabeltypen.kabelmaxbedrijfstemp[volgnr];
-  const bool aluminium =
-      kabeltypen.kern_materiaal[volgnr].compare(QLatin1String("AL"), Qt::CaseInsensitive) == 0;
+  const bool aluminium = is_gelijk_in_hoofdletters(kabeltypen.kern_materiaal[volgnr], QLatin1String("AL"));
   if (T <= 0 || T > grens_pvc) return aluminium ? Tabelbasis::xlpe_aluminium : Tabelbasis::xlpe_koper;
   return aluminium ? Tabelbasis::pvc_aluminium : Tabelbasis::pvc_koper;
 }

@@ -177,8 +177,8 @@ bool is_kern_koper(int kabeltype_volgnr) {
   if (!is_geldig_kabeltype_volgnr(kabeltype_volgnr)) return false;
   // Compared in place, without the capitals made: asked at every step of a calculation.
   const QString& m = kabeltypen.kern_materiaal[kabeltype_volgnr];
-  return m.compare(QLatin1String("CU"), Qt::CaseInsensitive) == 0 ||
-         m.compare(QLatin1String("CU GRAFEEN"), Qt::CaseInsensitive) == 0;
+  return is_gelijk_in_hoofdletters(m, QLatin1String("CU")) ||
+         is_gelijk_in_hoofdletters(m, QLatin1String("CU GRAFEEN"));
 }
 
 bool is_ander_metaal_dan_kern(const QString& materiaal, int kabeltype_volgnr) {

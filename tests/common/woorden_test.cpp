@@ -31,6 +31,21 @@ TEST(Teksten, UpperCaseOfTheCodePage) {
   EXPECT_EQ(maak_hoofdletters(s("true 1-a")), s("TRUE 1-A"));
 }
 
+TEST(Teksten, EqualInCapitalsWithoutMakingThem) {
+  struct Geval {
+    const char* a;  // UTF-8
+    const char* b;  // Latin-1
+    bool gelijk;
+  };
+  for (const Geval& g : {Geval{"al", "AL", true}, Geval{"Al", "aL", true}, Geval{"AL ", "AL", false},
+                         Geval{"A", "AL", false}, Geval{"", "", true}, Geval{"Cu", "CU GRAFEEN", false},
+                         Geval{"cu grafeen", "CU GRAFEEN", true}, Geval{"straße", "STRASSE", true},
+                         Geval{"STRASSE", "stra\xdf" "e", true}, Geval{"straß", "STRAS", false},
+                         Geval{"é", "\xc9", true}, Geval{"÷", "\xd7", true}, Geval{"ÿ", "\xdf", false}}) {
+    EXPECT_EQ(is_gelijk_in_hoofdletters(s(g.a), QLatin1String(g.b)), g.gelijk) << g.a << " " << g.b;
+  }
+}
+
 TEST(Teksten, RemoveFilterEscapeCompare) {
   EXPECT_EQ(verwijder_teken(s("x"), QLatin1Char('x')), s("x"));
   EXPECT_EQ(verwijder_teken(s("xx"), QLatin1Char('x')), s(""));
