@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "instellingen.h"
 #include "melding.h"
@@ -70,38 +69,21 @@ QString maak_hoofdletters(const QString& tekst) {
   return t;
 }
 
-namespace {
-// Walks a text as maak_hoofdletters gives it, a character at a time.
-template <class Tekst>
-class Hoofdletters {
- public:
-  explicit Hoofdletters(Tekst t) : t_(t) {}
-  bool klaar() const { return tweede_ == 0 && i_ >= t_.size(); }
-  char16_t volgende() {
-    if (tweede_ != 0) return std::exchange(tweede_, 0);
-    const char16_t u = QChar(t_[i_++]).unicode();
-    if (u >= u'a' && u <= u'z') return u - 32;
-    if (u == 223) {
-      tweede_ = u'S';
-      return u'S';
-    }
-    if (u >= 224 && u <= 253) return u - 32;
-    return u;
-  }
-
- private:
-  Tekst t_;
-  qsizetype i_ = 0;
-  char16_t tweede_ = 0;
-};
-}  // namespace
-
 bool is_gelijk_in_hoofdletters(QStringView a, QLatin1String b) {
-  Hoofdletters<QStringView> x(a);
-  Hoofdletters<QLatin1String> y(b);
-  while (!x.klaar() && !y.klaar())
-    if (x.volgende() != y.volgende()) return false;
-  return x.klaar() && y.klaar();
+  const auto hoofdletter = [](char16_t u) -> char16_t {
+    return (u >= u'a' && u <= u'z') || (u >= 224 && u <= 253) ? char16_t(u - 32) : u;
+  };
+  // Up to the first ß both give one capital per character, so a difference there is final.
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = a[i].unicode();
+    const char16_t y = static_cast<unsigned char>(b[i].toLatin1());
+    if (x == 223 || y == 223) return maak_hoofdletters(a.toString()) == maak_hoofdletters(QString(b));
+    if (hoofdletter(x) != hoofdletter(y)) return false;
+  }
+  if (a.size() == b.size()) return true;
+  // The shorter text has no ß: its capitals are as many as its characters, fewer than the other's.
+  return false;
 }
 
 QString verwijder_teken(const QString& tekst, QChar teken) {
