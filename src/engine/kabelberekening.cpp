@@ -665,8 +665,7 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
   {
     // The neutral current meets the neutral's own impedance, through both routes: a reduced neutral's
     // lies above the line's.
-    lijst2 nul = kabel;
-    nul.kbl_R = nul.kbl_XL = 0;
+    double R_nul = 0, X_nul = 0;
     auto tel_nul_op = [&](const lijst2& r, int foutnr) {
       double R = r.kbl_R, X = r.kbl_XL, Xc = 0, Pd = 0;
       if (r.nul > 1) {
@@ -674,13 +673,20 @@ void do_kabelberekening(int module, int deel, const QString& naam, double R_voor
         bereken_kabelimpedantie(module, deel, naam, rol_nul, kabel.doorsnedenr, std::max(1, kabel.parallel),
                                 r.lengte, r.kbl_adertemp, R, X, Xc, Pd, r, circuit, foutnr, fout);
       }
-      nul.kbl_R += R;
-      nul.kbl_XL += X;
+      R_nul += R;
+      X_nul += X;
     };
     tel_nul_op(kabel, 97771);
     if (kabel.dubbele_legwijze) tel_nul_op(kabel2, 97772);
-    kabel.Spanning_op_de_nul = bereken_asymmetrie_stroom(circuit, nul, circuit.nom_stroom, nul.kbl_R + R_voor,
-                                                         nul.kbl_XL + X_voor, false);
+    // Asked of the record itself with the neutral's impedance in it, its own put back after.
+    const double R_lijn = kabel.kbl_R, X_lijn = kabel.kbl_XL;
+    kabel.kbl_R = R_nul;
+    kabel.kbl_XL = X_nul;
+    const double U_nul = bereken_asymmetrie_stroom(circuit, kabel, circuit.nom_stroom, R_nul + R_voor,
+                                                   X_nul + X_voor, false);
+    kabel.kbl_R = R_lijn;
+    kabel.kbl_XL = X_lijn;
+    kabel.Spanning_op_de_nul = U_nul;
   }
   // A single-phase or DC circuit returns its whole load current through the neutral; a three-phase one
   // carries the unbalance and the third harmonics of the three phases, which add up there (3 h Ib,

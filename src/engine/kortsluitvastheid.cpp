@@ -176,7 +176,9 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   eis.getoetst = true;
   eis.I_A = I;
   eis.I_fase_nul_A = std::min(I1 > 0.0 ? I1 : I, I);
-  lijst2 kabel = *s.kabel;
+  // The k of the smallest size and of one above 300 mm², asked of the record itself, its size put back.
+  lijst2& kabel = *s.kabel;
+  const int nr = kabel.doorsnedenr;
   kabel.doorsnedenr = 0;
   eis.k = geef_k_kortsluitvastheid(m, d, s.naam, kabel);
   eis.k_boven_300 = eis.k;
@@ -186,6 +188,7 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
       eis.k_boven_300 = geef_k_kortsluitvastheid(m, d, s.naam, kabel);
       break;
     }
+  kabel.doorsnedenr = nr;
   eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_A, afbreken);
   eis.i2t_ander = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_fase_nul_A, afbreken);
   // Just below the instantaneous release, and below the steps of an electronic trip unit's short-time

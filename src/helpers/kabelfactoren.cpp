@@ -116,10 +116,7 @@ double geef_doorsnede_tolerantie(int, int, const QString&, const lijst2& kabel) 
   } else if (S < 120) {
     r_ohm = 0.000015;
   }
-  const int v = kabel.kabeltype_volgnr;
-  const QString kern =
-      v >= 1 && v <= max_kabeltypen ? maak_hoofdletters(kabeltypen.kern_materiaal[v]) : QString();
-  if (kern != QLatin1String("CU") && kern != QLatin1String("CU GRAFEEN")) r_ohm *= 2;
+  if (!is_kern_koper(kabel.kabeltype_volgnr)) r_ohm *= 2;
   return r_ohm / std::max(1, kabel.parallel);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -190,8 +191,15 @@ Kunststof kunststofgewicht(const lijst2& kabel, double S, bool driefase, int U) 
 bool bereken_kabelgewicht_delen(int module, int deel, const QString& naam, const lijst1& circuit,
                                 const lijst2& kabel, KabelgewichtDelen& delen) {
   delen = {};
-  lijst2 k = kabel;
-  check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, k.doorsnedenr, true);
+  // A copy only where the check repairs the size.
+  int nr = kabel.doorsnedenr;
+  check_doorsnede_volgnr(module, deel, naam, 2489, 1361, 0, nr, true);
+  std::optional<lijst2> hersteld;
+  if (nr != kabel.doorsnedenr) {
+    hersteld.emplace(kabel);
+    hersteld->doorsnedenr = nr;
+  }
+  const lijst2& k = hersteld ? *hersteld : kabel;
   const int v = k.kabeltype_volgnr;
   if (is_user_constructie(v)) {
     delen.kern = kabeltypen.gewicht[v][k.doorsnedenr] * k.parallel;
