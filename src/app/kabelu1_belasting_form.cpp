@@ -271,13 +271,16 @@ void Tkabelu1_form::toon_belasting_voeding() {
               : QStringLiteral(" Der eingestellte gesamte Erdungswiderstand hat keinen Einfluss auf die "
                                "Berechnung der Kurzschlusslänge. "))));
 
+  // Hidden, the list counts the circuit as a final circuit with fixed equipment, but keeps loose equipment
+  // set in the disconnection-time form: Table 41.1's final-circuit time holds for it up to 63 A, for fixed
+  // equipment up to 32 A only.
   const bool eindgroep = c.aanraak_veilig == 2;
   L_is_eindgroep->setVisible(eindgroep);
   CbB_is_eindgroep->setVisible(eindgroep);
   if (eindgroep)
     zet_index(CbB_is_eindgroep, v.is_eindgroep);
-  else
-    v.is_eindgroep = 1;
+  else if (v.is_eindgroep != eindgroep_los)
+    v.is_eindgroep = eindgroep_vast;
   for (QWidget* w : {static_cast<QWidget*>(L_aanrakingsveilig), static_cast<QWidget*>(CbB_aanraakveilig),
                      static_cast<QWidget*>(B_tonen_info_kortsluiting_mag_langere_tijd_staan),
                      static_cast<QWidget*>(L_aanrakingsveilig_tijd)})
