@@ -407,6 +407,19 @@ bool controleer_spanning_en_lengte(Controleblok& c) {
              " Ω eingestellt, muss aber zwischen 1 mΩ und 200 Ω liegen und wird jetzt auf  1 Ω korrigiert."});
     kabel.aardverspreidingsweerstand = 1.0;
   }
+  // An extra earth wire adds resistance to the fault loop: a negative one would raise the smallest fault
+  // current and pass a cable whose device does not disconnect in time.
+  if (kabel.extraAardedraadweerstand_R < 0.0) {
+    const QString r = formatteer_waarde(kabel.extraAardedraadweerstand_R);
+    toon_bericht(c, {.soort = melding_fout,
+                     .nl1 = "De additionele aardingsweerstand is ingesteld op " + r +
+                            " Ω, maar kan niet negatief zijn, en wordt nu op 0 Ω gezet.",
+                     .en1 = "The additional earth resistance is set to " + r +
+                            " Ω, but cannot be negative, and will now be set to 0 Ω.",
+                     .de1 = "Der zusätzliche Erdungswiderstand ist auf " + r +
+                            " Ω eingestellt, kann aber nicht negativ sein und wird jetzt auf 0 Ω gesetzt."});
+    kabel.extraAardedraadweerstand_R = 0.0;
+  }
   if (kabel.harmonischen < 0 || kabel.harmonischen > 99) {
     const QString h = formatteer_waarde(kabel.harmonischen);
     toon_bericht(

@@ -200,7 +200,8 @@ TEST_F(Spanningsstelsel, TouchSafetyNoHidesTheBodyGroupsButKeepsTheirValues) {
   EXPECT_TRUE(enkel_circuit.medisch);
 }
 
-// A non-number is refused, not stored as 0: an Ra of 0 would let every TT circuit pass the touch check.
+// A non-number is refused, not stored as 0: an Ra of 0 would let every TT circuit pass the touch check;
+// a negative resistance is refused too, it would shorten the fault loop.
 TEST_F(Spanningsstelsel, TypedResistancesAreNumbersOrRefused) {
   struct Geval {
     const char* tekst;
@@ -208,7 +209,7 @@ TEST_F(Spanningsstelsel, TypedResistancesAreNumbersOrRefused) {
     bool melding;
   };
   const Geval gevallen[] = {{"12,5", 12.5, false}, {"1e2", 100, false}, {"0", 0, false}, {"abc", -1, true},
-                            {"", -1, true},       {"12abc", -1, true}, {"-", -1, true}};
+                            {"", -1, true},       {"12abc", -1, true}, {"-", -1, true},  {"-0,3", -1, true}};
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.tekst);
     p().meldingen.clear();

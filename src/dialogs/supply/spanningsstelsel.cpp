@@ -31,17 +31,30 @@ double kontaktweerstand_van(const lijst2& kabel) {
 
 QString getoond_aardverspreiding, getoond_extra_aarde;
 
-// A typed resistance: the text as shown keeps the unrounded value; anything that is not a number is
-// refused with a message and the record keeps its value (an Ra of 0 would pass every TT circuit).
+// A typed resistance: the text as shown keeps the unrounded value; anything that is not a number, or a
+// negative one, is refused with a message and the record keeps its value (an Ra of 0 would pass every TT
+// circuit, a negative resistance lowers the fault loop).
 void neem_weerstand(const QString& tekst, const QString& getoond, double& waarde, const char* nl, const char* en,
                     const char* de) {
   if (tekst == getoond) return;
   double x = 0;
-  if (lees_weerstand(tekst, x)) {
+  const bool getal = lees_weerstand(tekst, x);
+  if (getal && x >= 0.0) {
     waarde = x;
     return;
   }
   const QString oud = formatteer_waarde(waarde);
+  if (getal) {
+    toon_melding(melding_waarschuwing, QString(),
+                 QStringLiteral("De %1 kan niet negatief zijn (%2).").arg(QString::fromUtf8(nl), tekst),
+                 QStringLiteral("De vorige waarde %1 ohm blijft staan.").arg(oud),
+                 QStringLiteral("The %1 cannot be negative (%2).").arg(QString::fromUtf8(en), tekst),
+                 QStringLiteral("The previous value %1 ohm is kept.").arg(oud),
+                 QStringLiteral("Ein negativer Wert (%1) ist für den %2 nicht möglich.")
+                     .arg(tekst, QString::fromUtf8(de)),
+                 QStringLiteral("Der vorherige Wert %1 Ohm bleibt stehen.").arg(oud));
+    return;
+  }
   toon_melding(melding_waarschuwing, QString(),
                QStringLiteral("\"%1\" is geen getal voor de %2.").arg(tekst, QString::fromUtf8(nl)),
                QStringLiteral("De vorige waarde %1 ohm blijft staan.").arg(oud),
