@@ -288,6 +288,37 @@ void stille_bereiken(const Controleblok& c) {
   if (temperatuur_onmogelijk(kabel.temp_core_maxbedrijfstemp))
     kabel.temp_core_maxbedrijfstemp = type_maxbedrijfstemp(kabel);
 }
+
+// Codes of the earthing system, touch safety and body condition that no list holds (a damaged project
+// file): the calculation took such a system as TN for the loop and TT for the time, and the report named
+// it IT. Each is set to the standard's case and said so.
+void aardingscodes(const Controleblok& c) {
+  lijst1& k = c.circuit;
+  struct Code {
+    int& waarde;
+    int laagste, hoogste, nieuw;
+    const char *nl, *en, *de, *nl_nieuw, *en_nieuw, *de_nieuw;
+  };
+  const Code codes[] = {
+      {k.stelsel, 1, 3, 1, "Het stroomstelsel", "The earthing system", "Die Netzart", "TN", "TN", "TN"},
+      {k.aanraak_veilig, 0, 2, 2, "Aanraakveilig", "Touch safe", "Berührungssicher", "standaard", "standard",
+       "Standard"},
+      {k.lichaamsvochtigheid, 0, 3, 0, "De lichaamsvochtigheid", "The body condition",
+       "Die Körperfeuchtigkeit", "grafiek aanraakveilig", "graph touch safe", "Grafik berührungssicher"},
+  };
+  for (const Code& x : codes) {
+    if (x.waarde >= x.laagste && x.waarde <= x.hoogste) continue;
+    const QString n = QString::number(x.waarde);
+    toon_bericht(c, {.soort = melding_fout,
+                     .nl1 = QString::fromUtf8(x.nl) + " heeft een onbekende code (" + n +
+                            ") en wordt nu op '" + QString::fromUtf8(x.nl_nieuw) + "' gezet.",
+                     .en1 = QString::fromUtf8(x.en) + " has an unknown code (" + n +
+                            ") and will now be set to '" + QString::fromUtf8(x.en_nieuw) + "'.",
+                     .de1 = QString::fromUtf8(x.de) + " hat einen unbekannten Code (" + n +
+                            ") und wird jetzt auf '" + QString::fromUtf8(x.de_nieuw) + "' gesetzt."});
+    x.waarde = x.nieuw;
+  }
+}
 }  // namespace
 
 bool controleer_spanning_en_lengte(Controleblok& c) {
@@ -392,6 +423,7 @@ bool controleer_spanning_en_lengte(Controleblok& c) {
     kabel.dumax = 3.0;
   }
   stille_bereiken(c);
+  aardingscodes(c);
   if (kabel.aardverspreidingsweerstand < 0.001 ||
       (is_stelsel_TT(k) && kabel.aardverspreidingsweerstand > 200.0001)) {
     const QString r = formatteer_waarde(kabel.aardverspreidingsweerstand);

@@ -28,3 +28,40 @@ TEST_F(AardingInvoer, NegativeExtraEarthWireIsReportedAndSetToZero) {
     }
   }
 }
+
+// Codes no list holds, as a damaged project file brings them: such an earthing system was calculated
+// as TN for the fault loop and TT for the time, and printed as IT. Each is reported and set to the
+// standard's case; codes in range pass without a message.
+TEST_F(AardingInvoer, UnknownEarthingTouchAndBodyCodesAreReportedAndReset) {
+  struct Geval {
+    const char* naam;
+    int lijst1::*veld;
+    int waarde, na;
+    const char* tekst;
+  };
+  const Geval gevallen[] = {
+      {"system 0", &lijst1::stelsel, 0, 1, "The earthing system has an unknown code (0)"},
+      {"system 4", &lijst1::stelsel, 4, 1, "The earthing system has an unknown code (4)"},
+      {"system IT", &lijst1::stelsel, 3, 3, nullptr},
+      {"touch safety 3", &lijst1::aanraak_veilig, 3, 2, "Touch safe has an unknown code (3)"},
+      {"touch safety -1", &lijst1::aanraak_veilig, -1, 2, "Touch safe has an unknown code (-1)"},
+      {"touch safety no", &lijst1::aanraak_veilig, 0, 0, nullptr},
+      {"body 4", &lijst1::lichaamsvochtigheid, 4, 0, "The body condition has an unknown code (4)"},
+      {"body BB3", &lijst1::lichaamsvochtigheid, 3, 3, nullptr},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    wis_meldingen();
+    const lijst1 begin = circuit;
+    circuit.*g.veld = g.waarde;
+    EXPECT_TRUE(invoer());
+    EXPECT_EQ(circuit.*g.veld, g.na);
+    EXPECT_EQ(aantal("has an unknown code"), g.tekst ? 1 : 0) << alle_regels().toStdString();
+    if (g.tekst) {
+      const OpgenomenMelding* m = melding(g.tekst);
+      ASSERT_TRUE(m) << alle_regels().toStdString();
+      EXPECT_EQ(m->args.soort, melding_fout);
+    }
+    circuit = begin;
+  }
+}
