@@ -424,20 +424,23 @@ bool controleer_spanning_en_lengte(Controleblok& c) {
   }
   stille_bereiken(c);
   aardingscodes(c);
-  if (kabel.aardverspreidingsweerstand < 0.001 ||
+  // Too high a value in TT takes the bound, not 1 Ω: with 1 Ω a device would be judged to clear a fault
+  // that the real electrode keeps below its tripping current.
+  if (!(kabel.aardverspreidingsweerstand >= 0.001) ||
       (is_stelsel_TT(k) && kabel.aardverspreidingsweerstand > 200.0001)) {
     const QString r = formatteer_waarde(kabel.aardverspreidingsweerstand);
+    const bool te_hoog = kabel.aardverspreidingsweerstand > 200.0001;
+    const QString nieuw = te_hoog ? QStringLiteral("200 Ω") : QStringLiteral(" 1 Ω");
     toon_bericht(
-        c,
-        {.soort = melding_fout,
-         .nl1 = "De totale aardverspreidingsweerstand is ingesteld op " + r +
-                " Ω, maar moet liggen tussen 1 mΩ en 200 Ω, en wordt nu gecorrigeerd naar  1 Ω.",
-         .en1 = "The total grounding resistance is set to " + r +
-                " Ω, but must be between 1 mΩ to 200 Ω, and will now be corrected to  1 Ω.",
-         .de1 =
-             "Der gesamte Erdungswiderstand ist auf " + r +
-             " Ω eingestellt, muss aber zwischen 1 mΩ und 200 Ω liegen und wird jetzt auf  1 Ω korrigiert."});
-    kabel.aardverspreidingsweerstand = 1.0;
+        c, {.soort = melding_fout,
+            .nl1 = "De totale aardverspreidingsweerstand is ingesteld op " + r +
+                   " Ω, maar moet liggen tussen 1 mΩ en 200 Ω, en wordt nu gecorrigeerd naar " + nieuw + ".",
+            .en1 = "The total grounding resistance is set to " + r +
+                   " Ω, but must be between 1 mΩ to 200 Ω, and will now be corrected to " + nieuw + ".",
+            .de1 = "Der gesamte Erdungswiderstand ist auf " + r +
+                   " Ω eingestellt, muss aber zwischen 1 mΩ und 200 Ω liegen und wird jetzt auf " + nieuw +
+                   " korrigiert."});
+    kabel.aardverspreidingsweerstand = te_hoog ? 200.0 : 1.0;
   }
   // An extra earth wire adds resistance to the fault loop: a negative one would raise the smallest fault
   // current and pass a cable whose device does not disconnect in time.

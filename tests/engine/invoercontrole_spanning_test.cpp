@@ -135,7 +135,7 @@ TEST_F(InvoerSpanning, EarthElectrodeResistanceOnlyLimitedInTT) {
   EXPECT_EQ(kabel.aardverspreidingsweerstand, 500);
   circuit.stelsel = 2;
   invoer();
-  EXPECT_EQ(kabel.aardverspreidingsweerstand, 1.0);
+  EXPECT_EQ(kabel.aardverspreidingsweerstand, 200.0);  // the bound, not an electrode of 1 ohm
   circuit.stelsel = 1;
   kabel.aardverspreidingsweerstand = 0;
   invoer();
