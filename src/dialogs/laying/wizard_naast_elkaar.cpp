@@ -1,6 +1,7 @@
 #include "dialogs/laying/wizard_naast_elkaar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
@@ -8,6 +9,7 @@
 #include "common/wiskunde.h"
 #include "dialogs/beschikbaar.h"
 #include "engine/vervolg_hulp.h"
+#include "model/ingebouwde_tabellen.h"
 #include "model/meldingvlaggen.h"
 
 bool naast_elkaar_starthier_zichtbaar = false;
@@ -234,6 +236,23 @@ double laagfactor(int lagen) {
   if (lagen == 9) return 0.66;
   return 1;
 }
+
+// A cable of another size than the own one that counts in the group (thicknesses within ±4 are equal).
+bool heeft_andere_dikte(const lijst240& w, int n) {
+  for (int i = 2; i <= n; ++i)
+    if (w.belasting[i] * w.gelijktijdig[i] > 30 * 100 && (w.dikte[i] < -4 || w.dikte[i] > 4)) return true;
+  return false;
+}
+
+// B.52.17 holds for similar cables only. For a group of n cables of different sizes in conduit, trunking
+// or ducting IEC 60364-5-52 gives F = 1 / sqrt(n): the smallest count whose bunched factor is no higher.
+int aantal_voor_andere_dikten(int n) {
+  if (n < 2) return n;
+  const double F = 1 / std::sqrt(static_cast<double>(n));
+  for (int m = n; m < naast_elkaar_max; ++m)
+    if (factor_naast_elkaar_tabel_b[1][m][0] <= F + 1e-9) return m;
+  return naast_elkaar_max;
+}
 }  // namespace
 
 void bereken_aantal_naast_elkaar(lijst2& kabel, NaastElkaarUitkomst& uitkomst) {
@@ -267,6 +286,8 @@ void bereken_aantal_naast_elkaar(lijst2& kabel, NaastElkaarUitkomst& uitkomst) {
     T /= laagfactor(w.meerderelagennietgebundeld);
   T = std::max(T, static_cast<double>(hele_kabels));
   w.berekend_aantal = static_cast<int>(rond_af_even(T + 0.49));
+  if (kabel.legwijze >= legwijze_A1 && kabel.legwijze <= legwijze_B2 && heeft_andere_dikte(w, n))
+    w.berekend_aantal = std::max(w.berekend_aantal, aantal_voor_andere_dikten(hele_kabels));
   if (w.berekend_aantal >= 23) {
     uitkomst.E_resultaat = QStringLiteral(" ≥100");
     w.berekend_aantal = 23;
