@@ -158,6 +158,15 @@ double grens_op_banen(const lijst2& k, int n) {
   const int kolom = n <= 4 ? std::max(n, 1) - 1 : n <= 6 ? 4 : 5;
   return r[kolom];
 }
+// The grouping wizard describes the count as cables in several layers, not bunched: the count is the
+// wizard's, or the wizard's with the cable's own parallel cables added during the sizing. A count set
+// since (typed, or by the laying wizard) is not the wizard's group.
+bool in_lagen_volgens_wizard(const lijst2& k) {
+  const lijst240& w = k.wizard_naast_elkaar;
+  if (w.meerderelagennietgebundeld < 2 || w.berekend_aantal < 2) return false;
+  return k.naast_elkaar == w.berekend_aantal || (k.parallel >= 2 && k.naast_elkaar > w.berekend_aantal &&
+                                                 k.naast_elkaar == k.naast_elkaar_ivmparallberekend);
+}
 }  // namespace
 
 int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2& kabel) {
@@ -285,6 +294,9 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       // Trays and ladders (items 4 and 5) are E and F: clipped direct, method C lies in a single layer
       // on its wall, floor or unperforated tray (item 2).
       if (kabel.legwijze == legwijze_C && (conf == 4 || conf == 5)) conf = 2;
+      // Items 2 to 5 are for a single layer; cables in more than one layer touching each other lie lower
+      // (B.52.20, note 2): a group the grouping wizard lays in layers takes the bunched row.
+      if (conf >= 2 && conf <= 5 && in_lagen_volgens_wizard(kabel)) conf = 1;
       // Item 1 has no spaced column: one diameter between such cables frees them of nothing (two
       // cables in a wall kept 1.0 where 0.80 holds).
       const int a = conf == 1 && kabel.onderlinge_afstand == 1 ? 0 : std::max(0, kabel.onderlinge_afstand);

@@ -131,4 +131,50 @@ TEST_F(LeggingGroepering, TheCountForAGroupOfOtherSizesFollowsOneOverTheRoot) {
   }
 }
 
+// Six fully loaded multi-core cables on a perforated tray (E). In one layer: item 4's 0.73 and 16 mm²
+// (100 x 0.73 = 73 A). Stacked in two layers the wizard counts 6 / 0.80 = 7.5, so 8; the single-layer rows
+// do not hold for cables in more than one layer touching each other (B.52.20, note 2), the bunched row
+// does: 0.52 at 8, and 16 mm² (52 A) gives way to 25 mm² (127 x 0.52 = 66.0 A).
+TEST_F(LeggingGroepering, CablesInSeveralLayersOnATrayTakeTheBunchedRow) {
+  const struct {
+    int lagen, aantal;
+    double f;
+    int doorsnedenr;
+    double Iz;  // B.52.12 (XLPE, three loaded, E) times the factor
+  } gevallen[] = {{1, 6, 0.73, 11, 100 * 0.73}, {2, 8, 0.52, 12, 127 * 0.52}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::to_string(g.lagen) + " layers");
+    enkel_kabel.legwijze = legwijze_EF;
+    enkel_kabel.configuratie = 4;
+    kabelu1_testform().toon();
+    bij_volgend_venster([&g](QWidget* w) {
+      auto* z = static_cast<Wizard*>(w);
+      z->CB_aantal->setCurrentIndex(5);
+      emit z->CB_aantal->activated(5);
+      for (int i = 1; i <= 6; ++i) {
+        z->TB_belasting[i]->setValue(100);
+        z->TB_gelijktijdig[i]->setValue(100);
+        z->CB[i]->setChecked(true);
+      }
+      ASSERT_TRUE(z->CbB_meerderelagennietgebundeld->isVisible());
+      z->CbB_meerderelagennietgebundeld->setCurrentIndex(g.lagen - 1);
+      emit z->CbB_meerderelagennietgebundeld->activated(g.lagen - 1);
+      z->B_close->click();
+    });
+    QTest::mouseClick(kabelu1_testform().B_naast_elkaar_wizard, Qt::LeftButton);
+    EXPECT_EQ(enkel_kabel.naast_elkaar, g.aantal);
+    EXPECT_EQ(enkel_kabel.configuratie, 4) << "the tray stays the stored arrangement";
+
+    QTest::mouseClick(kabelu1_testform().B_calculate, Qt::LeftButton);
+    const Engineuitkomst e = bereken_met_engine();
+    EXPECT_NEAR(e.kabel.f_naastelkaar, g.f, 1e-9);
+    EXPECT_NEAR(enkel_kabel.f_naastelkaar, g.f, 1e-9);
+    EXPECT_EQ(enkel_kabel.doorsnedenr, g.doorsnedenr);
+    EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz, 1e-6);
+  }
+  // A count set since, here five cables in one layer, is no longer the wizard's layered group: item 4.
+  enkel_kabel.naast_elkaar = 5;
+  EXPECT_NEAR(bereken_met_engine().kabel.f_naastelkaar, 0.75, 1e-9);
+}
+
 }  // namespace
