@@ -243,8 +243,9 @@ void Tkabelu1_form::toon_legwijze() {
                                                      ? QStringLiteral("IMG_eenaderig_bundelstegenelkaar.png")
                                                      : QStringLiteral("IMG_eenaderig_bundelsopafstand.png"));
 
-  CB_aantalbanen_ernaastonder->setVisible(!beperkt);
-  if (beperkt) k.aantalbanen_eronder = k.aantalbanen_ernaast = 0;
+  // The trays below and beside stay under a chosen standard: IEC 60364-5-52 B.52.20 and B.52.21 rate a
+  // group by its number of trays.
+  CB_aantalbanen_ernaastonder->setVisible(true);
   zet_vinkje(CB_aantalbanen_ernaastonder, k.aantalbanen_eronder > 0 || k.aantalbanen_ernaast > 0);
 
   CB_EX->setVisible(!f.grond_r1);

@@ -1,0 +1,82 @@
+// Trays below the own one, answered in the laying wizard under the standard the defaults choose
+// (IEC 60364), reach the calculation as IEC 60364-5-52 B.52.21 rates them.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "../ui/venster_hulp.h"
+#include "app/kabelu1_form.h"
+#include "dialogs/laying/legwijzeconfiguratie_form.h"
+#include "kabelu1_form_hulp.h"
+#include "kabelu1_testomgeving.h"
+#include "model/landregels.h"
+#include "ui/radiogroep.h"
+
+namespace {
+
+using Wizard = TWizard_legwijzeconfiguratie_al_form;
+
+void kies(RadioGroep* g, int index) {
+  ASSERT_TRUE(g->isVisible()) << g->objectName().toStdString();
+  g->knop(index)->click();
+}
+
+class LeggingBanen : public Kabelu1Test {
+ protected:
+  void SetUp() override {
+    Kabelu1Test::SetUp();
+    installeer_legwijzeconfiguratie_form();
+    legwijze_wizard_antwoorden = {};
+    zet_testcircuit();
+    enkel_kabel.een_aderig = true;
+    enkel_kabel.platvlakgelegd = false;
+    enkel_kabel.temp_amb = 30;
+    kabelu1_testform().toon();
+    test_presenter().wis();
+  }
+  void TearDown() override {
+    installeer_legwijzevenster(nullptr);
+    Wizard_legwijzeconfiguratie_al_form().hide();
+    Kabelu1Test::TearDown();
+  }
+  // One circuit of single cores touching on a perforated tray without lid, with `onder` trays below.
+  static void leg_op_goot(int onder) {
+    bij_volgend_venster([onder](QWidget* w) {
+      auto* z = static_cast<Wizard*>(w);
+      QTest::mouseClick(z->plaatje("IMG_drager_is_geperforeerdzonderdeksel"), Qt::LeftButton, {},
+                        QPoint(10, 10));
+      kies(z->RG_gebundeld, 0);
+      kies(z->RG_hor_vertikaal, 0);
+      kies(z->RG_laageronder, onder);
+      kies(z->RG_naastelkaar, 0);
+      kies(z->RG_onderlingeafstand, 0);
+      z->B_close->click();
+    });
+    QTest::mouseClick(kabelu1_testform().B_kabel_legwijze_wizard, Qt::LeftButton);
+    QTest::mouseClick(kabelu1_testform().B_calculate, Qt::LeftButton);
+  }
+};
+
+// B.52.21, single-core cables touching on perforated trays, one three-phase circuit: 0.98 on one tray,
+// 0.95 with two more below (three trays). The standard chosen must not drop the trays it rates itself.
+TEST_F(LeggingBanen, TraysBelowAnsweredInTheWizardCountUnderTheChosenStandard) {
+  ASSERT_TRUE(is_norm_beperkt(enkel_kabel)) << "the defaults choose a standard";
+  leg_op_goot(0);
+  EXPECT_NEAR(enkel_kabel.f_naastelkaar, 0.98, 1e-9);
+  const double Iz_een_goot = enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren;
+  const int doorsnede = enkel_kabel.doorsnedenr;
+
+  leg_op_goot(2);
+  EXPECT_EQ(enkel_kabel.aantalbanen_eronder, 2);
+  EXPECT_TRUE(kabelu1_testform().CB_aantalbanen_ernaastonder->isVisible());
+  EXPECT_TRUE(kabelu1_testform().CB_aantalbanen_ernaastonder->isChecked());
+  EXPECT_NEAR(enkel_kabel.f_naastelkaar, 0.95, 1e-9);
+  EXPECT_NEAR(bereken_met_engine().kabel.f_naastelkaar, 0.95, 1e-9);
+  EXPECT_EQ(enkel_kabel.doorsnedenr, doorsnede);
+  EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, Iz_een_goot * 0.95 / 0.98, 1e-6);
+}
+
+}  // namespace
