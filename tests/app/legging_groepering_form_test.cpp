@@ -14,6 +14,7 @@
 #include "dialogs/laying/wizard_naast_elkaar_form.h"
 #include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
+#include "ui/schermteksten_qt.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ TEST_F(LeggingGroepering, AGroupOfOtherSizesInAConduitTakesOneOverTheRootOfItsNu
     EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz, 1e-6);
     EXPECT_GE(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, 80 / 1.45);
   }
+  // The result field says why its count can exceed the cables in the table.
+  pas_schermteksten_toe(&Wizard_naast_elkaar_al_form(), 1);
+  EXPECT_TRUE(Wizard_naast_elkaar_al_form().E_resultaat->toolTip().contains(QStringLiteral("1/√n")));
 }
 
 // The count the wizard gives for n loaded cables in a conduit when one of them has another size: the first
