@@ -1,5 +1,6 @@
-// Trays below the own one, answered in the laying wizard under the standard the defaults choose
-// (IEC 60364), reach the calculation as IEC 60364-5-52 B.52.21 rates them.
+// Single-core circuits on perforated trays and ladders, laid through the laying wizard under the standard the
+// defaults choose (IEC 60364): the trays below and the formation reach the calculation as IEC 60364-5-52
+// rates them.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,16 +43,17 @@ class LeggingBanen : public Kabelu1Test {
     Wizard_legwijzeconfiguratie_al_form().hide();
     Kabelu1Test::TearDown();
   }
-  // One circuit of single cores touching on a perforated tray without lid, with `onder` trays below.
-  static void leg_op_goot(int onder) {
-    bij_volgend_venster([onder](QWidget* w) {
+  // Circuits of single cores touching on a perforated tray without lid (or a ladder), with `onder` trays
+  // below.
+  static void leg_op_goot(int onder, int circuits = 1,
+                          const char* plaatje = "IMG_drager_is_geperforeerdzonderdeksel") {
+    bij_volgend_venster([=](QWidget* w) {
       auto* z = static_cast<Wizard*>(w);
-      QTest::mouseClick(z->plaatje("IMG_drager_is_geperforeerdzonderdeksel"), Qt::LeftButton, {},
-                        QPoint(10, 10));
+      QTest::mouseClick(z->plaatje(plaatje), Qt::LeftButton, {}, QPoint(10, 10));
       kies(z->RG_gebundeld, 0);
       kies(z->RG_hor_vertikaal, 0);
       kies(z->RG_laageronder, onder);
-      kies(z->RG_naastelkaar, 0);
+      kies(z->RG_naastelkaar, circuits - 1);
       kies(z->RG_onderlingeafstand, 0);
       z->B_close->click();
     });
@@ -77,6 +79,37 @@ TEST_F(LeggingBanen, TraysBelowAnsweredInTheWizardCountUnderTheChosenStandard) {
   EXPECT_NEAR(bereken_met_engine().kabel.f_naastelkaar, 0.95, 1e-9);
   EXPECT_EQ(enkel_kabel.doorsnedenr, doorsnede);
   EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, Iz_een_goot * 0.95 / 0.98, 1e-6);
+}
+
+// Touching circuits in trefoil (not laid flat) have no row in B.52.21, whose touching rows are flat
+// formations: B.52.17 item 4 (perforated tray: 1.00, 0.88, 0.82) and item 5 (ladder: 1.00, 0.87, 0.82) hold.
+// Laid flat they keep B.52.21's 0.91 and 0.96. 10 mm² carries the 30 kW circuit throughout.
+TEST_F(LeggingBanen, TouchingTrefoilCircuitsOnTraysAndLaddersTakeTheGroupTable) {
+  const struct {
+    const char* plaatje;
+    bool plat;
+    int circuits;
+    double f;
+  } gevallen[] = {
+      {"IMG_drager_is_geperforeerdzonderdeksel", false, 2, 0.88},
+      {"IMG_drager_is_ladderbaan", false, 3, 0.82},
+      {"IMG_drager_is_geperforeerdzonderdeksel", true, 2, 0.91},
+      {"IMG_drager_is_ladderbaan", true, 3, 0.96},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.plaatje) + (g.plat ? " flat" : " trefoil"));
+    enkel_kabel.platvlakgelegd = g.plat;
+    leg_op_goot(0, 1, g.plaatje);
+    const double Iz_alleen = enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren;
+    const double f_alleen = enkel_kabel.f_naastelkaar;  // 1.00, or 0.98 for one flat circuit on a tray
+    const int doorsnede = enkel_kabel.doorsnedenr;
+    leg_op_goot(0, g.circuits, g.plaatje);
+    ASSERT_EQ(enkel_kabel.platvlakgelegd, g.plat);
+    EXPECT_NEAR(enkel_kabel.f_naastelkaar, g.f, 1e-9);
+    EXPECT_NEAR(bereken_met_engine().kabel.f_naastelkaar, g.f, 1e-9);
+    EXPECT_EQ(enkel_kabel.doorsnedenr, doorsnede);
+    EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, Iz_alleen / f_alleen * g.f, 1e-6);
+  }
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST_F(BelastbaarheidNorm, SheathColourOutOfTheSunGivesNoCreditAboveTheTable) {
   }
 }
 
-// Single-core circuits touching on a perforated tray or a ladder: B.52.21 for one to three circuits
+// Single-core circuits touching flat on a perforated tray or a ladder: B.52.21 for one to three circuits
 // (0.98, 0.91, 0.87 and 1.00, 0.97, 0.96), B.52.17 beyond (six circuits 0.73 and 0.79). Before: 0.87 and
 // 0.96 for any number.
 TEST_F(BelastbaarheidNorm, SingleCoreCircuitsOnTraysBeyondThreeTakeTableB52_17) {
@@ -356,6 +356,7 @@ TEST_F(BelastbaarheidNorm, SingleCoreCircuitsOnTraysBeyondThreeTakeTableB52_17) 
     k.configuratie = g.configuratie;
     k.naast_elkaar = g.n;
     k.onderlinge_afstand = 0;
+    k.platvlakgelegd = true;
     EXPECT_DOUBLE_EQ(groepering(k), g.f) << "arrangement " << g.configuratie << ", " << g.n << " circuits";
   }
 }

@@ -4,8 +4,9 @@
 //    I2 = 1.6 In, so Iz >= I2 / 1.45 over the cables in parallel;
 //  - Iz from IEC 60364-5-52 B.52.12 (XLPE copper, methods F and G): 35 mm² two touching 200 A, spaced
 //    horizontal 226 A; 50 mm² two touching 242 A; 240 mm² trefoil 607 A, flat touching 634 A, spaced
-//    horizontal 781 A; grouping on a ladder by B.52.21 (touching: 1.00, 0.97, 0.96 for one to three
-//    circuits), spaced circuits on a ladder 1.00 (B.52.20);
+//    horizontal 781 A; grouping on a ladder by B.52.21 (touching flat: 1.00, 0.97, 0.96 for one to three
+//    circuits), trefoil circuits touching by B.52.17 item 5 (1.00, 0.87, 0.82), spaced circuits on a
+//    ladder 1.00 (B.52.20);
 //  - the conductor at T = 30 + 60 (I / Iz)² per cable, R20 of IEC 60228 (35 0.524, 50 0.387, 240 0.0754
 //    ohm/km), α 0.00393, times 1 + ys + yp of IEC 60287-1-1 (ks = kp = 1, the cores touching through
 //    their IEC 60502-1 insulation and sheath 0.035 D + 1 mm, at least 1.4 mm: the closest, so R is never
@@ -103,8 +104,9 @@ class HandEnkeladerig : public VolledigeRun {
 
 // 700 kW at cos 0.9 on 3 x 400 V: Ib = 1122.6 A, gG 1250, I2 = 2000 A, Iz >= 1379.3 A over the cables,
 // 240 mm² single cores on a ladder, 50 m, supply 40 / 30 kA at R/X 0.2.
-//  - trefoil: two circuits 2 x 607 x 0.97 = 1178 A < 1379, three 3 x 607 x 0.96 = 582.7 A each (1748 A);
-//    T = 30 + 60 (374.2 / 582.7)² = 54.7 °C; X = 0.0801 ohm/km;
+//  - trefoil, the circuits touching each other (B.52.17 item 5; B.52.21's touching rows are flat): two
+//    circuits 2 x 607 x 0.87 = 1056 A < 1379, three 3 x 607 x 0.82 = 497.7 A each (1493 A);
+//    T = 30 + 60 (374.2 / 497.7)² = 63.9 °C; X = 0.0801 ohm/km;
 //  - flat touching: 634 x 0.97 x 2 = 1230 A < 1379, three at 634 x 0.96 = 608.6 A; T = 52.7 °C;
 //    X = 0.0946 ohm/km;
 //  - flat spaced one diameter: 781 x 2 = 1562 A, two cables; T = 30 + 60 (561.3 / 781)² = 61.0 °C;
@@ -121,7 +123,7 @@ TEST_F(HandEnkeladerig, ThreePhaseFeederOfSingleCoresOnALadder) {
     int n;
     double Iz0, f;
   };
-  const Geval gevallen[] = {{Opstelling::drie_hoek, 3, 607, 0.96},
+  const Geval gevallen[] = {{Opstelling::drie_hoek, 3, 607, 0.82},
                             {Opstelling::plat_tegen, 3, 634, 0.96},
                             {Opstelling::plat_op_afstand, 2, 781, 1.0}};
   for (const Geval& g : gevallen) {

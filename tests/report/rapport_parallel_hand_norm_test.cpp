@@ -110,14 +110,14 @@ TEST_F(RapportParallel, ThreeMulticoreCablesOnATray) {
 
 // 300 kW at cos 0.9: Ib = 481.1 A, gG 500, I2 = 800 A, 551.7 A over the circuits; XLPE copper single
 // cores in trefoil on a ladder, 185 mm² at most, 100 m, a PEN core beside each set, supply 20 / 10 kA at
-// R/X 0.2. One 185 mm² circuit carries 510 A (B.52.12 F trefoil): too little. Two circuits side by side
-// (B.52.21, touching on a ladder: 0.97): 95 mm² at 328 x 0.97 = 318 A each (636 A), where 70 mm² gives
-// 268 x 0.97 = 260 A (520 A). θ = 30 + 60 (240.5 / 318)² = 64.3 °C, at I2 / 2: 124.9 °C; k²S² = 143² x 95²
-// = 1.8E+8 A²s per circuit. Faults: 95 mm² 0.193 Ω/km at 20 °C, trefoil touching through the IEC 60502-1
-// walls (De 16.1 mm, d 11.0 mm) X = ω 2·10⁻⁷ (0.25 + ln(2 De / d)) = 0.0833 Ω/km. The largest at the end,
-// the two in parallel: 1.1 U0 / |Zq(20 kA) + 0.1 km (0.193 + j0.0833) / 2| = 12.3 kA; the smallest at the
-// far end (the weakest place of two cables), line and PEN at 90 °C, both sets in parallel: 0.95 U0 /
-// |Zq(10 kA) + 0.1 km (0.193 x 1.2751 + j0.0833)| = 5.28 kA.
+// R/X 0.2. One 185 mm² circuit carries 510 A (B.52.12 F trefoil): too little. Two trefoil circuits touching
+// (B.52.17 item 5, on a ladder: 0.87; B.52.21's touching rows are flat): 95 mm² at 328 x 0.87 = 285.4 A each
+// (571 A), where 70 mm² gives 268 x 0.87 = 233 A (466 A). θ = 30 + 60 (240.5 / 285.4)² = 72.6 °C, at I2 / 2:
+// 147.9 °C; k²S² = 143² x 95² = 1.8E+8 A²s per circuit. Faults: 95 mm² 0.193 Ω/km at 20 °C, trefoil touching
+// through the IEC 60502-1 walls (De 16.1 mm, d 11.0 mm) X = ω 2·10⁻⁷ (0.25 + ln(2 De / d)) = 0.0833 Ω/km. The
+// largest at the end, the two in parallel: 1.1 U0 / |Zq(20 kA) + 0.1 km (0.193 + j0.0833) / 2| = 12.3 kA; the
+// smallest at the far end (the weakest place of two cables), line and PEN at 90 °C, both sets in parallel:
+// 0.95 U0 / |Zq(10 kA) + 0.1 km (0.193 x 1.2751 + j0.0833)| = 5.28 kA.
 TEST_F(RapportParallel, TwoCircuitsOfSingleCoresInTrefoil) {
   zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 300, 0.9, 100);
   zet_voeding(20, 10, 0.2);
@@ -131,11 +131,12 @@ TEST_F(RapportParallel, TwoCircuitsOfSingleCoresInTrefoil) {
   const QStringList r = bereken_en_druk_af();
   ASSERT_EQ(waarde(r, "Cross Section (incl. parallel)"), QStringLiteral("2x3x95+2x95 mm²"));
   EXPECT_EQ(waarde(r, "Cores in triangle or flat"), QStringLiteral("trefoil"));
-  EXPECT_EQ(waarde(r, "Current max. allowed (Iz)"), QStringLiteral("2 x 318   [A]"));
-  EXPECT_LT(2 * 268 * 0.97, 800 / 1.45);
+  EXPECT_EQ(waarde(r, "Current max. allowed (Iz)"), QStringLiteral("2 x 285   [A]"));
+  EXPECT_LT(2 * 268 * 0.87, 800 / 1.45);
   const double I = 300e3 / (wortel3 * 400 * 0.9) / 2;
-  EXPECT_NEAR(getal(waarde(r, "Temperature conductor")), 30 + 60 * std::pow(I / 318.2, 2), 0.6);
-  EXPECT_NEAR(getal(waarde(r, "Conductor temperature at overload")), 30 + 60 * std::pow(400 / 318.2, 2), 0.6);
+  EXPECT_NEAR(getal(waarde(r, "Temperature conductor")), 30 + 60 * std::pow(I / 285.36, 2), 0.6);
+  EXPECT_NEAR(getal(waarde(r, "Conductor temperature at overload")), 30 + 60 * std::pow(400 / 285.36, 2),
+              0.6);
   EXPECT_EQ(waarde(r, "Short circuit strength thermal (434.5.2)"), QStringLiteral("1.8E+8   A²s"));
   const std::complex<double> Zc(0.193e-3, 0.0833e-3);
   const double Ikmax = 1.1 * U0 / std::abs(bron(1.1, 20, 0.2) + 100.0 * Zc / 2.0);
