@@ -308,8 +308,9 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
           // more circuits fall under B.52.17 like any group.
           if (n > 3) v = std::min(v, gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][a]));
           // Its touching rows are flat formations; trefoil groups touching each other have no row there and
-          // take B.52.17 items 4 and 5 like multi-core cables (three on a ladder: 0.82, not 0.96).
-          if (a == 0 && !kabel.platvlakgelegd &&
+          // take B.52.17 items 4 and 5 like multi-core cables (three on a ladder: 0.82, not 0.96). Bundles
+          // laid apart are not touching.
+          if (a == 0 && !kabel.platvlakgelegd && kabel.eenaderig_bundelsopafstand < 1 &&
               (conf == configuratie_geperforeerd || conf == configuratie_ladder))
             v = std::min(v, gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][0]));
           // On a vertical perforated tray, touching: 0.96 for one circuit and 0.86 for two (B.52.21),

@@ -1,6 +1,7 @@
 // Cables the grouping wizard lays in several layers: B.52.17's single-layer rows do not hold for them
 // (IEC 60364-5-52, B.52.20 note 2), the bunched row does, also when the sizing adds the cable's own
-// parallel cables to the wizard's count; a count set since is not the wizard's group.
+// parallel cables to the wizard's count; a count set since is not the wizard's group. Trefoil circuits
+// touching each other on a ladder likewise take B.52.17, unless their bundles are laid apart.
 #include <gtest/gtest.h>
 
 #include "engine/belastbaarheid.h"
@@ -10,9 +11,9 @@
 
 namespace {
 
-class LeggingLagen : public VolledigeRun {};
+class LeggingGroepsfactor : public VolledigeRun {};
 
-TEST_F(LeggingLagen, ALayeredGroupTakesTheBunchedRowForTheCountInForce) {
+TEST_F(LeggingGroepsfactor, ALayeredGroupTakesTheBunchedRowForTheCountInForce) {
   const struct {
     const char* naam;
     int lagen, naast_elkaar, parallel, parallel_berekend;
@@ -41,6 +42,30 @@ TEST_F(LeggingLagen, ALayeredGroupTakesTheBunchedRowForTheCountInForce) {
     bereken_factor_naast_elkaar_en_grond(1, 0, QString(), enkel_circuit, k);
     EXPECT_DOUBLE_EQ(k.f_naastelkaar, g.f);
   }
+}
+
+// Two single-core circuits in trefoil on a ladder: touching each other B.52.17 item 5's 0.87; bundles laid
+// apart are B.52.21's spaced trefoil groups (1.00), not held to the touching value.
+TEST_F(LeggingGroepsfactor, TrefoilBundlesLaidApartAreNotHeldToTheTouchingValue) {
+  lijst2 k = enkel_kabel;
+  k.legwijze = legwijze_EF;
+  k.configuratie = 5;  // ladder
+  k.een_aderig = true;
+  k.platvlakgelegd = false;
+  k.vertikaalgelegd = false;
+  k.onderlinge_afstand = 0;
+  k.aantalbanen_eronder = k.aantalbanen_ernaast = 0;
+  k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren = false;
+  k.wizard_naast_elkaar.meerderelagennietgebundeld = 1;
+  k.naast_elkaar = 2;
+  k.parallel = 2;
+  k.eenaderig_bundelsopafstand = 0;
+  bereken_factor_naast_elkaar_en_grond(1, 0, QString(), enkel_circuit, k);
+  EXPECT_DOUBLE_EQ(k.f_naastelkaar, 0.87);
+  k.eenaderig_bundelsopafstand = 1;
+  bereken_factor_naast_elkaar_en_grond(1, 0, QString(), enkel_circuit, k);
+  EXPECT_GT(k.f_naastelkaar, 0.87);
+  EXPECT_LE(k.f_naastelkaar, 1.0);
 }
 
 }  // namespace
