@@ -7,6 +7,8 @@
 
 #include "app/kabelu12_form.h"
 #include "app/kabelu1_form.h"
+#include "dialogs/laying/legwijzeconfiguratie.h"
+#include "dialogs/laying/legwijzeconfiguratie_form.h"
 #include "kabelu1_testomgeving.h"
 
 inline Tkabelu1_form& kabelu1_testform() {
@@ -58,4 +60,25 @@ class Kabelu1FormTest : public Kabelu1Test {
   static void typ(QLineEdit* e, const QString& tekst) { typ_in_form(e, tekst); }
   static void typ(QComboBox* c, const QString& tekst) { typ_in_form(c->lineEdit(), tekst); }
   static void plak(QComboBox* c, const QString& tekst) { plak_in_form(c, tekst); }
+};
+
+// The calculation form shown over the test circuit with the real laying wizard behind its button and its
+// remembered answers cleared; `zet_kabel` sets the cable before the form shows it.
+class Kabelu1LegwizardTest : public Kabelu1Test {
+ protected:
+  void SetUp() override {
+    Kabelu1Test::SetUp();
+    installeer_legwijzeconfiguratie_form();
+    legwijze_wizard_antwoorden = {};
+    zet_testcircuit();
+    zet_kabel(enkel_kabel);
+    kabelu1_testform().toon();
+    test_presenter().wis();
+  }
+  void TearDown() override {
+    installeer_legwijzevenster(nullptr);
+    Wizard_legwijzeconfiguratie_al_form().hide();
+    Kabelu1Test::TearDown();
+  }
+  virtual void zet_kabel(lijst2& /*kabel*/) {}
 };

@@ -17,21 +17,7 @@
 
 namespace {
 
-class Legwijzewizard : public Kabelu1Test {
- protected:
-  void SetUp() override {
-    Kabelu1Test::SetUp();
-    installeer_legwijzeconfiguratie_form();
-    zet_testcircuit();
-    kabelu1_testform().toon();
-    test_presenter().wis();
-  }
-  void TearDown() override {
-    installeer_legwijzevenster(nullptr);
-    Wizard_legwijzeconfiguratie_al_form().hide();
-    Kabelu1Test::TearDown();
-  }
-};
+using Legwijzewizard = Kabelu1LegwizardTest;
 
 TEST_F(Legwijzewizard, DryHumusFromTheWizardGivesTheRunItsResistivityAndALargerCable) {
   Tkabelu1_form& f = kabelu1_testform();

@@ -25,23 +25,12 @@ void kies(RadioGroep* g, int index) {
   g->knop(index)->click();
 }
 
-class LeggingBanen : public Kabelu1Test {
+class LeggingBanen : public Kabelu1LegwizardTest {
  protected:
-  void SetUp() override {
-    Kabelu1Test::SetUp();
-    installeer_legwijzeconfiguratie_form();
-    legwijze_wizard_antwoorden = {};
-    zet_testcircuit();
-    enkel_kabel.een_aderig = true;
-    enkel_kabel.platvlakgelegd = false;
-    enkel_kabel.temp_amb = 30;
-    kabelu1_testform().toon();
-    test_presenter().wis();
-  }
-  void TearDown() override {
-    installeer_legwijzevenster(nullptr);
-    Wizard_legwijzeconfiguratie_al_form().hide();
-    Kabelu1Test::TearDown();
+  void zet_kabel(lijst2& k) override {
+    k.een_aderig = true;
+    k.platvlakgelegd = false;
+    k.temp_amb = 30;
   }
   // Circuits of single cores touching on a perforated tray without lid (or a ladder), with `onder` trays
   // below.

@@ -46,22 +46,11 @@ void loop_rondgang(Wizard* z, const Rondgang& r) {
   kies(z->RG_onderlingeafstand, r.afstand);
 }
 
-class WizardRondgangLegging : public Kabelu1Test {
+class WizardRondgangLegging : public Kabelu1LegwizardTest {
  protected:
-  void SetUp() override {
-    Kabelu1Test::SetUp();
-    installeer_legwijzeconfiguratie_form();
-    legwijze_wizard_antwoorden = {};
-    zet_testcircuit();
-    enkel_kabel.een_aderig = false;
-    enkel_kabel.temp_amb = 30;
-    kabelu1_testform().toon();
-    test_presenter().wis();
-  }
-  void TearDown() override {
-    installeer_legwijzevenster(nullptr);
-    Wizard_legwijzeconfiguratie_al_form().hide();
-    Kabelu1Test::TearDown();
+  void zet_kabel(lijst2& k) override {
+    k.een_aderig = false;
+    k.temp_amb = 30;
   }
   static void open_wizard(std::function<void(Wizard*)> actie) {
     bij_volgend_venster([actie](QWidget* w) { actie(static_cast<Wizard*>(w)); });
