@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "instellingen.h"
@@ -131,7 +132,23 @@ QByteArray codeer_ansi(const QString& tekst) {
 // The C library's printf and strtod follow the locale the program runs in (a Dutch or German locale
 // writes "1,5"); files and settings must read back anywhere, so numbers go through to_chars/from_chars.
 void formatteer_eindig_real(double waarde, char uit[23]) {
-  if (waarde == 0.0) waarde = 0.0;  // no "-0"
+  // Most reals of a project are 0 or whole: their digits are exact, so they are written without the
+  // general conversion (about 300 instructions a value) and come out as it gives them.
+  const double grootte = std::fabs(waarde);
+  if (grootte < 1e15 && static_cast<double>(static_cast<std::int64_t>(grootte)) == grootte) {
+    std::memcpy(uit, " 0.00000000000000E+0000", 23);
+    if (grootte == 0.0) return;  // no "-0"
+    char cijfers[16] = {};
+    const int aantal = static_cast<int>(
+        std::to_chars(cijfers, cijfers + sizeof cijfers, static_cast<std::uint64_t>(grootte)).ptr - cijfers);
+    if (waarde < 0) uit[0] = '-';
+    uit[1] = cijfers[0];
+    std::memcpy(uit + 3, cijfers + 1, static_cast<std::size_t>(aantal - 1));
+    const int exponent = aantal - 1;
+    uit[21] = static_cast<char>('0' + exponent / 10);
+    uit[22] = static_cast<char>('0' + exponent % 10);
+    return;
+  }
   char buf[40];
   const auto [eind, ec] =
       std::to_chars(buf, buf + sizeof buf, std::fabs(waarde), std::chars_format::scientific, 14);

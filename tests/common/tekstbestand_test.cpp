@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <clocale>
 #include <string>
 
@@ -289,6 +291,22 @@ TEST(TekstBestand, NumbersOfFilesAndSettingsAreTheSameInADutchOrGermanLocale) {
   EXPECT_EQ(d, 1.5);
   EXPECT_FALSE(lees_bestandsgetal(u"1,5", d));
   std::setlocale(LC_ALL, vorige.c_str());
+}
+
+// Whole reals (and 0) are written without the general conversion: they come out exactly as it writes
+// them, up to the largest whole value with fifteen digits and past it.
+TEST(TekstBestand, WholeRealsAreWrittenAsTheGeneralConversionWritesThem) {
+  const double waarden[] = {0.0,  -0.0,   1.0,    -1.0,   9.0,    10.0,   99.0,   100.0,  230.0,  -400.0,
+                            1e14, 1e15,   1e15 - 1, -(1e15 - 1), 123456789012345.0, 1e15 + 2, 9007199254740993.0,
+                            1e22, 0.5,    -2.5,   1e300,  50.0,   3.0e5,  65536.0};
+  for (const double w : waarden) {
+    char buf[40];
+    const auto eind = std::to_chars(buf, buf + sizeof buf, std::fabs(w), std::chars_format::scientific, 14).ptr;
+    const std::string exponent(buf + 18, eind);
+    const std::string verwacht = std::string(w < 0 ? "-" : " ") + std::string(buf, 16) + "E" + buf[17] +
+                           std::string(4 - exponent.size(), '0') + exponent;
+    EXPECT_EQ(formatteer_real(w).toStdString(), verwacht) << w;
+  }
 }
 
 TEST(TekstBestand, FileNumbersAreOneDecimalNumberAndNothingElse) {
