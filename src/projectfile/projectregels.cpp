@@ -248,9 +248,9 @@ void RegelSchrijver::groei(qsizetype n) {
 }
 
 void RegelSchrijver::reeel(double waarde) {
-  formatteer_projectreal(waarde, ruimte_voor(25));
-  lengte_ += 23;
-  einde_regel();
+  char* uit = ruimte_voor(25);
+  formatteer_projectreal(waarde, uit);
+  sluit_regel(uit + 23);
 }
 
 void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
@@ -266,8 +266,7 @@ void RegelSchrijver::tekst(const QString& waarde, std::string_view extra) {
     uit[i] = static_cast<char>(c);
   }
   if (i == n) {
-    lengte_ += n;
-    einde_regel();
+    sluit_regel(uit + n);
     return;
   }
   std::string t;

@@ -34,19 +34,20 @@ class RegelSchrijver {
 
   void regel(std::string_view ascii) {  // a fixed line such as a section header
     const qsizetype n = static_cast<qsizetype>(ascii.size());
-    std::memcpy(ruimte_voor(n + 2), ascii.data(), static_cast<std::size_t>(n));
-    lengte_ += n;
-    einde_regel();
+    char* uit = ruimte_voor(n + 2);
+    std::memcpy(uit, ascii.data(), static_cast<std::size_t>(n));
+    sluit_regel(uit + n);
   }
   void geheel(qint64 waarde) {
     char* uit = ruimte_voor(22);
-    lengte_ += std::to_chars(uit, uit + 20, waarde).ptr - uit;
-    einde_regel();
+    sluit_regel(std::to_chars(uit, uit + 20, waarde).ptr);
   }
   void reeel(double waarde);
   void boolean(bool waarde) {
-    std::memcpy(ruimte_voor(7), waarde ? "TRUE\r\n" : "FALSE\r\n", waarde ? 6 : 7);
-    lengte_ += waarde ? 6 : 7;
+    // Eight bytes copied whatever the value (the room beyond the line is free), one store.
+    char* uit = ruimte_voor(8);
+    std::memcpy(uit, waarde ? "TRUE\r\n\0" : "FALSE\r\n", 8);
+    lengte_ = uit + (waarde ? 6 : 7) - p_;
     ++regels_;
   }
   // A text value; `extra` lists further characters to write as references (used by lines that
@@ -62,11 +63,12 @@ class RegelSchrijver {
   }
 
  private:
-  // The line end of a value written in the room already made for it.
-  void einde_regel() {
-    p_[lengte_] = '\r';
-    p_[lengte_ + 1] = '\n';
-    lengte_ += 2;
+  // The line end after a value written up to `eind` in the room already made for it. The length follows
+  // from `eind`, not from the length read back after the value's byte stores (which the compiler must
+  // assume may have changed it): a file is millions of lines, and each would wait on the one before.
+  void sluit_regel(char* eind) {
+    std::memcpy(eind, "\r\n", 2);
+    lengte_ = eind + 2 - p_;
     ++regels_;
   }
   // Where `n` more bytes go. A file of millions of lines is written into room made ahead, so that a
