@@ -475,13 +475,13 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     // A converter draws its starting current at its own power factor on either side, never at the
     // motor's locked-rotor one.
     const double cos_a = bepaal_aanloop_cosinus(c.kW, is_circuit_freqomv(v), c.acdc_is_ac);
-    // A fire pump or a smoke fan also starts during the fire: where the drop is kept then, the share of
-    // the cable in the fire is at the fire temperature, as the starting check took it.
+    // A fire pump or a smoke fan also starts during the fire: the share of the cable in the fire is at the
+    // fire temperature, as the starting check took it.
     // A reduced neutral or return carries the starting current back, as in the starting check.
     const bool nul_apart = heeft_eigen_retour(c, kabel);
     double R_aanloop = kabel.kbl_R, Rn_aanloop = kabel.kbl_Rnul;
     const lijst2& k1 = rs.kabel;
-    if (!route2 && is_spanningsval_tijdens_brand(k1)) {
+    if (!route2 && is_aanloop_tijdens_brand(k1)) {
       const double deel_brand = k1.fb_deel / 100.0;
       double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
       bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,

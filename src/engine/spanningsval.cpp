@@ -99,6 +99,11 @@ bool is_spanningsval_tijdens_brand(const lijst2& kabel) {
          kabel.lengte > 1;
 }
 
+bool is_aanloop_tijdens_brand(const lijst2& kabel) {
+  return is_spanningsval_tijdens_brand(kabel) ||
+         (is_kabel_functiebehoud(kabel) && kabel.fb_deel != 0 && kabel.lengte > 1);
+}
+
 void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam, double R_voor,
                                        double X_voor, double I_lijn, double cosphi, double du_max,
                                        const lijst1& circuit, lijst2& kabel, lijst2& kabel_route2,
@@ -140,7 +145,9 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
   const int oude_parallel = kabel.parallel;
 
   const int laatste = std::clamp(kabel.doorsnedemax_gekozen, 1, hoogste_doorsnedenr());
-  const bool brand = is_kabel_functiebehoud(kabel) && kabel.fb_spanningsverlieshandhaventijdensbrand;
+  const bool brand =
+      is_kabel_functiebehoud(kabel) && (aanloop || kabel.fb_spanningsverlieshandhaventijdensbrand);
+  const bool in_brand = aanloop ? is_aanloop_tijdens_brand(kabel) : is_spanningsval_tijdens_brand(kabel);
   int p = vast ? kabel.parallel : std::max(0, kabel.parallel - 1);
   int i = kabel.doorsnedenr;
   double du_vorig = 0;
@@ -154,9 +161,8 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
       if (!vast) ++i;
       du_vorig = kabel.du_over_kabel;
       const double I = aanloop ? I_lijn * sterdriehoek_kabelfactor(veiligheid, p, true) : I_lijn;
-      if (is_spanningsval_tijdens_brand(kabel)) {
+      if (in_brand) {
         // The part in the fire compartment runs at the fire temperature, the rest at the operating one.
-        // A motor of a safety service (a fire pump, a smoke fan) also starts during the fire.
         const double deel_brand = kabel.fb_deel / 100.0;
         kabel.du_over_kabel1 =
             drop(module, deel, naam, circuit, kabel, veiligheid, i, p, kabel.lengte * deel_brand, I, cosphi,

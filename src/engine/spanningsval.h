@@ -31,6 +31,9 @@ double met_retour(double du_fase, double du_retour);
 // The drop must hold during a fire: the share of the cable in the fire compartment runs at the fire
 // temperature.
 bool is_spanningsval_tijdens_brand(const lijst2& kabel);
+// A motor on a cable that keeps its function in a fire (a fire pump, a smoke fan) starts during the fire
+// whether or not the running drop is to hold then: its starting drop takes the share in the fire as well.
+bool is_aanloop_tijdens_brand(const lijst2& kabel);
 
 // The drop from the origin [%]: the cable's with the supply cables, step-up and UPS ahead of it; and the
 // limit of the standard the calculation is held to (3 % lighting, 5 % otherwise), 0 when it is held to none.
