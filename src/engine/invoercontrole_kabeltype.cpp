@@ -1,6 +1,7 @@
-// Input check, the cable itself: current-carrying conductors, circuit integrity in a fire, the limits
-// of the chosen cable type, busbar trunking, a motor breaker's magnetic setting, an operating
-// temperature above the type's, harmonics to a frequency converter and superconducting cable.
+// Input check, the cable itself: current-carrying conductors, circuit integrity in a fire, the temperature
+// class of an explosion-hazard zone, the limits of the chosen cable type, busbar trunking, a motor breaker's
+// magnetic setting, an operating temperature above the type's, harmonics to a frequency converter and
+// superconducting cable.
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "engine/belastbaarheid.h"
@@ -73,6 +74,23 @@ void functiebehoud(const Controleblok& c) {
                      .focus = 2});
     getoond_tip_028 = 1;  // once, whatever the answer
   }
+}
+
+// An Ex zone without one of the classes T1 to T6 (a typed class that is none of them, or a damaged file)
+// bounds no temperature at all: the strictest class is taken, and the report names it.
+void ex_temperatuurklasse(const Controleblok& c) {
+  lijst2& kabel = c.kabel;
+  if (!kabel.EX_ja || (kabel.EX_Tnr >= 1 && kabel.EX_Tnr <= 6)) return;
+  const QString w = QString::number(kabel.EX_Tnr);
+  toon_bericht(
+      c, {.soort = melding_fout,
+          .nl1 = "De kabel loopt door een EX zone zonder temperatuurklasse T1 tot T6 (klasse " + w + ").",
+          .nl2 = "De strengste klasse T6 (85 °C) wordt nu ingesteld.",
+          .en1 = "The cable runs in an EX zone without a temperature class T1 to T6 (class " + w + ").",
+          .en2 = "The strictest class T6 (85 °C) is now set.",
+          .de1 = "Das Kabel läuft durch eine EX Zone ohne Temperaturklasse T1 bis T6 (Klasse " + w + ").",
+          .de2 = "Die strengste Klasse T6 (85 °C) wird jetzt eingestellt."});
+  kabel.EX_Tnr = 6;
 }
 
 // Silent limits from the cable type and the size system; every size number stays inside the table.
@@ -198,6 +216,7 @@ bool controleer_aders_en_kabeltype(Controleblok& c) {
   lijst2& kabel = c.kabel;
   stroomvoerende_aders(c);
   functiebehoud(c);
+  ex_temperatuurklasse(c);
   typegrenzen(kabel);
   toon_advies(
       c, getoond_melding_031, is_kabeltype_toepassing_N(kabel),
