@@ -53,7 +53,10 @@ void print_functiebehoud(int modulenummer, int deelnummer, const QString& naam, 
     const bool motor = is_circuit_motor(veiligheid);
     print_rij(uitgevoerd, r19(taaltekst(ja_fb)));
     print_rij(spanningsverlies, geef_ja_nee(kabel.fb_spanningsverlieshandhaventijdensbrand, waarde_breedte));
-    if (motor) print_rij(aanloop, r19(taaltekst(ja_aanloop)));
+    // The starting drop is checked (and taken in the fire) unless the user switched its check off.
+    if (motor)
+      print_rij(aanloop, kabel.doeGeen_dumax_motor_start ? geef_ja_nee(false, waarde_breedte)
+                                                         : r19(taaltekst(ja_aanloop)));
     // The share in the fire counts for the drop and for the fault loop alike.
     if (motor || kabel.fb_spanningsverlieshandhaventijdensbrand ||
         kabel.fb_kortsluitlengtehandhaventijdensbrand)

@@ -143,6 +143,10 @@ TEST_F(Secties, CountryWithoutRulesGetsTheRiskGraphInTheReportLanguage) {
 TEST_F(Secties, FunctionalPreservationAndExZone) {
   QStringList r = functiebehoud();
   EXPECT_EQ(waarde(r, "Check voltage loss while starting"), "yes");
+  // With its check switched off the starting drop is not checked: the row says so.
+  enkel_kabel.doeGeen_dumax_motor_start = true;
+  EXPECT_EQ(waarde(functiebehoud(), "Check voltage loss while starting"), "no");
+  enkel_kabel.doeGeen_dumax_motor_start = false;
   // E60 at 30 °C ambient: 30 + 345 log10(481) = 955 °C (ISO 834-1 standard fire curve), 1751 °F.
   EXPECT_EQ(waarde(r, "Max. fire ambient temperature"), QStringLiteral("960   °C"));
   eenheden_metrisch = false;
