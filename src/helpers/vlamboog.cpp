@@ -173,7 +173,7 @@ int geef_risico_categorie(double energie_cal) {
   return 0;
 }
 
-QString geef_PBM_tekst(const lijst5& veiligheid) {
+QString geef_PBM_tekst(const lijst5& veiligheid, const vlamboog_locatie* locatie) {
   static constexpr Teksten6 volledig = {
       u"volledig op basis van berekende waarde",    u"full based on calculated value",
       u"vollständig basierend auf berechneten Wert", u"entièrement basé sur la valeur calculée",
@@ -186,7 +186,11 @@ QString geef_PBM_tekst(const lijst5& veiligheid) {
                                           u"pas nécessaire", u"no es necesario", u"не обязательно"};
   const double In = veiligheid.zekering;
   const bool automaat = is_veiligheid_automaat(veiligheid);
-  if ((automaat && In > 80.0001) || In > 630.0001) return tekst_in_taal(volledig);
+  // The rating's rule of thumb gave gloves beside 40 cal/cm² and more: above 1.2 cal/cm² no clothing
+  // without an arc rating will do (NFPA 70E), so the calculated energy decides.
+  const bool boven_drempel =
+      locatie && std::any_of(locatie->risico.begin(), locatie->risico.end(), [](int r) { return r >= 1; });
+  if (boven_drempel || (automaat && In > 80.0001) || In > 630.0001) return tekst_in_taal(volledig);
   if ((automaat && In > 25.0001) || In > 80.0001) return tekst_in_taal(lichaam);
   if ((automaat && In > 16.0001) || In > 25.0001) return tekst_in_taal(handschoenen);
   return tekst_in_taal(niet_nodig);

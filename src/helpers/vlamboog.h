@@ -11,6 +11,8 @@
 #include "model/lijst1.h"
 #include "model/lijst5.h"
 
+struct vlamboog_locatie;
+
 constexpr int vlamboog_open_lucht = 0;
 constexpr int vlamboog_schakelequipment = 1;
 constexpr int vlamboog_schakelkast = 2;
@@ -37,8 +39,9 @@ double bereken_energie_joule(const lijst1& circuit, int werkafstand_cm, double t
 double bereken_veilige_afstand(const lijst1& circuit, double tijd_s, double Ibf_A, int configuratie);
 // Hazard/risk category 0..5 of an incident energy in cal/cm² (5: above the 40 cal/cm² of category 4).
 int geef_risico_categorie(double energie_cal);
-// Protective clothing for the device, in the current language.
-QString geef_PBM_tekst(const lijst5& veiligheid);
+// Protective clothing for the device, in the current language; with a location's results, never less than
+// its incident energy asks: arc-rated clothing by the calculated value from category 1 on.
+QString geef_PBM_tekst(const lijst5& veiligheid, const vlamboog_locatie* locatie = nullptr);
 // Which validity ranges (IEEE, NFPA) the bolted-fault current leaves; Dutch, English, German, else empty.
 QString geef_vlamboog_geldigheid_tekst(double Ibf_A);
 

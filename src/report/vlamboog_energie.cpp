@@ -92,7 +92,13 @@ void print_locatie(int locatie, const lijst1& c, const lijst5& v) {
   const vlamboog_locatie& E = vlamboog_gegevens[static_cast<size_t>(locatie)];
   print_rij(ik, fw(E.kortsluitstroom / 1000.0, false, waarde_breedte), QStringLiteral("[kA]"));
   print_rij(werkafstand, afstand(E.werkafstand), afstand_eenheid());
-  print_rij(bescherming, r19(geef_PBM_tekst(v)));
+  // A text too long beside the label (80 characters in all) goes on under it, in the value column.
+  constexpr int breedte = 36;
+  const QString pbm = geef_PBM_tekst(v, &E);
+  const QStringList regels = pbm.size() <= breedte ? QStringList{r19(pbm)} : afgebroken_tekst(pbm, breedte);
+  print_rij(bescherming, regels.front());
+  for (qsizetype i = 1; i < regels.size() && in_taal(bescherming); ++i)
+    rapport_uitvoer().regel(rapport_kolom, QString(waarde_positie, QLatin1Char(' ')) + regels[i]);
   for (int p = vlamboog_open_lucht; p <= vlamboog_kabel; ++p) print_installatiedeel(E, p);
 }
 

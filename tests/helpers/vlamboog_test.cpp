@@ -134,6 +134,31 @@ TEST_F(Vlamboog, ProtectiveClothingFollowsRatingAndKindOfDevice) {
   veiligheidstypen.soort = bewaard;
 }
 
+// The rating's rule of thumb may not ask less than the energy calculated at the place. 400 V switchgear,
+// 20 kA, 0.1 s, 46 cm (IEEE 1584-2002): lg Ia = -0.097 + 0.662 lg 20 + 0.0966 x 0.4 + 0.000526 x 32 +
+// 0.5588 x 0.4 lg 20 - 0.00304 x 32 lg 20 = 0.984, Ia 9.64 kA; En = 10^(-0.555 - 0.113 + 1.081 x 0.984 +
+// 0.0011 x 32) = 2.70; E = 4.184 x 1.5 x 2.70 x 0.5 x (610 / 460)^1.473 = 12.8 J/cm² = 3.07 cal/cm²:
+// above NFPA 70E's 1.2 cal/cm², arc-rated clothing by the value. A 25 A fuse said "not necessary" (and a
+// 32 A fuse "gloves" beside 40 cal/cm² and more). At 1 kA for 10 ms every configuration stays below
+// 1.2 cal/cm²: the rating decides.
+TEST_F(Vlamboog, ProtectiveClothingNeverAsksLessThanTheCalculatedEnergy) {
+  const int zekering = 9;
+  const auto bewaard = veiligheidstypen.soort;
+  veiligheidstypen.soort[zekering] = 1;
+  veiligheid.veiligheidtype_volgnr = zekering;
+  veiligheid.zekering = 25;
+  const vlamboog_locatie& hoog = bereken(20000, 0.1, 46);
+  EXPECT_NEAR(hoog.energie_IEEE[vlamboog_schakelequipment], 12.8, 0.2);
+  EXPECT_EQ(hoog.risico[vlamboog_schakelequipment], 1);
+  EXPECT_EQ(geef_PBM_tekst(veiligheid, &hoog), "full based on calculated value");
+  const vlamboog_locatie& laag = bereken(1000, 0.01, 46, 2);
+  for (const double E : laag.energie_IEEE) EXPECT_LT(E, 1.2 * 4.184);
+  EXPECT_EQ(geef_PBM_tekst(veiligheid, &laag), "not necessary");
+  veiligheid.zekering = 32;
+  EXPECT_EQ(geef_PBM_tekst(veiligheid, &laag), "gloves");
+  veiligheidstypen.soort = bewaard;
+}
+
 TEST_F(Vlamboog, ValidityTextNamesTheRangesLeft) {
   EXPECT_EQ(geef_vlamboog_geldigheid_tekst(20000), QString());
   EXPECT_EQ(geef_vlamboog_geldigheid_tekst(80000), "Energy calculation out of validity range of the NFPA");

@@ -55,7 +55,7 @@ void toon_locatie(int l, const std::array<bool, 3>& begrensd) {
     w.E_kortsluitstroom[i] = waarde(R.kortsluitstroom / 1000);
     // A time the user typed stays as typed.
     if (vlamboog_tijd_gebruiker[i] <= 0) w.E_afschakeltijd[i] = waarde(R.afschakeltijd);
-    w.E_PPE[i] = geef_PBM_tekst(vlamboog_veiligheid);
+    w.E_PPE[i] = geef_PBM_tekst(vlamboog_veiligheid, &R);
     w.L_buitenbereik[i] = geef_vlamboog_geldigheid_tekst(R.kortsluitstroom);
   } else {
     w.E_kortsluitstroom[i] = w.E_afschakeltijd[i] = geef_nvt();
