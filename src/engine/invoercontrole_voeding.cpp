@@ -91,6 +91,11 @@ bool voedingssterkte(const Controleblok& c) {
       (c.modulenummer == module_netwerk && k.keuze_kortsluitvermogen_voeding == 4) ||
       k.doeGeenKortsluitberekening)
     return true;
+  // A generator feeding the single cable is its own supply: a transformer link left on does not make the
+  // transformer drive the faults on the generator's cable.
+  if (c.modulenummer == module_enkele_kabel && is_circuit_generator(c.veiligheid) &&
+      is_trafo_gekoppeld(c.modulenummer))
+    return true;
   const bool goed =
       check_kortsluitvermogen_trafomodule(c.modulenummer, c.deelnummer, c.onderdeelnaam, 82342, k);
   if (goed || c.modulenummer != module_netwerk || c.deelnummer == 50) return true;

@@ -376,7 +376,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
     double G = 0.0;
     if (!rekenparameters.generatoren_niet_meetellen && rekenparameters.aantal_generatoren > 0)
       for (int g = 1; g <= 4; ++g) G += generator_circuits[static_cast<size_t>(g)].kW;
-    const bool uitzondering = m == module_netwerk && (is_circuit_generator(v) || is_circuit_65(v));
+    // A generator feeding the single cable is the source of its faults, not a load on the transformer.
+    const bool uitzondering = (m == module_netwerk && (is_circuit_generator(v) || is_circuit_65(v))) ||
+                              (m == module_enkele_kabel && is_circuit_generator(v));
     if (c.kW > trafo_circuit.kW + G && !uitzondering) {
       zet_taakbalk_foutstatus();
       if (meldingen && getoond_melding_170 != 1) {
