@@ -244,6 +244,20 @@ bool Rekenrun::do_kabelberekening_met_capstroom() {
       const double Ik = c.fasen_is_3 ? c.Unet / 1732.0508075688801 / Z : c.Unet / 1000.0 / Z;
       c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_min = Ik;
       c.kortsluitvermogen_voeding_max_onbegrensd = c.kortsluitvermogen_voeding_min_onbegrensd = Ik;
+    } else if (!c.doeGeenKortsluitberekening) {
+      // No impedance, no current of its own: the currents the record still holds belong to another supply.
+      // An estimate that failed has said so already.
+      if (!c.generatorXd_door_programma_berekend)
+        toon_melding(melding_fout, QString(), QStringLiteral("Fout bij berekenen impedantie generator."),
+                     QStringLiteral("De reactantie X\"d is 0: vul haar in, of laat het programma haar berekenen."),
+                     QStringLiteral("Error in calculating generator impedance."),
+                     QStringLiteral("The reactance X\"d is 0: fill it in, or let the program calculate it."),
+                     QStringLiteral("Fehler beim Berechnen Generatorimpedanz."),
+                     QStringLiteral("Die Reaktanz X\"d ist 0: geben Sie sie ein, oder lassen Sie das Programm sie "
+                                    "berechnen."));
+      afbreken_ = true;
+      zet_taakbalk_foutstatus();
+      return false;
     }
   }
   do_kabelberekening(1, 0, herkomst_, a, b, a, b, c, k, enkel_kabel_route2, v, enkel_veiligheid_serie,
