@@ -248,13 +248,14 @@ bool Rekenrun::do_kabelberekening_met_capstroom() {
       // No impedance, no current of its own: the currents the record still holds belong to another supply.
       // An estimate that failed has said so already.
       if (!c.generatorXd_door_programma_berekend)
-        toon_melding(melding_fout, QString(), QStringLiteral("Fout bij berekenen impedantie generator."),
-                     QStringLiteral("De reactantie X\"d is 0: vul haar in, of laat het programma haar berekenen."),
-                     QStringLiteral("Error in calculating generator impedance."),
-                     QStringLiteral("The reactance X\"d is 0: fill it in, or let the program calculate it."),
-                     QStringLiteral("Fehler beim Berechnen Generatorimpedanz."),
-                     QStringLiteral("Die Reaktanz X\"d ist 0: geben Sie sie ein, oder lassen Sie das Programm sie "
-                                    "berechnen."));
+        toon_melding(
+            melding_fout, QString(), QStringLiteral("Fout bij berekenen impedantie generator."),
+            QStringLiteral("De reactantie X\"d is 0: vul haar in, of laat het programma haar berekenen."),
+            QStringLiteral("Error in calculating generator impedance."),
+            QStringLiteral("The reactance X\"d is 0: fill it in, or let the program calculate it."),
+            QStringLiteral("Fehler beim Berechnen Generatorimpedanz."),
+            QStringLiteral("Die Reaktanz X\"d ist 0: geben Sie sie ein, oder lassen Sie das Programm sie "
+                           "berechnen."));
       afbreken_ = true;
       zet_taakbalk_foutstatus();
       return false;
