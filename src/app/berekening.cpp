@@ -163,7 +163,8 @@ bool Rekenrun::bereken_tot_kabel() {
   }
   if (k.overdimensionering > 0) {
     const double f = 1 + k.overdimensionering / 100.0;
-    c.kW *= f;
+    // A generator's rating stays its own: its impedance and the current it keeps up in a fault follow from it.
+    if (!is_circuit_generator(v)) c.kW *= f;
     c.nom_stroom *= f;
     kW_last_ *= f;
     kW_elektrisch_ *= f;
@@ -238,7 +239,11 @@ bool Rekenrun::do_kabelberekening_met_capstroom() {
   if (is_circuit_generator(v)) {
     // The generator is the supply: its short-circuit current follows from its own impedance.
     c.keuze_kortsluitvermogen_voeding = 1;
+    // An estimate from the starting current takes the rated current, not the cable's margin on it.
+    const double I_ontwerp = c.nom_stroom;
+    c.nom_stroom = nom_stroom_;
     bereken_generator_impedantie(1, 0, QString(), c, v);
+    c.nom_stroom = I_ontwerp;
     const double Z = std::hypot(c.generator_R, c.generator_X);
     if (Z > 1e-12) {
       const double Ik = c.fasen_is_3 ? c.Unet / 1732.0508075688801 / Z : c.Unet / 1000.0 / Z;
