@@ -163,7 +163,7 @@ bool Rekenrun::bereken_tot_kabel() {
   }
   if (k.overdimensionering > 0) {
     const double f = 1 + k.overdimensionering / 100.0;
-    // A generator's rating stays its own: its impedance and the current it keeps up in a fault follow from it.
+    // A generator's rating stays its own: its impedance and the current it keeps in a fault follow from it.
     if (!is_circuit_generator(v)) c.kW *= f;
     c.nom_stroom *= f;
     kW_last_ *= f;
