@@ -61,12 +61,12 @@ TEST_F(GeneratorTrafokoppeling, TheGeneratorStaysTheSourceOfItsOwnCable) {
 // the transformer, so no "transformer too small" notice (whose Stop breaks the link). IrG = 1154.7 A, its
 // sustained 3 IrG two-phase √3/2 x 3464.1 = 3000 A, which no gG 1250 clears within 5 s.
 TEST_F(GeneratorTrafokoppeling, ALargerGeneratorIsNoLoadTheTransformerIsTooSmallFor) {
+  ASSERT_LT(trafo_circuit.kW, 640);
   const int bewaard = getoond_melding_170;
   getoond_melding_170 = 0;
   voeding_R_b = voeding_R = 0.0027;
   voeding_X_b = voeding_X = 0.0158;
   trafo_gekoppeld_enkel = true;
-  ASSERT_LT(trafo_circuit.kW, 640);
   const double niveau_kA = 400 / std::sqrt(3.0) / (0.024 * std::hypot(1, 0.0832)) / 1000;
   Runinvoer in(gG_NH, 640, 0.8, 50, 0, niveau_kA, niveau_kA, [](lijst1& c, lijst2&, lijst5& v) {
     v.circuit = circuit_generator;
