@@ -55,8 +55,9 @@ inline QString kies_taal(const QString& nl, const QString& en, const QString& de
   if (taal_index == 2) return de;
   return en;
 }
+// Only the text chosen is decoded.
 inline QString kies_taal(const char* nl, const char* en, const char* de) {
-  return kies_taal(QString::fromUtf8(nl), QString::fromUtf8(en), QString::fromUtf8(de));
+  return QString::fromUtf8(taal_index == 0 ? nl : taal_index == 2 ? de : en);
 }
 
 // The text of the current language for Dutch, English and German only; empty otherwise.

@@ -38,29 +38,30 @@ void magnetische_instelling(const Controleblok& c, lijst5& v) {
 void paneeltemperatuur(const Controleblok& c) {
   lijst5& v = c.veiligheid;
   if (v.temp_panel == 99) return;
-  const QString t = QString::number(v.temp_panel);
+  // Formatted only for a message: the check runs at every calculation.
+  const auto t = [&v] { return QString::number(v.temp_panel); };
   if (v.temp_panel < -51 || v.temp_panel > 201) {
     fout(c,
-         "De temperatuur in de schakelkast (" + t +
+         "De temperatuur in de schakelkast (" + t() +
              " °C) moet liggen tussen -50 en 200 °C, en wordt nu hersteld naar een algemene waarde.",
          QString(),
-         "The temperature in the panel (" + t +
+         "The temperature in the panel (" + t() +
              " °C) must be between -50 to 200 °C, and will now be corrected to a general value.",
          QString(),
-         "Die Temperatur im Schaltschrank (" + t +
+         "Die Temperatur im Schaltschrank (" + t() +
              " °C) muss zwischen -50 und 200 °C liegen und wird jetzt auf einen allgemeinen Wert korrigiert.",
          QString());
     v.temp_panel = 99;
   } else if (v.temp_panel < -20 || v.temp_panel > 90) {
     const int antwoord =
         toon_bericht(c, {.soort = melding_vraag,
-                         .nl1 = "De temperatuur in de schakelkast (" + t +
+                         .nl1 = "De temperatuur in de schakelkast (" + t() +
                                 " °C) ligt meestal tussen -20 en 90 °C. Zal Ampora de temperatuur "
                                 "nu herstellen naar een algemene waarde?",
-                         .en1 = "The temperature in the panel (" + t +
+                         .en1 = "The temperature in the panel (" + t() +
                                 " °C) is mostly between -20 to 90 °C. Shall Ampora correct the "
                                 "temperature now to a general value.",
-                         .de1 = "Die Temperatur im Schaltschrank (" + t +
+                         .de1 = "Die Temperatur im Schaltschrank (" + t() +
                                 " °C) liegt meistens zwischen -20 und 90 °C. Soll Ampora die "
                                 "Temperatur jetzt auf einen allgemeinen Wert korrigieren?",
                          .knoppen = {"Ja", "Nee"},
@@ -71,19 +72,20 @@ void paneeltemperatuur(const Controleblok& c) {
 
 void extra_kabels(const Controleblok& c) {
   const int max = kabel_parallel_max;
-  const QString max_tekst = formatteer_geheel_getal(max);
+  // Formatted only for a message: the check runs at every calculation.
+  const auto max_tekst = [max] { return formatteer_geheel_getal(max); };
   for (int n = 1; n <= 3; ++n) {
     lijst514& extra = c.veiligheid.extrakabel[n];
-    const QString nr = QString::number(n);
+    const auto nr = [n] { return QString::number(n); };
     if (extra.lengte < 0 || extra.lengte > 10000) {
       fout(c,
-           "De lengte van de extra kabel " + nr +
+           "De lengte van de extra kabel " + nr() +
                " moet liggen tussen 0 en 10000 meter, en wordt nu op nul gezet.",
            QString(),
-           "The length of the extra cable " + nr +
+           "The length of the extra cable " + nr() +
                " must be between 0 to 10000 meter, and will now be corrected to zero.",
            QString(),
-           "Die Länge des Zusatzkabels " + nr +
+           "Die Länge des Zusatzkabels " + nr() +
                " muss zwischen 0 und 10000 Meter liegen und wird jetzt auf null gesetzt.",
            QString());
       extra.lengte = 0;
@@ -93,19 +95,19 @@ void extra_kabels(const Controleblok& c) {
     const QString oud = QString::number(extra.parallel);
     fout(c,
          n == 1 ? "Het aantal parallel voor de extra kabel nr. 1 is " + oud +
-                      ", maar moet liggen tussen 1 en " + max_tekst + " en wordt nu op één gezet."
-                : "Het aantal parallel voor de extra kabel nr. " + nr + " moet liggen tussen 1 en " +
-                      max_tekst + " en wordt nu op één gezet.",
+                      ", maar moet liggen tussen 1 en " + max_tekst() + " en wordt nu op één gezet."
+                : "Het aantal parallel voor de extra kabel nr. " + nr() + " moet liggen tussen 1 en " +
+                      max_tekst() + " en wordt nu op één gezet.",
          QString(),
          n == 1 ? "The number of parallel for the extra cable nr. 1 is " + oud +
-                      ", but must be between 1 to " + max_tekst + " and will now be corrected to one."
-                : "The number of parallel for the extra cable nr. " + nr + ", must be between 1 to " +
-                      max_tekst + " and will now be corrected to one.",
+                      ", but must be between 1 to " + max_tekst() + " and will now be corrected to one."
+                : "The number of parallel for the extra cable nr. " + nr() + ", must be between 1 to " +
+                      max_tekst() + " and will now be corrected to one.",
          QString(),
          n == 1 ? "Die Anzahl parallel für das Zusatzkabel Nr. 1 ist " + oud + ", muss aber zwischen 1 und " +
-                      max_tekst + " liegen und wird jetzt auf eins gesetzt."
-                : "Die Anzahl parallel für das Zusatzkabel Nr. " + nr + " muss zwischen 1 und " + max_tekst +
-                      " liegen und wird jetzt auf eins gesetzt.",
+                      max_tekst() + " liegen und wird jetzt auf eins gesetzt."
+                : "Die Anzahl parallel für das Zusatzkabel Nr. " + nr() + " muss zwischen 1 und " +
+                      max_tekst() + " liegen und wird jetzt auf eins gesetzt.",
          QString());
     extra.parallel = 1;
   }

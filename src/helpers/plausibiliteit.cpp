@@ -69,7 +69,7 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
     return false;
   }
   bool ongewijzigd = true;
-  const QString n = QString::number(aanroep_nr);
+  const auto n = [aanroep_nr] { return QString::number(aanroep_nr); };  // only for a message
   const bool gekoppeld = is_trafo_gekoppeld(module);
   lijst1& c = circuit;
   const auto paar = [&c] {
@@ -79,14 +79,14 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
   };
   if (c.keuze_kortsluitvermogen_voeding == 1 && !gekoppeld) {
     if (c.kortsluitvermogen_voeding_max < 0.0001 || c.kortsluitvermogen_voeding_min < 0.00001) {
-      meld_sterkte(onderwerp(), n, paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), false);
+      meld_sterkte(onderwerp(), n(), paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), false);
       zet_op_standaard(c);
       ongewijzigd = false;
     }
     if ((c.kortsluitvermogen_voeding_max > max_kortsluitvermogen_trafomodule ||
          c.kortsluitvermogen_voeding_min > max_kortsluitvermogen_trafomodule) &&
         c.Unet < 999) {
-      meld_sterkte(onderwerp(), n, paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), true);
+      meld_sterkte(onderwerp(), n(), paar(), formatteer_waarde(c.kortsluitvermogen_voeding_default), true);
       zet_op_standaard(c);
       ongewijzigd = false;
     }
@@ -113,15 +113,15 @@ bool check_kortsluitvermogen_trafomodule(int module, int deel, const QString& na
   if (gekoppeld && c.keuze_kortsluitvermogen_voeding != 2 && deel != 42 && module != module_netwerk) {
     toon_melding(
         melding_fout, onderwerp(),
-        QStringLiteral("programma fout nr ") + n +
+        QStringLiteral("programma fout nr ") + n() +
             QStringLiteral(". Sterkte hoofdvoeding is ingesteld op kortsluitstroom, maar de transformator is "
                            "ook verbonden."),
         QStringLiteral("Programma herstelt het probleem."),
-        QStringLiteral("program error nr ") + n +
+        QStringLiteral("program error nr ") + n() +
             QStringLiteral(". Strength mains is set on Short circuit strength, but also the transformer is "
                            "coupled."),
         QStringLiteral("Programm restores the problem."),
-        QStringLiteral("Programmfehler nr ") + n +
+        QStringLiteral("Programmfehler nr ") + n() +
             QStringLiteral(". Haupteinspeisung ist eingestellt auf Kurzschlussfestigkeit, aber der "
                            "Transformator ist auch verbunden."),
         QStringLiteral("Das Programm herstellt dieses Problem."));
