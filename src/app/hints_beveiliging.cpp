@@ -188,8 +188,7 @@ void toon_info_type_veiligheid(Hintbron& h, bool geldig) {
       if (v.stepup.bevlgng_is_prim_op_stepup && v.stepup.overzet > 1e-9) stroom /= v.stepup.overzet;
       // Devices side by side are set together to the design current: each one to its share, as In is
       // one device's.
-      stroom /=
-          std::max(1, v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker);
+      stroom /= std::max(1, geef_aantal_veiligheden_parallel(v));
       Ir = QStringLiteral("\r Ir = ") + fw(stroom) + QStringLiteral(" A");
     }
   }

@@ -211,7 +211,7 @@ bool inverse_k_bruikbaar(const Controleblok& c) {
 // set, so the calculation stops here.
 bool parallel_aantal_bruikbaar(const Controleblok& c) {
   const lijst5& v = c.veiligheid;
-  const int n = v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker;
+  const int n = geef_aantal_veiligheden_parallel(v);
   if (n <= veiligheid_parallel_max) return true;
   const QString a = geheel(n), m = geheel(veiligheid_parallel_max);
   toon_bericht(

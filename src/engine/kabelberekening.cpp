@@ -190,9 +190,6 @@ void extra_parallel(rekenstatus& rs);
 void even_aantal(rekenstatus& rs);
 bool extra_doorsnede_stappen(rekenstatus& rs);
 
-// The sizing at one length of the search as the run ends it: the added parallel cables judged as laid
-// beside the others (warmer, they drop more), and the cables and size steps the user adds on top, so
-// that the maximum is that of the cable the run gives.
 // After the sizing: cables the drop or the short circuit added lie beside the others, judged again as laid
 // (their grouping lowers Iz and warms them for the drop); then the parallel cables the user adds.
 void leg_parallel_af(rekenstatus& rs) {
@@ -203,6 +200,9 @@ void leg_parallel_af(rekenstatus& rs) {
   if (!rs.afbreken) even_aantal(rs);
 }
 
+// The sizing at one length of the search as the run ends it: the added parallel cables judged as laid
+// beside the others (warmer, they drop more), and the cables and size steps the user adds on top, so
+// that the maximum is that of the cable the run gives.
 void selectie_als_gelegd(rekenstatus& rs, int deel) {
   selectie(rs, true, deel);
   if (!rs.afbreken) leg_parallel_af(rs);

@@ -56,8 +56,7 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   const bool primair = v.stepup.bevlgng_is_prim_op_stepup;
   const double naar_circuit = primair && u > 1e-9 ? u : 1.0;
   // Devices side by side share the load: together they let through n times the rating of one.
-  const int n =
-      std::max(1, v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker);
+  const int n = std::max(1, geef_aantal_veiligheden_parallel(v));
   // A source that limits its own current delivers its rating at most: the cable must carry that (433.3.1).
   if (is_veiligheid_speciaal(v)) return std::max(Ib, n * v.zekering * naar_circuit);
   // An aM fuse breaks short circuits only (IEC 60269-1). With a thermal release beside it, an overload

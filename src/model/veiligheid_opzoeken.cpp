@@ -311,7 +311,7 @@ const range_reeks& geef_range_reeks(const lijst5& v) {
 }
 
 int check_max_parallel_veiligheid(const lijst5& v, int aanroep_nr, bool& afbreken) {
-  const int n = v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker;
+  const int n = geef_aantal_veiligheden_parallel(v);
   if (n <= veiligheid_parallel_max) return n;
   const QString max = QString::number(veiligheid_parallel_max);
   const QString nr = QString::number(aanroep_nr) + QStringLiteral(")");

@@ -116,6 +116,10 @@ inline double check_range_veiligheid(int i, const lijst5& veiligheid) {
 
 // Number of devices in parallel, limited to veiligheid_parallel_max (then with a message and
 // `afbreken` set).
+// The devices side by side: the count the range forced times the user's own (unchecked).
+inline int geef_aantal_veiligheden_parallel(const lijst5& v) {
+  return v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker;
+}
 int check_max_parallel_veiligheid(const lijst5& veiligheid, int aanroep_nr, bool& afbreken);
 
 // In a DC circuit a device of kind 20, or a type the catalogue makes for DC, is marked as suitable for DC.

@@ -79,7 +79,7 @@ QString continu_tekst(const lijst5& v) {
 }
 
 void print_aantal_parallel(const lijst5& v) {
-  const int n = v.fuse_parallel_ivm_met_fuse_out_of_range * v.fuse_parallel_ingesteld_door_gebruiker;
+  const int n = geef_aantal_veiligheden_parallel(v);
   if (n < 2) return;
   const QString label = geef_aantal(true) + QLatin1Char(' ') + geef_veiligheid_woord(v, true, false) +
                         QLatin1Char(' ') + geef_parallel();

@@ -11,14 +11,8 @@ using GeneratorMarge = BerekeningTest;
 TEST_F(GeneratorMarge, TheMarginDoesNotEnlargeTheGeneratorsFaultCurrent) {
   for (const int marge : {0, 25}) {
     SCOPED_TRACE(marge);
-    zet_testcircuit();
-    lijst1& c = enkel_circuit;
-    c.kW = 80;
-    c.cosphi = 0.8;
-    enkel_veiligheid.circuit = circuit_generator;
-    c.generatorXd_door_programma_berekend = false;
-    c.generatorXd = 0.224;
-    c.doeGeenKortsluitberekening = false;
+    zet_generatorcircuit(80, 0.224);
+    const lijst1& c = enkel_circuit;
     enkel_kabel.lengte = 50;
     enkel_kabel.overdimensionering = marge;
     do_berekening(false, QString(), false, false, false);
@@ -37,14 +31,9 @@ TEST_F(GeneratorMarge, TheMarginDoesNotEnlargeTheGeneratorsFaultCurrent) {
 TEST_F(GeneratorMarge, TheEstimateTakesTheRatedCurrent) {
   double Xd[2] = {};
   for (const int marge : {0, 25}) {
-    zet_testcircuit();
+    zet_generatorcircuit(80, -1);
     lijst1& c = enkel_circuit;
-    c.kW = 80;
-    c.cosphi = 0.8;
-    enkel_veiligheid.circuit = circuit_generator;
-    c.generatorXd_door_programma_berekend = true;
     c.aanloopstroom = 6;
-    c.doeGeenKortsluitberekening = false;
     enkel_kabel.lengte = 50;
     enkel_kabel.overdimensionering = marge;
     do_berekening(false, QString(), false, false, false);

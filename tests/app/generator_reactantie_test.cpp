@@ -9,13 +9,8 @@ namespace {
 using GeneratorReactantie = BerekeningTest;
 
 TEST_F(GeneratorReactantie, ATypedReactanceOfNothingStopsTheRunWithAnError) {
+  zet_generatorcircuit(640, 0);
   lijst1& c = enkel_circuit;
-  c.kW = 640;
-  c.cosphi = 0.8;
-  enkel_veiligheid.circuit = circuit_generator;
-  c.generatorXd_door_programma_berekend = false;
-  c.generatorXd = 0;
-  c.doeGeenKortsluitberekening = false;
   do_berekening(false, QString(), false, false, false);
   ASSERT_EQ(aantal_meldingen(), 1);
   EXPECT_EQ(p().meldingen[0].args.soort, melding_fout);

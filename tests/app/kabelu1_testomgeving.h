@@ -91,6 +91,19 @@ inline void zet_testcircuit() {
   enkel_kabel.max_afstand = -1;
 }
 
+// The test circuit fed by a generator of `kW` at cos 0.8 whose fault currents are calculated: its X"d
+// typed in ohms, or with `Xd` below 0 estimated by the program.
+inline void zet_generatorcircuit(double kW, double Xd) {
+  zet_testcircuit();
+  lijst1& c = enkel_circuit;
+  c.kW = kW;
+  c.cosphi = 0.8;
+  enkel_veiligheid.circuit = circuit_generator;
+  c.generatorXd_door_programma_berekend = Xd < 0;
+  if (Xd >= 0) c.generatorXd = Xd;
+  c.doeGeenKortsluitberekening = false;
+}
+
 // The engine's own steps on copies of the records, in the run's order: what the run must show.
 struct Engineuitkomst {
   lijst1 circuit;

@@ -24,6 +24,19 @@ class GeneratorTrafokoppeling : public VolledigeRun {
     voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
     VolledigeRun::TearDown();
   }
+  // A 400 V generator of `kW` at cos 0.8 with its X"d typed as the supply of a gG NH on 50 m, the supply
+  // level its own U0 / |ZG| (R/X by the program's rule for its size), the link to the transformer as given.
+  static Runinvoer generator(double kW, double Xd, double R_per_X, bool gekoppeld) {
+    const double niveau_kA = 400 / std::sqrt(3.0) / (Xd * std::hypot(1, R_per_X)) / 1000;
+    Runinvoer in(gG_NH, kW, 0.8, 50, 0, niveau_kA, niveau_kA, [Xd](lijst1& c, lijst2&, lijst5& v) {
+      v.circuit = circuit_generator;
+      c.keuze_kortsluitvermogen_voeding = 1;
+      c.generatorXd_door_programma_berekend = false;
+      c.generatorXd = Xd;
+    });
+    in.trafo_gekoppeld = gekoppeld;
+    return in;
+  }
 };
 
 TEST_F(GeneratorTrafokoppeling, TheGeneratorStaysTheSourceOfItsOwnCable) {
@@ -32,18 +45,10 @@ TEST_F(GeneratorTrafokoppeling, TheGeneratorStaysTheSourceOfItsOwnCable) {
   voeding_X_b = 0.0158498;
   voeding_R = 0.0026840;
   voeding_X = 0.0156479;
-  const double niveau_kA = 400 / std::sqrt(3.0) / (0.224 * std::hypot(1, 0.1196725)) / 1000;
   for (const bool gekoppeld : {false, true}) {
     SCOPED_TRACE(gekoppeld);
     trafo_gekoppeld_enkel = gekoppeld;
-    Runinvoer in(gG_NH, 80, 0.8, 50, 0, niveau_kA, niveau_kA, [](lijst1& c, lijst2&, lijst5& v) {
-      v.circuit = circuit_generator;
-      c.keuze_kortsluitvermogen_voeding = 1;
-      c.generatorXd_door_programma_berekend = false;
-      c.generatorXd = 0.224;
-    });
-    in.trafo_gekoppeld = gekoppeld;
-    const Runuitkomst u = bereken_volledig(in);
+    const Runuitkomst u = bereken_volledig(generator(80, 0.224, 0.1196725, gekoppeld));
     EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, 1);
     EXPECT_EQ(u.In, 160);
     EXPECT_NEAR(u.Ik_automaat, 1664.5, 0.005 * 1664.5);
@@ -67,15 +72,7 @@ TEST_F(GeneratorTrafokoppeling, ALargerGeneratorIsNoLoadTheTransformerIsTooSmall
   voeding_R_b = voeding_R = 0.0027;
   voeding_X_b = voeding_X = 0.0158;
   trafo_gekoppeld_enkel = true;
-  const double niveau_kA = 400 / std::sqrt(3.0) / (0.024 * std::hypot(1, 0.0832)) / 1000;
-  Runinvoer in(gG_NH, 640, 0.8, 50, 0, niveau_kA, niveau_kA, [](lijst1& c, lijst2&, lijst5& v) {
-    v.circuit = circuit_generator;
-    c.keuze_kortsluitvermogen_voeding = 1;
-    c.generatorXd_door_programma_berekend = false;
-    c.generatorXd = 0.024;
-  });
-  in.trafo_gekoppeld = true;
-  const Runuitkomst u = bereken_volledig(in);
+  const Runuitkomst u = bereken_volledig(generator(640, 0.024, 0.0832, true));
   getoond_melding_170 = bewaard;
   EXPECT_TRUE(trafo_gekoppeld_enkel);
   EXPECT_EQ(u.In, 1250);
