@@ -239,7 +239,9 @@ TEST_F(OngedaanStap, TheSecondRouteDialogIsOneUndoStep) {
     SCOPED_TRACE(naam);
     test_presenter().antwoord(melding_knop1);  // "Overwrite all values?": yes
     hoofd->SB_clearvariablesonly->click();
-    std::vector<Waarden> stappen = {nu()};
+    std::vector<Waarden> stappen;
+    stappen.reserve(8);  // GCC 12 takes the growth of a vector made from a list for an out-of-bounds write
+    stappen.push_back(nu());
     met_tweede_route(form->CB_dubbele_legwijze, [](TEdit_tweederoute_al_form&) {});
     ASSERT_TRUE(enkel_kabel.dubbele_legwijze);
     stappen.push_back(nu());
@@ -302,7 +304,9 @@ TEST_F(OngedaanStap, EachTypedValueIsOneUndoStep) {
     SCOPED_TRACE(naam);
     test_presenter().antwoord(melding_knop1);  // "Overwrite all values?": yes
     hoofd->SB_clearvariablesonly->click();
-    std::vector<Waarden> stappen = {nu()};
+    std::vector<Waarden> stappen;
+    stappen.reserve(8);  // GCC 12 takes the growth of a vector made from a list for an out-of-bounds write
+    stappen.push_back(nu());
     stappen_van(stappen);
     loop_terug(stappen);
   }

@@ -82,7 +82,7 @@ void circuit_563(Regels& f, int n, bool pv = false) {
 
 void toets_circuit_563(const lijst1& c, int n, bool spanning = true) {
   SCOPED_TRACE(n);
-  if (spanning) EXPECT_EQ(c.Unet, 100 * n + 1);
+  if (spanning) { EXPECT_EQ(c.Unet, 100 * n + 1); }
   EXPECT_DOUBLE_EQ(c.kW, 100 * n + 2.5);
   EXPECT_DOUBLE_EQ(c.nom_stroom, 100 * n + 3.5);
   EXPECT_EQ(c.freq, 50 + n);
@@ -186,8 +186,8 @@ void apparaat_562(Regels& f, int n, bool formaat_563, bool met_k = true) {
 void toets_apparaat_562(const lijst5& d, int n, bool circuitcode = true, bool selectiviteit = true,
                         bool met_k = true) {
   SCOPED_TRACE(n);
-  if (circuitcode) EXPECT_EQ(d.circuit, 10 * n);
-  if (selectiviteit) EXPECT_EQ(d.selektiviteit, n % 2 == 1 ? 3 : 1);
+  if (circuitcode) { EXPECT_EQ(d.circuit, 10 * n); }
+  if (selectiviteit) { EXPECT_EQ(d.selektiviteit, n % 2 == 1 ? 3 : 1); }
   EXPECT_EQ(d.th_bev, n % 2);
   EXPECT_DOUBLE_EQ(d.zekering, n + 16.0);
   EXPECT_EQ(d.veiligheidtype_volgnr, 20 + n);
@@ -199,7 +199,7 @@ void toets_apparaat_562(const lijst5& d, int n, bool circuitcode = true, bool se
   EXPECT_DOUBLE_EQ(d.electrip_t12, n + 2.1);
   EXPECT_DOUBLE_EQ(d.electrip_t2, n + 3.1);
   EXPECT_DOUBLE_EQ(d.electrip_I2, n + 4.1);
-  if (met_k) EXPECT_DOUBLE_EQ(d.inverse_k_waarde, n + 0.02);
+  if (met_k) { EXPECT_DOUBLE_EQ(d.inverse_k_waarde, n + 0.02); }
   EXPECT_EQ(d.aardlek, n % 2 == 0);
   EXPECT_EQ(d.limiterend, n % 2 == 0 ? 1 : 0);
   EXPECT_EQ(d.temp_panel, 30 + n);
@@ -466,7 +466,7 @@ void toets_bestand_562(bool f563, int doorsnedemax_vooraf[7]) {
   EXPECT_DOUBLE_EQ(p.veld_41, 19.5);
   EXPECT_DOUBLE_EQ(p.veld_42, 20.5);
   EXPECT_DOUBLE_EQ(p.veld_47, 0.8);
-  if (f563) EXPECT_TRUE(p.generatoren_op_hs);
+  if (f563) { EXPECT_TRUE(p.generatoren_op_hs); }
 
   const lijst41& s = stamkabels[0];
   for (int j : {1, 20}) {
@@ -525,9 +525,9 @@ void toets_bestand_562(bool f563, int doorsnedemax_vooraf[7]) {
       if (kolom >= 0)
         EXPECT_EQ(netwerk_cel(kolom, rij), QStringLiteral("r%1l%2").arg(rij).arg(regel)) << kolom;
     }
-    if (f563) EXPECT_EQ(netwerk_cel(8, rij), "0.85");
+    if (f563) { EXPECT_EQ(netwerk_cel(8, rij), "0.85"); }
   }
-  if (f563) EXPECT_EQ(netwerk_cel(8, 2), "");
+  if (f563) { EXPECT_EQ(netwerk_cel(8, 2), ""); }
   for (int c = 0; c <= 14; ++c) EXPECT_EQ(netwerk_tabel.kolombreedte[c], c == 3 ? 20 : 40 + c) << c;
 
   EXPECT_EQ(projectblok_b.veld_1, 77);
@@ -684,7 +684,7 @@ void toets_kabel_40(const lijst2& k, const lijst1& c, int n, bool f41 = false) {
   EXPECT_DOUBLE_EQ(c.kortsluit_spanningsdaling_voeding, n + 0.125);
   EXPECT_DOUBLE_EQ(c.aanloop_sp_daling_in_MCC, n + 0.375);
   EXPECT_DOUBLE_EQ(k.aardverspreidingsweerstand, n + 10.5);
-  if (n != 3) EXPECT_DOUBLE_EQ(k.dumax, n + 1.5);
+  if (n != 3) { EXPECT_DOUBLE_EQ(k.dumax, n + 1.5); }
   EXPECT_DOUBLE_EQ(k.dumax_motor_start, n + 8.5);
   EXPECT_EQ(k.temp_amb, 25 + n);
   EXPECT_EQ(k.naast_elkaar, n + 30);
@@ -909,8 +909,8 @@ TEST_F(OudControleA, EveryLineOf55To561LandsInItsField) {
       EXPECT_DOUBLE_EQ(c.nom_stroom, 100 * n + 3.5);
       EXPECT_TRUE(c.fasen_is_3);
       EXPECT_FALSE(c.acdc_is_ac);
-      if (f551) EXPECT_TRUE(c.driefase_kabel_gebruikt_voor_1fasenul_permast);
-      if (f560) EXPECT_EQ(c.IE, n % 2 == 0 ? 3 : 2);
+      if (f551) { EXPECT_TRUE(c.driefase_kabel_gebruikt_voor_1fasenul_permast); }
+      if (f560) { EXPECT_EQ(c.IE, n % 2 == 0 ? 3 : 2); }
       EXPECT_EQ(c.motorrendement_plus, n);
       EXPECT_DOUBLE_EQ(c.cosphi, 0.5 + n / 100.0);
       EXPECT_EQ(c.rpm, 1400 + n);
@@ -926,7 +926,7 @@ TEST_F(OudControleA, EveryLineOf55To561LandsInItsField) {
       EXPECT_DOUBLE_EQ(c.kortsluit_spanningsdaling_voeding, n + 0.125);
       EXPECT_DOUBLE_EQ(c.aanloop_sp_daling_in_MCC, n + 0.375);
       EXPECT_DOUBLE_EQ(k.aardverspreidingsweerstand, n + 10.5);
-      if (f551 || n != 4) EXPECT_DOUBLE_EQ(k.dumax, n + 1.5);
+      if (f551 || n != 4) { EXPECT_DOUBLE_EQ(k.dumax, n + 1.5); }
       EXPECT_DOUBLE_EQ(k.dumax_motor_start, n + 8.5);
       EXPECT_EQ(k.naast_elkaar, n + 30);
       EXPECT_EQ(k.grond_intermittend_keuze, n % 2 == 0 ? 1 : 0);
@@ -985,7 +985,7 @@ TEST_F(OudControleA, EveryLineOf55To561LandsInItsField) {
     EXPECT_DOUBLE_EQ(kastventilatie.kWas_FO1, 1.5);
     EXPECT_EQ(kastventilatie.apartberekend, 317);
     EXPECT_EQ(kastventilatie.werkelijkeflow, 500);
-    if (f560) EXPECT_EQ(enkel_kabel.onderlinge_afstand, afstand);
+    if (f560) { EXPECT_EQ(enkel_kabel.onderlinge_afstand, afstand); }
     if (formaat == 561) {
       EXPECT_EQ(trafoventilatie.transformersize, 630);
       EXPECT_EQ(trafoventilatie.maxtemp, 40);
@@ -1065,7 +1065,7 @@ TEST_F(OudControleA, EveryLineOf541To543LandsInItsField) {
     ASSERT_EQ(lees(f.inhoud, formaat).soort, LeesFoutSoort::geen);
 
     EXPECT_EQ(projektinfo.engineer, "engineer");
-    if (formaat != 541) EXPECT_EQ(projektinfo.datum, "date");
+    if (formaat != 541) { EXPECT_EQ(projektinfo.datum, "date"); }
     const lijst1* circuits[] = {&enkel_circuit, &trafo_circuit, &trafo_hs_circuit,
                                 &stamkabel_blok40_circuits[0]};
     const lijst2* kabels[] = {&enkel_kabel, &trafo_kabel, &trafo_hs_kabel, &stamkabel_blok40_kabels[0]};
@@ -1073,7 +1073,7 @@ TEST_F(OudControleA, EveryLineOf541To543LandsInItsField) {
       SCOPED_TRACE(n);
       const lijst1& c = *circuits[n - 1];
       const lijst2& k = *kabels[n - 1];
-      if (n != 3 || formaat != 541) EXPECT_EQ(c.Unet, 100 * n + 1);
+      if (n != 3 || formaat != 541) { EXPECT_EQ(c.Unet, 100 * n + 1); }
       if (n != 2 || formaat != 541) {
         EXPECT_DOUBLE_EQ(c.kW, 100 * n + 2.5);
         EXPECT_DOUBLE_EQ(c.cosphi, 0.5 + n / 100.0);
@@ -1087,7 +1087,7 @@ TEST_F(OudControleA, EveryLineOf541To543LandsInItsField) {
       EXPECT_EQ(k.parallel, n + 1);
       EXPECT_DOUBLE_EQ(c.kortsluit_spanningsdaling_voeding, n + 0.125);
       EXPECT_DOUBLE_EQ(c.aanloop_sp_daling_in_MCC, n + 0.375);
-      if (n != 4) EXPECT_DOUBLE_EQ(k.dumax, n + 1.5);
+      if (n != 4) { EXPECT_DOUBLE_EQ(k.dumax, n + 1.5); }
       EXPECT_DOUBLE_EQ(k.dumax_motor_start, n + 8.5);
       EXPECT_EQ(k.grond_intermittend_keuze, n % 2 == 0 ? 1 : 0);
       EXPECT_EQ(k.legwijze, n + 40);
@@ -1228,11 +1228,11 @@ TEST_F(OudControleA, EveryLineOf41LandsInItsField) {
     SCOPED_TRACE(n);
     const lijst1& c = *circuits[n - 1];
     EXPECT_EQ(c.Unet, 100 * n + 1);
-    if (n == 3) EXPECT_DOUBLE_EQ(c.kW, 100 * n + 2.5);
+    if (n == 3) { EXPECT_DOUBLE_EQ(c.kW, 100 * n + 2.5); }
     EXPECT_TRUE(c.fasen_is_3);
     EXPECT_EQ(c.acdc_is_ac, n % 2 == 1);
     EXPECT_EQ(c.motorrendement_plus, n);
-    if (n != 2) EXPECT_DOUBLE_EQ(c.cosphi, 0.5 + n / 100.0);
+    if (n != 2) { EXPECT_DOUBLE_EQ(c.cosphi, 0.5 + n / 100.0); }
     EXPECT_EQ(c.rpm, 1400 + n);
     EXPECT_DOUBLE_EQ(c.aanlooptijd, n + 0.25);
     EXPECT_EQ(c.aanlooptijd_ster_d_default, n + 20);
@@ -1347,8 +1347,8 @@ TEST_F(OudControleA, EveryLineOf50To54LandsInItsField) {
       SCOPED_TRACE(n);
       const lijst1& c = *blokken[n - 1].first;
       const lijst2& k = *blokken[n - 1].second;
-      if (formaat == 50 || n != 3) EXPECT_EQ(c.Unet, 100 * n + 1);
-      if (n != 2) EXPECT_DOUBLE_EQ(c.kW, 100 * n + 2.5);
+      if (formaat == 50 || n != 3) { EXPECT_EQ(c.Unet, 100 * n + 1); }
+      if (n != 2) { EXPECT_DOUBLE_EQ(c.kW, 100 * n + 2.5); }
       EXPECT_DOUBLE_EQ(c.nom_stroom, 100 * n + 3.5);
       EXPECT_EQ(c.motorrendement_plus, n);
       EXPECT_DOUBLE_EQ(c.aanloopstroom, n + 6.75);
@@ -1365,10 +1365,10 @@ TEST_F(OudControleA, EveryLineOf50To54LandsInItsField) {
       EXPECT_EQ(k.nul, n % 2 == 0 ? 2 : 1);
       EXPECT_EQ(k.aarde, n % 2 == 1 ? 1 : 0);
       EXPECT_EQ(k.afgeschermd, n % 3);
-      if (formaat >= 52) EXPECT_EQ(k.is_awg, 1);
+      if (formaat >= 52) { EXPECT_EQ(k.is_awg, 1); }
       EXPECT_EQ(k.harmonischen, n + 60);
     }
-    if (formaat == 50) EXPECT_EQ(trafo_hs_circuit.nom_stroom, hs_vooraf.nom_stroom);
+    if (formaat == 50) { EXPECT_EQ(trafo_hs_circuit.nom_stroom, hs_vooraf.nom_stroom); }
     EXPECT_EQ(trafo_hs_circuit.Unet, 10000);
     EXPECT_DOUBLE_EQ(trafo_circuit.kW, 123.5);
     EXPECT_DOUBLE_EQ(trafo_circuit.cosphi, 0.77);
@@ -1406,7 +1406,7 @@ TEST_F(OudControleA, EveryLineOf50To54LandsInItsField) {
     EXPECT_EQ(projectblok_d.veld_9, 903);
     EXPECT_EQ(huidig_scherm, 13);
     EXPECT_EQ(verdeelnet_voeding_veiligheid.extrakabel[1].parallel, 1);
-    if (formaat >= 53) EXPECT_DOUBLE_EQ(stamkabel_blok40_veiligheden[0].extrakabel[3].adertemp, 73.0);
+    if (formaat >= 53) { EXPECT_DOUBLE_EQ(stamkabel_blok40_veiligheden[0].extrakabel[3].adertemp, 73.0); }
     const int kolommen = formaat == 54 ? 10 : 9;
     for (int rij : {1, 1000})
       for (int c = 0; c < kolommen; ++c)

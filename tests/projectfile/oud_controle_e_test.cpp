@@ -270,13 +270,13 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
     // Circuits
     EXPECT_EQ(enkel_circuit.IE, 2);
     EXPECT_EQ(verdeelnet_circuits[100].kortsluitingmaglangerduren_tijd, geheel("cr100.laatste"));
-    if (f <= 640) EXPECT_EQ(trafo_hs_circuit.aanraak_veilig, vlag("c4.aanraak") ? 2 : 1);
+    if (f <= 640) { EXPECT_EQ(trafo_hs_circuit.aanraak_veilig, vlag("c4.aanraak") ? 2 : 1); }
     // Cables
     EXPECT_EQ(enkel_kabel.onderlinge_afstand, vlag("k1.afstand") ? 1 : 0);
     EXPECT_EQ(trafo_kabel.onderlinge_afstand, f == 631 ? (vlag("k2.afstand") ? 1 : 0) : geheel("k2.afstand"));
     EXPECT_EQ(generator_kabels[1].is_fb, 90);
     EXPECT_EQ(verdeelnet_kabels[100].overdimensionering, geheel("kr100.laatste"));
-    if (f == 642) EXPECT_EQ(trafo_kabel.gearmeerd, geheel("k2.gearmeerd"));
+    if (f == 642) { EXPECT_EQ(trafo_kabel.gearmeerd, geheel("k2.gearmeerd")); }
     if (f >= 641) {
       EXPECT_EQ(verdeelnet_voeding_kabel_route2.configuratie, geheel("k7.route2"));
       EXPECT_EQ(verdeelnet_kabels_route2[100].legwijze, geheel("kr100.route2"));
@@ -290,7 +290,7 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
       EXPECT_EQ(voorbeveiliging.limiterend, 2);
       EXPECT_EQ(stamkabel_blok40_veiligheden[0].note2, tekst("v6.note2", 1));
     }
-    if (f >= 641) EXPECT_EQ(verdeelnet_veiligheden[100].is_eindgroep, vlag("vr100.is_eindgroep") ? 1 : 0);
+    if (f >= 641) { EXPECT_EQ(verdeelnet_veiligheden[100].is_eindgroep, vlag("vr100.is_eindgroep") ? 1 : 0); }
     // Parameters and trunk cable 0
     EXPECT_EQ(rekenparameters.veld_1, h.op("veld_1"));
     EXPECT_DOUBLE_EQ(generator_veiligheden[4].stepup.kVA, reeel("stepup.kVA", 3));
@@ -304,12 +304,12 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
     EXPECT_EQ(stamkabels[0].grootsteplus1, vlag("grootsteplus1"));
     EXPECT_DOUBLE_EQ(stamkabels[0].werkelijkebelasting, reeel("werkelijkebelasting"));
     EXPECT_EQ(stamkabels[0].ring, geheel("ring"));
-    if (f <= 640) EXPECT_EQ(stamkabels[0].keuze_belasting_is_bronpomp, vlag("bronpomp", 1));
+    if (f <= 640) { EXPECT_EQ(stamkabels[0].keuze_belasting_is_bronpomp, vlag("bronpomp", 1)); }
     if (f >= 640) {
       EXPECT_DOUBLE_EQ(stamkabels[0].sub_cos_ingestelde_waarde, reeel("sub_cos"));
       EXPECT_EQ(stamkabels[0].nummerfirstpole, geheel("nummerfirstpole"));
     }
-    if (f >= 641) EXPECT_EQ(stamkabels[0].subs_met_beveiliging, vlag("subs"));
+    if (f >= 641) { EXPECT_EQ(stamkabels[0].subs_met_beveiliging, vlag("subs")); }
     // Supplementary block values
     EXPECT_EQ(projectblok_d.veld_4, 2);
     EXPECT_EQ(verlichting_gegevens.omschrijving_armatuur, tekst("armatuur"));
@@ -335,7 +335,7 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
       EXPECT_FALSE(projectvlag_k);
       EXPECT_EQ(projectvlag_m, vlag("vlaggen", 1));
     }
-    if (f >= 641) EXPECT_EQ(projectvlag_s, vlag("vlaggen", 2));
+    if (f >= 641) { EXPECT_EQ(projectvlag_s, vlag("vlaggen", 2)); }
     EXPECT_EQ(verdeelnet_namen[100], tekst("namen", 99));
     EXPECT_EQ(verdeelnet_tabel_b[0], tekst("tabel_a", 60000));
     EXPECT_EQ(verdeelnet_tabel_c[79999], tekst("tabel_a", 60000 + 120000 + 79999));
@@ -361,7 +361,7 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
         EXPECT_DOUBLE_EQ(kabeltypen.soortelijke_weerstand_afscherming[8], reeel("k8.thermisch", 4));
         EXPECT_EQ(kabeltypen.kabelmaxkortsltemp[8], h.op("k8.temp") + 1);
       }
-      if (f == 640) EXPECT_EQ(kabeltypen.mantelmateriaal[8][5], tekst("k8.mantel"));
+      if (f == 640) { EXPECT_EQ(kabeltypen.mantelmateriaal[8][5], tekst("k8.mantel")); }
     }
     // SIL, parameters, project block a, fire class
     EXPECT_EQ(sil_gegevens.component81, tekst("sil", 19));
