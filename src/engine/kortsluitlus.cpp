@@ -189,6 +189,15 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   return I;
 }
 
+// The transformer module's device lies ahead of the circuit's step-up: it carries the circuit's current over
+// the ratio.
+void limiteer_door_trafobeveiliging(int m, int d, const QString& naam, double& Ik, const lijst5& v) {
+  const double u = is_stepup_aanwezig(v) ? geef_stepup_verhouding(v) : 1.0;
+  Ik /= u;
+  bereken_limitering_voorbeveiliging(m, d, naam, Ik, trafo_circuit, trafo_veiligheid);
+  Ik *= u;
+}
+
 }  // namespace
 
 double geef_foutplaatsfactor(int p, double x) {
@@ -317,7 +326,7 @@ double bereken_kortsluitstroom_bron_min(KortsluitStaat& s) {
   const int m = s.modulenummer, d = s.deelnummer;
   if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
       trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
-    bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, trafo_circuit, trafo_veiligheid);
+    limiteer_door_trafobeveiliging(m, d, s.naam, Ik, v);
   if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
   return Ik;
 }
@@ -532,7 +541,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   if (!maximum) {
     if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
         trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
-      bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, trafo_circuit, trafo_veiligheid);
+      limiteer_door_trafobeveiliging(m, d, s.naam, Ik, v);
     if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
   }
   c.kortsluitstroom_max_onbegrensd = std::max(c.kortsluitstroom_max_onbegrensd, Ik);

@@ -10,6 +10,7 @@
 #include "model/gedeelde_waarden.h"
 #include "model/locatie.h"
 #include "model/predicaten.h"
+#include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
 
 namespace {
@@ -181,7 +182,9 @@ double bereken_begrensde_kortsluitstroom(const lijst5& veiligheid, double I) {
 
 void bereken_limitering_voorbeveiliging(int /*modulenummer*/, int /*deelnummer*/, const QString& /*naam*/,
                                         double& I, const lijst1& /*circuit*/, const lijst5& veiligheid) {
-  const bool primair = veiligheid.stepup.voedingskabel_is_prim_op_stepup;
+  // The device carries the circuit's current over the ratio where it sits ahead of the step-up, wherever
+  // the supply cables lie.
+  const bool primair = is_stepup_aanwezig(veiligheid) && veiligheid.stepup.bevlgng_is_prim_op_stepup;
   const double u = geef_stepup_verhouding(veiligheid);
   double I_d = primair ? I / u : I;
   double L = geen_limiet_A;

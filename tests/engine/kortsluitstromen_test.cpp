@@ -166,14 +166,22 @@ TEST_F(Kortsluitstromen, LimitingAcrossAStepUpComesBackUnchangedBelowTheLimit) {
   lijst5 v = apparaat(test_type, 100);
   v.limiterend = 2;
   v.limiterend_instelling = 10;
+  v.stepup.kVA = 100;
   v.stepup.overzet = 2;
-  v.stepup.voedingskabel_is_prim_op_stepup = true;
+  v.stepup.bevlgng_is_prim_op_stepup = true;
+  v.stepup.voedingskabel_is_prim_op_stepup = false;
   double I = 1500;
   bereken_limitering_voorbeveiliging(1, 0, QString(), I, circuit_400V(), v);
   EXPECT_DOUBLE_EQ(I, 1500);
   I = 4000;  // 2000 A on the device's side, limited to 1000 A there
   bereken_limitering_voorbeveiliging(1, 0, QString(), I, circuit_400V(), v);
   EXPECT_DOUBLE_EQ(I, 2000);
+  // On the circuit's side the device carries the circuit's current, wherever the supply cables lie.
+  v.stepup.bevlgng_is_prim_op_stepup = false;
+  v.stepup.voedingskabel_is_prim_op_stepup = true;
+  I = 1500;
+  bereken_limitering_voorbeveiliging(1, 0, QString(), I, circuit_400V(), v);
+  EXPECT_DOUBLE_EQ(I, 1000);
 }
 
 TEST(Kortsluitinstellingen, TooSmallReleaseTimesTakeTheirDefaults) {
