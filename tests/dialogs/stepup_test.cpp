@@ -246,4 +246,35 @@ TEST_F(Stepup, TheUpsQueryStoresOnOkOnlyAndSwitchesATooWeakUpsOff) {
   EXPECT_EQ(enkel_veiligheid.UPS.soort, 0);
 }
 
+// A 60 kVA UPS at 400 V (86.6 A) holding a fault at 3 x 86.6 = 259.8 A, one of 1.26 kA: the query shows
+// 0.26 and 1.3 kA, and OK with the field left as shown keeps the current (it became 260 A and 1300 A, the
+// latter 3 % above the UPS's limit, which then judged the disconnection on a current it cannot give). A
+// current typed in is stored.
+TEST_F(Stepup, TheUpsQueryKeepsACurrentLeftAsShown) {
+  struct Geval {
+    double Ik;
+    const char* getoond;
+    const char* getypt;  // nullptr: left as shown
+    double verwacht;
+  };
+  for (const Geval& g : {Geval{259.8, "0.26", nullptr, 259.8}, Geval{1260, "1.3", nullptr, 1260},
+                         Geval{259.8, "0.26", "0.2", 200}}) {
+    p().wis();
+    enkel_veiligheid.UPS.soort = 1;
+    enkel_veiligheid.UPS.Inom = 86;
+    enkel_veiligheid.UPS.Ik = g.Ik;
+    p().antwoord(melding_knop1);
+    WaardeAntwoord a;
+    if (g.getypt) a.teksten[4] = QString::fromUtf8(g.getypt);
+    p().antwoord_waarde(a);
+    EXPECT_TRUE(do_stepup_ups(1, enkel_circuit, enkel_veiligheid, true));
+    ASSERT_EQ(p().waardevragen.size(), 1u);
+    EXPECT_EQ(p().waardevragen[0].CbB_edit4.text, QString::fromUtf8(g.getoond));
+    EXPECT_DOUBLE_EQ(enkel_veiligheid.UPS.Ik, g.verwacht) << g.Ik;
+    EXPECT_EQ(enkel_veiligheid.UPS.soort, 1);
+    EXPECT_EQ(enkel_veiligheid.UPS.Inom, 86);
+    EXPECT_EQ(aantal_meldingen(), 1);  // the question only
+  }
+}
+
 }  // namespace

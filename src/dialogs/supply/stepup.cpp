@@ -450,7 +450,8 @@ bool do_stepup_ups(int modulenummer, lijst1&, lijst5& veiligheid, bool vragen) {
   f.CbB_edit3.wis();
   f.CbB_edit3.text = formatteer_waarde(veiligheid.UPS.Inom);
   f.CbB_edit4.wis();
-  f.CbB_edit4.text = formatteer_waarde(veiligheid.UPS.Ik / 1000);
+  const QString ik_getoond = formatteer_waarde(veiligheid.UPS.Ik / 1000);
+  f.CbB_edit4.text = ik_getoond;
 
   WaardeopvragenArgs a;
   zet_queryteksten(a.caption, QStringLiteral("UPS gegevens"), QStringLiteral("UPS data"),
@@ -506,9 +507,12 @@ bool do_stepup_ups(int modulenummer, lijst1&, lijst5& veiligheid, bool vragen) {
                QStringLiteral("Nennstrom zu wenig."));
     wis_ups_keuze(veiligheid);
   }
-  double ik = 0;
-  lees_getal(f.CbB_edit4.text, ik);
-  u.Ik = ik * 1000;
+  // A current left as shown keeps the unrounded value behind it (0.26 kA shown for 259.8 A).
+  if (f.CbB_edit4.text != ik_getoond) {
+    double ik = 0;
+    lees_getal(f.CbB_edit4.text, ik);
+    u.Ik = ik * 1000;
+  }
   if (u.Ik < 0.05) {
     const QString w = formatteer_waarde(u.Ik / 1000);
     meld_fout3(QStringLiteral("De kortsluitstroom die u ingevoerd heeft (") + w +
