@@ -143,6 +143,56 @@ TEST_F(Stepup, CancelChangesNothingNotEvenTheTransformerModulesPhases) {
   EXPECT_DOUBLE_EQ(enkel_veiligheid.stepup.kVA, voor.stepup.kVA);
 }
 
+// A 4 kVA transformer from 690 V to 400 V given uk 4 % and a loss of 500 W: R = 500 x 400² / 4 kVA² = 5 ohm
+// above Z = 0.04 x 400² / 4 kVA = 1.6 ohm, reported. The form shows again with what was typed (it closed
+// and dropped it all, yet kept 690 V as the transformer module's voltage); with 100 W, R = 1 ohm and X =
+// sqrt(1.6² - 1²) = 1.249 ohm. Cancel after the report leaves the module's 400 V.
+TEST_F(Stepup, DataWithoutAnImpedanceKeepTheFormAndWhatWasTyped) {
+  for (const bool verbeterd : {true, false}) {
+    p().wis();
+    zet_default_stepup(false, enkel_veiligheid);
+    enkel_circuit.Unet = 400;
+    trafo_circuit.Unet = 400;
+    enkel_veiligheid.stepup.kVA = 4;
+    scherm.getoond = 0;
+    scherm.actie = [verbeterd](StepupVenster& v, int keer) {
+      if (keer == 0) {
+        stepup_keuze_RXClick(1);
+        v.E_stepup_prim_V = QStringLiteral("690");
+        v.E_stepup_sec_V = QStringLiteral("400");
+        v.E_trafo_Uk = QStringLiteral("4");
+        stepup_E_trafo_UkChange();
+        v.E_trafo_ksverlies = QStringLiteral("500");
+        stepup_E_trafo_ksverliesChange();
+        return 1;
+      }
+      EXPECT_EQ(v.E_stepup_prim_V, QStringLiteral("690"));
+      EXPECT_TRUE(v.CB_keuze_RX_berekenen_uitUk);
+      if (!verbeterd) return 2;
+      v.E_trafo_ksverlies = QStringLiteral("100");
+      stepup_E_trafo_ksverliesChange();
+      return 1;
+    };
+    edit_stepuptrafo(1, 0, QString(), enkel_circuit, enkel_kabel, enkel_veiligheid, false, 0);
+    EXPECT_EQ(scherm.getoond, 2);
+    ASSERT_EQ(aantal_meldingen(), 1);
+    EXPECT_TRUE(regel(0, 0).startsWith(QLatin1String("Programm error while calculating stepup")))
+        << regel(0, 0).toStdString();
+    const lijst510& s = enkel_veiligheid.stepup;
+    if (verbeterd) {
+      EXPECT_DOUBLE_EQ(trafo_circuit.Unet, 690);
+      EXPECT_DOUBLE_EQ(s.overzet, 690.0 / 400);
+      EXPECT_DOUBLE_EQ(s.kortsluitverlies, 100);
+      EXPECT_NEAR(s.R_stepup, 1.0, 1e-9);
+      EXPECT_NEAR(s.X_stepup, 1.249, 5e-4);
+    } else {
+      EXPECT_DOUBLE_EQ(trafo_circuit.Unet, 400);
+      EXPECT_FALSE(s.keuze_RX_berekenen_uitUK);
+      EXPECT_DOUBLE_EQ(s.R_stepup, 0);
+    }
+  }
+}
+
 TEST_F(Stepup, OkWithAPowerBelowTheLimitClearsEveryStepUpField) {
   lijst510& s = enkel_veiligheid.stepup;
   s.kVA = 50;

@@ -229,8 +229,9 @@ void edit_stepuptrafo(int modulenummer, int deelnummer, const QString& locatie_t
   stepup_veiligheid = veiligheid;
   stepup_kabel = kabel;
   stepup_circuit = circuit;
-  // The primary side's phases are the transformer module's: a change there must not survive Cancel.
+  // The primary side is the transformer module's: a change there must not survive Cancel.
   const bool trafo_fasen_is_3 = trafo_circuit.fasen_is_3;
+  const double trafo_Unet = trafo_circuit.Unet;
   StepupVenster& v = stepup_venster;
   v = StepupVenster{};
   v.isolatie = isolatie;
@@ -299,6 +300,7 @@ void edit_stepuptrafo(int modulenummer, int deelnummer, const QString& locatie_t
     if (stepup_scherm->toon(v) != 1) {
       stepup_invoer_actief = false;
       trafo_circuit.fasen_is_3 = trafo_fasen_is_3;
+      trafo_circuit.Unet = trafo_Unet;
       return;
     }
     if (!is_stepup_aanwezig(d)) {
@@ -361,11 +363,8 @@ void edit_stepuptrafo(int modulenummer, int deelnummer, const QString& locatie_t
     if (!s.keuze_RX_opgegeven) {
       bool fout = false;
       bereken_impedantie_stepup(1, 0, QString(), c, d, fout);
-      if (fout) {
-        stepup_invoer_actief = false;
-        trafo_circuit.fasen_is_3 = trafo_fasen_is_3;
-        return;
-      }
+      // Data that give no impedance are reported; the form shows again with what was typed.
+      if (fout) continue;
     }
     s.bevlgng_is_prim_op_stepup = v.RG_bevlgng_is_prim_op_stepup == 1;
     s.voedingskabel_is_prim_op_stepup = v.RG_voedingskabel_is_prim_op_stepup == 1;
