@@ -26,8 +26,9 @@ void bereken_impedantie_stepup(int module, int deel, const QString& naam, const 
   if (s.keuze_RX_opgegeven) return;
   double S_kVA = s.kVA;
   if (!s.keuze_RX_berekenen_uitUK) {
-    // The transformer's rated high voltage: the circuit voltage, or the supply voltage of a step-down.
-    const double U_voeding = s.overzet > 0 ? circuit.Unet / s.overzet : circuit.Unet;
+    // The transformer's rated high voltage: the circuit voltage, or the supply voltage of a step-down (the
+    // ratio is primary over secondary).
+    const double U_voeding = s.overzet > 0 ? circuit.Unet * s.overzet : circuit.Unet;
     const double hoogspanning_V = std::max<double>(circuit.Unet, U_voeding);
     double nullast = 0;
     double waarde5 = 0;

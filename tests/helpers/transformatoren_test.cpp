@@ -145,7 +145,7 @@ TEST_F(Stepup, FileModeTakesTheLoadLossAndTheRatedHighVoltage) {
   lijst1 c = testcircuit();
   c.Unet = 20000;
   lijst5 v = veiligheid(630);
-  v.stepup.overzet = 50;  // 400 V supply
+  v.stepup.overzet = 0.02;  // 400 V supply
   bool fout = true;
   bereken_impedantie_stepup(1, 0, QString(), c, v, fout);
   EXPECT_FALSE(fout);
@@ -155,6 +155,27 @@ TEST_F(Stepup, FileModeTakesTheLoadLossAndTheRatedHighVoltage) {
   const double S = 630e3;
   EXPECT_NEAR(v.stepup.R_stepup, 8400 * 630.0 / 800 * 20000.0 * 20000.0 / (S * S), 1e-12);
   EXPECT_NEAR(std::hypot(v.stepup.R_stepup, v.stepup.X_stepup), 0.06 * 20000.0 * 20000.0 / S, 1e-9);
+}
+
+// The ratio is primary over secondary: a 630 kVA step-down from 20 kV (50) to 400 V has its high voltage on
+// the supply's side and passes over the 630 kVA line of uk 4 % as well: uk 6 %, Z = 0.06 x 400² / 630 kVA
+// = 0.015238 ohm (it took 4 %, 0.010159 ohm, and the smallest fault current behind it up to 1.5 times too
+// high). From 400 V to 10 kV (0.04) the high voltage is 10 kV and the 4 % line holds; it took 250 kV.
+TEST_F(Stepup, FileModeFindsTheHighVoltageOnEitherSide) {
+  struct Geval {
+    double Unet, overzet, uk;
+  };
+  for (const Geval& g : {Geval{400, 50, 6}, Geval{10000, 0.04, 4}}) {
+    lijst1 c = testcircuit();
+    c.Unet = g.Unet;
+    lijst5 v = veiligheid(630);
+    v.stepup.overzet = g.overzet;
+    bool fout = true;
+    bereken_impedantie_stepup(1, 0, QString(), c, v, fout);
+    EXPECT_FALSE(fout);
+    EXPECT_DOUBLE_EQ(v.stepup.uk, g.uk) << g.Unet;
+    EXPECT_NEAR(std::hypot(v.stepup.R_stepup, v.stepup.X_stepup), g.uk / 100 * g.Unet * g.Unet / 630e3, 1e-9);
+  }
 }
 
 // A rating the file does not list takes the per-unit figures of the line that covers it, on its own
