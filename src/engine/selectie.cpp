@@ -7,6 +7,7 @@
 #include "common/melding.h"
 #include "common/wiskunde.h"
 #include "engine/kortsluitselectie.h"
+#include "engine/kortsluitvastheid.h"
 #include "engine/rekenmeldingen.h"
 #include "engine/routehulp.h"
 #include "engine/spanningsval.h"
@@ -245,8 +246,14 @@ void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naa
     const int U = (c.fasen_is_3 && c.acdc_is_ac) ? lijn_naar_fasespanning(c.Unet) : c.Unet;
     int fout = 0;
     const double P = Ip * Ip * 0.246055832932684 * macht(1.00218103861129, U, fout);
-    k1.i2t01 = formatteer_waarde(P * 0.1 / 1e6);
-    k1.i2t001 = formatteer_waarde(P * 0.01 / 1e6);
+    // A fuse that melts within the time lets through no more than its own data say (IEC 60269): the
+    // prospective energy alone showed a gG 16 A at 5 kA letting through 0.41 kA²s, where 2250 A²s pass.
+    bool geen_gegevens = false;
+    const double doorlaat =
+        bepaal_doorgelaten_i2t(module, deel, naam, rs.veiligheid, c, c.kortsluitstroom_max, geen_gegevens);
+    const double grens = !geen_gegevens && doorlaat > 0.0 ? doorlaat : 1e300;
+    k1.i2t01 = formatteer_waarde(std::min(P * 0.1, grens) / 1e6);
+    k1.i2t001 = formatteer_waarde(std::min(P * 0.01, grens) / 1e6);
   }
   // The current the cable withstands for 1 s: k S / sqrt(1 s), in kA.
   k1.kA1sec = E > 0.001 ? formatteer_waarde(k * S / 1000) : QString();

@@ -369,7 +369,8 @@ TEST_F(Kortsluitvastheid, NoPermittedSizeWithstandsTheOrigin) {
 //  - k² S² = 143² x 10² = 2.0449 MA²s, the protective conductor at the phase size;
 //  - withstand for 1 s: k S / √1 s = 1.43 kA (before the prospective current of the supply);
 //  - the let-through at 0.01 s in kA²s: (κ Ik)² x 0.2461 x 1.00218^230 x 0.01 / 10⁶, κ = 1.02 + 0.98
-//    e^(-3 R/X) (before 1000 x as large).
+//    e^(-3 R/X) (before 1000 x as large), about 0.087 kA²s for the 2.3 kA at the far end; no more than
+//    the fuse-link lets through, 820² x 0.1 s = 67240 A²s (Imax 0.1 s of IEC 60269-2).
 TEST_F(Kortsluitvastheid, WithstandFiguresOfTheCableFromTable43A) {
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50});
   ASSERT_FALSE(u.afbreken);
@@ -379,10 +380,11 @@ TEST_F(Kortsluitvastheid, WithstandFiguresOfTheCableFromTable43A) {
   EXPECT_EQ(enkel_kabel.kA1sec, "1.4");
   const double Ip = (1.02 + 0.98 * std::exp(-3 * enkel_circuit.RX)) * enkel_circuit.kortsluitstroom_max;
   const double kA2s = Ip * Ip * 0.246055832932684 * std::pow(1.00218103861129, 230) * 0.01 / 1e6;
-  // About 0.09 kA²s for the 2.3 kA here: less than the peak current flowing for the whole 10 ms.
-  EXPECT_GT(kA2s, 0.05);
+  // About 0.09 kA²s for the 2.3 kA here: less than the peak current flowing for the whole 10 ms, more
+  // than the fuse-link lets through.
+  EXPECT_GT(kA2s, 0.07);
   EXPECT_LT(kA2s, Ip * Ip * 0.01 / 1e6);
-  EXPECT_EQ(enkel_kabel.i2t001, formatteer_waarde(kA2s));
+  EXPECT_EQ(enkel_kabel.i2t001, formatteer_waarde(0.06724));
 }
 
 TEST_F(Kortsluitvastheid, ParallelCablesUnderOneDeviceAreJudgedOnTheirTotalFaultCurrent) {
