@@ -7,6 +7,7 @@
 #include "app/hints_intern.h"
 #include "common/woorden.h"
 #include "engine/karakteristiek.h"
+#include "engine/kortsluitstromen.h"
 #include "engine/voedingsimpedantie.h"
 #include "model/bereikcontrole.h"
 #include "model/gedeelde_waarden.h"
@@ -87,6 +88,9 @@ constexpr Teksten6 limiterend_gebruiker = {
     u" Ingesteld is limiterend en u heeft de limiet waarde ingesteld op ",
     u" Set is limiting and you set the limiting value to ",
     u" Eingestellt ist limitierend und Sie haben den Limietwert eingestellt auf "};
+// The limit is a multiple of the rating, as the limit query asks it.
+constexpr Teksten6 limiterend_eenheid = {u" x nominale waarde beveiliging", u" x size protection device",
+                                         u" x Nennwert des Schutzschalters"};
 
 // The current at which the device disconnects within t on the upper edge of its band [A].
 double afschakelstroom(const Hintbron& h, double t_s, int aanroep_nr) {
@@ -204,6 +208,10 @@ void toon_info_type_veiligheid(Hintbron& h, bool geldig) {
   const double Im01 = afschakelstroom(h, 0.1, 78672);
   const double Iuit = afschakelstroom(h, v.tijd_selectiviteitstroomdoorlaat_zekering, 78673);
   const double Ri_mohm = bepaal_inwendige_impedantie_beveiliging(1, 0, QString(), c, v, false) * 2000.0;
+  // The largest current is the prospective one; what the device lets through follows its own limiting.
+  double Ik_begrensd = c.kortsluitstroom_max;
+  if (v.limiterend == 1 || v.limiterend == 2)
+    bereken_limitering_voorbeveiliging(1, 0, QString(), Ik_begrensd, c, v);
 
   const QString s = QStringLiteral(" In = ") + fwe(v.zekering) + QStringLiteral(" A  ") + regel +
                     QStringLiteral(" Ib = ") + fwe(c.nom_stroom) + QStringLiteral(" A  ") + regel +
@@ -216,9 +224,9 @@ void toon_info_type_veiligheid(Hintbron& h, bool geldig) {
                     kA(c.kortsluitstroom_foutstroom) + regel + regel + QStringLiteral(" Ik shutt-off = ") +
                     fwe(Iuit / 1000.0) + QStringLiteral(" kA  ") + regel + QStringLiteral(" Ik ") +
                     t(onbegrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max_onbegrensd) + regel +
-                    QStringLiteral(" Ik ") + t(begrensd) + QStringLiteral(" = ") + kA(c.kortsluitstroom_max) +
-                    regel + regel + QStringLiteral(" Ri ~ ") + fw(Ri_mohm) + QStringLiteral(" mΩ ") + regel +
-                    regel + temp_panel_hint(h).value_or(QString());
+                    QStringLiteral(" Ik ") + t(begrensd) + QStringLiteral(" = ") + kA(Ik_begrensd) + regel +
+                    regel + QStringLiteral(" Ri ~ ") + fw(Ri_mohm) + QStringLiteral(" mΩ ") + regel + regel +
+                    temp_panel_hint(h).value_or(QString());
   for (const char* naam :
        {"CbB_type_veiligheid", "E_zekeringsterkte", "CbB_fuse_magnetisch", "CbB_thermisch_instelbaar"})
     h.zet_hint(QLatin1String(naam), s);
@@ -229,7 +237,7 @@ void toon_info_limiterend(Hintbron& h) {
   QString s = t(limiterend_inleiding);
   if (v.limiterend != 0) s += QStringLiteral("\r\r");
   if (v.limiterend == 1) s += t(limiterend_geschat);
-  if (v.limiterend == 2) s += t(limiterend_gebruiker) + fw(v.limiterend_instelling) + QStringLiteral(" kA");
+  if (v.limiterend == 2) s += t(limiterend_gebruiker) + fw(v.limiterend_instelling) + t(limiterend_eenheid);
   // A fuse always limits: the box is ticked and off.
   if (is_veiligheid_zekering(v))
     s += QStringLiteral("\r\r ") + kies_taal("Een zekering limiteert altijd.", "A fuse always limits.",

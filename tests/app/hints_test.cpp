@@ -128,14 +128,13 @@ TEST_F(Hints, ExactTextsOfEachGroupInThreeLanguages) {
          enkel_veiligheid.limiterend_instelling = 25;
        },
        {" Instellen of de beveiliging al dan niet begrensd is (weerstand + vlamboogontlading) \r\r Ingesteld "
-        "is "
-        "limiterend en u heeft de limiet waarde ingesteld op 25 kA\r\r Een zekering limiteert altijd.",
+        "is limiterend en u heeft de limiet waarde ingesteld op 25 x nominale waarde beveiliging\r\r Een "
+        "zekering limiteert altijd.",
         " Setting whether or not the protection device is limiting (resistance + arc discharge) \r\r Set is "
-        "limiting and you set the limiting value to 25 kA\r\r A fuse always limits.",
+        "limiting and you set the limiting value to 25 x size protection device\r\r A fuse always limits.",
         " Einstellung, ob die Schutzeinrichtung begrenzend wirkt oder nicht (Widerstand + Bogenentladung) "
-        "\r\r "
-        "Eingestellt ist limitierend und Sie haben den Limietwert eingestellt auf 25 kA\r\r Eine Sicherung "
-        "begrenzt immer."}},
+        "\r\r Eingestellt ist limitierend und Sie haben den Limietwert eingestellt auf 25 x Nennwert des "
+        "Schutzschalters\r\r Eine Sicherung begrenzt immer."}},
       // The DC box speaks of DC in every language.
       {"CB_automaat_is_DC_geschikt",
        false,
