@@ -167,6 +167,14 @@ void vraag_wie_corrigeert(int modulenummer, bool dc, const Tweeregels& nl, const
                           {QStringLiteral("Ampora bestimmt"), QStringLiteral("Wert eingeben"), QString()},
                           thermisch < 0.01 ? 1 : 2));
   if (antwoord == melding_knop2) vraag_correctiefactoren(modulenummer, dc, veiligheid);
+  // The characteristic takes any factor of the user's that is stored: leaving them would keep the user's
+  // correction after the user chose the program's.
+  if (antwoord == melding_knop1) {
+    (dc ? veiligheid.userinstelling_correctie_automaat_DC_voor_therm
+        : veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm) = 0.0;
+    (dc ? veiligheid.userinstelling_correctie_automaat_DC_voor_magn
+        : veiligheid.userinstelling_correctie_automaat_n50Hz_voor_magn) = 0.0;
+  }
 }
 
 void meld_geen_correctie_nodig(const QString& nl, const QString& en, const QString& de) {

@@ -179,20 +179,36 @@ TEST_F(Beveiliging, CancellingTheFactorsLeavesTheCorrectionToTheProgram) {
             QStringLiteral("You have cancelled. Ampora will now determine the correction itself."));
 }
 
-TEST_F(Beveiliging, LettingAmporaDetermineKeepsFactorsEnteredEarlier) {
-  veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm = 1.2;
-  veiligheid.userinstelling_correctie_automaat_n50Hz_voor_magn = 0.8;
+// "Ampora determines" hands the correction to the program: the characteristic takes any stored factor of
+// the user's, so they go. Closing the question without a choice keeps them.
+TEST_F(Beveiliging, LettingAmporaDetermineDropsTheFactorsClosingKeepsThem) {
   frequentie_min = 45;
   frequentie_max = 65;
   lijst1 circuit;
   circuit.freq = 60;
-  opvragen_factor_n50Hz(1, circuit, veiligheid);
-  EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm, 1.2);
-  EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_n50Hz_voor_magn, 0.8);
-  ASSERT_EQ(aantal_meldingen(), 1) << "60 Hz lies in the 50/60 Hz band: no tip";
-  EXPECT_TRUE(regel(0, 0).startsWith(
-      QStringLiteral("You have the frequency set to 60 Hz. At a frequency other than ") +
-      geef_default_frequentie() + QStringLiteral(" Hz,")));
+  for (const int antwoord : {1, 0}) {
+    SCOPED_TRACE(antwoord);
+    test_presenter().wis();
+    veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm = 1.2;
+    veiligheid.userinstelling_correctie_automaat_n50Hz_voor_magn = 0.8;
+    test_presenter().antwoord(antwoord);
+    opvragen_factor_n50Hz(1, circuit, veiligheid);
+    const double therm = antwoord == 1 ? 0.0 : 1.2, magn = antwoord == 1 ? 0.0 : 0.8;
+    EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_n50Hz_voor_therm, therm);
+    EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_n50Hz_voor_magn, magn);
+    ASSERT_EQ(aantal_meldingen(), 1) << "60 Hz lies in the 50/60 Hz band: no tip";
+    EXPECT_EQ(test_presenter().meldingen[0].getoond.focus, 2) << "a factor of its own is stored";
+    EXPECT_TRUE(regel(0, 0).startsWith(
+        QStringLiteral("You have the frequency set to 60 Hz. At a frequency other than ") +
+        geef_default_frequentie() + QStringLiteral(" Hz,")));
+  }
+  test_presenter().wis();
+  getoond_tip_007 = 1;
+  veiligheid.userinstelling_correctie_automaat_DC_voor_therm = 1.2;
+  veiligheid.userinstelling_correctie_automaat_DC_voor_magn = 0.8;
+  opvragen_factor_DC(1, enkel_circuit, veiligheid);
+  EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_DC_voor_therm, 0.0);
+  EXPECT_DOUBLE_EQ(veiligheid.userinstelling_correctie_automaat_DC_voor_magn, 0.0);
 }
 
 TEST_F(Beveiliging, AnUnusualFrequencyGetsTheTipWithTheUsualMainsFrequency) {
