@@ -31,7 +31,9 @@ void meld_benodigde_grootte_niet_beschikbaar(int modulenummer, int deelnummer, c
 
 // What a start asks of a device: the current it must carry for the starting time `ts` (0.85 of the
 // starting current `Is` where a breaker's magnetic release lies well above, since the current falls as
-// the motor runs up) and what the device's lower edge, its release as `w` says, holds at that time.
+// the motor runs up) and what the device's lower edge, its release as `w` says, holds at that time; for
+// a breaker on a direct start, where its instantaneous release decides, the first peak of the start
+// against that release's lower edge.
 struct Aanloopdraag {
   double nodig = 0;
   double houdt = 0;

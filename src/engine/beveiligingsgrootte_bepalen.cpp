@@ -9,6 +9,7 @@
 #include "engine/beveiligingsgrootte.h"
 #include "engine/karakteristiek.h"
 #include "engine/voedingsimpedantie.h"
+#include "helpers/motoren.h"
 #include "helpers/motorstart.h"
 #include "helpers/omrekeningen.h"
 #include "model/bereikcontrole.h"
@@ -103,16 +104,29 @@ void verhoog(int m, int d, const QString& n, int& k, int stap, int aantal, lijst
                 QStringLiteral("Schutzeinrichtung"), v.fuse_plus_automatisch_verhoogd, afbreken);
 }
 
+// The first half-cycle of a direct start carries a DC offset: its peak is kappa sqrt(2) Is, kappa of
+// IEC 60909-0 (4.3.1.1) at the locked-rotor power factor (1.40 at 0.3), which the instantaneous release
+// meets with the peak of its threshold, sqrt(2) Im. Where that asks more than the starting time does, it
+// is what the device must hold.
+void houd_eerste_piek(Aanloopdraag& a, double Im, double Is, const lijst5& w, const lijst1& circuit) {
+  if (!is_directe_aanloop(w, circuit)) return;
+  const double rx =
+      bepaal_aanloop_cosinus(circuit.kW, false, true) / bepaal_aanloop_sinus(circuit.kW, false, true);
+  const double piek = bereken_stootfaktor_uit_rx(0, 0, rx) * Is;
+  if (Im * a.nodig < piek * a.houdt) a = {piek, Im};
+}
+
 }  // namespace
 
 Aanloopdraag geef_aanloopdraag(int m, int d, const QString& naam, const lijst5& w, const lijst1& circuit,
                                double Is, double ts, int nr_thermisch, int nr_magnetisch, bool stil,
                                bool& afbreken) {
   Aanloopdraag a{Is, onderkant(m, d, naam, w, circuit, ts, w.th_bev, true, nr_thermisch, stil, afbreken)};
-  if (is_veiligheid_automaat(w) &&
-      a.houdt < 0.85 * onderkant(m, d, naam, w, circuit, w.tijd_magn_vanaf, 0, false, nr_magnetisch, stil,
-                                 afbreken))
-    a.nodig = 0.85 * Is;
+  if (!is_veiligheid_automaat(w)) return a;
+  const double Im =
+      onderkant(m, d, naam, w, circuit, w.tijd_magn_vanaf, 0, false, nr_magnetisch, stil, afbreken);
+  if (a.houdt < 0.85 * Im) a.nodig = 0.85 * Is;
+  houd_eerste_piek(a, Im, Is, w, circuit);
   return a;
 }
 
@@ -233,6 +247,10 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         const double Im =
             onderkant(m, d, naam, w, circuit, w.tijd_magn_vanaf, 0, false, 77315, false, afbreken);
         if (It < 0.85 * Im) R = Is * 0.85;
+        Aanloopdraag a{R, It};
+        houd_eerste_piek(a, Im, Is, w, circuit);
+        R = a.nodig;
+        It = a.houdt;
       }
       if (R - It > 0.0001) afbreken = true;
     }

@@ -112,6 +112,12 @@ double bereken_aanloopstroom(int aanroep_nr, const lijst5& veiligheid, const lij
   return I;
 }
 
+bool is_directe_aanloop(const lijst5& veiligheid, const lijst1& circuit) {
+  return is_circuit_motor(veiligheid) && circuit.acdc_is_ac && !is_circuit_13(veiligheid) &&
+         !is_circuit_sterdriehoek(veiligheid) && !is_circuit_softstarter(veiligheid) &&
+         !is_circuit_freqomv(veiligheid);
+}
+
 double geef_aanlooptijd(const lijst5& veiligheid, const lijst1& circuit) {
   double t = circuit.aanlooptijd;
   if (t >= 0.0001) return t;
