@@ -197,6 +197,12 @@ void wijzig_belastingtype(int item, int generator_x, int generator_y) {
   const int oud = v.circuit;
   const int nieuw = belastingtype_naar_circuit(item);
   if (nieuw >= 0) v.circuit = nieuw;
+  // A load without a start keeps a placeholder time while its field is hidden; a motor chosen after it
+  // starts from the standard time of its starting method, not from that placeholder.
+  lijst5 vorig = v;
+  vorig.circuit = oud;
+  if (is_circuit_motor(v) && !is_circuit_motor(vorig) && !is_circuit_inschakelstroom(vorig))
+    c.aanlooptijd = 0;
 
   if (oud == circuit_generator && v.circuit != circuit_generator) verlaat_generator();
 
