@@ -30,13 +30,13 @@ class AanloopEerstePiek : public VolledigeRun {
  protected:
   Runuitkomst motor(int serie, double kW, int code, double L, double ss_veelvoud = 0,
                     double aanloopstroom = 0) {
-    return bereken_volledig({hand::volgnr_van(serie), kW, 0.85, L, 0, 25, 12.5,
-                             [=](lijst1& c, lijst2& k, lijst5& v) {
-                               hand::standaardmotor(c, v, code, aanloopstroom);
-                               v.softst.ss_aanloopstroom = ss_veelvoud;
-                               xlpe_koper_op_c(k);
-                               k.doeGeen_dumax_motor_start = true;
-                             }});
+    return bereken_volledig(
+        {hand::volgnr_van(serie), kW, 0.85, L, 0, 25, 12.5, [=](lijst1& c, lijst2& k, lijst5& v) {
+           hand::standaardmotor(c, v, code, aanloopstroom);
+           v.softst.ss_aanloopstroom = ss_veelvoud;
+           xlpe_koper_op_c(k);
+           k.doeGeen_dumax_motor_start = true;
+         }});
   }
 };
 
