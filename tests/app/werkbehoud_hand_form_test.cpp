@@ -104,7 +104,7 @@ TEST_F(Werkbehoud, ExitEndsOnlyAfterExitOrASaveThatWrote) {
       EXPECT_FALSE(bezig_vlag.bezet()) << wat;
       // A save the disk broke says so, with the reason.
       EXPECT_EQ(fouten().empty(), g.schijf == 0) << wat;
-      if (g.schijf) EXPECT_TRUE(fouten().back().contains(geef_io_fouttekst(EFBIG))) << wat;
+      if (g.schijf) { EXPECT_TRUE(fouten().back().contains(geef_io_fouttekst(EFBIG))) << wat; }
     }
   }
   // Neither a cut-off new file nor a temporary copy was left.

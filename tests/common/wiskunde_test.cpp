@@ -63,10 +63,11 @@ TEST(GuardedMaths, ResultAndFlagPerArgument) {
     int vlag = 12345;  // every routine must reset it
     const double r = g.f(vlag);
     EXPECT_EQ(vlag, g.vlag) << g.naam;
-    if (g.vlag != 0)
+    if (g.vlag != 0) {
       EXPECT_EQ(r, 0.0) << g.naam;
-    else
+    } else {
       EXPECT_NEAR(r, g.verwacht, 1e-6) << g.naam;
+    }
   }
 }
 

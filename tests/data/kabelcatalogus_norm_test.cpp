@@ -137,10 +137,11 @@ TEST_F(KabelcatalogusNorm, NoTypeExceedsItsInsulationsTemperaturesOrK) {
     EXPECT_LE(kabeltypen.kabelmaxbedrijfstemp[n], g.T);
     EXPECT_LE(kabeltypen.kabelmaxkortsltemp[n], g.Tsc);
     const double k = geef_k_factor_norm(n, 95);
-    if (g.tabel43A)
+    if (g.tabel43A) {
       EXPECT_DOUBLE_EQ(k, g.k);
-    else
+    } else {
       EXPECT_LE(k, g.k + 0.05);
+    }
   }
 }
 

@@ -69,7 +69,7 @@ TEST(StappenNorm, ReducedConductorsOfEverySizeSystemMeetTheirMinimum) {
     ASSERT_EQ(half.size(), static_cast<size_t>(n + 1)) << s.naam;
     for (int i = 1; i <= n; ++i) {
       const std::string wie = std::string(s.naam) + " phase " + std::to_string(fase[i]);
-      if (s.systeem != systeem_mm2) EXPECT_GE(half[i], tabel_54_2(fase[i]) * (1 - 1e-6)) << wie;
+      if (s.systeem != systeem_mm2) { EXPECT_GE(half[i], tabel_54_2(fase[i]) * (1 - 1e-6)) << wie; }
       EXPECT_GE(cu[i], std::min(fase[i], 16.0) * (1 - 1e-6)) << wie;
       EXPECT_GE(al[i], std::min(fase[i], 25.0) * (1 - 1e-6)) << wie;
       for (double v : {half[i], cu[i], al[i]}) {

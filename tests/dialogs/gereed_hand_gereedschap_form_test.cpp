@@ -159,7 +159,7 @@ TEST_F(GereedHandEco, YearsHoursAndLoadOutOfRangeAreNotTakenSilently) {
     EXPECT_DOUBLE_EQ(enkel_circuit.bedrijfs_uren, g.uren);
     EXPECT_DOUBLE_EQ(enkel_circuit.werkelijke_werktuig_belasting, g.belasting);
     ASSERT_EQ(aantal_meldingen(), g.meldingen);
-    if (g.meldingen > 0) EXPECT_EQ(p().meldingen[0].args.soort, melding_waarschuwing);
+    if (g.meldingen > 0) { EXPECT_EQ(p().meldingen[0].args.soort, melding_waarschuwing); }
   }
 }
 

@@ -124,7 +124,7 @@ TEST_F(Userveiligheid, PointsALogarithmicBandCannotHoldAreRefusedAndNothingIsSto
     EXPECT_EQ(veiligheidstypen.user_punt_stroom[1], voor.user_punt_stroom) << g.wat;
     EXPECT_EQ(veiligheidstypen.user_punt_tijd[1], voor.user_punt_tijd) << g.wat;
     EXPECT_EQ(veiligheidstypen.omschr[1], voor.omschr) << g.wat;
-    if (g.melding) EXPECT_EQ(regel(0, 0), QString::fromUtf8(g.melding)) << g.wat;
+    if (g.melding) { EXPECT_EQ(regel(0, 0), QString::fromUtf8(g.melding)) << g.wat; }
   }
 }
 

@@ -59,10 +59,11 @@ TEST_F(EenhedenWisselTaal, ResultAndItsCriterionDoNotDependOnLanguageOrUnits) {
         EXPECT_DOUBLE_EQ(u.I2, en.I2);
         EXPECT_DOUBLE_EQ(u.Ikmax, en.Ikmax);
         EXPECT_DOUBLE_EQ(u.Ikmin, en.Ikmin);
-        if (taal == 0 || taal == 2)
+        if (taal == 0 || taal == 2) {
           EXPECT_NE(u.s_keuze, en.s_keuze) << u.s_keuze.toStdString();
-        else
+        } else {
           EXPECT_EQ(u.s_keuze.toStdString(), en.s_keuze.toStdString());
+        }
       }
     }
   }

@@ -168,11 +168,11 @@ TEST_F(HandGrens, EdgeCircuitsMeetEveryCriterion) {
     EXPECT_NEAR(enkel_circuit.nom_stroom, g.Ib, 1e-3 * g.Ib);
     EXPECT_EQ(u.In, g.In);
     EXPECT_NEAR(u.I2, g.I2, 0.01 * g.I2);
-    if (g.mm2 > 0) EXPECT_EQ(u.mm2, g.mm2);
+    if (g.mm2 > 0) { EXPECT_EQ(u.mm2, g.mm2); }
     EXPECT_EQ(u.parallel, g.parallel);
     EXPECT_EQ(u.keuze, g.keuze) << u.s_keuze.toStdString();
     const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
-    if (g.Iz > 0) EXPECT_NEAR(Iz, g.Iz, 0.005 * g.Iz);
+    if (g.Iz > 0) { EXPECT_NEAR(Iz, g.Iz, 0.005 * g.Iz); }
     // Every criterion on the cable found.
     EXPECT_LE(g.Ib, u.In);
     EXPECT_LE(g.Ib, u.parallel * Iz);

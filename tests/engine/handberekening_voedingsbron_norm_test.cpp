@@ -80,7 +80,7 @@ TEST_F(HandVoedingsbron, SinglePhaseUpsOnItsInverter) {
     const QString tekst = enige_melding();
     EXPECT_TRUE(tekst.contains(QStringLiteral("smallest short-circuit current is 130 A")))
         << tekst.toStdString();
-    if (g.nodig) EXPECT_TRUE(tekst.contains(QString::fromLatin1(g.nodig))) << tekst.toStdString();
+    if (g.nodig) { EXPECT_TRUE(tekst.contains(QString::fromLatin1(g.nodig))) << tekst.toStdString(); }
   }
 }
 

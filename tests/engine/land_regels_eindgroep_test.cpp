@@ -134,7 +134,7 @@ TEST_F(LandRegels, EveryCountrySizesItsFinalCircuitAndSubMainByItsOwnRules) {
       EXPECT_NEAR(Iz, r.v.Iz, 0.5);
       EXPECT_EQ(u.In, r.In);
       EXPECT_LE(u.I2, 1.6 * r.In + 0.01);
-      if (f > 1.3) EXPECT_NEAR(u.I2, 1.6 * r.In, 0.01);
+      if (f > 1.3) { EXPECT_NEAR(u.I2, 1.6 * r.In, 0.01); }
       EXPECT_GE(u.In, enkel_circuit.nom_stroom);
       EXPECT_LE(u.In, Iz);
       EXPECT_LE(u.I2, f * Iz + 0.01);

@@ -88,8 +88,9 @@ TEST_F(Brand, PartInTheFireOutsideZeroToHundredPercentIsRefused) {
     EXPECT_EQ(kabel.fb_deel, g.fb_deel);
     EXPECT_EQ(kabel.is_fb, 60);
     ASSERT_EQ(aantal_meldingen(), g.meldingen);
-    if (g.meldingen)
+    if (g.meldingen) {
       EXPECT_TRUE(regel(0, 0).contains(QStringLiteral("between 0 and 100 %"))) << regel(0, 0).toStdString();
+    }
   }
 }
 

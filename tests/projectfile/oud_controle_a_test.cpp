@@ -522,8 +522,9 @@ void toets_bestand_562(bool f563, int doorsnedemax_vooraf[7]) {
   for (int rij : {1, 1000}) {
     for (int regel = 1; regel <= 15; ++regel) {
       const int kolom = f563 ? kolommen_563[regel - 1] : regel - 1;
-      if (kolom >= 0)
+      if (kolom >= 0) {
         EXPECT_EQ(netwerk_cel(kolom, rij), QStringLiteral("r%1l%2").arg(rij).arg(regel)) << kolom;
+      }
     }
     if (f563) { EXPECT_EQ(netwerk_cel(8, rij), "0.85"); }
   }
@@ -972,8 +973,9 @@ TEST_F(OudControleA, EveryLineOf55To561LandsInItsField) {
         const int kolom = formaat == 561 ? kolommen_561[regel - 1]
                           : f551         ? kolommen_551[regel - 1]
                                          : kolommen_55[regel - 1];
-        if (kolom >= 0)
+        if (kolom >= 0) {
           EXPECT_EQ(netwerk_cel(kolom, rij), QStringLiteral("r%1l%2").arg(rij).arg(regel)) << kolom;
+        }
       }
     for (int c = 0; c < per_rij; ++c) EXPECT_EQ(netwerk_tabel.kolombreedte[c], 40 + c) << c;
     EXPECT_EQ(projectblok_b.veld_1, 77);

@@ -284,8 +284,9 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
     }
     // Devices
     EXPECT_EQ(verdeelnet_veiligheden[100].temp_panel, geheel("vr100.temp_panel"));
-    if (f != 640)  // 640 holds it again among its tail values
+    if (f != 640) {  // 640 holds it again among its tail values
       EXPECT_EQ(verdeelnet_veiligheden[100].limiterend, vlag("vr100.limiterend") ? 1 : 0);
+    }
     if (f == 642) {
       EXPECT_EQ(voorbeveiliging.limiterend, 2);
       EXPECT_EQ(stamkabel_blok40_veiligheden[0].note2, tekst("v6.note2", 1));
@@ -316,10 +317,11 @@ TEST_F(OudeControleE, HandWrittenFilesPutEveryValueInTheFieldOfItsLine) {
     EXPECT_DOUBLE_EQ(trafo_veiligheid.extrakabel[1].r, reeel("x31"));
     EXPECT_EQ(trafo_veiligheid.extrakabel[1].lengte, h.op("x31"));
     EXPECT_EQ(verdeelnet_voeding_veiligheid.extrakabel[3].parallel, geheel("x53", 2));
-    if (f <= 632)
+    if (f <= 632) {
       EXPECT_DOUBLE_EQ(stamkabel_blok40_veiligheden[0].extrakabel[2].adertemp, reeel("x42", 3));
-    else
+    } else {
       EXPECT_EQ(stamkabel_blok40_veiligheden[0].extrakabel[2].naam, tekst("x42", 5));
+    }
     EXPECT_EQ(enkel_veiligheid.UPS.soort, geheel("s1", 2));
     EXPECT_DOUBLE_EQ(verdeelnet_voeding_veiligheid.UPS.Ik, reeel("s5", 3));
     // Network grid and tables

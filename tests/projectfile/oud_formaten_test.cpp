@@ -403,10 +403,11 @@ TEST_F(OudeFormaten, ValuesAreConvertedAsTheirFormatSays) {
   for (const Omzetting& g : gevallen) {
     fo.fo_kortsl_begrenzing_default = 0.625;
     const auto [voor, wat] = lees_omzetting(bestand(g.formaat), g);
-    if (g.veld == Veld(&fo.fo_kortsl_begrenzing))
+    if (g.veld == Veld(&fo.fo_kortsl_begrenzing)) {
       EXPECT_EQ(fo.fo_kortsl_begrenzing, 0.625) << wat;
-    else
+    } else {
       EXPECT_EQ(gelezen(g.veld), voor) << wat;
+    }
   }
 }
 

@@ -217,8 +217,9 @@ TEST_F(OudRondgang, AnOlderFileGivesTheTypedCircuitsTheirResultsAndKeepsThemOnSa
       ASSERT_TRUE(open(QStringLiteral("oud"))) << f;
       const std::vector<std::string> geladen = kernwaarden();
       for (size_t i = 0; i < getypt.size(); ++i)
-        if (heeft_route2(f) || std::string(kernnamen[i]) != "laying method route 2")
+        if (heeft_route2(f) || std::string(kernnamen[i]) != "laying method route 2") {
           EXPECT_EQ(geladen[i], getypt[i]) << f << " " << kernnamen[i];
+        }
       // Saved in the current format, the project opens as it was: every conversion ran once.
       const QByteArray na_laden = maak_projectinhoud(false);
       schrijf_bytes(map.filePath(QStringLiteral("nieuw.amx")), na_laden);

@@ -334,10 +334,11 @@ TEST_F(Projectbestand, WhatAKilledSaveLeftBesideTheProjectGoesAtTheNextSaveAndAt
                           "project.bk.ampora-x9Z0aB.tmp", "project.amx.backup", "other.amx.ampora-Ab12Cd.tmp",
                           "project.amx.ampora-Ab12C.tmp"})
       schrijf_bytes(map.filePath(QLatin1String(n)), "761\r\n7.6.1-0\r\n");
-    if (openen)
+    if (openen) {
       ASSERT_TRUE(laad());
-    else
+    } else {
       ASSERT_TRUE(do_opslaan_berekeningsbestand(pad, QStringLiteral(".bk"), true));
+    }
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("other.amx.ampora-Ab12Cd.tmp"), QStringLiteral("project.amx"),
                            QStringLiteral("project.amx.ampora-Ab12C.tmp"), QStringLiteral("project.amx.backup"),

@@ -275,7 +275,7 @@ TEST(RegelLezerBytes, EveryValueTextAndRefusalReadsAsFromTheDecodedText) {
         va.tekst(ta, soort == tekst_max3 ? 3 : 0);
         vb.tekst(tb, soort == tekst_max3 ? 3 : 0);
         EXPECT_EQ(ta, tb) << regel;
-        if (soort == tekst_max3) EXPECT_EQ(tb.size(), 3) << regel;
+        if (soort == tekst_max3) { EXPECT_EQ(tb.size(), 3) << regel; }
         break;
       case verwacht:
         a.verwacht("[END]");

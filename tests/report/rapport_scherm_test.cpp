@@ -175,7 +175,7 @@ TEST_F(RapportScherm, EveryCircuitPrintsWhatTheScreensShow) {
           << qPrintable(v) << " / " << qPrintable(getoond);
       EXPECT_EQ(lees(gedrukt.section(x, -1)), lees(getoond.section(x, -1)))
           << qPrintable(v) << " / " << qPrintable(getoond);
-      if (g.duits) EXPECT_FALSE(punt.match(gedrukt + QLatin1Char(' ') + getoond).hasMatch());
+      if (g.duits) { EXPECT_FALSE(punt.match(gedrukt + QLatin1Char(' ') + getoond).hasMatch()); }
     }
     // The short-circuit figures in kA on both.
     EXPECT_TRUE(
@@ -207,10 +207,11 @@ TEST_F(RapportScherm, EveryCircuitPrintsWhatTheScreensShow) {
     const QString T = waarde(
         r, g.duits ? QStringLiteral("Temperatur Leiter (bei") : QStringLiteral("Temperature conductor"));
     const double T_scherm = lees(veld_meer("E_adertemp"));
-    if (eenheden_metrisch)
+    if (eenheden_metrisch) {
       EXPECT_EQ(lees(getal_tekst(T)), T_scherm) << qPrintable(T);
-    else
+    } else {
       EXPECT_NEAR(lees(getal_tekst(T)), T_scherm * 9 / 5 + 32, 1) << qPrintable(T);
+    }
   }
 }
 
