@@ -160,8 +160,11 @@ bool wijzig_parallel_meetellen(bool aan) {
     edit_naast_elkaar_ivmparallmeetellen(1, k);
   else
     wis_parallel_meetellen(k);
-  return k.naast_elkaar_ivmparallmeetellen == 1 || k.naast_elkaar_ivmparallmeetellen == 2 ||
-         k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren;
+  return is_parallel_meetellen_aan(k);
+}
+
+bool is_parallel_meetellen_aan(const lijst2& k) {
+  return k.naast_elkaar_ivmparallmeetellen == 1 || k.naast_elkaar_ivmparallmeetellen == 2;
 }
 
 bool zoek_maximale_lengte(const std::function<bool()>& bereken, const std::function<void(bool)>& knoppen,

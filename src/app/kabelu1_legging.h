@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "model/lijst2.h"
+
 // The double route switched on or off. False when it is refused (a fire-preservation cable): nothing
 // changed. Switching it off with route 2 in the ground and route 1 not, on a screened cable, says that
 // the cable is still screened.
@@ -29,6 +31,9 @@ bool wijzig_grond_intermittend(bool aan);
 bool wijzig_schip_intermittend(bool aan);
 bool wijzig_korterelevensduur(bool aan);
 bool wijzig_parallel_meetellen(bool aan);
+// Whether the parallel cables join the grouping: the correction alone counts nothing, so the box that
+// says they do stays unticked.
+bool is_parallel_meetellen_aan(const lijst2& k);
 
 // The search for the greatest length at which the cross-section just calculated still meets the
 // voltage drop and the short-circuit length. `bereken` runs one calculation (false when it did not

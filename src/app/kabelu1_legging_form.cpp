@@ -387,9 +387,7 @@ void Tkabelu1_form::toon_naast_elkaar_parallel() {
 
   CB_naast_elkaar_ivmparallmeetellen->setVisible(!beperkt);
   if (beperkt) zet_parallel_meetellen_2(k);
-  zet_vinkje(CB_naast_elkaar_ivmparallmeetellen,
-             k.naast_elkaar_ivmparallmeetellen == 1 || k.naast_elkaar_ivmparallmeetellen == 2 ||
-                 k.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren);
+  zet_vinkje(CB_naast_elkaar_ivmparallmeetellen, is_parallel_meetellen_aan(k));
   CB_naast_elkaar_ivmparallmeetellen->setToolTip(parallel_hint(k));
 
   zet_zichtbaar({L_parallel_plus, CbB_parallel_plus}, true);
