@@ -186,6 +186,7 @@ class Zoekmeldingen final : public Presenter {
 };
 
 void beoordeel_gelegde_kabel(rekenstatus& rs);
+void meld_maximum_parallel(const rekenstatus& rs, bool doorsneden, int gevraagd);
 void extra_parallel(rekenstatus& rs);
 void even_aantal(rekenstatus& rs);
 bool extra_doorsnede_stappen(rekenstatus& rs);
@@ -384,6 +385,7 @@ bool extra_doorsnede_stappen(rekenstatus& rs) {
     ++par;
   } else {
     nr = grootste;
+    meld_maximum_parallel(rs, true, plus);
   }
   const bool gewijzigd = nr != k.doorsnedenr || par != k.parallel;
   k.doorsnedenr = nr;
@@ -561,11 +563,41 @@ void advies(rekenstatus& rs) {
   }
 }
 
+// The user's extra cables or size steps stopped by the maximum count: said, so that the choice does not
+// seem to have been taken.
+void meld_maximum_parallel(const rekenstatus& rs, bool doorsneden, int gevraagd) {
+  // Per case a row of Dutch, English and German; %1 the extra asked, %2 the maximum count.
+  static constexpr std::array<std::array<const char*, 3>, 2> teksten = {{
+      {"De gevraagde extra kabels parallel (%1) zijn niet alle toegevoegd: het maximum aantal kabels "
+       "parallel (%2) is bereikt.",
+       "The extra parallel cables asked (%1) have not all been added: the maximum number of cables in "
+       "parallel (%2) has been reached.",
+       "Die gewünschten zusätzlichen parallelen Kabel (%1) wurden nicht alle hinzugefügt: die maximale "
+       "Anzahl paralleler Kabel (%2) ist erreicht."},
+      {"De gevraagde extra doorsnedestappen (%1) zijn niet alle uitgevoerd: de grootste toegestane "
+       "doorsnede en het maximum aantal kabels parallel (%2) zijn bereikt.",
+       "The extra size steps asked (%1) have not all been taken: the largest permitted cross section and "
+       "the maximum number of cables in parallel (%2) have been reached.",
+       "Die gewünschten zusätzlichen Querschnittsstufen (%1) wurden nicht alle ausgeführt: der größte "
+       "zulässige Querschnitt und die maximale Anzahl paralleler Kabel (%2) sind erreicht."},
+  }};
+  const auto& rij = teksten[doorsneden ? 1 : 0];
+  const QString N = "+" + geheel(gevraagd), M = geheel(kabel_parallel_max);
+  auto regel = [&](int taal) { return QString::fromUtf8(rij[static_cast<size_t>(taal)]).arg(N, M); };
+  toon_melding(melding_waarschuwing, geef_locatie_omschrijving(rs.module, rs.deel, rs.naam), regel(0),
+               "Het maximum aantal kabels parallel staat bij de menu-instellingen.", regel(1),
+               "The maximum number of cables in parallel is set in the menu settings.", regel(2),
+               "Die maximale Anzahl paralleler Kabel steht in den Menü-Einstellungen.");
+}
+
 void extra_parallel(rekenstatus& rs) {
   lijst2& k = rs.kabel;
   const int keer = k.parallel_plus;
   for (int n = 0; n < keer; ++n) {
-    if (k.parallel >= kabel_parallel_max) continue;
+    if (k.parallel >= kabel_parallel_max) {
+      meld_maximum_parallel(rs, false, keer);
+      return;
+    }
     ++k.parallel;
     ++rs.kabel2.parallel;
     if (rs.kabel2.parallel < k.parallel) rs.kabel2.parallel = k.parallel;
