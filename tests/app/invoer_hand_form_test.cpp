@@ -17,6 +17,9 @@ namespace {
 class InvoerHand : public Kabelu1FormTest {
  protected:
   void TearDown() override {
+    // A field left with the focus would take its typed text in as the next test moves on: an undo step
+    // of a value this test typed.
+    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
     eenheden_metrisch = true;
     taal_index = 1;
     form().pas_taal_toe(1);
