@@ -234,8 +234,10 @@ Kabelverliezen toon_stromen_en_verliezen(double I, lijst1& c, const lijst2& k, c
                             r.kbl_adertemp, R_route, X, Xc, Pd, r, c, foutnr, fout);
     R += R_route;
     if (!nul_driefase && !nul_enkelfase) return;
-    bereken_kabelimpedantie(1, 0, QString(), rol_nul, k.doorsnedenr, std::max(1, k.parallel), r.lengte,
-                            r.kbl_adertemp, R_route, X, Xc, Pd, r, c, foutnr + 10, fout);
+    // A 16/25 mm² neutral shared by parallel cables is one conductor carrying the whole neutral current.
+    const int n_nul = std::max(1, parallel_geleiders(k.nul, k.parallel));
+    bereken_kabelimpedantie(1, 0, QString(), rol_nul, k.doorsnedenr, n_nul, r.lengte, r.kbl_adertemp, R_route,
+                            X, Xc, Pd, r, c, foutnr + 10, fout);
     R_nul += R_route;
   };
   route_R(k, 97767);
