@@ -6,8 +6,12 @@
 #include "app/kabelu1_invoer.h"
 #include "app/rekenweergave.h"
 #include "common/getallen.h"
+#include "common/registercatalogus.h"
+#include "common/tekstbestand.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "dialogs/tools/eco_berekening.h"
+#include "dialogs/tools/kabelprijsinfo.h"
 #include "engine/impedantie.h"
 #include "helpers/kabelgewicht.h"
 #include "helpers/kabeltotaal.h"
@@ -286,16 +290,24 @@ struct EconomischeInvoer {
   double* reeel;  // the value, or null for the integer price correction
   int breedte;
   const char* nul_tekst;
+  // The hours, load and years are the economic sizing's too: its own bounds and messages apply.
+  QString (*wijzig)(const QString&);
+  // A price: the settings' name, whose range it must keep, and its name in the message (nl, en, de).
+  const char* instelling;
+  std::array<const char*, 3> naam;
 };
 
 const std::array<EconomischeInvoer, 6>& economische_invoer() {
   static const std::array<EconomischeInvoer, 6> invoer = {{
-      {"E_prijs_per_kwh", &kwh_tarief, 7, "0.00"},
-      {"E_running_hours", &enkel_circuit.bedrijfs_uren, 5, "0"},
-      {"E_aantaljaren", &enkel_circuit.bedrijfs_uren_jaren, 5, "0"},
-      {"E_prijsmontageuur", &prijsmontageuur, 5, "0"},
-      {"E_kabelprijscorrectie", nullptr, 5, "0"},
-      {"E_true_consumption", &enkel_circuit.werkelijke_werktuig_belasting, 5, "0"},
+      {"E_prijs_per_kwh", &kwh_tarief, 7, "0.00", nullptr, "kwh_tarief",
+       {"kWh-tarief", "kWh rate", "kWh-Tarif"}},
+      {"E_running_hours", &enkel_circuit.bedrijfs_uren, 5, "0", E_running_hoursChange, nullptr, {}},
+      {"E_aantaljaren", &enkel_circuit.bedrijfs_uren_jaren, 5, "0", E_aantaljarenChange, nullptr, {}},
+      {"E_prijsmontageuur", &prijsmontageuur, 5, "0", nullptr, "prijsmontageuur",
+       {"uurtarief montage", "hourly rate of mounting", "Stundensatz Montage"}},
+      {"E_kabelprijscorrectie", nullptr, 5, "0", nullptr, "prijskorting", {"korting", "discount", "Rabatt"}},
+      {"E_true_consumption", &enkel_circuit.werkelijke_werktuig_belasting, 5, "0", E_true_consumptionChange,
+       nullptr, {}},
   }};
   return invoer;
 }
@@ -318,15 +330,26 @@ QString geef_economische_invoer(const QString& control) {
 QString zet_economische_invoer(const QString& control, const QString& tekst) {
   const EconomischeInvoer* e = zoek_invoer(control);
   if (!e) return QString();
+  if (e->wijzig) return e->wijzig(tekst);
   bool gelukt = false;
-  if (e->reeel) {
-    double waarde = 0;
-    gelukt = lees_invoer_reeel(tekst, waarde);
-    *e->reeel = gelukt ? waarde : 0.0;
-  } else {
-    int waarde = 0;
-    gelukt = lees_invoer_geheel(tekst, waarde);
-    prijskorting = gelukt ? waarde : 0;
+  double reeel = 0;
+  int geheel = 0;
+  if (e->reeel)
+    gelukt = lees_invoer_reeel(tekst, reeel);
+  else
+    gelukt = lees_invoer_geheel(tekst, geheel);
+  // A negative price made the losses a gain and a discount above 100 % a negative cable price: a price the
+  // settings would not keep stays as it was, as on the cable price form.
+  const QString waarde_tekst = e->reeel ? formatteer_real(reeel) : QString::number(geheel);
+  if (gelukt && !is_geldige_registerwaarde(QLatin1String(e->instelling), waarde_tekst)) {
+    std::array<QStringList, 3> namen;
+    for (size_t t = 0; t < namen.size(); ++t) namen[t] << QString::fromUtf8(e->naam[t]);
+    meld_prijzen_niet_overgenomen(namen);
+    return geef_economische_invoer(control).trimmed();
   }
+  if (e->reeel)
+    *e->reeel = gelukt ? reeel : 0.0;
+  else
+    prijskorting = gelukt ? geheel : 0;
   return gelukt ? QString() : QString::fromLatin1(e->nul_tekst);
 }

@@ -43,5 +43,7 @@ void toon_aanloopdaling(double dip, const lijst2& kabel, const lijst5& veilighei
 // E_kabelprijscorrectie, E_true_consumption. Unknown names give the empty text and store nothing.
 QString geef_economische_invoer(const QString& control);
 // Stores a typed value at once. A text that does not convert stores 0; the text the field must then
-// show comes back ("0", "0.00" for the price per kWh), else the empty text.
+// show comes back ("0", "0.00" for the price per kWh), else the empty text. The hours, load and years
+// keep the economic sizing's bounds; a negative price or a discount outside -100 to 100 % is refused
+// with a message and the previous value comes back.
 QString zet_economische_invoer(const QString& control, const QString& tekst);

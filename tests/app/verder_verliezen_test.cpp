@@ -166,4 +166,52 @@ TEST_F(VerderVerliezen, ASharedNeutralOfParallelCablesCarriesTheWholeNeutralCurr
   }
 }
 
+// The economic inputs hold what the economic sizing and the cable price form hold: a year has 0 to 8760
+// hours, the mean load is 0 % or more, at least one year, no negative price, a discount within -100 to
+// 100 %. Each refusal says so.
+TEST_F(VerderVerliezen, EconomicInputsOutOfRangeAreHeldOrRefusedWithAMessage) {
+  struct Geval {
+    const char* control;
+    const char* tekst;
+    double verwacht;
+    const char* getoond;  // what the field shows instead, empty when what was typed stays
+    bool melding;
+  };
+  const Geval gevallen[] = {
+      {"E_running_hours", "9000", 8760, "8760", true},  {"E_running_hours", "-100", 0, "0", true},
+      {"E_running_hours", "8760", 8760, "", false},     {"E_true_consumption", "-50", 0, "0", true},
+      {"E_true_consumption", "120", 120, "", false},    {"E_aantaljaren", "0", 20, "20", true},
+      {"E_aantaljaren", "25", 25, "", false},           {"E_prijs_per_kwh", "-0,30", 0.25, "0.25", true},
+      {"E_prijs_per_kwh", "0", 0, "", false},           {"E_prijsmontageuur", "-45", 45, "45", true},
+      {"E_kabelprijscorrectie", "150", 10, "10", true}, {"E_kabelprijscorrectie", "-100", -100, "", false},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.control) + " " + g.tekst);
+    SetUp();
+    prijsmontageuur = 45;
+    prijskorting = 10;
+    test_presenter().wis();
+    const QString control = QLatin1String(g.control);
+    EXPECT_EQ(zet_economische_invoer(control, QString::fromUtf8(g.tekst)), QLatin1String(g.getoond));
+    const double waarde = control == QLatin1String("E_running_hours") ? enkel_circuit.bedrijfs_uren
+                          : control == QLatin1String("E_true_consumption")
+                              ? enkel_circuit.werkelijke_werktuig_belasting
+                          : control == QLatin1String("E_aantaljaren")     ? enkel_circuit.bedrijfs_uren_jaren
+                          : control == QLatin1String("E_prijs_per_kwh")   ? kwh_tarief
+                          : control == QLatin1String("E_prijsmontageuur") ? prijsmontageuur
+                                                                          : prijskorting;
+    EXPECT_DOUBLE_EQ(waarde, g.verwacht);
+    EXPECT_EQ(test_presenter().meldingen.size(), g.melding ? 1u : 0u);
+  }
+}
+
+// A negative energy price or hours used to show the cable's losses as a gain.
+TEST_F(VerderVerliezen, NoNegativeCostFromTheEconomicInputs) {
+  for (const char* control : {"E_prijs_per_kwh", "E_running_hours"})
+    zet_economische_invoer(QLatin1String(control), "-1");
+  ASSERT_TRUE(do_berekening(false, QString(), false, false, false));
+  for (const char* veld : {"E_kwh_loss", "E_f_loss", "E_f_loss_years", "E_CO2footprint"})
+    EXPECT_GE(getal(rekenweergave.tekst_meer(veld)), 0) << veld;
+}
+
 }  // namespace

@@ -204,21 +204,7 @@ void toon_kabelprijsinfo(int soort, lijst1 circuit, lijst2& kabel) {
     static const char* const label[3] = {"korting", "discount", "Rabatt"};
     weiger(label);
   }
-  if (!geweigerd[0].isEmpty()) {
-    const auto lijst = [&geweigerd](int t) {
-      return geweigerd[static_cast<size_t>(t)].join(QStringLiteral(", "));
-    };
-    toon_melding(melding_waarschuwing, QString(),
-                 "Niet overgenomen, de vorige waarde blijft (een prijs of percentage onder 0, een korting "
-                 "buiten -100 tot 100 %): " + lijst(0),
-                 QString(),
-                 "Not taken, the previous value stays (a price or rate below 0, a discount outside -100 "
-                 "to 100 %): " + lijst(1),
-                 QString(),
-                 "Nicht übernommen, der vorige Wert bleibt (ein Preis oder Satz unter 0, ein Rabatt "
-                 "außerhalb -100 bis 100 %): " + lijst(2),
-                 QString());
-  }
+  if (!geweigerd[0].isEmpty()) meld_prijzen_niet_overgenomen(geweigerd);
   if (v.CB_gebeugeld_zichtbaar) kabelprijs_kabel.gebeugeld = v.CB_gebeugeld;
   kabel.gebeugeld = kabelprijs_kabel.gebeugeld;
 
@@ -233,6 +219,20 @@ void toon_kabelprijsinfo(int soort, lijst1 circuit, lijst2& kabel) {
   schrijf_reeel("kapitalisatie_energie", kapitalisatie_energie);
 }
 
+
+void meld_prijzen_niet_overgenomen(const std::array<QStringList, 3>& namen) {
+  const auto lijst = [&namen](int t) { return namen[static_cast<size_t>(t)].join(QStringLiteral(", ")); };
+  toon_melding(melding_waarschuwing, QString(),
+               "Niet overgenomen, de vorige waarde blijft (een prijs of percentage onder 0, een korting "
+               "buiten -100 tot 100 %): " + lijst(0),
+               QString(),
+               "Not taken, the previous value stays (a price or rate below 0, a discount outside -100 "
+               "to 100 %): " + lijst(1),
+               QString(),
+               "Nicht übernommen, der vorige Wert bleibt (ein Preis oder Satz unter 0, ein Rabatt "
+               "außerhalb -100 bis 100 %): " + lijst(2),
+               QString());
+}
 
 bool B_link_koperprijsgrafiekClick() {
   return open_prijspagina(koperprijs_link_1, QStringLiteral("koperprijs"), QStringLiteral("copper price"),

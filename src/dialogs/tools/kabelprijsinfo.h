@@ -3,6 +3,8 @@
 // against its losses, kept in the settings when confirmed, and whether the cable is clamped in place.
 // The state lives here so that the form's logic runs and is tested without a window.
 #include <QString>
+#include <QStringList>
+#include <array>
 
 #include "model/lijst1.h"
 #include "model/lijst2.h"
@@ -37,6 +39,9 @@ void installeer_kabelprijsinfo_scherm(KabelprijsScherm* scherm);
 // Opens the form; on confirmation the nine globals and the settings take the fields, and the caller's
 // cable its clamped choice.
 void toon_kabelprijsinfo(int soort, lijst1 circuit, lijst2& kabel);
+
+// A price or rate the settings do not keep was not taken: the message names them (Dutch, English, German).
+void meld_prijzen_niet_overgenomen(const std::array<QStringList, 3>& namen);
 
 // The unit labels in the current language: the currency ("EUR" shown as "€") per kg, hour and kWh.
 void zet_kabelprijs_eenheden(KabelprijsVenster& v);
