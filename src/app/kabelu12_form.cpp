@@ -117,8 +117,11 @@ TKabelu12_form::TKabelu12_form(QWidget* ouder) : QWidget(ouder, Qt::Dialog) {
   bereken = [] {
     if (kabelu1_form) kabelu1_form->B_calculateClick();
   };
+  // This window is no child of the main window, whose key filter therefore never sees its keys. Copying with
+  // Ctrl+C stays with the field, as there.
   sneltoetsen = [](int toets, Qt::KeyboardModifiers m) {
-    if (kabelu1_form && kabelu1_form->hoofdvenster.sneltoetsen) kabelu1_form->hoofdvenster.sneltoetsen(toets, m);
+    if (toets == Qt::Key_C && qobject_cast<QLineEdit*>(QApplication::focusWidget())) return;
+    if (kabelmnu_form) kabelmnu_form->do_sneltoetsen(toets, m);
   };
   hints_aanuit = [] {
     if (kabelu1_form && kabelu1_form->hoofdvenster.hints_aanuit) kabelu1_form->hoofdvenster.hints_aanuit();

@@ -1,0 +1,82 @@
+// The further-results window of the started program: its figures follow the last calculation, and the
+// keys and menu items it shares with the main window do there what they do in the main window.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+
+#include "app/kabelmnu_form.h"
+#include "app/kabelu12_form.h"
+#include "app/kabelu1_form.h"
+#include "common/getallen.h"
+#include "gestart_programma.h"
+#include "model/gedeelde_waarden.h"
+#include "model/modules.h"
+
+namespace {
+
+class VerderMeer : public GestartProgramma {
+ protected:
+  TKabelu12_form& open_meer() {
+    QTest::mouseClick(form->B_calculate, Qt::LeftButton);
+    EXPECT_TRUE(form->B_more_info->isEnabled());
+    QTest::mouseClick(form->B_more_info, Qt::LeftButton);
+    EXPECT_NE(kabelu12_form, nullptr);
+    return *kabelu12_form;
+  }
+  static QString veld(const char* naam) {
+    return kabelu12_form->findChild<QLineEdit*>(QLatin1String(naam))->text();
+  }
+};
+
+// Ctrl+H in the further results switches the hints as in the main window; it did nothing there.
+TEST_F(VerderMeer, TheSharedShortcutsWorkInTheFurtherResults) {
+  TKabelu12_form& meer = open_meer();
+  ASSERT_TRUE(meer.isVisible());
+  QLineEdit* prijs = meer.findChild<QLineEdit*>(QStringLiteral("E_prijs_per_kwh"));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    QApplication::setActiveWindow(&meer);
+    prijs->setFocus();
+    return prijs->hasFocus();
+  }));
+  const bool aan = hoofd->MNU_Hintson->isChecked();
+  QTest::keyClick(prijs, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_NE(hoofd->MNU_Hintson->isChecked(), aan);
+  // The popup menu's item does the same, back again.
+  meer.PMNU_Showhints1->trigger();
+  EXPECT_EQ(hoofd->MNU_Hintson->isChecked(), aan);
+
+  // Ctrl+C on a result field copies it and leaves the window where it is, with printing still on.
+  meer.TabSetClick(1);
+  ASSERT_TRUE(hoofd->MNU_Print_cable->isEnabled());
+  QLineEdit* verlies = meer.findChild<QLineEdit*>(QStringLiteral("E_W_loss"));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    QApplication::setActiveWindow(&meer);
+    verlies->setFocus();
+    return verlies->hasFocus();
+  }));
+  verlies->selectAll();
+  QTest::keyClick(verlies, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(huidig_scherm, 13);
+  EXPECT_TRUE(hoofd->MNU_Print_cable->isEnabled());
+}
+
+// A changed load calculated again from the further results shows the new design current there and on the
+// calculation form: 50 kW at cos 0.9 on 400 V draws 50000 / (sqrt(3) 400 0.9) = 80.19 A, one decimal there
+// from 80 A up.
+TEST_F(VerderMeer, ANewCalculationShowsTheNewCurrentOnBothForms) {
+  TKabelu12_form& meer = open_meer();
+  ASSERT_TRUE(meer.isVisible());
+  enkel_circuit.kW = 50;
+  enkel_circuit.cosphi = 0.9;
+  QTest::mouseClick(meer.B_calculate, Qt::LeftButton);
+  const double Ib = 50000 / (std::sqrt(3.0) * 400 * 0.9);
+  EXPECT_EQ(veld("E_In"), formatteer_waarde(Ib, true, false, 0, 1));
+  EXPECT_EQ(veld("E_resultaat_stroom_in"), formatteer_waarde(Ib, true, false, 0, 1));
+  EXPECT_EQ(form->E_nom_stroom->text().trimmed(), QStringLiteral("80.2"));
+}
+
+}  // namespace
