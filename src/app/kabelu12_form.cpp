@@ -278,6 +278,8 @@ void TKabelu12_form::toon_resultaten(bool alles) {
     for (const QString& naam : w.gewijzigd_kabelu12) zet(naam, w.kabelu12[naam]);
   }
   w.gewijzigd_kabelu12.clear();
+  // A project opened or an undo with the window on show changes the inputs the figures were worked from.
+  FormActivate();
 }
 
 void TKabelu12_form::FormActivate() {

@@ -8,13 +8,16 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/bestandscommandos.h"
 #include "app/kabelmnu_form.h"
 #include "app/kabelu12_form.h"
 #include "app/kabelu1_form.h"
 #include "common/getallen.h"
 #include "gestart_programma.h"
 #include "model/gedeelde_waarden.h"
+#include "model/meldingvlaggen.h"
 #include "model/modules.h"
+#include "projectfile/projectbestand.h"
 
 namespace {
 
@@ -27,6 +30,7 @@ class VerderMeer : public GestartProgramma {
     EXPECT_NE(kabelu12_form, nullptr);
     return *kabelu12_form;
   }
+  static double getal(const QString& t) { return t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
   static QString veld(const char* naam) {
     return kabelu12_form->findChild<QLineEdit*>(QLatin1String(naam))->text();
   }
@@ -77,6 +81,32 @@ TEST_F(VerderMeer, ANewCalculationShowsTheNewCurrentOnBothForms) {
   EXPECT_EQ(veld("E_In"), formatteer_waarde(Ib, true, false, 0, 1));
   EXPECT_EQ(veld("E_resultaat_stroom_in"), formatteer_waarde(Ib, true, false, 0, 1));
   EXPECT_EQ(form->E_nom_stroom->text().trimmed(), QStringLiteral("80.2"));
+}
+
+// A project opened with the further results on show: they are calculated again, and the economic inputs
+// beside them are the opened project's, not the previous one's. Its loss of 30 kW at 80 % over 8760 h:
+// E_kwh_loss is E_W_loss x 8.76.
+TEST_F(VerderMeer, AnOpenedProjectShowsItsOwnEconomicInputs) {
+  getoond_melding_100 = 1;  // Save writes without its notice
+  TKabelu12_form& meer = open_meer();
+  ASSERT_TRUE(meer.isVisible());
+  enkel_circuit.bedrijfs_uren = 8760;
+  enkel_circuit.bedrijfs_uren_jaren = 30;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad(QStringLiteral("ander")), QStringLiteral(".amx"), true));
+  enkel_circuit.bedrijfs_uren = 4000;
+  enkel_circuit.bedrijfs_uren_jaren = 20;
+  QTest::mouseClick(meer.B_calculate, Qt::LeftButton);
+  ASSERT_EQ(meer.E_running_hours->text().trimmed(), QStringLiteral("4000"));
+
+  ASSERT_TRUE(laad_berekening(map.path(), QStringLiteral("ander"), -1));
+  herbereken_huidig_scherm();
+  ASSERT_DOUBLE_EQ(enkel_circuit.bedrijfs_uren, 8760);
+  EXPECT_TRUE(meer.isVisible());
+  EXPECT_EQ(meer.E_running_hours->text().trimmed(), QStringLiteral("8760"));
+  EXPECT_EQ(meer.E_aantaljaren->text().trimmed(), QStringLiteral("30"));
+  const double P = getal(veld("E_W_loss"));
+  ASSERT_GT(P, 0);
+  EXPECT_NEAR(getal(veld("E_kwh_loss")), P * 8.76, 0.01 * P * 8.76);
 }
 
 }  // namespace
