@@ -106,7 +106,8 @@ void do_nieuw() {
 
 void do_wis_gegevens() {
   zet_menu_enabled(false, false);
-  do_nieuwe_berekening(true, false, -1);
+  // The calculation form stays, its further results go: they were those of the values cleared.
+  if (do_nieuwe_berekening(true, false, -1)) roep(vensterkoppelingen.sluit_verdere_resultaten);
   roep(vensterkoppelingen.toon_alle_invoergroepen);
   zet_menu_enabled(true, true);
 }
@@ -185,6 +186,8 @@ void herbereken_huidig_scherm() {
       roep(vensterkoppelingen.toon_rekenmachine);
       break;
     default:
+      // Nothing is calculated again: further results on show would be those of the inputs replaced.
+      roep(vensterkoppelingen.sluit_verdere_resultaten);
       break;
   }
   platform().zet_wachtcursor(false);

@@ -109,4 +109,26 @@ TEST_F(VerderMeer, AnOpenedProjectShowsItsOwnEconomicInputs) {
   EXPECT_NEAR(getal(veld("E_kwh_loss")), P * 8.76, 0.01 * P * 8.76);
 }
 
+// A project saved where no screen was on show is opened without a calculation, and Clear calculates
+// nothing: the further results of the values replaced do not stay on show beside them.
+TEST_F(VerderMeer, OpenOrClearWithoutACalculationTakesTheOldFurtherResultsAway) {
+  getoond_melding_100 = 1;
+  TKabelu12_form& meer = open_meer();
+  ASSERT_TRUE(meer.isVisible());
+  huidig_scherm = 0;
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad(QStringLiteral("leeg")), QStringLiteral(".amx"), true));
+  huidig_scherm = 1;
+  ASSERT_TRUE(laad_berekening(map.path(), QStringLiteral("leeg"), -1));
+  ASSERT_EQ(huidig_scherm, 0);
+  herbereken_huidig_scherm();
+  EXPECT_FALSE(meer.isVisible());
+
+  // Clearing the values keeps the calculation form and takes the further results away too.
+  meer.show();
+  test_presenter().antwoord(melding_knop1);  // overwrite all values
+  do_wis_gegevens();
+  EXPECT_FALSE(meer.isVisible());
+  EXPECT_TRUE(form->isVisible());
+}
+
 }  // namespace
