@@ -30,7 +30,9 @@ class VerderMeer : public GestartProgramma {
     EXPECT_NE(kabelu12_form, nullptr);
     return *kabelu12_form;
   }
-  static double getal(const QString& t) { return t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); }
+  static double getal(const QString& t) {
+    return t.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  }
   static QString veld(const char* naam) {
     return kabelu12_form->findChild<QLineEdit*>(QLatin1String(naam))->text();
   }
