@@ -9,6 +9,7 @@
 #include "engine/checks_afhankelijk.h"
 #include "engine/invoercontrole_intern.h"
 #include "engine/resultaatcontrole_intern.h"
+#include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -39,33 +40,53 @@ double gelijkwaardig(const Controleblok& c, double a_mm2, const QString& materia
 }
 
 // One fixed size (screen or protective conductor) against the phase size S: below the equivalent of
-// S up to 16 mm², of 16 mm² up to 35 mm², and of S/2 above (the latter two only in a TN system).
+// S up to 16 mm², of 16 mm² up to 35 mm², and of S/2 above (the latter two only in a TN system), each
+// in the conductor's own metal (k1/k2 of Table 54.2).
 bool te_klein_als_beschermingsgeleider(const Controleblok& c, int vast_nr, const QString& materiaal) {
   const lijst2& kabel = c.kabel;
   if (!is_maat(vast_nr) || vast_nr >= kabel.doorsnedenr) return false;
   const double s = doorsneden[kabel.doorsnedenr], vast = doorsneden[vast_nr];
   const double a16 = gelijkwaardig(c, 16, materiaal), a35 = gelijkwaardig(c, 35, materiaal);
   const bool tn = is_stelsel_TN(c.circuit);
-  return s <= a16 || (s <= a35 && vast < a16 && tn) || (s > a35 && vast < s / 2 - 0.001 && tn);
+  return s <= a16 || (s <= a35 && vast < a16 && tn) ||
+         (s > a35 && vast < gelijkwaardig(c, s / 2, materiaal) - 0.001 && tn);
 }
 
-QString maatregel(const lijst2& kabel, int vast_nr) {
+// IEC 60364-5-52 524.2.3: a neutral smaller than the line only on lines above 16 mm² copper or 25 mm²
+// aluminium, whatever gave it its size (half, divided in three, fixed or an own construction). The
+// neutral's size when it is too small, else 0.
+double gereduceerd_op_kleine_fase(const Controleblok& c) {
+  const lijst2& kabel = c.kabel;
+  if (kabel.nul < 2 || kabel.nul > 5 || (kabel.nul == 5 && !is_maat(kabel.nulvastedoorsnedenr))) return 0;
+  const double s = doorsneden[kabel.doorsnedenr];
+  if (s > (is_kern_aluminium(kabel) ? 25.001 : 16.001)) return 0;
+  const int n = kabel.kabeltype_volgnr;
+  const double S_n =
+      bepaal_nulgeleider_doorsnede(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel.nul, n,
+                                   kabel.doorsnedenr, kabel.nulvastedoorsnedenr, is_kern_koper(n));
+  return S_n > 0 && S_n < s - 0.001 ? S_n : 0;
+}
+
+QString maatregel(const lijst2& kabel, double vast_mm2) {
   const QString e = QStringLiteral(" ") + eenheid_oppervlak();
-  return formatteer_waarde(doorsneden[vast_nr]) + e + " versus " +
+  return formatteer_waarde(vast_mm2) + e + " versus " +
          formatteer_waarde(doorsneden[kabel.doorsnedenr]) + e + ".";
 }
 
 void vaste_doorsneden(const Controleblok& c) {
   const lijst2& kabel = c.kabel;
   if (!kabeltype_geldig(kabel) || !is_maat(kabel.doorsnedenr)) return;
+  // Table 54.2 and 524.2 are low-voltage rules (up to 1 kV AC, 1.5 kV DC); a medium-voltage screen is
+  // judged by its withstand of the earth fault alone.
+  if (c.circuit.Unet > (c.circuit.acdc_is_ac ? 1000.5 : 1500.5)) return;
   const int n = kabel.kabeltype_volgnr;
   // Protective conductors and screens in that role are sized by 543.1.1 (Table 54.2); 524.2.1 is the
   // neutral's clause.
   const QString norm = is_land_nl()   ? QStringLiteral("NEN 1010:2020, 543.1.1")
                        : is_land_be() ? QStringLiteral("AREI art 70")
                                       : QStringLiteral("IEC");
-  const auto bericht = [&](const QString& nl, const QString& en, const QString& de, int vast_nr) {
-    const QString l = maatregel(kabel, vast_nr);
+  const auto bericht = [&](const QString& nl, const QString& en, const QString& de, double vast_mm2) {
+    const QString l = maatregel(kabel, vast_mm2);
     return Controlebericht{.soort = melding_waarschuwing,
                            .nl1 = nl,
                            .nl2 = l,
@@ -84,7 +105,7 @@ void vaste_doorsneden(const Controleblok& c) {
                          "You set a too small cross section for the cable screen in the cable.",
                          "Sie haben für die Abschirmung einen kleineren Querschnitt angegeben, als nach " +
                              norm + " nötig ist.",
-                         kabel.afgeschermdvastedoorsnedenr),
+                         doorsneden[kabel.afgeschermdvastedoorsnedenr]),
                  &getoond_melding_077);
   if (getoond_melding_076 == 0 && kabel.aarde == 5 &&
       te_klein_als_beschermingsgeleider(c, kabel.aardevastedoorsnedenr, kabeltypen.aarde_materiaal[n]))
@@ -95,12 +116,15 @@ void vaste_doorsneden(const Controleblok& c) {
                 "You set a too small cross section for the protective earth conductor in the cable.",
                 "Sie haben für den Schutzleiter einen kleineren Querschnitt angegeben, als nach " + norm +
                     " nötig ist.",
-                kabel.aardevastedoorsnedenr),
+                doorsneden[kabel.aardevastedoorsnedenr]),
         &getoond_melding_076);
   const int nul_nr = kabel.nulvastedoorsnedenr;
-  if (getoond_melding_078 == 0 && kabel.nul == 5 && is_maat(nul_nr) && nul_nr < kabel.doorsnedenr &&
+  const bool vast_te_klein =
+      kabel.nul == 5 && is_maat(nul_nr) && nul_nr < kabel.doorsnedenr &&
       (doorsneden[kabel.doorsnedenr] <= gelijkwaardig(c, 16, kabeltypen.nul_materiaal[n]) ||
-       kabel.harmonischen > 14.999))
+       kabel.harmonischen > 14.999);
+  const double klein = gereduceerd_op_kleine_fase(c);
+  if (getoond_melding_078 == 0 && (vast_te_klein || klein > 0))
     toon_bericht(
         c,
         bericht(QStringLiteral(
@@ -112,7 +136,7 @@ void vaste_doorsneden(const Controleblok& c) {
                 "cable.",
                 "Denken Sie daran: Nach den Normen haben Sie für den Neutralleiter im Kabel einen zu kleinen "
                 "Querschnitt angegeben.",
-                nul_nr),
+                vast_te_klein ? doorsneden[nul_nr] : klein),
         &getoond_melding_078);
 }
 

@@ -1,0 +1,121 @@
+// Reduced neutrals and protective conductors after sizing, judged by hand against the standards:
+//  - IEC 60364-5-52 524.2.3: a neutral smaller than the line only where the line is above 16 mm² copper or
+//    25 mm² aluminium (and the third harmonics stay within 15 %);
+//  - IEC 60364-5-54 Table 54.2: a protective conductor of another metal than the line k1/k2 times S, 16 or
+//    S/2; copper under PVC k1 = 115, aluminium k2 = 76 (Table A.54.3).
+#include "invoercontrole_test_opbouw.h"
+
+// The reduced-neutral steps of the shipped mm² catalogue where the tests need them; the fixture leaves
+// them unloaded.
+class VastGeleiders : public ControleOpbouw {
+ protected:
+  void SetUp() override {
+    ControleOpbouw::SetUp();
+    bewaard_ = {actief_nul_1, actief_nul_2, actief_nul_3, actief_nul_4};
+    const struct {
+      double fase, half, cu, al, door3;
+    } stappen[] = {{10, 10, 10, 10, 4.5}, {16, 16, 16, 16, 7.5}, {25, 16, 16, 25, 12}, {35, 16, 16, 25, 18}};
+    for (const auto& s : stappen) {
+      const int n = nr(s.fase);
+      actief_nul_1[n] = s.half;
+      actief_nul_2[n] = s.cu;
+      actief_nul_3[n] = s.al;
+      actief_nul_4[n] = s.door3;
+    }
+  }
+  void TearDown() override {
+    actief_nul_1 = bewaard_[0];
+    actief_nul_2 = bewaard_[1];
+    actief_nul_3 = bewaard_[2];
+    actief_nul_4 = bewaard_[3];
+    ControleOpbouw::TearDown();
+  }
+
+ private:
+  std::array<doorsnede_reeks, 4> bewaard_{};
+};
+
+// The catalogue's reduced-neutral steps (mm²): half gives 16 on 25 and 35, divided in three gives 4.5 on 10.
+TEST_F(VastGeleiders, ReducedNeutralOnlyAboveSixteenCopperOrTwentyFiveAluminium) {
+  const struct {
+    const char* naam;
+    const char* metaal;
+    double fase;
+    int nul;
+    double vast;
+    const char* nul_tekst;  // the neutral's size as the sizes line opens, empty where no warning is due
+  } gevallen[] = {
+      {"copper 10, divided in three (4.5)", "CU", 10, 4, 0, "4.5"},
+      {"copper 10, half (the table keeps 10)", "CU", 10, 2, 0, ""},
+      {"copper 16, 16/25 step (16)", "CU", 16, 3, 0, ""},
+      {"copper 25, half (16)", "CU", 25, 2, 0, ""},
+      {"aluminium 25, half (16)", "AL", 25, 2, 0, "16"},
+      {"aluminium 25, fixed 16", "AL", 25, 5, 16, "16"},
+      {"aluminium 25, 16/25 step (25)", "AL", 25, 3, 0, ""},
+      {"aluminium 35, half (16)", "AL", 35, 2, 0, ""},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    wis_meldingen();
+    kabeltypen.kern_materiaal[type_lv] = kabeltypen.nul_materiaal[type_lv] = QString::fromUtf8(g.metaal);
+    kabel.doorsnedenr = nr(g.fase);
+    kabel.nul = g.nul;
+    kabel.nulvastedoorsnedenr = g.vast > 0 ? nr(g.vast) : 0;
+    EXPECT_FALSE(resultaat_stopt());
+    const OpgenomenMelding* m = melding("too small cross section for the neutral conductor");
+    if (*g.nul_tekst == 0) {
+      EXPECT_EQ(m, nullptr) << alle_regels().toStdString();
+      continue;
+    }
+    ASSERT_NE(m, nullptr) << alle_regels().toStdString();
+    const QString regel = m->args.tekst[1][1];
+    EXPECT_TRUE(regel.startsWith(QString::fromUtf8(g.nul_tekst)) &&
+                regel.contains(QStringLiteral(" versus %1").arg(g.fase)))
+        << regel.toStdString();
+    EXPECT_EQ(meldingen().size(), 1u) << alle_regels().toStdString();
+  }
+}
+
+// 95 mm² copper in TN: Table 54.2 asks 47.5 mm² of copper, of aluminium 47.5 x 115 / 76 = 71.9 mm².
+TEST_F(VastGeleiders, HalfSizeProtectiveConductorOfAnotherMetalTakesItsK) {
+  const struct {
+    const char* metaal;
+    double vast;
+    bool waarschuwt;
+  } gevallen[] = {{"CU", 50, false}, {"AL", 50, true}, {"AL", 70, true}, {"CU", 35, true}};
+  kabel.doorsnedenr = nr(95);
+  kabel.aarde = 5;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.metaal) + " " + std::to_string(g.vast));
+    wis_meldingen();
+    kabeltypen.aarde_materiaal[type_lv] = QString::fromUtf8(g.metaal);
+    kabel.aardevastedoorsnedenr = nr(g.vast);
+    EXPECT_FALSE(resultaat_stopt());
+    EXPECT_EQ(aantal("too small cross section for the protective earth conductor"), g.waarschuwt ? 1 : 0)
+        << alle_regels().toStdString();
+  }
+}
+
+// Table 54.2 is a rule of IEC 60364 (up to 1 kV AC): the 16 mm² screen of a 10 kV single core of 95 mm²
+// (IEC 60502-2) is judged by its withstand of the earth fault, not by half the line's size.
+TEST_F(VastGeleiders, ScreenOfAMediumVoltageCableIsNotHeldToTable54_2) {
+  const struct {
+    double Unet;
+    bool waarschuwt;
+  } gevallen[] = {{400, true}, {1000, true}, {10000, false}, {20000, false}};
+  kabel.kabeltype_volgnr = type_mv;
+  kabel.kabeltype_serienr = 200;
+  kabel.afgeschermd = 40;
+  kabel.aarde = 0;
+  kabel.nul = 0;
+  kabel.doorsnedenr = nr(95);
+  kabel.afgeschermdvastedoorsnedenr = nr(16);
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.Unet);
+    wis_meldingen();
+    circuit.Unet = g.Unet;
+    EXPECT_FALSE(resultaat_stopt());
+    EXPECT_EQ(aantal("too small cross section for the cable screen"), g.waarschuwt ? 1 : 0)
+        << alle_regels().toStdString();
+  }
+}
