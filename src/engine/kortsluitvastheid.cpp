@@ -271,7 +271,7 @@ bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
       // A screen of fixed size has a material of its own, as in the fault loop.
       const QString eigen = materiaal_of(kabel.afgeschermdvastedoorsnedemateriaal, QString());
       double rho = 0.0, alpha = 0.0;
-      if (kabel.afgeschermd == afscherming_vaste_doorsnede && !eigen.isEmpty() &&
+      if (kabel.afgeschermd == afscherming_vaste_doorsnede && is_bekend_geleidermateriaal(eigen) &&
           geef_soortelijke_weerstand_materiaal(0, eigen, rho, alpha)) {
         materiaal = eigen;
         laag.rho = rho;

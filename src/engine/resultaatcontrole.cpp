@@ -12,6 +12,7 @@
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
+#include "model/kabeltype_eigenschappen.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
@@ -97,8 +98,11 @@ void vaste_doorsneden(const Controleblok& c) {
                            .knoppen = {"OK", "niet meer tonen"}};
   };
   if (getoond_melding_077 == 0 && kabel.afgeschermd == 40 &&
-      te_klein_als_beschermingsgeleider(c, kabel.afgeschermdvastedoorsnedenr,
-                                        kabeltypen.afscherming_materiaal[n]))
+      te_klein_als_beschermingsgeleider(
+          c, kabel.afgeschermdvastedoorsnedenr,
+          is_bekend_geleidermateriaal(kabel.afgeschermdvastedoorsnedemateriaal)
+              ? kabel.afgeschermdvastedoorsnedemateriaal
+              : kabeltypen.afscherming_materiaal[n]))
     toon_bericht(c,
                  bericht("U heeft een te kleine doorsnede opgegeven voor de afscherming dan volgens " + norm +
                              " nodig is.",

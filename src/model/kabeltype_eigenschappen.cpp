@@ -50,7 +50,8 @@ const std::vector<Geleidermateriaal>& geleidermaterialen() {
       {{"ZN"}, 0.059, 0.0037, factor_uit_rho},
       {{"PB"}, 0.214, 0.0040, factor_uit_rho},
       {{"ROESTVRIJ STAAL", "STAINLESS STEEL", "ROSTFREIER STAHL"}, 0.70, 0.0, factor_uit_rho},
-      {{"ST", "VERZINKT STAAL", "PLATED STEEL", "VERZINKT STAHL"}, 0.138, 0.0045, factor_uit_rho},
+      {{"ST", "STAAL", "STEEL", "STAHL", "VERZINKT STAAL", "PLATED STEEL", "VERZINKT STAHL"}, 0.138, 0.0045,
+       factor_uit_rho},
       {{"IJZER", "IRON", "EISEN"}, 0.097, 0.0065, factor_uit_rho},
       {{"GIETIJZER", "CAST IRON", "GUSSEISEN"}, 0.15, 0.0047, factor_uit_rho},
       {{"WATER"}, 1e9, 0.00047, std::sqrt(0.5545454545454546) / factor_normering},
@@ -248,6 +249,10 @@ Dielektrikum geef_isolatie_dielektrikum(const QString& hoofdletters) {
     if (hoofdletters.startsWith(QLatin1String(f.begin))) return f.d;
   if (hoofdletters == QLatin1String("PE")) return {2.3, 127.0, false};
   return {};
+}
+
+bool is_bekend_geleidermateriaal(const QString& materiaal) {
+  return zoek_geleider(maak_hoofdletters(materiaal).trimmed()) != nullptr;
 }
 
 bool geef_soortelijke_weerstand_materiaal(int, const QString& materiaal, double& rho, double& alpha) {

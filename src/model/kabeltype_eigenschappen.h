@@ -32,6 +32,9 @@ Dielektrikum geef_isolatie_dielektrikum(const QString& hoofdletters);
 bool geef_soortelijke_weerstand_materiaal(int ongebruikt, const QString& materiaal, double& rho,
                                           double& alpha);
 
+// Whether the conductor material is one the resistivity table knows (upper or lower case).
+bool is_bekend_geleidermateriaal(const QString& materiaal);
+
 // Resets the resistivities of every loaded type after the copper or aluminium setting changed: each
 // conductor role takes the value of its own material.
 void zet_soortelijke_weerstanden(double rho_koper, double rho_aluminium);

@@ -119,3 +119,26 @@ TEST_F(VastGeleiders, ScreenOfAMediumVoltageCableIsNotHeldToTable54_2) {
         << alle_regels().toStdString();
   }
 }
+
+// A fixed screen of its own metal is judged in that metal: 35 mm² on a 50 mm² copper line is enough in
+// copper (Table 54.2: 25 mm²) but not in steel, which needs 25 x k1/k2, several times that (Table A.54.5:
+// steel under PVC k2 = 51 against copper's 115).
+TEST_F(VastGeleiders, FixedScreenOfItsOwnMetalIsJudgedInThatMetal) {
+  const struct {
+    const char* metaal;
+    bool waarschuwt;
+  } gevallen[] = {{"Cu", false}, {"--kiezen--", false}, {"Staal", true}};
+  kabel.afgeschermd = 40;
+  kabel.aarde = 0;
+  kabel.doorsnedenr = nr(50);
+  kabel.afgeschermdvastedoorsnedenr = nr(35);
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.metaal);
+    wis_meldingen();
+    kabel.afgeschermdvastedoorsnedemateriaal = QString::fromUtf8(g.metaal);
+    EXPECT_FALSE(resultaat_stopt());
+    EXPECT_EQ(aantal("too small cross section for the cable screen"), g.waarschuwt ? 1 : 0)
+        << alle_regels().toStdString();
+    EXPECT_EQ(meldingen().size(), g.waarschuwt ? 1u : 0u) << alle_regels().toStdString();
+  }
+}
