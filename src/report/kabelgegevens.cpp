@@ -240,9 +240,10 @@ QString geleider_tekst(const KabelSectie& s, int code, bool nul) {
       return zet_decimaalteken(P > 1 ? keer(P, t) : t);
     }
     case 5: {
+      // One conductor of the fixed size in each cable, the neutral as the protective conductor: the
+      // calculation and the cable's composition take it so ("3x16" read as three neutrals).
       const QString S = zonder_nul_decimaal(fw(grootte()));
-      const QString t = nul ? QStringLiteral("3x") + S : S;
-      return zet_decimaalteken(P > 1 ? keer(P, t) : t);
+      return zet_decimaalteken(P > 1 ? keer(P, S) : S);
     }
     default:
       // Codes outside the list are reported by the size routines; nothing stands for them here.

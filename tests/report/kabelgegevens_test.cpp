@@ -137,7 +137,7 @@ TEST_F(KabelGegevens, ProtectiveAndNeutralConductorTexts) {
   }
 }
 
-TEST_F(KabelGegevens, FixedSizeIsOnePeButThreeNeutralsAndPenWithoutNeutral) {
+TEST_F(KabelGegevens, FixedSizeIsOneConductorAndPenWithoutNeutral) {
   enkele_route();
   enkel_kabel.aarde = 5;
   enkel_kabel.aardevastedoorsnedenr = doorsnede_nr(16);
@@ -145,7 +145,12 @@ TEST_F(KabelGegevens, FixedSizeIsOnePeButThreeNeutralsAndPenWithoutNeutral) {
   enkel_kabel.nulvastedoorsnedenr = doorsnede_nr(16);
   QStringList r = kabel();
   EXPECT_EQ(waarde(r, "Protective conductor (PE)"), "16   [mm²]");
-  EXPECT_EQ(waarde(r, "Neutral"), "3x16   [mm²]");
+  EXPECT_EQ(waarde(r, "Neutral"), "16   [mm²]");
+  enkel_kabel.parallel = 2;
+  r = kabel();
+  EXPECT_EQ(waarde(r, "Protective conductor (PE)"), "2x16   [mm²]");
+  EXPECT_EQ(waarde(r, "Neutral"), "2x16   [mm²]");
+  enkel_kabel.parallel = 1;
   enkel_kabel.nul = 0;
   r = kabel();
   EXPECT_NE(rij(r, "Protective conductor (PEN)"), "<none>");

@@ -70,7 +70,7 @@ TEST_F(RapbeeldGetallen, FixedConductorSizesInTheCableDataPrintWholeInEachLangua
     const QStringList r = neem_regels();
     EXPECT_TRUE(waarde(r, QString::fromUtf8(g.pe)).startsWith(QStringLiteral("16 ")))
         << rij(r, g.pe).toStdString();
-    EXPECT_TRUE(waarde(r, QString::fromUtf8(g.nul)).startsWith(QStringLiteral("3x16 ")))
+    EXPECT_TRUE(waarde(r, QString::fromUtf8(g.nul)).startsWith(QStringLiteral("16 ")))
         << rij(r, g.nul).toStdString();
   }
 }
