@@ -9,6 +9,7 @@
 #include "engine/vervolg_hulp.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
+#include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
@@ -86,6 +87,30 @@ bool zet_afscherming(int lijstindex, lijst2& kabel) {
   check_afscherming_uitgezet(kabel);
   return true;
 }
+
+namespace {
+// A material the resistivity table does not know ("Si", or a typed name) cannot enter the fault loop: the
+// calculation goes on with the cable type's screen material, and says so.
+void meld_onbekend_schermmateriaal(const lijst2& kabel) {
+  const QString m = kabel.afgeschermdvastedoorsnedemateriaal.trimmed();
+  const int type = kabel.kabeltype_volgnr;
+  if (m.isEmpty() || m == QLatin1String("--kiezen--") || is_bekend_geleidermateriaal(m) ||
+      !is_geldig_kabeltype_volgnr(type))
+    return;
+  const QString t = kabeltypen.afscherming_materiaal[type];
+  toon_melding(melding_waarschuwing, QString(),
+               QStringLiteral("Het materiaal ") + m + QStringLiteral(" is de berekening niet bekend."),
+               QStringLiteral("De afscherming wordt berekend met het materiaal van het kabeltype: ") + t +
+                   QStringLiteral("."),
+               QStringLiteral("The material ") + m + QStringLiteral(" is not known to the calculation."),
+               QStringLiteral("The screen is calculated with the material of the cable type: ") + t +
+                   QStringLiteral("."),
+               QStringLiteral("Das Material ") + m + QStringLiteral(" ist der Berechnung nicht bekannt."),
+               QStringLiteral("Die Abschirmung wird mit dem Material des Kabeltyps berechnet: ") + t +
+                   QStringLiteral("."),
+               QStringLiteral("OK"));
+}
+}  // namespace
 
 bool herstel_afscherming_zonder_reeks(lijst2& kabel) {
   const int type = kabel.kabeltype_volgnr;
@@ -165,6 +190,7 @@ void opvragen_vaste_doorsnede_afscherming(int modulenummer, lijst2& kabel) {
                    nieuw + QStringLiteral(" mm²."),
                QString(), QStringLiteral("OK"));
   kabel.afgeschermdvastedoorsnedemateriaal = materiaal.text;
+  meld_onbekend_schermmateriaal(kabel);
 }
 
 void opvragen_vaste_doorsnede_aarde(lijst2& kabel) {

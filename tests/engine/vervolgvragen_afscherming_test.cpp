@@ -132,6 +132,37 @@ INSTANTIATE_TEST_SUITE_P(Maten, GetypteMaat,
                          ::testing::Values(Getypt{"2.5", 2.5}, Getypt{"2,502", 4.0}, Getypt{"5000", 0},
                                            Getypt{"16 mm2", 16.0}));
 
+// The list offers "Si", which no resistivity belongs to, and any name may be typed: the calculation then
+// takes the cable type's screen material, and says which. Steel ("Staal") and nothing chosen pass quietly.
+TEST_F(Afscherming, AMaterialTheCalculationDoesNotKnowIsNamedWithTheOneItTakes) {
+  struct Terug {
+    QString was = kabeltypen.afscherming_materiaal[type_nr];
+    ~Terug() { kabeltypen.afscherming_materiaal[type_nr] = was; }
+  } terug;
+  kabeltypen.afscherming_materiaal[type_nr] = QStringLiteral("CU");
+  const struct {
+    const char* materiaal;
+    bool gemeld;
+  } gevallen[] = {{"Si", true}, {"koper", true}, {"Staal", false}, {"--kiezen--", false}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.materiaal);
+    test_presenter().meldingen.clear();
+    kabel.afgeschermd = afscherming_vaste_doorsnede;
+    kabel.afgeschermdvastedoorsnedenr = 10;
+    test_presenter().antwoord(7);
+    test_presenter().antwoord_waarde(antwoord({{3, QString::fromUtf8(g.materiaal)}}));
+    opvragen_vaste_doorsnede_afscherming(1, kabel);
+    EXPECT_EQ(kabel.afgeschermdvastedoorsnedemateriaal, QString::fromUtf8(g.materiaal));
+    ASSERT_EQ(aantal_meldingen(), g.gemeld ? 3 : 2);
+    if (g.gemeld) {
+      EXPECT_EQ(regel(2, 0),
+                QStringLiteral("The material %1 is not known to the calculation.").arg(g.materiaal));
+      EXPECT_EQ(regel(2, 1),
+                QStringLiteral("The screen is calculated with the material of the cable type: CU."));
+    }
+  }
+}
+
 TEST_F(Afscherming, CancellingTheScreenQueryChangesNothing) {
   kabel.afgeschermd = afscherming_vaste_doorsnede;
   kabel.afgeschermdvastedoorsnedenr = 7;
