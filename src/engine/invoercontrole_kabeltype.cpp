@@ -100,6 +100,8 @@ void typegrenzen(lijst2& kabel) {
     kabel.is_awg = 0;  // user constructions are defined in mm²
     const int type_max = kabeltypen.doorsneden_max[volgnr];
     if (type_max >= 1 && kabel.doorsnedemax_gekozen > type_max) kabel.doorsnedemax_gekozen = type_max;
+    // Nor may the sizing start past the construction's last size: it holds no data there.
+    if (type_max >= 1 && kabel.doorsnedemin_gekozen > type_max) kabel.doorsnedemin_gekozen = type_max;
   }
   const int hoogste = hoogste_doorsnedenr();
   if (kabel.doorsnedemax_gekozen > hoogste) kabel.doorsnedemax_gekozen = hoogste;

@@ -106,6 +106,17 @@ TEST_F(InvoerLegging, UserConstructionIsSizedInMm2WithinItsOwnSizes) {
   EXPECT_EQ(kabel.doorsnedemax_gekozen, 12);
 }
 
+// A smallest size past the construction's last (12) started the sizing at sizes the construction does
+// not hold.
+TEST_F(InvoerLegging, UserConstructionIsNotSizedPastItsLastSize) {
+  kabel.kabeltype_volgnr = type_user;
+  kabel.doorsnedemin_gekozen = 15;
+  kabel.doorsnedemax_gekozen = 20;
+  invoer();
+  EXPECT_EQ(kabel.doorsnedemin_gekozen, 12);
+  EXPECT_EQ(kabel.doorsnedemax_gekozen, 12);
+}
+
 TEST_F(InvoerLegging, SuperconductingCableInFreeAirWithoutCircuitIntegrity) {
   kabel.supergeleidend.is_supergeleidend = true;
   kabel.is_fb = 60;
