@@ -55,15 +55,20 @@ double halve_periode(const lijst1& c) {
   return c.acdc_is_ac && c.freq > 0 ? std::max(halve_periode_s, 0.5 / c.freq) : halve_periode_s;
 }
 
+// Devices side by side: their characteristic is n times that of one.
+double aantal_parallel(const lijst5& v) {
+  bool te_veel = false;
+  return std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel));
+}
+
 // The current [A] from which the instantaneous release acts, on the upper edge of its band; 0 without one.
 // Its DC and frequency corrections are left to the delay, which is the safe side.
 double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
   const bool gewoon_ac = c.acdc_is_ac && c.freq >= frequentie_min && c.freq <= frequentie_max;
   if (is_veiligheid_zekering(v) || v.instantaneous < 1 || !gewoon_ac || !(v.instantaneous_instelling > 0.0))
     return 0.0;
-  bool te_veel = false;
-  const double n = std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel));
-  return v.zekering * v.instantaneous_instelling * (1.0 + v.automaat_tolerantie_instantaneous / 100.0) * n;
+  return v.zekering * v.instantaneous_instelling * (1.0 + v.automaat_tolerantie_instantaneous / 100.0) *
+         aantal_parallel(v);
 }
 
 double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
@@ -196,8 +201,8 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   const lijst5& v = *s.veiligheid;
   std::vector<double> treden{geef_instantaanstroom(v, c)};
   if (geef_veiligheid_soort(v) == soort_elektronisch) {
-    const double marge = 1.0 + v.automaat_marge_electrtrip_release / 100.0;
-    treden.insert(treden.end(), {v.zekering * v.dt_i1 * marge, v.zekering * v.dt_i2 * marge});
+    const double stap = v.zekering * (1.0 + v.automaat_marge_electrtrip_release / 100.0) * aantal_parallel(v);
+    treden.insert(treden.end(), {stap * v.dt_i1, stap * v.dt_i2});
   }
   for (const double trede : treden) {
     const double I_net_eronder = trede * (1.0 - 1e-9);

@@ -1,0 +1,63 @@
+// Operating time and let-through I²t of an electronic trip unit (IEC 60947-2) as the withstand check
+// (IEC 60364-4-43, 434.5.2) reads them, worked by hand on the upper edge of the unit's margin. The unit
+// is its stepped curve: long-time J4 up to t4, sloping to the short-time pick-up J2 at t3, the flat
+// short-time delay from t2 down to t1, and its last step J1, the instantaneous release. Just below each
+// step the fault waits the time of the stretch above it.
+#include "engine/kortsluitvastheid.h"
+#include "model/modules.h"
+#include "model/veiligheidstypen.h"
+#include "volledige_run.h"
+
+namespace {
+
+int lsi_type() {
+  for (int i = 1; i <= max_veiligheidtypen; ++i)
+    if (veiligheidstypen.serienr[i] == 241) return i;
+  return 0;
+}
+
+class LsiVastheid : public VolledigeRun {
+ protected:
+  // 630 A: long-time J4 = 1 In to 100 s, sloping to Isd J2 = 4 In at 10 s, tsd 0.3 s flat, Ii J1 = 10 In,
+  // margin 10 %.
+  lijst5 lsi_630() {
+    lijst5 v = enkel_veiligheid;
+    v.veiligheidtype_volgnr = lsi_type();
+    v.zekering = 630;
+    v.dt_t4 = 100;
+    v.dt_t3 = 10;
+    v.dt_t2 = v.dt_t1 = 0.3;
+    v.dt_i4 = 1;
+    v.dt_i2 = 4;
+    v.dt_i1 = 10;
+    v.automaat_marge_electrtrip_release = 10;
+    v.instantaneous = 0;
+    return v;
+  }
+};
+
+// Two 630 A units side by side trip together at twice the current of one: the short-time pick-up of
+// the pair lies at 2 x 630 x 4 x 1.1 = 5544 A. Just below it the pair clears on its long-time stretch
+// at t3 = 10 s, which the adiabatic check (434.5.2, up to 5 s) takes as 5 s: 5544² x 5 = 153.7 MA²s,
+// far more than the 0.3 s above it (9.2 MA²s). A cable whose fault currents run from 5 kA to the
+// origin's must withstand that. The steps were taken at the currents of one unit (2772 A and 6930 A),
+// and the withstand saw at most 0.3 s x 6930² = 14.4 MA²s.
+TEST_F(LsiVastheid, StepsOfUnitsSideBySideLieAtTheirTotalCurrent) {
+  ASSERT_GT(lsi_type(), 0);
+  enkel_veiligheid = lsi_630();
+  enkel_veiligheid.fuse_parallel_ivm_met_fuse_out_of_range = 1;
+  enkel_veiligheid.fuse_parallel_ingesteld_door_gebruiker = 2;
+  enkel_circuit.keuze_kortsluitvermogen_voeding = 1;
+  enkel_circuit.kortsluitvermogen_voeding_max_onbegrensd = 50;
+  enkel_circuit.kortsluitvermogen_voeding_min_onbegrensd = 25;
+  KortsluitStaat s = staat();
+  const Oorsprongseis eis = bepaal_oorsprongseis(s, afbreken);
+  ASSERT_FALSE(afbreken);
+  ASSERT_GT(eis.I_A, 13860);
+  double I = 0;
+  const double i2t = geef_maatgevende_i2t(eis, 5000, true, &I);
+  EXPECT_NEAR(I, 5544, 0.01);
+  EXPECT_NEAR(i2t, 5544.0 * 5544.0 * 5, 153.7e6 * 1e-4);
+}
+
+}  // namespace
