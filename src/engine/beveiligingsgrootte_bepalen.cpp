@@ -160,6 +160,10 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
   const int vaste_waarde = veiligheidstypen.vaste_waarde[volgnr];
   const int soort = geef_veiligheid_soort(v);
   const int parallel_gebruiker = std::max(1, v.fuse_parallel_ingesteld_door_gebruiker);
+  // An electronic unit whose long-time step J4 lies below 1 is set to Ir = J4 In, which must carry the
+  // design current (IEC 60364-4-43, 433.1: Ib <= Ir): its rating is sought for Ib / J4.
+  const double lange_tijd = soort == soort_elektronisch && v.dt_i4 > 0.0 && v.dt_i4 < 1.0 ? v.dt_i4 : 1.0;
+  I /= lange_tijd;
   int k = 1;
 
   auto einde = [&]() {
@@ -239,7 +243,7 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         meld_geen_grootte(m, d, naam, R, It, v.zekering);
       }
       if (getoond_melding_155 == 0 && Ib / u_bev > v.zekering)
-        meld_omvormer(m, d, naam, I, v.freqomv.fo_arbeidsfactor, Ib);
+        meld_omvormer(m, d, naam, I * lange_tijd, v.freqomv.fo_arbeidsfactor, Ib);
     } else {
       v.zekering = w.zekering = geef_range_waarde(k, v);
       It = onderkant(m, d, naam, w, circuit, ts, 0, false, 77314, false, afbreken);
@@ -276,13 +280,13 @@ void bepaal_beveiligingsgrootte(int m, int d, const QString& naam, bool aanloop,
         v.zekering = geef_range_waarde(k, v);
         double It =
             onderkant(m, d, naam, v, circuit, v.tijd_thermisch_vanaf, 0, false, 77314, true, afbreken);
-        if (It > 1.1 * I * u_bev && !afbreken) {
+        if (It > 1.1 * I * lange_tijd * u_bev && !afbreken) {
           do {
             --k;
             v.zekering = geef_range_waarde(k, v);
             afbreken = false;
             It = onderkant(m, d, naam, v, circuit, v.tijd_thermisch_vanaf, 0, false, 77314, true, afbreken);
-          } while (k > 2 && (It >= 1.1 * I * u_bev || afbreken));
+          } while (k > 2 && (It >= 1.1 * I * lange_tijd * u_bev || afbreken));
           afbreken = false;
           ++k;
           bepaal_zekeringgrootte(m, d, naam, k, I, circuit, kabel, v, 10114, afbreken);
