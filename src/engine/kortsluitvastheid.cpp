@@ -55,10 +55,13 @@ double halve_periode(const lijst1& c) {
   return c.acdc_is_ac && c.freq > 0 ? std::max(halve_periode_s, 0.5 / c.freq) : halve_periode_s;
 }
 
-// Devices side by side: their characteristic is n times that of one.
-double aantal_parallel(const lijst5& v) {
+// A device's current in the circuit's, as its characteristic is read: devices side by side trip
+// together at n times the current of one, and a device on the primary of the step-up sees the
+// circuit's current over the ratio.
+double naar_circuitstroom(const lijst5& v) {
   bool te_veel = false;
-  return std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel));
+  const double u = v.stepup.bevlgng_is_prim_op_stepup ? geef_stepup_verhouding(v) : 1.0;
+  return std::max(1, check_max_parallel_veiligheid(v, 1017, te_veel)) * u;
 }
 
 // The current [A] from which the instantaneous release acts, on the upper edge of its band; 0 without one.
@@ -68,7 +71,7 @@ double geef_instantaanstroom(const lijst5& v, const lijst1& c) {
   if (is_veiligheid_zekering(v) || v.instantaneous < 1 || !gewoon_ac || !(v.instantaneous_instelling > 0.0))
     return 0.0;
   return v.zekering * v.instantaneous_instelling * (1.0 + v.automaat_tolerantie_instantaneous / 100.0) *
-         aantal_parallel(v);
+         naar_circuitstroom(v);
 }
 
 double kortste_uitschakeltijd(const lijst5& v, const lijst1& c, double I) {
@@ -201,7 +204,8 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   const lijst5& v = *s.veiligheid;
   std::vector<double> treden{geef_instantaanstroom(v, c)};
   if (geef_veiligheid_soort(v) == soort_elektronisch) {
-    const double stap = v.zekering * (1.0 + v.automaat_marge_electrtrip_release / 100.0) * aantal_parallel(v);
+    const double stap =
+        v.zekering * (1.0 + v.automaat_marge_electrtrip_release / 100.0) * naar_circuitstroom(v);
     treden.insert(treden.end(), {stap * v.dt_i1, stap * v.dt_i2});
   }
   for (const double trede : treden) {
