@@ -121,8 +121,13 @@ double geef_conventionele_tijd(const lijst5& v) {
 }
 
 double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, const QString& naam,
-                                            lijst5 veiligheid, bool toepassen) {
-  check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, veiligheid, 43365, 0);
+                                            const lijst5& veiligheid, bool toepassen) {
+  // A device type outside the catalogue is reported and read as the type the check puts in its place.
+  if (!is_geldig_veiligheidtype_volgnr(veiligheid.veiligheidtype_volgnr)) {
+    lijst5 kopie = veiligheid;
+    check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, kopie, 43365, 0);
+    return bepaal_temperatuurfactor_beveiliging(modulenummer, deelnummer, naam, kopie, toepassen);
+  }
   if (!toepassen) return 1.0;
   const int soort = geef_veiligheid_soort(veiligheid);
   if (soort == soort_niet_in_gebruik || soort == soort_elektronisch || soort == soort_16) return 1.0;
@@ -141,14 +146,18 @@ double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, co
   return f;
 }
 
-double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam, lijst5 v,
-                                         double t, int voorbelasting_niveau, bool voorbelasting,
-                                         bool omvormer, lijst1 circuit, double factor, bool factor_aan,
+double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
+                                         const lijst5& v, double t, int voorbelasting_niveau,
+                                         bool voorbelasting, bool omvormer, const lijst1& circuit,
+                                         double factor, bool factor_aan,
                                          const QString& betreft_nl, const QString& betreft_en,
                                          const QString& betreft_de, int aanroep_nr, int aanroep_nr_2,
                                          bool linkerkant, bool rechterkant, bool stil, bool& afbreken) {
   // A device type outside the catalogue gives no current: stop rather than return one that looks safe.
-  if (!check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, v, 33365, 0)) {
+  // The check reports it and repairs a copy, which is of no further use here.
+  if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) {
+    lijst5 kopie = v;
+    check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, kopie, 33365, 0);
     afbreken = true;
     return 0.0;
   }
@@ -173,7 +182,6 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
     a.betreft[1] = QStringLiteral("  (concerns the ") + betreft_en + QStringLiteral(")");
   if (!betreft_de.isEmpty())
     a.betreft[2] = QStringLiteral("  (bezüglich die ") + betreft_de + QStringLiteral(")");
-  check_veiligheid_karakteristiek(modulenummer, deelnummer, naam, v, 9324, aanroep_nr);
   const int taal = std::clamp(taal_index, 0, 6);
   a.type = veiligheidstypen.omschr[v.veiligheidtype_volgnr][static_cast<size_t>(taal)];
 

@@ -16,9 +16,9 @@
 // calculation concerns in the messages; stil suppresses the message on a fuse rating its file lacks.
 // 0 with afbreken set when the characteristic cannot give a current.
 double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
-                                         lijst5 veiligheid, double t, int voorbelasting_niveau,
-                                         bool voorbelasting, bool omvormer, lijst1 circuit, double factor,
-                                         bool factor_aan, const QString& betreft_nl,
+                                         const lijst5& veiligheid, double t, int voorbelasting_niveau,
+                                         bool voorbelasting, bool omvormer, const lijst1& circuit,
+                                         double factor, bool factor_aan, const QString& betreft_nl,
                                          const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
                                          int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
                                          bool& afbreken);
@@ -38,7 +38,7 @@ double geef_conventionele_tijd(const lijst5& veiligheid);
 // Factor on the thermal characteristic's currents for the cabinet temperature and for breakers
 // mounted side by side; 1 when toepassen is false.
 double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, const QString& naam,
-                                            lijst5 veiligheid, bool toepassen);
+                                            const lijst5& veiligheid, bool toepassen);
 
 // Interpolation between two points of a curve, straight in log-log co-ordinates:
 // log I = log I1 + (log I2 - log I1) / (log t2 - log t1) x (log t - log t1).

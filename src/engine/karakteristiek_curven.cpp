@@ -153,8 +153,8 @@ bool inverse_curve_veelvoud(int curve, double t, double Tr, double k, double& M,
   return false;
 }
 
-double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const lijst1& circuit, int soort,
-                               double t, double tf, bool rechts, bool& afbreken) {
+double bereken_stroom_automaat(const KarakteristiekAanroep& a, const lijst5& v, const lijst1& circuit,
+                               int soort, double t, double tf, bool rechts, bool& afbreken) {
   const int volgnr = v.veiligheidtype_volgnr;
   const double In = v.zekering;
   const double magnetisch_type = veiligheidstypen.magnetisch[volgnr];
@@ -209,7 +209,6 @@ double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& v, const 
       return 0.0;
     }
   } else if (soort == soort_elektronisch) {
-    v.magnetische_instelling = v.dt_i1;
     int fout = 0;
     double ft = 0.0;
     if (t > v.dt_t4)

@@ -7,8 +7,9 @@
 #include "model/lijst5.h"
 
 // Current [A] on the chosen edge at time t; tf is the temperature factor of the thermal part.
-double bereken_stroom_automaat(const KarakteristiekAanroep& a, lijst5& veiligheid, const lijst1& circuit,
-                               int soort, double t, double tf, bool rechterkant, bool& afbreken);
+double bereken_stroom_automaat(const KarakteristiekAanroep& a, const lijst5& veiligheid,
+                               const lijst1& circuit, int soort, double t, double tf, bool rechterkant,
+                               bool& afbreken);
 
 // True for the inverse-time curves whose formula takes the k value (16 and 20 to 24).
 bool is_inverse_curve_met_k(int curve);

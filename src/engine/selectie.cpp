@@ -246,8 +246,8 @@ void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naa
     const int U = (c.fasen_is_3 && c.acdc_is_ac) ? lijn_naar_fasespanning(c.Unet) : c.Unet;
     int fout = 0;
     const double P = Ip * Ip * 0.246055832932684 * macht(1.00218103861129, U, fout);
-    // A device lets through no more than its own data say (a fuse that melts within the time, a breaker of
-    // a let-through class): far less than the prospective energy over the time once the current is large.
+    // A fuse that melts within the time lets through no more than its own data say (IEC 60269), far less
+    // than the prospective energy over the time once the current is large.
     bool geen_gegevens = false;
     const double doorlaat =
         bepaal_doorgelaten_i2t(module, deel, naam, rs.veiligheid, c, c.kortsluitstroom_max, geen_gegevens);
