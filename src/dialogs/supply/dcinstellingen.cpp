@@ -74,8 +74,8 @@ void dcinstellingen_B_kAClick(int links, int boven) {
                       dcinstellingen_veiligheid, false);
 }
 
-void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veiligheid) {
-  if (!instellingen_scherm) return;
+bool edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veiligheid) {
+  if (!instellingen_scherm) return false;
   lijst1& c = dcinstellingen_circuit;
   lijst5& vg = dcinstellingen_veiligheid;
   c = circuit;
@@ -114,7 +114,7 @@ void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& vei
   v.P_DCinstellingen_kleur = geef_invulform_kleur(nummer, 1);
   v.P_schakeling_kleur = geef_invulform_kleur(nummer, 5);
 
-  if (instellingen_scherm->toon(v) != 1) return;
+  if (instellingen_scherm->toon(v) != 1) return false;
   if (v.CB_DCvoeding) c.keuze_kortsluitvermogen_voeding = 3;
   if (v.CB_dIdt) {
     vg.veiligheidtype_serienr = serienr_dIdt;
@@ -134,6 +134,7 @@ void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& vei
   circuit = c;
   kabel = dcinstellingen_kabel;
   veiligheid = vg;
+  return true;
 }
 
 // --- The DC supply --------------------------------------------------------------------------------

@@ -36,7 +36,8 @@ class DCinstellingenScherm {
 // routine available (nullptr: unavailable).
 void installeer_dcinstellingen_scherm(DCinstellingenScherm* scherm);
 
-void edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veiligheid);
+// True when the user closed with OK and the records took the settings.
+bool edit_DCinstellingen(int nummer, lijst1& circuit, lijst2& kabel, lijst5& veiligheid);
 
 enum class DCsituatie { DCvoeding, dIdt, geen_kortsluitstroom, kA };
 // A user's click on one of the four boxes, after the box toggled: the other three are cleared and

@@ -1,0 +1,80 @@
+// The guide's supply step on a DC circuit proposes the regulated supply unit and opens its dialogs; what
+// the user cancels there leaves the supply as it was.
+#include <functional>
+
+#include "../app/kabelu1_form_hulp.h"
+#include "dialogs/supply/dcinstellingen.h"
+#include "model/meldingvlaggen.h"
+
+namespace {
+
+template <class Scherm, class Venster>
+class Gescript final : public Scherm {
+ public:
+  std::function<int(Venster&)> actie;
+  int keren = 0;
+  int toon(Venster& v) override {
+    ++keren;
+    return actie ? actie(v) : 2;
+  }
+};
+
+// A DC circuit whose battery is stated by its currents (4 / 3.6 kA).
+class DcVoedingGids : public Kabelu1FormTest {
+ protected:
+  void SetUp() override {
+    Kabelu1FormTest::SetUp();
+    installeer_dcinstellingen_scherm(&instellingen);
+    installeer_dcvoeding_scherm(&voeding);
+    getoond_tip_078 = 1;
+  }
+  void TearDown() override {
+    installeer_dcinstellingen_scherm(nullptr);
+    installeer_dcvoeding_scherm(nullptr);
+  }
+  static void zet_batterij() {
+    lijst1& c = enkel_circuit;
+    c.acdc_is_ac = false;
+    c.fasen_is_3 = false;
+    c.Unet = 110;
+    c.keuze_kortsluitvermogen_voeding = 1;
+    c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 4;
+    c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 3.6;
+    c.doeGeenKortsluitberekening = false;
+    c.DCvoeding = {60, 1.1, 1.5, 3, 5, 0.02};
+  }
+  Gescript<DCinstellingenScherm, DCinstellingenVenster> instellingen;
+  Gescript<DCvoedingScherm, DCvoedingVenster> voeding;
+};
+
+TEST_F(DcVoedingGids, CancelledDialogsLeaveTheStatedBatteryAsItWas) {
+  struct Geval {
+    const char* wat;
+    int instellingen, voeding;  // modal results; 0: not expected to open
+    int keuze;
+  };
+  const Geval gevallen[] = {
+      {"settings cancelled", 2, 0, 1},
+      {"settings closed, supply unit cancelled", 1, 2, 1},
+      {"both closed", 1, 1, 3},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.wat);
+    zet_batterij();
+    instellingen.keren = voeding.keren = 0;
+    instellingen.actie = [&g](DCinstellingenVenster& v) {
+      // The form proposes the regulated supply unit.
+      EXPECT_TRUE(v.CB_DCvoeding);
+      return g.instellingen;
+    };
+    voeding.actie = [&g](DCvoedingVenster&) { return g.voeding; };
+    form().CB_gids_keuze_kortsluitvermogen_voedingClick();
+    EXPECT_EQ(instellingen.keren, 1);
+    EXPECT_EQ(voeding.keren, g.voeding ? 1 : 0);
+    EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, g.keuze);
+    EXPECT_DOUBLE_EQ(enkel_circuit.kortsluitvermogen_voeding_max, 4);
+    EXPECT_DOUBLE_EQ(enkel_circuit.kortsluitvermogen_voeding_min, 3.6);
+  }
+}
+
+}  // namespace
