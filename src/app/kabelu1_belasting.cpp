@@ -331,7 +331,7 @@ bool wissel_fasen() {
   return true;
 }
 
-void wissel_acdc() {
+bool wissel_acdc() {
   lijst1& c = enkel_circuit;
   const bool naar_dc = c.acdc_is_ac;
   if (naar_dc)
@@ -350,8 +350,10 @@ void wissel_acdc() {
                      "Do you want to set the strength for an AC mains power now?",
                      "Die Spannung ist jetzt für AC eingestellt",
                      "Möchten Sie jetzt die Stärke einer AC-Netzeinspeisung einstellen?"};
-  if (meld(melding_vraag, naar_dc ? dc : ac, QStringLiteral("ja"), QStringLiteral("nee")) == melding_knop1)
-    meld_terug_naar_AC(1, c, enkel_kabel, enkel_veiligheid);
+  if (meld(melding_vraag, naar_dc ? dc : ac, QStringLiteral("ja"), QStringLiteral("nee")) != melding_knop1)
+    return false;
+  meld_terug_naar_AC(1, c, enkel_kabel, enkel_veiligheid);
+  return !naar_dc;
 }
 
 bool wijzig_spanning(const QString& tekst) {

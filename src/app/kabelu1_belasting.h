@@ -20,7 +20,9 @@ void vraag_rendement_omvormer();
 void wijzig_aantalfasen(int item);
 // The two switch buttons; the phase switch does nothing on DC (false).
 bool wissel_fasen();
-void wissel_acdc();
+// Switches AC/DC and asks about the supply; true when back on AC the user wants to set the mains strength
+// (the DC side has its own dialogs, opened here).
+bool wissel_acdc();
 
 // The typed voltage; true when a voltage was stored.
 bool wijzig_spanning(const QString& tekst);

@@ -361,11 +361,14 @@ void Tkabelu1_form::B_switch_phasesClick() {
 
 void Tkabelu1_form::B_switch_ACDCClick() {
   met_bewaking([this] {
-    wissel_acdc();
+    // "Yes" to setting the AC mains strength opens its form: the question alone left a DC supply unit's
+    // limits on the AC circuit.
+    const bool voeding_instellen = wissel_acdc();
     toon_belasting_voeding();
     toon_kabeltype();
     toon_veiligheid();
     na_invoer();
+    if (voeding_instellen) kies_voedingskracht();
   });
 }
 

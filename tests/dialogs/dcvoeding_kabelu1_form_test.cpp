@@ -1,9 +1,12 @@
-// The guide's supply step on a DC circuit proposes the regulated supply unit and opens its dialogs; what
-// the user cancels there leaves the supply as it was.
+// The calculation form's ways to the DC supply: the guide's supply step on a DC circuit proposes the
+// regulated supply unit and opens its dialogs, and what the user cancels there leaves the supply as it
+// was; switching back to AC offers to set the mains strength, and "yes" opens its form.
+#include <QPushButton>
 #include <functional>
 
 #include "../app/kabelu1_form_hulp.h"
 #include "dialogs/supply/dcinstellingen.h"
+#include "dialogs/supply/voedingskracht.h"
 #include "model/meldingvlaggen.h"
 
 namespace {
@@ -26,11 +29,13 @@ class DcVoedingGids : public Kabelu1FormTest {
     Kabelu1FormTest::SetUp();
     installeer_dcinstellingen_scherm(&instellingen);
     installeer_dcvoeding_scherm(&voeding);
+    installeer_voedingskracht_scherm(&kracht);
     getoond_tip_078 = 1;
   }
   void TearDown() override {
     installeer_dcinstellingen_scherm(nullptr);
     installeer_dcvoeding_scherm(nullptr);
+    installeer_voedingskracht_scherm(nullptr);
   }
   static void zet_batterij() {
     lijst1& c = enkel_circuit;
@@ -45,6 +50,7 @@ class DcVoedingGids : public Kabelu1FormTest {
   }
   Gescript<DCinstellingenScherm, DCinstellingenVenster> instellingen;
   Gescript<DCvoedingScherm, DCvoedingVenster> voeding;
+  Gescript<VoedingskrachtScherm, VoedingskrachtVenster> kracht;
 };
 
 TEST_F(DcVoedingGids, CancelledDialogsLeaveTheStatedBatteryAsItWas) {
@@ -74,6 +80,28 @@ TEST_F(DcVoedingGids, CancelledDialogsLeaveTheStatedBatteryAsItWas) {
     EXPECT_EQ(enkel_circuit.keuze_kortsluitvermogen_voeding, g.keuze);
     EXPECT_DOUBLE_EQ(enkel_circuit.kortsluitvermogen_voeding_max, 4);
     EXPECT_DOUBLE_EQ(enkel_circuit.kortsluitvermogen_voeding_min, 3.6);
+  }
+}
+
+// A 48 V circuit on a supply unit of 60 A switched back to AC: "yes" to setting the mains strength opens
+// the supply-strength form, where the unit's limits would otherwise stay on the AC circuit unseen; "no"
+// opens nothing.
+TEST_F(DcVoedingGids, BackOnAcYesOpensTheMainsStrength) {
+  for (const int antwoord : {melding_knop1, melding_knop2}) {
+    SCOPED_TRACE(antwoord);
+    zet_batterij();
+    enkel_circuit.keuze_kortsluitvermogen_voeding = 3;
+    enkel_circuit.Unet = 48;
+    kracht.keren = 0;
+    test_presenter().wis();
+    test_presenter().antwoord(antwoord);
+    QTest::mouseClick(form().B_switch_ACDC, Qt::LeftButton);
+    EXPECT_TRUE(enkel_circuit.acdc_is_ac);
+    ASSERT_GE(test_presenter().meldingen.size(), 1u);
+    EXPECT_EQ(test_presenter().meldingen[0].args.tekst[1][1],
+              QStringLiteral("Do you want to set the strength for an AC mains power now?"));
+    EXPECT_EQ(kracht.keren, antwoord == melding_knop1 ? 1 : 0);
+    EXPECT_EQ(instellingen.keren, 0);
   }
 }
 
