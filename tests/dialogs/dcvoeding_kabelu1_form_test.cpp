@@ -25,6 +25,8 @@ class Gescript final : public Scherm {
 // A DC circuit whose battery is stated by its currents (4 / 3.6 kA).
 class DcVoedingGids : public Kabelu1FormTest {
  protected:
+  // The other suites of this program start without a calculation form.
+  static void TearDownTestSuite() { delete kabelu1_form; }
   void SetUp() override {
     Kabelu1FormTest::SetUp();
     installeer_dcinstellingen_scherm(&instellingen);
