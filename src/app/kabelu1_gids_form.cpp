@@ -276,9 +276,10 @@ void Tkabelu1_form::CB_gids_keuze_kortsluitvermogen_voedingClick() {
     // supply-strength form does (a battery stated in kA had become a unit of the default limits).
     const int vorige = c.keuze_kortsluitvermogen_voeding;
     c.keuze_kortsluitvermogen_voeding = 3;
-    if (!edit_DCinstellingen(1, c, enkel_kabel, enkel_veiligheid) ||
-        (c.keuze_kortsluitvermogen_voeding == 3 && !edit_DCvoeding(1, c, enkel_veiligheid, 0)))
-      if (c.keuze_kortsluitvermogen_voeding == 3) c.keuze_kortsluitvermogen_voeding = vorige;
+    const bool bevestigd =
+        edit_DCinstellingen(1, c, enkel_kabel, enkel_veiligheid) &&
+        (c.keuze_kortsluitvermogen_voeding != 3 || edit_DCvoeding(1, c, enkel_veiligheid, 0));
+    if (!bevestigd && c.keuze_kortsluitvermogen_voeding == 3) c.keuze_kortsluitvermogen_voeding = vorige;
   }
   getoond_tip_080 = tip;
 }
