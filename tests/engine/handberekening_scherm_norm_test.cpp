@@ -43,15 +43,6 @@ class HandScherm : public VolledigeRun {
     enkel_kabel.gearmeerd = 0;
     enkel_kabel.afgeschermd = code;
   }
-  // The origin's requirement: a supply current cleared with i2t in the line and the earth fault alike.
-  bool voldoet(double i2t) {
-    Oorsprongseis e;
-    e.getoetst = true;
-    e.I_A = e.I_fase_nul_A = 10000;
-    e.k = e.k_boven_300 = 143;
-    e.i2t_fase = e.i2t_ander = i2t;
-    return voldoet_aan_oorsprongseis(e, staat(), enkel_kabel.doorsnedenr, 1e300);
-  }
 };
 
 // The faulted core's own screen takes the earth fault at the origin: 10.29 MA²s. At 10.0 MA²s it holds,
@@ -76,8 +67,8 @@ TEST_F(HandScherm, SingleCoreScreenWithstandsWithItsOwnWires) {
     const double S = bepaal_afscherming_doorsnede(1, 0, QString(), k, nr_van(240), 1, 2);
     EXPECT_LE(S / (k.een_aderig_afgschermd_isx3gedaan == 1 ? 3 : 1), 25);
     const double k2S2 = k_cu * k_cu * g.scherm_mm2 * g.scherm_mm2;
-    EXPECT_TRUE(voldoet(0.97 * k2S2));
-    EXPECT_FALSE(voldoet(1.03 * k2S2));
+    EXPECT_TRUE(voldoet_bij_10kA(0.97 * k2S2));
+    EXPECT_FALSE(voldoet_bij_10kA(1.03 * k2S2));
   }
   EXPECT_NEAR(k_cu * k_cu * 25 * 25, 10.29e6, 0.01e6);
 }

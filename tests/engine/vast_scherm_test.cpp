@@ -41,14 +41,6 @@ class VastScherm : public VolledigeRun {
     EXPECT_FALSE(afbr);
     return R;
   }
-  bool voldoet(double i2t) {
-    Oorsprongseis e;
-    e.getoetst = true;
-    e.I_A = e.I_fase_nul_A = 10000;
-    e.k = e.k_boven_300 = 143;
-    e.i2t_fase = e.i2t_ander = i2t;
-    return voldoet_aan_oorsprongseis(e, staat(), enkel_kabel.doorsnedenr, 1e300);
-  }
 };
 
 // 100 m of 35 mm²: steel 0.138 x 100 / 35 = 0.394 ohm, copper 0.0493 ohm (up to 7 % more for the
@@ -74,11 +66,11 @@ TEST_F(VastScherm, OwnMaterialGivesTheScreensResistance) {
 // The steel screen holds 2.4 MA²s and not 2.8 MA²s; copper (k 128.3 under XLPE) holds 20 MA²s.
 TEST_F(VastScherm, SteelScreenWithstandsWithItsOwnK) {
   leg("Staal");
-  EXPECT_TRUE(voldoet(2.4e6));
-  EXPECT_FALSE(voldoet(2.8e6));
+  EXPECT_TRUE(voldoet_bij_10kA(2.4e6));
+  EXPECT_FALSE(voldoet_bij_10kA(2.8e6));
   leg("Cu");
-  EXPECT_TRUE(voldoet(19.5e6));
-  EXPECT_FALSE(voldoet(20.5e6));
+  EXPECT_TRUE(voldoet_bij_10kA(19.5e6));
+  EXPECT_FALSE(voldoet_bij_10kA(20.5e6));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/beveiligingsgrootte.h"
 #include "engine/kabelberekening.h"
 #include "engine/karakteristiek.h"
+#include "engine/kortsluitvastheid.h"
 #include "engine/kortsluitstromen.h"
 #include "engine/ontwerpstroom.h"
 #include "engine/uitschakelstroom.h"
@@ -140,6 +141,15 @@ KortsluitStaat VolledigeRun::staat() {
   s.circuit = &enkel_circuit;
   s.afbreken = &afbreken;
   return s;
+}
+
+bool VolledigeRun::voldoet_bij_10kA(double i2t) {
+  Oorsprongseis e;
+  e.getoetst = true;
+  e.I_A = e.I_fase_nul_A = 10000;
+  e.k = e.k_boven_300 = 143;
+  e.i2t_fase = e.i2t_ander = i2t;
+  return voldoet_aan_oorsprongseis(e, staat(), enkel_kabel.doorsnedenr, 1e300);
 }
 
 Runinvoer VolledigeRun::onderverdeler_30kW(bool terugwerking) {

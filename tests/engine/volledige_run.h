@@ -70,6 +70,9 @@ class VolledigeRun : public Rekenomgeving {
   static void leg_route2_in_grond(double lengte);
   // The fault-loop state over the run's single-cable records.
   KortsluitStaat staat();
+  // Whether the cable laid meets the origin's requirement of a 10 kA supply (line and earth alike, k 143)
+  // cleared with `i2t`.
+  bool voldoet_bij_10kA(double i2t);
   // A sub-main of 30 kW at cos 0.9 on a gG fuse, 80 m, a network feeder of 25 / 12.5 kA with R/X 0.2 as
   // given: XLPE Cu multicore clipped direct (C) in 30 °C, alone, with a neutral and a protective conductor
   // of the phase size; `terugwerking` takes the motors' back-feed and the accuracy margin in.
