@@ -197,8 +197,8 @@ void wijzig_belastingtype(int item, int generator_x, int generator_y) {
   const int oud = v.circuit;
   const int nieuw = belastingtype_naar_circuit(item);
   if (nieuw >= 0) v.circuit = nieuw;
-  // A load without a start keeps a placeholder time while its field is hidden; a motor chosen after it
-  // starts from the standard time of its starting method, not from that placeholder.
+  // A load without a start holds 3 s in its hidden starting-time field; a motor chosen after it takes the
+  // standard time of its starting method instead (0 asks for it).
   lijst5 vorig = v;
   vorig.circuit = oud;
   if (is_circuit_motor(v) && !is_circuit_motor(vorig) && !is_circuit_inschakelstroom(vorig))
