@@ -183,7 +183,8 @@ void kortsluitfase(rekenstatus& rs, int module, int deel, const QString& naam) {
     houd_tweede();
   } else if (a2) {
     neem_eerste();
-  } else if (!a1 && nr1 < nr2 && par1 <= par2) {
+  } else if (!a1 && is_groter(nr2, par2, nr1, par1)) {
+    // The smaller cable by count first, as the routes compare: 1 x 25 mm² before 2 x 25 or 2 x 16 mm².
     neem_eerste();
   } else {
     houd_tweede();

@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <complex>
+#include <utility>
 
 #include "engine/kortsluitselectie.h"
 #include "model/doorsneden.h"
@@ -79,8 +80,8 @@ class SerieBeveiliging : public VolledigeRun {
   }
 
   // The circuit on `hoofd`, with `serie` (a C 63 A or a gG 63 A) in series when it is not 0. With
-  // `twee_routes` the 300 m run through two routes of 150 m laid alike.
-  Runuitkomst reken(int hoofd, int serie, bool twee_routes = false) {
+  // `twee_routes` the 300 m run through two routes of 150 m laid alike; `grootste_mm2` bounds the size.
+  Runuitkomst reken(int hoofd, int serie, bool twee_routes = false, double grootste_mm2 = 0) {
     enkel_veiligheid_serie = beginstand_serie;
     enkel_kabel_route2 = beginstand_route2;
     return bereken_volledig({hoofd, 30, 0.85, L, 30, 10, 5, [=](lijst1& c, lijst2& k, lijst5& v) {
@@ -94,6 +95,7 @@ class SerieBeveiliging : public VolledigeRun {
                                  s.veiligheidtype_serienr = veiligheidstypen.serienr[serie];
                                  s.zekering = 63;
                                }
+                               if (grootste_mm2 > 0) k.doorsnedemax_gekozen = nr_van(grootste_mm2);
                                if (twee_routes) {
                                  k.lengte = L / 2;
                                  k.dubbele_legwijze = true;
@@ -169,6 +171,28 @@ TEST_F(SerieBeveiliging, TheCableLaidShowsTheFiguresOfTheDeviceThatProtectsIt) {
     if (g.twee_routes) {
       EXPECT_NEAR(c.kortsluitstroom_afschakeltemp_r2, c.kortsluitstroom_afschakeltemp, 0.5);
     }
+  }
+}
+
+// Fewer cables make the smaller cable, whatever their size. Up to 35 mm² the C 63 A needs two cables:
+// 35 mm² gives 505 A below its 630 A, and two of 25 mm² meet at the far end as one of 50 mm² would
+// (R = 0.727 x 1.2751 x 0.3 = 0.278 ohm, about 700 A), two of 16 mm² give about 470 A. The gG 63 A
+// needs one of 25 mm² (2.64 s at 373 A; 16 mm² gives about 240 A, below its 320 A at 5 s). Either way
+// round the single 25 mm² is laid, protected by the fuse; with the fuse first 2 x 25 mm² was kept.
+TEST_F(SerieBeveiliging, OneCableIsSmallerThanTwo) {
+  Runuitkomst u = reken(mcb_C, 0, false, 35);
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 25);
+  EXPECT_EQ(u.parallel, 2);
+
+  for (const auto& [hoofd, serie] : {std::pair{gG_NH, mcb_C}, std::pair{mcb_C, gG_NH}}) {
+    SCOPED_TRACE(hoofd);
+    u = reken(hoofd, serie, false, 35);
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.mm2, 25);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+    EXPECT_NEAR(u.Ikmin, Ik_min_hand(25, 90), 0.01 * Ik_min_hand(25, 90));
   }
 }
 
