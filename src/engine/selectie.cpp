@@ -442,19 +442,29 @@ void do_doorsnede_selectie(rekenstatus& rs, int module, int deel, const QString&
                                       k1.dumax, c, k1, k2, rs.veiligheid, false, true, false, false,
                                       rs.afbreken);
   }
+  const int par_spanningsverlies = k1.parallel;
   const bool kortsluiting = !rs.afbreken && !c.doeGeenKortsluitberekening;
   if (kortsluiting) kortsluitfase(rs, module, deel, naam);
   const int nr_kortsluiting = k1.doorsnedenr, par_kortsluiting = k1.parallel;
   motorstartfase(rs, module, deel, naam);
   rs.stroom_spanningsverlies_a = stroom_spanningsverlies(rs);
+  // A count the fault or the start raised begins again at a smaller size, which the drop has not judged:
+  // a reduced protective conductor closes the loop better in two cables of 16 mm² than in one of 35 mm²,
+  // while the line drops more. Such a count is sized for the drop again rather than refused.
+  const bool telling_gegroeid = k1.parallel > par_spanningsverlies;
   if (!rs.afbreken) {
+    const int nr_voor = k1.doorsnedenr, par_voor = k1.parallel;
+    const int niveau_voor = k1.kriteriumgrens.spanningsverlies_niveau;
     bepaal_doorsnede_spanningsverlies(module, deel, naam, 0, 0, rs.stroom_spanningsverlies_a, c.cosphi,
-                                      k1.dumax, c, k1, k2, rs.veiligheid, false, true, false, true,
-                                      rs.afbreken);
+                                      k1.dumax, c, k1, k2, rs.veiligheid, false, true, false,
+                                      !telling_gegroeid, rs.afbreken);
+    // A drop that raised nothing keeps the level it had.
+    if (k1.doorsnedenr == nr_voor && k1.parallel == par_voor)
+      k1.kriteriumgrens.spanningsverlies_niveau = niveau_voor;
   }
-  // A cable the starting drop made larger has other fault currents: the largest at its end rises
-  // (IEC 60909-0), and the withstand and disconnection are judged again on the cable laid. The
-  // selection starts from it and keeps it where it passes.
+  // A cable the starting drop or the drop above made larger has other fault currents: the largest at
+  // its end rises (IEC 60909-0), and the withstand and disconnection are judged again on the cable
+  // laid. The selection starts from it and keeps it where it passes.
   if (kortsluiting && !rs.afbreken &&
       is_groter(k1.doorsnedenr, k1.parallel, nr_kortsluiting, par_kortsluiting))
     kortsluitfase(rs, module, deel, naam);

@@ -162,6 +162,36 @@ TEST_F(HandBeslissend, TheFiguresBehindDisconnectionAndWithstand) {
   EXPECT_LT(u.Ik_automaat * u.Ik_automaat * 0.01, 143.0 * 143 * 100);
 }
 
+// A count the fault raised is sized for the drop as well. The 30 kW feeder on a B 50 breaker of a final
+// circuit over 437 m at 5 %, at most 35 mm², its protective core half the line (16 mm² at 25 and 35 mm²):
+//  - drop term R cos φ + X sin φ [ohm/km]: 25 mm² at 39.8 °C 0.740, 35 mm² at 36.4 °C 0.537, two of
+//    16 mm² at about 35 °C 0.565, two of 25 mm² at 32.5 °C 0.361; √3 Ib L term / U: 6.74, 4.89, 5.14
+//    and 3.29 %: one 35 mm² holds the drop;
+//  - the B 50 needs 250 A: one 35 mm² with its 16 mm² core, R = (0.524 + 1.15) x 1.2751 x 0.437 =
+//    0.933 ohm, gives 229 A; two of 16 mm², each with its own 16 mm² core, meet at the far end as
+//    1.15 x 1.2751 x 0.437 = 0.641 ohm: 330 A.
+// So two cables, and of two the 16 mm² drop too much: two of 25 mm², named by the drop. The run was
+// refused as "not possible for the allowed voltage loss" on the two of 16 mm² the fault search took.
+TEST_F(HandBeslissend, ACountTheFaultRaisedIsSizedForTheDrop) {
+  const Runuitkomst u = bereken_volledig(voeder(mcb_B, 437, 5, 6, 3, [](lijst1&, lijst2& k, lijst5& v) {
+    v.is_eindgroep = eindgroep_vast;
+    k.aarde = 2;
+    k.doorsnedemax_gekozen = nr_van(35);
+  }));
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 50);
+  EXPECT_EQ(u.mm2, 25);
+  EXPECT_EQ(u.parallel, 2);
+  EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Voltage drop over the cable"));
+  // Each cable carries half the current over its own impedance.
+  const double I = Ib / 2;
+  EXPECT_NEAR(enkel_kabel.du_over_kabel, du_procent(I, 437, 0.727, 30 + 60 * std::pow(I / (119 * 0.8), 2)),
+              0.05);
+  EXPECT_GT(du_procent(I, 437, 1.15, 30 + 60 * std::pow(I / 96, 2)), 5);
+  EXPECT_LT(du_procent(Ib, 437, 0.524, 30 + 60 * std::pow(Ib / 147, 2)), 5);
+}
+
 // A recalculation keeps none of the earlier run's criterion: after the drop decided at 80 m, 40 m at 5 %
 // is the overload's 10 mm² (case 1 above); and a run the input check stops (no drop allowed) sized
 // nothing, so it names no criterion rather than the capacity of the run before.
