@@ -50,14 +50,27 @@ CurveUitkomst lees_curve(const std::vector<Punt>& punten, double t, const Karakt
   return CurveUitkomst::voorbij_einde;
 }
 
-// Points of one point a line; the first as read, the others times the temperature factor.
-std::vector<Punt> punten_per_regel(const KarakteristiekBestand& f, int eerste_regel, double tf) {
+// The cabinet's correction of a fuse-link's current at a point of time t. Up to 5 s, the times faults
+// are cleared in, the element melts all but adiabatically: its pre-arcing I²t hardly depends on the air
+// around it (IEC 60269-1 gives the gates and I²t without one). There the correction counts only where it
+// is on the safe side: a hot cabinet does not make the upper edge quicker than the standard's gates, a
+// cold one does not let the lower edge hold more. In the overload range beyond it counts whole.
+double zekering_temperatuurfactor(double t, double tf, bool rechterkant) {
+  constexpr double kortsluitbereik_s = 5.0;
+  if (t > kortsluitbereik_s + 1e-9) return tf;
+  return rechterkant ? std::max(tf, 1.0) : std::min(tf, 1.0);
+}
+
+// Points of one point a line of a fuse-link; the first as read, the others with the cabinet's factor.
+std::vector<Punt> punten_per_regel(const KarakteristiekBestand& f, int eerste_regel, double tf,
+                                   bool rechterkant) {
   std::vector<Punt> punten;
   punten.reserve(std::max(0, f.aantal_regels() - eerste_regel));
   for (int r = eerste_regel; r < f.aantal_regels(); ++r) {
     const auto& g = f.regel(r);
     if (g.size() < 2) continue;
-    punten.push_back({g[0], punten.empty() ? g[1] : g[1] * tf});
+    punten.push_back(
+        {g[0], punten.empty() ? g[1] : g[1] * zekering_temperatuurfactor(g[0], tf, rechterkant)});
   }
   return punten;
 }
@@ -234,7 +247,7 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
         afbreken = true;
       } else if (soort == soort_zekering_2) {
         double M = 0.0;
-        const CurveUitkomst u_ = lees_curve(punten_per_regel(f, 0, tf), t, a, M);
+        const CurveUitkomst u_ = lees_curve(punten_per_regel(f, 0, tf, rechterkant), t, a, M);
         if (u_ == CurveUitkomst::voorbij_einde) meld_buiten_bereik(a, 3);
         if (u_ != CurveUitkomst::ok)
           afbreken = true;
@@ -250,7 +263,8 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
           const auto& g = f.regel(r);
           std::vector<Punt> punten;
           punten.reserve(g.size() / 2);
-          for (size_t j = 1; j + 1 < g.size(); j += 2) punten.push_back({g[j], g[j + 1] * tf});
+          for (size_t j = 1; j + 1 < g.size(); j += 2)
+            punten.push_back({g[j], g[j + 1] * zekering_temperatuurfactor(g[j], tf, rechterkant)});
           const CurveUitkomst u_ = lees_curve(punten, t, a, I);
           if (u_ == CurveUitkomst::voorbij_einde) meld_buiten_bereik(a, 2);
           if (u_ != CurveUitkomst::ok) {

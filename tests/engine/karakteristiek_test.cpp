@@ -161,6 +161,43 @@ TEST_F(Bestanden, FuseLineOfTheRatingWithTheCabinetTemperature) {
   EXPECT_FALSE(afbreken);
 }
 
+// A fuse-link clears faults (up to 5 s) all but adiabatically: the cabinet's air hardly moves its gates
+// (IEC 60269-2, gG 16 A: Imax 65 A at 5 s and 150 A at 0.1 s, Imin 85 A at 0.1 s), while its overload range
+// follows the cabinet (0.5 %/K from the calibration at 30 °C). At 55 °C the factor is 0.875: the upper edge
+// stayed quicker than the gates allow (56.9 A at 5 s), so a fault of 60 A passed as cleared within 5 s. At
+// 5 °C (1.125) the lower edge held 95.6 A for 0.1 s, above the 85 A at which a link may melt.
+TEST_F(Bestanden, CabinetTemperatureLeavesTheFusesFaultRangeOnTheSafeSide) {
+  zet_type(test_type, soort_zekering, QStringLiteral("gG_D_l.dat"), QStringLiteral("gG_D_r.dat"));
+  zet_type(test_type_2, soort_zekering_2, QStringLiteral("aM_l.dat"), QStringLiteral("aM_r.dat"));
+  const double a_bewaard = temperatuurfactor_beveiliging_a;
+  temperatuurfactor_beveiliging_a = 0.5;
+  const struct {
+    int volgnr, Tp;
+    double t;
+    bool rechts;
+    double I;
+  } gevallen[] = {
+      {test_type, 55, 5, true, 65},
+      {test_type, 55, 0.1, true, 150},
+      {test_type, 55, 3600, true, 25.6 * 0.875},
+      {test_type, 55, 0.1, false, 85 * 0.875},
+      {test_type, 5, 0.1, false, 85},
+      {test_type, 5, 5, true, 65 * 1.125},
+      {test_type, 5, 3600, false, 20 * 1.125},
+      {test_type_2, 55, 0.1, true, 19 * 16},
+      {test_type_2, 55, 3600, true, 6 * 16 * 0.875},
+  };
+  for (const auto& g : gevallen) {
+    lijst5 v = apparaat(g.volgnr, 16);
+    v.temp_panel = g.Tp;
+    bool afbreken = false;
+    EXPECT_NEAR(stroom(v, g.t, g.rechts, afbreken), g.I, 1e-6)
+        << g.volgnr << ", " << g.Tp << " °C, " << g.t << " s, " << (g.rechts ? "upper" : "lower");
+    EXPECT_FALSE(afbreken);
+  }
+  temperatuurfactor_beveiliging_a = a_bewaard;
+}
+
 TEST_F(Bestanden, FuseRatingMissingFromItsFile) {
   zet_type(test_type, soort_zekering, QStringLiteral("gG_D_l.dat"), QStringLiteral("gG_D_r.dat"));
   bool afbreken = false;
