@@ -1,5 +1,7 @@
 #include "report/veiligheid_selectiviteit.h"
 
+#include <algorithm>
+
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
@@ -94,7 +96,9 @@ void print_thermisch(const lijst1& c, const lijst5& v) {
   } else {
     double I = check_veiligheid_index(v, true) * c.nom_stroom;
     if (I > 0.001) {
-      I /= stepup_deler(v);
+      // Devices side by side are set together to the design current: each one to its share, as In is
+      // one device's (two 160 A breakers on 256.6 A: 128.3 A, 0.8 x In each).
+      I /= stepup_deler(v) * std::max(1, geef_aantal_veiligheden_parallel(v));
       print_rij(thermisch_ingesteld, fw(I, false, waarde_breedte), QStringLiteral("[A]"));
       print_vervolgrij(QStringLiteral("I> = ") + fw(I), QStringLiteral("[A]"));
       const QString ir = v.zekering > 0 ? fw(I / v.zekering) : geef_nvt();

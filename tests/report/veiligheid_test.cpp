@@ -104,6 +104,21 @@ TEST_F(Veiligheid, ThermalSettingAsCurrentAndMultiples) {
   EXPECT_EQ(rij(r, "Thermisch ingesteld"), QStringLiteral("<none>"));
 }
 
+// Two 160 A breakers side by side on 256.6 A are set to 128.3 A each, 0.80 x In: the rows printed the
+// design current of the pair, 1.60 x In, a setting no 160 A breaker has.
+TEST_F(Veiligheid, DevicesSideBySidePrintEachDevicesSetting) {
+  breaker_van_soort(4);
+  enkel_circuit.nom_stroom = 256.6;
+  enkel_veiligheid.zekering = 160;
+  enkel_veiligheid.th_bev = 1;
+  enkel_veiligheid.fuse_parallel_ingesteld_door_gebruiker = 2;
+  const QStringList r = print();
+  const int i = r.indexOf(rij(r, "Thermic adjusted to"));
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(waarde(r[i]), QStringLiteral("128   [A]"));
+  EXPECT_EQ(waarde(r[i + 2]), QStringLiteral("Ir = 0.80   x In"));
+}
+
 TEST_F(Veiligheid, StepUpRatioDividesTheSettingsOnlyOnThePrimarySide) {
   breaker_van_soort(4);
   lijst5& v = enkel_veiligheid;
