@@ -86,6 +86,11 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   } else if (geef_veiligheid_soort(v) == soort_elektronisch && v.dt_i4 > 0.0 && v.dt_i4 < 1.0) {
     Ir *= v.dt_i4;
   }
+  // In a cabinet colder than its calibration a thermal release carries its rating or setting times the
+  // cabinet's factor without tripping (the size search takes the rating so): that is the current the
+  // cable must carry (433.1, In <= Iz). A warmer cabinet keeps the rating itself (safe side).
+  if (is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr))
+    Ir *= std::max(1.0, bepaal_temperatuurfactor_beveiliging(modulenummer, deelnummer, naam, v, true));
   const double I2 = bereken_afschakeltijd_beveiliging(
       modulenummer, deelnummer, naam, w, geef_conventionele_tijd(w), 0, false, false, circuit, u, primair,
       QString(), QString(), QString(), aanroep_nr, instelbaar ? 2 : 1, false, true, false, afbreken);

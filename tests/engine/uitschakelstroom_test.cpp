@@ -85,6 +85,33 @@ TEST_F(Uitschakelstroom, RatingOrSettingAndConventionalCurrentForEveryKind) {
   EXPECT_FALSE(afbreken);
 }
 
+// A thermal release calibrated at 40 °C in a 25 °C cabinet (0.5 %/K, uncompensated: factor 1.075) carries
+// 1.075 times its rating: a moulded-case breaker of 250 A (IEC 60947-2, I2 1.30 In) holds 268.75 A and does
+// not trip below 1.05 x 268.75 = 282.2 A. 433.1 asks Iz >= 268.75 A; I2 = 1.30 x 268.75 = 349.4 A asks
+// only 241.0 A, and Ib 240 A less. The cable was sized on the 250 A of the rating plate. Set to the design
+// current of 240 A, the release holds 258 A. A 50 °C cabinet (0.95) keeps the rating, on the safe side.
+TEST_F(Uitschakelstroom, ColdCabinetRaisesTheRatingTheCableMustCarry) {
+  map.schrijf(QStringLiteral("b_l.dat"), "6300 5\r\n0.01 5\r\n3600 1.05\r\n10000 1.05\r\n");
+  map.schrijf(QStringLiteral("b_r.dat"), "6300 10\r\n0.01 10\r\n3600 1.3\r\n10000 1.3\r\n");
+  zet_type(test_type_2, soort_automaat_karakteristiek, QStringLiteral("b_l.dat"), QStringLiteral("b_r.dat"));
+  veiligheidstypen.calibratietemp_veiligheid[test_type_2] = 40;
+  const double a_bewaard = temperatuurfactor_beveiliging_a;
+  temperatuurfactor_beveiliging_a = 0.5;
+  const struct {
+    int Tp, th_bev;
+    double verwacht;
+  } gevallen[] = {{25, 0, 268.75}, {25, 1, 258}, {50, 0, 250}, {50, 1, 240}};
+  for (const auto& g : gevallen) {
+    lijst5 v = apparaat(test_type_2, 250);
+    v.temp_panel = g.Tp;
+    v.th_bev = g.th_bev;
+    bool afbreken = false;
+    EXPECT_NEAR(afschakelstroom(v, 240, afbreken), g.verwacht, 1e-9) << g.Tp << " °C, th " << g.th_bev;
+    EXPECT_FALSE(afbreken);
+  }
+  temperatuurfactor_beveiliging_a = a_bewaard;
+}
+
 // Star-delta: the line device's current reaches each cable of a pair as 1/sqrt(3) of it, so the pair
 // carries 2/sqrt(3) (the program's 1.16) of the line's I2 and rating. The 16 A fuse: I2 27.6 A in the
 // line, 16.0 A in each delta cable, which must hold 16.0 / 1.45 = 11.04 A each, 22.08 A for the pair
