@@ -7,6 +7,7 @@
 #include "engine/beveiligingsgrootte.h"
 #include "engine/karakteristiek.h"
 #include "helpers/motorstart.h"
+#include "model/bereikcontrole.h"
 #include "model/gedeelde_waarden.h"
 #include "model/locatie.h"
 #include "model/predicaten.h"
@@ -80,7 +81,9 @@ double bepaal_afschakelstroom(int modulenummer, int deelnummer, const QString& n
   lijst5 w = v;
   double Ir = n * v.zekering * naar_circuit;
   if (instelbaar) {
-    Ir = Ib;
+    // Files of older programs hold settings above the design current (codes 4 to 14: 1.1 to 5 x Ib), as
+    // the characteristic and the report take them: the cable must carry that setting (433.1).
+    Ir = th >= 4 ? Ib * check_veiligheid_index(v, true) : Ib;
     // The settings of devices side by side are Ib together; the characteristic counts the n itself.
     w.zekering = Ir / naar_circuit / n;
   } else if (geef_veiligheid_soort(v) == soort_elektronisch && v.dt_i4 > 0.0 && v.dt_i4 < 1.0) {

@@ -66,6 +66,10 @@ TEST_F(Uitschakelstroom, RatingOrSettingAndConventionalCurrentForEveryKind) {
   lijst5 instelbaar = apparaat(test_type_2, 16);
   instelbaar.th_bev = 2;
   EXPECT_NEAR(afschakelstroom(instelbaar, 12, afbreken), 1.6 * 12 / 1.45, 1e-9);
+  // Older files set the release above the design current (code 8: 1.5 x Ib = 18 A, as the report prints
+  // it): I2 = 1.6 x 18 = 28.8 A, 19.86 A over 1.45, where 13.24 A was taken.
+  instelbaar.th_bev = 8;
+  EXPECT_NEAR(afschakelstroom(instelbaar, 12, afbreken), 1.6 * 18 / 1.45, 1e-9);
   // Electronic release of 100 A, long-time step 1.2 x In with 1.1 % margin: I2 = 121.3 A, 83.7 A over
   // 1.45, below the setting of 100 A that the cable must carry all the same.
   zet_type(test_type_2, soort_elektronisch);
