@@ -1,11 +1,13 @@
 #include "report/veiligheid_selectiviteit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
 #include "model/bereikcontrole.h"
+#include "model/gedeelde_waarden.h"
 #include "model/veiligheid_opzoeken.h"
 #include "model/veiligheidstypen.h"
 #include "report/rapport_regel.h"
@@ -90,6 +92,14 @@ void print_aantal_parallel(const lijst5& v) {
                                              formatteer_geheel_getal(n, waarde_breedte));
 }
 
+// The overload rows name the country's factor: under the 1.25 of the USA and Japan the value printed is
+// I2 / 1.25.
+QString met_factor_I2(QString tekst) {
+  if (std::fabs(factor_I2 - 1.25) >= 0.1) return tekst;
+  return tekst.replace(QStringLiteral("1,45"), QStringLiteral("1,25"))
+      .replace(QStringLiteral("1.45"), QStringLiteral("1.25"));
+}
+
 void print_thermisch(const lijst1& c, const lijst5& v) {
   if (v.th_bev <= 0) {
     print_rij(thermisch_instelbaar, taaltekst(nee_vast));
@@ -108,9 +118,9 @@ void print_thermisch(const lijst1& c, const lijst5& v) {
   }
   if (v.berekenenopbasisIbipvI2) {
     const QString label = taal_index == 5 ? QString::fromUtf16(op_ib_5_ja) : taaltekst(op_ib);
-    print_rij_vet(label, geef_ja_nee(true, waarde_breedte));
+    print_rij_vet(met_factor_I2(label), geef_ja_nee(true, waarde_breedte));
   } else {
-    print_rij(taal_index == 5 ? QString::fromUtf16(op_ib_5_nee) : taaltekst(op_ib),
+    print_rij(met_factor_I2(taal_index == 5 ? QString::fromUtf16(op_ib_5_nee) : taaltekst(op_ib)),
               geef_ja_nee(false, waarde_breedte));
   }
 }
@@ -191,7 +201,9 @@ void print_veiligheid_selectiviteit(int modulenummer, int deelnummer, const QStr
   if (regels_instellingen) {
     print_rij(continu_80, continu_tekst(v));
     print_rij(i2, fw(v.I2, false, waarde_breedte), QStringLiteral("[A]"));
-    print_rij(i2_145, fw(v.I2_div_145, true, waarde_breedte), QStringLiteral("[A]"));
+    if (in_taal(i2_145))
+      print_rij(met_factor_I2(taaltekst(i2_145)), fw(v.I2_div_145, true, waarde_breedte),
+                QStringLiteral("[A]"));
     // A run without the short-circuit calculation finds no tripping current: no figure of 0 A.
     if (v.Ikafschakel < 0.001)
       print_rij(kortsluiting, geef_nvt());

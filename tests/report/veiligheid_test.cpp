@@ -119,6 +119,20 @@ TEST_F(Veiligheid, DevicesSideBySidePrintEachDevicesSetting) {
   EXPECT_EQ(waarde(r[i + 2]), QStringLiteral("Ir = 0.80   x In"));
 }
 
+// Under the USA's and Japan's factor the value of the row is I2 / 1.25, and the rows say so.
+TEST_F(Veiligheid, OverloadRowsNameTheCountrysFactor) {
+  zet_tt();
+  const double bewaard = factor_I2;
+  for (const double f : {1.45, 1.25}) {
+    factor_I2 = f;
+    const QString factor = f > 1.3 ? QStringLiteral("1.45") : QStringLiteral("1.25");
+    const QStringList r = print();
+    EXPECT_NE(rij(r, "Tripping value overload I2/" + factor), QStringLiteral("<none>")) << f;
+    EXPECT_NE(rij(r, "Calculated on Ib in st I2 < " + factor + " x Iz"), QStringLiteral("<none>")) << f;
+  }
+  factor_I2 = bewaard;
+}
+
 TEST_F(Veiligheid, StepUpRatioDividesTheSettingsOnlyOnThePrimarySide) {
   breaker_van_soort(4);
   lijst5& v = enkel_veiligheid;
