@@ -7,6 +7,7 @@
 #include "engine/kabelberekening.h"
 #include "engine/ontwerpstroom.h"
 #include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
 #include "model/initialisatie.h"
 #include "model/meldingvlaggen.h"
 #include "model/modules.h"
@@ -23,6 +24,7 @@ struct Beginstand {
   stroomtabel t1, t2, t3, t4;
   int aantal = 0;
   int parallel_max = 0;
+  double conventionele_tijd = 0, factor_I2 = 0;
 };
 Beginstand beginstand;
 }  // namespace
@@ -41,9 +43,13 @@ void Rekenomgeving::SetUpTestSuite() {
   schrijf_registry_string(registersleutel, "Hz", "50");
   schrijf_registry_string(registersleutel, "ACDC", "AC");
   initialiseer_variabelen(test_data_map() + "/DataAlg/kabel.def", -1);
-  beginstand = {enkel_circuit,          enkel_kabel,          enkel_kabel_route2,   enkel_veiligheid,
-                enkel_veiligheid_serie, doorsneden,           stroomtabel_actief_1, stroomtabel_actief_2,
-                stroomtabel_actief_3,   stroomtabel_actief_4, aantal_doorsneden,    kabel_parallel_max};
+  beginstand = {enkel_circuit,          enkel_kabel,
+                enkel_kabel_route2,     enkel_veiligheid,
+                enkel_veiligheid_serie, doorsneden,
+                stroomtabel_actief_1,   stroomtabel_actief_2,
+                stroomtabel_actief_3,   stroomtabel_actief_4,
+                aantal_doorsneden,      kabel_parallel_max,
+                conventionele_tijd,     factor_I2};
 }
 
 void Rekenomgeving::SetUp() {
@@ -59,6 +65,9 @@ void Rekenomgeving::SetUp() {
   stroomtabel_actief_4 = beginstand.t4;
   aantal_doorsneden = beginstand.aantal;
   kabel_parallel_max = beginstand.parallel_max;
+  // The country's conventions as the defaults give them: a test of another country's leaves its own.
+  conventionele_tijd = beginstand.conventionele_tijd;
+  factor_I2 = beginstand.factor_I2;
   // Only the sizing's own notices: those of the input check and the checks after sizing stay silent.
   zet_meldingen_uit(false);
   zet_tips_uit(false);
