@@ -143,7 +143,12 @@ double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, co
   }
   if (!toepassen) return 1.0;
   const int soort = geef_veiligheid_soort(veiligheid);
-  if (soort == soort_niet_in_gebruik || soort == soort_elektronisch || soort == soort_16) return 1.0;
+  // Electronic units and protection relays (numerical or induction-disc, fed by current transformers) pick
+  // up where they are set whatever the air around them; a relay credited with a hot cabinet's factor was
+  // taken to clear a fault at a current below its setting's curve.
+  if (soort == soort_niet_in_gebruik || soort == soort_elektronisch || soort == soort_16 ||
+      soort == soort_inverse_time)
+    return 1.0;
   double f = 1.0;
   const int Tp = veiligheid.temp_panel;
   const int Tc = veiligheidstypen.calibratietemp_veiligheid[veiligheid.veiligheidtype_volgnr];

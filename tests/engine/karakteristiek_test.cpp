@@ -277,4 +277,25 @@ TEST(Temperatuurfactor, FusesFollowTheCabinetCompensatedBreakersOnlyAboveCalibra
   EXPECT_DOUBLE_EQ(bepaal_temperatuurfactor_beveiliging(1, 0, QString(), automaat, true), 0.9);
 }
 
+// A protection relay of IEC 60255-151 picks up where it is set in any cabinet. Normal inverse, 0.5 s at
+// 10 x (TMS = 0.5 (10^0.02 - 1) / 0.14): at 1 s it clears (1 + 0.5 (10^0.02 - 1))^50 = 3.205 x 100 A, also
+// at 45 °C. With the compensated factor above its 30 °C (0.925) it was taken to clear 296 A.
+TEST(Temperatuurfactor, ProtectionRelaysDoNotFollowTheCabinet) {
+  zet_type(test_type, soort_inverse_time);
+  const double a_bewaard = temperatuurfactor_beveiliging_a;
+  temperatuurfactor_beveiliging_a = 0.5;
+  lijst5 relais = apparaat(test_type, 100);
+  relais.inversetimetype = 1;
+  relais.Tr_timeshift = 0.5;
+  bool afbreken = false;
+  const double I = 100 * std::pow(1 + 0.5 * (std::pow(10.0, 0.02) - 1), 50);
+  for (const int gecompenseerd : {0, 1}) {
+    relais.temp_panel = 45;
+    relais.temp_panel_gecompenseerd = gecompenseerd;
+    EXPECT_NEAR(stroom(relais, 1, true, afbreken), I, 1e-3 * I) << gecompenseerd;  // C rounded to 2.97
+  }
+  EXPECT_FALSE(afbreken);
+  temperatuurfactor_beveiliging_a = a_bewaard;
+}
+
 }  // namespace
