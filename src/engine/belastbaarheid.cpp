@@ -417,12 +417,10 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   }
   if (is_eenaderig_vrije_lucht(kabel)) {
     // Arrangement against trefoil: 1 flat touching, 2 flat spaced horizontal, 3 flat spaced vertical.
-    auto opstelling = [&](int o) {
-      if (is_pvc_basis(basis)) return geef_opstellingsfactor(basis, o, S);
-      return o == 1   ? doorsnedetabel_mm2_21[index]
-             : o == 2 ? doorsnedetabel_mm2_22[index]
-                      : doorsnedetabel_mm2_23[index];
-    };
+    // Each conductor and insulation by its own table, and by the size: another size system's number
+    // read the metric row of that number (the Japanese 300 mm² spaced took 400 mm²'s ratio, 926.8 A
+    // against B.52.12's 902 A).
+    auto opstelling = [&](int o) { return geef_opstellingsfactor(basis, o, S); };
     if (kabel.onderlinge_afstand == 0) {
       // Two loaded single cores touching lie flat already: the table's own arrangement (B.52.10, B.52.12).
       const bool twee_belast = soort == 1 || soort == 3;

@@ -143,17 +143,32 @@ constexpr PvcRij pvc_aluminium[] = {
     {240, {252, 229, 312, 269, 352, 298, 380}, {227, 207, 269, 232, 305, 250, 330}, 430, 375},
     {300, {289, 263, 358, 308, 406, 336, 439}, {261, 237, 306, 265, 351, 282, 381}, 497, 434},
 };
-// PVC single-core copper, three loaded in free air (B.52.10): trefoil, flat touching, flat spaced
-// horizontal, flat spaced vertical.
-struct PvcOpstelling {
+// Single cores, three loaded in free air: trefoil, flat touching, flat spaced horizontal, flat spaced
+// vertical. PVC copper B.52.10, PVC aluminium B.52.11, XLPE aluminium B.52.13, 25 .. 630 mm². Aluminium
+// has ratios of its own: copper's lay above its columns (PVC 35 mm² flat touching 105 x 143 / 137 =
+// 109.6 A against 109 A).
+struct Opstellingsrij {
   double S;
   double drie_hoek, plat_tegen, horizontaal, verticaal;
 };
-constexpr PvcOpstelling pvc_opstellingen[] = {{25, 110, 114, 146, 130},  {35, 137, 143, 181, 162},
-                                              {50, 167, 174, 219, 197},  {70, 216, 225, 281, 254},
-                                              {95, 264, 275, 341, 311},  {120, 308, 321, 396, 362},
-                                              {150, 356, 372, 456, 419}, {185, 409, 427, 521, 480},
-                                              {240, 485, 507, 615, 569}, {300, 561, 587, 709, 659}};
+constexpr Opstellingsrij pvc_opstellingen[] = {
+    {25, 110, 114, 146, 130},  {35, 137, 143, 181, 162},  {50, 167, 174, 219, 197},
+    {70, 216, 225, 281, 254},  {95, 264, 275, 341, 311},  {120, 308, 321, 396, 362},
+    {150, 356, 372, 456, 419}, {185, 409, 427, 521, 480}, {240, 485, 507, 615, 569},
+    {300, 561, 587, 709, 659}, {400, 656, 689, 852, 795}, {500, 749, 789, 982, 920},
+    {630, 855, 905, 1138, 1070}};
+constexpr Opstellingsrij pvc_al_opstellingen[] = {
+    {25, 84, 87, 112, 99},     {35, 105, 109, 139, 124}, {50, 128, 133, 169, 152},
+    {70, 166, 173, 217, 196},  {95, 203, 212, 265, 241}, {120, 237, 247, 308, 282},
+    {150, 274, 287, 356, 327}, {185, 315, 330, 407, 376}, {240, 375, 392, 482, 447},
+    {300, 434, 455, 557, 519}, {400, 526, 552, 671, 629}, {500, 610, 640, 775, 730},
+    {630, 711, 746, 900, 852}};
+constexpr Opstellingsrij xlpe_al_opstellingen[] = {
+    {25, 103, 107, 138, 122},  {35, 129, 135, 172, 153}, {50, 159, 165, 210, 188},
+    {70, 206, 215, 271, 244},  {95, 253, 264, 332, 300}, {120, 296, 308, 387, 351},
+    {150, 343, 358, 448, 408}, {185, 395, 413, 515, 470}, {240, 471, 492, 611, 561},
+    {300, 547, 571, 708, 652}, {400, 663, 694, 856, 792}, {500, 770, 806, 991, 921},
+    {630, 899, 942, 1154, 1077}};
 
 // XLPE (90 °C) aluminium, the standard's own values in the layout of the PVC rows: B.52.3 and B.52.5
 // (A1 A2 B1 B2 C D2) and B.52.13 (E multi-core, F single-core touching or in trefoil).
@@ -570,12 +585,30 @@ double geef_tabelstroom_tussen(int soort, int kolom, double S) {
 }
 
 double geef_opstellingsfactor(Tabelbasis b, int opstelling, double S) {
-  if (!is_pvc_basis(b) || opstelling < 1 || opstelling > 3) return 1.0;
-  const PvcOpstelling* o = &pvc_opstellingen[0];
-  for (const PvcOpstelling& r : pvc_opstellingen)
-    if (r.S <= S + 1e-6) o = &r;
-  const double w = opstelling == 1 ? o->plat_tegen : opstelling == 2 ? o->horizontaal : o->verticaal;
-  return w / o->drie_hoek;
+  if (opstelling < 1 || opstelling > 3 || !(S > 0.0)) return 1.0;
+  std::vector<std::pair<double, double>> punten;
+  auto verhouding = [&](double S_rij, double drie_hoek, double plat_tegen, double horizontaal,
+                        double verticaal) {
+    const double w = opstelling == 1 ? plat_tegen : opstelling == 2 ? horizontaal : verticaal;
+    punten.emplace_back(S_rij, w / drie_hoek);
+  };
+  auto verhoudingen = [&](const auto& tabel) {
+    for (const Opstellingsrij& r : tabel)
+      verhouding(r.S, r.drie_hoek, r.plat_tegen, r.horizontaal, r.verticaal);
+  };
+  if (b == Tabelbasis::pvc_koper) {
+    verhoudingen(pvc_opstellingen);
+  } else if (b == Tabelbasis::pvc_aluminium) {
+    verhoudingen(pvc_al_opstellingen);
+  } else if (b == Tabelbasis::xlpe_aluminium) {
+    verhoudingen(xlpe_al_opstellingen);
+  } else {
+    const doorsnede_systeem& mm2 = doorsnede_systemen[systeem_mm2];
+    for (const Opstelling& o : opstellingen)
+      verhouding(mm2.waarden[o.rij], o.drie_hoek, o.plat_tegen, o.horizontaal, o.verticaal);
+  }
+  // Between the tabled sizes over ln S, as the capacities themselves.
+  return over_ln_S(punten, S);
 }
 
 const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2() {

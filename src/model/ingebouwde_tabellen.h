@@ -37,7 +37,7 @@ const std::array<stroomtabel, 5>& ingebouwde_stroomtabellen_mm2();
 // above the ratio of the standard's own aluminium tables (B.52.3, B.52.5, B.52.13) to the copper ones.
 enum class Tabelbasis { xlpe_koper, pvc_koper, pvc_aluminium, xlpe_aluminium };
 
-// The PVC tables hold their own arrangement factors and insulation; the XLPE ones share copper's.
+// The PVC tables hold their own insulation.
 inline bool is_pvc_basis(Tabelbasis b) {
   return b == Tabelbasis::pvc_koper || b == Tabelbasis::pvc_aluminium;
 }
@@ -66,8 +66,9 @@ double geef_buisverhouding(Tabelbasis b, int soort, double S);
 // metric table's own rise: their capacity stays at or below this.
 double geef_tabelstroom_tussen(int soort, int kolom, double S);
 // The factor of a single-core arrangement in free air against trefoil for base b (1 flat touching,
-// 2 flat spaced horizontal, 3 flat spaced vertical; IEC 60364-5-52 B.52.10 for PVC), nearest tabled
-// size beyond 25..300 mm². For the XLPE base the doorsnedetabel_mm2_2x arrays hold it.
+// 2 flat spaced horizontal, 3 flat spaced vertical; IEC 60364-5-52 B.52.10 to B.52.13), over ln S
+// between the tabled sizes, the nearest beyond 25..630 mm². By the size, not the size number: the
+// doorsnedetabel_mm2_2x arrays hold XLPE copper's by the metric size number only.
 double geef_opstellingsfactor(Tabelbasis b, int opstelling, double S);
 
 // The layings of IEC 60502-2 Annex B: single cores direct in the ground in trefoil or flat, in free air

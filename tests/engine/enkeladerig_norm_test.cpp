@@ -83,9 +83,10 @@ TEST_F(EnkeladerigNorm, TwoLoadedSingleCoresSpacedTakeTheSpacedColumns) {
   EXPECT_NEAR(Iz0(k, 25, 2), 138, 1e-9);
 }
 
-// Aluminium follows copper's arrangement ratios: within a rounding of the table, never its two-touching
-// value times them. B.52.11 (PVC): 25 mm² 112 / 99, 240 mm² 482 / 447; B.52.13 (XLPE): 25 mm² 138 / 122,
-// 240 mm² 611 / 561. Before: PVC 25 mm² 98 x 146 / 110 = 130.1 A horizontal.
+// Aluminium takes its own arrangement ratios, never its two-touching value times them. B.52.11 (PVC):
+// 25 mm² 112 / 99, 240 mm² 482 / 447; B.52.13 (XLPE): 25 mm² 138 / 122, 240 mm² 611 / 561. Before: PVC
+// 25 mm² 98 x 146 / 110 = 130.1 A horizontal, and with copper's ratios 25 mm² vertical 84 x 130 / 110 =
+// 99.3 A.
 TEST_F(EnkeladerigNorm, TwoLoadedAluminiumSingleCoresSpacedAtMostTheSpacedColumns) {
   const Geval gevallen[] = {
       {pvc_aluminium, Opstelling::horizontaal, 2, 25, 112},
@@ -100,7 +101,7 @@ TEST_F(EnkeladerigNorm, TwoLoadedAluminiumSingleCoresSpacedAtMostTheSpacedColumn
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(spoor(g));
     const double I = Iz0(kabel(g.serienr, g.opstelling), g.mm2, g.belast);
-    EXPECT_LE(I, g.I + 1);
+    EXPECT_LE(I, g.I + 1e-9);
     EXPECT_GE(I, g.I * 0.9);  // below the table is the safe side (XLPE 240 mm² from 445 A in trefoil)
   }
 }

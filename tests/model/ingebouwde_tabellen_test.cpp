@@ -224,19 +224,28 @@ TEST_F(IngebouwdeTabellen, XlpeAluminiumOverXlpeCopper) {
   const double f = std::log(3.325 / 2.5) / std::log(4.0 / 2.5);
   EXPECT_NEAR(geef_tabelverhouding(Tabelbasis::xlpe_aluminium, 2, 5, 3.325),
               23.0 / 30 + (31.0 / 40 - 23.0 / 30) * f, 1e-12);
-  // No value of its own, and the XLPE arrangement factors.
+  // No value of its own; its own arrangement factors (B.52.13 row 95 mm²: trefoil 253, flat touching 264).
   double I = 0;
   EXPECT_FALSE(geef_tabelwaarde(Tabelbasis::xlpe_aluminium, 2, 5, 25, I));
-  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::xlpe_aluminium, 1, 95), 1.0);
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::xlpe_aluminium, 1, 95), 264.0 / 253.0);
 }
 
-TEST_F(IngebouwdeTabellen, PvcSingleCoreArrangementsAgainstTrefoil) {
+TEST_F(IngebouwdeTabellen, SingleCoreArrangementsAgainstTrefoil) {
   // B.52.10 row 95 mm²: trefoil 264, flat touching 275, spaced horizontal 341, spaced vertical 311.
   EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 1, 95), 275.0 / 264.0);
   EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 2, 95), 341.0 / 264.0);
   EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 3, 95), 311.0 / 264.0);
   // Below 25 mm² the 25 mm² row (114 / 110).
   EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_koper, 1, 10), 114.0 / 110.0);
+  // Aluminium by its own table, B.52.11 row 35 mm²: trefoil 105, flat touching 109 (copper's 143 / 137
+  // gave 109.6 A).
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::pvc_aluminium, 1, 35), 109.0 / 105.0);
+  // Between the sizes over ln S, XLPE copper (B.52.12) spaced vertical at 304 mm² between 300 mm²
+  // (833 / 703) and 400 mm² (1008 / 823); beyond 630 mm² the 630 mm² row (1454 / 1088).
+  const double r300 = 833.0 / 703, r400 = 1008.0 / 823;
+  EXPECT_NEAR(geef_opstellingsfactor(Tabelbasis::xlpe_koper, 3, 304),
+              r300 + (r400 - r300) * std::log(304.0 / 300) / std::log(400.0 / 300), 1e-12);
+  EXPECT_DOUBLE_EQ(geef_opstellingsfactor(Tabelbasis::xlpe_koper, 2, 2500), 1454.0 / 1088.0);
 }
 
 TEST_F(IngebouwdeTabellen, ReferenceTemperaturesAndMillikenSizes) {
