@@ -448,11 +448,15 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   auto kleinste_maximum = [&]() {
     return c.kortsluitstroom_max / geef_foutplaatsfactor(k, geef_zwakste_foutplaats(k));
   };
+  // The least current of all: the minimum case at the weakest place, where the run leaves it. With the
+  // supply at its weakest and the conductors hot every current above it flows at some place of the cable,
+  // the ones just below a release too.
+  auto kleinste_minimum = [&]() { return c.kortsluitstroom_min; };
   // Whether the last size that failed did so at the origin only: then the withstand decided.
   bool oorsprong_faalt = false, alleen_oorsprong = false;
   auto slaagt = [&]() {
     const bool eind = slaagt_aan_het_eind();
-    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i, kleinste_maximum());
+    oorsprong_faalt = !voldoet_aan_oorsprongseis(oorsprong, s, i, kleinste_maximum(), kleinste_minimum());
     if (eind && oorsprong_faalt) alleen_oorsprong = true;
     if (!eind) alleen_oorsprong = false;
     return eind && !oorsprong_faalt;
@@ -644,8 +648,10 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // (the line, a reduced one, or the screen or armour), else the far end's return conductor.
   const double Smax = doorsnede_mm2(imax);
   Vastheidsfout fout;
-  if (oorsprong_faalt && !geef_oorsprongsfout(oorsprong, s, imax, kleinste_maximum(), fout)) {
-    fout.i2t = geef_maatgevende_i2t(oorsprong, kleinste_maximum(), true, &fout.I);
+  if (oorsprong_faalt &&
+      !geef_oorsprongsfout(oorsprong, s, imax, kleinste_maximum(), fout, kleinste_minimum())) {
+    fout.i2t =
+        geef_maatgevende_i2t(oorsprong, std::min(kleinste_maximum(), kleinste_minimum()), true, &fout.I);
     fout.begin = fout.I >= oorsprong.I_A;
     fout.k2S2 = geef_k_bij(oorsprong, Smax) * geef_k_bij(oorsprong, Smax) * Smax * Smax;
     fout.S = Smax;

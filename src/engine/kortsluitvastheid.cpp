@@ -356,7 +356,7 @@ bool geef_kern_eigen_metaal(const KortsluitStaat& s, int rol, int i, double& k_k
 }
 
 bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind,
-                         Vastheidsfout& fout) {
+                         Vastheidsfout& fout, double I_eind_min) {
   if (!eis.getoetst || i < 1 || i > max_doorsneden) return false;
   // A margin of rounding only: k² S² equal to I² t passes.
   constexpr double marge = 1.0 - 1e-9;
@@ -367,7 +367,7 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
   };
   const double S_fase = doorsneden[i];
   double I = 0.0;
-  double i2t = geef_maatgevende_i2t(eis, I_eind, true, &I);
+  double i2t = geef_maatgevende_i2t(eis, std::min(I_eind, I_eind_min), true, &I);
   if (faalt(S_fase, geef_k_bij(eis, S_fase), i2t, I, eis.I_A)) return true;
   const lijst2& k = *s.kabel;
   const int type = k.kabeltype_volgnr;
@@ -378,7 +378,8 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
   // further along reaches less far than the line's own, so it counts the points below the release
   // down to its own far end.
   const auto faalt_via = [&](double S_x, double k_x, double rho_x, int rol) {
-    const double w = geef_maatgevende_i2t(eis, eind_via(I_eind, rho_fase, S_fase, rho_x, S_x), false, &I);
+    const double I_x = std::min(eind_via(I_eind, rho_fase, S_fase, rho_x, S_x), I_eind_min);
+    const double w = geef_maatgevende_i2t(eis, I_x, false, &I);
     return faalt(S_x, k_x, w, I, eis.I_fase_nul_A, rol);
   };
   if (k.nul >= 1) {
@@ -403,9 +404,10 @@ bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int 
   return geef_beschermende_metaallaag(s, i, laag) && faalt_via(laag.S, laag.k, laag.rho, laag.rol);
 }
 
-bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind) {
+bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int i, double I_eind,
+                               double I_eind_min) {
   if (!eis.getoetst) return true;
   if (i < 1 || i > max_doorsneden) return false;
   Vastheidsfout fout;
-  return !geef_oorsprongsfout(eis, s, i, I_eind, fout);
+  return !geef_oorsprongsfout(eis, s, i, I_eind, fout, I_eind_min);
 }

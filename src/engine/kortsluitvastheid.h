@@ -103,10 +103,13 @@ struct Vastheidsfout {
 // the protective core, else the screen or armour that serves as one (k of IEC 60364-5-54 Table A.54.5;
 // not in a TT system, where the earth fault closes over the electrodes). I_eind as for
 // geef_maatgevende_i2t (the origin alone when left out), for a conductor of higher resistance than the
-// line lowered to what a fault over it at the far end still brings. False when all hold.
+// line lowered to what a fault over it at the far end still brings. I_eind_min is the smallest current
+// at the far end [A] (the minimum case): with the supply at its weakest and the conductors hot a fault
+// nearer the origin brings every current down to it, so the points further along count down to it as
+// well. False when all hold.
 bool geef_oorsprongsfout(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr, double I_eind,
-                         Vastheidsfout& fout);
+                         Vastheidsfout& fout, double I_eind_min = 1e300);
 
 // True when size number i of the cable meets the requirement with every conductor above.
 bool voldoet_aan_oorsprongseis(const Oorsprongseis& eis, const KortsluitStaat& s, int doorsnedenr,
-                               double I_eind = 1e300);
+                               double I_eind = 1e300, double I_eind_min = 1e300);

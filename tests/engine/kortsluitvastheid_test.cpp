@@ -362,6 +362,38 @@ TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTh
   test_presenter().meldingen.clear();
 }
 
+// The instantaneous release at 40 x 63 A, 20 % band, acts from 3024 A; just below, the delay of 0.3 s:
+// 3024² x 0.3 = 2.743 MA²s, more than 10 mm² takes (143² x 10² = 2.045 MA²s), less than 16 mm² (5.236).
+// On 30 m of 10 mm² (1.83 ohm/km at 20 °C, 0.0549 ohm; the supply's 10 kA at R/X 0.7, 0.0146 + j0.0208
+// ohm) the far end brings 254 V / |0.0695 + j0.023| = about 3.47 kA in the maximum case: above 3024 A.
+// The minimum case (5 kA, c 0.95, line and protective core at 90 °C: 0.140 ohm) brings about 1.3 kA
+// there: below. With the supply at its weakest a fault between the origin and the far end therefore
+// brings 3024 A and waits the delay: 16 mm². Before, the points below a release counted only down to the
+// largest current at the far end, and 10 mm² passed.
+TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseReachedOnlyWithTheSupplyAtItsWeakest) {
+  const Runuitkomst u = bereken_volledig({mccb_vast, 30, 0.85, 30, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
+                                            v.magnvertraagd = true;
+                                            v.tijd_magn_vanaf = 0.3;
+                                            v.instantaneous = 1;
+                                            v.instantaneous_instelling = 40;
+                                            v.automaat_tolerantie_instantaneous = 20;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
+  EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 3023.9, afbreken),
+              3023.9 * 3023.9 * 0.3, 100);
+
+  // The requirement itself, for 10 mm²: the point at 3024 A lies between the far end's two currents.
+  KortsluitStaat s = staat();
+  const Oorsprongseis eis = bepaal_oorsprongseis(s, afbreken);
+  ASSERT_FALSE(afbreken);
+  EXPECT_TRUE(voldoet_aan_oorsprongseis(eis, s, nr_van(10), 3470));
+  EXPECT_FALSE(voldoet_aan_oorsprongseis(eis, s, nr_van(10), 3470, 1300));
+  EXPECT_TRUE(voldoet_aan_oorsprongseis(eis, s, nr_van(16), 4700, 1800));
+}
+
 // A gG 63 A fuse-link lets through 67240 A²s: 1.8 mm² of XLPE would do, the 10 mm² of the capacity stays.
 TEST_F(Kortsluitvastheid, FuseLinkLimitsTheEnergyAtTheOrigin) {
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50});
