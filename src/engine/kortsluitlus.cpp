@@ -331,6 +331,35 @@ double bereken_kortsluitstroom_bron_min(KortsluitStaat& s) {
   return Ik;
 }
 
+double geef_retourpad_stroom(KortsluitStaat& s, const Retourpaden& paden, int rol) {
+  const Retourpaden::Pad* pad = nullptr;
+  // Of two paths over the same conductor (a construction's own neutral beside a full one) the longer.
+  for (const auto& p : paden.paden)
+    if (p.rol == rol && (!pad || std::hypot(p.R, p.X) > std::hypot(pad->R, pad->X))) pad = &p;
+  if (!pad) return 0.0;
+  lijst1 c = *s.circuit;
+  const lijst5& v = *s.veiligheid;
+  bool& afbreken = *s.afbreken;
+  const int m = s.modulenummer, d = s.deelnummer;
+  // As the minimum case of bereken_kortsluitstroom_kabeleinde, on a copy of the circuit.
+  double Ik = bereken_kortsluitstromen(m, d, s.naam, pad->R / 2.0 + paden.R_voeding, pad->X / 2.0 + paden.X_voeding,
+                                       false, c.nom_stroom, c, *s.kabel, v,
+                                       c.incl_terugwerking_en_nauwkeurigheidspanning, 333124, &afbreken,
+                                       paden.R_bron, paden.X_bron);
+  if (afbreken) return 0.0;
+  if (is_ups_aanwezig(v))
+    Ik = std::min(Ik, v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik);
+  Ik = std::min(Ik, geef_dc_voeding_limiet(c, paden.t));
+  if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
+      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
+    Ik = std::min(Ik, c.kortsluitvermogen_voeding_max * 1000.0);
+  if ((m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) && s.trafo_gekoppeld &&
+      trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
+    limiteer_door_trafobeveiliging(m, d, s.naam, Ik, v);
+  if (v.limiterend >= 1) bereken_limitering_voorbeveiliging(m, d, s.naam, Ik, c, v);
+  return Ik;
+}
+
 double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i, int k, double T1, double T2,
                                           double t) {
   lijst2& kabel = *s.kabel;
@@ -339,6 +368,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   bool& afbreken = *s.afbreken;
   s.werkwaarde = 0.0;
   s.R_lus = s.X_lus = 1e-30;
+  s.retourpaden.paden.clear();
   double R_c = 0.0, X_c = 0.0;
   double R_geleiders = 0.0, X_geleiders = 0.0;  // the cable's own conductors of the loop kept
   Lus l;
@@ -349,8 +379,9 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     // is fed over half the cables; their protective conductors are joined at the motor frame.
     const int k_lijn = is_circuit_sterdriehoek(v) ? std::max(1, k / 2) : k;
     // The worst loop is the one with the largest impedance: it gives the smallest fault current.
-    auto houd_slechtste = [&](double R_extra_b, double X_extra_b) {
+    auto houd_slechtste = [&](double R_extra_b, double X_extra_b, int rol) {
       const double R = l.Ra + l.Rb + R_extra_b, X = l.Xa + l.Xb + X_extra_b;
+      s.retourpaden.paden.push_back({rol, R, X});
       if (std::hypot(R, X) > std::hypot(s.R_lus, s.X_lus)) {
         s.R_lus = R;
         s.X_lus = X;
@@ -378,7 +409,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         if (!ok) return 0.0;
         ++n;
         extras(true, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_scherm);
       }
       if (afbreken) return 0.0;
       if (is_kabel_gearmeerd(kabel) && !is_kabel_gearmeerd_2(kabel) && !is_kabel_afgeschermd(kabel) &&
@@ -388,7 +419,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
           return 0.0;
         ++n;
         extras(true, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_wapening);
       }
       if (afbreken) return 0.0;
       if (kabel.nul >= 3 || (kabel.nul == 2 && !v.InN50prcnt) ||
@@ -398,7 +429,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
           return 0.0;
         ++n;
         extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_nul);
       }
       if (afbreken) return 0.0;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {
@@ -407,7 +438,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
           return 0.0;
         ++n;
         extras(true, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_aarde);
       }
       if (afbreken) return 0.0;
       if (kabel.nul == 1) {
@@ -416,7 +447,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
           return 0.0;
         ++n;
         extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_nul);
       }
       if (afbreken) return 0.0;
       if (n == 0) {
@@ -426,6 +457,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         extras(true, Rx, Xx);
         s.R_lus = l.Ra + l.Rb + Rx;
         s.X_lus = l.Xa + l.Xb + Xx;
+        s.retourpaden.paden.push_back({rol_fase, s.R_lus, s.X_lus});
         R_geleiders = l.Ra + l.Rb;
         X_geleiders = l.Xa + l.Xb;
       }
@@ -436,6 +468,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         return 0.0;
       double Rx = 0.0, Xx = 0.0;
       extras(true, Rx, Xx);
+      s.retourpaden.paden.push_back({rol_fase, l.Ra + l.Rb + Rx, l.Xa + l.Xb + Xx});
       if (l.Ra + l.Rb + Rx > s.R_lus) {
         s.R_lus = l.Ra + l.Rb + Rx;
         s.X_lus = l.Xa + l.Xb + Xx;
@@ -449,7 +482,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
                          {97740, 97741, 97742, 97743, 97744, 97745, 97746, 97747}, i, T1, T2, l))
           return 0.0;
         extras(kabel.aarde == 0, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_nul);
       }
       // IEC 60364-4-41, 411.4.4: the earth fault closes over the line and the protective conductor, the
       // longer loop where the protective conductor is the smaller.
@@ -460,7 +493,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
                          {97718, 97719, 97720, 97721, 97722, 97723, 97724, 97725}, i, T1, T2, l))
           return 0.0;
         extras(true, Rx, Xx);
-        houd_slechtste(Rx, Xx);
+        houd_slechtste(Rx, Xx, rol_aarde);
       }
     }
     R_c = s.R_lus;
@@ -494,6 +527,15 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   R_c += 2.0 * s.R_lus;
   X_c += 2.0 * s.X_lus;
   const double R_voeding = s.R_lus, X_voeding = s.X_lus;
+  if (!maximum) {
+    s.retourpaden.R_voeding = R_voeding;
+    s.retourpaden.X_voeding = X_voeding;
+    s.retourpaden.R_bron = R_bron;
+    s.retourpaden.X_bron = X_bron;
+    s.retourpaden.t = t;
+  } else {
+    s.retourpaden.paden.clear();
+  }
 
   double Ik = bereken_kortsluitstromen(
       s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom, c, kabel, v,
@@ -504,6 +546,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     const double I_tweede = bereken_tweede_fout_IT(s, i, k, T1, T2, R_voeding, X_voeding, tweede);
     if (afbreken) return 0.0;
     if (I_tweede > 0.0 && I_tweede < Ik) {
+      // The second fault decides: the paths of the first fault are not this loop's.
+      s.retourpaden.paden.clear();
       Ik = I_tweede;
       c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, I_tweede);
       R_geleiders = tweede.Ra + tweede.Rb;

@@ -11,6 +11,17 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
+// The return paths a minimum case took at the far end: each loop's cable conductors with the extras
+// (extra earth wire, electrode) [ohm], and the supply side and time it was taken with.
+struct Retourpaden {
+  struct Pad {
+    int rol = 0;  // the return conductor: a second line (rol_fase), the screen, armour, neutral or PE
+    double R = 0.0, X = 0.0;
+  };
+  std::vector<Pad> paden;
+  double R_voeding = 0.0, X_voeding = 0.0, R_bron = 0.0, X_bron = 0.0, t = 0.0;
+};
+
 // The state the short-circuit selection shares with these routines.
 struct KortsluitStaat {
   int modulenummer = 0;
@@ -30,6 +41,7 @@ struct KortsluitStaat {
   // Left by the current calculation: after a minimum case the resistance and reactance of the cable's
   // own fault loop (its conductors, which the fault heats), after a maximum case the whole loop.
   double R_lus = 0.0, X_lus = 0.0;
+  Retourpaden retourpaden;  // of the last minimum case; empty after a maximum one
   double werkwaarde = 0.0;
   int aanraakspanning = 0;  // touch voltage of the last permitted-time calculation [V]
 };
@@ -58,6 +70,12 @@ std::vector<double> geef_foutplaatsen_zwakste_laatst(KortsluitStaat& s, int door
 // conductor temperatures T1 and T2 [°C] and time t [s]; 0 when the calculation was aborted.
 double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int doorsnedenr, int parallel,
                                           double T1, double T2, double t);
+
+// The smallest current [A] at the far end over the return path `rol` alone, as the minimum case that left
+// `paden` took it (its temperatures, fault place and supply), with the limits that case applies; 0 when
+// it took no such path. A non-deciding loop brings more current than the deciding one, yet its own
+// conductor may be the weaker.
+double geef_retourpad_stroom(KortsluitStaat& s, const Retourpaden& paden, int rol);
 
 // The largest prospective short-circuit current [A] at the origin of the cable (just after the device):
 // the supply side alone, at 20 °C with c max; I_fase_nul receives its phase-to-neutral part. The

@@ -142,8 +142,12 @@ double lusweerstand(KortsluitStaat& s, int rol, int i, int par, double T1, doubl
 
 // The conductors of size number i, k cables, that close the deciding fault loop of the last minimum
 // case (its conductors' resistance s.R_lus at T1, T2) in place of a line conductor and are smaller than
-// it or are the screen or armour: those a fault heats more than the line.
-std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, int k, double T1, double T2) {
+// it or are the screen or armour: those a fault heats more than the line. `overige` receives the other
+// such conductors, each closing a loop of its own (the screen or armour only where it is the protective
+// conductor, as at the origin).
+std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, int k, double T1, double T2,
+                                                    std::vector<Retourgeleider>& overige) {
+  overige.clear();
   const double R_lus = s.R_lus;
   const lijst2& kabel = *s.kabel;
   const double S_fase = doorsnede_mm2(i);
@@ -176,6 +180,13 @@ std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, in
   }
   // A loop not matched above that is longer than twice the line: its weakest return conductor.
   if (gevonden.empty() && grootst && R_lus > 2.0 * R_fase * (1.0 + 1e-6)) gevonden.push_back(*grootst);
+  const bool laag_beschermt = !is_stelsel_TT(*s.circuit) && !heeft_aardekern(kabel);
+  for (const auto& x : kandidaten) {
+    if (x.kern && !(x.S < S_fase)) continue;
+    if (!x.kern && !laag_beschermt) continue;
+    if (std::none_of(gevonden.begin(), gevonden.end(), [&](const Retourgeleider& g) { return g.rol == x.rol; }))
+      overige.push_back(x);
+  }
   return gevonden;
 }
 
@@ -504,6 +515,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         bool gestapt = false;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
         c.kortsluitstroom_min = Ik;
+        // The other return paths at the start of the fault, for their own conductors' withstand.
+        const Retourpaden paden_begin = s.retourpaden;
         Ia = afschakelstroom(77324);
         n = 0;
         punten[0][0] = Ik;
@@ -556,7 +569,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         }
         if (afbreken) break;
         if (Ik >= Ia) {
-          const std::vector<Retourgeleider> retour = geef_maatgevende_retour(s, i, k, T1, T2);
+          std::vector<Retourgeleider> overige;
+          const std::vector<Retourgeleider> retour = geef_maatgevende_retour(s, i, k, T1, T2, overige);
           if (afbreken) break;
           if (!retour.empty() && !gestapt) {
             // Cleared within the time judged: the device's own time at this current.
@@ -565,18 +579,36 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
                 std::min(Ik * Ik * (t + t_opening), bepaal_doorgelaten_i2t(m, d, naam, w, c, Ik, afbreken));
             if (afbreken) break;
           }
+          // Of several parallel cables the faulted one's conductor carries its most loaded part's share;
+          // one conductor for the group carries all of it.
+          const auto aandeel_van = [&](const Retourgeleider& x) {
+            return x.parallel >= 2
+                       ? std::sqrt(geef_verwarmingsfactor(k, plaats) * geef_foutplaatsfactor(k, plaats)) / k
+                       : 1.0;
+          };
           for (const auto& x : retour) {
-            // Of several parallel cables the faulted one's conductor carries its most loaded part's share;
-            // one conductor for the group carries all of it.
-            const double aandeel =
-                x.parallel >= 2
-                    ? std::sqrt(geef_verwarmingsfactor(k, plaats) * geef_foutplaatsfactor(k, plaats)) / k
-                    : 1.0;
+            const double aandeel = aandeel_van(x);
             const double i2t_x = aandeel * aandeel * i2t_run;
             if (x.S >= (1.0 - 1e-9) * std::sqrt(i2t_x) / x.k) continue;
             retour_faalt = true;
             retour_fout = Vastheidsfout{i2t_x, aandeel * Ik, x.k * x.k * x.S * x.S, x.S, false, x.rol};
             break;
+          }
+          // A fault from the line to another of them at the far end closes its own loop: more current than
+          // the deciding one, but a fuse or thermal release may still take seconds over its smaller
+          // conductor (IEC 60364-5-54, 543.1.2).
+          for (const auto& x : overige) {
+            if (retour_faalt) break;
+            const double I_x = geef_retourpad_stroom(s, paden_begin, x.rol);
+            if (afbreken) break;
+            if (!(I_x > 0.0)) continue;
+            const lijst5& w = kortsluitrelease(v, t, release_kopie);
+            const double aandeel = aandeel_van(x);
+            const double i2t_x = aandeel * aandeel * bepaal_doorgelaten_i2t(m, d, naam, w, c, I_x, afbreken);
+            if (afbreken) break;
+            if (x.S >= (1.0 - 1e-9) * std::sqrt(i2t_x) / x.k) continue;
+            retour_faalt = true;
+            retour_fout = Vastheidsfout{i2t_x, aandeel * I_x, x.k * x.k * x.S * x.S, x.S, false, x.rol};
           }
         }
         if (plaats != plaatsen.back() && !slaagt_aan_het_eind()) {

@@ -108,6 +108,40 @@ TEST_F(RetourgeleiderVerwarming, ReducedReturnConductorFailsAtTheFarEnd) {
   }
 }
 
+// A protective core beside a screen that does not decide: 40 m, a fixed steel screen of 95 mm² (ρ20
+// 0.138 ohm mm²/m, 1.45 ohm/km, as 9.5 mm² of copper) and the 16 mm² core. The loop over the screen is
+// the longer and gives the smallest current, which the fuse clears within 5 s, and the steel screen
+// withstands it (Table A.54.5). A fault from the line to the core at the far end closes the shorter loop:
+// on the largest sizes the core and line at 90 °C are 40 m x (1.15 + 0.06) ohm/km x 1.275 = 61.7 mohm, with
+// the 5 kA supply at R/X 0.7 (25.2 + j36.0 mohm) and the loop's 3.2 mohm of reactance c U0 / |Z| =
+// 0.95 x 230.9 / 95.3 mohm = 2.30 kA, which the fuse clears in 5 s x (2300 / 1650)^-3.9 = 1.37 s: 7.2 MA²s
+// through the core against its 142.9² x 16² = 5.23 MA²s. No size holds. Before, only the deciding loop's
+// conductor was judged at the far end, and 120 mm² passed.
+TEST_F(RetourgeleiderVerwarming, ProtectiveCoreBesideALongerScreenLoopIsJudgedOnItsOwnLoop) {
+  kabel_parallel_max = 1;
+  const Runuitkomst u = bereken_volledig({gG_NH, 143, 0.9, 40, 0, 0, 0, [](lijst1& c, lijst2& k, lijst5&) {
+                                            c.stelsel = 1;
+                                            zet_kabeltype(k, cu_xlpe);
+                                            k.aarde = 5;
+                                            k.aardevastedoorsnedenr = nr_van(16);
+                                            k.afgeschermd = afscherming_vaste_doorsnede;
+                                            k.afgeschermdvastedoorsnedenr = nr_van(95);
+                                            k.afgeschermdvastedoorsnedemateriaal = QStringLiteral("Staal");
+                                          }});
+  EXPECT_TRUE(u.afbreken);
+  const QString reden = u.s_keuze;
+  EXPECT_TRUE(reden.contains(QStringLiteral("Short-circuit withstand further along the cable")))
+      << reden.toStdString();
+  EXPECT_NEAR(getal_na(reden, QStringLiteral("k²S²")), 142.9 * 142.9 * 16 * 16, 0.01e6) << reden.toStdString();
+  // The current named to 0.1 kA, the fuse's time at it from its curve.
+  const double I = getal_na(reden, QStringLiteral("A²s at")) * 1000.0;
+  EXPECT_NEAR(I, 2300, 100) << reden.toStdString();
+  EXPECT_NEAR(getal_na(reden, QStringLiteral("I²t")), I * I * tijd_gG250(I), 0.05 * I * I * tijd_gG250(I));
+  const QString melding = enige_melding();
+  EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of 16.0 mm² =")), 142.9 * 142.9 * 16 * 16, 0.01e6)
+      << melding.toStdString();
+}
+
 // Parallel cables allowed: at the far end each cable's core carries half the fault current, and two
 // cables hold: (Ik / 2)² t <= 5.23 MA²s at the fuse's time for the current they bring. The two lie
 // touching (B.52.17, 0.85): 35 mm² carries 2 x 147 x 0.85 = 250 A < 400 / 1.45 = 275.9 A, 50 mm²
