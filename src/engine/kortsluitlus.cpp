@@ -371,6 +371,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   s.retourpaden.paden.clear();
   double R_c = 0.0, X_c = 0.0;
   double R_geleiders = 0.0, X_geleiders = 0.0;  // the cable's own conductors of the loop kept
+  double R_lijn = 0.0;                           // its line conductor's part
   Lus l;
 
   if (!maximum) {
@@ -387,6 +388,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         s.X_lus = X;
         R_geleiders = l.Ra + l.Rb;
         X_geleiders = l.Xa + l.Xb;
+        // The screen and armour paths take the line as their second conductor.
+        R_lijn = rol == rol_scherm || rol == rol_wapening ? l.Rb : l.Ra;
       }
     };
     auto extras = [&](bool toepassen, double& Rb, double& Xb) {
@@ -460,6 +463,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         s.retourpaden.paden.push_back({rol_fase, s.R_lus, s.X_lus});
         R_geleiders = l.Ra + l.Rb;
         X_geleiders = l.Xa + l.Xb;
+        R_lijn = l.Ra;
       }
     } else {
       if (afbreken) return 0.0;
@@ -474,6 +478,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         s.X_lus = l.Xa + l.Xb + Xx;
         R_geleiders = l.Ra + l.Rb;
         X_geleiders = l.Xa + l.Xb;
+        R_lijn = l.Ra;
       }
       // A reduced neutral (or DC return conductor) closes the short circuit of a two-wire circuit:
       // line out, the smaller conductor back.
@@ -551,6 +556,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       Ik = I_tweede;
       c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, I_tweede);
       R_geleiders = tweede.Ra + tweede.Rb;
+      R_lijn = tweede.Ra;
       X_geleiders = tweede.Xa + tweede.Xb;
     }
   }
@@ -597,5 +603,6 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     s.R_lus = R_geleiders;
     s.X_lus = X_geleiders;
   }
+  s.R_lijn = maximum ? 0.0 : R_lijn;
   return Ik;
 }

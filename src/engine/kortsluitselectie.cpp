@@ -535,6 +535,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           const double C = massa_kg * c_warmte * (1.0 + kortsluit_doorsnede_factor * (Smax - S) / Smax);
           const double tp = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2) + 0.0001;
           double R = s.R_lus;
+          // The lumped loop shares its heat between a line and a return conductor of the line's size. A
+          // line whose own part of the loop is the larger heats at its own, faster rate: over a return of
+          // less resistance (three single cores' screens), or a star-delta winding's conductor in half
+          // the cables.
+          const int k_lijn = is_circuit_sterdriehoek(v) ? std::max(1, k / 2) : k;
+          const double lijn = R > 0.0 ? std::max(1.0, 2.0 * k * s.R_lijn / (k_lijn * R)) : 1.0;
           double I_vorig = Ik, R_vorig = R, t_vorig = 0.0;
           do {
             t *= tijdstap_factor;
@@ -544,7 +550,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             i2t_run += Ix * Ix * (t - t_vorig);
             gestapt = true;
             // The lumped loop of all cables, raised to the faulted cable's most loaded part.
-            const double dT = C > 0.0 ? verwarming * E / C : 0.0;
+            const double dT = C > 0.0 ? lijn * verwarming * E / C : 0.0;
             T1 += dT;
             if (dubbel) T2 += dT;
             I_vorig = Ik;
@@ -561,7 +567,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
                      afbreken));
           // The last current flows on while the breaker opens.
           if (t_opening > 0.0) {
-            const double dT = C > 0.0 ? verwarming * Ik * Ik * R * t_opening / C : 0.0;
+            const double dT = C > 0.0 ? lijn * verwarming * Ik * Ik * R * t_opening / C : 0.0;
             T1 += dT;
             if (dubbel) T2 += dT;
             i2t_run += Ik * Ik * t_opening;

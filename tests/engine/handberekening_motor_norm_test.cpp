@@ -19,6 +19,7 @@
 #include <complex>
 
 #include "engine/kortsluitlus.h"
+#include "engine/kortsluitselectie.h"
 #include "handberekening.h"
 #include "helpers/motorstart.h"
 #include "model/doorsneden.h"
@@ -128,6 +129,36 @@ TEST_F(HandMotor, StarDeltaPairTakesTheStarCurrentThroughBothCables) {
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, Ikmin, 0.015 * Ikmin);
     EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 5);
   }
+}
+
+// The same motor 250 m away (a drop of up to 15 % allowed): the gG line fuses clear the smallest fault at
+// the motor only after a while, and the conductors heat meanwhile. The fault at a winding's terminal runs
+// through one line conductor of the pair, which carries the whole current Ik. Adiabatically (IEC 60949)
+// it ends at (Ti + 234.5) exp(∫Ik² dt / (K² S²)) - 234.5, the integral over the run's own points, K from
+// copper's 3.45e6 J/(m³ K) and the conductor's IEC 60228 resistance: sqrt(3.45e6 x 254.5 / ρ20), 219.8
+// for 25 mm², 218.8 for 35 mm². The run spread the loop's heat over a line and a protective conductor
+// in each of the two cables, 3/8 of the line's own heating: 2 x 25 mm² ended at 96.7 °C where its line
+// conductor reaches 108.1 °C; heated at its own rate it no longer clears within 5 s, and 2 x 35 mm² does.
+TEST_F(HandMotor, StarDeltaLineConductorHeatsAtItsOwnRate) {
+  const Runuitkomst u =
+      bereken_volledig({gG_NH, 45, 0.85, 250, 15, 20, 10, motor(circuit_ster_driehoek, 30)});
+  ASSERT_FALSE(u.afbreken) << u.s_keuze.toStdString();
+  ASSERT_EQ(u.parallel, 2);
+  const auto& p = kortsluit_curvepunten;
+  const int n = static_cast<int>(p[0][kortsluit_index_aantal]);
+  ASSERT_GT(n, 10);
+  double Q = p[0][0] * p[0][0] * p[1][0];
+  for (int j = 1; j <= n; ++j) {
+    const double I = 0.5 * (p[0][j - 1] + p[0][j]);
+    Q += I * I * (p[1][j] - p[1][j - 1]);
+  }
+  // K from the conductor's own resistance (IEC 60228) and copper's 3.45e6 J/(m³ K): c (β + 20) / ρ20.
+  const double S = u.mm2, rho20 = R20_koper(S) * 1e-3 * S * 1e-6;
+  const double K = std::sqrt(3.45e6 * 254.5 / rho20 * 1e-12);
+  const double Ti = p[0][kortsluit_index_T1_start];
+  const double Te = (Ti + 234.5) * std::exp(Q / (K * K * S * S)) - 234.5;
+  ASSERT_GT(Te - Ti, 2.0);
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltemp - Ti, Te - Ti, 0.05 * (Te - Ti)) << Q;
 }
 
 // The same motor in an IT system, the pair with one protective conductor of the line's size beside it: a
