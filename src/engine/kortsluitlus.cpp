@@ -342,8 +342,8 @@ double geef_retourpad_stroom(KortsluitStaat& s, const Retourpaden& paden, int ro
   bool& afbreken = *s.afbreken;
   const int m = s.modulenummer, d = s.deelnummer;
   // As the minimum case of bereken_kortsluitstroom_kabeleinde, on a copy of the circuit.
-  double Ik = bereken_kortsluitstromen(m, d, s.naam, pad->R / 2.0 + paden.R_voeding, pad->X / 2.0 + paden.X_voeding,
-                                       false, c.nom_stroom, c, *s.kabel, v,
+  double Ik = bereken_kortsluitstromen(m, d, s.naam, pad->R / 2.0 + paden.R_voeding,
+                                       pad->X / 2.0 + paden.X_voeding, false, c.nom_stroom, c, *s.kabel, v,
                                        c.incl_terugwerking_en_nauwkeurigheidspanning, 333124, &afbreken,
                                        paden.R_bron, paden.X_bron);
   if (afbreken) return 0.0;
@@ -371,7 +371,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   s.retourpaden.paden.clear();
   double R_c = 0.0, X_c = 0.0;
   double R_geleiders = 0.0, X_geleiders = 0.0;  // the cable's own conductors of the loop kept
-  double R_lijn = 0.0;                           // its line conductor's part
+  double R_lijn = 0.0;                          // its line conductor's part
   Lus l;
 
   if (!maximum) {

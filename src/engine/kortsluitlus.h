@@ -41,7 +41,7 @@ struct KortsluitStaat {
   // Left by the current calculation: after a minimum case the resistance and reactance of the cable's
   // own fault loop (its conductors, which the fault heats), after a maximum case the whole loop.
   double R_lus = 0.0, X_lus = 0.0;
-  double R_lijn = 0.0;  // after a minimum case: the line conductor's part of R_lus
+  double R_lijn = 0.0;      // after a minimum case: the line conductor's part of R_lus
   Retourpaden retourpaden;  // of the last minimum case; empty after a maximum one
   double werkwaarde = 0.0;
   int aanraakspanning = 0;  // touch voltage of the last permitted-time calculation [V]

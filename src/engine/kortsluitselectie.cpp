@@ -184,7 +184,8 @@ std::vector<Retourgeleider> geef_maatgevende_retour(KortsluitStaat& s, int i, in
   for (const auto& x : kandidaten) {
     if (x.kern && !(x.S < S_fase)) continue;
     if (!x.kern && !laag_beschermt) continue;
-    if (std::none_of(gevonden.begin(), gevonden.end(), [&](const Retourgeleider& g) { return g.rol == x.rol; }))
+    if (std::none_of(gevonden.begin(), gevonden.end(),
+                     [&](const Retourgeleider& g) { return g.rol == x.rol; }))
       overige.push_back(x);
   }
   return gevonden;

@@ -132,7 +132,8 @@ TEST_F(RetourgeleiderVerwarming, ProtectiveCoreBesideALongerScreenLoopIsJudgedOn
   const QString reden = u.s_keuze;
   EXPECT_TRUE(reden.contains(QStringLiteral("Short-circuit withstand further along the cable")))
       << reden.toStdString();
-  EXPECT_NEAR(getal_na(reden, QStringLiteral("k²S²")), 142.9 * 142.9 * 16 * 16, 0.01e6) << reden.toStdString();
+  EXPECT_NEAR(getal_na(reden, QStringLiteral("k²S²")), 142.9 * 142.9 * 16 * 16, 0.01e6)
+      << reden.toStdString();
   // The current named to 0.1 kA, the fuse's time at it from its curve.
   const double I = getal_na(reden, QStringLiteral("A²s at")) * 1000.0;
   EXPECT_NEAR(I, 2300, 100) << reden.toStdString();
