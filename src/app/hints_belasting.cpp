@@ -161,7 +161,9 @@ void toon_info_vermogen(Hintbron& h, bool geldig) {
       s += regel + t(label_motorstroom) + fw(c.nom_stroom) + QStringLiteral(" A ");
       s += regel + t(label_schijnbaar) + fw(schijnbaar_vermogen(kopie, P_el)) + QStringLiteral(" kVA ");
     } else {
-      s = t(label_schijnbaar) + fw(schijnbaar_vermogen(c, c.kW)) + QStringLiteral(" kVA ");
+      // A PV array's kW is its panels' power: on AC the cable carries what the inverter gives off.
+      const double P = is_circuit_pv(v) && c.acdc_is_ac ? c.kW * c.zonnepaneelomv.rendementomvormer : c.kW;
+      s = t(label_schijnbaar) + fw(schijnbaar_vermogen(c, P)) + QStringLiteral(" kVA ");
     }
     s += regel;
     s += regel + t(label_overdimensionering) + fg(h.kabel.overdimensionering) + QStringLiteral(" % ");

@@ -15,6 +15,8 @@
 #include "model/predicaten.h"
 
 namespace {
+constexpr double pv_dc_factor = 1.25;
+
 double motor_stroom(int module, int deel, const QString& naam, double& P_as, double& P_in, lijst1& circuit,
                     lijst2& kabel, const lijst5& veiligheid, bool& afbreken) {
   lijst202& k = kabel.kriteriumgrens;
@@ -101,8 +103,16 @@ void bereken_ontwerpstroom(int module, int deel, const QString& naam, double& P_
     P_as = P_in = circuit.kW;
   } else if (is_circuit_pv(veiligheid)) {
     P_as = circuit.kW;
-    P_in = circuit.kW * circuit.zonnepaneelomv.rendementomvormer;
-    circuit.nom_stroom = stroom(P_in, 65765);
+    if (circuit.acdc_is_ac) {
+      P_in = circuit.kW * circuit.zonnepaneelomv.rendementomvormer;
+      circuit.nom_stroom = stroom(P_in, 65765);
+    } else {
+      // The DC side lies ahead of the inverter: it carries the panels' own power, and a string or array
+      // cable is sized on 1.25 times the panels' current (IEC 60364-7-712). P / U is the current at
+      // maximum power, the least the short-circuit current can be.
+      P_in = circuit.kW;
+      circuit.nom_stroom = pv_dc_factor * stroom(P_in, 65765);
+    }
   } else if (is_circuit_generator(veiligheid)) {
     P_as = P_in = circuit.kW;
     circuit.nom_stroom = stroom(P_in, 2939);
@@ -131,7 +141,8 @@ void bereken_ontwerpstroom(int module, int deel, const QString& naam, double& P_
   }
   if (circuit.acdc_is_ac) {
     check_arbeidsfaktor(module, deel, circuit.cosphi, 0);
-    circuit.kVA = circuit.kW / circuit.cosphi;
+    // A PV array's kW is its panels' power; the cable carries what the inverter gives off.
+    circuit.kVA = (is_circuit_pv(veiligheid) ? P_in : circuit.kW) / circuit.cosphi;
   } else {
     circuit.kVA = circuit.kW;
   }

@@ -315,6 +315,17 @@ TEST_F(Hints, MotorApparentPowerComesFromItsElectricalPower) {
   EXPECT_TRUE(kw.contains(QStringLiteral(" Elektric power  = 16.5 kW "))) << kw.toStdString();
 }
 
+// A PV array's apparent power is its inverter's output: 8 kW x 0.95 / 0.9 = 8.44 kVA (shown 8.4), not 8 / 0.9 = 8.89 kVA.
+TEST_F(Hints, PhotovoltaicApparentPowerIsTheInvertersOutput) {
+  enkel_veiligheid.circuit = 60;
+  enkel_circuit.kW = 8;
+  enkel_circuit.cosphi = 0.9;
+  enkel_circuit.acdc_is_ac = true;
+  enkel_circuit.zonnepaneelomv.rendementomvormer = 0.95;
+  const QString kw = hint(QStringLiteral("CbB_kw"));
+  EXPECT_TRUE(kw.contains(QStringLiteral(" Elektric apparent power = 8.4 kVA "))) << kw.toStdString();
+}
+
 TEST_F(Hints, SideBySideShowsTheParallelCablesAddedOnlyWhileResultsAreCurrent) {
   enkel_kabel.naast_elkaar = 3;
   enkel_kabel.naast_elkaar_ivmparallmeetellen = 1;

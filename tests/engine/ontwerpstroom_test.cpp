@@ -61,7 +61,78 @@ TEST_F(Ontwerpstroom, PhotovoltaicArrayThroughItsInverterEfficiency) {
   EXPECT_DOUBLE_EQ(P_as, 10);
   EXPECT_DOUBLE_EQ(P_in, 9.5);
   EXPECT_NEAR(enkel_circuit.nom_stroom, 9500 / (wortel_drie * 400 * 0.9), 1e-6);
+  // The apparent power is the inverter's output: 9.5 kW / 0.9, not the panels' 10 kW / 0.9 = 11.11 kVA.
+  EXPECT_NEAR(enkel_circuit.kVA, 9.5 / 0.9, 1e-9);
 }
+
+// A PV array on DC is its string or array cable, ahead of the inverter: IEC 60364-7-712 asks 1.25 times the
+// panels' current, and no inverter efficiency lowers it. 10 kW at 600 V: 1.25 x 10000 / 600 = 20.83 A
+// (it was 0.95 x 10000 / 600 = 15.83 A).
+TEST_F(Ontwerpstroom, PhotovoltaicStringCableOnDcCarriesOneAndAQuarterOfThePanelsCurrent) {
+  zet_driefase(10, 0.9, 50);
+  enkel_veiligheid.circuit = 60;
+  enkel_circuit.acdc_is_ac = false;
+  enkel_circuit.fasen_is_3 = false;
+  enkel_circuit.Unet = 600;
+  enkel_circuit.zonnepaneelomv.rendementomvormer = 0.95;
+  bereken_ib();
+  EXPECT_DOUBLE_EQ(P_as, 10);
+  EXPECT_DOUBLE_EQ(P_in, 10);
+  EXPECT_NEAR(enkel_circuit.nom_stroom, 20.833333, 1e-5);
+  EXPECT_DOUBLE_EQ(enkel_circuit.kVA, 10);
+  EXPECT_FALSE(afbreken);
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
+// Every other load kind by hand: I = P / (U cos) single-phase, P / (sqrt(3) U cos) three-phase, and a load
+// given by its current turned back into kW; S = P / cos.
+struct Last {
+  const char* geval;
+  int code;
+  bool driefase;
+  int U;
+  int freq;
+  double kW_of_A;  // kW, or A for a load given by its current
+  double cosphi;
+  double Ib, kW, kVA;
+};
+class LastsoortTest : public Ontwerpstroom, public ::testing::WithParamInterface<Last> {};
+
+TEST_P(LastsoortTest, DesignCurrentPowerAndApparentPower) {
+  const Last& l = GetParam();
+  zet_driefase(l.code == 50 ? 0 : l.kW_of_A, l.cosphi, 50);
+  enkel_veiligheid.circuit = l.code;
+  enkel_circuit.fasen_is_3 = l.driefase;
+  enkel_circuit.Unet = l.U;
+  enkel_circuit.freq = l.freq;
+  if (l.code == 50) enkel_circuit.nom_stroom = l.kW_of_A;
+  bereken_ib();
+  ASSERT_FALSE(afbreken) << l.geval;
+  EXPECT_NEAR(enkel_circuit.nom_stroom, l.Ib, 1e-4) << l.geval;
+  EXPECT_NEAR(enkel_circuit.kW, l.kW, 1e-4) << l.geval;
+  EXPECT_NEAR(enkel_circuit.kVA, l.kVA, 1e-4) << l.geval;
+  EXPECT_NEAR(P_in, l.kW, 1e-4) << l.geval;
+  EXPECT_TRUE(test_presenter().meldingen.empty()) << l.geval;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Handberekening, LastsoortTest,
+    ::testing::Values(
+        // 3000 / (230 x 0.95)
+        Last{"inrush 230 V", 52, false, 230, 50, 3, 0.95, 13.72998, 3, 3 / 0.95},
+        // 5000 / (sqrt(3) 400 x 0.9)
+        Last{"design lighting 400 V", 54, true, 400, 50, 5, 0.9, 8.01875, 5, 5 / 0.9},
+        // 200000 / (sqrt(3) 690 x 0.8)
+        Last{"supply inrush 690 V", 71, true, 690, 50, 200, 0.8, 209.18488, 200, 250},
+        // 1100 / (110 x 0.8)
+        Last{"supply inrush 110 V", 74, false, 110, 60, 1.1, 0.8, 12.5, 1.1, 1.375},
+        // 100000 / (sqrt(3) 400 x 0.8)
+        Last{"generator 400 V", 62, true, 400, 50, 100, 0.8, 180.42196, 100, 125},
+        // 2300 / (230 x 0.92), at 60 Hz
+        Last{"code 65, 60 Hz", 65, false, 230, 60, 2.3, 0.92, 10.86957, 2.3, 2.5},
+        // 16 A at 110 V, cos 0.9: 1.584 kW, 1.76 kVA
+        Last{"by current 110 V", 50, false, 110, 50, 16, 0.9, 16, 1.584, 1.76},
+        // 30 A at 690 V three-phase, cos 0.85: sqrt(3) 690 x 30 x 0.85 / 1000 = 30.475 kW, 35.853 kVA
+        Last{"by current 690 V", 50, true, 690, 60, 30, 0.85, 30, 30.47543, 35.85345}));
 
 TEST_F(Ontwerpstroom, MotorOfTheStandardRangeTakesTheNextStandardPower) {
   zet_driefase(7, 0.85, 50);
