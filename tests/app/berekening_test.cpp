@@ -60,6 +60,23 @@ TEST_F(Berekening, ShowsTheCableDeviceAndCriterionTheEngineFindsAndKeepsTheDesig
   EXPECT_TRUE(test_presenter().meldingen.empty());
 }
 
+// A PV array on DC: the run shows the panels' 10 kW and sizes on 1.25 x 10000 / 600 = 20.83 A.
+TEST_F(Berekening, APhotovoltaicStringCableIsSizedOnOneAndAQuarterOfThePanelsCurrent) {
+  enkel_veiligheid.circuit = 60;
+  enkel_circuit.kW = 10;
+  enkel_circuit.acdc_is_ac = false;
+  enkel_circuit.fasen_is_3 = false;
+  enkel_circuit.Unet = 600;
+  enkel_circuit.zonnepaneelomv.rendementomvormer = 0.95;
+  ASSERT_TRUE(do_berekening(false, QStringLiteral("u1"), false, false, true));
+  EXPECT_EQ(berekeningsfout, 0);
+  EXPECT_NEAR(enkel_circuit.nom_stroom, 20.8333, 1e-4);
+  EXPECT_EQ(veld("CbB_kw"), QStringLiteral("10.0"));
+  EXPECT_TRUE(veld("E_nom_stroom").startsWith(QStringLiteral("20.83"))) << veld("E_nom_stroom").toStdString();
+  EXPECT_GE(enkel_veiligheid.zekering, 20.8333);
+  EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+
 TEST_F(Berekening, AnAbortedRunShowsNoResultAndSaysItFailed) {
   std::vector<bool> hints;
   berekening_diensten().toon_info_alle_velden = [&hints](bool geldig, int) { hints.push_back(geldig); };
