@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr int pvc_koper = 118;  // catalogue serial numbers: general PVC, copper and aluminium
-constexpr int pvc_aluminium = 120;
 constexpr int pe_aluminium = 1644;  // PE, 70 °C
-constexpr int xlpe_aluminium = 102;
 
 class BelastbaarheidPvc : public VolledigeRun {
  protected:

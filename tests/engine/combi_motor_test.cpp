@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 
 using CombiMotor = VolledigeRun;

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
-
 class CombiRoutes : public VolledigeRun {
  protected:
   // 25 mm², 60 m on a perforated tray in 30 °C air, then `L2` m direct in the ground at 20 °C

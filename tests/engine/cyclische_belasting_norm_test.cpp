@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int D = 6, EF = 7;
-constexpr int xlpe_koper = 100;
 
 using Dag = std::array<int, 24>;
 

@@ -9,12 +9,6 @@
 
 namespace {
 
-// Catalogue serial numbers: general PVC copper and aluminium (70 °C), XLPE copper and aluminium (90 °C).
-constexpr int pvc_koper = 118;
-constexpr int pvc_aluminium = 120;
-constexpr int xlpe_koper = 100;
-constexpr int xlpe_aluminium = 102;
-
 enum class Opstelling { drie_hoek, plat_tegen, horizontaal, verticaal };
 
 class EnkeladerigNorm : public VolledigeRun {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int h1z2z2k = 168;        // catalogue: solar cable, tinned copper, class 5
-constexpr int pvc_aluminium = 120;  // catalogue: general PVC, aluminium, 70 °C
 
 class GeleiderdataNorm : public VolledigeRun {
  protected:

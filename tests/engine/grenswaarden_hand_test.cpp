@@ -24,7 +24,6 @@
 namespace {
 
 constexpr double wortel3 = 1.7320508075688772;
-constexpr int xlpe_koper = 100;
 constexpr int al_xlpe_30kV = 2105;  // NA2XS2Y 18/30 kV
 constexpr int relais_normaal_invers = 2500;
 

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int user_1 = 1;  // the first user entry of the catalogue
-constexpr int pvc_koper = 118;
 constexpr int B2 = 4;
 
 struct Band {

@@ -24,7 +24,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int xhhw2_koper = 1301;      // XLPE single cores, AWG
 constexpr int xhhw2_aluminium = 1303;  // the same in aluminium
 constexpr int C = 5;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int EF = 7;
 constexpr int geperforeerd = 4;
 // The program's outer diameters of the four-core XLPE cables [mm].

@@ -25,7 +25,6 @@
 namespace {
 
 constexpr double wortel3 = 1.7320508075688772;
-constexpr int xlpe_koper = 100;
 constexpr int mcb_D = 24;
 const double Ib = 30000 / (wortel3 * 400 * 0.9);  // 48.11 A
 

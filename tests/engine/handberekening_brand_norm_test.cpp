@@ -19,7 +19,6 @@
 #include "volledige_run.h"
 
 namespace {
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double pi = 3.14159265358979;
 

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int pv_xlpo = 168;  // H1Z2Z2-K, 120 °C (EN 50618)
 constexpr int C = 5;
 

@@ -31,7 +31,6 @@ namespace {
 using cplx = std::complex<double>;
 constexpr double wortel3 = 1.7320508075688772;
 constexpr double U0 = 400.0 / wortel3;
-constexpr int xlpe_koper = 100;
 constexpr double Zd = 0.0002;  // breaker and bolted lugs per conductor, a few hundred amperes and up
 
 using hand::heet;

@@ -35,7 +35,6 @@ using cplx = std::complex<double>;
 constexpr double pi = 3.14159265358979;
 constexpr double wortel3 = 1.7320508075688772;
 constexpr double U0 = 400.0 / wortel3;
-constexpr int xlpe_koper = 100;
 
 enum class Opstelling { drie_hoek, plat_tegen, plat_op_afstand };
 

@@ -24,7 +24,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double heet_90 = 1.2751;  // copper from 20 to 90 °C

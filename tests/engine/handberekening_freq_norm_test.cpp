@@ -24,7 +24,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int E = 7, geperforeerd = 4;
 
 // IEC 60287-1-1 2.1.2 (skin) with its ranges of x; the same fit for the proximity factor's Fp.

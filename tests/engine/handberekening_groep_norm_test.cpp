@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5, EF = 7;
 constexpr int gebundeld = 1, wand = 2, plafond = 3, geperforeerd = 4, ladder = 5;
 

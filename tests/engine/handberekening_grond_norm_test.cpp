@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int pvc_koper = 118;
-constexpr int xlpe_koper = 100;
 constexpr int D = 6;
 
 class HandGrond : public VolledigeRun {

@@ -24,7 +24,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int pvc_koper = 118;
 constexpr int B2 = 4, C = 5;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double X_km = 0.08;  // [ohm/km]

@@ -20,7 +20,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double Zd = 0.0005 + 0.00025 + 0.00005;

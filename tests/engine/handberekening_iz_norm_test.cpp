@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int pvc_koper = 118;
-constexpr int pvc_aluminium = 120;
-constexpr int xlpe_koper = 100;
-constexpr int xlpe_aluminium = 102;
 constexpr int A1 = 1, B2 = 4, D = 6, EF = 7;
 constexpr int gebundeld = 1, geperforeerd = 4, ladder = 5;
 

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
-constexpr int pvc_koper = 118;
 constexpr int C = 5;
 
 class HandLand : public LandRun {

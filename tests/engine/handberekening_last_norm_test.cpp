@@ -24,7 +24,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double U = 400.0, wortel3 = 1.7320508075688772, U0 = U / wortel3;
 

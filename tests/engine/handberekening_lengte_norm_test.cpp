@@ -38,8 +38,6 @@ namespace {
 using cplx = std::complex<double>;
 constexpr double wortel3 = 1.7320508075688772;
 constexpr double U0 = 400.0 / wortel3;
-constexpr int pvc_aluminium = 120;
-constexpr int xlpe_aluminium = 102;
 constexpr int C = 5;
 
 using hand::heet;

@@ -30,9 +30,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int pvc_koper = 118;
-constexpr int xlpe_koper = 100;
-constexpr int xlpe_aluminium = 102;
 constexpr int mpcb_klasse10 = 39;  // MPCB class 10 (IEC 60947-4-1) of the shipped catalogue
 constexpr int B2 = 4, C = 5, D = 6, EF = 7;
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int pvc_koper = 118;
 constexpr int C = 5;
 constexpr double X_km = 0.08;  // [ohm/km]
 

@@ -30,7 +30,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double U = 400.0, U0 = U / 1.7320508075688772, wortel3 = 1.7320508075688772;
 // Reactance [ohm/km]: Annex G's 0.08 up to 25 mm², a 0.6/1 kV multicore's 0.075 above.

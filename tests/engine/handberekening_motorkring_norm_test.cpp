@@ -18,7 +18,6 @@ namespace {
 
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int D = 6, EF = 7;
 constexpr int geperforeerd = 4;
 constexpr double wortel3 = 1.7320508075688772, U0 = 400 / wortel3;

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int pvc_koper = 118;
-constexpr int xlpe_koper = 100;
 constexpr int A2 = 2;
 constexpr int gebundeld = 1;
 constexpr int slot = 1;

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr double wortel3 = 1.7320508075688772;
-constexpr int xlpe_koper = 100;
 
 using hand::volgnr_van;
 

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr double wortel3 = 1.7320508075688772;
-constexpr int xlpe_koper = 100;
 
 class HandParallel : public VolledigeRun {
  protected:

@@ -29,7 +29,6 @@ using cplx = std::complex<double>;
 constexpr double wortel3 = 1.7320508075688772;
 constexpr double X_kern = 0.08e-3;  // ohm/m
 constexpr double Zd = 0.003;        // devices and terminals per conductor up to 32 A
-constexpr int xlpe_koper = 100;
 constexpr int A2 = 2;
 constexpr int gebundeld = 1;
 

@@ -27,7 +27,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5, D = 6, EF = 7;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double pi = 3.14159265358979;

@@ -33,7 +33,6 @@ namespace {
 using cplx = std::complex<double>;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double X_m = 0.08e-3;  // [ohm/m]
-constexpr int xlpe_koper = 100;
 constexpr int EF = 7;
 
 // Largest current at the far end of L m of R20 [ohm/m], three-phase; Zd the device and terminations.

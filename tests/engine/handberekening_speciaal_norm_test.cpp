@@ -31,7 +31,6 @@
 namespace {
 
 using cplx = std::complex<double>;
-constexpr int xlpe_koper = 100;
 const double U0 = 400 / std::sqrt(3.0);
 
 using HandSpeciaal = VolledigeRun;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double wortel3 = 1.7320508075688772;
 

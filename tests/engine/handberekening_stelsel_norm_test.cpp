@@ -23,7 +23,6 @@
 namespace {
 using cplx = std::complex<double>;
 
-constexpr int xlpe_koper = 100;
 constexpr int C = 5;
 constexpr double wortel3 = 1.7320508075688772;
 

@@ -25,7 +25,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 constexpr double wortel3 = 1.7320508075688772;
-constexpr int xlpe_koper = 100;
 
 struct Kern {
   double S, R20, t;  // mm², ohm/km, XLPE wall of IEC 60502-1 [mm]

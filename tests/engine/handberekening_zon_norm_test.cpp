@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int EF = 7;
 constexpr int geperforeerd = 4;
 constexpr int zwart_in_zon = 4;

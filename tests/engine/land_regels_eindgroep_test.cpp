@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr int pvc_koper = 118;
-constexpr int xlpe_aluminium = 102;
-
 class LandRegels : public LandRun {
  protected:
   void SetUp() override {

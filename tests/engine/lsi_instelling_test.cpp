@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
-
 class LsiInstelling : public VolledigeRun {};
 
 // - J4 0.9, 237 kW at cos 0.9: Ib = 237000 / (√3 x 400 x 0.9) = 380.1 A. A 400 A breaker would be set to

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
-
 class MaxlengteParallel : public VolledigeRun {
  protected:
   void SetUp() override {

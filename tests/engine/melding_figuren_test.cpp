@@ -29,7 +29,6 @@ double getal(const QString& tekst) {
 }
 
 constexpr double wortel3 = 1.7320508075688772;
-constexpr int xlpe_koper = 100;
 
 using MeldingFiguren = VolledigeRun;
 

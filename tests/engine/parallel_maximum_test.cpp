@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
-
 class ParallelMaximum : public VolledigeRun {
  protected:
   void SetUp() override {

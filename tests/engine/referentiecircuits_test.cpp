@@ -28,9 +28,7 @@ namespace {
 
 using cplx = std::complex<double>;
 
-// Catalogue entries: PVC copper (70 °C), XLPE aluminium (90 °C), DC breaker C (IEC 60898-2).
-constexpr int pvc_koper = 118;
-constexpr int xlpe_aluminium = 102;
+// Catalogue entries: the motor-protective breaker, DC breaker C (IEC 60898-2).
 constexpr int mpcb = 39;  // motor-protective breaker class 10 (serial 2710)
 constexpr int dc_mcb_C = 46;
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-// Catalogue serial numbers: general PVC copper and aluminium (70 °C), XLPE copper and aluminium (90 °C).
-constexpr int pvc_koper = 118;
-constexpr int pvc_aluminium = 120;
-constexpr int xlpe_koper = 100;
-constexpr int xlpe_aluminium = 102;
-
 constexpr int A1 = 1, A2 = 2, B1 = 3, B2 = 4, C = 5, D = 6, EF = 7;
 
 const double maten[] = {1.5, 2.5, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300};

@@ -16,6 +16,12 @@ constexpr int gG_NH = 12;
 constexpr int mcb_B = 22;
 constexpr int mcb_C = 23;
 
+// Catalogue cable types of the shipped data: general PVC (70 °C) and XLPE (90 °C), copper and aluminium.
+constexpr int pvc_koper = 118;
+constexpr int pvc_aluminium = 120;
+constexpr int xlpe_koper = 100;
+constexpr int xlpe_aluminium = 102;
+
 using Aanpassing = std::function<void(lijst1&, lijst2&, lijst5&)>;
 
 struct Runinvoer {

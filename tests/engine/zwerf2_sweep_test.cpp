@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
 constexpr int pv_xlpo = 168;
 constexpr int n2xsy_10kV = 2100;
 constexpr int n2xsy_20kV = 2101;

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int xlpe_koper = 100;
-
 // IEC 60228 class 2, ohm/km at 20 °C, plain copper and aluminium.
 double R20(double mm2, bool koper) {
   struct Rij {
