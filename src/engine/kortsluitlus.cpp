@@ -433,6 +433,14 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         ++n;
         extras(kabel.aarde == 0 && kabel.nul >= 1, Rx, Xx);
         houd_slechtste(Rx, Xx, rol_nul);
+      } else if (kabel.nul == 2) {
+        // A half neutral behind a neutral pole at 50 % does not set the smallest current (that pole
+        // trips at half of it), but a fault to it still heats it: its loop is kept for its withstand.
+        if (!bereken_lus(s, rol_fase, k_lijn, rol_nul, parallel_geleiders(kabel.nul, k), false,
+                         {97666, 97667, 97668, 97669, 97670, 97671, 97672, 97673}, i, T1, T2, l))
+          return 0.0;
+        extras(kabel.aarde == 0, Rx, Xx);
+        s.retourpaden.paden.push_back({rol_nul, l.Ra + l.Rb + Rx, l.Xa + l.Xb + Xx});
       }
       if (afbreken) return 0.0;
       if ((kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[volgnr] >= 1)) && !is_stelsel_IT(c)) {

@@ -611,7 +611,12 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             if (!(I_x > 0.0)) continue;
             const lijst5& w = kortsluitrelease(v, t, release_kopie);
             const double aandeel = aandeel_van(x);
-            const double i2t_x = aandeel * aandeel * bepaal_doorgelaten_i2t(m, d, naam, w, c, I_x, afbreken);
+            // A half neutral behind a neutral pole at 50 %: that pole's time at the current.
+            const bool nulpool_50 = x.rol == rol_nul && c.fasen_is_3 && kabel.nul == 2 && v.InN50prcnt;
+            const double i2t_x =
+                aandeel * aandeel *
+                (nulpool_50 ? bepaal_doorgelaten_i2t_nulpool_50(m, d, naam, w, c, I_x, afbreken)
+                            : bepaal_doorgelaten_i2t(m, d, naam, w, c, I_x, afbreken));
             if (afbreken) break;
             if (x.S >= (1.0 - 1e-9) * std::sqrt(i2t_x) / x.k) continue;
             retour_faalt = true;

@@ -203,6 +203,17 @@ double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v
   return std::min(I * I * t, doorlaat);
 }
 
+double bepaal_doorgelaten_i2t_nulpool_50(int m, int d, const QString& naam, const lijst5& v, const lijst1& c,
+                                         double I, bool& afbreken) {
+  const double fasepolen = bepaal_doorgelaten_i2t(m, d, naam, v, c, I, afbreken);
+  if (afbreken || !(I > 0.0)) return fasepolen;
+  // The half-rated pole's time: the phase curve at twice the current, which is never below the
+  // breaker's own half cycle or delay; no let-through data, which belong to a trip at I.
+  const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, 2.0 * I, afbreken);
+  if (afbreken) return fasepolen;
+  return std::min(fasepolen, I * I * (t + geef_openingstijd_vermogensschakelaar(c, v)));
+}
+
 double geef_k_kortsluitvastheid(int m, int d, const QString& naam, const lijst2& kabel) {
   if (!is_geldig_kabeltype_volgnr(kabel.kabeltype_volgnr)) return 0.0;
   // The table's own k where it names the insulation, as the report shows it: the adiabatic formula

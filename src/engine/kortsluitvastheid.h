@@ -42,6 +42,13 @@ double bepaal_uitschakeltijd_bij_stroom(int modulenummer, int deelnummer, const 
 double bepaal_doorgelaten_i2t(int modulenummer, int deelnummer, const QString& naam, const lijst5& veiligheid,
                               const lijst1& circuit, double I, bool& afbreken);
 
+// The I²t [A²s] a neutral carries at current I [A] behind a breaker whose neutral pole is set at half
+// its rating: that pole acts as the phase poles would at 2 I, but the current through the conductor is
+// I, and the breaker clears no quicker than its phase poles allow at I.
+double bepaal_doorgelaten_i2t_nulpool_50(int modulenummer, int deelnummer, const QString& naam,
+                                         const lijst5& veiligheid, const lijst1& circuit, double I,
+                                         bool& afbreken);
+
 // k [A·√s/mm²] of IEC 60364-4-43 Table 43A for the cable's conductor and insulation: from the highest
 // permissible operating temperature to the limit temperature of the short circuit.
 double geef_k_kortsluitvastheid(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel);

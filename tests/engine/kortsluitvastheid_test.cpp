@@ -476,3 +476,36 @@ TEST_F(Kortsluitvastheid, ParallelCablesUnderOneDeviceAreJudgedOnTheirTotalFault
 }
 
 }  // namespace
+
+namespace {
+
+// A neutral pole set at 50 % acts at current I as the phase poles do at 2 I, never quicker than the
+// breaker's half cycle or its delay, and never slower than the phase poles at I. A C16 (magnetic
+// release at most 10 In = 160 A, half a cycle above it):
+//  - 100 A: the phase poles are thermal (6.25 In, more than 0.1 s), the neutral pole at 200 A trips
+//    magnetically: 100² x 0.01 = 100 A²s;
+//  - 1000 A: both trip magnetically, the phase poles' 1000² x 0.01 = 10000 A²s (below the 18 kA²s of
+//    the let-through class);
+//  - 1000 A with the magnetic release delayed 0.3 s: the delay holds for both, 1000² x 0.3 = 0.3 MA²s.
+TEST_F(Kortsluitvastheid, NeutralPoleAtHalfTheRatingTripsAsThePhasePolesAtTwiceTheCurrent) {
+  lijst5 v = enkel_veiligheid;
+  v.veiligheidtype_volgnr = mcb_C;
+  v.zekering = 16;
+  v.InN50prcnt = true;
+  const auto nul = [&](double I) {
+    return bepaal_doorgelaten_i2t_nulpool_50(1, 0, QString(), v, enkel_circuit, I, afbreken);
+  };
+  const auto fase = [&](double I) {
+    return bepaal_doorgelaten_i2t(1, 0, QString(), v, enkel_circuit, I, afbreken);
+  };
+  EXPECT_GT(fase(100), 100.0 * 100 * 0.1);
+  EXPECT_NEAR(nul(100), 100.0 * 100 * 0.01, 1e-6);
+  EXPECT_NEAR(nul(1000), 1000.0 * 1000 * 0.01, 1e-3);
+  EXPECT_DOUBLE_EQ(nul(1000), fase(1000));
+  v.magnvertraagd = true;
+  v.tijd_magn_vanaf = 0.3;
+  EXPECT_NEAR(nul(1000), 1000.0 * 1000 * 0.3, 1e-3);
+  EXPECT_FALSE(afbreken);
+}
+
+}  // namespace

@@ -15,6 +15,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "engine/impedantie.h"
+#include "engine/kortsluitlus.h"
+#include "engine/kortsluitvastheid.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
@@ -196,6 +199,52 @@ TEST_F(RetourgeleiderVerwarming, OriginFailureShowsTheFailingConductorsKS) {
   EXPECT_NEAR(getal_na(melding, QStringLiteral("k²S² of the screen of 16.0 mm² =")), 128.3 * 128.3 * 16 * 16,
               0.005e6)
       << melding.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// A half neutral behind a breaker whose neutral pole is set at 50 %: that pole trips at half the
+// current, so the phase-to-neutral loop does not set the smallest current, but a fault to the neutral
+// at the far end still heats it and is judged on its own loop. 143 kW at cos 0.9 (229 A) on a fixed-
+// release MCCB of 250 A, 100 m of copper XLPE with a half neutral and a full protective core, the
+// shipped 10 / 5 kA supply. With the pole at 50 % the protective-core loop decides and 150 mm² clears
+// it; the neutral of 70 mm² closes at 90 °C 100 m x (0.124 + 0.268) ohm/km x 1.275 = 50.0 mohm with
+// 16 mohm of reactance, the supply's 5 kA at R/X 0.7 (25.2 + j36.0 mohm): 0.95 x 230.9 V / |75.2 +
+// j52.0 mohm| = 2.40 kA. Its pole sees 4.8 kA and trips within half a cycle: 2.40² x 0.01 = 57.6 kA²s,
+// where the phase poles at 2.40 kA wait on their thermal release. Before, that loop was not built and
+// the neutral not judged. With the pole at the rating the neutral loop sets the smallest current and
+// 185 mm² is needed to clear it.
+TEST_F(RetourgeleiderVerwarming, HalfNeutralBehindAHalfRatedNeutralPoleIsJudgedOnItsOwnLoop) {
+  const auto invoer = [](bool nulpool_50) {
+    return Runinvoer{mccb_vast, 143, 0.9, 100, 0, 0, 0, [nulpool_50](lijst1& c, lijst2& k, lijst5& v) {
+                       c.stelsel = 1;
+                       zet_kabeltype(k, cu_xlpe);
+                       k.nul = 2;
+                       k.aarde = 1;
+                       v.InN50prcnt = nulpool_50;
+                     }};
+  };
+  const Runuitkomst u = bereken_volledig(invoer(true));
+  ASSERT_FALSE(u.afbreken) << u.s_keuze.toStdString();
+  EXPECT_EQ(u.In, 250);
+  EXPECT_EQ(u.mm2, 150);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  KortsluitStaat s = staat();
+  bereken_kortsluitstroom_kabeleinde(s, false, enkel_kabel.doorsnedenr, 1, 90, 90, 0.01);
+  const double I_nul = geef_retourpad_stroom(s, s.retourpaden, rol_nul);
+  EXPECT_NEAR(I_nul, 2400, 50);
+  EXPECT_NEAR(
+      bepaal_doorgelaten_i2t_nulpool_50(1, 0, QString(), enkel_veiligheid, enkel_circuit, I_nul, afbreken),
+      I_nul * I_nul * 0.01, 1.0);
+  EXPECT_GT(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, I_nul, afbreken),
+            I_nul * I_nul * 0.1);
+
+  const Runuitkomst zonder = bereken_volledig(invoer(false));
+  ASSERT_FALSE(zonder.afbreken) << zonder.s_keuze.toStdString();
+  EXPECT_EQ(zonder.mm2, 185);
+  EXPECT_EQ(zonder.keuze, kriterium_kortsluitlengte);
 }
 
 }  // namespace
