@@ -44,7 +44,7 @@ double bepaal_doorgelaten_i2t(int modulenummer, int deelnummer, const QString& n
 
 // The I²t [A²s] a neutral carries at current I [A] behind a breaker whose neutral pole is set at half
 // its rating: that pole acts as the phase poles would at 2 I, but the current through the conductor is
-// I, and the breaker clears no quicker than its phase poles allow at I.
+// I; the breaker clears no later than its phase poles would at I.
 double bepaal_doorgelaten_i2t_nulpool_50(int modulenummer, int deelnummer, const QString& naam,
                                          const lijst5& veiligheid, const lijst1& circuit, double I,
                                          bool& afbreken);
