@@ -140,6 +140,11 @@ struct Spanningspaar {
 };
 constexpr Spanningspaar nominale_spanningen[] = {{120, 208}, {127, 220}, {220, 380}, {230, 400},
                                                  {240, 415}, {277, 480}, {347, 600}, {400, 690}};
+const Spanningspaar* nominaal_paar_van_lijn(int spanning) {
+  for (const Spanningspaar& p : nominale_spanningen)
+    if (p.lijn == spanning) return &p;
+  return nullptr;
+}
 }  // namespace
 
 int fase_naar_lijnspanning(int spanning) {
@@ -148,15 +153,10 @@ int fase_naar_lijnspanning(int spanning) {
   return static_cast<int>(rond_af_even(spanning * wortel_drie + 1.15));
 }
 
-bool is_nominale_lijnspanning(int spanning) {
-  for (const Spanningspaar& p : nominale_spanningen)
-    if (p.lijn == spanning) return true;
-  return false;
-}
+bool is_nominale_lijnspanning(int spanning) { return nominaal_paar_van_lijn(spanning) != nullptr; }
 
 int lijn_naar_fasespanning(int spanning) {
-  for (const Spanningspaar& p : nominale_spanningen)
-    if (p.lijn == spanning) return p.fase;
+  if (const Spanningspaar* p = nominaal_paar_van_lijn(spanning)) return p->fase;
   return static_cast<int>(rond_af_even(spanning / wortel_drie - 0.5));
 }
 

@@ -476,6 +476,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // More cables in parallel do not help a cable whose own size cannot take the current at its origin.
   const bool oorsprong_haalbaar = voldoet_aan_oorsprongseis(oorsprong, s, imax);
   lijst5 release_kopie;
+  // The other return paths at the start of a fault, for their own conductors' withstand; one buffer for
+  // every size and place tried.
+  Retourpaden paden_begin;
   auto afschakelstroom = [&](int cs) {
     const double t_lees = op_starttijd ? std::max(t, t0) : t;
     return bereken_afschakeltijd_beveiliging(
@@ -516,8 +519,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         bool gestapt = false;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
         c.kortsluitstroom_min = Ik;
-        // The other return paths at the start of the fault, for their own conductors' withstand.
-        const Retourpaden paden_begin = s.retourpaden;
+        paden_begin = s.retourpaden;
         Ia = afschakelstroom(77324);
         n = 0;
         punten[0][0] = Ik;
