@@ -1,3 +1,5 @@
+#include <QCompleter>
+#include <QEvent>
 #include <QPixmap>
 #include <QRegularExpression>
 
@@ -32,6 +34,37 @@ void laad_plaatje(QLabel* l, const QString& bestand) {
 }
 
 namespace {
+// Stands in for an editable list's completion until its first use; having one keeps the list from making
+// its own. It has no items, so it completes nothing.
+QCompleter* lege_aanvulling() {
+  static QCompleter* leeg = new QCompleter(static_cast<QAbstractItemModel*>(nullptr));
+  return leeg;
+}
+
+// The completion an editable list makes for itself, made at the list's first focus or key.
+class Aanvullingmaker : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t == QEvent::FocusIn || t == QEvent::KeyPress || t == QEvent::InputMethod) {
+      auto* c = qobject_cast<QComboBox*>(o);
+      if (!c) c = qobject_cast<QComboBox*>(o->parent());
+      if (c && c->lineEdit()) {
+        c->removeEventFilter(this);
+        c->lineEdit()->removeEventFilter(this);
+        if (c->lineEdit()->completer() == lege_aanvulling()) {
+          auto* a = new QCompleter(c->model(), c->lineEdit());
+          a->setCaseSensitivity(Qt::CaseInsensitive);
+          a->setCompletionMode(QCompleter::InlineCompletion);
+          a->setCompletionColumn(c->modelColumn());
+          c->setCompleter(a);
+        }
+      }
+    }
+    return false;
+  }
+};
+
 // A narrow editable list shows the start of its text, as a plain list does.
 void toon_begin(QComboBox* c) {
   if (c->isEditable() && !c->lineEdit()->hasFocus()) c->lineEdit()->setCursorPosition(0);
@@ -56,6 +89,16 @@ bool toont_al(const QWidget* veld, const QString& huidig, const QString& nieuw) 
          (is_begonnen_getal(huidig) && (nieuw.trimmed().isEmpty() || lees_invoer_reeel(nieuw, b)));
 }
 }  // namespace
+
+void maak_bewerkbaar(QComboBox* c) {
+  static Aanvullingmaker maker;
+  auto* e = new QLineEdit(c);
+  e->setCompleter(lege_aanvulling());
+  c->setLineEdit(e);
+  // The edit takes keys sent to it directly as well as those the list passes on.
+  c->installEventFilter(&maker);
+  e->installEventFilter(&maker);
+}
 
 void zet_index(QComboBox* c, int index) {
   stil(c, [index](QComboBox* x) { x->setCurrentIndex(index >= 0 && index < x->count() ? index : -1); });

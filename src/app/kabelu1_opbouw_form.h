@@ -100,6 +100,11 @@ inline QLineEdit* resultaatveld(QWidget* ouder, const char* naam, int links, int
   return e;
 }
 
+// Makes the list editable with the inline completion over its items that an editable list has; the
+// completion itself is made when the list first takes the focus or a key, as it costs about as much as
+// the rest of the list and a form has dozens of these.
+void maak_bewerkbaar(QComboBox* c);
+
 // `bewerkbaar`: the user may type a value besides choosing one.
 inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int boven, int breedte,
                              bool bewerkbaar, int hoogte = 22) {
@@ -107,7 +112,7 @@ inline QComboBox* keuzelijst(QWidget* ouder, const char* naam, int links, int bo
   if (bewerkbaar) {
     // Its own line edit makes the list editable just as setEditable does, but leaves building the drop-down
     // list until it is first opened: a form has dozens of these lists and the start-up waits for them.
-    c->setLineEdit(new QLineEdit(c));
+    maak_bewerkbaar(c);
     c->setInsertPolicy(QComboBox::NoInsert);
   }
   zet_invoerkleuren(c);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "app/kabelu1_form.h"
+#include "app/kabelu1_opbouw_form.h"
 #include "kabelu1_form_hulp.h"
 #include "kabelu1_testomgeving.h"
 
@@ -127,6 +128,24 @@ TEST_F(InvoerTypenVelden, LeavingAFieldTakesTheEntryItsCompletionShows) {
     QTest::mouseClick(form().B_calculate, Qt::LeftButton);
     EXPECT_TRUE(gemeld(t == 0 ? QStringLiteral("De omgevingstemperatuur van de kabel moet liggen")
                               : QStringLiteral("The ambient temperature of the cable must be")));
+  }
+}
+
+TEST(EditableList, CompletesOverItsOwnItemsFromItsFirstFocus) {
+  // The completion is made when the list first takes the focus; it completes the first key, over the
+  // list's own items and without regard to case.
+  QWidget ouder;
+  QComboBox* getal = kabelu1::keuzelijst(&ouder, "getal", 0, 0, 80, true);
+  QComboBox* woord = kabelu1::keuzelijst(&ouder, "woord", 0, 30, 80, true);
+  getal->addItems({QStringLiteral("25"), QStringLiteral("100")});
+  woord->addItems({QStringLiteral("Aarde"), QStringLiteral("Kabel")});
+  ouder.show();
+  QApplication::setActiveWindow(&ouder);
+  for (auto [c, getypt, getoond] : {std::tuple{getal, "1", "100"}, std::tuple{woord, "ka", "kabel"}}) {
+    c->lineEdit()->clear();
+    c->lineEdit()->setFocus();
+    QTest::keyClicks(c->lineEdit(), QString::fromLatin1(getypt));
+    EXPECT_EQ(c->lineEdit()->text(), QString::fromLatin1(getoond));
   }
 }
 
