@@ -44,15 +44,16 @@ double gelijkwaardig(const Controleblok& c, double a_mm2, const QString& materia
 
 // One fixed size (screen or protective conductor) against the phase size S: below the equivalent of
 // S up to 16 mm², of 16 mm² up to 35 mm², and of S/2 above (the latter two only in a TN system), each
-// in the conductor's own metal (k1/k2 of Table 54.2).
+// in the conductor's own metal (k1/k2 of Table 54.2). The rows go by the line's own size: only the
+// figure asked is scaled (25 mm² aluminium on 50 mm² copper is short of 37.8 mm²).
 bool te_klein_als_beschermingsgeleider(const Controleblok& c, int vast_nr, const QString& materiaal) {
   const lijst2& kabel = c.kabel;
   if (!is_maat(vast_nr) || vast_nr >= kabel.doorsnedenr) return false;
   const double s = doorsneden[kabel.doorsnedenr], vast = doorsneden[vast_nr];
-  const double a16 = gelijkwaardig(c, 16, materiaal), a35 = gelijkwaardig(c, 35, materiaal);
-  const bool tn = is_stelsel_TN(c.circuit);
-  return s <= a16 || (s <= a35 && vast < a16 && tn) ||
-         (s > a35 && vast < gelijkwaardig(c, s / 2, materiaal) - 0.001 && tn);
+  const bool tot_16 = s <= 16.0001;
+  if (!tot_16 && !is_stelsel_TN(c.circuit)) return false;
+  const double tabel = tot_16 ? s : s <= 35.0001 ? 16.0 : s / 2;
+  return vast < gelijkwaardig(c, tabel, materiaal) - 0.001;
 }
 
 // The parallel cables whose lines one neutral serves: a 16/25 mm² neutral is shared by all of them.

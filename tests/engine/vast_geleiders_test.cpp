@@ -153,6 +153,32 @@ TEST_F(VastGeleiders, HalfSizeProtectiveConductorOfAnotherMetalTakesItsK) {
   }
 }
 
+// Table 54.2's rows go by the line's own size; only the figure asked is scaled by k1/k2 (PVC: copper 115,
+// aluminium 76). 50 mm² copper: S/2 = 25 of copper, 25 x 115 / 76 = 37.8 of aluminium; 25 mm² aluminium:
+// 16 of aluminium, 16 x 76 / 115 = 10.6 of copper; 35 mm² aluminium: the same 10.6.
+TEST_F(VastGeleiders, Table54_2RowIsChosenByTheLineNotTheScaledFigure) {
+  const struct {
+    const char* lijn;
+    const char* pe;
+    double fase, vast;
+    bool waarschuwt;
+  } gevallen[] = {{"CU", "AL", 50, 25, true}, {"CU", "AL", 50, 35, true}, {"CU", "CU", 50, 25, false},
+                  {"AL", "CU", 25, 10, true}, {"AL", "CU", 25, 16, false}, {"AL", "CU", 35, 10, true},
+                  {"AL", "CU", 16, 10, true}};
+  kabel.aarde = 5;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.lijn) + " " + std::to_string(g.fase) + ", " + g.pe + " " + std::to_string(g.vast));
+    wis_meldingen();
+    kabeltypen.kern_materiaal[type_lv] = kabeltypen.nul_materiaal[type_lv] = QString::fromUtf8(g.lijn);
+    kabeltypen.aarde_materiaal[type_lv] = QString::fromUtf8(g.pe);
+    kabel.doorsnedenr = nr(g.fase);
+    kabel.aardevastedoorsnedenr = nr(g.vast);
+    EXPECT_FALSE(resultaat_stopt());
+    EXPECT_EQ(aantal("too small cross section for the protective earth conductor"), g.waarschuwt ? 1 : 0)
+        << alle_regels().toStdString();
+  }
+}
+
 // Table 54.2 is a rule of IEC 60364 (up to 1 kV AC): the 16 mm² screen of a 10 kV single core of 95 mm²
 // (IEC 60502-2) is judged by its withstand of the earth fault, not by half the line's size.
 TEST_F(VastGeleiders, ScreenOfAMediumVoltageCableIsNotHeldToTable54_2) {
