@@ -56,6 +56,28 @@ bool te_klein_als_beschermingsgeleider(const Controleblok& c, int vast_nr, const
   return vast < gelijkwaardig(c, tabel, materiaal) - 0.001;
 }
 
+// The least area of a protective conductor run outside the cable (543.1.3) in its own metal: aluminium 16 mm²,
+// copper 2.5 mm² fixed against the cable and 4 mm² laid apart from it.
+double minimum_los_beschermingsgeleider(const Controleblok& c) {
+  const lijst2& kabel = c.kabel;
+  const QString kern = materiaal_of(kabeltypen.kern_materiaal[kabel.kabeltype_volgnr], QStringLiteral("CU"));
+  const QString pe = maak_hoofdletters(materiaal_of(kabeltypen.aarde_materiaal[kabel.kabeltype_volgnr], kern));
+  if (pe == QLatin1String("AL")) return 16.0;
+  return kabel.aarde_buitenlangs_kabel == 1 ? 2.5 : 4.0;
+}
+
+// The size of a protective conductor outside the cable when it lies below that least area, else 0.
+double beschermingsgeleider_buiten_kabel(const Controleblok& c) {
+  const lijst2& kabel = c.kabel;
+  if (kabel.aarde_buitenlangs_kabel < 1 || kabel.aarde < 1) return 0;
+  const int n = kabel.kabeltype_volgnr;
+  double S = bepaal_aardegeleider_doorsnede(c.modulenummer, c.deelnummer, c.onderdeelnaam, kabel.aarde, n,
+                                            kabel.doorsnedenr, kabel.aardevastedoorsnedenr, is_kern_koper(n));
+  // Divided in three: the table holds the three conductors together.
+  if (kabel.aarde == 4) S /= 3.0;
+  return S > 0 && S < minimum_los_beschermingsgeleider(c) - 0.001 ? S : 0;
+}
+
 // The parallel cables whose lines one neutral serves: a 16/25 mm² neutral is shared by all of them.
 int gedeelde_nul_telling(const lijst2& kabel) {
   return kabel.nul == 3 ? std::max(1, kabel.parallel) : 1;
@@ -141,6 +163,26 @@ void vaste_doorsneden(const Controleblok& c) {
                     " nötig ist.",
                 doorsneden[kabel.aardevastedoorsnedenr]),
         &getoond_melding_076);
+  // IEC 60364-5-54 543.1.3: a protective conductor outside the cable is at least 2.5 mm² copper with
+  // mechanical protection and 4 mm² without, 16 mm² aluminium either way. One fixed against the cable
+  // may lie in its protection; one laid a metre from it is taken to have none.
+  const double S_los = beschermingsgeleider_buiten_kabel(c);
+  if (getoond_melding_076 == 0 && S_los > 0) {
+    const QString minimum =
+        zet_decimaalteken(QString::number(minimum_los_beschermingsgeleider(c))) + " " + eenheid_oppervlak();
+    const QString norm_los = is_land_nl()   ? QStringLiteral("NEN 1010:2020, 543.1.3")
+                             : is_land_be() ? QStringLiteral("AREI art 70")
+                                            : QStringLiteral("IEC 60364-5-54, 543.1.3");
+    toon_bericht(c,
+                 bericht("De beschermingsgeleider buiten de kabel is kleiner dan volgens " + norm_los +
+                             " nodig is: minimaal " + minimum + ".",
+                         "The protective conductor outside the cable is smaller than " + norm_los +
+                             " asks: at least " + minimum + ".",
+                         "Der Schutzleiter außerhalb des Kabels ist kleiner, als nach " + norm_los +
+                             " nötig ist: mindestens " + minimum + ".",
+                         S_los),
+                 &getoond_melding_076);
+  }
   const int nul_nr = kabel.nulvastedoorsnedenr;
   const bool vast_te_klein =
       kabel.nul == 5 && is_maat(nul_nr) && nul_nr < kabel.doorsnedenr &&

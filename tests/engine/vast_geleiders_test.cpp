@@ -225,3 +225,35 @@ TEST_F(VastGeleiders, FixedScreenOfItsOwnMetalIsJudgedInThatMetal) {
     EXPECT_EQ(meldingen().size(), g.waarschuwt ? 1u : 0u) << alle_regels().toStdString();
   }
 }
+
+// IEC 60364-5-54 543.1.3: a protective conductor outside the cable is at least 2.5 mm² copper with
+// mechanical protection, 4 mm² without, 16 mm² aluminium. Fixed against the cable the 2.5 holds, laid a
+// metre from it the 4; inside the cable (not outside) the line's own 1.5 mm² is enough.
+TEST_F(VastGeleiders, ProtectiveConductorOutsideTheCableHasItsLeastSize) {
+  const struct {
+    const char* metaal;
+    double fase;
+    int buiten;
+    const char* minimum;  // the size named, empty where no warning is due
+  } gevallen[] = {{"CU", 1.5, 0, ""},   {"CU", 1.5, 1, "2.5"}, {"CU", 2.5, 1, ""},    {"CU", 2.5, 2, "4"},
+                  {"CU", 4, 2, ""},     {"AL", 10, 1, "16"},   {"AL", 16, 2, ""}};
+  kabel.aarde = 1;
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(std::string(g.metaal) + " " + std::to_string(g.fase) + " outside " + std::to_string(g.buiten));
+    wis_meldingen();
+    getoond_melding_076 = 0;
+    kabeltypen.kern_materiaal[type_lv] = kabeltypen.nul_materiaal[type_lv] =
+        kabeltypen.aarde_materiaal[type_lv] = QString::fromUtf8(g.metaal);
+    kabel.doorsnedenr = nr(g.fase);
+    kabel.aarde_buitenlangs_kabel = g.buiten;
+    EXPECT_FALSE(resultaat_stopt());
+    const OpgenomenMelding* m = melding("protective conductor outside the cable");
+    if (*g.minimum == 0) {
+      EXPECT_EQ(m, nullptr) << alle_regels().toStdString();
+      continue;
+    }
+    ASSERT_NE(m, nullptr) << alle_regels().toStdString();
+    EXPECT_TRUE(m->args.tekst[1][0].contains(QStringLiteral("at least %1 mm²").arg(QString::fromUtf8(g.minimum))))
+        << alle_regels().toStdString();
+  }
+}
