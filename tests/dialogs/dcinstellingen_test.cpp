@@ -90,6 +90,32 @@ TEST_F(DCinstellingen, TheSupplyFormRaisesTheNominalCurrentAndStoresMilliseconds
   EXPECT_DOUBLE_EQ(dc.time_short, 5);
 }
 
+// OK on the form as opened changes no limit: the edits show rounded figures (81.8 A as "82", 1.35 x as
+// "1.4"), which read back had raised the unit's currents at every OK; a typed field is still taken.
+TEST_F(DCinstellingen, OkWithoutTypingKeepsTheLimitsAsTheyWere) {
+  const lijst105 voor = {81.816, 1.35, 2.35, 3.05, 0.125, 0.01234};
+  enkel_circuit.DCvoeding = voor;
+  voeding.actie = [](DCvoedingVenster&) { return 1; };
+  ASSERT_TRUE(open_voeding());
+  EXPECT_TEKST(voeding.gezien.E_stroom_nom, ("82"));
+  EXPECT_TEKST(voeding.gezien.E_stroom_long, ("1.4"));
+  const lijst105& dc = enkel_circuit.DCvoeding;
+  EXPECT_DOUBLE_EQ(dc.stroom_nom, voor.stroom_nom);
+  EXPECT_DOUBLE_EQ(dc.stroom_long, voor.stroom_long);
+  EXPECT_DOUBLE_EQ(dc.stroom_short, voor.stroom_short);
+  EXPECT_DOUBLE_EQ(dc.stroom_veryshort, voor.stroom_veryshort);
+  EXPECT_DOUBLE_EQ(dc.time_short, voor.time_short);
+  EXPECT_DOUBLE_EQ(dc.time_veryshort, voor.time_veryshort);
+
+  voeding.actie = [](DCvoedingVenster& v) {
+    v.E_stroom_long = QStringLiteral("1,4");  // typed without the change handler
+    return 1;
+  };
+  ASSERT_TRUE(open_voeding());
+  EXPECT_DOUBLE_EQ(dc.stroom_long, 1.4);
+  EXPECT_DOUBLE_EQ(dc.stroom_short, voor.stroom_short);
+}
+
 TEST_F(DCinstellingen, CancelKeepsTheSupplyAndAPeakShorterThanTheReleaseIsPointedOut) {
   enkel_veiligheid.tijd_magn_vanaf = 0.02;
   DCvoedingVenster na_typen;

@@ -206,12 +206,17 @@ bool edit_DCvoeding(int nummer, lijst1& circuit, lijst5& veiligheid, int) {
   toon_DCvoeding_info();
 
   if (voeding_scherm->toon(v) != 1) return false;
-  dc.stroom_nom = lees_voorste_getal(v.E_stroom_nom);
-  dc.stroom_long = lees_voorste_getal(v.E_stroom_long);
-  dc.stroom_short = lees_voorste_getal(v.E_stroom_short);
-  dc.stroom_veryshort = lees_voorste_getal(v.E_stroom_veryshort);
-  dc.time_short = lees_voorste_getal(v.E_time_short);
-  dc.time_veryshort = lees_voorste_getal(v.E_time_veryshort) / 1000;
+  // An edit still showing its value as formatted keeps the value itself: read back, the shown figure
+  // would round it (1.35 x In became 1.4 x, 81.8 A 82 A) at every OK.
+  const auto lees = [](const QString& tekst, double& waarde, double schaal) {
+    if (tekst != formatteer_waarde(waarde * schaal)) waarde = lees_voorste_getal(tekst) / schaal;
+  };
+  lees(v.E_stroom_nom, dc.stroom_nom, 1);
+  lees(v.E_stroom_long, dc.stroom_long, 1);
+  lees(v.E_stroom_short, dc.stroom_short, 1);
+  lees(v.E_stroom_veryshort, dc.stroom_veryshort, 1);
+  lees(v.E_time_short, dc.time_short, 1);
+  lees(v.E_time_veryshort, dc.time_veryshort, 1000);
   circuit = c;
   veiligheid = dcvoeding_veiligheid;
   return true;
