@@ -207,6 +207,18 @@ TEST_F(WizardSchatten, APowerSupplyDeviceLeadsToTheDCSupply) {
   EXPECT_EQ(dc.keren, 1);  // not opened again
 }
 
+// The result line gives the unit's limits as set: a unit of 1.1 x long-term, 1.5 x for 0.5 s and 3 x for
+// 20 ms read "1x, 2x, 3x, 1sec" (whole numbers), a third more short-time current than it has.
+TEST_F(WizardSchatten, ThePowerSupplyResultShowsTheLimitsAsSet) {
+  GescriptDCvoeding dc;
+  installeer_dcvoeding_scherm(&dc);
+  enkel_circuit.nom_stroom = 10;
+  enkel_circuit.DCvoeding = {20, 1.1, 1.5, 3, 0.5, 0.02};
+  p().antwoord(melding_knop1);
+  schat({2});
+  EXPECT_EQ(scherm.gezien.L_result, QStringLiteral("Calculated: 40 A, 1.1x, 1.5x, 3x, 0.5sec, 20msec)"));
+}
+
 TEST_F(WizardSchatten, ReopeningAfterAPowerSupplyOnAkACircuitStartsWithoutIt) {
   schatten_venster.RG_directopverdeler = 2;
   enkel_circuit.keuze_kortsluitvermogen_voeding = 1;

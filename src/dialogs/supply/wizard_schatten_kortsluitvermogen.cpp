@@ -49,6 +49,14 @@ QString heel(double x) {
   return QString::number(std::lround(x));
 }
 
+// A supply unit's limits as set: 1.5 x In is not 2 x, nor 0.5 s 1 s.
+QString als_ingesteld(double x) {
+  QString t = QString::number(std::round(x * 100.0) / 100.0, 'f', 2);
+  while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+  if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  return zet_decimaalteken(t);
+}
+
 void open_DCvoeding() {
   edit_DCvoeding(0, schatten_circuit, schatten_veiligheid);
 }
@@ -136,10 +144,11 @@ void bereken_kortsluitvermogen_schatting() {
 
 void toon_DCvoeding_resultaat() {
   const lijst105& dc = schatten_circuit.DCvoeding;
-  schatten_venster.L_result = berekend() + heel(dc.stroom_nom) + QStringLiteral(" A, ") + heel(dc.stroom_long) +
-                              QStringLiteral("x, ") + heel(dc.stroom_short) + QStringLiteral("x, ") +
-                              heel(dc.stroom_veryshort) + QStringLiteral("x, ") + heel(dc.time_short) +
-                              QStringLiteral("sec, ") + heel(dc.time_veryshort * 1000) + QStringLiteral("msec)");
+  const auto x = [](double veelvoud) { return als_ingesteld(veelvoud) + QStringLiteral("x, "); };
+  schatten_venster.L_result = berekend() + als_ingesteld(dc.stroom_nom) + QStringLiteral(" A, ") +
+                              x(dc.stroom_long) + x(dc.stroom_short) + x(dc.stroom_veryshort) +
+                              als_ingesteld(dc.time_short) + QStringLiteral("sec, ") +
+                              als_ingesteld(dc.time_veryshort * 1000) + QStringLiteral("msec)");
 }
 
 void toon_schatten_keuzen() {
