@@ -184,8 +184,12 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   // An extra earth wire lies in each circuit's part of the loop, as in the earth-fault loop of the other
   // systems.
   double R = pe_lus.Ra + pe_lus.Rb + R_voeding, X = pe_lus.Xa + pe_lus.Xb + X_voeding;
-  tel_aarddraad_op(kabel, R, X);
-  if (!c.acdc_is_ac) X = 0.0;
+  // On DC the earth wire is a resistance; a reactance of the supply (the AC side of a rectifier) still
+  // limits the current, as in the line loop.
+  if (c.acdc_is_ac)
+    tel_aarddraad_op(kabel, R, X);
+  else
+    R += kabel.extraAardedraadweerstand_R;
   const double Z = std::hypot(R, X);
   if (Z < 0.00001) return 0.0;
   double I = U * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);

@@ -15,6 +15,7 @@
 #include "engine/kortsluitlus.h"
 #include "handberekening.h"
 #include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "volledige_run.h"
@@ -135,6 +136,43 @@ TEST_F(HandIt, FourHundredNinetyVoltSecondFaultAndPermittedTimes) {
     }
     EXPECT_FALSE(afbreken);
   }
+}
+
+// An unearthed 220 V DC system fed by a rectifier on the transformer module: the AC side's reactance
+// stays in the second fault's loop, as it does in the line loop (IEC 61660-1 takes the AC side's
+// impedance). 2 kW (9.09 A) on a C10, 2.5 mm², 20 m; per conductor the transformer's 0.005 + j 0.3 ohm
+// (half of the single-phase loop's 0.01 + j 0.6), the C10 0.01 and the terminals 0.0025 ohm:
+// |0.0175 + 2 x 20 x 7.41e-3 x 1.2751 + j 0.3| = |0.3954 + j 0.3| = 0.4964 ohm,
+// 0.95 x 220 / (2 x 0.4964) = 210.5 A (before: the reactance left out, 264.3 A).
+class HandItDc : public VolledigeRun {
+ protected:
+  void TearDown() override {
+    voeding_R = voeding_X = voeding_R_b = voeding_X_b = 0;
+    trafo_gekoppeld_enkel = false;
+    VolledigeRun::TearDown();
+  }
+};
+
+TEST_F(HandItDc, SecondFaultKeepsTheReactanceOfTheRectifiersAcSide) {
+  const Runuitkomst u = bereken_volledig({mcb_C, 2, 1, 20, 10, 2, 1.5, [](lijst1& c, lijst2& k, lijst5& v) {
+                                            it_stelsel(220, 0, 0)(c, k, v);
+                                            c.acdc_is_ac = false;
+                                            c.fasen_is_3 = false;
+                                            k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(2.5);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  ASSERT_EQ(u.mm2, 2.5);
+  voeding_R = voeding_R_b = 0.01;
+  voeding_X = voeding_X_b = 0.6;
+  trafo_gekoppeld_enkel = true;
+  enkel_circuit.keuze_kortsluitvermogen_voeding = 2;
+  KortsluitStaat s = staat();
+  s.trafo_gekoppeld = true;
+  const double Ik = bereken_kortsluitstroom_kabeleinde(s, false, nr_van(2.5), 1, 90, 90, 0.1);
+  const cplx Z = cplx(0.005 + 0.01 + 0.0025 + 2 * 20 * 7.41e-3 * heet(90), 0.3);
+  const double hand = 0.95 * 220 / (2 * std::abs(Z));
+  EXPECT_NEAR(Ik, hand, 0.01 * hand);
+  EXPECT_FALSE(afbreken);
 }
 
 }  // namespace
