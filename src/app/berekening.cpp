@@ -41,6 +41,28 @@ double I_cap = 0;
 
 namespace {
 BerekeningDiensten diensten;
+
+// A UPS must carry the load it feeds: one rated below the current it carries would run overloaded or hand
+// the load to its bypass, and the results behind it would not hold. It carries the design current, over
+// the ratio on the primary side of a step-up. Its rating is stored in whole amperes (14.43 A is kept as
+// 14 A), so a current within an ampere above it passes.
+void meld_ups_te_klein(const lijst1& c, const lijst5& v) {
+  if (!is_ups_aanwezig(v) || v.UPS.Inom < 1) return;
+  const bool primair = v.stepup.UPS_is_prim_op_stepup && is_stepup_aanwezig(v);
+  const double I = primair ? c.nom_stroom / geef_stepup_verhouding(v) : c.nom_stroom;
+  if (!(I > v.UPS.Inom + 1.0)) return;
+  const QString in = QString::number(v.UPS.Inom), i = formatteer_getal(I, 1);
+  toon_melding(melding_waarschuwing, QString(),
+               "De nominale stroom van de UPS (" + in + " A) is kleiner dan de stroom die het circuit ervan vraagt (" +
+                   i + " A).",
+               QStringLiteral("De UPS kan deze belasting niet dragen: kies een grotere UPS."),
+               "The nominal current of the UPS (" + in + " A) is less than the current the circuit draws from it (" +
+                   i + " A).",
+               QStringLiteral("The UPS cannot carry this load: choose a larger UPS."),
+               "Der Nennstrom der USV (" + in + " A) ist kleiner als der Strom, den der Stromkreis von ihr bezieht (" +
+                   i + " A).",
+               QStringLiteral("Die USV kann diese Last nicht tragen: wählen Sie eine größere USV."));
+}
 }  // namespace
 
 BerekeningDiensten& berekening_diensten() {
@@ -161,6 +183,7 @@ bool Rekenrun::bereken_tot_kabel() {
     afbreken_ = true;
     return true;
   }
+  meld_ups_te_klein(c, v);
   if (k.overdimensionering > 0) {
     const double f = 1 + k.overdimensionering / 100.0;
     // A generator's rating stays its own: its impedance and the current it keeps in a fault follow from it.
