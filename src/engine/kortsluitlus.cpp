@@ -662,12 +662,14 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       X_geleiders = tweede.Xa + tweede.Xb;
     }
   }
-  // A UPS on its inverter bounds the smallest current; the largest comes over its bypass.
-  if (!maximum && is_ups_aanwezig(v)) {
-    const double I_u = v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
-    Ik = std::min(Ik, I_u);
-  }
-  Ik = std::min(Ik, geef_dc_voeding_limiet(c, t));
+  // A UPS on its inverter bounds the smallest current; the largest comes over its bypass. A supply unit
+  // bounds it by its time. The fault current shown (report, hint) is bounded alike: no more flows.
+  double bron_limiet = geef_dc_voeding_limiet(c, t);
+  if (!maximum && is_ups_aanwezig(v))
+    bron_limiet = std::min(bron_limiet,
+                           v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik);
+  Ik = std::min(Ik, bron_limiet);
+  if (!maximum) c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, bron_limiet);
   if (t <= v.tijd_magn_vanaf + 0.01) {
     if (maximum)
       c.kortsluitstroom_max_onbegrensd = Ik;

@@ -234,7 +234,8 @@ TEST_F(HandVoeding, UpsCurrentLimitDecidesTheDisconnection) {
   EXPECT_EQ(b.s_keuze, QStringLiteral("Short-circuit withstand"));
   EXPECT_NEAR(b.Ik_automaat, 10000, 0.01 * 10000);
   EXPECT_DOUBLE_EQ(enkel_kabel.du_over_ups, 4);
-  EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, 245, 0.02 * 245);
+  // The loop alone would carry 245 A; the fault current the report and hint show is what flows.
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, 90, 0.5);
   EXPECT_NEAR(b.Ikmin, 90, 0.5);
 
   test_presenter().meldingen.clear();
