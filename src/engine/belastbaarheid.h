@@ -31,6 +31,9 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
 // The conductor temperature the cable may reach [°C], after correcting an ambient or touch temperature
 // that the cable type cannot take.
 int check_omgevingstemperatuur(int module, int deel, const QString& naam, lijst2& kabel);
+// The share of its ambient factor a solar cable of EN 50618 may use in air at the permitted temperature
+// Tmax (its standard allows less than the root formula below about 55 °C); 1 for any other cable.
+double geef_begrenzing_en50618(const lijst2& kabel, int Tmax);
 double bereken_factor_aantal_banen(const lijst2& kabel);
 // The temperature a conductor may reach in an explosion-hazard zone of class T1..T6 (IEC 60079-0).
 int geef_ex_temperatuurgrens(int EX_Tnr);

@@ -9,6 +9,7 @@
 #include "common/melding.h"
 #include "common/taakbalk.h"
 #include "common/wiskunde.h"
+#include "common/woorden.h"
 #include "engine/belastbaarheid.h"
 #include "engine/rekenmeldingen.h"
 #include "model/bodemfactoren.h"
@@ -61,7 +62,30 @@ double tabel_omgevingsfactor(bool grond, int Tmax, int T) {
   return rij[i] + deel * (rij[i + 1] - rij[i]);
 }
 
+// The solar cables of EN 50618 / IEC 62930: insulated with cross-linked polyolefin for 120 °C.
+bool is_kabeltype_en50618(int n) {
+  if (n < 1 || n > max_kabeltypen || kabeltypen.kabelmaxbedrijfstemp[n] != 120) return false;
+  const QString isolatie = maak_hoofdletters(kabeltypen.isolatie_materiaal[n][1].trimmed());
+  return isolatie == QLatin1String("XLPO") || isolatie == QLatin1String("XLPO 120");
+}
+
 }  // namespace
+
+double geef_begrenzing_en50618(const lijst2& kabel, int Tmax) {
+  // EN 50618 Annex A holds in air at 60 °C ambient: its figures are those of the 90 °C tables at 30 °C
+  // (the same 60 K rise), and Table A.4 gives no gain below 60 °C (1.00; above, the root of
+  // (120 - ambient) / 60). The insulation's credit over XLPE with the root formula gave a 2.5 mm² pair
+  // on a surface 36.4 A at 40 °C, where the standard gives 33 A.
+  const int n = kabel.kabeltype_volgnr;
+  if (kabel.legwijze == legwijze_D_grond || naast_elkaar_param_a != 30 || !is_kabeltype_en50618(n)) return 1;
+  const int Tkabel = kabeltypen.kabelmaxbedrijfstemp[n];
+  const double stijging = Tmax - kabel.temp_amb;
+  const double f_isolatie = kabeltypen.faktor_thermische_belasting_isolatie_lucht[n];
+  if (!(stijging > 0) || !(f_isolatie > 0)) return 1;
+  const double f_wortel = std::sqrt(stijging / (Tkabel - naast_elkaar_param_a));
+  const double f_norm = std::min(1.0, std::sqrt(stijging / (Tkabel - 60.0)));
+  return std::min(1.0, f_norm / (f_isolatie * f_wortel));
+}
 
 // Temperature-class limits of an explosion-hazard zone, IEC 60079-0 (T1..T6).
 int geef_ex_temperatuurgrens(int EX_Tnr) {
@@ -397,6 +421,7 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       const double tabel = tabel_omgevingsfactor(grond, Tkabel, kabel.temp_amb);
       if (Tmax == Tkabel && Tref == (grond ? 20 : 30) && tabel > 0)
         kabel.f_omgevingstemp = std::min(kabel.f_omgevingstemp, tabel);
+      kabel.f_omgevingstemp *= geef_begrenzing_en50618(kabel, Tmax);
     }
     R *= kabel.f_omgevingstemp;
   }

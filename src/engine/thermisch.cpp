@@ -147,7 +147,10 @@ int bereken_bedrijfstemperatuur(int module, int deel, const QString& naam, doubl
                  "");
   } else {
     const int Tmax = check_omgevingstemperatuur(module, deel, naam, W);
-    T = afronden(W.temp_amb + (Tmax - W.temp_amb) * (I / Iz) * (I / Iz));
+    // A capacity held below what the cable's temperature allows (a solar cable's standard) is reached
+    // with that much less rise.
+    const double b = geef_begrenzing_en50618(W, Tmax);
+    T = afronden(W.temp_amb + (Tmax - W.temp_amb) * b * b * (I / Iz) * (I / Iz));
   }
 
   const bool buiten = !gegeven_stroom && !vast_buiten;

@@ -108,6 +108,41 @@ TEST_F(PvNorm, DcStringCableCarriesIscMaxInTheRun) {
   EXPECT_DOUBLE_EQ(doorsneden[e.kabel.doorsnedenr], 2.5);
 }
 
+// H1Z2Z2-K (EN 50618) as the wizard lays it: two loaded single cores on a surface (method C). Its Annex A
+// gives the pair 1.5 mm² 24 A, 2.5 mm² 33 A, 4 mm² 44 A at 60 °C ambient, the 90 °C figures of IEC
+// 60364-5-52 B.52.5 at 30 °C (24, 33, 45 A), and Table A.4 no gain below 60 °C. The insulation's credit
+// over XLPE (1.170) with the root of (120 - ambient) / 90 gave 1.5 mm² 28.1 A at 30 °C and 24.8 A at
+// 50 °C, and 2.5 mm² 36.4 A at 40 °C: a string of ISC STC 28 A (35 A) took 2.5 mm², where 4 mm² is needed.
+TEST_F(PvNorm, SolarCableCarriesNoMoreThanItsStandard) {
+  struct Geval {
+    const char *isc, *omgeving;
+    double mm2;
+    double Iz_max;  // the standard's figure for that size and ambient
+  };
+  const Geval gevallen[] = {
+      {"16", "30", 1.5, 24},
+      {"16", "50", 1.5, 24},
+      {"28", "40", 4, 45},
+      {"16", "80", 2.5, 33 * std::sqrt(40.0 / 60)},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(std::string(g.isc) + " A at " + g.omgeving);
+    opnieuw();
+    antwoord_dc_vragen();
+    ASSERT_TRUE(kies(0, true, [&g](PVkeuzeVenster& v) {
+      v.E_piekvermogen = g.isc;
+      v.E_Unet = "600";
+      v.CbB_omg_temp = g.omgeving;
+    }));
+    ASSERT_EQ(enkel_kabel.kabeltype_serienr, 168);
+    const Engineuitkomst e = bereken_met_engine();
+    EXPECT_NEAR(e.nom_stroom, 1.25 * getal(g.isc), 1e-9);
+    EXPECT_DOUBLE_EQ(doorsneden[e.kabel.doorsnedenr], g.mm2);
+    EXPECT_LE(e.kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz_max + 1e-9);
+    EXPECT_GE(e.kabel.iz_kabel_tabelA52_config_en_legfaktoren, e.nom_stroom);
+  }
+}
+
 // Behind the inverter the AC cable is at the mains voltage: K = 1.1 of the panels leaves 400 V, and
 // 10 kW peak at 96 % (fill factor n.v.t.) on three phases at cos 0.95 is 9600 / (sqrt 3 x 400 x 0.95)
 // = 14.59 A, not the 13.26 A of 440 V.

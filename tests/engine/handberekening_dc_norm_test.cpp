@@ -207,11 +207,12 @@ TEST_F(HandDc, SupplyUnitLimitsTheFaultCurrentByTime) {
 
 // A PV string of modules with Isc STC 11.5 A at 600 V DC, as the PV wizard hands it on: the design current
 // 1.25 x 11.5 = 14.375 A (IEC 60364-7-712, 712.433.1). H1Z2Z2-K single cores (XLPO, 120 °C, class 5
-// plain copper here) touching on a wall at 40 °C: the ambient factor sqrt((120 - 40) / (120 - 30)) =
-// 0.9428. 1.5 mm²: B.52.3's 24 A raised to 120 °C by sqrt(90 / 60) at most, 24 x 1.2247 x 0.9428 = 27.7
-// A, and EN 50618 Table A.3 gives 29 A at 60 °C, 33.5 A at 40 °C. T = 40 + 80 (14.375 / Iz)², R20 13.3
-// ohm/km (IEC 60228 Table 3, class 5): 2 x 14.375 x 0.040 x 13.3 x (1 + 0.00393 (T - 20)) / 600, just
-// under the wizard's 3 %.
+// plain copper here) touching on a wall at 40 °C. 1.5 mm²: EN 50618 Table A.3 gives the pair on a surface
+// 24 A at 60 °C and Table A.4 no more below (1.00), B.52.3's 24 A for XLPE at 30 °C. The conductor runs
+// as the cable's heat balance has it: 120 °C would take 24 x 1.1702 (XLPO's 90 K over XLPE's 60 K, the
+// resistance at 120 against 90 °C) x sqrt(80 / 90) = 26.48 A, so T = 40 + 80 (14.375 / 26.48)² = 63.6 °C.
+// R20 13.3 ohm/km (IEC 60228 Table 3, class 5): 2 x 14.375 x 0.040 x 13.3 x (1 + 0.00393 (T - 20)) / 600,
+// just under the wizard's 3 %.
 //  - the wizard's B16 marked for DC, the cable sized on Ib (a string delivers no more than the sun
 //    gives): Iz >= 14.375 A;
 //  - a gPV 16 A string fuse (IEC 60269-6: I2 = 1.45 In within 1 h): Iz >= 23.2 / 1.45 = 16 A.
@@ -246,11 +247,12 @@ TEST_F(HandDc, PvStringCableCarriesOneAndAQuarterIsc) {
     EXPECT_NEAR(u.I2, 1.45 * 16, 0.01);
     EXPECT_EQ(u.mm2, 1.5);
     EXPECT_EQ(u.keuze, kriterium_thermisch);
-    EXPECT_NEAR(k.f_omgevingstemp, std::sqrt(80.0 / 90.0), 1e-4);
     const double Iz = k.iz_kabel_tabelA52_config_en_legfaktoren;
     EXPECT_GE(Iz, op_Ib ? Ib : 16);
-    EXPECT_LE(Iz, 24 * std::sqrt(90.0 / 60.0) * std::sqrt(80.0 / 90.0) + 1e-9);
-    const double T = 40 + 80 * (Ib / Iz) * (Ib / Iz);
+    EXPECT_NEAR(Iz, 24, 1e-6);
+    const double Iz_120 =
+        24 * std::sqrt(1.5 * (1 + 0.00393 * 60) / (1 + 0.00393 * 90)) * std::sqrt(80.0 / 90.0);
+    const double T = 40 + 80 * (Ib / Iz_120) * (Ib / Iz_120);
     EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
     const double du = 2 * Ib * 0.040 * 13.3 * hand::heet(T) / 600 * 100;
     EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
