@@ -27,6 +27,13 @@ bool aardfout_zonder_metaallaag(const KortsluitStaat& s) {
          is_circuit_freqomv_primair(*s.veiligheid);
 }
 
+// The most a UPS on its inverter lets flow on the circuit's side (over the ratio of a step-up behind it);
+// no bound without one.
+double ups_limiet(const lijst5& v) {
+  if (!is_ups_aanwezig(v)) return 1e300;
+  return v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik;
+}
+
 // Call-site numbers of one fault path: route 1, route 2, fire part and rest, each for conductor a and b.
 struct Aanroepen {
   int r1a, r1b, r2a, r2b, fa, fb, ra, rb;
@@ -149,14 +156,12 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   lijst2& kabel = *s.kabel;
   const lijst5& v = *s.veiligheid;
   const lijst1& c = *s.circuit;
-  const int volgnr = kabel.kabeltype_volgnr;
-  const bool user = volgnr >= 1 && volgnr <= aantal_user_kabeltypen;
   const bool pe = heeft_aardekern(kabel);
   const bool scherm = is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel);
   const bool wapening = is_kabel_gearmeerd(kabel);
   if (!(pe || scherm || wapening) || aardfout_zonder_metaallaag(s)) return 0.0;
   const Aanroepen cs = {97710, 97711, 97712, 97713, 97714, 97715, 97716, 97717};
-  const bool nul = kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[volgnr] >= 1);
+  const bool nul = heeft_nulkern(kabel);
   // With the neutral distributed the loop is that of the neutral and the protective conductor
   // (411.6.4 b): a reduced neutral lengthens it. The return of a two-wire DC circuit is a line.
   const bool dunne_nul = nul && kabel.nul >= 2 && c.acdc_is_ac;
@@ -343,8 +348,7 @@ double bereken_kortsluitstroom_bron_min(KortsluitStaat& s) {
   if (afbreken) return 0.0;
   // A load between two lines: a fault to earth at the origin is driven by the phase voltage.
   if (heeft_aardlus(s, R_b, X_b)) Ik *= geef_aardfout_spanningsdeel(c);
-  if (is_ups_aanwezig(v))
-    Ik = std::min(Ik, v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik);
+  Ik = std::min(Ik, ups_limiet(v));
   if (c.keuze_kortsluitvermogen_voeding == 3) {
     const lijst105& dc = c.DCvoeding;
     Ik = std::min(Ik, dc.stroom_long * dc.stroom_nom > 0.0
@@ -375,8 +379,7 @@ double geef_retourpad_stroom(KortsluitStaat& s, const Retourpaden& paden, int ro
                                        paden.R_bron, paden.X_bron);
   if (afbreken) return 0.0;
   if (pad->aarde) Ik *= geef_aardfout_spanningsdeel(c);
-  if (is_ups_aanwezig(v))
-    Ik = std::min(Ik, v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik);
+  Ik = std::min(Ik, ups_limiet(v));
   Ik = std::min(Ik, geef_dc_voeding_limiet(c, paden.t));
   if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
       c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
@@ -665,9 +668,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   // A UPS on its inverter bounds the smallest current; the largest comes over its bypass. A supply unit
   // bounds it by its time. The fault current shown (report, hint) is bounded alike: no more flows.
   double bron_limiet = geef_dc_voeding_limiet(c, t);
-  if (!maximum && is_ups_aanwezig(v))
-    bron_limiet = std::min(bron_limiet,
-                           v.stepup.UPS_is_prim_op_stepup ? v.UPS.Ik * geef_stepup_verhouding(v) : v.UPS.Ik);
+  if (!maximum) bron_limiet = std::min(bron_limiet, ups_limiet(v));
   Ik = std::min(Ik, bron_limiet);
   if (!maximum) c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, bron_limiet);
   if (t <= v.tijd_magn_vanaf + 0.01) {

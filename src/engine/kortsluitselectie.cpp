@@ -82,12 +82,6 @@ bool geef_metaallaag(const KortsluitStaat& s, int i, int k, Retourgeleider& r) {
   return true;
 }
 
-bool heeft_nulkern(const lijst2& kabel) {
-  const int type = kabel.kabeltype_volgnr;
-  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
-  return kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[type] >= 1);
-}
-
 // The neutral or protective core of size number i, k cables, without its k.
 Retourgeleider geef_kern_doorsnede(const KortsluitStaat& s, int rol, int i, int k) {
   const lijst2& kabel = *s.kabel;

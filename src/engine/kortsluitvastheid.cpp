@@ -309,6 +309,12 @@ bool heeft_aardekern(const lijst2& kabel) {
   return kabel.aarde >= 1 || (user && kabeltypen.aarde_aanwezig[type] >= 1);
 }
 
+bool heeft_nulkern(const lijst2& kabel) {
+  const int type = kabel.kabeltype_volgnr;
+  const bool user = type >= 1 && type <= aantal_user_kabeltypen;
+  return kabel.nul >= 1 || (user && kabeltypen.nul_aanwezig[type] >= 1);
+}
+
 bool geef_metaallaag(const KortsluitStaat& s, int i, Metaallaag& laag) {
   const lijst2& kabel = *s.kabel;
   const int type = kabel.kabeltype_volgnr;

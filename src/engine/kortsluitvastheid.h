@@ -53,8 +53,9 @@ double bepaal_doorgelaten_i2t_nulpool_50(int modulenummer, int deelnummer, const
 // permissible operating temperature to the limit temperature of the short circuit.
 double geef_k_kortsluitvastheid(int modulenummer, int deelnummer, const QString& naam, const lijst2& kabel);
 
-// A cable's protective core: of its own kind, or one its user construction holds.
+// A cable's protective core or neutral: of its own kind, or one its user construction holds.
 bool heeft_aardekern(const lijst2& kabel);
+bool heeft_nulkern(const lijst2& kabel);
 
 // A user construction's neutral or protective core (rol_nul, rol_aarde) of size number i that is of the
 // other of copper and aluminium than its line conductors: true, with the k of its own metal (Tables 43A
