@@ -47,7 +47,10 @@ double Ib_3f(double kW, double cos) {
 //     and B.52.20's one ladder: 0.79) at 40 °C (B.52.14: 0.91): 25 mm² 127 x 0.79 x 0.91 = 91.3 A too
 //     little, 35 mm² 158 x 0.79 x 0.91 = 113.6 A;
 //  f. 11 kW at cos 0.9, Ib 17.6 A, gG 20 (I2 32 A), Iz >= 22.1 A, one of twelve bunched on a surface
-//     (item 1: 0.45): 4 mm² 40 x 0.45 = 18.0 A too little, 6 mm² 52 x 0.45 = 23.4 A.
+//     (item 1: 0.45): 4 mm² 40 x 0.45 = 18.0 A too little, 6 mm² 52 x 0.45 = 23.4 A;
+//  g. the same, entered as free air (E) but one of three fixed under a ceiling: item 3 is a clipped-direct
+//     row, so C's figure (B.52.5) with 0.72: 2.5 mm² 30 x 0.72 = 21.6 A too little (E's 32 x 0.72 =
+//     23.0 A would pass), 4 mm² 40 x 0.72 = 28.8 A.
 // The program's ambient factor sqrt(50 / 60) = 0.913 stands for the table's 0.91: 0.5 % allowed.
 TEST_F(HandGroep, GroupsInAirSizeOnTheTableTimesTheGroupFactor) {
   struct Geval {
@@ -63,6 +66,7 @@ TEST_F(HandGroep, GroupsInAirSizeOnTheTableTimesTheGroupFactor) {
       {"d three under a ceiling", 25, 0.85, C, plafond, 3, 30, 50, 16, 96, 0.72},
       {"e six on a ladder at 40 C", 50, 0.85, EF, ladder, 6, 40, 100, 35, 158, 0.79 * 0.91},
       {"f twelve bunched", 11, 0.9, C, gebundeld, 12, 30, 20, 6, 52, 0.45},
+      {"g free air, three under a ceiling", 11, 0.9, EF, plafond, 3, 30, 20, 4, 40, 0.72},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
