@@ -16,6 +16,7 @@
 #include "helpers/omrekeningen.h"
 #include "model/bereikcontrole.h"
 #include "model/doorsneden.h"
+#include "model/gedeelde_waarden.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/locatie.h"
@@ -275,7 +276,8 @@ double schat_capacitieve_reactantie_kabel(int module, int deel, const QString& n
 
 void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol, int index, int parallel,
                              double lengte, double T, double& R, double& X, double& Xc, double& P_d,
-                             const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken) {
+                             const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken,
+                             bool wisselstroomweerstand) {
   // The texts of the messages are made only when one is shown: this runs for every size tried.
   const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
   const auto F = [&] { return geheel(foutnr); };
@@ -359,7 +361,10 @@ void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol,
   }
 
   corrigeer_weerstand_iec60228(W, S, rol, rho);
-  if (rol != rol_scherm && circuit.acdc_is_ac) S = bereken_effectieve_doorsnede(S, T, circuit, W);
+  // IEC 60909-0 holds for 50 and 60 Hz; above them (400 Hz ground power) the skin effect is too large to
+  // leave out of any current.
+  if (rol != rol_scherm && circuit.acdc_is_ac && (wisselstroomweerstand || circuit.freq > frequentie_max))
+    S = bereken_effectieve_doorsnede(S, T, circuit, W);
   if (rol != rol_scherm) S *= 1 - W.harmonischen * 0.0017;
   if (!W.voldoet_aan_iec60228) S *= W.voldoet_aan_iec60228_faktor_dU;
   if (S < 0.0001) {

@@ -21,10 +21,12 @@ constexpr int parallel_geleiders(int code, int parallel) {
 }
 
 // R, X and Xc [ohm] and the dielectric loss P_d [W] of the whole route of `parallel` cables of
-// `lengte` m at T °C. Corrected inputs are reported and set afbreken.
+// `lengte` m at T °C. Corrected inputs are reported and set afbreken. Without wisselstroomweerstand a
+// conductor keeps its DC resistance (no skin or proximity effect), as the maximum fault currents take it.
 void bereken_kabelimpedantie(int module, int deel, const QString& naam, int rol, int index, int parallel,
                              double lengte, double T, double& R, double& X, double& Xc, double& P_d,
-                             const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken);
+                             const lijst2& kabel, const lijst1& circuit, int foutnr, bool& afbreken,
+                             bool wisselstroomweerstand = true);
 // Estimated inductance [H/m] of a conductor of S mm² when the type gives none.
 double schat_reactantie_kabel(int module, int deel, const QString& naam, double S, const lijst1& circuit,
                               const lijst2& kabel);

@@ -58,10 +58,10 @@ bool is_brandsplitsing(const lijst2& k) {
 constexpr double afstand_aarde_apart_mm = 1000.0;
 
 void impedantie(KortsluitStaat& s, int rol, int i, int par, double lengte, double T, const lijst2& kabel,
-                int cs, double& R, double& X) {
+                int cs, double& R, double& X, bool wisselstroomweerstand = true) {
   double Xc = 0.0, Pd = 0.0;
   bereken_kabelimpedantie(s.modulenummer, s.deelnummer, s.naam, rol, i, par, lengte, T, R, X, Xc, Pd, kabel,
-                          *s.circuit, cs, *s.afbreken);
+                          *s.circuit, cs, *s.afbreken, wisselstroomweerstand);
   // A protective conductor laid 1 m from the cable: the earth-fault loop encloses that metre, ω 2·10⁻⁷
   // (0.5 + ln(D / r line) + ln(D / r PE)) per metre, several times the reactance of a core beside the
   // line. The line keeps its own share (the same as the core's); the rest is the protective conductor's.
@@ -91,7 +91,8 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
   l = Lus{};
   auto voeg_toe = [&](const lijst2& rec_bedrijf, double lengte, double T, int ca, int cb, int pa, int pb) {
     // IEC 60909-0 takes the maximum at the mains frequency: the load's harmonics, which the impedance
-    // adds for the drop, leave the fault current alone.
+    // adds for the drop, leave the fault current alone. Its conductors have their resistance at 20 °C,
+    // rho / qn (6.3.2), without the skin and proximity effect the drop and the smallest currents take.
     std::optional<lijst2> zuiver;
     if (koud && rec_bedrijf.harmonischen != 0) {
       zuiver.emplace(rec_bedrijf);
@@ -99,14 +100,14 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
     }
     const lijst2& rec = zuiver ? *zuiver : rec_bedrijf;
     double R = 0.0, X = 0.0;
-    impedantie(s, rol_a, i, pa, lengte, T, rec, ca, R, X);
+    impedantie(s, rol_a, i, pa, lengte, T, rec, ca, R, X, !koud);
     l.Ra += R;
     l.Xa += X;
     if (zelfde_b) {
       l.Rb += R;
       l.Xb += X;
     } else {
-      impedantie(s, rol_b, i, pb, lengte, T, rec, cb, R, X);
+      impedantie(s, rol_b, i, pb, lengte, T, rec, cb, R, X, !koud);
       l.Rb += R;
       l.Xb += X;
     }

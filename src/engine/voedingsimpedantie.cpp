@@ -471,11 +471,11 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       const double z_kabel = v.stepup.voedingskabel_is_prim_op_stepup ? u2 : 1.0;
       // A neutral of 16/25 mm² is one conductor for all parallel cables, as in the cable's own loop.
       auto impedantie = [&](int rol, int foutnr, double temp, double& Ri, double& Xi, double& Xci,
-                            const lijst2& rec) {
+                            const lijst2& rec, bool wisselstroomweerstand = true) {
         double Pd = 0.0;
         const int par = rol == rol_nul ? parallel_geleiders(e.nul, e.parallel) : e.parallel;
         bereken_kabelimpedantie(modulenummer, deelnummer, naam, rol, e.doorsnedenr, par, e.lengte, temp, Ri,
-                                Xi, Xci, Pd, rec, c, foutnr, afbreken);
+                                Xi, Xci, Pd, rec, c, foutnr, afbreken, wisselstroomweerstand);
         Ri /= z_kabel;
         Xi /= z_kabel;
       };
@@ -508,8 +508,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
 
       double r = 0.0, x = 0.0;
       if (maximum) {
-        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C, at the mains frequency:
-        // the load's harmonics, which the impedance adds for the drops, leave them alone.
+        // IEC 60909-0, 6.4: the maximum currents with the conductors at 20 °C (rho / qn, no skin or
+        // proximity effect), at the mains frequency: the load's harmonics, which the impedance adds for the
+        // drops, leave them alone.
         lijst2 zuiver = T;
         zuiver.harmonischen = 0;
         // The supply cable's own laying is not entered: for the largest current it is a multicore, the
@@ -518,7 +519,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
         zuiver.platvlakgelegd = false;
         zuiver.onderlinge_afstand = 0;
         double Xc = 0.0;
-        impedantie(rol_fase, 97701, 20.0, r, x, Xc, zuiver);
+        impedantie(rol_fase, 97701, 20.0, r, x, Xc, zuiver, false);
       } else if (e.nul <= 1 && e.afscherming <= 0) {
         r = Rf;
         x = Xf;

@@ -105,17 +105,19 @@ TEST_F(ExtrakabelSpanningsval, UnbalancedLoadDropsOverTheNeutralToo) {
 }
 
 // The maximum fault current keeps the cable at 20 °C, the minimum takes it at 70 °C: the supply
-// resistances differ by the extra cable's alone, 0.1 x (R70 - R20) = 0.1 x (0.23241 - 0.19477).
+// resistances differ by the extra cable's alone. The maximum takes rho / qn (IEC 60909-0 6.3.2), the DC
+// 0.193 ohm/km without the skin and proximity effect (0.19477 with it): 0.1 x (0.23241 - 0.193).
 TEST_F(ExtrakabelSpanningsval, MaximumFaultCurrentKeepsTheCableAt20Degrees) {
   zet_extra(95, 100, 70);
   EXPECT_NEAR(R95(20), 0.19477, 0.00001);
   const Uitkomst max = voeding(true), min = voeding(false);
-  EXPECT_NEAR(min.R - max.R, 0.1 * (R95(70) - R95(20)), 1e-5);
+  // 2e-5: the skin factor worked here lies within 0.1 % of the program's, which no longer cancels out.
+  EXPECT_NEAR(min.R - max.R, 0.1 * (R95(70) - 0.193), 2e-5);
   EXPECT_NEAR(min.X, max.X, 1e-9);
 }
 
 // The extra cable is plain copper of IEC 60228 whatever the circuit's own cable is made of: 100 m of
-// 95 mm² adds 0.1 x R95(20) = 0.019477 ohm to the largest fault current's loop and its drop at 70 °C,
+// 95 mm² adds 0.1 x 0.193 = 0.0193 ohm to the largest fault current's loop and its drop at 70 °C,
 // also behind a tinned cable (IEC 60228 tinned columns, about 2 % more), a superconducting one
 // (impedance / 400: 0.05 mohm) or one marked outside IEC 60228 (resistance / 0.8).
 TEST_F(ExtrakabelSpanningsval, ExtraCableKeepsItsOwnConductor) {

@@ -41,8 +41,9 @@ Z geleider(double R20_km, double X_km, double L, double T) {
 using MaximaleKortsluitstroom = VolledigeRun;
 
 // 30 kW, gG 63 A, 50 m of 10 mm² XLPE on 10 / 5 kA.
-//  Maximum: 1.1 U0 / |Zq(1.1) + 0.0008 + 10 mm² at 20 °C| = 2314.87 A (before: 1885.7 A, the conductors
-//  at their operating 61 °C and no c for a supply given by its currents).
+//  Maximum: 1.1 U0 / |Zq(1.1) + 0.0008 + 10 mm² at 20 °C| = 2315.02 A (before: 1885.7 A, the conductors
+//  at their operating 61 °C and no c for a supply given by its currents; 2314.87 A with the 50 Hz
+//  resistance).
 //  Minimum: 0.95 U0 / |phase and protective conductor at 90 °C + Zq(0.95, 5 kA) + 2 x 0.0008| = 831.6 A
 //  (before 794.1 A: the conductors at their operating 61 °C and the supply twice).
 //  At the device: 10 kA, the stated current (c cancels out).
@@ -50,9 +51,10 @@ TEST_F(MaximaleKortsluitstroom, ColdConductorsAndTheVoltageFactorOverTheWholeLoo
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50});
   ASSERT_FALSE(u.afbreken);
   ASSERT_EQ(u.mm2, 10);
-  // The conductor's 50 Hz resistance: 1.000082 x DC at 20 °C (IEC 60287-1-1 skin and proximity effect).
-  const Z max = Zq(10, c_max, 0.7) + Z(0.0008, 0) + geleider(1.83 * 1.000082, 0.082, 50, 20);
-  EXPECT_NEAR(c_max * U0 / std::abs(max), 2314.87, 0.05);
+  // The conductor's resistance as IEC 60909-0 6.3.2 takes it, rho / qn at 20 °C: the DC resistance,
+  // without the skin and proximity effect the drop takes (1.000082 x DC here).
+  const Z max = Zq(10, c_max, 0.7) + Z(0.0008, 0) + geleider(1.83, 0.082, 50, 20);
+  EXPECT_NEAR(c_max * U0 / std::abs(max), 2315.02, 0.05);
   EXPECT_NEAR(u.Ikmax, c_max * U0 / std::abs(max), 0.1);
   const double T = enkel_kabel.kbl_adertemp;
   EXPECT_EQ(T, 61);

@@ -176,13 +176,14 @@ TEST_F(StepupUps, ExtraCableDropOnEitherSideOfTheStepUp) {
 
 // The largest fault current behind a three-phase isolating transformer (the step-up of 100 kVA at ratio
 // 1, R 0.016 and X 0.062 ohm, KT 0.974835) fed over 100 m of 95 mm² Cu multicore, at 20 °C for the
-// largest currents: Zc = 0.019477 + j0.0070717 ohm (IEC 60228 0.193 ohm/km, AC factor of IEC 60287-1-1).
+// largest currents: Zc = 0.0193 + j0.0070717 ohm (IEC 60228 0.193 ohm/km, rho / qn of IEC 60909-0 6.3.2:
+// no skin or proximity effect).
 // The transformer is Dyn: a supply cable ahead of it carries no zero-sequence current and enters the
 // line-to-earth loop as 2/3 Zc, one behind it with its neutral as 2 Zc; the transformer as KT (RT +
 // j0.98333 XT) (Z(0)T = RT + j0.95 XT). At its terminals, c max 1.05:
-//   three-phase       1.05 U0 / |Zc + KT ZT|                          = 3187.3 A
-//   cable ahead       1.05 U0 / |2/3 Zc + KT (RT + j0.98333 XT)|       = 3452.9 A, the largest
-//   cable behind      1.05 U0 / |2 Zc + KT (RT + j0.98333 XT)|         = 2647.4 A, so the three-phase
+//   three-phase       1.05 U0 / |Zc + KT ZT|                          = 3190.7 A
+//   cable ahead       1.05 U0 / |2/3 Zc + KT (RT + j0.98333 XT)|       = 3455.3 A, the largest
+//   cable behind      1.05 U0 / |2 Zc + KT (RT + j0.98333 XT)|         = 2653.5 A, so the three-phase
 // (before, the transformer and the cable in both conductors: 1593.7 A line to earth either way).
 TEST_F(StepupUps, LargestLineToEarthCurrentBehindAThreePhaseTransformer) {
   zet_stepup(1);
@@ -200,8 +201,8 @@ TEST_F(StepupUps, LargestLineToEarthCurrentBehindAThreePhaseTransformer) {
     ASSERT_FALSE(afbreken);
     const double Ik = bereken_kortsluitstromen(1, 0, QString(), R, X, true, 0, enkel_circuit, enkel_kabel,
                                                enkel_veiligheid, false, 1, nullptr, R_bron, X_bron);
-    const double I1 = primair ? 3452.9 : 2647.4, I_max = primair ? 3452.9 : 3187.3;
-    EXPECT_NEAR(enkel_circuit.kortsluitstroom_max_symmetrisch, 3187.3, 0.0005 * 3187.3);
+    const double I1 = primair ? 3455.3 : 2653.5, I_max = primair ? 3455.3 : 3190.7;
+    EXPECT_NEAR(enkel_circuit.kortsluitstroom_max_symmetrisch, 3190.7, 0.0005 * 3190.7);
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_max_asymmetrisch_1, I1, 0.0005 * I1);
     EXPECT_NEAR(Ik, I_max, 0.0005 * I_max);
   }

@@ -98,8 +98,10 @@ TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
 //    loaded conductors 33 A.
 // The conductor θ = 30 + 60 (I / Iz)² at Ib and at I2. The conductor at θ from IEC 60228 (0.193, 0.0601,
 // 7.41 Ω/km) over the net section the report names; the loss n (0.8 Ib)² R at the 80 % average load
-// (n = 3, or 2 conductors of a single-phase circuit); the drop of Annex G with X ≈ 0.075 Ω/km. I"k max
-// with c 1.1 on the supply (R/X 0.7 at 10 kA, 0.3 at 30 kA) and the cable at 20 °C, the breaker's 5 mΩ
+// (n = 3, or 2 conductors of a single-phase circuit); the drop of Annex G with the reactance of the
+// construction (XLPE walls of IEC 60502-1: 0.070 Ω/km at 300 mm², 0.071 at 95, 0.096 at 2.5). I"k max
+// with c 1.1 on the supply (R/X 0.7 at 10 kA, 0.3 at 30 kA) and the cable at 20 °C as rho / qn of IEC
+// 60909-0 6.3.2 (no skin effect), the breaker's 5 mΩ
 // and 1.5 mΩ per connection in the single-phase loop. k²S² = 143² S² per cable. The protective conductor
 // of Table 54.2: S/2 above 35 mm² (47.5, the 50 of the series), per cable of a parallel set.
 TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
@@ -113,11 +115,12 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
     double kA_max, R_extra;           // supply's largest current; device and connections [Ω]
     bool drie_fasen;
     const char* pe;
+    double iso_mm;  // XLPE wall of IEC 60502-1, for the reactance of the construction
   };
   const Geval gevallen[] = {
       {"motor",
        [] { zet_motor_55kW(veiligheidstypen.serienr[12]); },
-       "5x95 mm²", 1, 0, 250, 400, 278, 400, 0.83, 100, 95, 0.193, 0.7, 10, 0, true, "50   [mm²] Cu"},
+       "5x95 mm²", 1, 0, 250, 400, 278, 400, 0.83, 100, 95, 0.193, 0.7, 10, 0, true, "50   [mm²] Cu", 1.1},
       {"sub-main",
        [] {
          zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[12], 400, 0.9, 120);
@@ -126,7 +129,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
          c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 20;
        },
        "2x(5x300) mm²", 2, 641.5, 800, 1280, 489.6, 400, 0.9, 120, 300, 0.0601, 0.3, 30, 0, true,
-       "2x150   [mm²] Cu"},
+       "2x150   [mm²] Cu", 1.8},
       {"TT final circuit",
        [] {
          zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[23], 3.49, 0.95, 40);
@@ -138,7 +141,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
          enkel_kabel.aardverspreidingsweerstand = 0.5;
        },
        "3x2.5 mm²", 1, 15.97, 16, 23.2, 33, 230, 0.95, 40, 2.5, 7.41, 0.7, 10, 0.005 + 4 * 0.0015, false,
-       "2.5   [mm²] Cu"},
+       "2.5   [mm²] Cu", 0.7},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);
@@ -165,7 +168,9 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
     const double Snet = getal(waarde(r, "Net cross section due skin effect"));
     const double R20 = g.R20 * g.S / Snet * g.L / 1000;  // one conductor of one cable
     const double R = R20 * (1 + 0.00393 * (T - 20));
-    const double X = 0.075 * g.L / 1000;
+    // ω 2e-7 (0.25 + ln(2 s / d)) per metre, s = d + 2 x the insulation wall.
+    const double d = std::sqrt(4 * g.S / 3.14159265358979);
+    const double X = 2 * 3.14159265358979 * 50 * 2e-7 * (0.25 + std::log(2 * (d + 2 * g.iso_mm) / d)) * g.L;
     const double geleiders = g.drie_fasen ? 3 : 2;
     const double sin = std::sqrt(1 - g.cosphi * g.cosphi);
     const double du = (g.drie_fasen ? wortel3 : 2.0) * I * (R * g.cosphi + X * sin) / g.U * 100;
@@ -178,7 +183,10 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
     const double Zq = 1.1 * (g.drie_fasen ? U0 : g.U) / (g.kA_max * 1000);
     const double Xq = Zq / std::sqrt(1 + g.rx * g.rx);
     const double lus = g.drie_fasen ? 1.0 / g.n : 2.0;
-    const std::complex<double> Z(g.rx * Xq + lus * R20 + g.R_extra, Xq + lus * X);
+    // The largest current takes the conductor at 20 °C as rho / qn (IEC 60909-0 6.3.2), without the skin
+    // effect the drop takes.
+    const double R20_dc = g.R20 * g.L / 1000;
+    const std::complex<double> Z(g.rx * Xq + lus * R20_dc + g.R_extra, Xq + lus * X);
     const double Ik = 1.1 * U0 / std::abs(Z);
     EXPECT_NEAR(getal(waarde(r, "Short-circuit current maximum")), Ik / 1000, 0.015 * Ik / 1000 + 0.005);
     const double k2S2 = 143.0 * 143 * g.S * g.S / 1e6;
