@@ -148,13 +148,14 @@ double gewicht_afstand(int waarde) {
 // circuits by IEC 60364-5-52 B.52.21 (touching: flat; spaced: trefoil groups 2 De apart), multi-core cables
 // on vertical perforated trays by B.52.20. More circuits or trays than a row holds keep its last value;
 // 1 where neither table has a row. Single cores one diameter apart, which have no row, keep at most the
-// spaced one.
-double grens_op_banen(const lijst2& k, int n) {
+// spaced one. The touching rows are flat formations: one trefoil circuit alone on its tray takes the
+// trefoil row (`drie_hoek_alleen`).
+double grens_op_banen(const lijst2& k, int n, bool drie_hoek_alleen) {
   const int conf = k.configuratie;
   if (conf != configuratie_geperforeerd && conf != configuratie_ladder) return 1;
   const bool verticaal = k.vertikaalgelegd && conf == configuratie_geperforeerd;
   if (!k.een_aderig && !verticaal) return 1;
-  const bool tegen = k.onderlinge_afstand == 0;
+  const bool tegen = k.onderlinge_afstand == 0 && !drie_hoek_alleen;
   const int banen = std::clamp(1 + std::max(k.aantalbanen_eronder, k.aantalbanen_ernaast), 1, 3);
   if (k.een_aderig) {
     // [trays 1..3][circuits 1..3]
@@ -294,6 +295,10 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
   const bool grond = kabel.legwijze == legwijze_D_grond;
 
   const int n = std::min(kabel.naast_elkaar, naast_elkaar_max);
+  // Three single cores in trefoil, one circuit on its own: B.52.21's trefoil row holds for it (1.00 on
+  // one tray or ladder), not the flat formation's touching row.
+  const bool drie_hoek_alleen = kabel.een_aderig && circuit.fasen_is_3 && !kabel.platvlakgelegd &&
+                                kabel.onderlinge_afstand == 0 && n <= 1;
   double grens = 1;
   if (n >= 1) {
     const bool correctie = kabel.naast_elkaar_ivmparallmeetellen_factornaastelkaarcorrigeren &&
@@ -325,7 +330,11 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       if (a < 2) {
         double v = 1;
         if (kabel.een_aderig) {
-          v = gecorrigeerd(factor_naast_elkaar_tabel_c[conf][n][a]);
+          // The single-core rows are B.52.21's touching ones, flat formations; a trefoil circuit alone
+          // keeps the multi-core row's 1.00.
+          const GroeperingTabel& rijen =
+              drie_hoek_alleen ? factor_naast_elkaar_tabel_b : factor_naast_elkaar_tabel_c;
+          v = gecorrigeerd(rijen[conf][n][a]);
           // IEC 60364-5-52 B.52.21 gives single cores on trays and ladders for up to three circuits;
           // more circuits fall under B.52.17 like any group.
           if (n > 3) v = std::min(v, gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][a]));
@@ -337,7 +346,7 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
             v = std::min(v, gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][0]));
           // On a vertical perforated tray, touching: 0.96 for one circuit and 0.86 for two (B.52.21),
           // below the horizontal tray's; more circuits take B.52.17.
-          if (kabel.vertikaalgelegd && a == 0 && conf == configuratie_geperforeerd) {
+          if (kabel.vertikaalgelegd && a == 0 && conf == configuratie_geperforeerd && !drie_hoek_alleen) {
             const double verticaal = n == 1 ? 0.96 : n == 2 ? 0.86 : factor_naast_elkaar_tabel_b[conf][n][0];
             v = std::min(v, gecorrigeerd(verticaal));
           }
@@ -355,7 +364,7 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
       // cables out frees them of each other, not of the ceiling.
       if (conf == configuratie_plafond)
         kabel.f_naastelkaar = std::min(kabel.f_naastelkaar, factor_naast_elkaar_tabel_b[conf][1][0]);
-      if (kabel.legwijze == legwijze_EF) grens = gecorrigeerd(grens_op_banen(kabel, n));
+      if (kabel.legwijze == legwijze_EF) grens = gecorrigeerd(grens_op_banen(kabel, n, drie_hoek_alleen));
     }
   }
   kabel.f_naastelkaar *= bereken_factor_aantal_banen(kabel);

@@ -367,6 +367,7 @@ TEST_F(BelastbaarheidNorm, OneSingleCoreCircuitOnEachOfSeveralTrays) {
     k.configuratie = g.configuratie;
     k.naast_elkaar = 1;
     k.onderlinge_afstand = 0;
+    k.platvlakgelegd = true;
     k.aantalbanen_eronder = g.banen - 1;
     k.aantalbanen_eronder_afstandmeerminder = 0;
     k.aantalbanen_ernaastonder_welgeenluchtstroom = 0;
@@ -381,6 +382,7 @@ TEST_F(BelastbaarheidNorm, SingleCoreCircuitsOnAVerticalTrayTakeItsOwnFactors) {
     lijst2 k = kabel(xlpe_koper, EF, true);
     k.configuratie = 4;
     k.vertikaalgelegd = true;
+    k.platvlakgelegd = true;
     k.naast_elkaar = n;
     k.onderlinge_afstand = 0;
     EXPECT_DOUBLE_EQ(groepering(k), f) << n << " circuits";

@@ -210,4 +210,45 @@ TEST_F(HandEnkeladerig, SinglePhasePairTouchingAndSpaced) {
   }
 }
 
+// One circuit alone on perforated trays or ladders, 300 kW at cos 0.9 (Ib 481.1 A, gG 500, Iz >= 800 / 1.45
+// = 551.7 A) on 240 mm² XLPE copper single cores, 1 to 3 trays or ladders one above the other. B.52.21's
+// touching rows are flat formations (one tray 0.98, 0.96 and 0.95; vertical 0.96 and 0.95; ladders 1.00,
+// 0.98 and 0.97); three cores in trefoil take its trefoil row: perforated trays and ladders 1.00, 0.97 and
+// 0.96, vertical trays 1.00. Trefoil 607 A (B.52.12): 607, 588.8 and 582.7 A; vertical 607 A; flat on one
+// tray 634 x 0.98 = 621.3 A.
+TEST_F(HandEnkeladerig, OneTrefoilCircuitOnTraysTakesTheTrefoilRow) {
+  struct Geval {
+    const char* naam;
+    Opstelling o;
+    int configuratie, banen;
+    bool verticaal;
+    double Iz;
+  };
+  const Geval gevallen[] = {
+      {"trefoil, perforated tray", Opstelling::drie_hoek, 4, 1, false, 607},
+      {"trefoil, two perforated trays", Opstelling::drie_hoek, 4, 2, false, 607 * 0.97},
+      {"trefoil, three perforated trays", Opstelling::drie_hoek, 4, 3, false, 607 * 0.96},
+      {"trefoil, vertical tray", Opstelling::drie_hoek, 4, 1, true, 607},
+      {"trefoil, two vertical trays", Opstelling::drie_hoek, 4, 2, true, 607},
+      {"trefoil, two ladders", Opstelling::drie_hoek, 5, 2, false, 607 * 0.97},
+      {"trefoil, three ladders", Opstelling::drie_hoek, 5, 3, false, 607 * 0.96},
+      {"flat, perforated tray", Opstelling::plat_tegen, 4, 1, false, 634 * 0.98}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Aanpassing leg = opstelling(g.o, 240, true);
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, 300, 0.9, 50, 0, 40, 30, [&](lijst1& c, lijst2& k, lijst5& v) {
+                            leg(c, k, v);
+                            k.configuratie = g.configuratie;
+                            k.aantalbanen_eronder = g.banen - 1;
+                            k.vertikaalgelegd = g.verticaal;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, 500);
+    EXPECT_EQ(u.mm2, 240);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz, 0.01);
+  }
+}
+
 }  // namespace
