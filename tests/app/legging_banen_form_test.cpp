@@ -51,10 +51,11 @@ class LeggingBanen : public Kabelu1LegwizardTest {
   }
 };
 
-// B.52.21, single-core cables touching on perforated trays, one three-phase circuit: 0.98 on one tray,
-// 0.95 with two more below (three trays). The standard chosen must not drop the trays it rates itself.
+// B.52.21, single-core cables touching flat on perforated trays, one three-phase circuit: 0.98 on one
+// tray, 0.95 with two more below (three trays). The standard chosen must not drop the trays it rates itself.
 TEST_F(LeggingBanen, TraysBelowAnsweredInTheWizardCountUnderTheChosenStandard) {
   ASSERT_TRUE(is_norm_beperkt(enkel_kabel)) << "the defaults choose a standard";
+  enkel_kabel.platvlakgelegd = true;
   leg_op_goot(0);
   EXPECT_NEAR(enkel_kabel.f_naastelkaar, 0.98, 1e-9);
   const double Iz_een_goot = enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren;
