@@ -212,7 +212,7 @@ TEST_F(HandEnkeladerig, SinglePhasePairTouchingAndSpaced) {
 
 // One circuit alone on perforated trays or ladders, 300 kW at cos 0.9 (Ib 481.1 A, gG 500, Iz >= 800 / 1.45
 // = 551.7 A) on 240 mm² XLPE copper single cores, 1 to 3 trays or ladders one above the other. B.52.21's
-// touching rows are flat formations (one tray 0.98, 0.96 and 0.95; vertical 0.96 and 0.95; ladders 1.00,
+// touching rows are flat formations (perforated 0.98, 0.96 and 0.95; vertical 0.96 and 0.95; ladders 1.00,
 // 0.98 and 0.97); three cores in trefoil take its trefoil row: perforated trays and ladders 1.00, 0.97 and
 // 0.96, vertical trays 1.00. Trefoil 607 A (B.52.12): 607, 588.8 and 582.7 A; vertical 607 A; flat on one
 // tray 634 x 0.98 = 621.3 A.
