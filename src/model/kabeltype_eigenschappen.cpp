@@ -349,6 +349,11 @@ bool geef_isolatie_factoren(const QString& isolatie, const QString& kern, double
   return true;
 }
 
+int geef_isolatie_bedrijfstemperatuur(const QString& isolatie) {
+  const Isolatie* r = zoek_isolatie(maak_hoofdletters(isolatie));
+  return r ? r->T : 0;
+}
+
 Tabelbasis geef_tabelbasis(int volgnr) {
   if (!is_geldig_kabeltype_volgnr(volgnr)) return Tabelbasis::xlpe_koper;
   // IEC 60364-5-52 tables by conductor temperature: 70 °C (PVC) and 90 °C (XLPE, EPR).

@@ -52,6 +52,10 @@ void geef_isolatie_eigenschappen(const QString& isolatie, const QString& kern, d
 bool geef_isolatie_factoren(const QString& isolatie, const QString& kern, double& factor_lucht,
                             double& factor_grond);
 
+// The maximum operating temperature [°C] of the named insulation of the program's table, 0 for a name
+// it lacks (and for "USER").
+int geef_isolatie_bedrijfstemperatuur(const QString& isolatie);
+
 // Which table of the standard the capacities of an entry rest on: PVC for an insulation of at most
 // 70 °C (copper or aluminium), otherwise the XLPE copper tables.
 Tabelbasis geef_tabelbasis(int volgnr);

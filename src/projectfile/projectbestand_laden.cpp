@@ -1,5 +1,6 @@
 // Opening a project file: the format dispatch, the trial and the real read, and the steps after loading.
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 #include "common/bezig.h"
@@ -13,7 +14,10 @@
 #include "common/taal.h"
 #include "common/tekstbestand.h"
 #include "common/voortgang.h"
+#include "common/woorden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltype_eigenschappen.h"
+#include "model/kabeltypen.h"
 #include "model/landregels.h"
 #include "model/modules.h"
 #include "model/registerdefaults.h"
@@ -286,6 +290,90 @@ QString lees_formaatregel(QFile& bestand) {
   return decodeer_ansi(regel);
 }
 
+// The temperatures of a user construction are not in the project file: the slot keeps those of the
+// construction it held before. Where the file brings another construction, those belong to that other
+// one (a PVC construction on a slot that held XLPE was rated at 90 °C; an entered insulation of 70 /
+// 160 °C took 90 / 250 °C and a withstand k of 141 for 115).
+struct UserkabelVoorInladen {
+  QString opgeslagen[aantal_user_kabeltypen + 1];
+  int T[aantal_user_kabeltypen + 1] = {};
+  int Tsc[aantal_user_kabeltypen + 1] = {};
+};
+
+// What the project file holds of construction n, as one text.
+QString opgeslagen_deel_userkabel(int n) {
+  const lijst11& k = kabeltypen;
+  QStringList d;
+  auto getal = [&d](double x) { d << QString::number(x, 'g', 17); };
+  for (int t = 0; t <= 5; ++t) d << k.omschr[n][t] << k.isolatie_materiaal[n][t] << k.mantelmateriaal[n][t];
+  d << k.kern_materiaal[n] << k.aarde_materiaal[n] << k.nul_materiaal[n] << k.afscherming_materiaal[n];
+  for (int w : {k.doorsneden_max[n], k.toepassing[n], k.isolatie_extra[n], k.aarde_aanwezig[n], k.nul_aanwezig[n],
+                k.enkeladerig[n], k.afscherming_aanwezig[n], k.functiebehoud[n], k.bron_warmtegeleidingscoefficient[n]})
+    getal(w);
+  getal(k.warmtegeleidingscoefficient[n]);
+  getal(k.warmtegeleiding_relatievedikte[n]);
+  for (int p = 1; p <= max_kabeldoorsneden; ++p) {
+    getal(k.kern_doorsnede[n][p]);
+    getal(k.aarde_doorsnede[n][p]);
+    getal(k.nul_doorsnede[n][p]);
+    getal(k.afscherming_doorsnede[n][p]);
+  }
+  return d.join(QChar(0x1f));
+}
+
+UserkabelVoorInladen bewaar_userkabels_voor_inladen() {
+  UserkabelVoorInladen v;
+  for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
+    v.opgeslagen[n] = opgeslagen_deel_userkabel(n);
+    v.T[n] = kabeltypen.kabelmaxbedrijfstemp[n];
+    v.Tsc[n] = kabeltypen.kabelmaxkortsltemp[n];
+  }
+  return v;
+}
+
+// A construction the file replaced takes the temperatures of its own insulation. An entered insulation
+// has none to take: 70 / 160 °C (the editor's first entry, PVC's limits) stand in and the user is told.
+// A file of an older format that holds the temperatures keeps them.
+void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
+  lijst11& k = kabeltypen;
+  for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
+    if (opgeslagen_deel_userkabel(n) == voor.opgeslagen[n]) continue;
+    if (k.kabelmaxbedrijfstemp[n] != voor.T[n] || k.kabelmaxkortsltemp[n] != voor.Tsc[n]) continue;
+    const int taal = std::clamp(taal_berekening, 0, 5);
+    const QString isolatie = k.isolatie_materiaal[n][taal];
+    if (!is_gelijk_in_hoofdletters(isolatie, QLatin1String("USER"))) {
+      const int T = geef_isolatie_bedrijfstemperatuur(isolatie);
+      if (T > 0) k.kabelmaxbedrijfstemp[n] = T;
+      continue;
+    }
+    constexpr int T = 70, Tsc = 160;
+    const double dikte = k.warmtegeleiding_relatievedikte[n];
+    const double w = dikte > 0 ? k.warmtegeleidingscoefficient[n] / dikte : 0;
+    double lucht = 0, grond = 0, w_uit = 0;
+    int T_uit = 0, Tsc_uit = 0;
+    geef_isolatie_eigenschappen(QStringLiteral("USER"), k.kern_materiaal[n], w, T, Tsc, lucht, grond, T_uit,
+                                Tsc_uit, w_uit);
+    k.faktor_thermische_belasting_isolatie_grond[n] = k.faktor_thermische_belasting_isolatie_lucht[n] = grond;
+    k.kabelmaxbedrijfstemp[n] = T;
+    k.kabelmaxkortsltemp[n] = Tsc;
+    const QString naam = k.omschr[n][taal];
+    toon_melding(
+        melding_waarschuwing, QString(),
+        QStringLiteral("De eigen kabelconstructie ") + QString::number(n) + QStringLiteral(" (") + naam +
+            QStringLiteral(") heeft een ingevoerde isolatie; het project bevat de temperaturen daarvan niet."),
+        QStringLiteral("Nu geldt 70 °C in bedrijf en 160 °C bij kortsluiting: controleer ze in de editor van "
+                       "de eigen kabelconstructies."),
+        QStringLiteral("Own cable construction ") + QString::number(n) + QStringLiteral(" (") + naam +
+            QStringLiteral(") has an entered insulation; the project does not hold its temperatures."),
+        QStringLiteral("70 °C in service and 160 °C at short circuit are taken now: check them in the editor "
+                       "of own cable constructions."),
+        QStringLiteral("Die eigene Kabelkonstruktion ") + QString::number(n) + QStringLiteral(" (") + naam +
+            QStringLiteral(") hat eine eingegebene Isolierung; das Projekt enthält deren Temperaturen nicht."),
+        QStringLiteral("Jetzt gelten 70 °C im Betrieb und 160 °C bei Kurzschluss: prüfen Sie sie im Editor "
+                       "der eigenen Kabelkonstruktionen."));
+  }
+}
+
 }  // namespace
 
 void laad_versie_761(VeldLezer& v, Doelen& d) {
@@ -328,8 +416,10 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
   const int nummer = eerste.trimmed().toInt(&is_getal);
   const Projectformaat* formaat = is_getal ? zoek_projectformaat(nummer) : nullptr;
 
+  const UserkabelVoorInladen userkabels = bewaar_userkabels_voor_inladen();
   if (formaat && formaat->nummer == projectbestand_formaat) {
     if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+    herstel_userkabels_na_inladen(userkabels);
     do_na_inladen(map, naam, voortgang, false, formaat->nummer, bestand_versietekst);
     return true;
   }
@@ -367,6 +457,7 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
                    QString(), QString(), QStringLiteral("&Stop")) == melding_knop2)
     return false;
   if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+  herstel_userkabels_na_inladen(userkabels);
   do_na_inladen(map, naam, voortgang, true, formaat->nummer_na_laden,
                 formaat->met_versietekst ? bestand_versietekst : QString());
   if (formaat->nummer == 566) verschuif_veiligheidtype_volgnr(5, 6);
