@@ -290,8 +290,8 @@ QString lees_formaatregel(QFile& bestand) {
   return decodeer_ansi(regel);
 }
 
-// The temperatures of a user construction are not in the project file: the slot keeps those of the
-// construction it held before. Where the file brings another construction, those belong to that other
+// The temperatures of a user construction are not in the project file, nor its armour: the slot keeps
+// those of the construction it held before. Where the file brings another construction, those belong to that other
 // one (a PVC construction on a slot that held XLPE was rated at 90 °C; an entered insulation of 70 /
 // 160 °C took 90 / 250 °C and a withstand k of 141 for 115).
 struct UserkabelVoorInladen {
@@ -338,6 +338,8 @@ void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
   lijst11& k = kabeltypen;
   for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
     if (opgeslagen_deel_userkabel(n) == voor.opgeslagen[n]) continue;
+    // Nor are the armour's sizes: the editor gives the armour the screen's.
+    for (int p = 1; p <= max_kabeldoorsneden; ++p) k.armering_doorsnede[n][p] = k.afscherming_doorsnede[n][p];
     if (k.kabelmaxbedrijfstemp[n] != voor.T[n] || k.kabelmaxkortsltemp[n] != voor.Tsc[n]) continue;
     const int taal = std::clamp(taal_berekening, 0, 5);
     const QString isolatie = k.isolatie_materiaal[n][taal];

@@ -52,7 +52,11 @@ class UserkabelInladen : public VolledigeRunEigenTypen {
     v.M_mm2 = v.M_mm2_aarde = v.M_mm2_nul = maten;
     v.CbB_aarde_aanwezig = 1;
     v.CbB_nul_aanwezig = 0;
-    v.CbB_afscherming_aanwezig = v.CbB_armering_aanwezig = v.CbB_enkeladerig = v.CbB_functiebehoud = 0;
+    v.CbB_afscherming_aanwezig = v.CbB_enkeladerig = v.CbB_functiebehoud = 0;
+    // A steel armour of 16 mm² at every size (the editor gives the armour the screen column's sizes).
+    v.CbB_armering_aanwezig = 1;
+    v.CbB_afscherming_materiaal = QStringLiteral("St");
+    v.M_mm2_as = QStringList(max_kabeldoorsneden, QStringLiteral("16"));
     v.CbB_flexibel = 0;
     ASSERT_TRUE(bewaar_userkabel_uit_form(v));
   }
@@ -82,10 +86,11 @@ class UserkabelInladen : public VolledigeRunEigenTypen {
 // 160 °C 115, XLPE 90 -> 250 °C 143.
 //  - the PVC construction carries PVC's 70 °C (IEC 60364-5-52 Table 52.1) wherever it is opened; on a
 //    slot that held XLPE it was taken at 90 °C (rated on the XLPE tables, k 99.7);
-//  - the entered insulation of 70 / 160 °C opened where the slot held XLPE took 90 / 250 °C silently
-//    (k 141 where 115 holds): now it is told, and 70 / 160 °C stand in;
+//  - the entered insulation typed 80 / 200 °C (k 128.5) opened where the slot held XLPE took 90 / 250 °C
+//    silently (k 141, above its own): now it is told, and 70 / 160 °C stand in (k 115, below it);
+//  - the armour keeps its 16 mm² (the slot held none, which left the armour out of the fault loop);
 //  - on the machine that made the project (nothing replaced) the typed temperatures hold, unsaid.
-TEST_F(UserkabelInladen, ConstructionsOpenedElsewhereDoNotTakeTheSlotsOldTemperatures) {
+TEST_F(UserkabelInladen, ConstructionsOpenedElsewhereDoNotTakeTheSlotsOldTemperaturesOrArmour) {
   maak(pvc_slot, "PVC", 70);
   maak(eigen_slot, "XLPE", 80, 200);  // entered insulation: typed 80 / 200 °C
   ASSERT_TRUE(opslaan());
@@ -111,6 +116,10 @@ TEST_F(UserkabelInladen, ConstructionsOpenedElsewhereDoNotTakeTheSlotsOldTempera
   EXPECT_EQ(kabeltypen.kabelmaxkortsltemp[eigen_slot], 160);
   EXPECT_NEAR(k_van(eigen_slot), 115.0, 0.3);
   EXPECT_EQ(meldingen_over_temperaturen(), 1);
+  for (int n : {pvc_slot, eigen_slot}) {
+    EXPECT_EQ(kabeltypen.armering_doorsnede[n][1], 16);
+    EXPECT_EQ(kabeltypen.armering_doorsnede[n][max_kabeldoorsneden], 16);
+  }
   test_presenter().meldingen.clear();
 }
 
