@@ -291,9 +291,9 @@ QString lees_formaatregel(QFile& bestand) {
 }
 
 // The temperatures of a user construction are not in the project file, nor its armour: the slot keeps
-// those of the construction it held before. Where the file brings another construction, those belong to that other
-// one (a PVC construction on a slot that held XLPE was rated at 90 °C; an entered insulation of 70 /
-// 160 °C took 90 / 250 °C and a withstand k of 141 for 115).
+// those of the construction it held before. Where the file brings another construction, they belong to
+// that other one (a PVC construction on a slot that held XLPE was rated at 90 °C; an entered insulation
+// of 70 / 160 °C took 90 / 250 °C and a withstand k of 141 for 115).
 struct UserkabelVoorInladen {
   QString opgeslagen[aantal_user_kabeltypen + 1];
   int T[aantal_user_kabeltypen + 1] = {};
@@ -307,8 +307,9 @@ QString opgeslagen_deel_userkabel(int n) {
   auto getal = [&d](double x) { d << QString::number(x, 'g', 17); };
   for (int t = 0; t <= 5; ++t) d << k.omschr[n][t] << k.isolatie_materiaal[n][t] << k.mantelmateriaal[n][t];
   d << k.kern_materiaal[n] << k.aarde_materiaal[n] << k.nul_materiaal[n] << k.afscherming_materiaal[n];
-  for (int w : {k.doorsneden_max[n], k.toepassing[n], k.isolatie_extra[n], k.aarde_aanwezig[n], k.nul_aanwezig[n],
-                k.enkeladerig[n], k.afscherming_aanwezig[n], k.functiebehoud[n], k.bron_warmtegeleidingscoefficient[n]})
+  for (int w : {k.doorsneden_max[n], k.toepassing[n], k.isolatie_extra[n], k.aarde_aanwezig[n],
+                k.nul_aanwezig[n], k.enkeladerig[n], k.afscherming_aanwezig[n], k.functiebehoud[n],
+                k.bron_warmtegeleidingscoefficient[n]})
     getal(w);
   getal(k.warmtegeleidingscoefficient[n]);
   getal(k.warmtegeleiding_relatievedikte[n]);
@@ -362,7 +363,8 @@ void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
     toon_melding(
         melding_waarschuwing, QString(),
         QStringLiteral("De eigen kabelconstructie ") + QString::number(n) + QStringLiteral(" (") + naam +
-            QStringLiteral(") heeft een ingevoerde isolatie; het project bevat de temperaturen daarvan niet."),
+            QStringLiteral(
+                ") heeft een ingevoerde isolatie; het project bevat de temperaturen daarvan niet."),
         QStringLiteral("Nu geldt 70 °C in bedrijf en 160 °C bij kortsluiting: controleer ze in de editor van "
                        "de eigen kabelconstructies."),
         QStringLiteral("Own cable construction ") + QString::number(n) + QStringLiteral(" (") + naam +
@@ -370,7 +372,8 @@ void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
         QStringLiteral("70 °C in service and 160 °C at short circuit are taken now: check them in the editor "
                        "of own cable constructions."),
         QStringLiteral("Die eigene Kabelkonstruktion ") + QString::number(n) + QStringLiteral(" (") + naam +
-            QStringLiteral(") hat eine eingegebene Isolierung; das Projekt enthält deren Temperaturen nicht."),
+            QStringLiteral(
+                ") hat eine eingegebene Isolierung; das Projekt enthält deren Temperaturen nicht."),
         QStringLiteral("Jetzt gelten 70 °C im Betrieb und 160 °C bei Kurzschluss: prüfen Sie sie im Editor "
                        "der eigenen Kabelkonstruktionen."));
   }

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "common/instellingen.h"
 #include "dialogs/cable/userkabelopbouw.h"
 #include "engine/kortsluitvastheid.h"
-#include "common/instellingen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int pvc_slot = 1;   // the shipped slot holds copper XLPE (90 / 250 °C)
+constexpr int pvc_slot = 1;    // the shipped slot holds copper XLPE (90 / 250 °C)
 constexpr int eigen_slot = 4;  // the same
 
 class UserkabelInladen : public VolledigeRunEigenTypen {
@@ -48,7 +48,8 @@ class UserkabelInladen : public VolledigeRunEigenTypen {
     v.CbB_kabelmaxkortsltemp = QString::number(Tsc);
     v.kabelmaxbedrijfstemp_standaard = false;
     QStringList maten;
-    for (int p = 1; p <= max_kabeldoorsneden; ++p) maten << QString::number(doorsnede_systemen[systeem_mm2].waarden[p]);
+    for (int p = 1; p <= max_kabeldoorsneden; ++p)
+      maten << QString::number(doorsnede_systemen[systeem_mm2].waarden[p]);
     v.M_mm2 = v.M_mm2_aarde = v.M_mm2_nul = maten;
     v.CbB_aarde_aanwezig = 1;
     v.CbB_nul_aanwezig = 0;
@@ -69,7 +70,9 @@ class UserkabelInladen : public VolledigeRunEigenTypen {
     k.doorsnedenr = 0;
     return geef_k_kortsluitvastheid(1, 0, QString(), k);
   }
-  bool opslaan() { return do_opslaan_berekeningsbestand(map.filePath(QStringLiteral("p")), QStringLiteral(".amx"), true); }
+  bool opslaan() {
+    return do_opslaan_berekeningsbestand(map.filePath(QStringLiteral("p")), QStringLiteral(".amx"), true);
+  }
   bool laad() { return do_laad_berekeningsbestand(map.path(), QStringLiteral("p"), -1, {}); }
   static int meldingen_over_temperaturen() {
     int n = 0;
