@@ -156,6 +156,10 @@ TEST_F(Userkabelopbouw, EnteredConductivityIsCheckedBeforeAnythingIsStored) {
       {"0.3", "1", "20", "250", false, "The value of maximum operating temperature is not correct."},
       {"0.3", "1", " 90", "901", false, "The value of maximum temperature at short circuit is not correct."},
       {"0.3", "1", "default", "250", true, "The value of maximum operating temperature is not correct."},
+      // A fault limit at or below the operating temperature leaves no withstand (IEC 60949: the conductor
+      // heats from one to the other); it was stored, with a program error, and every run with it stopped.
+      {"0.3", "1", "90", "80", false, "The maximum temperature at short circuit must be higher than"},
+      {"0.3", "1", "90", "90", false, "The maximum temperature at short circuit must be higher than"},
       {"30", "0,05", " 105", " 250", false, ""},
   };
   for (const Geval& g : gevallen) {

@@ -213,6 +213,16 @@ bool bewaar_userkabel_uit_form(UserkabelopbouwVenster& v) {
            v.CbB_kabelmaxkortsltemp + QStringLiteral(" °C"));
       return false;
     }
+    // A fault heats the conductor from its operating temperature: a limit at or below it leaves no
+    // withstand at all (the properties reported a program error and every run with it stopped).
+    if (Tk <= Tb) {
+      fout("De maximale temperatuur bij kortsluiting moet hoger zijn dan de maximale bedrijfstemperatuur.",
+           "The maximum temperature at short circuit must be higher than the maximum operating temperature.",
+           "Die maximale Temperatur bei Kurzschluss muss höher sein als die maximale Betriebstemperatur.",
+           v.CbB_kabelmaxkortsltemp + QStringLiteral(" °C / ") + v.CbB_kabelmaxbedrijfstemp +
+               QStringLiteral(" °C"));
+      return false;
+    }
   } else if (v.CbB_isolatie == QLatin1String("USER")) {
     fout("Het type isolatiemateriaal moet u nog kiezen", "The type of isolation must stil be choosen.",
          "Das Typ Isolation sollten Sie noch wählen.");
