@@ -284,8 +284,10 @@ double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const
   }
 
   if (!afbreken && !speciaal) {
+    // The load's pre-heating narrows a thermal release's margin. A fuse-link has none: the relay beside
+    // an aM fuse carries the overload, and the fuse's own curve holds a start as drawn.
     if (voorbelasting_niveau >= 1 && voorbelasting && t > 14.999 && soort != soort_16 &&
-        soort != soort_kortvertraagd) {
+        soort != soort_kortvertraagd && !is_veiligheid_zekering(v)) {
       double Ibm = std::max(Ib * check_veiligheid_index(v, false), 0.01);
       if (primair) Ibm /= u;
       const double M = bereken_afschakeltijd_beveiliging(

@@ -102,6 +102,29 @@ TEST_F(HandMotorKring, MotorBreakerIsSetWhereTheStartPasses) {
   }
 }
 
+// The same motor on aM fuses with an overload relay beside them (th_bev 1), 60 m. The relay takes the
+// overload; the aM link only has to hold the start on its lower edge, the gates of IEC 60269 (5.732 In at
+// 5 s, 4 In at 60 s, straight on log-log axes): 5.185 In at 10 s, 4.690 In at 20 s, 4.422 In at 30 s.
+// 0.85 x 381.0 = 323.8 A asks 62.5, 69.1 and 73.2 A: aM 63, 80 and 80. A fuse-link carries no pre-load
+// margin: taking its 1 h lower edge of 3.9 In off the curve for starts above 15 s gave aM 355 at 20 s.
+TEST_F(HandMotorKring, AmFuseHoldsALongStartOnItsOwnCurve) {
+  const struct {
+    double aanlooptijd, In;
+  } gevallen[] = {{10, 63}, {20, 80}, {30, 80}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.aanlooptijd);
+    const Aanpassing basis = motor(g.aanlooptijd);
+    const Runuitkomst u =
+        bereken_volledig({hand::volgnr_van(1370), 30, 0.85, 60, 0, 20, 10, [&](lijst1& c, lijst2& k, lijst5& v) {
+                            basis(c, k, v);
+                            v.th_bev = 1;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, g.In);
+    EXPECT_NEAR(enkel_veiligheid.I2_div_145, 30000 / (wortel3 * 400 * 0.936 * 0.85), 0.01);
+  }
+}
+
 // 110 V DC, 4.4 kW: Ib = 40 A, gG 40 (I2 64 A), Iz >= 44.1 A. B.52.3 D2 (two loaded conductors) x 0.75
 // (B.52.18, two touching): 6 mm² 58 x 0.75 = 43.5 A too little, 10 mm² 77 x 0.75 = 57.75 A. T = 20 + 70
 // (40 / 57.75)² = 53.6 °C: drop 2 x 40 x 0.025 x 1.83 x 1.1321 / 110 = 3.77 %. The battery stated by its
