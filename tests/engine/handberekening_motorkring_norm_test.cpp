@@ -108,17 +108,15 @@ TEST_F(HandMotorKring, MotorBreakerIsSetWhereTheStartPasses) {
 // 0.85 x 381.0 = 323.8 A asks 62.5, 69.1 and 73.2 A: aM 63, 80 and 80. A fuse-link carries no pre-load
 // margin: taking its 1 h lower edge of 3.9 In off the curve for starts above 15 s gave aM 355 at 20 s.
 TEST_F(HandMotorKring, AmFuseHoldsALongStartOnItsOwnCurve) {
-  const struct {
-    double aanlooptijd, In;
-  } gevallen[] = {{10, 63}, {20, 80}, {30, 80}};
+  const struct { double aanlooptijd, In; } gevallen[] = {{10, 63}, {20, 80}, {30, 80}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.aanlooptijd);
     const Aanpassing basis = motor(g.aanlooptijd);
-    const Runuitkomst u =
-        bereken_volledig({hand::volgnr_van(1370), 30, 0.85, 60, 0, 20, 10, [&](lijst1& c, lijst2& k, lijst5& v) {
-                            basis(c, k, v);
-                            v.th_bev = 1;
-                          }});
+    const Runuitkomst u = bereken_volledig(
+        {hand::volgnr_van(1370), 30, 0.85, 60, 0, 20, 10, [&](lijst1& c, lijst2& k, lijst5& v) {
+           basis(c, k, v);
+           v.th_bev = 1;
+         }});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, g.In);
     EXPECT_NEAR(enkel_veiligheid.I2_div_145, 30000 / (wortel3 * 400 * 0.936 * 0.85), 0.01);
