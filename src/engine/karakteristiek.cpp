@@ -167,10 +167,10 @@ double bepaal_temperatuurfactor_beveiliging(int modulenummer, int deelnummer, co
 double bereken_afschakeltijd_beveiliging(int modulenummer, int deelnummer, const QString& naam,
                                          const lijst5& v, double t, int voorbelasting_niveau,
                                          bool voorbelasting, bool omvormer, const lijst1& circuit,
-                                         double factor, bool factor_aan, const QString& betreft_nl,
-                                         const QString& betreft_en, const QString& betreft_de, int aanroep_nr,
-                                         int aanroep_nr_2, bool linkerkant, bool rechterkant, bool stil,
-                                         bool& afbreken) {
+                                         double factor, bool factor_aan,
+                                         const QString& betreft_nl, const QString& betreft_en,
+                                         const QString& betreft_de, int aanroep_nr, int aanroep_nr_2,
+                                         bool linkerkant, bool rechterkant, bool stil, bool& afbreken) {
   // A device type outside the catalogue gives no current: stop rather than return one that looks safe.
   // The check reports it and repairs a copy, which is of no further use here.
   if (!is_geldig_veiligheidtype_volgnr(v.veiligheidtype_volgnr)) {

@@ -108,7 +108,9 @@ TEST_F(HandMotorKring, MotorBreakerIsSetWhereTheStartPasses) {
 // 0.85 x 381.0 = 323.8 A asks 62.5, 69.1 and 73.2 A: aM 63, 80 and 80. A fuse-link carries no pre-load
 // margin: taking its 1 h lower edge of 3.9 In off the curve for starts above 15 s gave aM 355 at 20 s.
 TEST_F(HandMotorKring, AmFuseHoldsALongStartOnItsOwnCurve) {
-  const struct { double aanlooptijd, In; } gevallen[] = {{10, 63}, {20, 80}, {30, 80}};
+  const struct {
+    double aanlooptijd, In;
+  } gevallen[] = {{10, 63}, {20, 80}, {30, 80}};
   for (const auto& g : gevallen) {
     SCOPED_TRACE(g.aanlooptijd);
     const Aanpassing basis = motor(g.aanlooptijd);
