@@ -1,7 +1,10 @@
 // Opening a project file: the format dispatch, the trial and the real read, and the steps after loading.
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "common/bezig.h"
 #include "common/instellingen.h"
@@ -290,14 +293,58 @@ QString lees_formaatregel(QFile& bestand) {
   return decodeer_ansi(regel);
 }
 
-// The temperatures of a user construction are not in the project file, nor its armour: the slot keeps
-// those of the construction it held before. Where the file brings another construction, they belong to
-// that other one (a PVC construction on a slot that held XLPE was rated at 90 °C; an entered insulation
-// of 70 / 160 °C took 90 / 250 °C and a withstand k of 141 for 115).
+// The temperatures of a user construction are not in the project file, nor its armour and a few more of
+// its values, and opening first resets every slot to the defaults file's construction. A construction
+// the file gives back as the slot held it (the project opened again) takes them back: it took the defaults
+// file's (typed 80 / 200 °C became 90 / 250 °C, the armour went). Where the file brings another
+// construction, the slot's values belong to that other one (a PVC construction on a slot that held XLPE
+// was rated at 90 °C; an entered insulation of 70 / 160 °C took 90 / 250 °C and a withstand k of 141 for
+// 115).
+template <class Veld>
+using per_userkabel = std::array<std::remove_cvref_t<decltype(std::declval<Veld>()[0])>,
+                                 aantal_user_kabeltypen + 1>;
+#define AMPORA_NIET_IN_BESTAND(veld) per_userkabel<decltype((std::declval<lijst11&>().veld))> veld
+struct UserkabelNietInBestand {
+  AMPORA_NIET_IN_BESTAND(kabelmaxbedrijfstemp);
+  AMPORA_NIET_IN_BESTAND(kabelmaxkortsltemp);
+  AMPORA_NIET_IN_BESTAND(faktor_thermische_belasting_isolatie_lucht);
+  AMPORA_NIET_IN_BESTAND(faktor_thermische_belasting_isolatie_grond);
+  AMPORA_NIET_IN_BESTAND(tan_d);
+  AMPORA_NIET_IN_BESTAND(flexibel);
+  AMPORA_NIET_IN_BESTAND(armering_aanwezig);
+  AMPORA_NIET_IN_BESTAND(armering_materiaal);
+  AMPORA_NIET_IN_BESTAND(armering_doorsnede);
+};
+#undef AMPORA_NIET_IN_BESTAND
+
+template <class F>
+void per_veld_niet_in_bestand(F&& f) {
+  f(&lijst11::kabelmaxbedrijfstemp, &UserkabelNietInBestand::kabelmaxbedrijfstemp);
+  f(&lijst11::kabelmaxkortsltemp, &UserkabelNietInBestand::kabelmaxkortsltemp);
+  f(&lijst11::faktor_thermische_belasting_isolatie_lucht,
+    &UserkabelNietInBestand::faktor_thermische_belasting_isolatie_lucht);
+  f(&lijst11::faktor_thermische_belasting_isolatie_grond,
+    &UserkabelNietInBestand::faktor_thermische_belasting_isolatie_grond);
+  f(&lijst11::tan_d, &UserkabelNietInBestand::tan_d);
+  f(&lijst11::flexibel, &UserkabelNietInBestand::flexibel);
+  f(&lijst11::armering_aanwezig, &UserkabelNietInBestand::armering_aanwezig);
+  f(&lijst11::armering_materiaal, &UserkabelNietInBestand::armering_materiaal);
+  f(&lijst11::armering_doorsnede, &UserkabelNietInBestand::armering_doorsnede);
+}
+
+UserkabelNietInBestand neem_niet_in_bestand() {
+  UserkabelNietInBestand w;
+  per_veld_niet_in_bestand([&w](auto tabel, auto kopie) {
+    for (int n = 1; n <= aantal_user_kabeltypen; ++n) (w.*kopie)[n] = (kabeltypen.*tabel)[n];
+  });
+  return w;
+}
+
 struct UserkabelVoorInladen {
   QString opgeslagen[aantal_user_kabeltypen + 1];
-  int T[aantal_user_kabeltypen + 1] = {};
-  int Tsc[aantal_user_kabeltypen + 1] = {};
+  QString opgeslagen_na_reset[aantal_user_kabeltypen + 1];
+  UserkabelNietInBestand voor;      // as the slots stood before the open
+  UserkabelNietInBestand na_reset;  // after the reset to the defaults, just before the real read
 };
 
 // What the project file holds of construction n, as one text.
@@ -324,12 +371,15 @@ QString opgeslagen_deel_userkabel(int n) {
 
 UserkabelVoorInladen bewaar_userkabels_voor_inladen() {
   UserkabelVoorInladen v;
-  for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
-    v.opgeslagen[n] = opgeslagen_deel_userkabel(n);
-    v.T[n] = kabeltypen.kabelmaxbedrijfstemp[n];
-    v.Tsc[n] = kabeltypen.kabelmaxkortsltemp[n];
-  }
+  for (int n = 1; n <= aantal_user_kabeltypen; ++n) v.opgeslagen[n] = opgeslagen_deel_userkabel(n);
+  v.voor = v.na_reset = neem_niet_in_bestand();
+  std::copy(std::begin(v.opgeslagen), std::end(v.opgeslagen), std::begin(v.opgeslagen_na_reset));
   return v;
+}
+
+void bewaar_userkabels_na_reset(UserkabelVoorInladen& v) {
+  for (int n = 1; n <= aantal_user_kabeltypen; ++n) v.opgeslagen_na_reset[n] = opgeslagen_deel_userkabel(n);
+  v.na_reset = neem_niet_in_bestand();
 }
 
 // A construction the file replaced takes the temperatures of its own insulation. An entered insulation
@@ -338,10 +388,20 @@ UserkabelVoorInladen bewaar_userkabels_voor_inladen() {
 void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
   lijst11& k = kabeltypen;
   for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
-    if (opgeslagen_deel_userkabel(n) == voor.opgeslagen[n]) continue;
+    if (opgeslagen_deel_userkabel(n) == voor.opgeslagen[n]) {
+      // What the file left as the reset put it (a file of an older format may hold the temperatures).
+      per_veld_niet_in_bestand([n, &k, &voor](auto tabel, auto kopie) {
+        if ((k.*tabel)[n] == (voor.na_reset.*kopie)[n]) (k.*tabel)[n] = (voor.voor.*kopie)[n];
+      });
+      continue;
+    }
+    // The defaults file's own construction, which the file did not replace, is whole as it stands.
+    if (opgeslagen_deel_userkabel(n) == voor.opgeslagen_na_reset[n]) continue;
     // Nor are the armour's sizes: the editor gives the armour the screen's.
     for (int p = 1; p <= max_kabeldoorsneden; ++p) k.armering_doorsnede[n][p] = k.afscherming_doorsnede[n][p];
-    if (k.kabelmaxbedrijfstemp[n] != voor.T[n] || k.kabelmaxkortsltemp[n] != voor.Tsc[n]) continue;
+    if (k.kabelmaxbedrijfstemp[n] != voor.na_reset.kabelmaxbedrijfstemp[n] ||
+        k.kabelmaxkortsltemp[n] != voor.na_reset.kabelmaxkortsltemp[n])
+      continue;
     const int taal = std::clamp(taal_berekening, 0, 5);
     const QString isolatie = k.isolatie_materiaal[n][taal];
     if (!is_gelijk_in_hoofdletters(isolatie, QLatin1String("USER"))) {
@@ -421,9 +481,15 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
   const int nummer = eerste.trimmed().toInt(&is_getal);
   const Projectformaat* formaat = is_getal ? zoek_projectformaat(nummer) : nullptr;
 
-  const UserkabelVoorInladen userkabels = bewaar_userkabels_voor_inladen();
+  UserkabelVoorInladen userkabels = bewaar_userkabels_voor_inladen();
+  std::function<void()> reset;
+  if (zet_standaardwaarden)
+    reset = [&zet_standaardwaarden, &userkabels] {
+      zet_standaardwaarden();
+      bewaar_userkabels_na_reset(userkabels);
+    };
   if (formaat && formaat->nummer == projectbestand_formaat) {
-    if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+    if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, reset)) return false;
     herstel_userkabels_na_inladen(userkabels);
     do_na_inladen(map, naam, voortgang, false, formaat->nummer, bestand_versietekst);
     return true;
@@ -461,7 +527,7 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
                    QStringLiteral("Programm versucht von einer vorherigen Version zu konvertieren.."),
                    QString(), QString(), QStringLiteral("&Stop")) == melding_knop2)
     return false;
-  if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, zet_standaardwaarden)) return false;
+  if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, reset)) return false;
   herstel_userkabels_na_inladen(userkabels);
   do_na_inladen(map, naam, voortgang, true, formaat->nummer_na_laden,
                 formaat->met_versietekst ? bestand_versietekst : QString());

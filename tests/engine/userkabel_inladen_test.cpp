@@ -13,9 +13,11 @@
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
 #include "model/meldingvlaggen.h"
+#include "model/initialisatie.h"
 #include "model/modules.h"
 #include "projectfile/projectbestand.h"
 #include "scripted_presenter.h"
+#include "test_omgeving.h"
 #include "volledige_run.h"
 
 namespace {
@@ -74,6 +76,12 @@ class UserkabelInladen : public VolledigeRunEigenTypen {
     return do_opslaan_berekeningsbestand(map.filePath(QStringLiteral("p")), QStringLiteral(".amx"), true);
   }
   bool laad() { return do_laad_berekeningsbestand(map.path(), QStringLiteral("p"), -1, {}); }
+  // Open as the program does it: every slot goes to the defaults file's construction first.
+  bool open_met_reset() {
+    return do_laad_berekeningsbestand(map.path(), QStringLiteral("p"), -1, [] {
+      initialiseer_variabelen(test_data_map() + QStringLiteral("/DataAlg/kabel.def"), -1);
+    });
+  }
   static int meldingen_over_temperaturen() {
     int n = 0;
     for (const auto& m : test_presenter().meldingen)
@@ -123,6 +131,41 @@ TEST_F(UserkabelInladen, ConstructionsOpenedElsewhereDoNotTakeTheSlotsOldTempera
     EXPECT_EQ(kabeltypen.armering_doorsnede[n][1], 16);
     EXPECT_EQ(kabeltypen.armering_doorsnede[n][max_kabeldoorsneden], 16);
   }
+  test_presenter().meldingen.clear();
+}
+
+// Open resets the slots to the defaults file's constructions (copper XLPE, 90 / 250 °C, no armour) before
+// it reads the file.
+//  - the project opened again where it was made gives its constructions back as they were: the typed
+//    80 / 200 °C (k = 226 sqrt(ln(434.5 / 314.5)) = 128.5) and the 16 mm² steel armour; the defaults
+//    file's 90 / 250 °C (k 141, above the construction's own) and no armour took their place unsaid;
+//  - opened where the slot held another construction (PVC, 70 °C), the entered insulation is told and
+//    takes 70 / 160 °C (k 115), not the defaults file's 90 / 250 °C, which the check read as the file's.
+TEST_F(UserkabelInladen, OpenAfterTheResetGivesTheSlotsBackWhatTheFileLacks) {
+  maak(pvc_slot, "PVC", 70);
+  maak(eigen_slot, "XLPE", 80, 200);
+  ASSERT_TRUE(opslaan());
+  test_presenter().meldingen.clear();
+
+  ASSERT_TRUE(open_met_reset());
+  EXPECT_EQ(kabeltypen.kabelmaxbedrijfstemp[pvc_slot], 70);
+  EXPECT_EQ(kabeltypen.kabelmaxbedrijfstemp[eigen_slot], 80);
+  EXPECT_EQ(kabeltypen.kabelmaxkortsltemp[eigen_slot], 200);
+  EXPECT_NEAR(k_van(eigen_slot), 128.5, 0.3);
+  for (int n : {pvc_slot, eigen_slot}) {
+    EXPECT_EQ(kabeltypen.armering_aanwezig[n], 1) << n;
+    EXPECT_EQ(kabeltypen.armering_doorsnede[n][1], 16) << n;
+    EXPECT_EQ(kabeltypen.armering_doorsnede[n][max_kabeldoorsneden], 16) << n;
+  }
+  EXPECT_EQ(meldingen_over_temperaturen(), 0);
+  test_presenter().meldingen.clear();
+
+  maak(eigen_slot, "PVC", 70);
+  ASSERT_TRUE(open_met_reset());
+  EXPECT_EQ(kabeltypen.kabelmaxbedrijfstemp[eigen_slot], 70);
+  EXPECT_EQ(kabeltypen.kabelmaxkortsltemp[eigen_slot], 160);
+  EXPECT_NEAR(k_van(eigen_slot), 115.0, 0.3);
+  EXPECT_EQ(meldingen_over_temperaturen(), 1);
   test_presenter().meldingen.clear();
 }
 
