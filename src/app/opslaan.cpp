@@ -85,6 +85,9 @@ bool do_opslaan_als() {
   }
   QString map, naam;
   splits_bestandspad(pad, map, naam);
+  // A typed name with a dot of its own ("Kast B.1.2") keeps it whole and gets the project's extension; cut
+  // at its last dot it went to another project's file ("Kast B.amx").
+  if (!pad.endsWith(QStringLiteral(".amx"), Qt::CaseInsensitive)) naam = QFileInfo(pad).fileName();
   const QString doel = map + QLatin1Char('/') + naam + QStringLiteral(".amx");
   // The question comes before anything changes: "Nee" leaves the open calculation's name as it was. It comes
   // for whatever the name holds: the new file is renamed over it, so a colleague's file this user cannot

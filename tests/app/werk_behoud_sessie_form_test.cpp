@@ -142,3 +142,24 @@ TEST_F(WerkBehoudSessie, AFileThatCannotBeOpenedKeepsTheProjectAndSaysWhy) {
     EXPECT_EQ(hoofd->windowTitle(), kop) << g.wat;
   }
 }
+
+// Save as names the file as typed: a name with a dot of its own ("Kast B.1.2", a panel's number) gets
+// ".amx" after it. Cut at its last dot it became "Kast B", another panel's project, which the "Ja" to
+// the question about that other name then replaced.
+TEST_F(WerkBehoudSessie, SaveAsKeepsADottedNameWhole) {
+  typ_temperatuur(40);
+  ASSERT_TRUE(do_opslaan_berekeningsbestand(pad(QStringLiteral("Kast B")), QStringLiteral(".amx"), true));
+  const QByteArray ander = lees(pad(QStringLiteral("Kast B.amx")));
+  typ_temperatuur(47);
+  test_presenter().wis();
+  test_presenter().antwoord(melding_knop1);  // "Ja", should a question come
+  typ_in_bestandsdialoog(pad(QStringLiteral("Kast B.1.2")));
+  hoofd->MNU_Saveas1->trigger();
+  for (const auto& m : test_presenter().meldingen) EXPECT_NE(m.args.soort, melding_vraag) << m.regel(0).toStdString();
+  EXPECT_TRUE(fouten().isEmpty());
+  EXPECT_EQ(lees(pad(QStringLiteral("Kast B.amx"))), ander);
+  EXPECT_EQ(bestand_naam, QStringLiteral("Kast B.1.2"));
+  enkel_kabel.temp_amb = 30;
+  ASSERT_TRUE(laad_berekening(map.path(), QStringLiteral("Kast B.1.2"), -1));
+  EXPECT_DOUBLE_EQ(temperatuur(), 47);
+}
