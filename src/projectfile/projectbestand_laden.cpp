@@ -345,7 +345,22 @@ struct UserkabelVoorInladen {
   QString opgeslagen_na_reset[aantal_user_kabeltypen + 1];
   UserkabelNietInBestand voor;      // as the slots stood before the open
   UserkabelNietInBestand na_reset;  // after the reset to the defaults, just before the real read
+  bool teruggegeven[aantal_user_kabeltypen + 1] = {};  // the file gave the slot's construction back
+  // The resistivities, which the steps after loading work out again from the material names: the ones
+  // typed in the editor went at every open.
+  std::array<std::array<double, 10>, aantal_user_kabeltypen + 1> weerstanden{};
 };
+
+template <class F>
+void per_weerstand(int n, F&& f) {
+  lijst11& k = kabeltypen;
+  double* w[] = {&k.soortelijke_weerstand_fase[n],         &k.soortelijke_weerstand_versus_temp_fase[n],
+                 &k.soortelijke_weerstand_aarde[n],        &k.soortelijke_weerstand_versus_temp_aarde[n],
+                 &k.soortelijke_weerstand_nul[n],          &k.soortelijke_weerstand_versus_temp_nul[n],
+                 &k.soortelijke_weerstand_afscherming[n],  &k.soortelijke_weerstand_versus_temp_afscherming[n],
+                 &k.soortelijke_weerstand_armering[n],     &k.soortelijke_weerstand_versus_temp_armering[n]};
+  for (std::size_t i = 0; i < std::size(w); ++i) f(i, *w[i]);
+}
 
 // What the project file holds of construction n, as one text.
 QString opgeslagen_deel_userkabel(int n) {
@@ -371,7 +386,10 @@ QString opgeslagen_deel_userkabel(int n) {
 
 UserkabelVoorInladen bewaar_userkabels_voor_inladen() {
   UserkabelVoorInladen v;
-  for (int n = 1; n <= aantal_user_kabeltypen; ++n) v.opgeslagen[n] = opgeslagen_deel_userkabel(n);
+  for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
+    v.opgeslagen[n] = opgeslagen_deel_userkabel(n);
+    per_weerstand(n, [&v, n](std::size_t i, double w) { v.weerstanden[n][i] = w; });
+  }
   v.voor = v.na_reset = neem_niet_in_bestand();
   std::copy(std::begin(v.opgeslagen), std::end(v.opgeslagen), std::begin(v.opgeslagen_na_reset));
   return v;
@@ -385,10 +403,11 @@ void bewaar_userkabels_na_reset(UserkabelVoorInladen& v) {
 // A construction the file replaced takes the temperatures of its own insulation. An entered insulation
 // has none to take: 70 / 160 °C (the editor's first entry, PVC's limits) stand in and the user is told.
 // A file of an older format that holds the temperatures keeps them.
-void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
+void herstel_userkabels_na_inladen(UserkabelVoorInladen& voor) {
   lijst11& k = kabeltypen;
   for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
-    if (opgeslagen_deel_userkabel(n) == voor.opgeslagen[n]) {
+    voor.teruggegeven[n] = opgeslagen_deel_userkabel(n) == voor.opgeslagen[n];
+    if (voor.teruggegeven[n]) {
       // What the file left as the reset put it (a file of an older format may hold the temperatures).
       per_veld_niet_in_bestand([n, &k, &voor](auto tabel, auto kopie) {
         if ((k.*tabel)[n] == (voor.na_reset.*kopie)[n]) (k.*tabel)[n] = (voor.voor.*kopie)[n];
@@ -437,6 +456,12 @@ void herstel_userkabels_na_inladen(const UserkabelVoorInladen& voor) {
         QStringLiteral("Jetzt gelten 70 °C im Betrieb und 160 °C bei Kurzschluss: prüfen Sie sie im Editor "
                        "der eigenen Kabelkonstruktionen."));
   }
+}
+
+// After the steps after loading: a construction given back keeps its resistivities.
+void herstel_userkabel_weerstanden(const UserkabelVoorInladen& voor) {
+  for (int n = 1; n <= aantal_user_kabeltypen; ++n)
+    if (voor.teruggegeven[n]) per_weerstand(n, [&voor, n](std::size_t i, double& w) { w = voor.weerstanden[n][i]; });
 }
 
 }  // namespace
@@ -492,6 +517,7 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
     if (!lees_in_twee_gangen(bestand, pad, formaat->lezer, voortgang, reset)) return false;
     herstel_userkabels_na_inladen(userkabels);
     do_na_inladen(map, naam, voortgang, false, formaat->nummer, bestand_versietekst);
+    herstel_userkabel_weerstanden(userkabels);
     return true;
   }
 
@@ -531,6 +557,7 @@ bool do_laad_berekeningsbestand(const QString& map, const QString& naam, double 
   herstel_userkabels_na_inladen(userkabels);
   do_na_inladen(map, naam, voortgang, true, formaat->nummer_na_laden,
                 formaat->met_versietekst ? bestand_versietekst : QString());
+  herstel_userkabel_weerstanden(userkabels);
   if (formaat->nummer == 566) verschuif_veiligheidtype_volgnr(5, 6);
   return true;
 }

@@ -139,11 +139,21 @@ TEST_F(UserkabelInladen, ConstructionsOpenedElsewhereDoNotTakeTheSlotsOldTempera
 //  - the project opened again where it was made gives its constructions back as they were: the typed
 //    80 / 200 °C (k = 226 sqrt(ln(434.5 / 314.5)) = 128.5) and the 16 mm² steel armour; the defaults
 //    file's 90 / 250 °C (k 141, above the construction's own) and no armour took their place unsaid;
+//    a core resistivity typed in the editor stays too (it went back to copper's 0.017241 at every open);
 //  - opened where the slot held another construction (PVC, 70 °C), the entered insulation is told and
 //    takes 70 / 160 °C (k 115), not the defaults file's 90 / 250 °C, which the check read as the file's.
 TEST_F(UserkabelInladen, OpenAfterTheResetGivesTheSlotsBackWhatTheFileLacks) {
   maak(pvc_slot, "PVC", 70);
   maak(eigen_slot, "XLPE", 80, 200);
+  {
+    // A core resistivity of its own typed in the editor (copper's is 0.017241).
+    UserkabelopbouwVenster v;
+    v.userkabel_nummer = v.SE_nummerkeuze = eigen_slot;
+    laad_userkabel_in_form(v);
+    v.CbB_soortelijke_weerstand_fase = QStringLiteral("0.0185");
+    ASSERT_TRUE(bewaar_userkabel_uit_form(v));
+    ASSERT_DOUBLE_EQ(kabeltypen.soortelijke_weerstand_fase[eigen_slot], 0.0185);
+  }
   ASSERT_TRUE(opslaan());
   test_presenter().meldingen.clear();
 
@@ -152,6 +162,7 @@ TEST_F(UserkabelInladen, OpenAfterTheResetGivesTheSlotsBackWhatTheFileLacks) {
   EXPECT_EQ(kabeltypen.kabelmaxbedrijfstemp[eigen_slot], 80);
   EXPECT_EQ(kabeltypen.kabelmaxkortsltemp[eigen_slot], 200);
   EXPECT_NEAR(k_van(eigen_slot), 128.5, 0.3);
+  EXPECT_DOUBLE_EQ(kabeltypen.soortelijke_weerstand_fase[eigen_slot], 0.0185);
   for (int n : {pvc_slot, eigen_slot}) {
     EXPECT_EQ(kabeltypen.armering_aanwezig[n], 1) << n;
     EXPECT_EQ(kabeltypen.armering_doorsnede[n][1], 16) << n;
