@@ -354,11 +354,16 @@ struct UserkabelVoorInladen {
 template <class F>
 void per_weerstand(int n, F&& f) {
   lijst11& k = kabeltypen;
-  double* w[] = {&k.soortelijke_weerstand_fase[n],         &k.soortelijke_weerstand_versus_temp_fase[n],
-                 &k.soortelijke_weerstand_aarde[n],        &k.soortelijke_weerstand_versus_temp_aarde[n],
-                 &k.soortelijke_weerstand_nul[n],          &k.soortelijke_weerstand_versus_temp_nul[n],
-                 &k.soortelijke_weerstand_afscherming[n],  &k.soortelijke_weerstand_versus_temp_afscherming[n],
-                 &k.soortelijke_weerstand_armering[n],     &k.soortelijke_weerstand_versus_temp_armering[n]};
+  double* w[] = {&k.soortelijke_weerstand_fase[n],
+                 &k.soortelijke_weerstand_versus_temp_fase[n],
+                 &k.soortelijke_weerstand_aarde[n],
+                 &k.soortelijke_weerstand_versus_temp_aarde[n],
+                 &k.soortelijke_weerstand_nul[n],
+                 &k.soortelijke_weerstand_versus_temp_nul[n],
+                 &k.soortelijke_weerstand_afscherming[n],
+                 &k.soortelijke_weerstand_versus_temp_afscherming[n],
+                 &k.soortelijke_weerstand_armering[n],
+                 &k.soortelijke_weerstand_versus_temp_armering[n]};
   for (std::size_t i = 0; i < std::size(w); ++i) f(i, *w[i]);
 }
 
@@ -461,7 +466,8 @@ void herstel_userkabels_na_inladen(UserkabelVoorInladen& voor) {
 // After the steps after loading: a construction given back keeps its resistivities.
 void herstel_userkabel_weerstanden(const UserkabelVoorInladen& voor) {
   for (int n = 1; n <= aantal_user_kabeltypen; ++n)
-    if (voor.teruggegeven[n]) per_weerstand(n, [&voor, n](std::size_t i, double& w) { w = voor.weerstanden[n][i]; });
+    if (voor.teruggegeven[n])
+      per_weerstand(n, [&voor, n](std::size_t i, double& w) { w = voor.weerstanden[n][i]; });
 }
 
 }  // namespace

@@ -155,7 +155,8 @@ TEST_F(WerkBehoudSessie, SaveAsKeepsADottedNameWhole) {
   test_presenter().antwoord(melding_knop1);  // "Ja", should a question come
   typ_in_bestandsdialoog(pad(QStringLiteral("Kast B.1.2")));
   hoofd->MNU_Saveas1->trigger();
-  for (const auto& m : test_presenter().meldingen) EXPECT_NE(m.args.soort, melding_vraag) << m.regel(0).toStdString();
+  for (const auto& m : test_presenter().meldingen)
+    EXPECT_NE(m.args.soort, melding_vraag) << m.regel(0).toStdString();
   EXPECT_TRUE(fouten().isEmpty());
   EXPECT_EQ(lees(pad(QStringLiteral("Kast B.amx"))), ander);
   EXPECT_EQ(bestand_naam, QStringLiteral("Kast B.1.2"));
