@@ -7,6 +7,7 @@
 #include "common/woorden.h"
 #include "engine/impedantie.h"
 #include "engine/karakteristiek.h"
+#include "engine/generator_impedantie.h"
 #include "engine/karakteristiek_bestand.h"
 #include "engine/voedingsimpedantie.h"
 #include "helpers/geleiderdoorsneden.h"
@@ -181,12 +182,32 @@ double bepaal_uitschakeltijd_bij_stroom(int m, int d, const QString& naam, const
   return t_hoog;
 }
 
+namespace {
+// The decaying DC component's share m of the heat of a fault lasting Tk (IEC 60909-0, Joule integral
+// I"k² (m + n) Tk, n = 1 far from generators): m = (e^(4 f Tk ln(κ - 1)) - 1) / (2 f Tk ln(κ - 1)), κ of
+// the R/X of the supply that drives the largest current (the network feeder above 1 kV at most 0.1).
+double gelijkstroomdeel_m(const lijst1& c, const lijst5& v, double Tk) {
+  if (!c.acdc_is_ac || !(Tk > 0.0)) return 0.0;
+  double rx = geef_rx_voeding(c, v);
+  if (is_netvoeding_mv_op_voorstel(c, v)) rx = std::min(rx, 0.1);
+  const double kappa = 1.02 + 0.98 * std::exp(-3.0 * std::max(rx, 0.0));
+  const double f = c.freq >= 1 ? c.freq : 50.0;
+  const double a = 2.0 * f * Tk * std::log(kappa - 1.0);
+  // κ = 2 (no resistance): the offset never decays and m is 2.
+  return std::fabs(a) < 1e-12 ? 2.0 : std::expm1(2.0 * a) / a;
+}
+}  // namespace
+
 double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v, const lijst1& c, double I,
                               bool& afbreken) {
   const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, I, afbreken);
-  // A relay's breaker carries the current on for its opening time; nothing limits it.
+  // A relay's breaker carries the current on for its opening time; nothing limits it, and the DC
+  // component heats on top of the symmetrical current: at 0.14 s behind a feeder of R/X 0.1 a quarter.
   const double t_opening = geef_openingstijd_vermogensschakelaar(c, v);
-  if (t_opening > 0.0) return I * I * (t + t_opening);
+  if (t_opening > 0.0) {
+    const double Tk = t + t_opening;
+    return I * I * Tk * (1.0 + gelijkstroomdeel_m(c, v, Tk));
+  }
   if (t >= tijd_doorlaatgegevens_s) return I * I * t;
   // Without data nothing limits the current before the first current zero.
   const double zonder_gegevens = I * I * std::max(t, halve_periode(c));

@@ -38,7 +38,8 @@ double bepaal_uitschakeltijd_bij_stroom(int modulenummer, int deelnummer, const 
 
 // The I²t [A²s] that the device lets through at prospective current I: I² t at its operating time t;
 // below 0.1 s no more than its let-through data give, or without data I² times half a cycle at least.
-// Above low voltage a relay's time is followed by its breaker's opening time.
+// Above low voltage a relay's time is followed by its breaker's opening time, and the DC component's
+// heat counts as IEC 60909-0's Joule integral takes it.
 double bepaal_doorgelaten_i2t(int modulenummer, int deelnummer, const QString& naam, const lijst5& veiligheid,
                               const lijst1& circuit, double I, bool& afbreken);
 

@@ -4,13 +4,16 @@
 //    0.268 ohm/km) in trefoil in the ground; capacity at most IEC 60502-2 Table B.2; the network feeder
 //    of IEC 60909-0 6.2 (c max 1.10, XQ = 0.995 ZQ, RQ = 0.1 XQ) and the cable at 20 °C for the largest
 //    current; the drop of IEC 60364-5-52 Annex G with R at the operating temperature; the copper wire
-//    screen's withstand k²S² with k = 128.3 (80 -> 200 °C, IEC 60364-5-54 Table A.54.4 form);
+//    screen's withstand k²S² with k = 128.3 (80 -> 200 °C, IEC 60364-5-54 Table A.54.4 form) against the
+//    Joule integral of IEC 60909-0, I"k² (m + n) Tk with n = 1 and the DC component's m at κ = 1.02 +
+//    0.98 e^(-3 R/X), R/X 0.1;
 //  - a TT final circuit at 230 V with an RCD: the earth fault is the RCD's to clear (411.5.3), the
 //    breaker clears the line-to-neutral fault in the time of Table 41.1's TT column.
 #include <cmath>
 #include <complex>
 
 #include "engine/kortsluitlus.h"
+#include "engine/kortsluitvastheid.h"
 #include "handberekening.h"
 #include "middenspanning_hand.h"
 #include "model/doorsneden.h"
@@ -31,6 +34,13 @@ constexpr int relais_normaal_invers = 2500;
 // The relay's upper edge: the time [s] at I [A] for setting Is [A] and time multiplier Tr [s].
 double t_relais(double I, double Is, double Tr) {
   return Tr / 2.97 * 0.14 / (std::pow(I / (1.1 * Is), 0.02) - 1);
+}
+
+// The DC component's share of the heat of a fault lasting Tk [s] at 50 Hz behind R/X 0.1 (IEC 60909-0):
+// m = (e^(4 f Tk ln(κ - 1)) - 1) / (2 f Tk ln(κ - 1)).
+double m_gelijkstroom(double Tk) {
+  const double a = 2 * 50 * Tk * std::log(1.02 + 0.98 * std::exp(-0.3) - 1);
+  return std::expm1(2 * a) / a;
 }
 
 // Reactance [ohm/km] of a 6/10 kV single core of S mm² in trefoil: the axes one sheath diameter apart
@@ -66,7 +76,7 @@ class HandKring : public MiddenspanningRun {
 // A 20 MVA network (I"kQ = 20 / (√3 x 10) = 1.1547 kA). Ib = 3000 / (√3 x 10 x 0.9) = 192.45 A, the
 // relay at 200 A. B.2 in trefoil in the ground: 50 mm² 196 A, 70 mm² 239 A: 70 mm². At the origin the
 // relay sees 1154.7 A, 5.25 times its upper edge of 220 A: 0.1400 s, the fault lasts 0.2198 s, I²t =
-// 2.93e5 A²s, far below the 16 mm² screen's 128.3² x 16² = 4.21e6 and the conductor's 143² x 70² = 1.0e8.
+// 2.93e5 A²s x (1 + m 0.155) = 3.39e5 A²s, far below the 16 mm² screen's 128.3² x 16² = 4.21e6 and the conductor's 143² x 70² = 1.0e8.
 // Far end: ZQ = 1.10 x 10000 / (√3 x 1154.7) = 5.500 ohm, the cable 1.5 (0.268 + j0.1141) ohm,
 // I"k3 = 6350.9 / |0.9492 + j5.6435| = 1109.7 A. The drop at the run's operating temperature:
 // √3 x 192.45 x 1.5 (R 0.9 + 0.1141 x 0.436) / 10000, 1.72 % at 76.6 °C. The far end's smallest fault is
@@ -92,7 +102,8 @@ TEST_F(HandKring, MediumVoltageFeederOnARelayWorkedByHand) {
     EXPECT_NEAR(u.Ik_automaat, 1154.7, 0.5);
     const double t_oorsprong = t_relais(1154.7, 200, 0.1) + 0.080;
     EXPECT_NEAR(t_oorsprong, 0.2198, 5e-4);
-    EXPECT_LT(1154.7 * 1154.7 * t_oorsprong, 128.3 * 128.3 * 16 * 16);
+    EXPECT_NEAR(m_gelijkstroom(t_oorsprong), 0.1553, 5e-4);
+    EXPECT_LT(1154.7 * 1154.7 * t_oorsprong * (1 + m_gelijkstroom(t_oorsprong)), 128.3 * 128.3 * 16 * 16);
 
     const double ZQ = 1.10 * 10000 / (wortel3 * 1154.7);
     const double X = X_driehoek_km(70);
@@ -113,14 +124,15 @@ TEST_F(HandKring, MediumVoltageFeederOnARelayWorkedByHand) {
 
 // The same feeder behind a 20 MVA transformer of 10 % impedance: 20 / (√3 x 10 x 0.10) = 11.547 kA at the
 // origin. The relay's upper edge is 52.49 times exceeded: 0.0572 s, with the breaker 0.1372 s, I²t =
-// 11547² x 0.1372 = 18.29 MA²s. The faulted core's own screen needs √(18.29e6) / 128.3 = 33.3 mm², above
+// 11547² x 0.1372 x (1 + m 0.2487) = 22.84 MA²s. The faulted core's own screen needs √(22.84e6) / 128.3 =
+// 37.2 mm², above
 // the 25 mm² of the type's largest screen (128.3² x 25² = 10.29 MA²s): no size passes, and the run says
 // so with both figures.
 TEST_F(HandKring, ScreenThatCannotTakeTheFaultAtTheOriginStopsTheRun) {
   const Runuitkomst u = voeder(11.547, true);
   EXPECT_TRUE(u.afbreken);
   const double t = t_relais(11547, 200, 0.1) + 0.080;
-  const double i2t = 11547.0 * 11547.0 * t;
+  const double i2t = 11547.0 * 11547.0 * t * (1 + m_gelijkstroom(t));
   const double k = std::sqrt(3.45e-3 * (234.5 + 20) / 17.241e-6 * std::log((234.5 + 200) / (234.5 + 80)));
   const double k2S2 = k * k * 25 * 25;
   EXPECT_GT(i2t, k2S2);
@@ -132,6 +144,30 @@ TEST_F(HandKring, ScreenThatCannotTakeTheFaultAtTheOriginStopsTheRun) {
   EXPECT_TRUE(m[0].regel(0).contains(QLatin1String("withstands the short circuit at the origin")));
   EXPECT_TRUE(m[0].regel(1).contains(i2t_tekst)) << qPrintable(m[0].regel(1));
   m.clear();
+}
+
+// The same feeder on a 5 kA network: at the origin the relay's upper edge of 220 A is 22.7 times exceeded,
+// 0.0731 s, with the breaker Tk = 0.1531 s. I"k² Tk = 3.83 MA²s lies below the 16 mm² screen's 128.3² x
+// 16² = 4.21 MA²s, but the DC component adds m = 0.2228 (IEC 60909-0): 4.68 MA²s. 70 mm², which the
+// capacity asks, has a 16 mm² screen and was taken; the first size with a 25 mm² screen (10.29 MA²s) is
+// 150 mm².
+TEST_F(HandKring, TheDcComponentHeatsTheScreenAtTheOrigin) {
+  const Runuitkomst u = voeder(5.0, true);
+  ASSERT_FALSE(u.afbreken) << qPrintable(u.s_keuze);
+  EXPECT_EQ(u.In, 200);
+  const double Tk = t_relais(5000, 200, 0.1) + 0.080;
+  EXPECT_NEAR(Tk, 0.1531, 5e-4);
+  const double i2t = 5000.0 * 5000.0 * Tk * (1 + m_gelijkstroom(Tk));
+  EXPECT_NEAR(i2t, 4.681e6, 0.002e6);
+  bool afbr = false;
+  KortsluitStaat s = staat();
+  const Oorsprongseis eis = bepaal_oorsprongseis(s, afbr);
+  ASSERT_FALSE(afbr);
+  EXPECT_NEAR(eis.I_A, 5000, 1);
+  EXPECT_NEAR(eis.i2t_ander, i2t, 0.002 * i2t);
+  EXPECT_GT(i2t, 128.3 * 128.3 * 16 * 16);
+  EXPECT_EQ(u.mm2, 150);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
 }
 
 using HandKringTT = VolledigeRun;

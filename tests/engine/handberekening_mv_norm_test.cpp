@@ -103,7 +103,7 @@ TEST_F(HandMiddenspanning, TransformerOnAFuseInTrefoilInTheGround) {
 }
 
 // 2. 6 MW at 0.9 on 20 kV over 5 km of N2XSY 12/20 kV, 240 mm² single cores spaced one diameter flat in
-// free air, a relay, 8 kA. Ib = 192.5 A. De = 35.7 mm: the phases lie 2^(4/3) De apart on average, X =
+// free air, a relay, 7 kA. Ib = 192.5 A. De = 35.7 mm: the phases lie 2^(4/3) De apart on average, X =
 // 0.1622 ohm/km, and the drop √3 x 192.5 x 5 (R 0.9 + 0.1622 x 0.436) / 20000 at the operating
 // temperature. The voltage factors over the low-voltage table took 0.103 ohm/km whatever the formation
 // (0.072 above 240 mm²): 17 % less drop. A flat formation touching in the ground, 3 km: X = 0.1186.
@@ -117,7 +117,7 @@ TEST_F(HandMiddenspanning, FlatFormationsTakeTheirReactanceInTheDrop) {
        {Geval{false, Opstelling::plat_op_afstand, 5000}, Geval{true, Opstelling::plat_tegen, 3000}}) {
     SCOPED_TRACE(g.grond);
     const Runuitkomst u = bereken_volledig(
-        {hand::volgnr_van(relais_normaal_invers), 6000, 0.9, g.L, 10, 8, 5.6,
+        {hand::volgnr_van(relais_normaal_invers), 6000, 0.9, g.L, 10, 7, 4.9,
          mv(20000, n2xsy_20kV, g.grond, g.o, circuit_statisch_kw, [](lijst1&, lijst2& k, lijst5&) {
            k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(240);
          })});

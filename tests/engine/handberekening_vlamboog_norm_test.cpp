@@ -230,33 +230,35 @@ TEST_F(HandVlamboog, SwitchboardAt690VAndMccAt480VOnMccbs) {
 // (IEC normal inverse, setting In, Tr 0.1 s at 10 x, +10 % on the current of its upper edge) trips a
 // breaker that opens in 0.080 s (Table 1).
 //   4.16 kV, 1000 kW at cos 0.9: Ib = 154.2 A, relay 160 A, 200 m. The withstand at the origin decides the
-//   size: 20 kA, relay M = 113.6, t = 0.0475 s, with the breaker 0.1275 s: I²t = 5.10e7 A²s, S >= 7141 / 143
-//   = 49.9 mm²: 50 mm². Zc = 77.4 + j22 mOhm and the 0.5 mOhm of the device, ZQ 20 kA = 132.1 mOhm (13.1 +
-//   j131.4): Ibf = 2642 V / |91.0 + j153.4| = 14.81 kA. Ia (2) = 14.28 kA for every configuration; 85 %:
-//   M = 12.13 kA / 176 A = 68.9, relay t = (0.1 / 2.97) x 0.14 / (68.9^0.02 - 1) = 0.0534 s, with the
-//   breaker 0.1334 s. Switchgear (G 102, x 0.973): En = 10^(-0.668 + 1.2481 + 0.1122) x 4.184 = 20.60
-//   J/cm², E = 20.60 x 0.667 x (610 / 910)^0.973 = 9.31 J/cm² (2.22 cal/cm², category 1), DB = 172 cm.
+//   size: 20 kA, relay M = 113.6, t = 0.0475 s, with the breaker Tk = 0.1275 s: I²t = I"k² Tk (1 + m) with
+//   the DC component's m = 0.2676 of IEC 60909-0 at R/X 0.1 = 6.46e7 A²s, S >= 8039 / 143 = 56.2 mm²:
+//   70 mm². Zc = 53.6 + j22 mOhm and the 0.5 mOhm of the device, ZQ 20 kA = 132.1 mOhm (13.1 + j131.4):
+//   Ibf = 2642 V / |67.2 + j153.4| = 15.77 kA. Ia (2) = 15.19 kA for every configuration; 85 %:
+//   M = 12.91 kA / 176 A = 73.4, relay t = (0.1 / 2.97) x 0.14 / (73.4^0.02 - 1) = 0.0525 s, with the
+//   breaker 0.1325 s. Switchgear (G 102, x 0.973): En = 22.03 J/cm², E = 22.03 x 0.663 x (610 / 910)^0.973
+//   = 9.89 J/cm² (2.36 cal/cm², category 1).
 //   13.8 kV, 2000 kW: Ib = 93.0 A, relay 100 A, 500 m; at the origin 16 kA, M = 145.5, t = 0.0450 + 0.080
-//   s: I²t = 3.20e7 A²s, 39.6 mm²: 50 mm². ZQ 16 kA = 547.8 mOhm: Ibf = 13.49 kA, Ia = 13.03 kA, M = 100.7,
-//   t = 0.0488 + 0.080 s; switchgear (G 153) 9.27 J/cm² (2.22 cal/cm², category 1).
+//   s: I²t = 3.20e7 x (1 + m 0.2728) = 4.07e7 A²s, 44.6 mm²: 50 mm². ZQ 16 kA = 547.8 mOhm: Ibf = 13.49
+//   kA, Ia = 13.03 kA, M = 100.7, t = 0.0488 + 0.080 s; switchgear (G 153) 9.27 J/cm² (2.22 cal/cm²,
+//   category 1).
 TEST_F(HandVlamboog, MediumVoltageSwitchgearOnARelayTakesTheBreakersOpeningTime) {
   struct Geval {
     int Unet;
-    double kW, L, kA, In, E_schakel;
+    double kW, L, kA, In, mm2, R20, E_schakel;
   };
-  for (const Geval& g : {Geval{4160, 1000, 200, 20, 160, 9.31}, Geval{13800, 2000, 500, 16, 100, 9.27}}) {
+  for (const Geval& g :
+       {Geval{4160, 1000, 200, 20, 160, 70, 0.268, 9.89}, Geval{13800, 2000, 500, 16, 100, 50, 0.387, 9.27}}) {
     SCOPED_TRACE(g.Unet);
     const Runuitkomst u = bereken_volledig(
         {hand::volgnr_van(relais_iec_ni), g.kW, 0.9, g.L, 0, g.kA, g.kA / 2,
          [&](lijst1& c, lijst2& k, lijst5&) { middenspanning(c, k, g.Unet); }});
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, g.In);
-    ASSERT_EQ(u.mm2, 50);
-    const double R20 = 0.387;
+    ASSERT_EQ(u.mm2, g.mm2);
     open_vlamboog(91, 91);
     neem_meldingen("The box method can only be calculated for <= 600 V.", 2);
     const vlamboog_locatie& R2 = vlamboog_gegevens[2];
-    const cplx Zc = cplx(g.L * R20 / 1000 + 0.0005, g.L * 0.11 / 1000);
+    const cplx Zc = cplx(g.L * g.R20 / 1000 + 0.0005, g.L * 0.11 / 1000);
     const double Ibf = 1.1 * g.Unet / std::sqrt(3.0) / std::abs(ZQ(g.Unet, g.kA, 0.1) + Zc);
     EXPECT_NEAR(R2.kortsluitstroom, Ibf, 0.02 * Ibf);
     const double Ia = std::pow(10.0, 0.00402 + 0.983 * std::log10(R2.kortsluitstroom / 1000)) * 1000;

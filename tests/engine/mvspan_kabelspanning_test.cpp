@@ -37,7 +37,7 @@ class MvspanKabelspanning : public MiddenspanningRun {
   }
 };
 
-// 5 MW at 0.9 over 2 km in trefoil in the ground behind a relay, 8 / 5.6 kA. A 12/20 kV cable (U 20 kV,
+// 5 MW at 0.9 over 2 km in trefoil in the ground behind a relay, 7 / 4.9 kA. A 12/20 kV cable (U 20 kV,
 // Um 24 kV) on 30 kV (Um 36 kV), a 6/10 kV one (U 10, Um 12 kV) on 20 kV (Um 24 kV) and an 18/30 kV one
 // (U 30 kV) on 36 kV are no result: the run stops with an error naming the rating, where it sized them
 // without a word. An 18/30 kV cable on 30 kV is sized as before.
@@ -53,7 +53,7 @@ TEST_F(MvspanKabelspanning, ACableRatedBelowTheSystemVoltageIsRefused) {
     SCOPED_TRACE(g.Unet);
     SCOPED_TRACE(g.serienr);
     const Runuitkomst u =
-        bereken_volledig({hand::volgnr_van(relais_normaal_invers), 5000, 0.9, 2000, 5, 8.0, 5.6,
+        bereken_volledig({hand::volgnr_van(relais_normaal_invers), 5000, 0.9, 2000, 5, 7.0, 4.9,
                           mv(g.Unet, g.serienr, true, Opstelling::drie_hoek, circuit_statisch_kw)});
     const std::vector<OpgenomenMelding> m = neem_meldingen();
     if (*g.klasse == 0) {

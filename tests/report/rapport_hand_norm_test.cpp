@@ -26,11 +26,11 @@ using RapportHand = RapportRun;
 }  // namespace
 
 // 2 MW at cos 0.9 on 10 kV over 1.5 km of N2XSY 6/10 kV single cores in trefoil in the ground (20 °C,
-// 1.5 K·m/W, 0.8 m), on an IEC normal-inverse relay, a network of 8 / 5 kA. Ib = 2 MW / (√3 10 kV 0.9) =
+// 1.5 K·m/W, 0.8 m), on an IEC normal-inverse relay, a network of 7 / 5 kA. Ib = 2 MW / (√3 10 kV 0.9) =
 // 128.3 A. IEC 60909-0, 6.2: the feeder above 1 kV takes RQ = 0.1 XQ, so the supply's R/X of the largest
-// currents is 0.10: ZQ = 1.1 x 10 kV / (√3 8 kA) = 0.7939 Ω, XQ = 0.995 ZQ = 0.7899, RQ = 0.0790 Ω;
-// the cable at 20 °C 1.5 x (0.124 + j0.102) Ω (IEC 60228; trefoil reactance): I"k = 1.1 x 5773.5 / |0.265 +
-// j0.943| = 6.48 kA. The drop at 31 °C, 20 + 70 (128.3 / 324)², with the skin effect: R = 0.131 Ω/km, √3 x
+// currents is 0.10: ZQ = 1.1 x 10 kV / (√3 7 kA) = 0.9073 Ω, XQ = 0.995 ZQ = 0.9027, RQ = 0.0903 Ω;
+// the cable at 20 °C 1.5 x (0.124 + j0.102) Ω (IEC 60228; trefoil reactance): I"k = 1.1 x 5773.5 / |0.276 +
+// j1.056| = 5.82 kA. The drop at 31 °C, 20 + 70 (128.3 / 324)², with the skin effect: R = 0.131 Ω/km, √3 x
 // 128.3 x 1.5 (0.131 x 0.9 + 0.102 x 0.436) / 10 kV = 0.54 %; the loss at the 80 % average load 3 x (0.8 x
 // 128.3)² x 0.197 Ω = 6.2 kW; k²S² = 143² x 150² = 4.6E+8 A²s. Before: the supply's R/X printed was the
 // low-voltage proposal by level, 1.00, which the largest currents do not take.
@@ -40,7 +40,7 @@ TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
   lijst2& k = enkel_kabel;
   c.Unet = 10000;
   c.RX_is_standaard = true;
-  c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 8;
+  c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 7;
   c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 5;
   k.kabeltype_serienr = 2100;
   kabeltype_serienr_naar_volgnr(1, 0, QString(), k, false);
@@ -69,10 +69,10 @@ TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
             QStringLiteral("R/X main supply (program proposal)       :                 0.10"));
   const double Ib = 2e6 / (wortel3 * 10000 * 0.9);
   EXPECT_NEAR(getal(waarde(r, "Design current (Ib)")), Ib, 0.5);
-  const double ZQ = 1.1 * 10000 / (wortel3 * 8000);
+  const double ZQ = 1.1 * 10000 / (wortel3 * 7000);
   const std::complex<double> Z(0.1 * 0.995 * ZQ + 1.5 * 0.124, 0.995 * ZQ + 1.5 * 0.102);
   const double Ik = 1.1 * 10000 / wortel3 / std::abs(Z);
-  EXPECT_NEAR(Ik, 6484, 1);
+  EXPECT_NEAR(Ik, 5820, 1);
   EXPECT_NEAR(getal(waarde(r, "Short-circuit current maximum")), Ik / 1000, 0.05);
   // Iz stays below IEC 60502-2 Table B.2's 361 A.
   const double Iz = getal(waarde(r, "Current max. allowed (Iz)"));

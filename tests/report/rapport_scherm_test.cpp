@@ -106,7 +106,7 @@ TEST_F(RapportScherm, EveryCircuitPrintsWhatTheScreensShow) {
          lijst1& c = enkel_circuit;
          lijst2& k = enkel_kabel;
          c.Unet = 10000;
-         c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 8;
+         c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 7;
          c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 5;
          k.kabeltype_serienr = 2100;
          kabeltype_serienr_naar_volgnr(1, 0, QString(), k, false);
