@@ -9,6 +9,12 @@
 #include "model/lijst2.h"
 #include "model/lijst5.h"
 
+// Grouping arrangements of IEC 60364-5-52 B.52.17: a single layer under a ceiling, on a perforated tray,
+// on a ladder.
+constexpr int configuratie_plafond = 3;
+constexpr int configuratie_geperforeerd = 4;
+constexpr int configuratie_ladder = 5;
+
 // A cable in a duct in the ground takes the direct-burial table (D2) with the duct's soil factor divided
 // by this; its table current goes no higher than this times the standard's D1 value.
 constexpr double buis_grond_deler = 1.06;

@@ -11,6 +11,7 @@
 #include "engine/karakteristiek_bestand.h"
 #include "engine/voedingsimpedantie.h"
 #include "helpers/geleiderdoorsneden.h"
+#include "helpers/omrekeningen.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
@@ -186,11 +187,11 @@ namespace {
 // The decaying DC component's share m of the heat of a fault lasting Tk (IEC 60909-0, Joule integral
 // I"k² (m + n) Tk, n = 1 far from generators): m = (e^(4 f Tk ln(κ - 1)) - 1) / (2 f Tk ln(κ - 1)), κ of
 // the R/X of the supply that drives the largest current (the network feeder above 1 kV at most 0.1).
-double gelijkstroomdeel_m(const lijst1& c, const lijst5& v, double Tk) {
+double gelijkstroomdeel_m(int m, int d, const lijst1& c, const lijst5& v, double Tk) {
   if (!c.acdc_is_ac || !(Tk > 0.0)) return 0.0;
   double rx = geef_rx_voeding(c, v);
   if (is_netvoeding_mv_op_voorstel(c, v)) rx = std::min(rx, 0.1);
-  const double kappa = 1.02 + 0.98 * std::exp(-3.0 * std::max(rx, 0.0));
+  const double kappa = bereken_stootfaktor_uit_rx(m, d, std::max(rx, 0.0));
   const double f = c.freq >= 1 ? c.freq : 50.0;
   const double a = 2.0 * f * Tk * std::log(kappa - 1.0);
   // κ = 2 (no resistance): the offset never decays and m is 2.
@@ -206,7 +207,7 @@ double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v
   const double t_opening = geef_openingstijd_vermogensschakelaar(c, v);
   if (t_opening > 0.0) {
     const double Tk = t + t_opening;
-    return I * I * Tk * (1.0 + gelijkstroomdeel_m(c, v, Tk));
+    return I * I * Tk * (1.0 + gelijkstroomdeel_m(m, d, c, v, Tk));
   }
   if (t >= tijd_doorlaatgegevens_s) return I * I * t;
   // Without data nothing limits the current before the first current zero.

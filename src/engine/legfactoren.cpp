@@ -22,10 +22,6 @@
 #include "texts/circuitteksten.h"
 
 namespace {
-// Grouping arrangements: a single layer under a ceiling, on a perforated tray, on a ladder.
-constexpr int configuratie_plafond = 3;
-constexpr int configuratie_geperforeerd = 4;
-constexpr int configuratie_ladder = 5;
 // Spacing code of the last column of the ground table, 0.5 m.
 constexpr int afstand_grond_laatste_kolom = 4;
 

@@ -406,12 +406,14 @@ void bewaar_userkabels_na_reset(UserkabelVoorInladen& v) {
 }
 
 // A construction the file replaced takes the temperatures of its own insulation. An entered insulation
-// has none to take: 70 / 160 °C (the editor's first entry, PVC's limits) stand in and the user is told.
+// has none to take: it gets PVC's limits of 70 / 160 °C, the lowest of the table and the editor's first
+// entry, and the user is told to check them.
 // A file of an older format that holds the temperatures keeps them.
 void herstel_userkabels_na_inladen(UserkabelVoorInladen& voor) {
   lijst11& k = kabeltypen;
   for (int n = 1; n <= aantal_user_kabeltypen; ++n) {
-    voor.teruggegeven[n] = opgeslagen_deel_userkabel(n) == voor.opgeslagen[n];
+    const QString nu = opgeslagen_deel_userkabel(n);
+    voor.teruggegeven[n] = nu == voor.opgeslagen[n];
     if (voor.teruggegeven[n]) {
       // What the file left as the reset put it (a file of an older format may hold the temperatures).
       per_veld_niet_in_bestand([n, &k, &voor](auto tabel, auto kopie) {
@@ -420,7 +422,7 @@ void herstel_userkabels_na_inladen(UserkabelVoorInladen& voor) {
       continue;
     }
     // The defaults file's own construction, which the file did not replace, is whole as it stands.
-    if (opgeslagen_deel_userkabel(n) == voor.opgeslagen_na_reset[n]) continue;
+    if (nu == voor.opgeslagen_na_reset[n]) continue;
     // Nor are the armour's sizes: the editor gives the armour the screen's.
     for (int p = 1; p <= max_kabeldoorsneden; ++p) k.armering_doorsnede[n][p] = k.afscherming_doorsnede[n][p];
     if (k.kabelmaxbedrijfstemp[n] != voor.na_reset.kabelmaxbedrijfstemp[n] ||
