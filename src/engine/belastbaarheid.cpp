@@ -512,8 +512,8 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
   // A multi-core cable given as free air (E) but fixed under a ceiling is clipped direct: the row of
   // IEC 60364-5-52 B.52.17 that groups it there (item 3) rests on method C's figure, not on E's (2.5 mm²
   // XLPE three loaded 30 A against 32 A).
-  const bool onder_plafond = kabel.legwijze == legwijze_EF && !kabel.een_aderig &&
-                             kabel.configuratie == configuratie_plafond;
+  const bool onder_plafond =
+      kabel.legwijze == legwijze_EF && !kabel.een_aderig && kabel.configuratie == configuratie_plafond;
   const int kolom = onder_plafond ? legwijze_C : kabel.legwijze;
   const int soort = kies_stroomtabel(circuit, kabel);
   // Two loaded single cores spaced in free air have no column of their own: the spaced columns of

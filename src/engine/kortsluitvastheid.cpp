@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "common/woorden.h"
+#include "engine/generator_impedantie.h"
 #include "engine/impedantie.h"
 #include "engine/karakteristiek.h"
-#include "engine/generator_impedantie.h"
 #include "engine/karakteristiek_bestand.h"
 #include "engine/voedingsimpedantie.h"
 #include "helpers/geleiderdoorsneden.h"
-#include "helpers/omrekeningen.h"
 #include "helpers/materialen.h"
+#include "helpers/omrekeningen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltype_eigenschappen.h"
