@@ -7,6 +7,8 @@
 #include "common/instellingen.h"
 #include "common/wiskunde.h"
 #include "common/woorden.h"
+#include "engine/kortsluitlus.h"
+#include "engine/kortsluitvastheid.h"
 #include "helpers/brandklassen.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/kabelgewicht.h"
@@ -14,6 +16,7 @@
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
 #include "model/landregels.h"
+#include "model/predicaten.h"
 #include "report/kabelsectie.h"
 #include "report/rapport_materiaal.h"
 #include "report/kabeltemperaturen.h"
@@ -212,7 +215,9 @@ struct Kortsluitvastheid {
 
 // The k of the short-circuit section (Table 43A, or the type's own where the table does not hold) on
 // the smallest of the phase, protective and neutral conductors, as the run sets the rows out; the run's
-// texts where the report has no k of its own.
+// texts where the report has no k of its own. Where the screen or armour is the protective conductor (no
+// protective core, not TT) it carries the earth fault with its own k (IEC 60364-5-54 Table A.54.5), as the
+// withstand check takes it, and counts when it takes less.
 Kortsluitvastheid geef_kortsluitvastheid(const KabelSectie& s) {
   const lijst2& k = s.kabel;
   Kortsluitvastheid r{k.k_kabelfaktor, k.K2S2, k.kA1sec};
@@ -221,10 +226,25 @@ Kortsluitvastheid geef_kortsluitvastheid(const KabelSectie& s) {
   const double kf = k_factor_tabel43A(type, doorsneden[nr]);
   if (!(kf > 0)) return r;
   const double S = geef_kleinste_geleider(s.modulenummer, s.deelnummer, s.naam, k);
-  const double E = kf * kf * S * S;
+  double kS = kf * S;
+  if (!is_stelsel_TT(s.circuit) && !heeft_aardekern(k)) {
+    lijst1 circuit = s.circuit;
+    lijst2 kabel = k;
+    lijst5 veiligheid = s.veiligheid;
+    KortsluitStaat staat;
+    staat.modulenummer = s.modulenummer;
+    staat.deelnummer = s.deelnummer;
+    staat.naam = s.naam;
+    staat.kabel = &kabel;
+    staat.circuit = &circuit;
+    staat.veiligheid = &veiligheid;
+    Metaallaag laag;
+    if (geef_metaallaag(staat, nr, laag)) kS = std::min(kS, laag.k * laag.S);
+  }
+  const double E = kS * kS;
   r.k = formatteer_waarde(kf);
   r.K2S2 = E > 0.001 ? formatteer_waarde(E, true) : QString();
-  r.kA1sec = E > 0.001 ? formatteer_waarde(kf * S / 1000) : QString();
+  r.kA1sec = E > 0.001 ? formatteer_waarde(kS / 1000) : QString();
   return r;
 }
 

@@ -32,7 +32,10 @@ using RapportHand = RapportRun;
 // the cable at 20 °C 1.5 x (0.124 + j0.102) Ω (IEC 60228; trefoil reactance): I"k = 1.1 x 5773.5 / |0.276 +
 // j1.056| = 5.82 kA. The drop at 31 °C, 20 + 70 (128.3 / 324)², with the skin effect: R = 0.131 Ω/km, √3 x
 // 128.3 x 1.5 (0.131 x 0.9 + 0.102 x 0.436) / 10 kV = 0.54 %; the loss at the 80 % average load 3 x (0.8 x
-// 128.3)² x 0.197 Ω = 6.2 kW; k²S² = 143² x 150² = 4.6E+8 A²s. Before: the supply's R/X printed was the
+// 128.3)² x 0.197 Ω = 6.2 kW. Without a protective core the 25 mm² copper screen carries the earth fault
+// (IEC 60364-5-54 543.1.2) and withstands the least: k of Table A.54.5 (a copper layer of an XLPE cable, 80
+// to 200 °C) 226 sqrt(ln(1 + 120 / 314.5)) = 128.5, k²S² = 128.5² x 25² = 1.0E+7 A²s, k S = 3.2 kA for 1 s
+// (the phase's 143² x 150² = 4.6E+8 A²s and 21 kA were printed). Before: the supply's R/X printed was the
 // low-voltage proposal by level, 1.00, which the largest currents do not take.
 TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
   zet_circuit(circuit_statisch_kw, 2500, 2000, 0.9, 1500);
@@ -84,8 +87,12 @@ TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
   const double du = wortel3 * Ib * 1.5 * (R * 0.9 + 0.102 * std::sqrt(1 - 0.81)) / 10000 * 100;
   EXPECT_NEAR(getal(waarde(r, "Voltagedrop cable at design current")), du, 0.01);
   EXPECT_NEAR(getal(waarde(r, "Powerloss in the cable")), 3 * std::pow(0.8 * Ib, 2) * R * 1.5, 100);
-  EXPECT_EQ(waarde(r, "Short circuit strength thermal (434.5.2)"), QStringLiteral("4.6E+8   A²s"));
-  EXPECT_NEAR(143.0 * 143 * 150 * 150, 4.6e8, 0.01e8);
+  ASSERT_EQ(getal(waarde(r, "Screen net cross section")), 25);
+  const double k_scherm = 226 * std::sqrt(std::log(1 + 120.0 / 314.5));
+  EXPECT_NEAR(k_scherm, 128.5, 0.05);
+  EXPECT_EQ(waarde(r, "Short circuit strength thermal (434.5.2)"), QStringLiteral("1.0E+7   A²s"));
+  EXPECT_NEAR(k_scherm * k_scherm * 25 * 25, 1.0e7, 0.05e7);
+  EXPECT_NEAR(getal(waarde(r, "Short-circuit resistance dynamic 1 sec")), k_scherm * 25 / 1000, 0.05);
 }
 
 // Three low-voltage circuits on the defaults' copper XLPE cable on a tray at 30 °C, by hand:
