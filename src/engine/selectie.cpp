@@ -256,7 +256,7 @@ void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naa
   k1.i2t01.clear();
   k1.i2t001.clear();
   // The let-through estimate holds for fuses only; breakers get no figure. P is in A² per second of
-  // let-through, the texts in kA²s.
+  // let-through, the texts in kA²s (10³ A²s), as the short-circuit section prints its energies.
   if (!k1.K2S2.isEmpty() && is_veiligheid_zekering(rs.veiligheid)) {
     const double Ip = bereken_stootfaktor_uit_rx(1, 0, c.RX) * c.kortsluitstroom_max;
     const int U = (c.fasen_is_3 && c.acdc_is_ac) ? lijn_naar_fasespanning(c.Unet) : c.Unet;
@@ -268,8 +268,8 @@ void kortsluitvastheid(rekenstatus& rs, int module, int deel, const QString& naa
     const double doorlaat =
         bepaal_doorgelaten_i2t(module, deel, naam, rs.veiligheid, c, c.kortsluitstroom_max, geen_gegevens);
     const double grens = !geen_gegevens && doorlaat > 0.0 ? doorlaat : 1e300;
-    k1.i2t01 = formatteer_waarde(std::min(P * 0.1, grens) / 1e6);
-    k1.i2t001 = formatteer_waarde(std::min(P * 0.01, grens) / 1e6);
+    k1.i2t01 = formatteer_waarde(std::min(P * 0.1, grens) / 1e3);
+    k1.i2t001 = formatteer_waarde(std::min(P * 0.01, grens) / 1e3);
   }
   // The current the cable withstands for 1 s: k S / sqrt(1 s), in kA.
   k1.kA1sec = E > 0.001 ? formatteer_waarde(k * S / 1000) : QString();

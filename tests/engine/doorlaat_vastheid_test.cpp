@@ -57,7 +57,7 @@ TEST_F(DoorlaatVastheid, PvcFinalCircuitsTakeTheSizeThatWithstandsTheOrigin) {
 
 // The report's let-through at 0.01 s of a fuse never exceeds what the fuse-link lets through. A gG 16 A
 // 1 m from a 6 or 10 kA board: the prospective energy over 10 ms ((κ Ik)² x 0.2461 x 1.00218^230 x
-// 0.01 s, 0.20 and 0.41 kA²s) was printed beside the cable's 29756 A²s, as if 1.5 mm² could not take
+// 0.01 s, 200,000 and 410,000 A²s) was printed beside the cable's 29756 A²s, as if 1.5 mm² could not take
 // it; the fuse-link lets through 2250 A²s.
 TEST_F(DoorlaatVastheid, ReportedLetThroughOfAFuseIsNoMoreThanItsOwn) {
   for (const double kA : {6.0, 10.0}) {
@@ -66,7 +66,7 @@ TEST_F(DoorlaatVastheid, ReportedLetThroughOfAFuseIsNoMoreThanItsOwn) {
     ASSERT_FALSE(u.afbreken);
     ASSERT_EQ(u.mm2, 1.5);
     EXPECT_EQ(enkel_kabel.K2S2, formatteer_waarde(29756, true));
-    EXPECT_EQ(enkel_kabel.i2t001, formatteer_waarde(2250 / 1e6));
+    EXPECT_EQ(enkel_kabel.i2t001, formatteer_waarde(2250 / 1e3));
   }
 }
 

@@ -475,12 +475,12 @@ TEST_F(Kortsluitvastheid, WithstandFiguresOfTheCableFromTable43A) {
   EXPECT_EQ(enkel_kabel.K2S2, formatteer_waarde(2.0449e6, true));
   EXPECT_EQ(enkel_kabel.kA1sec, "1.4");
   const double Ip = (1.02 + 0.98 * std::exp(-3 * enkel_circuit.RX)) * enkel_circuit.kortsluitstroom_max;
-  const double kA2s = Ip * Ip * 0.246055832932684 * std::pow(1.00218103861129, 230) * 0.01 / 1e6;
-  // About 0.09 kA²s for the 2.3 kA here: less than the peak current flowing for the whole 10 ms, more
+  const double kA2s = Ip * Ip * 0.246055832932684 * std::pow(1.00218103861129, 230) * 0.01 / 1e3;
+  // About 90 kA²s (10³ A²s) for the 2.3 kA here: less than the peak current flowing for the whole 10 ms, more
   // than the fuse-link lets through.
-  EXPECT_GT(kA2s, 0.07);
-  EXPECT_LT(kA2s, Ip * Ip * 0.01 / 1e6);
-  EXPECT_EQ(enkel_kabel.i2t001, formatteer_waarde(0.06724));
+  EXPECT_GT(kA2s, 70);
+  EXPECT_LT(kA2s, Ip * Ip * 0.01 / 1e3);
+  EXPECT_EQ(enkel_kabel.i2t001, formatteer_waarde(67.24));
 }
 
 TEST_F(Kortsluitvastheid, ParallelCablesUnderOneDeviceAreJudgedOnTheirTotalFaultCurrent) {

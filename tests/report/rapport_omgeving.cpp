@@ -344,7 +344,7 @@ void RapportTest::zet_motor_twee_routes() {
   k.kriteriumgrens.spanningsverlies_niveau = 92;
   k.K2S2 = QStringLiteral("12.8");
   k.k_kabelfaktor = QStringLiteral("143");
-  k.i2t001 = QStringLiteral("0.74");
+  k.i2t001 = QStringLiteral("740");
   k.kA1sec = QStringLiteral("9.1");
   k.netto_prijs = 1234;
   k.montage_tijd = 6;

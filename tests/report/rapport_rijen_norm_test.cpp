@@ -1,0 +1,52 @@
+// Whole runs with their printout: the let-through figure of the cable data in the units of the
+// short-circuit section.
+#include <cmath>
+
+#include "app/berekening.h"
+#include "model/doorsneden.h"
+#include "model/kabeltypen.h"
+#include "model/modules.h"
+#include "model/veiligheidstypen.h"
+#include "rapport_omgeving.h"
+#include "scripted_presenter.h"
+#include "testcircuit.h"
+
+namespace {
+
+constexpr int gG_NH = 12;
+
+using RapportRijen = RapportRun;
+
+// An energy as printed ("5.5   [MA²s]", "≈0.74   kA²sec") in A²s: the prefix stands for 10³ or 10⁶ A²s.
+double energie_A2s(const QString& veld) {
+  QString t = veld;
+  t.remove(QChar(0x2248));  // ≈
+  const double x = RapportTest::getal(t);
+  if (t.contains(QStringLiteral("MA²"))) return x * 1e6;
+  if (t.contains(QStringLiteral("kA²"))) return x * 1e3;
+  return x;
+}
+
+}  // namespace
+
+// 400 kW at cos 0.9 over 60 m on gG 800 A, a 22 / 15 kA supply: three 185 mm² XLPE copper cables, 18.4 kA
+// at the far end. Over 10 ms an rms current of 18.4 kA brings I"k² x 0.01 s = 3.4 MA²s; a gG 800 A that has
+// not yet melted (its pre-arcing I²t of IEC 60269 lies in the MA²s) lets through that order, within a factor
+// of ten either way, never the 5.5 kA²s (5,500 A²s) the row printed beside the section's 700 MA²s.
+// k²S² of one cable: 143² x 185² = 7.0E+8 A²s, printed 700 MA²s.
+TEST_F(RapportRijen, LetThroughEnergyIsPrintedInTheUnitsOfTheShortCircuitSection) {
+  zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 400, 0.9, 60);
+  lijst1& c = enkel_circuit;
+  c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 22;
+  c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 15;
+  enkel_kabel.doorsnedemax_gekozen = doorsnede_nr(240);
+  const QStringList r = bereken_en_druk_af();
+  ASSERT_EQ(waarde(r, "Cross Section (incl. parallel)"), QStringLiteral("3x(5x185) mm²"));
+  const double Ik = getal(waarde(r, "Short-circuit current maximum")) * 1000;
+  EXPECT_NEAR(Ik, 18400, 200);
+  const double prospectief = Ik * Ik * 0.01;
+  const double doorgelaten = energie_A2s(waarde(r, "Throughput energy I²t at 0.01 sec"));
+  EXPECT_GT(doorgelaten, 0.1 * prospectief) << waarde(r, "Throughput energy I²t at 0.01 sec").toStdString();
+  EXPECT_LT(doorgelaten, 10 * prospectief);
+  EXPECT_NEAR(energie_A2s(waarde(r, "Cable pass energy at 0-1 sec")), 143.0 * 143 * 185 * 185, 0.01e8);
+}
