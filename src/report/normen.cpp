@@ -75,6 +75,11 @@ void rij(const Teksten3& label, const QString& waarde) {
   if (in_taal(label)) rapport_uitvoer().regel(rapport_kolom, label_kolom(taaltekst(label)) + waarde);
 }
 
+// The overload condition's row names the country's factor, as the device's rows do.
+void rij_iz_i2(const Teksten3& label, const QString& waarde) {
+  if (in_taal(label)) rapport_uitvoer().regel(rapport_kolom, label_kolom(met_factor_I2(taaltekst(label))) + waarde);
+}
+
 struct Verwijzingen {
   QString belastbaarheid, grond, groepering, omgeving, aanraking, harmonischen;
 };
@@ -160,7 +165,7 @@ void print_nederland(const lijst2& k, const lijst5& veiligheid, const Verwijzing
   rij(belastbaarheid, v.belastbaarheid);
   const QString grafiek = taal_index == 0 ? QStringLiteral("grafiek ") + geef_ipv() + QStringLiteral(" tabel 53.H.1")
                                           : taaltekst(volgens_grafiek) + geef_veiligheid_woord(veiligheid, false, false);
-  rij(iz_i2, grafiek);
+  rij_iz_i2(iz_i2, grafiek);
   if (is_gebundeld(k)) rij(gebundeld, v.groepering);
   if (k.legwijze == legwijze_grond) rij(grondweerstand, v.grond);
   rij(omgevingstemperatuur, v.omgeving);
@@ -171,7 +176,7 @@ void print_nederland(const lijst2& k, const lijst5& veiligheid, const Verwijzing
 void print_engeland(const lijst5& veiligheid, const Verwijzingen& v) {
   rij(norm, QStringLiteral("BS 7671:2008"));
   rij(belastbaarheid, v.belastbaarheid);
-  rij(iz_i2, taaltekst(volgens_grafiek) + geef_veiligheid_woord(veiligheid, false, false));
+  rij_iz_i2(iz_i2, taaltekst(volgens_grafiek) + geef_veiligheid_woord(veiligheid, false, false));
   rij(naast_elkaar, v.groepering);
   rij(grondweerstand, v.grond);
   rij(omgevingstemperatuur, v.omgeving);
@@ -187,7 +192,7 @@ void print_duitsland(const lijst2& k, const Verwijzingen& v) {
   rij(naast_elkaar, v.groepering);
   rij(omgevingstemperatuur, v.omgeving);
   if (k.legwijze == legwijze_grond) rij(grondweerstand, v.grond);
-  rij(iz_i2_de, QStringLiteral("VDE 0100-420"));
+  rij_iz_i2(iz_i2_de, QStringLiteral("VDE 0100-420"));
   rij(ik_im, QStringLiteral("VDE 0100-430"));
   rij(spanningsverlies, QStringLiteral("VDE 0100-520"));
   rij(aanraakveilig, v.aanraking);
@@ -201,7 +206,7 @@ void print_overig(const lijst2& k, const lijst5& veiligheid, const Verwijzingen&
   if (is_gebundeld(k)) rij(gebundeld, v.groepering);
   if (k.legwijze == legwijze_grond) rij(grondweerstand, v.grond);
   rij(omgevingstemperatuur, v.omgeving);
-  rij(iz_i2, taaltekst(volgens_grafiek) + geef_veiligheid_woord(veiligheid, false, false));
+  rij_iz_i2(iz_i2, taaltekst(volgens_grafiek) + geef_veiligheid_woord(veiligheid, false, false));
   rij(aanraakveilig, v.aanraking);
   print_harmonischen(v);
 }

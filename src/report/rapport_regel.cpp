@@ -1,8 +1,11 @@
 #include "report/rapport_regel.h"
 
+#include <cmath>
+
 #include "common/getallen.h"
 #include "common/instellingen.h"
 #include "common/woorden.h"
+#include "model/gedeelde_waarden.h"
 #include "report/rapport_uitvoer.h"
 
 bool in_taal(const Teksten6& t) {
@@ -118,4 +121,10 @@ QString fw(double waarde, bool exponent, int breedte) {
 
 QString eenheid_sec() {
   return taal_index == 2 ? QStringLiteral("[Sek]") : QStringLiteral("[sec]");
+}
+
+QString met_factor_I2(QString tekst) {
+  if (std::fabs(factor_I2 - 1.25) >= 0.1) return tekst;
+  return tekst.replace(QStringLiteral("1,45"), QStringLiteral("1,25"))
+      .replace(QStringLiteral("1.45"), QStringLiteral("1.25"));
 }

@@ -59,3 +59,6 @@ QString fw(double waarde, bool exponent = false, int breedte = 0);
 QString eenheid_na(const QString& eenheid);
 // The unit of seconds: "[Sek]" in German, "[sec]" elsewhere.
 QString eenheid_sec();
+// A label that names the overload factor of I2 <= 1.45 Iz, with the country's factor where it is 1.25
+// (the USA and Japan).
+QString met_factor_I2(QString tekst);

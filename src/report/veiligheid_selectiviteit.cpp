@@ -92,13 +92,6 @@ void print_aantal_parallel(const lijst5& v) {
                                              formatteer_geheel_getal(n, waarde_breedte));
 }
 
-// The overload rows name the country's factor: under the 1.25 of the USA and Japan the value printed is
-// I2 / 1.25.
-QString met_factor_I2(QString tekst) {
-  if (std::fabs(factor_I2 - 1.25) >= 0.1) return tekst;
-  return tekst.replace(QStringLiteral("1,45"), QStringLiteral("1,25"))
-      .replace(QStringLiteral("1.45"), QStringLiteral("1.25"));
-}
 
 void print_thermisch(const lijst1& c, const lijst5& v) {
   if (v.th_bev <= 0) {

@@ -1,10 +1,13 @@
 // Whole runs with their printout: the let-through figure of the cable data in the units of the
-// short-circuit section.
+// short-circuit section, and the overload factor the rows name under the US rules.
 #include <cmath>
 
 #include "app/berekening.h"
+#include "common/instellingen.h"
+#include "common/woorden.h"
 #include "model/doorsneden.h"
 #include "model/kabeltypen.h"
+#include "model/landregels.h"
 #include "model/modules.h"
 #include "model/veiligheidstypen.h"
 #include "rapport_omgeving.h"
@@ -49,4 +52,25 @@ TEST_F(RapportRijen, LetThroughEnergyIsPrintedInTheUnitsOfTheShortCircuitSection
   EXPECT_GT(doorgelaten, 0.1 * prospectief) << waarde(r, "Throughput energy I²t at 0.01 sec").toStdString();
   EXPECT_LT(doorgelaten, 10 * prospectief);
   EXPECT_NEAR(energie_A2s(waarde(r, "Cable pass energy at 0-1 sec")), 143.0 * 143 * 185 * 185, 0.01e8);
+}
+
+// Under the US rules the overload condition is I2 <= 1.25 Iz (the country's factor): every row that names
+// the factor names 1.25, the standards section's included (it named 1.45).
+TEST_F(RapportRijen, UsRulesNameTheirOverloadFactorInEveryRow) {
+  const int land_was = land_index;
+  const bool metrisch_was = eenheden_metrisch;
+  land_index = 99;
+  zet_land(false);
+  zet_zekeringconventies_land();
+  vul_doorsneden_tabel(enkel_kabel.is_awg);
+  zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 17, 0.9, 50);
+  const QStringList r = bereken_en_druk_af();
+  land_index = land_was;
+  zet_land(false);
+  zet_zekeringconventies_land();
+  eenheden_metrisch = metrisch_was;
+  vul_doorsneden_tabel(enkel_kabel.is_awg);
+  ASSERT_NE(rij(r, "Tripping value overload I2/1.25"), QStringLiteral("<none>"));
+  EXPECT_NE(rij(r, "Iz versus I2 1.25"), QStringLiteral("<none>"));
+  for (const QString& t : r) EXPECT_FALSE(t.contains(QStringLiteral("1.45"))) << t.toStdString();
 }
