@@ -20,7 +20,7 @@ constexpr int gG_NH = 12;
 
 using RapportRijen = RapportRun;
 
-// An energy as printed ("5.5   [MA²s]", "≈0.74   kA²sec") in A²s: the prefix stands for 10³ or 10⁶ A²s.
+// An energy as printed ("5.5   [MA²s]", "≈740   kA²sec") in A²s: the prefix stands for 10³ or 10⁶ A²s.
 double energie_A2s(const QString& veld) {
   QString t = veld;
   t.remove(QChar(0x2248));  // ≈
@@ -35,7 +35,7 @@ double energie_A2s(const QString& veld) {
 // 400 kW at cos 0.9 over 60 m on gG 800 A, a 22 / 15 kA supply: three 185 mm² XLPE copper cables, 18.4 kA
 // at the far end. Over 10 ms an rms current of 18.4 kA brings I"k² x 0.01 s = 3.4 MA²s; a gG 800 A that has
 // not yet melted (its pre-arcing I²t of IEC 60269 lies in the MA²s) lets through that order, within a factor
-// of ten either way, never the 5.5 kA²s (5,500 A²s) the row printed beside the section's 700 MA²s.
+// of ten either way; the row printed "5.5 kA²sec" for 5.5 x 10⁶ A²s, read as 5,500 A²s beside the section's 700 MA²s.
 // k²S² of one cable: 143² x 185² = 7.0E+8 A²s, printed 700 MA²s.
 TEST_F(RapportRijen, LetThroughEnergyIsPrintedInTheUnitsOfTheShortCircuitSection) {
   zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 400, 0.9, 60);
