@@ -373,7 +373,9 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     // A generator as the supply: the calculation run takes its level U0 / ZG from its own impedance,
     // which for the maximum is KG ZG (IEC 60909-0, 6.6.1), so c U0 / (KG ZG) comes back at its terminals.
     if (maximum && modulenummer == 1 && is_circuit_generator(v)) Zq /= geef_generator_subtransiente_factor(c);
-    Zq /= u;
+    // A stated level belongs to the primary side of a step-up. A generator's is worked out on the circuit's
+    // voltage (its X"d, its rated current), so it is on this side already.
+    if (!(modulenummer == 1 && is_circuit_generator(v))) Zq /= u;
     double Rq = 0.0, Xq = 0.0;
     bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
     // IEC 60909-0, 6.2: a network feeder above 1 kV whose resistance is not known takes RQ = 0.1 XQ.
