@@ -4,9 +4,13 @@
 //    smallest current the sustained 3 IrG; transformer KT = 0.95 c / (1 + 0.6 xT); behind a Dyn
 //    transformer the largest current is line to earth, everything ahead of it 2/3 of its Z(1) and the
 //    transformer (2 Z(1)T + Z(0)T) / 3 with Z(0)T = RT + j0.95 XT.
-//  - IEC 60269-1 gG gates for the disconnection.
+//  - IEC 60269-1 gG gates for the disconnection;
+//  - IEC 60364-5-52 Annex G: at most 5 % drop from the origin, the UPS and the step-up included; the drop
+//    of a cable sqrt(3) I L (R cos phi + X sin phi) / U, IEC 60228 R20 (mOhm/m) 6: 3.08, 10: 1.83, at most
+//    90 °C (x 1.2751), X of a core 0.08 mOhm/m.
 #include <cmath>
 
+#include "engine/spanningsval.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "scripted_presenter.h"
@@ -66,6 +70,53 @@ TEST_F(HandNoodbron, GeneratorAheadOfAStepUp) {
   const QString tekst = enige_melding();
   EXPECT_TRUE(tekst.contains(QStringLiteral("smallest short-circuit current is 207 A")))
       << tekst.toStdString();
+}
+
+// Behind a UPS that drops 4 % of its voltage, or a step-up that drops |Z| I, the cable has what is left of
+// the standard's 5 %: a larger size, not a run that ends on "the voltage drop is too large".
+//  - 18 kW at cos 0.95 over 30 m behind a 100 kVA UPS (144 A, 2 In), B32: Ib = 27.35 A, 1 % left. 6 mm²
+//    drops 1.05 % even at 20 °C, 10 mm² 0.80 % at 90 °C. Before: 4 mm², 5.8 % from the origin.
+//  - 20 kW at cos 0.9 over 120 m behind a 100 kVA isolating step-up of 0.028 + j0.0575 ohm, gG: Ib = 32.08 A,
+//    the step-up drops 0.06395 x 32.08 x sqrt(3) / 400 = 0.888 %, 4.112 % left. 6 mm² drops 4.68 % at 20 °C,
+//    10 mm² 3.56 % at 90 °C. Before: the run ended on 6 mm²
+//    (at 100 m 5.3 % from the origin), while 16 mm² passed at 200 m.
+TEST_F(HandNoodbron, CableTakesWhatTheUpsOrStepUpLeavesOfTheDrop) {
+  struct Geval {
+    const char* naam;
+    int type;
+    double kW, cosphi, L;
+    Aanpassing bron;
+    double du_voor;
+  };
+  const Geval gevallen[] = {
+      {"UPS", mcb_B, 18, 0.95, 30,
+       [](lijst1&, lijst2&, lijst5& v) {
+         v.UPS.soort = 1;
+         v.UPS.Inom = 144;
+         v.UPS.Ik = 288.7;
+       },
+       4.0},
+      {"step-up", gG_D, 20, 0.9, 120,
+       [](lijst1&, lijst2&, lijst5& v) {
+         lijst510& s = v.stepup;
+         s.kVA = 100;
+         s.overzet = 1;
+         s.keuze_RX_opgegeven = true;
+         s.keuze_RX_berekenen_uitUK = false;
+         s.R_stepup = 0.028;
+         s.X_stepup = 0.0575;
+       },
+       0.888},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u = bereken_volledig(Runinvoer(g.type, g.kW, g.cosphi, g.L, 0, 20, 10, g.bron));
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.mm2, 10);
+    EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
+    EXPECT_NEAR(enkel_kabel.du_over_ups + enkel_kabel.du_over_stepup, g.du_voor, 0.001);
+    EXPECT_LE(spanningsval_vanaf_oorsprong(enkel_kabel), 5.0);
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ double R20(double mm2, bool koper) {
        {Rij{1.5, 12.1, 0}, Rij{2.5, 7.41, 0}, Rij{4, 4.61, 0}, Rij{6, 3.08, 0}, Rij{10, 1.83, 3.08},
         Rij{16, 1.15, 1.91}, Rij{25, 0.727, 1.20}, Rij{35, 0.524, 0.868}, Rij{50, 0.387, 0.641},
         Rij{70, 0.268, 0.443}, Rij{95, 0.193, 0.320}, Rij{120, 0.153, 0.253}, Rij{150, 0.124, 0.206},
-        Rij{185, 0.0991, 0.164}, Rij{240, 0.0754, 0.125}})
+        Rij{185, 0.0991, 0.164}, Rij{240, 0.0754, 0.125}, Rij{300, 0.0601, 0.100}})
     if (r.mm2 == mm2) return koper ? r.cu : r.al;
   ADD_FAILURE() << "no size " << mm2;
   return 0;
@@ -54,7 +54,8 @@ double wand(double S) {
          : S <= 120 ? 1.2
          : S <= 150 ? 1.4
          : S <= 185 ? 1.6
-                    : 1.7;
+         : S <= 240 ? 1.7
+                    : 1.8;
 }
 double X_km(double S) {
   const double d = std::sqrt(4 * S / M_PI);
