@@ -1,5 +1,6 @@
 // Standby and island supplies as whole circuits, worked by hand: a generator ahead of a step-up
-// transformer, through the calculation run's order on the shipped data.
+// transformer, and the drop a UPS or a step-up leaves the cable, through the calculation run's order on the
+// shipped data.
 //  - IEC 60909-0: c max 1.1 and c min 0.95 (defaults file); generator KG = c / (1 + x"d sin phi), its
 //    smallest current the sustained 3 IrG; transformer KT = 0.95 c / (1 + 0.6 xT); behind a Dyn
 //    transformer the largest current is line to earth, everything ahead of it 2/3 of its Z(1) and the
