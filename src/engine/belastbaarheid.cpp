@@ -463,17 +463,22 @@ bool is_eenaderig_vrije_lucht(const lijst2& kabel) {
 // A neutral smaller than the phases (half, 16/25 mm², a fixed size or an own construction's row) must carry
 // the neutral current itself (IEC 60364-5-52 524.2.3 a, harmonics included): the unbalance and the third
 // harmonics 3 h Ib at any share, against its own size's capacity with 0.86 where Table E.52.1 gives it
-// (above 15 up to 45 %). Returned as a factor on the phase's capacity; 1 where the neutral is not smaller
-// or carries nothing.
+// (above 15 up to 45 %). The smaller return of a two-wire DC circuit carries the line's whole current and
+// is overloaded as soon as it carries more than its own size's capacity (IEC 60364-4-43 433.1). Returned
+// as a factor on the phase's capacity; 1 where the neutral is not smaller or carries nothing.
 double geef_dunne_nul_factor(int module, int deel, const QString& naam, int index, const lijst1& circuit,
                              const lijst2& kabel, const lijst5& veiligheid, int foutnr) {
   // Asked at every capacity look-up: a circuit without a smaller neutral or without its current leaves
   // at once.
   const int h = std::max(0, kabel.harmonischen);
-  if (!circuit.fasen_is_3 || kabel.nul < 1 || kabel.nul > 5 || (circuit.asymmetrie <= 0 && h <= 0))
-    return 1.0;
+  // A single-phase AC circuit may have no smaller neutral at all (IEC 60364-5-52 524.2.1); the input
+  // check says so.
+  if (!circuit.fasen_is_3 && circuit.acdc_is_ac) return 1.0;
+  const bool tweedraads = !circuit.fasen_is_3;
+  if (kabel.nul < 1 || kabel.nul > 5 || (!tweedraads && circuit.asymmetrie <= 0 && h <= 0)) return 1.0;
   // Up to 15 % as well: 0.45 Ib is more than a 16 mm² neutral carries under 95 mm² phases.
-  const double n = std::hypot(std::max(0, circuit.asymmetrie) / 100.0, 3.0 * h / 100.0);
+  const double n =
+      tweedraads ? 1.0 : std::hypot(std::max(0, circuit.asymmetrie) / 100.0, 3.0 * h / 100.0);
   const int vast = kabel.nulvastedoorsnedenr;
   if ((kabel.nul == 5 && vast < 1) || vast > max_doorsneden || index < 1 || index > max_doorsneden)
     return 1.0;
@@ -499,7 +504,7 @@ double geef_dunne_nul_factor(int module, int deel, const QString& naam, int inde
   const double Iz_fase =
       bepaal_tabelstroom(module, deel, naam, index, zonder_asymmetrie, nul, veiligheid, foutnr);
   if (!(Iz_fase > 0)) return 1.0;
-  const double c = h > 15 && h <= 45 ? 0.86 : 1.0;
+  const double c = !tweedraads && h > 15 && h <= 45 ? 0.86 : 1.0;
   return std::max(0.0, c * Iz_nul / (n * Iz_fase));
 }
 

@@ -2,7 +2,8 @@
 // figure worked by hand:
 //  - design current P / U (a motor P / (eta U)), no power factor; the conductors carry it out and back;
 //  - Iz: IEC 60364-5-52 Table B.52.3 (XLPE copper, two loaded conductors, method C: 1.5 mm² 24 A, 4 mm²
-//    45, 16 mm² 107, 25 mm² 138, 70 mm² 269, 95 mm² 328), Iz >= In (breaker) or I2 / 1.45 (gG 1.6 In);
+//    45, 16 mm² 107, 25 mm² 138, 35 mm² 171, 50 mm² 209, 70 mm² 269), Iz >= In (breaker) or I2 / 1.45
+//    (gG 1.6 In), for a reduced return as for the line;
 //  - operating temperature Ta + (90 - Ta) (Ib / Iz)², R20 of IEC 60228, alpha 0.00393, no skin effect and
 //    no reactance on DC: drop 2 Ib R L / U, a reduced return at its own size (Ib (Rl + Rr) L / U);
 //  - fault currents (IEC 61660-1 with the factors of IEC 60909-0 Table 1): a source stated by its
@@ -294,16 +295,17 @@ TEST_F(HandDc, DcMotorFeeder) {
   EXPECT_NEAR(enkel_circuit.kortsluitstroom_afschakeltijd, 0.1, 1e-9);
 }
 
-// A 110 V DC feeder of 20 kW (Ib = 181.8 A, gG 200: I2 320 A, Iz >= 220.7 A: 70 mm², 269 A), 40 m, 5 %,
-// whose record gives a reduced return (half the line, IEC 60502-1: 35 mm² beside 70, 50 beside 95). The
-// return carries the whole current: drop Ib L (Rl + Rr) / U at the line's temperature.
-//   70 + 35 mm²: T = 57.4 °C, 181.8 x 0.04 x (0.268 + 0.524) x 1.1470 / 110 = 6.02 %;
-//   95 + 50 mm²: T = 48.4 °C, 181.8 x 0.04 x (0.193 + 0.387) x 1.1116 / 110 = 4.26 %: 95 mm² by the drop
-//   (with a full return 70 mm² would do: 4.06 %).
-// The short circuit closes over line and return: smallest 0.95 x 110 / (2 x 0.014514 + 0.04 x 0.580 x
-// 1.2751) = 1777 A, which the gG 200 clears between 1 s (1891 A) and 5 s (1250 A): in 1.27 s, a little
-// longer as the conductors warm and the current falls (IEC 60949). The largest is
-// taken over the line both ways, 121 / (0.03025 + 0.01544) = 2648 A (the loop itself gives 2255 A).
+// A 110 V DC feeder of 20 kW (Ib = 181.8 A, gG 200: I2 320 A, Iz >= 220.7 A), 40 m, 5 %, whose record
+// gives a reduced return (half the line, IEC 60502-1: 35 mm² beside 70, 50 beside 95, 70 beside 120). The
+// return carries the whole current and must carry I2 / 1.45 itself (IEC 60364-4-43 433.1): a 35 mm²
+// return holds 171 A and a 50 mm² one 209 A, so 70 + 35 and 95 + 50 fall short; 120 + 70 mm² (269 A).
+// Before, the line's capacity alone was asked: 95 + 50 mm² passed, its return 11.7 A short.
+// Drop Ib L (Rl + Rr) / U at the return's temperature, the hotter conductor:
+//   T = 30 + 60 (181.8 / 269)² = 57.4 °C, 181.8 x 0.04 x (0.153 + 0.268) x 1.1470 / 110 = 3.19 %.
+// The short circuit closes over line and return: smallest 0.95 x 110 / (2 x 0.014514 + 0.04 x 0.421 x
+// 1.2751) = 2069 A, which the gG 200 clears between 0.1 s (3420 A) and 1 s (1891 A): in 0.705 s, a little
+// longer as the conductors warm and the current falls (IEC 60949). The largest is taken over the line
+// both ways, 121 / (0.03025 + 0.08 x 0.153) = 2848 A (the loop itself gives 2570 A).
 TEST_F(HandDc, TwoWireFeederWithAReducedReturn) {
   const Runuitkomst u = bereken_volledig(
       {gG_NH, 20, 1.0, 40, 5, 4, 3.6, dc(110, [](lijst1&, lijst2& k, lijst5&) { k.nul = 2; })});
@@ -312,19 +314,21 @@ TEST_F(HandDc, TwoWireFeederWithAReducedReturn) {
   const double Ib = 20000.0 / 110;
   EXPECT_EQ(u.In, 200);
   EXPECT_NEAR(u.I2, 320, 0.01);
-  EXPECT_EQ(u.mm2, 95);
-  EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
-  const double T = 30 + 60 * (Ib / 328) * (Ib / 328);
-  const double du = Ib * 0.04 * (0.193 + 0.387) * hand::heet(T) / 110 * 100;
+  EXPECT_EQ(u.mm2, 120);
+  EXPECT_EQ(u.keuze, kriterium_thermisch);
+  EXPECT_DOUBLE_EQ(k.iz_kabel_tabelA52_config_en_legfaktoren, 269);
+  const double T = 30 + 60 * (Ib / 269) * (Ib / 269);
+  EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
+  const double du = Ib * 0.04 * (0.153 + 0.268) * hand::heet(T) / 110 * 100;
   EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
-  const double Ikmin = 0.95 * 110 / (2 * Rq(0.95, 110, 3.6) + 0.04 * 0.580 * hand::heet(90));
+  const double Ikmin = 0.95 * 110 / (2 * Rq(0.95, 110, 3.6) + 0.04 * 0.421 * hand::heet(90));
   EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
-  const double t = std::exp(std::log(5.0) * std::log(1891 / Ikmin) / std::log(1891.0 / 1250));
+  const double t = std::pow(10.0, -std::log(Ikmin / 1891) / std::log(3420.0 / 1891));
   EXPECT_GE(enkel_circuit.kortsluitstroom_afschakeltijd, t);
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 1.05 * t);
-  const double Ikmax = 121 / (2 * Rq(1.1, 110, 4) + 0.08 * 0.193);
+  const double Ikmax = 121 / (2 * Rq(1.1, 110, 4) + 0.08 * 0.153);
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
-  EXPECT_GT(u.Ikmax, 121 / (2 * Rq(1.1, 110, 4) + 0.04 * 0.580));
+  EXPECT_GT(u.Ikmax, 121 / (2 * Rq(1.1, 110, 4) + 0.04 * 0.421));
 }
 
 }  // namespace

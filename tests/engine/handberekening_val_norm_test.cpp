@@ -163,11 +163,13 @@ TEST_F(HandVal, TheDropAsksASecondCable) {
 
 // 3. A 220 V DC motor of 11 kW (the program's efficiency 87 %): Ib = 11000 / (0.87 x 220) = 57.47 A,
 // gG 63; XLPE Cu clipped direct (C), 30 °C, 100 m, 5 %, the return reduced (IEC 60502-1: 16 mm² beside
-// 25 and 35). Both conductors carry the current: drop Ib L (Rl + Rr) / U at the line's temperature.
-//   25 + 16 mm²: T = 30 + 60 (57.47 / 138)² = 40.4 °C: 57.47 x 0.1 x (0.727 + 1.15) x 1.0802 / 220 = 5.30 %;
-//   35 + 16 mm²: T = 30 + 60 (57.47 / 171)² = 36.8 °C: 4.66 %, 35 mm² by the drop.
+// 25 and 35). Both conductors carry the current, the 16 mm² return (107 A) the hotter one: drop
+// Ib L (Rl + Rr) / U at the return's temperature.
+//   25 + 16 mm²: T = 30 + 60 (57.47 / 107)² = 47.3 °C: 57.47 x 0.1 x (0.727 + 1.15) x 1.1073 / 220 = 5.43 %;
+//   35 + 16 mm²: 57.47 x 0.1 x (0.524 + 1.15) x 1.1073 / 220 = 4.84 %, 35 mm² by the drop (the line at
+//   its own 36.8 °C would give 4.79 %).
 // The start draws 1.5 In on DC (the defaults file's starting current) over the same two conductors: 1.5
-// x 4.66 = 6.99 %, within the 8 % allowed at the start. Printed at the line's size both ways, it was
+// x 4.84 = 7.26 %, within the 8 % allowed at the start. Printed at the line's size both ways, it was
 // 1.5 x 2 x 0.524 / (0.524 + 1.15) x 4.66 = 4.38 %, the reduced return left out.
 TEST_F(HandVal, DcMotorStartingDropOverAReducedReturn) {
   const Runuitkomst u =
@@ -195,11 +197,11 @@ TEST_F(HandVal, DcMotorStartingDropOverAReducedReturn) {
   EXPECT_EQ(u.In, 63);
   EXPECT_EQ(u.mm2, 35);
   EXPECT_EQ(u.keuze, kriterium_spanningsverlies);
-  const double T = 30 + 60 * std::pow(Ib / 171, 2);
+  const double T = 30 + 60 * std::pow(Ib / 107, 2);
   EXPECT_NEAR(k.kbl_adertemp, T, 0.6);
   const double du = Ib * 0.1 * (0.524 + 1.15) * hand::heet(T) / 220 * 100;
   EXPECT_NEAR(k.du_over_kabel, du, 0.005 * du);
-  EXPECT_GT(Ib * 0.1 * (0.727 + 1.15) * hand::heet(30 + 60 * std::pow(Ib / 138, 2)) / 220 * 100, 5);
+  EXPECT_GT(Ib * 0.1 * (0.727 + 1.15) * hand::heet(T) / 220 * 100, 5);
   EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, 1.5 * du, 0.01 * du);
   EXPECT_LE(k.du_over_kabel_tijdens_motor_start, 8);
 }
