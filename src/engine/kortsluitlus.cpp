@@ -171,25 +171,34 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
   const int par_a = dunne_nul && kabel.nul == 3                ? 1
                     : !dunne_nul && is_circuit_sterdriehoek(v) ? std::max(1, k / 2)
                                                                : k;
+  // The loop of conductor `rol` and the protective conductor, or else the screen or armour.
+  auto naar_aarde = [&](int rol, int par, Lus& uit) {
+    if (pe)
+      return bereken_lus(s, rol, par, rol_aarde, parallel_geleiders(kabel.aarde, k), false, cs, i, T1, T2,
+                         uit);
+    if (scherm) {
+      // Armour of type 2 counts as a screen, as in the earth-fault loop of the other systems.
+      const int scherm_was = kabel.afgeschermd;
+      if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
+      const bool ok = bereken_lus(s, rol, par, rol_scherm, k, false, cs, i, T1, T2, uit);
+      kabel.afgeschermd = scherm_was;
+      return ok;
+    }
+    return bereken_lus(s, rol, par, rol_wapening, k, false, cs, i, T1, T2, uit);
+  };
   Lus pe_lus;
-  bool ok = true;
-  if (pe) {
-    ok = bereken_lus(s, rol_a, par_a, rol_aarde, parallel_geleiders(kabel.aarde, k), false, cs, i, T1, T2,
-                     pe_lus);
-  } else if (scherm) {
-    // Armour of type 2 counts as a screen, as in the earth-fault loop of the other systems.
-    const int scherm_was = kabel.afgeschermd;
-    if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
-    ok = bereken_lus(s, rol_a, par_a, rol_scherm, k, false, cs, i, T1, T2, pe_lus);
-    kabel.afgeschermd = scherm_was;
-  } else {
-    ok = bereken_lus(s, rol_a, par_a, rol_wapening, k, false, cs, i, T1, T2, pe_lus);
-  }
-  if (!ok) return 0.0;
+  if (!naar_aarde(rol_a, par_a, pe_lus)) return 0.0;
+  // On DC the two faults join the two poles: one circuit's fault lies on its line, the other's on its
+  // return, whose smaller size lengthens that circuit's half of the loop.
+  Lus andere_lus = pe_lus;
+  if (!c.acdc_is_ac && nul && kabel.nul >= 2 &&
+      !naar_aarde(rol_nul, parallel_geleiders(kabel.nul, k), andere_lus))
+    return 0.0;
   const double U = c.fasen_is_3 && c.acdc_is_ac && nul ? c.Unet / wortel_drie : c.Unet;
   // An extra earth wire lies in each circuit's part of the loop, as in the earth-fault loop of the other
   // systems.
-  double R = pe_lus.Ra + pe_lus.Rb + R_voeding, X = pe_lus.Xa + pe_lus.Xb + X_voeding;
+  double R = (pe_lus.Ra + pe_lus.Rb + andere_lus.Ra + andere_lus.Rb) / 2.0 + R_voeding;
+  double X = (pe_lus.Xa + pe_lus.Xb + andere_lus.Xa + andere_lus.Xb) / 2.0 + X_voeding;
   // On DC the earth wire is a resistance; a reactance of the supply (the AC side of a rectifier) still
   // limits the current, as in the line loop.
   if (c.acdc_is_ac)

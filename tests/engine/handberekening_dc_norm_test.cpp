@@ -331,4 +331,37 @@ TEST_F(HandDc, TwoWireFeederWithAReducedReturn) {
   EXPECT_GT(u.Ikmax, 121 / (2 * Rq(1.1, 110, 4) + 0.04 * 0.421));
 }
 
+// An unearthed (IT) 220 V DC system whose exposed parts are bonded, 15 kW on gG 80 (Ib = 68.18 A, 425 A
+// within 5 s), 80 m, a reduced return (16 mm² beside 35, 25 beside 50) and a protective core of the line's
+// size, a battery of 1 / 0.9 kA. The second fault joins the two poles through two circuits alike
+// (IEC 60364-4-41 411.6.4): one faults on its line, the other on its return, so the loop is line + PE of
+// the one and return + PE of the other, and the battery's whole 2 x 0.95 x 220 / 1800 = 0.23222 ohm:
+//   35 + 16 mm²: 0.08 x 1.2751 x ((0.524 + 0.524) + (1.15 + 0.524)) = 0.27767 ohm,
+//                209 / (0.27767 + 0.23222) = 409.9 A, below the 425 A: too little;
+//   50 + 25 mm²: 0.08 x 1.2751 x ((0.387 + 0.387) + (0.727 + 0.387)) = 0.19259 ohm, 492.0 A, which the
+//                gG 80 clears in 5^(ln(628.5 / 492) / ln(628.5 / 425)) = 2.74 s (1 s at 628.5 A), a little
+//                longer as the conductors warm.
+// Before, both circuits were taken to fault on the line: 467 A shown for 35 mm², which was kept.
+TEST_F(HandDc, SecondFaultInAnUnearthedSystemJoinsLineAndReturn) {
+  const Runuitkomst u =
+      bereken_volledig({gG_NH, 15, 1.0, 80, 5, 1, 0.9, dc(220, [](lijst1& c, lijst2& k, lijst5&) {
+                          c.stelsel = 3;
+                          c.TT_IT_vreemde_delengeaard = true;
+                          k.nul = 2;
+                        })});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 80);
+  EXPECT_EQ(u.mm2, 50);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  const double R_bron = 2 * Rq(0.95, 220, 0.9);
+  const double lus = 0.08 * hand::heet(90) * ((0.387 + 0.387) + (0.727 + 0.387));
+  const double Ikmin = 209 / (lus + R_bron);
+  EXPECT_NEAR(u.Ikmin, Ikmin, 0.01 * Ikmin);
+  EXPECT_LT(209 / (0.08 * hand::heet(90) * (0.524 + 0.524 + 1.15 + 0.524) + R_bron), 425);
+  EXPECT_DOUBLE_EQ(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 5);
+  const double t = std::pow(5.0, std::log(628.5 / Ikmin) / std::log(628.5 / 425));
+  EXPECT_GE(enkel_circuit.kortsluitstroom_afschakeltijd, t);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 1.05 * t);
+}
+
 }  // namespace
