@@ -477,8 +477,7 @@ double geef_dunne_nul_factor(int module, int deel, const QString& naam, int inde
   const bool tweedraads = !circuit.fasen_is_3;
   if (kabel.nul < 1 || kabel.nul > 5 || (!tweedraads && circuit.asymmetrie <= 0 && h <= 0)) return 1.0;
   // Up to 15 % as well: 0.45 Ib is more than a 16 mm² neutral carries under 95 mm² phases.
-  const double n =
-      tweedraads ? 1.0 : std::hypot(std::max(0, circuit.asymmetrie) / 100.0, 3.0 * h / 100.0);
+  const double n = tweedraads ? 1.0 : std::hypot(std::max(0, circuit.asymmetrie) / 100.0, 3.0 * h / 100.0);
   const int vast = kabel.nulvastedoorsnedenr;
   if ((kabel.nul == 5 && vast < 1) || vast > max_doorsneden || index < 1 || index > max_doorsneden)
     return 1.0;
