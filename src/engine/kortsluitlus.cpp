@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/taal.h"
 #include "common/wiskunde.h"
 #include "engine/beveiligingszijde.h"
 #include "engine/kortsluitvastheid.h"
@@ -237,7 +238,11 @@ void limiteer_door_trafobeveiliging(int m, int d, const QString& naam, double& I
 }  // namespace
 
 double geef_aardfout_spanningsdeel(const lijst1& c) {
-  if (!c.acdc_is_ac || c.fasen_is_3 || c.Unet == 220 || !is_nominale_lijnspanning(c.Unet)) return 1.0;
+  if (!c.acdc_is_ac || c.fasen_is_3) return 1.0;
+  // A US 240 V load (a range, a dryer, a charger) lies across both halves of the service's winding, whose
+  // earthed midpoint leaves 120 V to earth; elsewhere 240 V is the phase voltage of 240/415 V.
+  if (c.Unet == 240 && is_land_us()) return 0.5;
+  if (c.Unet == 220 || !is_nominale_lijnspanning(c.Unet)) return 1.0;
   return 1.0 / wortel_drie;
 }
 

@@ -70,7 +70,8 @@ std::vector<double> geef_foutplaatsen_zwakste_laatst(KortsluitStaat& s, int door
 
 // The share of the circuit's voltage that drives a fault from a line to earth: 1/√3 for a single-phase AC
 // circuit at a nominal pair's line voltage (208, 380, 400, 415, 480, 600, 690 V; not 220 V, as common a
-// phase voltage), a load between two lines, whose line-to-earth loops see the phase voltage; else 1.
+// phase voltage), a load between two lines, whose line-to-earth loops see the phase voltage; under US rules
+// 1/2 for one at 240 V, between the lines of a 120/240 V split-phase supply earthed at its midpoint; else 1.
 double geef_aardfout_spanningsdeel(const lijst1& circuit);
 
 // Short-circuit current [A] at the end of the cable of size number i and k parallel cables, at

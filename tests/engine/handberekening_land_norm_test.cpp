@@ -8,9 +8,12 @@
 //    metric size of at least 90 % of its area times the area ratio;
 //  - Belgium (AREI) asks every circuit to be touch-safe: a distribution circuit gets the time of the
 //    touch-voltage table instead of 5 s; its domestic final circuits bound the device's rating by the
-//    conductor size (AREI 2020 table 4.11: 2.5 mm² at most 16 A for a fuse, 20 A for a breaker).
+//    conductor size (AREI 2020 table 4.11: 2.5 mm² at most 16 A for a fuse, 20 A for a breaker);
+//  - the USA: a single-phase 240 V load lies between the two lines of a 120/240 V split-phase supply, whose
+//    midpoint is earthed; a fault to earth is driven by 120 V.
 // A country chosen and left again must leave the run as a fresh start in the country gives it.
 #include <cmath>
+#include <complex>
 
 #include "common/instellingen.h"
 #include "engine/invoercontrole.h"
@@ -184,6 +187,51 @@ TEST_F(HandLand, BelgianDomesticTableBoundsTheDevicesRating) {
       EXPECT_TRUE(test_presenter().meldingen.empty());
     getoond_melding_066 = 0;
   }
+}
+
+// A US charger of 9.6 kW at 240 V, cos 1: Ib = 40 A on a C40 (I2 = 58 A, 10 In = 400 A), XLPE copper single
+// cores clipped direct with a protective conductor of the line size, 50 m, supply 10 / 5 kA at R/X 0.5.
+//  - capacity: Iz >= 58 / 1.25 = 46.4 A: 10 AWG holds 40 A (NEC 310.16, 90 °C), 8 AWG 55 A;
+//  - the fault to earth at 90 °C, stranded copper 1.02 x 0.017241 ohm mm²/m (ASTM B8): 8 AWG (8.367 mm²)
+//    2.680 ohm/km, 6 AWG (13.30 mm²) 1.686 ohm/km, X 0.1 ohm/km; over 50 m out and back with the supply's
+//    0.95 x 240 / 5000 ohm and the breaker's few milliohms (0 to 10): 0.95 x 120 / |Zq + Zc| = 377-389 A
+//    on 8 AWG, below the 400 A; 6 AWG 555-582 A. Driven by 240 V, as if the load lay between a line and
+//    an earthed neutral, 8 AWG would pass at 754-778 A. Elsewhere 240 V is a phase voltage (240/415 V).
+TEST_F(HandLand, UsSplitPhaseLoadIsEarthedAtItsMidpoint) {
+  using cplx = std::complex<double>;
+  const auto R_90 = [](double mm2) { return 1.02 * 0.017241 / mm2 * hand::heet(90); };  // ohm/m
+  const auto Ik_aarde = [](double U0, double R_m, double R_schakelaar) {
+    const cplx lus(2 * 50 * R_m + R_schakelaar, 2 * 50 * 0.1e-3);
+    return 0.95 * U0 / std::abs(hand::bron(0.95, 240, 5, 0.5) + lus);
+  };
+  EXPECT_LT(Ik_aarde(120, R_90(8.367), 0), 400);
+  EXPECT_GT(Ik_aarde(240, R_90(8.367), 0.01), 750);
+  const double laag = Ik_aarde(120, R_90(13.30), 0.01), hoog = Ik_aarde(120, R_90(13.30), 0);
+  EXPECT_NEAR(laag, 555, 1);
+  EXPECT_NEAR(hoog, 582, 1);
+
+  kies_land(99);
+  const Runuitkomst u = bereken_volledig({mcb_C, 9.6, 1.0, 50, 0, 10, 5, [](lijst1& c, lijst2& k, lijst5& v) {
+                                            vul_doorsneden_tabel(systeem_awg);
+                                            c.fasen_is_3 = false;
+                                            c.Unet = 240;
+                                            c.RX_is_standaard = false;
+                                            c.RX = 0.5;
+                                            v.is_eindgroep = eindgroep_los;
+                                            zet_kabeltype(k, 1301);  // XLPE single cores in AWG
+                                            k.is_awg = systeem_awg;
+                                            k.een_aderig = true;
+                                            k.legwijze = C;
+                                            k.aarde = 1;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_NEAR(enkel_circuit.nom_stroom, 40, 0.01);
+  EXPECT_EQ(u.In, 40);
+  EXPECT_NEAR(enkel_veiligheid.Ikafschakel, 400, 1);
+  EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr], QStringLiteral("(6)"));
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_GE(enkel_circuit.kortsluitstroom_foutstroom, laag);
+  EXPECT_LE(enkel_circuit.kortsluitstroom_foutstroom, hoog);
 }
 
 }  // namespace
