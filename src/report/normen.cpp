@@ -192,7 +192,7 @@ void print_duitsland(const lijst2& k, const Verwijzingen& v) {
   rij(naast_elkaar, v.groepering);
   rij(omgevingstemperatuur, v.omgeving);
   if (k.legwijze == legwijze_grond) rij(grondweerstand, v.grond);
-  rij_iz_i2(iz_i2_de, QStringLiteral("VDE 0100-420"));
+  rij_iz_i2(iz_i2_de, QStringLiteral("VDE 0100-430"));
   rij(ik_im, QStringLiteral("VDE 0100-430"));
   rij(spanningsverlies, QStringLiteral("VDE 0100-520"));
   rij(aanraakveilig, v.aanraking);

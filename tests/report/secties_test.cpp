@@ -445,6 +445,15 @@ TEST_F(Secties, StandardsOfBelgiumAndTheHarmonicsOfACableWithoutNeutral) {
   EXPECT_EQ(waarde(normen(), "Derating Iz due harmonics"), "skin effect");
 }
 
+// Germany's overload row names the overload part (VDE 0100-430, 433.1), not the part on thermal effects (-420).
+TEST_F(Secties, GermanOverloadRowNamesTheOverloadPart) {
+  taal_index = 1;
+  land_index = 2;
+  const QStringList r = normen();
+  EXPECT_EQ(waarde(r, "Iz versus I2 1.45xIn, Ib"), "VDE 0100-430");
+  EXPECT_EQ(waarde(r, "Ik versus Im"), "VDE 0100-430");
+}
+
 // A US gauge is held to the NEC's ampacity table besides the IEC one; metric sizes and other countries not.
 TEST_F(Secties, AUsGaugeNamesTheNecTableBesideTheIecOne) {
   taal_index = 1;
