@@ -680,15 +680,17 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
 double geef_nec_grootste_beveiliging(const lijst1& circuit, const lijst2& kabel, int index) {
   if (!geldt_nec(circuit, kabel) || index < 1 || index > max_doorsneden) return 0;
   // NEC 240.4(D): copper 14, 12 and 10 AWG at most 15, 20 and 30 A; aluminium 12 and 10 AWG 15 and 25 A.
+  // A thinner gauge (below 14 AWG copper, 12 AWG aluminium, the smallest of 310.3(A)) takes no device at
+  // all: left without a limit, it let the sizing start below 14 AWG and pass a B32 on 10 AWG.
   struct Rij {
     double kcmil, koper, aluminium;
   };
-  static constexpr std::array<Rij, 3> tabel = {{{4.107, 15, 0}, {6.53, 20, 15}, {10.38, 30, 25}}};
+  static constexpr std::array<Rij, 3> tabel = {{{4.107, 15, -1}, {6.53, 20, 15}, {10.38, 30, 25}}};
   const double kcmil = doorsneden[index] / 0.5067074790974977;
+  const bool aluminium = is_aluminium(kabel.kabeltype_volgnr);
   for (const Rij& r : tabel)
-    if (std::fabs(kcmil - r.kcmil) <= 0.005 * r.kcmil)
-      return is_aluminium(kabel.kabeltype_volgnr) ? r.aluminium : r.koper;
-  return 0;
+    if (std::fabs(kcmil - r.kcmil) <= 0.005 * r.kcmil) return aluminium ? r.aluminium : r.koper;
+  return kcmil < 0.995 * tabel[0].kcmil ? -1 : 0;
 }
 
 double bepaal_factor_afscherming(const lijst1& circuit, const lijst2& kabel) {

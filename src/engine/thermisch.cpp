@@ -197,9 +197,11 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
   const int hoogste = hoogste_doorsnedenr();
   int start = std::clamp(geef_kleinste_doorsnedenr(kabel, veiligheid), 1, hoogste);
   // A small gauge under US rules takes no larger device than 240.4(D) allows, whatever it carries.
-  while (start < hoogste && geef_nec_grootste_beveiliging(circuit, kabel, start) > 0 &&
-         veiligheid.zekering > geef_nec_grootste_beveiliging(circuit, kabel, start) + 1e-6)
-    ++start;
+  const auto boven_nec_grens = [&](int i) {
+    const double grens = geef_nec_grootste_beveiliging(circuit, kabel, i);
+    return grens != 0 && veiligheid.zekering > grens + 1e-6;
+  };
+  while (start < hoogste && boven_nec_grens(start)) ++start;
   const int laatste = std::clamp(kabel.doorsnedemax_gekozen, start, hoogste);
 
   auto benodigde_stroom = [&]() {

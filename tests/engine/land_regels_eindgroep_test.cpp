@@ -181,23 +181,27 @@ TEST_F(LandRegels, UsGaugesCarryNoMoreThanTheNecTable) {
 //  - 5 kW: Ib 8.0 A, B10 on 14 AWG (I2 <= 1.45 x 10 = 14.5 A <= 1.25 x 25 A);
 //  - 11 kW: Ib 17.6 A, B20: 14 AWG would carry it (I2 <= 29 A <= 1.25 x 25 A), 12 AWG is the smallest;
 //  - 17 kW: Ib 27.3 A, B32: 10 AWG would carry it (I2 <= 46.4 A <= 1.25 x 40 A), 8 AWG is the smallest.
+// The same with the smallest size opened to the list's first gauge (22 AWG): a thinner gauge than 14 AWG
+// takes no device (310.3(A)), so the bound holds from wherever the sizing starts.
 TEST_F(LandRegels, UsSmallGaugesTakeNoLargerDeviceThanTheNecAllows) {
   kies_land(99);
   struct Geval {
     double kW, In;
     const char* naam;
   } gevallen[] = {{5, 10, "(14)"}, {11, 20, "(12)"}, {17, 32, "(8)"}};
-  for (const Geval& g : gevallen) {
-    SCOPED_TRACE(g.naam);
-    const Runuitkomst u = bereken_volledig({mcb_B, g.kW, 0.9, 10, 0, 2, 1, [](lijst1&, lijst2& k, lijst5&) {
-                                              xlpe_koper_op_c(k);
-                                              k.doorsnedemin_gekozen = 4;  // 14 AWG
-                                            }});
-    ASSERT_FALSE(u.afbreken);
-    EXPECT_EQ(u.In, g.In);
-    EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr], QLatin1String(g.naam));
-    EXPECT_LE(u.I2, 1.25 * enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren);
-  }
+  for (const int kleinste : {4, 1})
+    for (const Geval& g : gevallen) {
+      SCOPED_TRACE(testing::Message() << g.naam << ", smallest size " << kleinste);
+      const Runuitkomst u =
+          bereken_volledig({mcb_B, g.kW, 0.9, 10, 0, 2, 1, [kleinste](lijst1&, lijst2& k, lijst5&) {
+                              xlpe_koper_op_c(k);
+                              k.doorsnedemin_gekozen = kleinste;  // 14 or 22 AWG
+                            }});
+      ASSERT_FALSE(u.afbreken);
+      EXPECT_EQ(u.In, g.In);
+      EXPECT_EQ(doorsnede_namen[enkel_kabel.doorsnedenr], QLatin1String(g.naam));
+      EXPECT_LE(u.I2, 1.25 * enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren);
+    }
 }
 
 }  // namespace
