@@ -369,16 +369,15 @@ void controle_arei(rekenstatus& rs) {
   MeldingArgs m;
   m.soort = melding_waarschuwing;
   m.onderwerp = geef_locatie_omschrijving(rs.module, rs.deel, rs.naam);
+  // The capacity is IEC's in every language: the Dutch, British or German tables are not what was checked.
   m.tekst[0][0] =
-      "De stroomwaarde door de kabel voldoet aan de maximum stroomwaarde tabellen van de NEN 1010 en IEC "
-      "60364-5-52, "
+      "De stroomwaarde door de kabel voldoet aan de maximum stroomwaarde tabellen van de IEC 60364-5-52, "
       "maar niet aan de tabel 4.11. van de Belgische AREI:2020 huishoudelijke installaties.";
   m.tekst[1][0] =
-      "The current value through the cable complies with the maximum current value tables of BS and IEC "
-      "60364-5-52, but not with table 4.11. of the Belgian AREI: 2020 domestic installations.";
+      "The current value through the cable complies with the maximum current value tables of IEC 60364-5-52, "
+      "but not with table 4.11. of the Belgian AREI: 2020 domestic installations.";
   m.tekst[2][0] =
-      "Der Stromwert durch das Kabel entspricht den Maximalstromwerttabellen von VDE und IEC 60364-5-52, "
-      "jedoch "
+      "Der Stromwert durch das Kabel entspricht den Maximalstromwerttabellen der IEC 60364-5-52, jedoch "
       "nicht der Tabelle 4.11. des belgischen AREI: 2020 inländische Anlagen.";
   m.knop[0] = {"", "niet meer tonen", "Toon tabel"};
   m.knop[1] = {"", "niet meer tonen", "Show table"};

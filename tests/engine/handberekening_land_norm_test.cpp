@@ -181,9 +181,18 @@ TEST_F(HandLand, BelgianDomesticTableBoundsTheDevicesRating) {
     EXPECT_NEAR(enkel_circuit.nom_stroom, 8100 / (std::sqrt(3.0) * 400 * 0.9), 0.1);
     EXPECT_EQ(u.In, 20);
     EXPECT_EQ(u.mm2, 2.5);
-    if (g.melding)
+    if (g.melding) {
+      // Checked against IEC's tables in Belgium, whatever the language: no other country's standard named.
+      ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+      for (int taal = 0; taal < 3; ++taal) {
+        const QString t = test_presenter().meldingen[0].args.tekst[taal][0];
+        EXPECT_TRUE(t.contains(QLatin1String("tabellen van de IEC 60364-5-52")) ||
+                    t.contains(QLatin1String("tables of IEC 60364-5-52")) ||
+                    t.contains(QLatin1String("tabellen der IEC 60364-5-52")))
+            << t.toStdString();
+      }
       neem_melding("The current value through the cable complies with the maximum current value tables");
-    else
+    } else
       EXPECT_TRUE(test_presenter().meldingen.empty());
     getoond_melding_066 = 0;
   }
