@@ -680,8 +680,8 @@ double bepaal_tabelstroom(int module, int deel, const QString& naam, int index, 
 double geef_nec_grootste_beveiliging(const lijst1& circuit, const lijst2& kabel, int index) {
   if (!geldt_nec(circuit, kabel) || index < 1 || index > max_doorsneden) return 0;
   // NEC 240.4(D): copper 14, 12 and 10 AWG at most 15, 20 and 30 A; aluminium 12 and 10 AWG 15 and 25 A.
-  // A thinner gauge (below 14 AWG copper, 12 AWG aluminium, the smallest of 310.3(A)) takes no device at
-  // all: left without a limit, it let the sizing start below 14 AWG and pass a B32 on 10 AWG.
+  // A thinner gauge (below 14 AWG copper, 12 AWG aluminium, the smallest 310.3(A) allows for wiring) is
+  // not used at all: left without a limit, it let the sizing start there and pass a B32 on 10 AWG.
   struct Rij {
     double kcmil, koper, aluminium;
   };

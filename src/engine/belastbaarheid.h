@@ -52,5 +52,5 @@ double bepaal_factor_afscherming(const lijst1& circuit, const lijst2& kabel);
 double bereken_factor_grote_doorsnede_hs(double S, const lijst1& circuit, const lijst2& kabel);
 bool is_eenaderig_vrije_lucht(const lijst2& kabel);
 // The largest device rating [A] a small gauge may have under US rules (NEC 240.4(D)), 0 without a limit,
-// below 0 for a gauge below the smallest it allows (14 AWG copper, 12 AWG aluminium).
+// below 0 for a gauge thinner than the NEC allows for wiring (14 AWG copper, 12 AWG aluminium).
 double geef_nec_grootste_beveiliging(const lijst1& circuit, const lijst2& kabel, int index);

@@ -196,7 +196,8 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
 
   const int hoogste = hoogste_doorsnedenr();
   int start = std::clamp(geef_kleinste_doorsnedenr(kabel, veiligheid), 1, hoogste);
-  // A small gauge under US rules takes no larger device than 240.4(D) allows, whatever it carries.
+  // A small gauge under US rules takes no larger device than 240.4(D) allows, whatever it carries, and none
+  // thinner than the NEC allows for wiring.
   const auto boven_nec_grens = [&](int i) {
     const double grens = geef_nec_grootste_beveiliging(circuit, kabel, i);
     return grens != 0 && veiligheid.zekering > grens + 1e-6;
