@@ -11,17 +11,7 @@ namespace {
 
 constexpr int i2t_release = 56;  // electronic long-time release I²t = k (inverse-time curve 22)
 
-class Afbreken : public VolledigeRun {
- protected:
-  // The one message of the run (taken off the list), in English.
-  QString enige_melding() {
-    auto& m = test_presenter().meldingen;
-    EXPECT_EQ(m.size(), 1u);
-    const QString tekst = m.empty() ? QString() : m.front().args.tekst[1][0];
-    m.clear();
-    return tekst;
-  }
-};
+using Afbreken = VolledigeRun;
 
 // I²t = k: M = (k Tr / t)^(1/2). With k = 36 the circuit is sized; k = 0 or below has no trip current
 // (a root of 0 or of a negative number): refused, whatever gave the value.

@@ -19,17 +19,7 @@
 
 namespace {
 
-class HandNoodbron : public VolledigeRun {
- protected:
-  // The one message the run ended with, English first line.
-  QString enige_melding() {
-    const auto& m = test_presenter().meldingen;
-    EXPECT_EQ(m.size(), 1u);
-    const QString tekst = m.empty() ? QString() : m[0].args.tekst[1][0];
-    test_presenter().meldingen.clear();
-    return tekst;
-  }
-};
+using HandNoodbron = VolledigeRun;
 
 // A 100 kVA set (80 kW at cos 0.8), x"d 12 %, feeding a 690 V cable through a 400/690 V step-up of
 // 250 kVA, 4 %, 3250 W: RT = 3250 x 690² / 250 kVA² = 0.02476, XT = 0.07204 ohm. The generator's data are

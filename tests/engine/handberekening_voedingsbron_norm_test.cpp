@@ -15,17 +15,7 @@
 
 namespace {
 
-class HandVoedingsbron : public VolledigeRun {
- protected:
-  // The one message the run ended with, English first line.
-  QString enige_melding() {
-    const auto& m = test_presenter().meldingen;
-    EXPECT_EQ(m.size(), 1u);
-    const QString tekst = m.empty() ? QString() : m[0].args.tekst[1][0];
-    test_presenter().meldingen.clear();
-    return tekst;
-  }
-};
+using HandVoedingsbron = VolledigeRun;
 
 // 500 kVA (400 kW at cos 0.8) at 400 V, x"d 12 %: X"d = 0.12 x 400² / 500 kVA = 0.0384 ohm, R/X by the
 // program's rule for its size 0.0888, |ZG| = 0.038551 ohm, U0 / |ZG| = 5990.5 A.

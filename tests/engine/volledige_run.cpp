@@ -132,6 +132,14 @@ Runuitkomst VolledigeRun::bereken_volledig(const Runinvoer& in) {
   return u;
 }
 
+QString VolledigeRun::enige_melding() {
+  auto& m = test_presenter().meldingen;
+  EXPECT_EQ(m.size(), 1u);
+  const QString tekst = m.empty() ? QString() : m.front().args.tekst[1][0];
+  m.clear();
+  return tekst;
+}
+
 KortsluitStaat VolledigeRun::staat() {
   KortsluitStaat s;
   s.modulenummer = module_enkele_kabel;

@@ -59,6 +59,8 @@ class VolledigeRun : public Rekenomgeving {
   void SetUp() override;
   void TearDown() override;
   Runuitkomst bereken_volledig(const Runinvoer& in);
+  // The one message the run gave (taken off the list), its English first line.
+  static QString enige_melding();
   // The catalogue cable type of serial number `serienr` in the cable record, with its temperatures.
   static void zet_kabeltype(lijst2& kabel, int serienr);
   // The catalogue's XLPE copper multi-core cable clipped direct (method C), alone, at 30 °C, with a full
