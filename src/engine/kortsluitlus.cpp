@@ -235,6 +235,24 @@ void limiteer_door_trafobeveiliging(int m, int d, const QString& naam, double& I
   Ik *= u;
 }
 
+// The current a device on the primary of a Dyn step-up is credited with, in the circuit's current as its
+// characteristic is referred: over the loop R, X per conductor with the Dyn share of the source (the
+// network and the primary at 2/3 Z(1), the transformer as (2 Z(1)T + Z(0)T) / 3), the current to earth or
+// the neutral over √3, as each of two primary lines carries it; between lines the current itself.
+double geef_dyn_beveiligingsstroom(KortsluitStaat& s, double R, double X, double R_dyn, double X_dyn,
+                                   int aanroep_nr) {
+  lijst1 c = *s.circuit;
+  return bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, false, c.nom_stroom, c,
+                                  *s.kabel, *s.veiligheid, c.incl_terugwerking_en_nauwkeurigheidspanning,
+                                  aanroep_nr, s.afbreken, R_dyn, X_dyn, nullptr, 1.0 / wortel_drie);
+}
+
+// The share of a bound on the circuit's current (a UPS's limit) that reaches the device on the primary of a
+// Dyn step-up: 1/√3 where the fault to earth or the neutral is among the kinds judged.
+double geef_dyn_limietdeel() {
+  return keuze_drie_twee_fasen_kortsluiting <= 1 ? 1.0 / wortel_drie : 1.0;
+}
+
 }  // namespace
 
 double geef_aardfout_spanningsdeel(const lijst1& c) {
@@ -350,20 +368,23 @@ double bereken_kortsluitstroom_bron_min(KortsluitStaat& s) {
   bool& afbreken = *s.afbreken;
   double R_b = 0.0, X_b = 0.0;
   tel_extra_aarddraad_op(s, R_b, X_b);
-  double R = 0.0, X = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0;
+  double R = 0.0, X = 0.0, du = 0.0, R_bron = 0.0, X_bron = 0.0, R_dyn = 0.0, X_dyn = 0.0;
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, s.R0min, s.X0min, false, false, R, X, c,
                              kabel, v, du, du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true,
-                             true, false, afbreken, &R_bron, &X_bron);
+                             true, false, afbreken, &R_bron, &X_bron, &R_dyn, &X_dyn);
   if (afbreken) return 0.0;
   // A supply side without impedance (a voltage dip, or a module that gives none) sets no bound.
   if (std::hypot(R + R_b / 2.0, X + X_b / 2.0) < 0.00001) return 1e300;
-  double Ik = bereken_kortsluitstromen(
-      s.modulenummer, s.deelnummer, s.naam, R + R_b / 2.0, X + X_b / 2.0, false, c.nom_stroom, c, kabel, v,
-      c.incl_terugwerking_en_nauwkeurigheidspanning, 333126, &afbreken, R_bron, X_bron);
+  const bool dyn = is_beveiliging_voor_dyn(c, v);
+  double Ik = dyn ? geef_dyn_beveiligingsstroom(s, R + R_b / 2.0, X + X_b / 2.0, R_dyn, X_dyn, 333126)
+                  : bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R + R_b / 2.0,
+                                             X + X_b / 2.0, false, c.nom_stroom, c, kabel, v,
+                                             c.incl_terugwerking_en_nauwkeurigheidspanning, 333126, &afbreken,
+                                             R_bron, X_bron);
   if (afbreken) return 0.0;
   // A load between two lines: a fault to earth at the origin is driven by the phase voltage.
   if (heeft_aardlus(s, R_b, X_b)) Ik *= geef_aardfout_spanningsdeel(c);
-  Ik = std::min(Ik, ups_limiet(v));
+  Ik = std::min(Ik, ups_limiet(v) * (dyn ? geef_dyn_limietdeel() : 1.0));
   if (c.keuze_kortsluitvermogen_voeding == 3) {
     const lijst105& dc = c.DCvoeding;
     Ik = std::min(Ik, dc.stroom_long * dc.stroom_nom > 0.0
@@ -621,7 +642,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   if (afbreken) return 0.0;
 
   s.R_lus = s.X_lus = 0.0;
-  double du = 0.0, R_bron = 0.0, X_bron = 0.0;
+  double du = 0.0, R_bron = 0.0, X_bron = 0.0, R_dyn = 0.0, X_dyn = 0.0;
   // The terminations' contact resistance is that of the size and count evaluated: during the selection
   // the record still holds the size it started from (2.5 mOhm of a 4 mm² termination on a 10 mm² cable).
   const int nr_was = kabel.doorsnedenr, parallel_was = kabel.parallel;
@@ -632,7 +653,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   bereken_voedingsimpedantie(s.modulenummer, s.deelnummer, s.naam, maximum ? s.R0max : s.R0min,
                              maximum ? s.X0max : s.X0min, false, maximum, s.R_lus, s.X_lus, c, kabel, v, du,
                              du, du, du, du, du, du, du, du, c.RX_is_standaard, c.RX, true, true, false,
-                             afbreken, &R_bron, &X_bron);
+                             afbreken, &R_bron, &X_bron, &R_dyn, &X_dyn);
   kabel.doorsnedenr = nr_was;
   kabel.parallel = parallel_was;
   R_c += 2.0 * s.R_lus;
@@ -666,14 +687,24 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     Ik *= deel_lus;
     c.kortsluitstroom_foutstroom *= deel_lus;
   }
+  // A device on the primary of a Dyn step-up is judged on what reaches its lines; the current shown for the
+  // cable keeps the transformer in both conductors.
+  const bool dyn = !maximum && is_beveiliging_voor_dyn(c, v);
+  double Ik_bev = Ik;
+  if (dyn) {
+    Ik_bev = geef_dyn_beveiligingsstroom(s, R_c / 2.0, X_c / 2.0, R_dyn, X_dyn, 333127);
+    if (afbreken) return 0.0;
+  }
   if (!maximum && is_stelsel_IT(c)) {
     Lus tweede;
     const double I_tweede = bereken_tweede_fout_IT(s, i, k, T1, T2, R_voeding, X_voeding, tweede);
     if (afbreken) return 0.0;
     if (I_tweede > 0.0 && I_tweede < Ik) {
-      // The second fault decides: the paths of the first fault are not this loop's.
+      // The second fault decides: the paths of the first fault are not this loop's. Between two lines it
+      // reaches the device undivided.
       s.retourpaden.paden.clear();
       Ik = I_tweede;
+      Ik_bev = std::min(Ik_bev, I_tweede);
       c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, I_tweede);
       R_geleiders = tweede.Ra + tweede.Rb;
       R_lijn = tweede.Ra;
@@ -685,6 +716,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   double bron_limiet = geef_dc_voeding_limiet(c, t);
   if (!maximum) bron_limiet = std::min(bron_limiet, ups_limiet(v));
   Ik = std::min(Ik, bron_limiet);
+  Ik_bev = std::min(Ik_bev, bron_limiet * (dyn ? geef_dyn_limietdeel() : 1.0));
   if (!maximum) c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, bron_limiet);
   if (t <= v.tijd_magn_vanaf + 0.01) {
     if (maximum)
@@ -703,15 +735,20 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   const int m = s.modulenummer;
   const int d = s.deelnummer;
   if ((m == module_stamkabel || (m == module_netwerk && d >= 50 && d <= 52)) &&
-      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld)
+      c.kortsluitvermogen_voeding_max > 0.1 && !s.trafo_gekoppeld) {
     Ik = std::min(Ik, c.kortsluitvermogen_voeding_max * 1000.0);
+    Ik_bev = std::min(Ik_bev, c.kortsluitvermogen_voeding_max * 1000.0);
+  }
   // The maximum is the prospective current, which the cable and everything after it must withstand and
   // which devices downstream must break: a current-limiting device upstream changes only the minimum.
   // The device's own limiting changes neither: its release sees the prospective current rise to the trip
   // threshold before its contacts part, and its let-through is judged on its own data at that current.
   if (!maximum && (m == module_enkele_kabel || m == module_stamkabel || m == module_netwerk) &&
-      s.trafo_gekoppeld && trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01)
+      s.trafo_gekoppeld && trafo_veiligheid.limiterend >= 1 && trafo_veiligheid.zekering > 0.01) {
     limiteer_door_trafobeveiliging(m, d, s.naam, Ik, v);
+    if (dyn) limiteer_door_trafobeveiliging(m, d, s.naam, Ik_bev, v);
+  }
+  s.I_beveiliging = dyn ? Ik_bev : Ik;
   c.kortsluitstroom_max_onbegrensd = std::max(c.kortsluitstroom_max_onbegrensd, Ik);
   c.kortsluitstroom_min_onbegrensd = std::max(c.kortsluitstroom_min_onbegrensd, Ik);
   if (maximum) {

@@ -43,6 +43,10 @@ struct KortsluitStaat {
   // own fault loop (its conductors, which the fault heats), after a maximum case the whole loop.
   double R_lus = 0.0, X_lus = 0.0;
   double R_lijn = 0.0;      // after a minimum case: the line conductor's part of R_lus
+  // The current the device is judged on, in the circuit's current as its characteristic is referred: the
+  // one returned, but for a device on the primary of a three-phase step-up after a minimum case the
+  // current that reaches its lines (is_beveiliging_voor_dyn).
+  double I_beveiliging = 0.0;
   Retourpaden retourpaden;  // of the last minimum case; empty after a maximum one
   double werkwaarde = 0.0;
   int aanraakspanning = 0;  // touch voltage of the last permitted-time calculation [V]
@@ -93,7 +97,8 @@ double bereken_kortsluitstroom_kabelbegin(KortsluitStaat& s, double& I_fase_nul)
 
 // The smallest fault current [A] the supply side alone can drive, as at the end of a cable of no
 // length: the upper bound of what any cable lets the device see (1e300 when the supply side has no
-// impedance to bound it). The circuit record is left as it was.
+// impedance to bound it); for a device on the primary of a three-phase step-up the current that reaches
+// its lines, as I_beveiliging. The circuit record is left as it was.
 double bereken_kortsluitstroom_bron_min(KortsluitStaat& s);
 
 // Permitted disconnection time [s], for a final circuit at most that of IEC 60364-4-41 Table 41.1 by U0;

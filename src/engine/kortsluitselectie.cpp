@@ -445,6 +445,9 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   int k = std::max(0, p0 - 1);
   int n = 0;
   double t = t0, Ik = 0.0, tp_eind = 0.0;
+  // The current the device is judged on (on the primary of a three-phase step-up what reaches its lines):
+  // Ik heats the cable, Ik_bev trips the device.
+  double Ik_bev = 0.0;
   const bool op_starttijd = magnetisch_meteen(v);
   // Above low voltage the fault lasts the relay's time and its breaker's opening time; t stays the relay's.
   const double t_opening = geef_openingstijd_vermogensschakelaar(c, v);
@@ -455,7 +458,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   bool retour_faalt = false;
   Vastheidsfout retour_fout;
   auto slaagt_aan_het_eind = [&]() {
-    if (!(Ik >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax)) || retour_faalt) return false;
+    if (!(Ik_bev >= Ia && T1 <= Tmax && (!dubbel || T2 <= Tmax)) || retour_faalt) return false;
     tp_eind = bepaal_toegestane_afschakeltijd(s, i, k, T1, T2);
     return tp_eind + 1e-6 >= t + t_opening;
   };
@@ -522,6 +525,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         double i2t_run = 0.0;
         bool gestapt = false;
         Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+        Ik_bev = s.I_beveiliging;
         c.kortsluitstroom_min = Ik;
         paden_begin = s.retourpaden;
         Ia = afschakelstroom(77324);
@@ -529,7 +533,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         punten[0][0] = Ik;
         punten[1][0] = t;
         vul_samenvatting(Ikmax);
-        if (Ia > Ik && !afbreken) {
+        if (Ia > Ik_bev && !afbreken) {
           const double Smax = doorsnede_mm2(imax);
           if (Smax < 0.00001) {
             zet_taakbalk_foutstatus();
@@ -564,14 +568,15 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             R_vorig = R;
             t_vorig = t;
             Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+            Ik_bev = s.I_beveiliging;
             R = s.R_lus;
             if (afbreken) return einde();
             Ia = afschakelstroom(77325);
             ++n;
             punten[0][static_cast<size_t>(n)] = Ik;
             punten[1][static_cast<size_t>(n)] = t;
-          } while (!(t > tp || Ik >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) || n >= kortsluit_max_punt ||
-                     afbreken));
+          } while (!(t > tp || Ik_bev >= Ia || T1 > Tmax || (dubbel && T2 > Tmax) ||
+                     n >= kortsluit_max_punt || afbreken));
           // The last current flows on while the breaker opens.
           if (t_opening > 0.0) {
             const double dT = C > 0.0 ? lijn * verwarming * Ik * Ik * R * t_opening / C : 0.0;
@@ -581,7 +586,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           }
         }
         if (afbreken) break;
-        if (Ik >= Ia) {
+        if (Ik_bev >= Ia) {
           std::vector<Retourgeleider> overige;
           const std::vector<Retourgeleider> retour = geef_maatgevende_retour(s, i, k, T1, T2, overige);
           if (afbreken) break;
@@ -648,17 +653,16 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
       meld_tip_kortsluitduur(onderwerp(), c.kortsluitingmaglangerduren_tijd, kabel.lengte, T1) ==
           melding_knop2)
     getoond_tip_016 = 1;
-  if (Ik >= Ia) {
+  if (Ik_bev >= Ia) {
     if (Ia < 0.0001) {
       meld_beveiliging_nul(onderwerp());
       Ia = 1.0;
     }
     kabel.kriteriumgrens.kortsluitlengte_niveau =
-        std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik - Ia) / Ia)), 0, 100);
+        std::clamp(static_cast<int>(rond_af_even(100.0 - 100.0 * (Ik_bev - Ia) / Ia)), 0, 100);
   }
-  const bool mislukt =
-      Ia > Ik || T1 > Tmax || (dubbel && T2 > Tmax) || t + t_opening > tp_eind + 1e-6 || oorsprong_faalt ||
-      retour_faalt;
+  const bool mislukt = Ia > Ik_bev || T1 > Tmax || (dubbel && T2 > Tmax) || t + t_opening > tp_eind + 1e-6 ||
+                       oorsprong_faalt || retour_faalt;
   if (!mislukt) {
     if (i > s0 || k > p0) {
       kabel.doorsnedenr = i;
@@ -690,7 +694,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   }
 
   if (d == deel_stamkabel_aftakking) {
-    meld_stamkabel_aftakking(onderwerp(), naam, Ik, Ia);
+    meld_stamkabel_aftakking(onderwerp(), naam, Ik_bev, Ia);
     if (getoond_melding_169 == 0 && meld_stamkabel_suggestie(onderwerp()) == melding_knop2)
       getoond_melding_169 = 1;
   }
@@ -710,7 +714,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   }
   const bool vastheid_faalt = oorsprong_faalt || retour_faalt;
   const QString reden =
-      reden_tekst(v, Ik, Ia, Smax, t, T1, T2, dubbel, Tmax, vastheid_faalt, fout, t + t_opening, tp_eind);
+      reden_tekst(v, Ik_bev, Ia, Smax, t, T1, T2, dubbel, Tmax, vastheid_faalt, fout, t + t_opening, tp_eind);
   kabel.kriteriumgrens.s_keuze = kies_taal(QStringLiteral("Berekening kortsluitlengte overflow, "),
                                            QStringLiteral("Calculation shortcut length overflow,  "),
                                            QStringLiteral("Berechnung Kurzschlusslänge Fehler,  ")) +
@@ -719,11 +723,11 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   kabel.kriteriumgrens.kortsluitlengte_niveau = 100;
   afbreken = true;
   zet_taakbalk_foutstatus();
-  const bool alleen_vastheid = vastheid_faalt && Ia <= Ik && T1 <= Tmax && (!dubbel || T2 <= Tmax);
+  const bool alleen_vastheid = vastheid_faalt && Ia <= Ik_bev && T1 <= Tmax && (!dubbel || T2 <= Tmax);
   if (meldingen && alleen_vastheid) {
     meld_kortsluitvastheid_begin(onderwerp(), fout);
   } else if (meldingen) {
-    meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik, Ia, t, T1, T2);
+    meld_kortsluitlengte_advies(m, d, naam, kabel, kabel2, v, c, Ik_bev, Ia, t, T1, T2);
   }
   einde();
 }

@@ -34,7 +34,8 @@ void meld_impedantie_nul(int modulenummer, int deelnummer, const QString& naam, 
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& /*kabel*/,
                                 const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,
-                                bool* afbreken, double R_bron, double X_bron, double* Ik_drie_fasen) {
+                                bool* afbreken, double R_bron, double X_bron, double* Ik_drie_fasen,
+                                double deel_fase_aarde) {
   double Z = std::sqrt(R * R + X * X);
   if (Z < 0.00001) {
     meld_impedantie_nul(modulenummer, deelnummer, naam, aanroep_nr);
@@ -50,7 +51,7 @@ double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString&
     // conductors and the source once: c U/(√3·|2 Z − Z bron|). A source without Z(0) brings it down to
     // 2/3 of Z at its terminals, never below.
     const double Z1 = std::max(std::hypot(2.0 * R - R_bron, 2.0 * X - X_bron), 2.0 / 3.0 * Z);
-    const double I1 = U / (wortel_drie * Z1);
+    const double I1 = U / (wortel_drie * Z1) * deel_fase_aarde;
     const double I2 = U / (2.0 * Z);
     const double I3 = U / (wortel_drie * Z);
     I_drie = I3;

@@ -15,12 +15,14 @@
 // phase-to-neutral (earth) loop holds: I"k1 = √3 c Un / |Z(1) + Z(2) + Z(0)| (IEC 60909-0), the source
 // itself where its Z(0) = Z(2) = Z(1), so that it enters once, the rest of the loop being two conductors.
 // Ik_drie_fasen, when given, receives the largest three-phase current as the returned one is counted (the
-// returned one itself for a single-phase or DC circuit and for the smallest).
+// returned one itself for a single-phase or DC circuit and for the smallest). deel_fase_aarde scales the
+// three-phase circuit's phase-to-neutral (earth) current before the kinds are compared: the share a device
+// on the primary of a Dyn step-up carries of it (is_beveiliging_voor_dyn).
 double bereken_kortsluitstromen(int modulenummer, int deelnummer, const QString& naam, double R, double X,
                                 bool maximum, double I_nom, lijst1& circuit, const lijst2& kabel,
                                 const lijst5& veiligheid, bool met_terugwerking, int aanroep_nr,
                                 bool* afbreken = nullptr, double R_bron = 0.0, double X_bron = 0.0,
-                                double* Ik_drie_fasen = nullptr);
+                                double* Ik_drie_fasen = nullptr, double deel_fase_aarde = 1.0);
 
 // The maximum fault current at the supply side of the cable (breaking capacity of the breaker); adds
 // the supply impedance to R_totaal and X_totaal. 0 when not enabled, or for a voltage-dip supply that

@@ -105,6 +105,11 @@ double stepup_vermogen_van_impedantie(const lijst510& s, double U) {
 }
 }  // namespace
 
+bool is_beveiliging_voor_dyn(const lijst1& circuit, const lijst5& veiligheid) {
+  return circuit.fasen_is_3 && circuit.acdc_is_ac && is_stepup_aanwezig(veiligheid) &&
+         veiligheid.stepup.bevlgng_is_prim_op_stepup;
+}
+
 double geef_stepup_verhouding(const lijst5& veiligheid) {
   return veiligheid.stepup.overzet > 1e-9 ? veiligheid.stepup.overzet : 1.0;
 }
@@ -256,11 +261,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
                                 double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
                                 bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
                                 bool met_eigen_beveiliging, bool korte_melding, bool& afbreken,
-                                double* R_bron, double* X_bron) {
-  double R_bron_eigen = 0.0, X_bron_eigen = 0.0;
+                                double* R_bron, double* X_bron, double* R_bron_dyn, double* X_bron_dyn) {
+  double R_bron_eigen = 0.0, X_bron_eigen = 0.0, R_dyn_eigen = 0.0, X_dyn_eigen = 0.0;
   if (!R_bron) R_bron = &R_bron_eigen;
   if (!X_bron) X_bron = &X_bron_eigen;
-  *R_bron = *X_bron = 0.0;
+  if (!R_bron_dyn) R_bron_dyn = &R_dyn_eigen;
+  if (!X_bron_dyn) X_bron_dyn = &X_dyn_eigen;
+  *R_bron = *X_bron = *R_bron_dyn = *X_bron_dyn = 0.0;
   if (!is_voedingsmodule(modulenummer)) return;
   lijst1 c = circuit;
   const lijst5& v = veiligheid;
@@ -417,6 +424,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
   const double val_factor = c.fasen_is_3 ? wortel_drie : 1.0;
   du_stepup = du_stepup_start = du_stepup_kortsluiting = 0.0;
   bool achter_dyn = false;
+  // Where the Dyn loop's share of the source goes: the largest currents take it, the smallest keep both
+  // conductors and give it only for the device on the primary.
+  double* R_dyn = maximum ? R_bron : R_bron_dyn;
+  double* X_dyn = maximum ? X_bron : X_bron_dyn;
   if (is_stepup_aanwezig(v)) {
     const double Zs = std::hypot(v.stepup.R_stepup, v.stepup.X_stepup);
     du_stepup += Zs * val_factor * c.nom_stroom * 100.0 / c.Unet;
@@ -441,10 +452,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     // ahead of it has no Z(0) and enters the loop as 2/3 of its Z(1), the transformer as
     // (2 Z(1)T + Z(0)T) / 3 with Z(0)T = RT + j0.95 XT (IEC TR 60909-4), KT on both. The source's share
     // the caller takes off twice the impedance is what the loop holds less. The smallest currents keep
-    // Z(0) = Z(1) (the safe side).
-    if (maximum && c.fasen_is_3) {
-      *R_bron = 4.0 / 3.0 * R_primair + KT * s.R_stepup;
-      *X_bron = 4.0 / 3.0 * X_primair + (4.0 - 0.95) / 3.0 * KT * s.X_stepup;
+    // Z(0) = Z(1) (the safe side) and give the Dyn share apart, without KT, for a device on the primary.
+    if (c.fasen_is_3) {
+      *R_dyn = 4.0 / 3.0 * R_primair + KT * s.R_stepup;
+      *X_dyn = 4.0 / 3.0 * X_primair + (4.0 - 0.95) / 3.0 * KT * s.X_stepup;
       achter_dyn = true;
     }
   }
@@ -544,8 +555,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
       X += x;
       const bool primair = achter_dyn && v.stepup.voedingskabel_is_prim_op_stepup;
       if (primair) {
-        *R_bron += 4.0 / 3.0 * r;
-        *X_bron += 4.0 / 3.0 * x;
+        *R_dyn += 4.0 / 3.0 * r;
+        *X_dyn += 4.0 / 3.0 * x;
       }
       // The prospective current at the device, which it must break and its cable withstand, takes no
       // device ahead of it: the let-through data are given against that current.
@@ -554,7 +565,7 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
         double Zd = impedantie_voorgeschakeld(modulenummer, deelnummer, naam, c, v, factoren[i]);
         if (v.stepup.bevlgng_is_prim_op_stepup) Zd /= u2;
         R += Zd;
-        if (primair) *R_bron += 4.0 / 3.0 * Zd;
+        if (primair) *R_dyn += 4.0 / 3.0 * Zd;
       }
     }
   }

@@ -41,7 +41,9 @@ double bepaal_inwendige_impedantie_beveiliging(int modulenummer, int deelnummer,
 // holds of it: the source itself where its Z(0) is taken equal to Z(1), so that it enters the loop once
 // (IEC 60909-0); 4/3 of a generator's for the largest currents, whose Z(0) is taken as nothing. Behind a
 // three-phase step-up transformer, for the largest currents: 4/3 of everything ahead of it and the
-// transformer less its Z(0) of RT + j0.95 XT.
+// transformer less its Z(0) of RT + j0.95 XT. R_bron_dyn/X_bron_dyn, when given, receive that share for the
+// smallest currents behind a three-phase step-up (0 elsewhere): the loop the device on its primary is
+// judged on (is_beveiliging_voor_dyn).
 void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString& naam, double R0, double X0,
                                 bool met_motorstart, bool maximum, double& R, double& X,
                                 const lijst1& circuit, const lijst2& kabel, const lijst5& veiligheid,
@@ -50,7 +52,13 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
                                 double& du_ups, double& du_ups_start, double& du_ups_kortsluiting,
                                 bool& rx_standaard, double& rx, bool met_voedingsbeveiliging,
                                 bool met_eigen_beveiliging, bool korte_melding, bool& afbreken,
-                                double* R_bron = nullptr, double* X_bron = nullptr);
+                                double* R_bron = nullptr, double* X_bron = nullptr,
+                                double* R_bron_dyn = nullptr, double* X_bron_dyn = nullptr);
+
+// Whether the device sits on the primary of a three-phase step-up transformer, taken as Dyn: a fault from a
+// line to earth or the neutral behind it reaches two of the device's lines through one delta winding,
+// each carrying 1/√3 of the fault current over the ratio; a fault between lines, the current over it.
+bool is_beveiliging_voor_dyn(const lijst1& circuit, const lijst5& veiligheid);
 
 // KT of IEC 60909-0, 6.3.3 for the step-up transformer (its impedance referred to the circuit voltage,
 // xT at its rated power); 1 when its rating is unknown.

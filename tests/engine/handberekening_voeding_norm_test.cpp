@@ -145,9 +145,9 @@ TEST_F(HandVoeding, GeneratorOf250kVAFeedingItsOwnCable) {
 TEST_F(HandVoeding, DeviceAheadOfAStepUpCarriesTheReferredCurrent) {
   struct Geval {
     bool primair;
-    double In, I2;
+    double In, I2, mm2, Ikmin;
   };
-  for (const Geval g : {Geval{false, 13, 18.85}, Geval{true, 25, 20.84}}) {
+  for (const Geval g : {Geval{false, 13, 18.85, 1.5, 177.7}, Geval{true, 25, 20.84, 2.5, 215.3}}) {
     SCOPED_TRACE(g.primair);
     const Runuitkomst u =
         bereken_volledig(Runinvoer(mcb_C, 8, 0.95, 20, 0, 10, 5, [g](lijst1& c, lijst2&, lijst5& v) {
@@ -171,10 +171,14 @@ TEST_F(HandVoeding, DeviceAheadOfAStepUpCarriesTheReferredCurrent) {
     EXPECT_NEAR(u.I2, g.I2, 0.01 * g.I2);
     EXPECT_GE(u.I2, enkel_circuit.nom_stroom * 1.45);
     // 1.5 mm² by the capacity; the smallest current at 20 m: the 5 kA supply at 230 V referred by 0.575²
-    // (R/X 3) once, the transformer, breakers, terminals and 1.5 mm² from 90 °C in both
-    // conductors: 178 A, more than the 130 A of the C13 and the 250 A x 0.575 = 144 A of the C25.
-    EXPECT_EQ(u.mm2, 1.5);
-    EXPECT_NEAR(u.Ikmin, g.primair ? 178.5 : 177.7, 0.015 * 178);
+    // (0.072396 + j0.024132, R/X 3) once, the transformer, breakers, terminals and 1.5 mm² from 90 °C in
+    // both conductors: 178 A, more than the 130 A of the C13. The C25 on the 230 V side needs 250 A x
+    // 0.575 = 143.75 A and carries an earth fault as the transformer (taken as Dyn) passes it: 1/√3 of
+    // 0.95 U0 / |2/3 (ZQ + C25 0.00756) + (2 ZT + Z(0)T) / 3 + terminals + cable|. With 1.5 mm²
+    // (2 x 0.30857 ohm) |0.8755 + j0.2657|: 138.4 A, too little; with 2.5 mm² (2 x 0.18897) |0.6363 +
+    // j0.2657|: 183.7 A. The current shown at 2.5 mm², the transformer twice: |0.8716 + j0.5277|, 215.3 A.
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_NEAR(u.Ikmin, g.Ikmin, 0.015 * g.Ikmin);
     EXPECT_GE(u.Ikmin, 10 * g.In * (g.primair ? 0.575 : 1.0));
     // At a device on the 400 V side: the 10 kA supply (R/X 0.7) referred, ZQ = 0.025335 + j0.036194, and
     // KT ZT with xT = 0.2498 x 20 kVA / 400² = 0.031225, KT = 1.045 / 1.018735 = 1.025782: three-phase

@@ -55,13 +55,18 @@ class StepupHand : public VolledigeRun {
 // 30 kW at cos 0.9, 50 m, 10 / 5 kA at 690 V, the C breaker on the 690 V side. Ib = 48.11 A at 400 V,
 // 27.89 A at 690 V: a C32, its 10 In = 320 A there being 552 A on the cable's side; I2 = 1.45 x 32 x
 // 1.725 = 80.0 A, so Iz >= 55.2 A: 10 mm² (75 A, IEC 60364-5-52 B.52.5, XLPE, C) by the capacity.
-// The smallest current at the far end of 10 mm², per conductor on the 400 V side:
-//   supply 0.95 x 690 / (√3 x 5 kA) / 1.725² = 0.025437 ohm (R/X 0.2: 0.004989 + j0.024943), once;
-//   transformer 0.0288 + j0.091578, twice (no winding group is known);
-//   phase and protective conductor 50 m of 10 mm² from 90 °C: 1.83 x 1.2751 x 0.05 = 0.11667 + j0.005;
-//   0.95 U0 / |0.29759 + j0.21810| = 594.6 A (breakers and terminals a few tenths of a per cent less).
-// The C32 carries 594.6 / 1.725 = 345 A, below its cut-off 15 In = 480 A: nothing is limited. It was
-// limited on the 400 V current (480 + 0.2 x (594.6 - 480) = 503 A < 552 A), so 16 mm² was taken.
+// Per conductor on the 400 V side:
+//   supply 0.95 x 690 / (√3 x 5 kA) / 1.725² = 0.025437 ohm (R/X 0.2: 0.004989 + j0.024943);
+//   C32 0.0025 / 1.725² = 0.00084 ohm; transformer 0.0288 + j0.091578;
+//   phase and protective conductor 50 m from 90 °C: 10 mm² 1.83 x 1.2751 x 0.05 = 0.11667 + j0.004,
+//   16 mm² 0.07332 + j0.0038.
+// The C32 carries an earth fault as the transformer (taken as Dyn) passes it: 1/√3 of the current of the
+// loop 2/3 (supply + C32) + (2 ZT + Z(0)T) / 3 + cable, over the ratio. At 10 mm²
+// 0.95 U0 / |0.26603 + j0.11469| / √3 = 437.2 A, below 552 A; at 16 mm² |0.17932 + j0.11430|: 595.6 A.
+// So 16 mm² by the fault loop. The current shown keeps the transformer in both conductors and the supply
+// once: 0.95 U0 / |0.21091 + j0.21572| = 727.2 A. The C32 carries 727.2 / 1.725 = 422 A of it, below its
+// cut-off 15 In = 480 A: nothing is limited. It was limited on the 400 V current once, and a smaller
+// current taken.
 TEST_F(StepupHand, DeviceAheadOfAStepDownLimitsOnTheCurrentItCarries) {
   const Runuitkomst u =
       bereken_volledig(Runinvoer(mcb_C, 30, 0.9, 50, 0, 10, 5, [](lijst1& c, lijst2& k, lijst5& v) {
@@ -72,9 +77,9 @@ TEST_F(StepupHand, DeviceAheadOfAStepDownLimitsOnTheCurrentItCarries) {
   EXPECT_NEAR(enkel_circuit.nom_stroom, 48.11, 0.01);
   EXPECT_EQ(u.In, 32);
   EXPECT_NEAR(u.I2, 80.0, 0.1);
-  EXPECT_EQ(u.mm2, 10);
-  EXPECT_EQ(u.keuze, kriterium_thermisch);
-  EXPECT_NEAR(u.Ikmin, 594.6, 0.015 * 594.6);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_NEAR(u.Ikmin, 727.2, 0.015 * 727.2);
   EXPECT_GE(u.Ikmin, 10 * 32 * 1.725);
 }
 
@@ -187,6 +192,74 @@ TEST_F(StepupHand, LargestCurrentBehindADistributionTransformerIsLineToEarthNear
     enkel_kabel.lengte = g.L;
     EXPECT_NEAR(bereken_kortsluitstroom_kabeleinde(s, true, nr_van(g.mm2), 1, 20, 20, 0.01), g.Ik, g.tol * g.Ik);
   }
+  EXPECT_FALSE(afbreken);
+}
+
+// A 100 kVA isolating transformer 400/400 V (ü = 1), uk 4 %, 1500 W, the C20 on its primary, 11 kW at cos 0.9
+// (Ib 17.6 A), 10 / 5 kA with R/X 0.2 ahead of it, XLPE Cu with a neutral and a protective core of the line's
+// size, the device to clear within 0.1 s: 10 In = 200 A. A fault to earth behind a Dyn transformer reaches
+// the primary through one delta winding: two primary lines carry I"k1 / (√3 ü) each (IEC 60909-0 sequence
+// networks); a fault between lines passes at its own current. Per conductor on the 400 V side:
+//   supply 0.95 x 400 / (√3 x 5 kA) = 0.043879 ohm: 0.008605 + j0.043027; C20 0.0025 ohm;
+//   RT = 1500 x 400² / 100 kVA² = 0.024, XT = √(0.064² - 0.024²) = 0.059330 ohm;
+//   line and PE from 90 °C: 25 mm² 0.727 x 1.2751 = 0.92700, 16 mm² 1.46637 ohm/km; X about 0.077 ohm/km.
+// The device's loop: 2/3 (supply + C20) + (2 ZT + Z(0)T) / 3 (Z(0)T = RT + j0.95 XT) + the cable loop,
+// I"k1 = 0.95 x 400 / (√3 |Z|), the device 1/√3 of it. The current shown keeps the transformer in both
+// conductors (supply once, C20 and ZT twice), as before:
+//   25 mm², 300 m: 0.58760 + j0.13302, I"k1 364.2 A, the device 210.2 A (it was credited 336.6 A)
+//   25 mm²,  15 m: 0.05921 + j0.08932, I"k1 2047.2 A, the device 1181.9 A (1174.6 A)
+//   16 mm², 300 m: the device 137.6 A, below 200 A (it was credited 227.6 A and passed)
+// The two- and three-phase currents lie above these (563 and 650 A at 300 m). The supply side alone (the
+// bound of what any cable lets the device see): |0.03140 + j0.08703|, I"k1 2371.4 A, the device 1369.1 A
+// (below I"k2 1755.8 A; it was credited 1268.0 A). So 25 mm² clears the C20 at
+// 300 m and 16 mm² does not: 16 mm² was chosen. On the secondary the device keeps the current shown.
+TEST_F(StepupHand, DeviceOnThePrimaryOfADynTransformerCarriesItsShareOfAnEarthFault) {
+  const auto isolatie = [](lijst1& c, lijst2& k, lijst5& v) {
+    xlpe_koper_op_c(k);
+    c.RX_is_standaard = false;
+    c.RX = 0.2;
+    v.tijd_magn_vanaf = 0.1;
+    lijst510& s = v.stepup;
+    s.kVA = 100;
+    s.overzet = 1;
+    s.keuze_RX_opgegeven = true;
+    s.keuze_RX_berekenen_uitUK = false;
+    s.R_stepup = 0.024;
+    s.X_stepup = std::sqrt(0.064 * 0.064 - 0.024 * 0.024);
+    s.bevlgng_is_prim_op_stepup = true;
+    s.voedingskabel_is_prim_op_stepup = false;
+  };
+  const Runuitkomst u = bereken_volledig(Runinvoer(mcb_C, 11, 0.9, 300, 8, 10, 5, isolatie));
+  ASSERT_FALSE(u.afbreken);
+  EXPECT_EQ(u.In, 20);
+  EXPECT_EQ(u.mm2, 25);
+  EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+  EXPECT_NEAR(u.Ikmin, 336.6, 0.003 * 336.6);
+
+  struct Geval {
+    double mm2;
+    int L;
+    bool primair;
+    double I_getoond, I_beveiliging;
+  };
+  const Geval gevallen[] = {
+      {25, 300, true, 336.6, 210.2},
+      {25, 15, true, 1174.6, 1181.9},
+      {16, 300, true, 227.6, 137.6},
+      {25, 300, false, 336.6, 336.6},
+  };
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << g.mm2 << " mm², " << g.L << " m, primary " << g.primair);
+    enkel_veiligheid.stepup.bevlgng_is_prim_op_stepup = g.primair;
+    enkel_kabel.lengte = g.L;
+    KortsluitStaat s = staat();
+    const double I = bereken_kortsluitstroom_kabeleinde(s, false, nr_van(g.mm2), 1, 90, 90, 0.1);
+    EXPECT_NEAR(I, g.I_getoond, 0.003 * g.I_getoond);
+    EXPECT_NEAR(s.I_beveiliging, g.I_beveiliging, 0.003 * g.I_beveiliging);
+  }
+  enkel_veiligheid.stepup.bevlgng_is_prim_op_stepup = true;
+  KortsluitStaat s = staat();
+  EXPECT_NEAR(bereken_kortsluitstroom_bron_min(s), 1369.1, 0.003 * 1369.1);
   EXPECT_FALSE(afbreken);
 }
 
