@@ -18,8 +18,8 @@
 #include "model/landregels.h"
 #include "model/predicaten.h"
 #include "report/kabelsectie.h"
-#include "report/rapport_materiaal.h"
 #include "report/kabeltemperaturen.h"
+#include "report/rapport_materiaal.h"
 #include "report/rapport_regel.h"
 #include "report/rapport_uitvoer.h"
 

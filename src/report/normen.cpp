@@ -77,7 +77,8 @@ void rij(const Teksten3& label, const QString& waarde) {
 
 // The overload condition's row names the country's factor, as the device's rows do.
 void rij_iz_i2(const Teksten3& label, const QString& waarde) {
-  if (in_taal(label)) rapport_uitvoer().regel(rapport_kolom, label_kolom(met_factor_I2(taaltekst(label))) + waarde);
+  if (in_taal(label))
+    rapport_uitvoer().regel(rapport_kolom, label_kolom(met_factor_I2(taaltekst(label))) + waarde);
 }
 
 struct Verwijzingen {

@@ -92,7 +92,6 @@ void print_aantal_parallel(const lijst5& v) {
                                              formatteer_geheel_getal(n, waarde_breedte));
 }
 
-
 void print_thermisch(const lijst1& c, const lijst5& v) {
   if (v.th_bev <= 0) {
     print_rij(thermisch_instelbaar, taaltekst(nee_vast));
