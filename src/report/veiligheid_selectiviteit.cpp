@@ -1,7 +1,6 @@
 #include "report/veiligheid_selectiviteit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/getallen.h"
 #include "common/instellingen.h"
