@@ -18,6 +18,7 @@
 #include "engine/belastbaarheid.h"
 #include "engine/impedantie.h"
 #include "engine/invoercontrole.h"
+#include "engine/kortsluitlus.h"
 #include "engine/rekenmeldingen.h"
 #include "engine/resultaatcontrole.h"
 #include "engine/routehulp.h"
@@ -531,9 +532,19 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
       kabel.du_over_kabel_tijdens_motor_start = met_retour(kabel.du_over_kabel_tijdens_motor_start, du_nul);
     }
   }
-  // The same fault current runs through both routes, so their drops add up to the cable's.
+  // The same fault current runs through both routes, so their drops add up to the cable's. Where the
+  // smallest current was found with the share in the fire at the fire temperature, its drop takes that
+  // resistance too (it took the cable at its operating temperature, a fifth of the drop wholly in a fire).
+  double R_kort = kabel.kbl_R;
+  if (!route2 && is_kortsluitlus_tijdens_brand(rs.kabel)) {
+    const double deel_brand = std::clamp(rs.kabel.fb_deel / 100.0, 0.0, 1.0);
+    double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
+    bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,
+                            geef_brandtemperatuur(rs.kabel), Rb, Xb, Xcb, Pdb, kabel, c, 92164, afbreken);
+    R_kort = (1 - deel_brand) * kabel.kbl_R + Rb;
+  }
   kabel.du_over_kabel_tijdens_kortsluiting =
-      bereken_spanningsverlies(module, deel, naam, c, c.kortsluitstroom_min, 0.999, kabel.kbl_R, kabel.kbl_XL,
+      bereken_spanningsverlies(module, deel, naam, c, c.kortsluitstroom_min, 0.999, R_kort, kabel.kbl_XL,
                                kabel.kbl_XC, 0, route2 ? 98984 : 98982);
 }
 

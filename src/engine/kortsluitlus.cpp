@@ -51,10 +51,6 @@ void tel_aarddraad_op(const lijst2& kabel, double& R, double& X) {
   X += kabel.extraAardedraadweerstand_R / 6.0;
 }
 
-bool is_brandsplitsing(const lijst2& k) {
-  return k.is_fb != 0 && k.fb_kortsluitlengtehandhaventijdensbrand && k.fb_deel != 0 && k.lengte > 1;
-}
-
 // Distance [mm] of a protective conductor laid 1 m from its cable.
 constexpr double afstand_aarde_apart_mm = 1000.0;
 
@@ -122,7 +118,7 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
     l.Rb *= fb;
     l.Xb *= fb;
   };
-  if (is_brandsplitsing(kabel)) {
+  if (is_kortsluitlus_tijdens_brand(kabel)) {
     // The parts add up to the cable's length, as in the drop: whole metres of each lost one of 9 m at 50 %.
     const double L_brand = std::clamp(kabel.fb_deel / 100.0, 0.0, 1.0) * kabel.lengte;
     const double L_rest = kabel.lengte - L_brand;
@@ -254,6 +250,10 @@ double geef_dyn_limietdeel() {
 }
 
 }  // namespace
+
+bool is_kortsluitlus_tijdens_brand(const lijst2& k) {
+  return k.is_fb != 0 && k.fb_kortsluitlengtehandhaventijdensbrand && k.fb_deel != 0 && k.lengte > 1;
+}
 
 double geef_aardfout_spanningsdeel(const lijst1& c) {
   if (!c.acdc_is_ac || c.fasen_is_3) return 1.0;

@@ -52,6 +52,9 @@ struct KortsluitStaat {
   int aanraakspanning = 0;  // touch voltage of the last permitted-time calculation [V]
 };
 
+// The fault loop takes the cable's share in a fire at the fire temperature (and the rest at its own).
+bool is_kortsluitlus_tijdens_brand(const lijst2& kabel);
+
 // A fault on one of p parallel cables is fed from both ends (IEC 60364-4-43, 434.4): through its own
 // cable and back from the far end through the others. At a fraction x of the length the loop of those
 // conductors is x (p - (p - 1) x) times their loop to the far end (x for a single conductor).

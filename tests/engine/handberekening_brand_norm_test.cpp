@@ -67,4 +67,39 @@ TEST_F(HandBrand, FirePumpStartsWithItsCableInTheFire) {
   EXPECT_NEAR(k.du_over_kabel, du, 0.015 * du);
 }
 
+// The drop over the cable while the smallest fault current flows, sqrt(3) Ik (R 0.999 + X 0.0447) / U,
+// takes the resistance that current was found with: the share in the fire at 1016 °C (E90, 30 °C air)
+// where the fault loop is kept during the fire. The same pump, 70 mm² (the 5 % lower rating asks it),
+// R = 0.268e-3 (L_f 4.914 + L_r (1 + 0.00393 (T - 20))). Wholly in the fire: 36.5 %, where the cable at
+// its operating temperature gave 7.9 %; without the fire loop the operating temperature holds.
+TEST_F(HandBrand, DropDuringTheFaultTakesTheFireShareOfTheLoop) {
+  const double Ib = 30000 / (std::sqrt(3.0) * 400 * 0.936 * 0.82);
+  const double T = 30 + 60 * std::pow(Ib / (232 * 0.95), 2);
+  struct Geval {
+    int deel;
+    bool lus_in_brand;
+  };
+  for (const Geval g : {Geval{100, true}, Geval{50, true}, Geval{100, false}}) {
+    SCOPED_TRACE(testing::Message() << g.deel << " %, loop in the fire " << g.lus_in_brand);
+    const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.82, 40, 0, 10, 5, [&](lijst1& c, lijst2& k, lijst5& v) {
+                                              hand::standaardmotor(c, v, circuit_motor_direct);
+                                              zet_kabeltype(k, xlpe_koper);
+                                              k.legwijze = C;
+                                              k.naast_elkaar = 1;
+                                              k.temp_amb = 30;
+                                              k.dumax_motor_start = 7;
+                                              k.doeGeen_dumax_motor_start = false;
+                                              k.is_fb = 90;
+                                              k.fb_deel = g.deel;
+                                              k.fb_kortsluitlengtehandhaventijdensbrand = g.lus_in_brand;
+                                            }});
+    ASSERT_FALSE(u.afbreken);
+    ASSERT_EQ(u.mm2, 70);
+    const double L_f = g.lus_in_brand ? 40 * g.deel / 100.0 : 0, L_r = 40 - L_f;
+    const double R = 0.268e-3 * (L_f * hand::heet(1016) + L_r * hand::heet(T)), X = 40 * X_bouw(70, 1.1);
+    const double du = std::sqrt(3.0) * u.Ikmin * (R * 0.999 + X * 0.0447) / 400 * 100;
+    EXPECT_NEAR(enkel_kabel.du_over_kabel_tijdens_kortsluiting, du, 0.015 * du);
+  }
+}
+
 }  // namespace
