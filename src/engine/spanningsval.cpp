@@ -160,10 +160,12 @@ void bepaal_doorsnede_spanningsverlies(int module, int deel, const QString& naam
     kabel.du_over_stepup = du_stepup;
     kabel.du_over_ups = du_ups;
     // Held to a standard's drop from the origin, the cable gets what the supply cables, the step-up and
-    // the UPS leave of it: a larger size, rather than a run that ends on the origin's limit.
+    // the UPS leave of it: a larger size, rather than a run that ends on the origin's limit. Lighting's
+    // 3 % lies below the 5 % the drop field holds by default, so it bounds the size with nothing ahead too.
     const double voor = du_extra + du_stepup + du_ups;
     const double ruimte = norm_grens_spanningsval(kabel) - voor;
-    if (!aanloop && !vast && voor > 0 && norm_grens_spanningsval(kabel) > 0 && ruimte > 0)
+    if (!aanloop && !vast && (voor > 0 || kabel.is_Enorm_is_verlichting) &&
+        norm_grens_spanningsval(kabel) > 0 && ruimte > 0)
       du_max = std::min(du_max, ruimte);
     if (aanloop) {
       kabel.du_over_extrakabel_tijdens_motor_start = du_extra_aanloop;
