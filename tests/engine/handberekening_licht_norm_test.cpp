@@ -5,9 +5,9 @@
 //    3 % for lighting and 5 % for other uses where a standard is to be met.
 #include <cmath>
 
-#include "engine/spanningsval.h"
 #include "handberekening.h"
 #include "model/landregels.h"
+#include "model/meldingvlaggen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
 #include "scripted_presenter.h"
@@ -18,10 +18,42 @@ namespace {
 constexpr int B2 = 4;
 constexpr double X_km = 0.08;  // [ohm/km]
 
-using HandLicht = VolledigeRun;
+class HandLicht : public VolledigeRun {
+ protected:
+  // Small final circuits: the counted tip on earth-leakage protection stays away, and its count is left
+  // as it was.
+  void SetUp() override {
+    VolledigeRun::SetUp();
+    tip_035 = getoond_tip_035;
+    getoond_tip_035 = 8;
+  }
+  void TearDown() override {
+    getoond_tip_035 = tip_035;
+    VolledigeRun::TearDown();
+  }
+  int tip_035 = 0;
 
-// 2 kW of LED lighting at cos 0.95 (Ib = 2000 / (230 x 0.95) = 9.153 A) on a B10, three-core PVC Cu in
-// conduit (B2), alone at 30 °C, IEC 60364 to be met, the user's own limit left at 5 %:
+  // 2 kW of LED lighting at cos 0.95 on a B10 over `L` m of three-core PVC Cu in conduit (B2), alone at
+  // 30 °C, supply 6 / 3 kA, the drop field left at its 5 %; IEC 60364 to be met or no standard.
+  Runuitkomst verlichting(double L, bool is_verlichting, bool norm) {
+    return bereken_volledig({mcb_B, 2.0, 0.95, L, 0, 6, 3, [=](lijst1& c, lijst2& k, lijst5& v) {
+                               c.fasen_is_3 = false;
+                               c.Unet = 230;
+                               v.is_eindgroep = eindgroep_vast;
+                               zet_kabeltype(k, pvc_koper);
+                               k.legwijze = B2;
+                               k.stroomvoerendeaders = 2;
+                               k.aarde = 1;
+                               k.temp_amb = 30;
+                               k.naast_elkaar = 1;
+                               zet_norm_voor_land(k, -1);
+                               k.is_IEC60364 = norm;
+                               k.is_Enorm_is_verlichting = is_verlichting;
+                             }});
+  }
+};
+
+// Ib = 2000 / (230 x 0.95) = 9.153 A, IEC 60364 to be met:
 //   60 m:  2.5 mm² drops 3.59 % (36.3 °C), 4 mm² 2.22 % (33.7 °C);
 //   120 m: 4 mm² drops 4.44 %, 6 mm² 2.95 % (32.3 °C).
 // As lighting the cable takes the next size; otherwise the smaller one passes on the 5 %. Before, lighting
@@ -36,20 +68,7 @@ TEST_F(HandLicht, LightingIsSizedOnThreePercent) {
   for (const Geval g : {Geval{60, false, 2.5, 7.41, 23}, Geval{60, true, 4, 4.61, 30},
                         Geval{120, false, 4, 4.61, 30}, Geval{120, true, 6, 3.08, 38}}) {
     SCOPED_TRACE(testing::Message() << g.L << " m, lighting " << g.verlichting);
-    const Runuitkomst u =
-        bereken_volledig({mcb_B, 2.0, 0.95, g.L, 0, 6, 3, [&](lijst1& c, lijst2& k, lijst5& v) {
-                            c.fasen_is_3 = false;
-                            c.Unet = 230;
-                            v.is_eindgroep = eindgroep_vast;
-                            zet_kabeltype(k, pvc_koper);
-                            k.legwijze = B2;
-                            k.stroomvoerendeaders = 2;
-                            k.aarde = 1;
-                            k.temp_amb = 30;
-                            k.naast_elkaar = 1;
-                            k.is_IEC60364 = true;
-                            k.is_Enorm_is_verlichting = g.verlichting;
-                          }});
+    const Runuitkomst u = verlichting(g.L, g.verlichting, true);
     ASSERT_FALSE(u.afbreken);
     EXPECT_EQ(u.In, 10);
     EXPECT_EQ(u.mm2, g.mm2);
@@ -62,20 +81,7 @@ TEST_F(HandLicht, LightingIsSizedOnThreePercent) {
     EXPECT_LE(k.du_over_kabel, g.verlichting ? 3.0 : 5.0);
   }
   // The limit is the standard's only where one is to be met: left free, lighting keeps the user's 5 %.
-  const Runuitkomst vrij =
-      bereken_volledig({mcb_B, 2.0, 0.95, 60, 0, 6, 3, [](lijst1& c, lijst2& k, lijst5& v) {
-                          c.fasen_is_3 = false;
-                          c.Unet = 230;
-                          v.is_eindgroep = eindgroep_vast;
-                          zet_kabeltype(k, pvc_koper);
-                          k.legwijze = B2;
-                          k.stroomvoerendeaders = 2;
-                          k.aarde = 1;
-                          k.temp_amb = 30;
-                          k.naast_elkaar = 1;
-                          zet_norm_voor_land(k, -1);
-                          k.is_Enorm_is_verlichting = true;
-                        }});
+  const Runuitkomst vrij = verlichting(60, true, false);
   ASSERT_FALSE(vrij.afbreken);
   EXPECT_FALSE(is_norm_beperkt(enkel_kabel));
   EXPECT_EQ(vrij.mm2, 2.5);
