@@ -18,6 +18,7 @@
 #include "engine/kortsluitadvies.h"
 #include "engine/kortsluitselectie_meldingen.h"
 #include "engine/kortsluitvastheid.h"
+#include "engine/voedingsimpedantie.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "model/doorsneden.h"
@@ -471,6 +472,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // supply at its weakest and the conductors hot every current above it flows at some place of the cable,
   // the ones just below a release too.
   auto kleinste_minimum = [&]() { return c.kortsluitstroom_min; };
+  // The share of a fault to earth or the neutral a device on the primary of a Dyn step-up carries.
+  const double deel_aardfout = is_beveiliging_voor_dyn(c, v) ? 1.0 / wortel_drie : 1.0;
   // Whether the last size that failed did so at the origin only: then the withstand decided.
   bool oorsprong_faalt = false, alleen_oorsprong = false;
   auto slaagt = [&]() {
@@ -593,8 +596,8 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
           if (!retour.empty() && !gestapt) {
             // Cleared within the time judged: the device's own time at this current.
             const lijst5& w = kortsluitrelease(v, t, release_kopie);
-            i2t_run =
-                std::min(Ik * Ik * (t + t_opening), bepaal_doorgelaten_i2t(m, d, naam, w, c, Ik, afbreken));
+            i2t_run = std::min(Ik * Ik * (t + t_opening),
+                               bepaal_doorgelaten_i2t(m, d, naam, w, c, Ik, afbreken, Ik_bev));
             if (afbreken) break;
           }
           // Of several parallel cables the faulted one's conductor carries its most loaded part's share;
@@ -622,12 +625,16 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             if (!(I_x > 0.0)) continue;
             const lijst5& w = kortsluitrelease(v, t, release_kopie);
             const double aandeel = aandeel_van(x);
-            // A half neutral behind a neutral pole at 50 %: that pole's time at the current.
-            const bool nulpool_50 = x.rol == rol_nul && c.fasen_is_3 && kabel.nul == 2 && v.InN50prcnt;
+            // A half neutral behind a neutral pole at 50 %: that pole's time at the current. Behind a Dyn
+            // step-up a fault to that conductor reaches the device on its primary at 1/√3, in two lines and
+            // never its neutral pole.
+            const bool dyn = deel_aardfout < 1.0;
+            const bool nulpool_50 =
+                x.rol == rol_nul && c.fasen_is_3 && kabel.nul == 2 && v.InN50prcnt && !dyn;
             const double i2t_x =
                 aandeel * aandeel *
                 (nulpool_50 ? bepaal_doorgelaten_i2t_nulpool_50(m, d, naam, w, c, I_x, afbreken)
-                            : bepaal_doorgelaten_i2t(m, d, naam, w, c, I_x, afbreken));
+                            : bepaal_doorgelaten_i2t(m, d, naam, w, c, I_x, afbreken, I_x * deel_aardfout));
             if (afbreken) break;
             if (x.S >= (1.0 - 1e-9) * std::sqrt(i2t_x) / x.k) continue;
             retour_faalt = true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/generator_impedantie.h"
 #include "engine/impedantie.h"
@@ -200,8 +201,9 @@ double gelijkstroomdeel_m(int m, int d, const lijst1& c, const lijst5& v, double
 }  // namespace
 
 double bepaal_doorgelaten_i2t(int m, int d, const QString& naam, const lijst5& v, const lijst1& c, double I,
-                              bool& afbreken) {
-  const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, I, afbreken);
+                              bool& afbreken, double I_beveiliging) {
+  const double I_bev = I_beveiliging > 0.0 ? std::min(I_beveiliging, I) : I;
+  const double t = bepaal_uitschakeltijd_bij_stroom(m, d, naam, v, c, I_bev, afbreken);
   // A relay's breaker carries the current on for its opening time; nothing limits it, and the DC
   // component heats on top of the symmetrical current: at 0.14 s behind a feeder of R/X 0.1 a quarter.
   const double t_opening = geef_openingstijd_vermogensschakelaar(c, v);
@@ -268,11 +270,19 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
       break;
     }
   kabel.doorsnedenr = nr;
-  eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_A, afbreken);
-  eis.i2t_ander = bepaal_doorgelaten_i2t(m, d, s.naam, *s.veiligheid, c, eis.I_fase_nul_A, afbreken);
-  // Just below the instantaneous release, and below the steps of an electronic trip unit's short-time
-  // band (on the upper edge of its margin).
   const lijst5& v = *s.veiligheid;
+  // A device on the primary of a Dyn step-up carries 1/√3 of a fault to earth or the neutral: it clears
+  // later than at the cable's current, which flows on in the line and the return meanwhile.
+  const double deel_aardfout = is_beveiliging_voor_dyn(c, v) ? 1.0 / wortel_drie : 1.0;
+  eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_A, afbreken);
+  eis.i2t_ander =
+      bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_fase_nul_A, afbreken, eis.I_fase_nul_A * deel_aardfout);
+  // The line conductors carry that fault too.
+  if (deel_aardfout < 1.0 && eis.i2t_ander > eis.i2t_fase)
+    eis.verderop.emplace_back(eis.I_fase_nul_A, eis.i2t_ander);
+  // Just below the instantaneous release, and below the steps of an electronic trip unit's short-time
+  // band (on the upper edge of its margin); behind the Dyn step-up a fault to earth reaches them at √3 times
+  // the current.
   std::vector<double> treden{geef_instantaanstroom(v, c)};
   if (geef_veiligheid_soort(v) == soort_elektronisch) {
     const double stap =
@@ -281,9 +291,13 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   }
   for (const double trede : treden) {
     const double I_net_eronder = trede * (1.0 - 1e-9);
-    if (!(I_net_eronder > 0.0 && I_net_eronder < eis.I_A)) continue;
-    eis.verderop.emplace_back(I_net_eronder,
-                              bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_net_eronder, afbreken));
+    if (I_net_eronder > 0.0 && I_net_eronder < eis.I_A)
+      eis.verderop.emplace_back(I_net_eronder,
+                                bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_net_eronder, afbreken));
+    const double I_aardfout = I_net_eronder / deel_aardfout;
+    if (deel_aardfout < 1.0 && I_aardfout > 0.0 && I_aardfout < eis.I_fase_nul_A)
+      eis.verderop.emplace_back(I_aardfout,
+                                bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_aardfout, afbreken, I_net_eronder));
   }
   return eis;
 }

@@ -39,9 +39,11 @@ double bepaal_uitschakeltijd_bij_stroom(int modulenummer, int deelnummer, const 
 // The I²t [A²s] that the device lets through at prospective current I: I² t at its operating time t;
 // below 0.1 s no more than its let-through data give, or without data I² times half a cycle at least.
 // Above low voltage a relay's time is followed by its breaker's opening time, and the DC component's
-// heat counts as IEC 60909-0's Joule integral takes it.
+// heat counts as IEC 60909-0's Joule integral takes it. I_beveiliging, when above 0, is the current the
+// device's time is read at where it carries less than the cable (on the primary of a Dyn step-up a fault
+// to earth or the neutral reaches its lines at 1/√3): the cable still carries I for that time.
 double bepaal_doorgelaten_i2t(int modulenummer, int deelnummer, const QString& naam, const lijst5& veiligheid,
-                              const lijst1& circuit, double I, bool& afbreken);
+                              const lijst1& circuit, double I, bool& afbreken, double I_beveiliging = 0.0);
 
 // The I²t [A²s] a neutral carries at current I [A] behind a breaker whose neutral pole is set at half
 // its rating: that pole acts as the phase poles would at 2 I, but the current through the conductor is

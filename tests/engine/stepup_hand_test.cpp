@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/kortsluitlus.h"
+#include "engine/kortsluitvastheid.h"
 #include "helpers/transformatoren.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
@@ -261,6 +262,66 @@ TEST_F(StepupHand, DeviceOnThePrimaryOfADynTransformerCarriesItsShareOfAnEarthFa
   KortsluitStaat s = staat();
   EXPECT_NEAR(bereken_kortsluitstroom_bron_min(s), 1369.1, 0.003 * 1369.1);
   EXPECT_FALSE(afbreken);
+}
+
+// The withstand at the origin with a gG 125 on the primary of the same isolating transformer (400/400 V,
+// 100 kVA, 4 %, 1500 W; 10 / 5 kA, R/X 0.2): the largest current there is the line-to-earth one of the Dyn
+// loop (IEC 60909-0, c max 1.1, KT = 0.95 x 1.1 / (1 + 0.6 x 0.037081) = 1.022256 on the transformer):
+//   supply 1.1 x 400 / (√3 x 10 kA) = 0.025403 ohm: 0.004982 + j0.024910;
+//   2/3 supply + KT (RT + j (2 + 0.95) / 3 XT) = 0.027855 + j0.076246, I"k1 = 440 / (√3 x 0.081175)
+//   = 3129.5 A (above I"k3 2806.8 A). A device on the secondary carries all of it, one on the primary
+//   3129.5 / √3 = 1806.8 A. The gG 125's upper edge (0.01 s 6040 A, 0.1 s 1910 A, 1 s 1071 A, straight on
+//   log-log axes): 3129.5 A in 0.03725 s, 1806.8 A in 0.12474 s. The cable carries 3129.5 A all the
+//   while: 3129.5² x 0.03725 = 0.3648 MA²s on the secondary, 3129.5² x 0.12474 = 1.2217 MA²s on the
+//   primary. A protective core (k 143) needs 4.22 mm² on the secondary, 7.73 mm² on the primary: 6 mm²
+//   passes there and not here, 10 mm² passes both. The line conductors carry the same fault. Before, the
+//   primary fuse was read at 3129.5 A as well, and 6 mm² passed.
+TEST_F(StepupHand, FuseOnThePrimaryOfADynTransformerLetsAnEarthFaultHeatTheCableLonger) {
+  const auto isolatie = [](lijst1& c, lijst2& k, lijst5& v) {
+    xlpe_koper_op_c(k);
+    c.RX_is_standaard = false;
+    c.RX = 0.2;
+    lijst510& s = v.stepup;
+    s.kVA = 100;
+    s.overzet = 1;
+    s.keuze_RX_opgegeven = true;
+    s.keuze_RX_berekenen_uitUK = false;
+    s.R_stepup = 0.024;
+    s.X_stepup = std::sqrt(0.064 * 0.064 - 0.024 * 0.024);
+    s.bevlgng_is_prim_op_stepup = true;
+    s.voedingskabel_is_prim_op_stepup = false;
+  };
+  const Runuitkomst u = bereken_volledig(Runinvoer(gG_NH, 70, 0.9, 20, 0, 10, 5, isolatie));
+  ASSERT_FALSE(u.afbreken);
+  ASSERT_EQ(u.In, 125);
+
+  const struct {
+    bool primair;
+    double i2t;
+    double pe_mm2;
+    bool voldoet;
+  } gevallen[] = {
+      {true, 1.2217e6, 6, false},
+      {true, 1.2217e6, 10, true},
+      {false, 0.3648e6, 6, true},
+  };
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(testing::Message() << "primary " << g.primair << ", " << g.pe_mm2 << " mm² protective core");
+    enkel_veiligheid.stepup.bevlgng_is_prim_op_stepup = g.primair;
+    enkel_kabel.aarde = 5;
+    enkel_kabel.aardevastedoorsnedenr = nr_van(g.pe_mm2);
+    KortsluitStaat s = staat();
+    const Oorsprongseis e = bepaal_oorsprongseis(s, afbreken);
+    ASSERT_FALSE(afbreken);
+    EXPECT_NEAR(e.I_fase_nul_A, 3129.5, 0.002 * 3129.5);
+    EXPECT_NEAR(e.i2t_ander, g.i2t, 0.005 * g.i2t);
+    EXPECT_NEAR(geef_maatgevende_i2t(e, 0.0, true), g.i2t, 0.005 * g.i2t);
+    Vastheidsfout fout;
+    EXPECT_EQ(!geef_oorsprongsfout(e, s, enkel_kabel.doorsnedenr, 1e300, fout), g.voldoet);
+    if (!g.voldoet) {
+      EXPECT_EQ(fout.rol, rol_aarde);
+    }
+  }
 }
 
 }  // namespace
