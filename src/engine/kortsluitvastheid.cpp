@@ -275,8 +275,8 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   // later than at the cable's current, which flows on in the line and the return meanwhile.
   const double deel_aardfout = is_beveiliging_voor_dyn(c, v) ? 1.0 / wortel_drie : 1.0;
   eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_A, afbreken);
-  eis.i2t_ander =
-      bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_fase_nul_A, afbreken, eis.I_fase_nul_A * deel_aardfout);
+  eis.i2t_ander = bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_fase_nul_A, afbreken,
+                                         eis.I_fase_nul_A * deel_aardfout);
   // The line conductors carry that fault too.
   if (deel_aardfout < 1.0 && eis.i2t_ander > eis.i2t_fase)
     eis.verderop.emplace_back(eis.I_fase_nul_A, eis.i2t_ander);
@@ -296,8 +296,8 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
                                 bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_net_eronder, afbreken));
     const double I_aardfout = I_net_eronder / deel_aardfout;
     if (deel_aardfout < 1.0 && I_aardfout > 0.0 && I_aardfout < eis.I_fase_nul_A)
-      eis.verderop.emplace_back(I_aardfout,
-                                bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_aardfout, afbreken, I_net_eronder));
+      eis.verderop.emplace_back(
+          I_aardfout, bepaal_doorgelaten_i2t(m, d, s.naam, v, c, I_aardfout, afbreken, I_net_eronder));
   }
   return eis;
 }
