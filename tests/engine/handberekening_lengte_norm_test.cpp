@@ -81,18 +81,11 @@ struct Kring {
 
 class HandLengte : public VolledigeRun {
  protected:
-  // The search runs a circuit many times: the counted tip on earth-leakage protection of small final
-  // circuits stays away, and its count is left as it was.
+  // The search runs a circuit many times.
   void SetUp() override {
     VolledigeRun::SetUp();
-    tip_035 = getoond_tip_035;
-    getoond_tip_035 = 8;
+    zonder_aardlek_tip();
   }
-  void TearDown() override {
-    getoond_tip_035 = tip_035;
-    VolledigeRun::TearDown();
-  }
-  int tip_035 = 0;
   // Size and count of the circuit run at length L, without the search.
   std::pair<double, int> maat_bij(const Runinvoer& in, double L) {
     Runinvoer r = in;

@@ -20,18 +20,10 @@ constexpr double X_km = 0.08;  // [ohm/km]
 
 class HandLicht : public VolledigeRun {
  protected:
-  // Small final circuits: the counted tip on earth-leakage protection stays away, and its count is left
-  // as it was.
   void SetUp() override {
     VolledigeRun::SetUp();
-    tip_035 = getoond_tip_035;
-    getoond_tip_035 = 8;
+    zonder_aardlek_tip();
   }
-  void TearDown() override {
-    getoond_tip_035 = tip_035;
-    VolledigeRun::TearDown();
-  }
-  int tip_035 = 0;
 
   // 2 kW of LED lighting at cos 0.95 on a B10 over `L` m of three-core PVC Cu in conduit (B2), alone at
   // 30 °C, supply 6 / 3 kA, the drop field left at its 5 %; IEC 60364 to be met or no standard.

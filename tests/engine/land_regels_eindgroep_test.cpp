@@ -32,13 +32,7 @@ class LandRegels : public LandRun {
  protected:
   void SetUp() override {
     LandRun::SetUp();
-    // The counted reminder on residual-current devices comes at random runs; it is not under test.
-    tip_035 = getoond_tip_035;
-    getoond_tip_035 = 8;
-  }
-  void TearDown() override {
-    getoond_tip_035 = tip_035;
-    LandRun::TearDown();
+    zonder_aardlek_tip();
   }
   static Runinvoer eindgroep(int kabeltype = 100) {
     return {gG_D, 11, 0.9, 40, 0, 10, 5, [kabeltype](lijst1& c, lijst2& k, lijst5& v) {
@@ -63,7 +57,6 @@ class LandRegels : public LandRun {
     };
     return in;
   }
-  int tip_035 = 0;
 };
 
 struct Verwacht {

@@ -113,13 +113,10 @@ class MaxlengteSweep : public VolledigeRun {
   void SetUp() override {
     VolledigeRun::SetUp();
     parallel_max = kabel_parallel_max;
-    tip_035 = getoond_tip_035;
-    // The counted reminder on residual-current devices is not under test.
-    getoond_tip_035 = 8;
+    zonder_aardlek_tip();
   }
   void TearDown() override {
     kabel_parallel_max = parallel_max;
-    getoond_tip_035 = tip_035;
     test_presenter().meldingen.clear();
     VolledigeRun::TearDown();
   }
@@ -173,7 +170,7 @@ class MaxlengteSweep : public VolledigeRun {
   Runuitkomst uitkomst;
   bool geen_maximum = false;
   std::string meldingen;
-  int parallel_max = 0, tip_035 = 0;
+  int parallel_max = 0;
 };
 
 TEST_F(MaxlengteSweep, EveryMaximumHoldsAndOneStepMoreDoesNot) {

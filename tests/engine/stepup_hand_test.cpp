@@ -31,6 +31,23 @@ class StepupHand : public VolledigeRun {
     VolledigeRun::TearDown();
   }
 
+  // A 100 kVA isolating transformer 400/400 V, uk 4 %, 1500 W (RT 0.024, XT 0.05933 ohm), the device on its
+  // primary, the supply's R/X 0.2 as given; XLPE Cu multi-core clipped direct.
+  static void isolatietransformator_100kVA(lijst1& c, lijst2& k, lijst5& v) {
+    xlpe_koper_op_c(k);
+    c.RX_is_standaard = false;
+    c.RX = 0.2;
+    lijst510& s = v.stepup;
+    s.kVA = 100;
+    s.overzet = 1;
+    s.keuze_RX_opgegeven = true;
+    s.keuze_RX_berekenen_uitUK = false;
+    s.R_stepup = 0.024;
+    s.X_stepup = std::sqrt(0.064 * 0.064 - 0.024 * 0.024);
+    s.bevlgng_is_prim_op_stepup = true;
+    s.voedingskabel_is_prim_op_stepup = false;
+  }
+
   // A 100 kVA transformer from 690 V down to the circuit's 400 V (ü = 1.725), uk 6 %, 1800 W, given by
   // its R and X at 400 V: ZT = 0.06 x 400² / 100 kVA = 0.096, RT = 1800 x 400² / 100 kVA² = 0.0288,
   // XT = 0.091578 ohm. The supply's R/X 0.2 as given.
@@ -216,19 +233,8 @@ TEST_F(StepupHand, LargestCurrentBehindADistributionTransformerIsLineToEarthNear
 // 300 m and 16 mm² does not: 16 mm² was chosen. On the secondary the device keeps the current shown.
 TEST_F(StepupHand, DeviceOnThePrimaryOfADynTransformerCarriesItsShareOfAnEarthFault) {
   const auto isolatie = [](lijst1& c, lijst2& k, lijst5& v) {
-    xlpe_koper_op_c(k);
-    c.RX_is_standaard = false;
-    c.RX = 0.2;
+    isolatietransformator_100kVA(c, k, v);
     v.tijd_magn_vanaf = 0.1;
-    lijst510& s = v.stepup;
-    s.kVA = 100;
-    s.overzet = 1;
-    s.keuze_RX_opgegeven = true;
-    s.keuze_RX_berekenen_uitUK = false;
-    s.R_stepup = 0.024;
-    s.X_stepup = std::sqrt(0.064 * 0.064 - 0.024 * 0.024);
-    s.bevlgng_is_prim_op_stepup = true;
-    s.voedingskabel_is_prim_op_stepup = false;
   };
   const Runuitkomst u = bereken_volledig(Runinvoer(mcb_C, 11, 0.9, 300, 8, 10, 5, isolatie));
   ASSERT_FALSE(u.afbreken);
@@ -277,21 +283,7 @@ TEST_F(StepupHand, DeviceOnThePrimaryOfADynTransformerCarriesItsShareOfAnEarthFa
 //   passes there and not here, 10 mm² passes both. The line conductors carry the same fault. Before, the
 //   primary fuse was read at 3129.5 A as well, and 6 mm² passed.
 TEST_F(StepupHand, FuseOnThePrimaryOfADynTransformerLetsAnEarthFaultHeatTheCableLonger) {
-  const auto isolatie = [](lijst1& c, lijst2& k, lijst5& v) {
-    xlpe_koper_op_c(k);
-    c.RX_is_standaard = false;
-    c.RX = 0.2;
-    lijst510& s = v.stepup;
-    s.kVA = 100;
-    s.overzet = 1;
-    s.keuze_RX_opgegeven = true;
-    s.keuze_RX_berekenen_uitUK = false;
-    s.R_stepup = 0.024;
-    s.X_stepup = std::sqrt(0.064 * 0.064 - 0.024 * 0.024);
-    s.bevlgng_is_prim_op_stepup = true;
-    s.voedingskabel_is_prim_op_stepup = false;
-  };
-  const Runuitkomst u = bereken_volledig(Runinvoer(gG_NH, 70, 0.9, 20, 0, 10, 5, isolatie));
+  const Runuitkomst u = bereken_volledig(Runinvoer(gG_NH, 70, 0.9, 20, 0, 10, 5, isolatietransformator_100kVA));
   ASSERT_FALSE(u.afbreken);
   ASSERT_EQ(u.In, 125);
 

@@ -9,6 +9,7 @@
 #include "engine/uitschakelstroom.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/meldingvlaggen.h"
 #include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 #include "model/modules.h"
@@ -28,7 +29,14 @@ void VolledigeRun::SetUp() {
   test_presenter().meldingen.clear();
 }
 
+void VolledigeRun::zonder_aardlek_tip() {
+  tip_035_was = getoond_tip_035;
+  getoond_tip_035 = 8;
+}
+
 void VolledigeRun::TearDown() {
+  if (tip_035_was >= 0) getoond_tip_035 = tip_035_was;
+  tip_035_was = -1;
   QString regels;
   for (const auto& m : test_presenter().meldingen) regels += QStringLiteral("\n  ") + m.args.tekst[1][0];
   EXPECT_TRUE(test_presenter().meldingen.empty()) << "unexpected messages:" << regels.toStdString();

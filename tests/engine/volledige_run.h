@@ -61,6 +61,9 @@ class VolledigeRun : public Rekenomgeving {
   Runuitkomst bereken_volledig(const Runinvoer& in);
   // The one message the run gave (taken off the list), its English first line.
   static QString enige_melding();
+  // Keeps the counted reminder on residual-current devices away until the test ends (it comes at every
+  // eighth run of a small final circuit and is not under test); its count is given back then.
+  void zonder_aardlek_tip();
   // The catalogue cable type of serial number `serienr` in the cable record, with its temperatures.
   static void zet_kabeltype(lijst2& kabel, int serienr);
   // The catalogue's XLPE copper multi-core cable clipped direct (method C), alone, at 30 °C, with a full
@@ -92,6 +95,9 @@ class VolledigeRun : public Rekenomgeving {
   lijst1 beginstand_circuit;
   lijst2 beginstand_kabel;
   lijst5 beginstand_veiligheid;
+
+ private:
+  int tip_035_was = -1;
 };
 
 // A run whose test changes the cable catalogue (its own constructions, a type's resistivity): the

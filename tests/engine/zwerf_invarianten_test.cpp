@@ -190,16 +190,13 @@ class ZwerfInvarianten : public VolledigeRun {
  protected:
   void TearDown() override {
     kabel_parallel_max = parallel_max;
-    getoond_tip_035 = tip_035;
     test_presenter().meldingen.clear();
     VolledigeRun::TearDown();
   }
   void SetUp() override {
     VolledigeRun::SetUp();
     parallel_max = kabel_parallel_max;
-    // The counted reminder on residual-current devices comes at every eighth run; it is not under test.
-    tip_035 = getoond_tip_035;
-    getoond_tip_035 = 8;
+    zonder_aardlek_tip();
   }
 
   // The run of circuit `k`; `dwing_nr` above 0 forces that size. False when the input check or the run
@@ -266,7 +263,7 @@ class ZwerfInvarianten : public VolledigeRun {
   }
 
   Runuitkomst uitkomst;
-  int parallel_max = 0, tip_035 = 0;
+  int parallel_max = 0;
 };
 
 TEST_F(ZwerfInvarianten, EveryCircuitWithAResultMeetsTheStandard) {
