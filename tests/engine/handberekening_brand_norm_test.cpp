@@ -29,7 +29,22 @@ double X_bouw(double S, double wand = 0.7) {
   return 2 * pi * 50 * 2e-7 * (0.25 + std::log(2 * s / d));
 }
 
-using HandBrand = VolledigeRun;
+class HandBrand : public VolledigeRun {
+ protected:
+  // The 30 kW fire pump started direct on line over XLPE Cu clipped direct, alone in 30 °C air, 7 % allowed
+  // at the start, its cable E90 with `deel` per cent in the fire.
+  static void brandpomp_E90(lijst1& c, lijst2& k, lijst5& v, int deel) {
+    hand::standaardmotor(c, v, circuit_motor_direct);
+    zet_kabeltype(k, xlpe_koper);
+    k.legwijze = C;
+    k.naast_elkaar = 1;
+    k.temp_amb = 30;
+    k.dumax_motor_start = 7;
+    k.doeGeen_dumax_motor_start = false;
+    k.is_fb = 90;
+    k.fb_deel = deel;
+  }
+};
 
 // A 30 kW fire pump, 4-pole IE3 started direct, gG, XLPE Cu multicore clipped direct, 40 m in 30 °C air,
 // E90 with half of it in the fire and the drop kept during the fire, 7 % allowed at the start. Ib =
@@ -41,15 +56,7 @@ using HandBrand = VolledigeRun;
 TEST_F(HandBrand, FirePumpStartsWithItsCableInTheFire) {
   const double Ib = 30000 / (std::sqrt(3.0) * 400 * 0.936 * 0.82), Ia = 9.5 * Ib;
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.82, 40, 0, 10, 5, [](lijst1& c, lijst2& k, lijst5& v) {
-                                            hand::standaardmotor(c, v, circuit_motor_direct);
-                                            zet_kabeltype(k, xlpe_koper);
-                                            k.legwijze = C;
-                                            k.naast_elkaar = 1;
-                                            k.temp_amb = 30;
-                                            k.dumax_motor_start = 7;
-                                            k.doeGeen_dumax_motor_start = false;
-                                            k.is_fb = 90;
-                                            k.fb_deel = 50;
+                                            brandpomp_E90(c, k, v, 50);
                                             k.fb_spanningsverlieshandhaventijdensbrand = true;
                                           }});
   ASSERT_FALSE(u.afbreken);
@@ -82,15 +89,7 @@ TEST_F(HandBrand, DropDuringTheFaultTakesTheFireShareOfTheLoop) {
   for (const Geval g : {Geval{100, true}, Geval{50, true}, Geval{100, false}}) {
     SCOPED_TRACE(testing::Message() << g.deel << " %, loop in the fire " << g.lus_in_brand);
     const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.82, 40, 0, 10, 5, [&](lijst1& c, lijst2& k, lijst5& v) {
-                                              hand::standaardmotor(c, v, circuit_motor_direct);
-                                              zet_kabeltype(k, xlpe_koper);
-                                              k.legwijze = C;
-                                              k.naast_elkaar = 1;
-                                              k.temp_amb = 30;
-                                              k.dumax_motor_start = 7;
-                                              k.doeGeen_dumax_motor_start = false;
-                                              k.is_fb = 90;
-                                              k.fb_deel = g.deel;
+                                              brandpomp_E90(c, k, v, g.deel);
                                               k.fb_kortsluitlengtehandhaventijdensbrand = g.lus_in_brand;
                                             }});
     ASSERT_FALSE(u.afbreken);
