@@ -497,6 +497,15 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
 
   // Each route's own drops of this calculation.
   kabel.du_over_kabel_tijdens_motor_start = 0;
+  // A conductor's resistance with the share `deel_brand` of route 1 in the fire at the fire temperature and
+  // the rest as the run left it (R_eigen).
+  const auto R_met_brand = [&](int rol, int par, double R_eigen, double deel_brand, int aanroep_nr) {
+    double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
+    bereken_kabelimpedantie(module, deel, naam, rol, S, par, kabel.lengte * deel_brand,
+                            geef_brandtemperatuur(rs.kabel), Rb, Xb, Xcb, Pdb, kabel, c, aanroep_nr,
+                            afbreken);
+    return (1 - deel_brand) * R_eigen + Rb;
+  };
   if (is_circuit_motor(v)) {
     const double Ia =
         bereken_aanloopstroom(route2 ? 4066 : 4065, v, c) * sterdriehoek_kabelfactor(v, kabel.parallel, true);
@@ -511,16 +520,10 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
     const lijst2& k1 = rs.kabel;
     if (!route2 && is_aanloop_tijdens_brand(k1)) {
       const double deel_brand = k1.fb_deel / 100.0;
-      double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
-      bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,
-                              geef_brandtemperatuur(k1), Rb, Xb, Xcb, Pdb, kabel, c, 92160, afbreken);
-      R_aanloop = (1 - deel_brand) * kabel.kbl_R + Rb;
-      if (nul_apart) {
-        bereken_kabelimpedantie(module, deel, naam, rol_nul, S, parallel_geleiders(kabel.nul, n),
-                                kabel.lengte * deel_brand, geef_brandtemperatuur(k1), Rb, Xb, Xcb, Pdb, kabel,
-                                c, 92162, afbreken);
-        Rn_aanloop = (1 - deel_brand) * kabel.kbl_Rnul + Rb;
-      }
+      R_aanloop = R_met_brand(rol_fase, n, kabel.kbl_R, deel_brand, 92160);
+      if (nul_apart)
+        Rn_aanloop =
+            R_met_brand(rol_nul, parallel_geleiders(kabel.nul, n), kabel.kbl_Rnul, deel_brand, 92162);
     }
     kabel.du_over_kabel_tijdens_motor_start =
         bereken_spanningsverlies(module, deel, naam, c, Ia, cos_a, R_aanloop, kabel.kbl_XL, kabel.kbl_XC,
@@ -535,14 +538,10 @@ void eindwaarden(rekenstatus& rs, lijst2& kabel, bool route2) {
   // The same fault current runs through both routes, so their drops add up to the cable's. Where the
   // smallest current was found with the share in the fire at the fire temperature, its drop takes that
   // resistance too (it took the cable at its operating temperature, a fifth of the drop wholly in a fire).
-  double R_kort = kabel.kbl_R;
-  if (!route2 && is_kortsluitlus_tijdens_brand(rs.kabel)) {
-    const double deel_brand = std::clamp(rs.kabel.fb_deel / 100.0, 0.0, 1.0);
-    double Rb = 0, Xb = 0, Xcb = 0, Pdb = 0;
-    bereken_kabelimpedantie(module, deel, naam, rol_fase, S, n, kabel.lengte * deel_brand,
-                            geef_brandtemperatuur(rs.kabel), Rb, Xb, Xcb, Pdb, kabel, c, 92164, afbreken);
-    R_kort = (1 - deel_brand) * kabel.kbl_R + Rb;
-  }
+  const double R_kort =
+      !route2 && is_kortsluitlus_tijdens_brand(rs.kabel)
+          ? R_met_brand(rol_fase, n, kabel.kbl_R, std::clamp(rs.kabel.fb_deel / 100.0, 0.0, 1.0), 92164)
+          : kabel.kbl_R;
   kabel.du_over_kabel_tijdens_kortsluiting =
       bereken_spanningsverlies(module, deel, naam, c, c.kortsluitstroom_min, 0.999, R_kort, kabel.kbl_XL,
                                kabel.kbl_XC, 0, route2 ? 98984 : 98982);

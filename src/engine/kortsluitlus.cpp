@@ -240,7 +240,8 @@ double geef_dyn_beveiligingsstroom(KortsluitStaat& s, double R, double X, double
   lijst1 c = *s.circuit;
   return bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, R, X, false, c.nom_stroom, c,
                                   *s.kabel, *s.veiligheid, c.incl_terugwerking_en_nauwkeurigheidspanning,
-                                  aanroep_nr, s.afbreken, R_dyn, X_dyn, nullptr, 1.0 / wortel_drie);
+                                  aanroep_nr, s.afbreken, R_dyn, X_dyn, nullptr,
+                                  geef_aardfoutdeel_beveiliging(c, *s.veiligheid));
 }
 
 // The share of a bound on the circuit's current (a UPS's limit) that reaches the device on the primary of a

@@ -473,7 +473,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // the ones just below a release too.
   auto kleinste_minimum = [&]() { return c.kortsluitstroom_min; };
   // The share of a fault to earth or the neutral a device on the primary of a Dyn step-up carries.
-  const double deel_aardfout = is_beveiliging_voor_dyn(c, v) ? 1.0 / wortel_drie : 1.0;
+  const double deel_aardfout = geef_aardfoutdeel_beveiliging(c, v);
   // Whether the last size that failed did so at the origin only: then the withstand decided.
   bool oorsprong_faalt = false, alleen_oorsprong = false;
   auto slaagt = [&]() {

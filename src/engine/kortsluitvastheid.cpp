@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/wiskunde.h"
 #include "common/woorden.h"
 #include "engine/generator_impedantie.h"
 #include "engine/impedantie.h"
@@ -273,7 +272,7 @@ Oorsprongseis bepaal_oorsprongseis(KortsluitStaat& s, bool& afbreken) {
   const lijst5& v = *s.veiligheid;
   // A device on the primary of a Dyn step-up carries 1/√3 of a fault to earth or the neutral: it clears
   // later than at the cable's current, which flows on in the line and the return meanwhile.
-  const double deel_aardfout = is_beveiliging_voor_dyn(c, v) ? 1.0 / wortel_drie : 1.0;
+  const double deel_aardfout = geef_aardfoutdeel_beveiliging(c, v);
   eis.i2t_fase = bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_A, afbreken);
   eis.i2t_ander = bepaal_doorgelaten_i2t(m, d, s.naam, v, c, eis.I_fase_nul_A, afbreken,
                                          eis.I_fase_nul_A * deel_aardfout);

@@ -110,6 +110,10 @@ bool is_beveiliging_voor_dyn(const lijst1& circuit, const lijst5& veiligheid) {
          veiligheid.stepup.bevlgng_is_prim_op_stepup;
 }
 
+double geef_aardfoutdeel_beveiliging(const lijst1& circuit, const lijst5& veiligheid) {
+  return is_beveiliging_voor_dyn(circuit, veiligheid) ? 1.0 / wortel_drie : 1.0;
+}
+
 double geef_stepup_verhouding(const lijst5& veiligheid) {
   return veiligheid.stepup.overzet > 1e-9 ? veiligheid.stepup.overzet : 1.0;
 }

@@ -59,6 +59,8 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
 // line to earth or the neutral behind it reaches two of the device's lines through one delta winding,
 // each carrying 1/√3 of the fault current over the ratio; a fault between lines, the current over it.
 bool is_beveiliging_voor_dyn(const lijst1& circuit, const lijst5& veiligheid);
+// The share of a fault to earth or the neutral that reaches the device's lines: 1/√3 there, 1 elsewhere.
+double geef_aardfoutdeel_beveiliging(const lijst1& circuit, const lijst5& veiligheid);
 
 // KT of IEC 60909-0, 6.3.3 for the step-up transformer (its impedance referred to the circuit voltage,
 // xT at its rated power); 1 when its rating is unknown.
