@@ -354,7 +354,11 @@ double bereken_factor_naast_elkaar_en_grond(int module, int deel, const QString&
             const double verticaal = n == 1 ? 0.96 : n == 2 ? 0.86 : factor_naast_elkaar_tabel_b[conf][n][0];
             v = std::min(v, gecorrigeerd(verticaal));
           }
-          if (kabel.eenaderig_bundelsopafstand >= 1 && (kabel.parallel >= 2 || kabel.naast_elkaar >= 2))
+          // Bundles laid apart gain a little on the touching rows of a single layer. Bunched and enclosed
+          // groups (item 1) have no spaced column: the distance frees them of nothing (four circuits took
+          // 0.67 where 0.65 holds).
+          if (kabel.eenaderig_bundelsopafstand >= 1 && conf != 1 &&
+              (kabel.parallel >= 2 || kabel.naast_elkaar >= 2))
             v *= 1.03;
         } else {
           v = gecorrigeerd(factor_naast_elkaar_tabel_b[conf][n][a]);

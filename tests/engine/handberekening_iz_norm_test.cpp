@@ -193,6 +193,44 @@ TEST_F(HandIz, SingleCoreCircuitsOnTraysAtMostTableB52_21) {
   }
 }
 
+// Single-core circuits whose bundles lie apart, in a group that B.52.17 item 1 rates (bunched or
+// enclosed): item 1 has no spaced column, so the distance gains nothing. XLPE copper, 30 °C:
+//  - in conduit on a wall (B1), one of four circuits (0.65), 90 kW at cos 0.9: Ib 144.3 A, gG 160 (I2 256 A),
+//    Iz >= 176.6 A: 95 mm² 269 x 0.65 = 174.9 A too little, 120 mm² 312 x 0.65 = 202.8 A (B.52.5). Before:
+//    0.65 x 1.03 = 0.6695, 95 mm² at 180.1 A;
+//  - bunched in free air in trefoil, one of two circuits (0.80), 110 kW at cos 0.9: Ib 176.4 A, gG 200
+//    (I2 320 A), Iz >= 220.7 A: 70 mm² 268 x 0.80 = 214.4 A too little, 95 mm² 328 x 0.80 = 262.4 A
+//    (B.52.12). Before: 0.824, 70 mm² at 220.8 A.
+TEST_F(HandIz, SingleCoreBundlesApartInABunchedGroupGainNothing) {
+  struct Geval {
+    const char* naam;
+    double kW;
+    int legwijze, n;
+    double In, mm2, Iz0, f;
+  };
+  const Geval gevallen[] = {{"in conduit", 90, 3, 4, 160, 120, 312, 0.65},
+                            {"bunched in free air", 110, EF, 2, 200, 95, 328, 0.80}};
+  for (const Geval& g : gevallen) {
+    SCOPED_TRACE(g.naam);
+    const Runuitkomst u =
+        bereken_volledig({gG_NH, g.kW, 0.9, 30, 0, 20, 10, [&g](lijst1&, lijst2& k, lijst5&) {
+                            leg(k, xlpe_koper, g.legwijze, true);
+                            k.configuratie = gebundeld;
+                            k.naast_elkaar = g.n;
+                            k.eenaderig_bundelsopafstand = 1;
+                          }});
+    neem_groepstip_af();
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, g.In);
+    EXPECT_NEAR(u.I2, 1.6 * g.In, 2);
+    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.parallel, 1);
+    EXPECT_EQ(u.keuze, kriterium_thermisch);
+    EXPECT_NEAR(enkel_kabel.f_naastelkaar, g.f, 1e-9);
+    EXPECT_NEAR(enkel_kabel.iz_kabel_tabelA52_config_en_legfaktoren, g.Iz0 * g.f, 0.01);
+  }
+}
+
 // Below 1.5 mm² the standard lists nothing; from 1.5 to 2.5 mm² every column rises at least as the root of
 // the area, so 1.0 mm² carries at most 1.5 mm²'s value times sqrt(1 / 1.5) = 0.816. 11 kW at cos 0.9:
 // Ib = 17.6 A, gG 20 (I2 32 A), Iz >= 22.1 A, XLPE copper multi-core direct in the ground (D2), the
