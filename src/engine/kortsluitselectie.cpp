@@ -500,8 +500,11 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
   // The other return paths at the start of a fault, for their own conductors' withstand; one buffer for
   // every size and place tried.
   Retourpaden paden_begin;
+  // A magnetic release that acts at once is read at the start time; a supply unit's limit is read when the
+  // release acts, not at an earlier permitted time (its short peak may be over before the release acts).
+  auto t_reactie = [&]() { return op_starttijd ? std::max(t, t0) : t; };
   auto afschakelstroom = [&](int cs) {
-    const double t_lees = op_starttijd ? std::max(t, t0) : t;
+    const double t_lees = t_reactie();
     return bereken_afschakeltijd_beveiliging(
         m, d, naam, kortsluitrelease(v, t_lees, release_kopie), t_lees, v.th_bev, true, true, c,
         geef_stepup_verhouding(v), v.stepup.bevlgng_is_prim_op_stepup, QString(), QString(), QString(), cs, 1,
@@ -538,7 +541,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
         retour_faalt = false;
         double i2t_run = 0.0;
         bool gestapt = false;
-        Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+        Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t_reactie());
         Ik_bev = s.I_beveiliging;
         c.kortsluitstroom_min = Ik;
         paden_begin = s.retourpaden;
@@ -584,7 +587,7 @@ void bepaal_doorsnede_kortsluiting(int m, int d, const QString& naam, double R0m
             I_vorig = Ik;
             R_vorig = R;
             t_vorig = t;
-            Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t);
+            Ik = bereken_kortsluitstroom_kabeleinde(s, false, i, k, T1, T2, t_reactie());
             Ik_bev = s.I_beveiliging;
             R = s.R_lus;
             if (afbreken) return einde();

@@ -427,4 +427,47 @@ TEST_F(HandDc, SecondFaultHeatsTheOtherCircuitsReturnToo) {
   EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 1.02 * t);
 }
 
+// A 750 V DC supply unit feeds a final circuit for fixed equipment, 7 kW (9.33 A) on a DC B10 over 10 m; the
+// permitted time there is 0.05 s, below the 0.1 s at which the program takes a magnetic release to act.
+// The unit gives 3 x its rating for 60 ms (the user's setting), 1.5 x for 5 s and 1.1 x after; the loop
+// of 2 x 10 m of 1.5 mm² (0.29 ohm hot) would carry 2.4 kA, so the unit's limit is the current. The B10
+// trips at once from 7 In = 70 A at the latest (IEC 60898-2), so its release is read at 0.1 s, and the
+// unit's limit must be read then too:
+//  - a 25 A unit: 75 A only for 60 ms, then 37.5 A (3.75 In, the thermal release takes tens of seconds):
+//    no cable clears this fault in time. It was judged on the 75 A of the 60 ms and passed at 0.05 s;
+//  - a 50 A unit: 75 A for 5 s, cleared by the instantaneous release: passes (its 150 A of the 60 ms were
+//    shown as the smallest current).
+TEST_F(HandDc, SupplyUnitLimitIsReadWhenTheReleaseActs) {
+  for (const double I0 : {25.0, 50.0}) {
+    SCOPED_TRACE(I0);
+    test_presenter().meldingen.clear();
+    const Runuitkomst u = bereken_volledig(
+        {hand::volgnr_van(2420), 7, 1.0, 10, 5, 0, 0, dc(750, [=](lijst1& c, lijst2&, lijst5& v) {
+           v.is_eindgroep = eindgroep_vast;
+           c.keuze_kortsluitvermogen_voeding = 3;
+           c.DCvoeding.stroom_nom = I0;
+           c.DCvoeding.stroom_long = 1.1;
+           c.DCvoeding.stroom_short = 1.5;
+           c.DCvoeding.time_short = 5;
+           c.DCvoeding.stroom_veryshort = 3;
+           c.DCvoeding.time_veryshort = 0.06;
+         })});
+    EXPECT_EQ(u.In, 10);
+    EXPECT_NEAR(enkel_veiligheid.aanraak_veilig_toegestanetijd_berekend, 0.05, 1e-9);
+    if (I0 < 30) {
+      EXPECT_TRUE(u.afbreken);
+      EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+      ASSERT_EQ(test_presenter().meldingen.size(), 1u);
+      // The B10's 70 A against the unit's 37.5 A once its peak is over.
+      const QString tekst = test_presenter().meldingen[0].args.tekst[1][1];
+      EXPECT_TRUE(tekst.contains(QStringLiteral("is 70 A, short.circ.c. = 38 A"))) << tekst.toStdString();
+      test_presenter().meldingen.clear();
+      continue;
+    }
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_NEAR(u.Ikmin, 75, 1e-9);
+    EXPECT_LE(enkel_circuit.kortsluitstroom_afschakeltijd, 0.05 + 1e-9);
+  }
+}
+
 }  // namespace
