@@ -136,7 +136,8 @@ class DcVergelijking : public VolledigeRun {
                                    invoer_goed = check_invoer(1, 0, QString(), c, k, enkel_kabel_route2, v,
                                                               enkel_veiligheid_serie, false, true);
                                  }});
-    // The notice that a unit's 20 ms are too short for a release comes once and is not under test.
+    // The input check's notice that a unit's 20 ms are too short for a release (shown once) leaves that
+    // circuit without a result here.
     const bool stil = alleen_tips();
     return invoer_goed && !uitkomst.afbreken && stil;
   }
