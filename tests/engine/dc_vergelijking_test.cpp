@@ -60,9 +60,9 @@ constexpr Rij tabel[] = {
 struct Poort {
   double In, max5, max01;
 };
-constexpr Poort poorten[] = {{16, 65, 150},    {20, 85, 200},     {25, 110, 260},    {32, 150, 350},
-                             {40, 190, 450},   {50, 250, 610},    {63, 320, 820},    {80, 425, 1100},
-                             {100, 580, 1450}, {125, 715, 1910},  {160, 950, 2590},  {200, 1250, 3420},
+constexpr Poort poorten[] = {{16, 65, 150},     {20, 85, 200},     {25, 110, 260},   {32, 150, 350},
+                             {40, 190, 450},    {50, 250, 610},    {63, 320, 820},   {80, 425, 1100},
+                             {100, 580, 1450},  {125, 715, 1910},  {160, 950, 2590}, {200, 1250, 3420},
                              {250, 1650, 4500}, {315, 2200, 6000}, {400, 2840, 8060}};
 
 struct Kring {
@@ -75,21 +75,25 @@ struct Kring {
   bool xlpe() const { return kabel == xlpe_koper || kabel == xlpe_aluminium; }
   std::string tekst() const {
     char b[300];
-    std::snprintf(b, sizeof b, "%d V %s %s %s %d °C %.1f m %.2f A drop %.0f %% device %d final %d %s, "
-                  "%.2f / %.2f kA, unit %.0f A (%.0f s)", U, koper() ? "Cu" : "Al", xlpe() ? "XLPE" : "PVC",
-                  methode_e ? "E" : "C", temp, L, I, dumax, type, eind, it ? "IT" : "TN", kA_max, kA_min, I0, ts);
+    std::snprintf(b, sizeof b,
+                  "%d V %s %s %s %d °C %.1f m %.2f A drop %.0f %% device %d final %d %s, "
+                  "%.2f / %.2f kA, unit %.0f A (%.0f s)",
+                  U, koper() ? "Cu" : "Al", xlpe() ? "XLPE" : "PVC", methode_e ? "E" : "C", temp, L, I, dumax,
+                  type, eind, it ? "IT" : "TN", kA_max, kA_min, I0, ts);
     return b;
   }
 };
 
 double iz_tabel(const Kring& k, const Rij& r) {
   if (k.methode_e)
-    return k.kabel == pvc_koper ? r.pvc_cu_e : k.kabel == pvc_aluminium ? r.pvc_al_e
-                               : k.kabel == xlpe_koper                  ? r.xlpe_cu_e
-                                                                        : r.xlpe_al_e;
-  return k.kabel == pvc_koper ? r.pvc_cu_c : k.kabel == pvc_aluminium ? r.pvc_al_c
-                             : k.kabel == xlpe_koper                  ? r.xlpe_cu_c
-                                                                      : r.xlpe_al_c;
+    return k.kabel == pvc_koper       ? r.pvc_cu_e
+           : k.kabel == pvc_aluminium ? r.pvc_al_e
+           : k.kabel == xlpe_koper    ? r.xlpe_cu_e
+                                      : r.xlpe_al_e;
+  return k.kabel == pvc_koper       ? r.pvc_cu_c
+         : k.kabel == pvc_aluminium ? r.pvc_al_c
+         : k.kabel == xlpe_koper    ? r.xlpe_cu_c
+                                    : r.xlpe_al_c;
 }
 
 // B.52.14 by 5 K from 10 °C.
