@@ -446,12 +446,13 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   bool aarde_max = false;  // the largest current's loop to earth of a load between two lines
   double R_aarde_max = 0.0, X_aarde_max = 0.0;
   Lus l;
+  // Star-delta: each winding end has its own conductor in one cable of a pair, so a fault at the motor
+  // is fed over half the cables; their protective conductors are joined at the motor frame.
+  const int k_lijn = is_circuit_sterdriehoek(v) ? std::max(1, k / 2) : k;
+  bool lijn_lijn_lus = false;  // the smallest current's deciding loop is that of two lines
 
   if (!maximum) {
     int n = 0;
-    // Star-delta: each winding end has its own conductor in one cable of a pair, so a fault at the motor
-    // is fed over half the cables; their protective conductors are joined at the motor frame.
-    const int k_lijn = is_circuit_sterdriehoek(v) ? std::max(1, k / 2) : k;
     // The worst loop is the one with the largest impedance: it gives the smallest fault current.
     auto is_aardlus = [&](double R_extra_b, double X_extra_b, int rol) {
       return rol == rol_aarde || rol == rol_scherm || rol == rol_wapening || R_extra_b > 0.0 ||
@@ -558,6 +559,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         R_geleiders = l.Ra + l.Rb;
         X_geleiders = l.Xa + l.Xb;
         R_lijn = l.Ra;
+        lijn_lijn_lus = true;
       }
     } else {
       if (afbreken) return 0.0;
@@ -691,6 +693,33 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     Ik *= deel_lus;
     c.kortsluitstroom_foutstroom *= deel_lus;
   }
+  // A fault between two lines of a three-phase cable closes over two line conductors, whatever return the
+  // loops to earth or the neutral take. The two-phase current of the deciding loop is that of a line and
+  // its return: where that return is the lighter (a protective conductor or screen much larger than the
+  // line, a small earth electrode), it came out too large, and the smallest current with it.
+  double I_lijn_lijn = 0.0;
+  if (!maximum && c.fasen_is_3 && c.acdc_is_ac && !lijn_lijn_lus &&
+      (keuze_drie_twee_fasen_kortsluiting == 0 || keuze_drie_twee_fasen_kortsluiting == 2)) {
+    Lus ll;
+    if (!bereken_lus(s, rol_fase, k_lijn, rol_fase, k_lijn, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i,
+                     T1, T2, ll))
+      return 0.0;
+    const double Z = std::hypot(ll.Ra + R_voeding, ll.Xa + X_voeding);
+    if (Z > 0.00001) {
+      I_lijn_lijn = c.Unet * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);
+      if (c.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(v))
+        I_lijn_lijn *= (100.0 - std::max(0.0, c.kortsluit_spanningsdaling_voeding)) / 100.0;
+    }
+    if (I_lijn_lijn > 0.0 && I_lijn_lijn < Ik * (1.0 - 1e-9)) {
+      Ik = I_lijn_lijn;
+      s.retourpaden.paden.push_back({rol_fase, ll.Ra + ll.Rb, ll.Xa + ll.Xb});
+      R_geleiders = ll.Ra + ll.Rb;
+      X_geleiders = ll.Xa + ll.Xb;
+      R_lijn = ll.Ra;
+    } else {
+      I_lijn_lijn = 0.0;
+    }
+  }
   // A device on the primary of a Dyn step-up is judged on what reaches its lines; the current shown for the
   // cable keeps the transformer in both conductors.
   const bool dyn = !maximum && is_beveiliging_voor_dyn(c, v);
@@ -698,6 +727,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   if (dyn) {
     Ik_bev = geef_dyn_beveiligingsstroom(s, R_c / 2.0, X_c / 2.0, R_dyn, X_dyn, 333127);
     if (afbreken) return 0.0;
+    // Between two lines the current reaches the device's lines as it is.
+    if (I_lijn_lijn > 0.0) Ik_bev = std::min(Ik_bev, I_lijn_lijn);
   }
   if (!maximum && is_stelsel_IT(c)) {
     Lus tweede;

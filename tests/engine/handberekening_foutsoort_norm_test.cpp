@@ -18,6 +18,7 @@
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
 #include "model/parameters.h"
+#include "model/predicaten.h"
 #include "scripted_presenter.h"
 #include "volledige_run.h"
 
@@ -25,6 +26,7 @@ namespace {
 using cplx = std::complex<double>;
 
 constexpr int C = 5;
+constexpr int mcb_D = 24;
 constexpr double U0 = 400.0 / 1.7320508075688772;
 constexpr double heet_90 = 1.2751;  // copper from 20 to 90 °C
 
@@ -108,6 +110,54 @@ TEST_F(HandFoutsoort, NetworkFeederEveryFaultKindAtBothEnds) {
     EXPECT_NEAR(u.Ikmin, g.Ikmin, 0.01 * g.Ikmin);
     EXPECT_NEAR(c.kortsluitstroom_foutstroom, i1, 0.01 * i1);
     EXPECT_LE(c.kortsluitstroom_afschakeltijd, 5);
+  }
+}
+
+// A three-core 2.5 mm² XLPE cable (no neutral) with a 25 mm² protective conductor beside it, 400 V TN, a D16
+// on a fixed-equipment final circuit (0.4 s: 20 In = 320 A), 3 / 1.5 kA at R/X 0.5, 56 m. Per conductor from
+// 90 °C: line 56 x 7.41e-3 x 1.2751 = 0.52912 + j0.00448 ohm, protective conductor 56 x 0.727e-3 x 1.2751 =
+// 0.05191 ohm; ZQ min = 0.95 U0 / 1.5 kA = 0.065410 + j0.130821 ohm; the D16 and its terminations 5 mOhm.
+//   between two lines 0.95 x 400 / (2 |ZQ + Zd + Zl|) = 309.1 A, below the 320 A;
+//   line to earth 0.95 U0 / |ZQ + 2 Zd + Zl + Zpe| = 326.9 A.
+// The fault between two lines closes over two line conductors whatever the return: the two-phase current
+// was worked out on the loop of line and protective conductor, (Zl + Zpe) / 2 per conductor, 492.9 A, so
+// the earth fault decided and 2.5 mm² passed. On 4 mm² (0.32918 ohm) 450.4 A between lines and 459.5 A
+// to earth.
+TEST_F(HandFoutsoort, LineToLineFaultOverTwoLinesBesideALargeProtectiveConductor) {
+  const cplx Zq = hand::bron(0.95, U0, 1.5, 0.5);
+  const double Zd = 0.005;
+  auto lijn = [](double r20) { return cplx(56 * r20 * heet_90, 56 * 0.08e-3); };
+  const cplx Zpe = lijn(0.727e-3);
+  auto lijn_lijn = [&](double r20) { return 0.95 * 400 / (2 * std::abs(Zq + Zd + lijn(r20))); };
+  auto lijn_aarde = [&](double r20) { return 0.95 * U0 / std::abs(Zq + 2 * Zd + lijn(r20) + Zpe); };
+  ASSERT_LT(lijn_lijn(7.41e-3), 320);
+  ASSERT_GT(lijn_aarde(7.41e-3), 320);
+  const auto circuit = [](lijst1& c, lijst2& k, lijst5& v) {
+    c.stelsel = 1;
+    c.RX_is_standaard = false;
+    c.RX = 0.5;
+    v.is_eindgroep = eindgroep_vast;
+    xlpe_koper_op_c(k);
+    k.nul = 0;
+    k.aarde = 5;
+    k.aardevastedoorsnedenr = nr_van(25);
+    k.doorsnedemin_gekozen = nr_van(2.5);
+  };
+  // "The program decides" and "two phases" alike.
+  for (const int keuze : {0, 2}) {
+    SCOPED_TRACE(keuze);
+    keuze_drie_twee_fasen_kortsluiting = keuze;
+    const Runuitkomst u = bereken_volledig({mcb_D, 8.7, 0.9, 56, 10, 3, 1.5, circuit});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, 16);
+    EXPECT_EQ(u.mm2, 4);
+    EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
+    EXPECT_NEAR(u.Ikmin, lijn_lijn(4.61e-3), 0.005 * lijn_lijn(4.61e-3));
+    EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, lijn_aarde(4.61e-3), 0.005 * lijn_aarde(4.61e-3));
+    // The 2.5 mm² cable's own smallest current, as the selection judged it.
+    KortsluitStaat s = staat();
+    const double I = bereken_kortsluitstroom_kabeleinde(s, false, nr_van(2.5), 1, 90, 90, 0.01);
+    EXPECT_NEAR(I, lijn_lijn(7.41e-3), 0.005 * lijn_lijn(7.41e-3));
   }
 }
 
