@@ -612,9 +612,13 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     X_c = 2.0 * l.Xa;
     // On one phase a fault to earth over a return much lighter than the neutral or the other line (a
     // large protective conductor or screen) can bring more than the line loop (IEC 60909-0). Its loop
-    // to the return of least impedance, without extras; the supply is added below.
-    if (c.acdc_is_ac && !c.fasen_is_3 && !is_stelsel_IT(c)) {
-      const bool uitgesloten = aardfout_zonder_metaallaag(s);
+    // to the return of least impedance, without extras; the supply is added below. On three phases the
+    // loop above is the three-phase one, whose line-to-earth current takes a line-size return: a lighter
+    // neutral, protective conductor or screen brings more, near a Dyn transformer more than the
+    // three-phase current.
+    const bool naar_aarde = !is_stelsel_IT(c);
+    if (c.acdc_is_ac && (naar_aarde || c.fasen_is_3)) {
+      const bool uitgesloten = aardfout_zonder_metaallaag(s) || !naar_aarde;
       auto kortste = [&](int rol, int par, const Aanroepen& cs) {
         Lus e;
         if (!bereken_lus(s, rol_fase, k, rol, par, false, cs, i, T_koud, T_koud, e, true)) return false;
@@ -626,11 +630,14 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
         }
         return true;
       };
-      if (heeft_aardekern(kabel)) {
+      if (heeft_aardekern(kabel) && naar_aarde) {
         if (!kortste(rol_aarde, parallel_geleiders(kabel.aarde, k),
                      {97718, 97719, 97720, 97721, 97722, 97723, 97724, 97725}))
           return 0.0;
       }
+      if (c.fasen_is_3 && heeft_nulkern(kabel) &&
+          !kortste(rol_nul, parallel_geleiders(kabel.nul, k), {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}))
+        return 0.0;
       if ((is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) && !uitgesloten) {
         const int scherm_was = kabel.afgeschermd;
         if (!is_kabel_afgeschermd(kabel)) kabel.afgeschermd = 2;
@@ -664,7 +671,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   kabel.parallel = parallel_was;
   R_c += 2.0 * s.R_lus;
   X_c += 2.0 * s.X_lus;
-  if (aarde_max) {
+  if (aarde_max && !c.fasen_is_3) {
     // The source's share of a loop to earth is Z(1), its phase voltage's share of the line loop's (of a
     // transformer's impedance taken once, less: the larger current). As the loop it equals at U.
     const double R_e = (R_aarde_max + aarddeel * 2.0 * s.R_lus) / aarddeel;
@@ -689,6 +696,19 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       s.modulenummer, s.deelnummer, s.naam, R_c / 2.0, X_c / 2.0, maximum, c.nom_stroom, c, kabel, v,
       c.incl_terugwerking_en_nauwkeurigheidspanning, maximum ? 333123 : 333124, &afbreken, R_bron, X_bron);
   if (afbreken) return 0.0;
+  if (aarde_max && c.fasen_is_3) {
+    // The line-to-earth (or neutral) current over the lightest return, the source as above; it only ever
+    // raises the line-size figure.
+    lijst1 kopie = c;
+    bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, (R_aarde_max + 2.0 * R_voeding) / 2.0,
+                             (X_aarde_max + 2.0 * X_voeding) / 2.0, true, c.nom_stroom, kopie, kabel, v,
+                             c.incl_terugwerking_en_nauwkeurigheidspanning, 333123, &afbreken, R_bron, X_bron);
+    if (afbreken) return 0.0;
+    if (kopie.kortsluitstroom_max_asymmetrisch_1 > c.kortsluitstroom_max_asymmetrisch_1) {
+      c.kortsluitstroom_max_asymmetrisch_1 = kopie.kortsluitstroom_max_asymmetrisch_1;
+      Ik = std::max(Ik, kopie.kortsluitstroom_max_asymmetrisch_1);
+    }
+  }
   if (!maximum && deel_lus < 1.0) {
     Ik *= deel_lus;
     c.kortsluitstroom_foutstroom *= deel_lus;

@@ -154,6 +154,14 @@ TEST_F(HandFoutsoort, LineToLineFaultOverTwoLinesBesideALargeProtectiveConductor
     EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
     EXPECT_NEAR(u.Ikmin, lijn_lijn(4.61e-3), 0.005 * lijn_lijn(4.61e-3));
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, lijn_aarde(4.61e-3), 0.005 * lijn_aarde(4.61e-3));
+    // The largest current to earth takes the protective conductor as well: 1.1 U0 / |ZQ max + Zl + Zpe| at
+    // 20 °C = 731.6 A (over a line-size return 1.1 U0 / |ZQ max + 2 Zl| = 453.1 A); the three-phase 828.3 A
+    // stays the largest.
+    const cplx Zq_max = hand::bron(1.1, U0, 3, 0.5);
+    const cplx Zl20(56 * 4.61e-3, 56 * 0.08e-3), Zpe20(56 * 0.727e-3, 56 * 0.08e-3);
+    const double I1 = 1.1 * U0 / std::abs(Zq_max + Zl20 + Zpe20), I3 = 1.1 * U0 / std::abs(Zq_max + Zl20);
+    EXPECT_NEAR(enkel_circuit.kortsluitstroom_max_asymmetrisch_1, I1, 0.005 * I1);
+    EXPECT_NEAR(u.Ikmax, I3, 0.005 * I3);
     // The 2.5 mm² cable's own smallest current, as the selection judged it.
     KortsluitStaat s = staat();
     const double I = bereken_kortsluitstroom_kabeleinde(s, false, nr_van(2.5), 1, 90, 90, 0.01);
@@ -259,6 +267,56 @@ TEST_F(HandFoutsoort, DistributionTransformerAheadOfASubMain) {
     EXPECT_LE(u.Ikmin, Ikmin);
     EXPECT_LE(enkel_circuit.kortsluitstroom_foutstroom, Ikmin);
   }
+}
+
+// Near a Dyn transformer the largest current is the one to earth. 630 kVA, uk 6 %, 6.5 kW behind 250 MVA at
+// 10 kV (as above: KT ZT = 0.0026444 + j0.0151494, ZQ = 0.0000700 + j0.0007005 ohm), 1 m of a three-core
+// 25 mm² cable (no neutral) with a 95 mm² protective conductor, at 20 °C: line 0.000727, protective
+// conductor 0.000193 ohm, each j0.00008. Over the protective conductor
+//   1.1 U0 / |(2 ZQ + KT (2 ZT + Z(0)T)) / 3 + Zl + Zpe| = 1.1 U0 / |0.0036111 + j0.0155239| = 15939 A,
+// above the three-phase 1.1 U0 / |ZQ + KT ZT + Zl| = 15588 A. The line-to-earth current was worked out
+// with a line-size return, 1.1 U0 / |0.0041451 + j0.0155239| = 15810 A, and that was taken as the largest.
+TEST_F(HandFoutsoort, LargestCurrentToEarthNearATransformerTakesTheLighterReturn) {
+  rekenparameters.impedantiekorrektie = true;
+  const double kA_net = 250e6 / (std::sqrt(3.0) * 10000) / 1000;
+  const auto trafo = [](lijst1& c, lijst2&, lijst5& v) {
+    c.RX_is_standaard = false;
+    c.RX = 0.1;
+    lijst510& s = v.stepup;
+    s.kVA = 630;
+    s.overzet = 25;
+    s.keuze_RX_opgegeven = false;
+    s.keuze_RX_berekenen_uitUK = true;
+    s.uk = 6;
+    s.kortsluitverlies = 6500;
+    s.bevlgng_is_prim_op_stepup = false;
+    bool fout = false;
+    bereken_impedantie_stepup(1, 0, QString(), c, v, fout);
+    ASSERT_FALSE(fout);
+  };
+  const Runuitkomst u = bereken_volledig(Runinvoer(gG_NH, 150, 0.9, 30, 0, kA_net, kA_net, trafo));
+  ASSERT_FALSE(u.afbreken);
+  test_presenter().meldingen.clear();  // the input check's question on the 10 kV primary
+  const double S = 630e3, RT = 6500 * 400 * 400 / (S * S), ZT = 0.06 * 400 * 400 / S;
+  const cplx ZT_c(RT, std::sqrt(ZT * ZT - RT * RT));
+  const double KT = 0.95 * 1.1 / (1 + 0.6 * ZT_c.imag() * S / (400 * 400));
+  const cplx Zq = hand::bron(1.1, U0, 25 * kA_net, 0.1);
+  const cplx Zl(0.727e-3, 0.08e-3), Zpe(0.193e-3, 0.08e-3);
+  const cplx bron_aarde = (2.0 * Zq + KT * cplx(3 * RT, 2.95 * ZT_c.imag())) / 3.0;
+  const double I1 = 1.1 * U0 / std::abs(bron_aarde + Zl + Zpe);
+  const double I3 = 1.1 * U0 / std::abs(Zq + KT * ZT_c + Zl);
+  ASSERT_GT(I1, I3);
+
+  lijst2& k = enkel_kabel;
+  k.lengte = 1;
+  k.nul = 0;
+  k.aarde = 5;
+  k.aardevastedoorsnedenr = nr_van(95);
+  KortsluitStaat s = staat();
+  EXPECT_NEAR(bereken_kortsluitstroom_kabeleinde(s, true, nr_van(25), 1, 20, 20, 0.01), I1, 0.002 * I1);
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_max_asymmetrisch_1, I1, 0.002 * I1);
+  EXPECT_NEAR(enkel_circuit.kortsluitstroom_max_symmetrisch, I3, 0.002 * I3);
+  EXPECT_FALSE(afbreken);
 }
 
 }  // namespace
