@@ -636,7 +636,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
           return 0.0;
       }
       if (c.fasen_is_3 && heeft_nulkern(kabel) &&
-          !kortste(rol_nul, parallel_geleiders(kabel.nul, k), {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}))
+          !kortste(rol_nul, parallel_geleiders(kabel.nul, k),
+                   {97682, 97683, 97684, 97685, 97686, 97687, 97688, 97689}))
         return 0.0;
       if ((is_kabel_afgeschermd(kabel) || is_kabel_gearmeerd_2(kabel)) && !uitgesloten) {
         const int scherm_was = kabel.afgeschermd;
@@ -702,7 +703,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     lijst1 kopie = c;
     bereken_kortsluitstromen(s.modulenummer, s.deelnummer, s.naam, (R_aarde_max + 2.0 * R_voeding) / 2.0,
                              (X_aarde_max + 2.0 * X_voeding) / 2.0, true, c.nom_stroom, kopie, kabel, v,
-                             c.incl_terugwerking_en_nauwkeurigheidspanning, 333123, &afbreken, R_bron, X_bron);
+                             c.incl_terugwerking_en_nauwkeurigheidspanning, 333123, &afbreken, R_bron,
+                             X_bron);
     if (afbreken) return 0.0;
     if (kopie.kortsluitstroom_max_asymmetrisch_1 > c.kortsluitstroom_max_asymmetrisch_1) {
       c.kortsluitstroom_max_asymmetrisch_1 = kopie.kortsluitstroom_max_asymmetrisch_1;
