@@ -9,12 +9,13 @@
 //  - the smallest currents from the conductors' highest operating temperature (70 °C PVC, 90 °C XLPE, as
 //    the program takes them), the least of the loops to earth, neutral and between lines, a TT loop over
 //    the electrode, an IT second fault U / (2 Zs) (U0 with a neutral); parallel cables at their weakest
-//    place, k² / (4 (k - 1)) of one cable's loop (434.4). The program adds the devices, terminations and
-//    AC resistance, so its figure is no larger;
+//    place, k / (4 (k - 1)) of one cable's loop (IEC 60364-4-43, 434.4). The program adds the devices,
+//    terminations and AC resistance, so its figure is no larger;
 //  - the touch voltage U0 Rpe / (Rline + Rpe) without the supply (TN; in TT the electrode with the
-//    protective conductor), the program's 1 V below; a breaker asked to clear within 0.4 s needs its
-//    upper instantaneous edge (IEC 60898-1: 5, 10, 20 In), a gG fuse within 5 s its Imax(5 s) gate
-//    (IEC 60269-2);
+//    protective conductor), the program's by design 1 V lower; the permitted time of IEC 60364-4-41
+//    Table 41.1 for final circuits, 5 s (TN) and 1 s (TT) for the others; a breaker asked to clear within
+//    0.4 s needs its upper instantaneous edge (IEC 60898-1: 5, 10, 20 In), a gG fuse within 5 s its
+//    Imax(5 s) gate (IEC 60269-2);
 //  - reactances are the cable's own as the results show them (they are checked elsewhere).
 #include <algorithm>
 #include <cmath>
@@ -327,9 +328,19 @@ TEST_F(ZwerfFoutstromen, NetworkFeederAndTransformerFaultCurrentsMatchTheHand) {
           const double Ut = U0 * Rpe / (Zl.real() * heet + Rpe);
           EXPECT_GE(v.aanraak_veilig_spanning_berekend, 0.99 * Ut - 1.5);
         }
+        // The permitted time: Table 41.1 for final circuits (the TN column also in TT with the extraneous
+        // parts bonded), 5 s in TN and 1 s in TT for the others.
+        const double t = v.aanraak_veilig_toegestanetijd_berekend;
+        if (kr.stelsel != 3 && t > 0) {
+          const bool eind = (kr.eindgroep == 1 && u.In <= 32) || (kr.eindgroep == 2 && u.In <= 63);
+          const bool tt = kr.stelsel == 2 && !c.TT_IT_vreemde_delengeaard;
+          double grens = kr.stelsel == 2 ? 1.0 : 5.0;
+          if (eind)
+            grens = U0 <= 231 ? (tt ? 0.2 : 0.4) : U0 <= 400.5 ? (tt ? 0.07 : 0.2) : (tt ? 0.04 : 0.1);
+          EXPECT_LE(t, grens * 1.0001);
+        }
         // Disconnection: a breaker within 0.4 s at its upper instantaneous edge, a gG fuse within 5 s at
         // its gate.
-        const double t = v.aanraak_veilig_toegestanetijd_berekend;
         if (kr.automaat() && t > 0 && t <= 0.4 + 1e-9) {
           const double m = kr.type == mcb_B ? 5 : kr.type == mcb_C ? 10 : 20;
           EXPECT_GE(v.Ikafschakel, m * u.In * 0.999);
