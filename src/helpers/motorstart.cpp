@@ -53,14 +53,21 @@ double ontwerp_N_kVA_per_kW(double kW) {
 
 // Locked-rotor current of a standard motor at the design N limit as a multiple of its rated current:
 // I_LR / In = (S_LR / P_N) * eta * cos phi, with S_LR = sqrt(3) U I_LR and P_N = sqrt(3) U In eta cos phi.
-// A motor of unknown make may draw that much, so the rule of thumb is not taken below it.
+// A motor of unknown make may draw that much, so the rule of thumb is not taken below it. I_LR itself does
+// not depend on the motor's power factor or efficiency, so the multiple takes the ones its design current
+// is worked with: the power factor entered for the motor, and an efficiency raised by the correction
+// (a lowered one keeps the class value, which gives the larger multiple).
 double ontwerp_N_verhouding(const lijst1& c) {
   const double s = ontwerp_N_kVA_per_kW(c.kW);
   if (!c.fasen_is_3 || s <= 0) return 0.0;
   int fout = 0;
-  const double eta =
+  double eta =
       bereken_rendement_motor(c.kW, true, true, c.IE, c.rpm, c.rpm, c.freq == 50, false, false, fout);
-  return s * eta * bepaal_motor_cosinus(c.kW, c.IE, c.rpm);
+  eta = std::min(1.0, eta + std::max(0, c.motorrendement_plus) * 0.01);
+  const double cos = c.motor_heeft_standaard_cos || c.cosphi <= 0 || c.cosphi > 1
+                         ? bepaal_motor_cosinus(c.kW, c.IE, c.rpm)
+                         : c.cosphi;
+  return s * eta * cos;
 }
 
 double motor_aanloopstroom(const lijst5& v, const lijst1& c) {

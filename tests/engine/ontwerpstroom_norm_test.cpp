@@ -11,16 +11,17 @@
 namespace {
 class OntwerpstroomNorm : public Rekenomgeving {
  protected:
-  void motor(double kW, int IE, int rpm, int freq, int U) {
-    zet_driefase(kW, 0.85, 50);
+  void motor(double kW, int IE, int rpm, int freq, int U, bool standaard_cos = true, double cosphi = 0.85,
+             int rendement_plus = 0) {
+    zet_driefase(kW, cosphi, 50);
     enkel_veiligheid.circuit = 10;
     enkel_circuit.IE = IE;
     enkel_circuit.rpm = rpm;
     enkel_circuit.freq = freq;
     enkel_circuit.Unet = U;
     enkel_circuit.motor_is_uit_standaard_reeks = false;
-    enkel_circuit.motor_heeft_standaard_cos = true;
-    enkel_circuit.motorrendement_plus = 0;
+    enkel_circuit.motor_heeft_standaard_cos = standaard_cos;
+    enkel_circuit.motorrendement_plus = rendement_plus;
     double P_as = 0, P_in = 0;
     bereken_ontwerpstroom(1, 0, QString(), P_as, P_in, enkel_circuit, enkel_kabel, enkel_veiligheid,
                           afbreken);
@@ -71,5 +72,25 @@ TEST_F(OntwerpstroomNorm, DirectStartOfASmallMotorTakesTheDesignNCurrent) {
   enkel_veiligheid.circuit = 20;
   EXPECT_NEAR(bereken_aanloopstroom(0, enkel_veiligheid, enkel_circuit), 23.8157 * 0.42, 1e-3);
   EXPECT_TRUE(test_presenter().meldingen.empty());
+}
+// The design N limit is a locked-rotor apparent power, so I_LR = 23.816 A whatever power factor or
+// efficiency the motor's design current is worked with: the same motor with its own cos 0.85 (Ib = 1500 /
+// (0.828 x 0.85 x 692.82) = 3.076 A, 7.74 Ib) or its efficiency corrected up by 4 points (Ib = 1500 /
+// (0.868 x 0.75 x 692.82) = 3.326 A, 7.16 Ib). The standard motor's 6.83 Ib gave 21.01 A and 22.72 A.
+TEST_F(OntwerpstroomNorm, DesignNCurrentHoldsForAnEnteredPowerFactorOrCorrection) {
+  const struct {
+    bool standaard_cos;
+    double cosphi;
+    int plus;
+    double Ib;
+  } gevallen[] = {{false, 0.85, 0, 3.07625}, {true, 0.85, 4, 3.32575}};
+  for (const auto& g : gevallen) {
+    SCOPED_TRACE(g.plus);
+    motor(1.5, 2, 1500, 50, 400, g.standaard_cos, g.cosphi, g.plus);
+    ASSERT_FALSE(afbreken);
+    EXPECT_NEAR(enkel_circuit.nom_stroom, g.Ib, 1e-4);
+    EXPECT_NEAR(bereken_aanloopstroom(0, enkel_veiligheid, enkel_circuit), 23.8157, 1e-3);
+    EXPECT_TRUE(test_presenter().meldingen.empty());
+  }
 }
 }  // namespace

@@ -122,6 +122,7 @@ TEST_P(OntwerpNTest, DirectStartTakesAtLeastTheDesignNCurrent) {
   c.rpm = 1500;
   c.fasen_is_3 = s.driefase;
   c.nom_stroom = 10;
+  c.motor_heeft_standaard_cos = true;  // the ratios below are the series motor's
   lijst5 v;
   v.circuit = s.circuit;
   EXPECT_NEAR(bereken_aanloopstroom(0, v, c), s.verhouding * 10, 1e-6) << s.geval;

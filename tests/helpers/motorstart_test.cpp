@@ -28,6 +28,7 @@ TEST_P(AanloopstroomTest, StartingCurrentWithoutAGivenRatio) {
   lijst1 c = testcircuit();
   c.nom_stroom = 20;
   c.kW = s.kW;
+  c.motor_heeft_standaard_cos = true;  // the ratios below are the series motor's
   c.IE = s.IE;
   c.rpm = s.rpm;
   c.acdc_is_ac = s.ac;
