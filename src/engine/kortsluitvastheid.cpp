@@ -186,11 +186,11 @@ double bepaal_uitschakeltijd_bij_stroom(int m, int d, const QString& naam, const
 namespace {
 // The decaying DC component's share m of the heat of a fault lasting Tk (IEC 60909-0, Joule integral
 // I"k² (m + n) Tk, n = 1 far from generators): m = (e^(4 f Tk ln(κ - 1)) - 1) / (2 f Tk ln(κ - 1)), κ of
-// the R/X of the supply that drives the largest current (the network feeder above 1 kV at most 0.1).
+// the R/X of the supply that drives the largest current (a network feeder on the proposal at most 0.1).
 double gelijkstroomdeel_m(int m, int d, const lijst1& c, const lijst5& v, double Tk) {
   if (!c.acdc_is_ac || !(Tk > 0.0)) return 0.0;
   double rx = geef_rx_voeding(c, v);
-  if (is_netvoeding_mv_op_voorstel(c, v)) rx = std::min(rx, 0.1);
+  if (is_netvoeding_op_voorstel(c, v)) rx = std::min(rx, 0.1);
   const double kappa = bereken_stootfaktor_uit_rx(m, d, std::max(rx, 0.0));
   const double f = c.freq >= 1 ? c.freq : 50.0;
   const double a = 2.0 * f * Tk * std::log(kappa - 1.0);

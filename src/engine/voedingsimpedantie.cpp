@@ -139,9 +139,8 @@ double spanningsfactor_c(bool maximum, const lijst1& circuit) {
 }
 }  // namespace
 
-bool is_netvoeding_mv_op_voorstel(const lijst1& c, const lijst5& v) {
-  return c.RX_is_standaard && c.acdc_is_ac && c.Unet > 1000.0001 && c.keuze_kortsluitvermogen_voeding != 3 &&
-         !is_circuit_generator(v);
+bool is_netvoeding_op_voorstel(const lijst1& c, const lijst5& v) {
+  return c.RX_is_standaard && c.acdc_is_ac && c.keuze_kortsluitvermogen_voeding != 3 && !is_circuit_generator(v);
 }
 
 bool zet_voeding_voor_fout_bij_beveiliging(lijst1& c) {
@@ -392,10 +391,10 @@ void bereken_voedingsimpedantie(int modulenummer, int deelnummer, const QString&
     if (!(modulenummer == 1 && is_circuit_generator(v))) Zq /= u;
     double Rq = 0.0, Xq = 0.0;
     bereken_rx_verhouding(modulenummer, deelnummer, Zq, Rq, Xq, c, 1100);
-    // IEC 60909-0, 6.2: a network feeder above 1 kV whose resistance is not known takes RQ = 0.1 XQ.
-    // The proposal by level is a low-voltage one (R/X 0.5 at 15 kA) and lowers the largest currents
-    // along the cable; the smallest keep it (safe side).
-    if (maximum && is_netvoeding_mv_op_voorstel(c, v) && Rq > 0.1 * Xq) {
+    // IEC 60909-0, 6.2: a network feeder whose resistance is not known takes RQ = 0.1 XQ, at low voltage
+    // too. The proposal by level (6 up to 3 kA, 0.5 at 15 kA) makes a weak supply mostly resistance and
+    // lowers the largest currents along the cable; the smallest keep it (safe side).
+    if (maximum && is_netvoeding_op_voorstel(c, v) && Rq > 0.1 * Xq) {
       Xq = Zq / std::sqrt(1.01);
       Rq = 0.1 * Xq;
     }

@@ -17,9 +17,9 @@ double bepaal_spanningsfactor_c(bool maximum, const lijst1& circuit, double waar
 // transformer; a DC source and the other supplies limit their own currents and take 1.
 double geef_spanningsfactor_kortsluiting(bool maximum, const lijst1& circuit);
 
-// A network feeder above 1 kV on the proposed R/X: its largest currents take RQ = 0.1 XQ (IEC 60909-0,
-// 6.2), since the proposal by level is a low-voltage one.
-bool is_netvoeding_mv_op_voorstel(const lijst1& circuit, const lijst5& veiligheid);
+// An AC network feeder on the proposed R/X: its largest currents take RQ = 0.1 XQ (IEC 60909-0, 6.2),
+// whatever its voltage; its smallest keep the proposal by level.
+bool is_netvoeding_op_voorstel(const lijst1& circuit, const lijst5& veiligheid);
 
 // A supply given by its permitted voltage dip bounds the fault current only further down the cable: just
 // after the device the busbar no longer holds its voltage. For a fault there the circuit is taken on the

@@ -106,7 +106,7 @@ bool rx_is_voorstel(const lijst1& c) {
 // The supply's R/X of the largest currents, as the short-circuit calculation takes it.
 double rx_voeding(const lijst1& c, const lijst5& v) {
   const double rx = geef_rx_voeding(c, v);
-  return is_netvoeding_mv_op_voorstel(c, v) ? std::min(rx, 0.1) : rx;
+  return is_netvoeding_op_voorstel(c, v) ? std::min(rx, 0.1) : rx;
 }
 
 void print_systeem(const lijst1& c, const lijst5& v) {

@@ -322,4 +322,24 @@ TEST_F(HandLs, DirectOnLineMotorStartingDrop) {
   }
 }
 
+// 5. A weak supply given by its short-circuit current, R/X left to the program: the largest currents take
+// the network feeder of IEC 60909-0, 6.2, RQ = 0.1 XQ, XQ = 0.995 ZQ, whatever the voltage.
+// 3 / 1.5 kA, 2 kW at cos 0.9 on a C10 (Ib 3.2 A), 7 m of 1.5 mm² Cu (12.1 ohm/km at 20 °C):
+//   ZQ = 1.1 x 230.94 / 3000 = 84.68 mOhm, XQ 84.26, RQ 8.43 mOhm; cable 84.7 + j0.56 mOhm;
+//   far end 1.1 U0 / |93.13 + j84.82 mOhm| = 254.03 / 0.12596 = 2017 A.
+// The proposal by level (R/X 6 up to 3 kA) gave |168.2 + j14.5 mOhm|, 1504 A: a quarter low.
+TEST_F(HandLs, WeakSupplyTakesTheNetworkFeedersRatioForTheLargestCurrent) {
+  const Runuitkomst u = bereken_volledig({mcb_C, 2, 0.9, 7, 0, 3, 1.5, [](lijst1& c, lijst2& k, lijst5&) {
+                                            c.RX_is_standaard = true;
+                                            c.RX = 0;
+                                            xlpe_koper_op_c(k);
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  ASSERT_EQ(u.mm2, 1.5);
+  EXPECT_NEAR(u.Ik_automaat, 3000, 30);
+  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 3, 0.1) + cplx(7 * 12.1e-3, 7 * X_km * 1e-3));
+  EXPECT_NEAR(Ikmax, 2017, 1);
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
+}
+
 }  // namespace
