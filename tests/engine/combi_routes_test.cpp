@@ -44,8 +44,9 @@ class CombiRoutes : public VolledigeRun {
 //   route 2: √3 x 48.11 x 0.06 (0.727 x 1.0550 x 0.9 + 0.08 x 0.436) / 400 = 0.91 %; together 3.42 %.
 //   smallest: the loop (line and protective core alike) 2 x 0.727e-3 (30 x 4.970 + 90 x 1.2751) =
 //   0.3837 + j0.0192 ohm, Zq 0.95 x 230.9 / 5000 = 0.0439 ohm: about 0.95 x 230.9 / 0.404 = 543 A.
-//   largest: 120 m at 20 °C, 0.0872 + j0.0096 ohm, Zq 1.1 x 230.9 / 10000 = 0.0254 ohm: at most
-//   1.1 x 230.9 / 0.1006 = 2525 A.
+//   largest: 120 m at 20 °C, 0.0872 + j0.0092 ohm (reactance ω 2·10⁻⁷ (0.25 + ln(2 a / d)), d 5.64 mm,
+//   a = d + 2 x 0.9 mm of XLPE: 0.0767 ohm/km), Zq 1.1 x 230.9 / 10000 = 0.0254 ohm split at R/X 0.1
+//   (IEC 60909-0, 6.2): 1.1 x 230.9 / |0.0898 + j0.0345| = 2642 A.
 // The fire split took route 1 alone: route 2's drop was 0 (2.51 % shown), the smallest current 726 A and
 // the largest 3967 A, as if the second route were not there.
 TEST_F(CombiRoutes, FireFlagsWithoutARatingKeepTheSecondRoute) {
@@ -71,9 +72,8 @@ TEST_F(CombiRoutes, FireFlagsWithoutARatingKeepTheSecondRoute) {
   EXPECT_LE(u.Ikmin, Ikmin);
   EXPECT_GE(u.Ikmin, 0.96 * Ikmin);
   const double Ikmax =
-      1.1 * U0 / std::abs(std::complex<double>(0.727e-3 * 120, 0.08e-3 * 120) + hand::bron(1.1, U0, 10, 0.3));
-  EXPECT_LE(u.Ikmax, Ikmax);
-  EXPECT_GE(u.Ikmax, 0.9 * Ikmax);
+      1.1 * U0 / std::abs(std::complex<double>(0.727e-3 * 120, 0.0767e-3 * 120) + hand::bron(1.1, U0, 10, 0.1));
+  EXPECT_NEAR(u.Ikmax, Ikmax, 0.01 * Ikmax);
 }
 
 }  // namespace

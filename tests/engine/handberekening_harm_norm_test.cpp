@@ -8,8 +8,9 @@
 //  - voltage drop (Annex G) at Ta + (Tmax - Ta) (Ib / Iz)², R20 of IEC 60228, X 0.08 ohm/km; the
 //    program adds a share for the harmonics on top (never less than Annex G);
 //  - fault currents (IEC 60909-0) at the mains frequency: the load's harmonics do not enter the fault
-//    impedance. Maximum c 1.1 at 20 °C, the supply 6 kA split at R/X 3, a 16-49 A breaker's 5 mOhm per
-//    conductor; smallest c 0.95 at 70 °C (PVC) over line and protective conductor;
+//    impedance. Maximum c 1.1 at 20 °C, the supply 6 kA split as a network feeder of unknown resistance
+//    (6.2: RQ = 0.1 XQ); smallest c 0.95 at 70 °C (PVC) over line and protective conductor, the supply
+//    3 kA split at the program's proposal R/X 3 and a 16-49 A breaker's 5 mOhm per conductor;
 //  - withstand k² S² with k = 115 (Table 43A, PVC Cu).
 #include <cmath>
 #include <complex>
@@ -45,10 +46,10 @@ using HandHarm = VolledigeRun;
 //   h 50 %: neutral 58.5 A, with 1.0: 10 mm² 57 / 1.5 = 38 A < 40, 16 mm² 76 / 1.5 = 50.7 A.
 // The cable type follows the standard's bands, which lie below the table above 33 % (0.64 up to 45 %,
 // 0.33 above, the safe side): 16 mm² 76 x 0.64 = 48.6 A and 50 mm² 144 x 0.33 = 47.5 A.
-// Maximum at the far end (three-phase, 20 °C), Zq 40.2 + j13.4 mOhm and the cable's 40 m (no device,
-// as IEC 60909-0): 6 mm² 1.55 kA, 10 mm² 2.22 kA, 16 mm² 2.90 kA (1.1 x 230.9 / |86.2 + j16.6| mOhm).
-// With the harmonics in the fault impedance (R / (1 - 0.0017 h), X (1 + h)) it came out 2.08, 2.03 and
-// 2.62 kA. Smallest over line and protective core at 70 °C (6 mm²: 584 A), at least what clears the
+// Maximum at the far end (three-phase, 20 °C), Zq 4.21 + j42.1 mOhm and the cable's 40 m (no device,
+// as IEC 60909-0): 6 mm² 1.88 kA, 10 mm² 2.83 kA, 16 mm² 3.76 kA (1.1 x 230.9 / |50.2 + j45.3| mOhm).
+// With the harmonics in the fault impedance (R / (1 - 0.0017 h), X (1 + h)) it came out lower (2.08,
+// 2.03 and 2.62 kA on the supply's R/X 3 then taken). Smallest over line and protective core at 70 °C (6 mm²: 584 A), at least what clears the
 // B40 within 5 s. k² S²: 115² S².
 TEST_F(HandHarm, FourCoreCableWithThirdHarmonics) {
   const double Ib = 39.0, cosphi = 0.95, L = 40;
@@ -101,7 +102,7 @@ TEST_F(HandHarm, FourCoreCableWithThirdHarmonics) {
     }
 
     const double R = L * g.R20 * 1e-3, X = L * X_km * 1e-3;
-    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 6, 3) + cplx(R, X));
+    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 6, 0.1) + cplx(R, X));
     EXPECT_GE(u.Ikmax, 0.985 * Ikmax);
     EXPECT_LE(u.Ikmax, 1.05 * Ikmax);  // a lower reactance than taken here
     EXPECT_NEAR(u.Ik_automaat, 6000, 60);
@@ -125,7 +126,7 @@ TEST_F(HandHarm, FourCoreCableWithThirdHarmonics) {
 // 2. Single-phase final circuit with 40 % harmonics, 3.2 kW at cos 0.99 (Ib 14.05 A), C16, PVC Cu
 // three-core in conduit (B2) bunched with three others (0.65) at 35 °C: 4 mm² (30 x 0.935 x 0.65 =
 // 18.2 A), 30 m, supply 6 / 3 kA. The neutral carries the whole load current. Maximum line to neutral
-// at 20 °C: 1.1 x 230 / |Zq + 2 x 30 x 4.61 mOhm + j 2 x 30 x 0.08| = 798 A, the same
+// at 20 °C: 1.1 x 230 / |Zq (R/X 0.1) + 2 x 30 x 4.61 mOhm + j 2 x 30 x 0.08| = 889 A, the same
 // as without harmonics (the harmonics in the fault impedance gave 5 % less).
 TEST_F(HandHarm, SinglePhaseFinalCircuitWithHarmonics) {
   const double Ib = 3200 / (230 * 0.99), L = 30;
@@ -156,7 +157,7 @@ TEST_F(HandHarm, SinglePhaseFinalCircuitWithHarmonics) {
   EXPECT_GE(k.du_over_kabel, 0.99 * du);
 
   const double R20 = 2 * L * 4.61e-3, X = 2 * L * X_km * 1e-3;
-  const double Ikmax = 1.1 * 230 / std::abs(Zq(1.1, 230, 6, 3) + cplx(R20, X));
+  const double Ikmax = 1.1 * 230 / std::abs(Zq(1.1, 230, 6, 0.1) + cplx(R20, X));
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
   const double Ikmin = 0.95 * 230 / std::abs(Zq(0.95, 230, 3, 3) + cplx(R20 * 1.1965 + 0.01, X));
   EXPECT_LE(u.Ikmin, 1.015 * Ikmin);
@@ -167,9 +168,10 @@ TEST_F(HandHarm, SinglePhaseFinalCircuitWithHarmonics) {
 }
 
 // 3. A three-phase 80 kW (cos 0.85) load with 40 % harmonics on a gG 160, XLPE Cu clipped direct (C), 60 m,
-// behind an extra supply cable of 50 m 95 mm² Cu multicore entered at 70 °C, supply 20 / 10 kA (R/X 0.5).
-// The largest current at the device takes the extra cable at 20 °C and 50 Hz: 1.1 x 230.9 / |5.68 +
-// j11.36 + 50 m (0.193 + j0.0707) mOhm| = 11.9 kA (with the harmonics' share in its impedance 11.1 kA);
+// behind an extra supply cable of 50 m 95 mm² Cu multicore entered at 70 °C, supply 20 / 10 kA (R/X 0.1
+// for the largest currents). The largest current at the device takes the extra cable at 20 °C and 50 Hz:
+// 1.1 x 230.9 / |1.26 + j12.64 + 50 m (0.193 + j0.0707) mOhm| = 13.0 kA (the harmonics' share in its
+// impedance took 7 % off it);
 // at the end the cable's 60 m (50 mm²: 0.387, 70 mm²: 0.268 ohm/km) adds.
 TEST_F(HandHarm, LargestFaultCurrentBehindAnExtraCableIgnoresTheHarmonics) {
   const Runuitkomst u = bereken_volledig({gG_NH, 80, 0.85, 60, 0, 20, 10, [](lijst1&, lijst2& k, lijst5& v) {
@@ -189,7 +191,7 @@ TEST_F(HandHarm, LargestFaultCurrentBehindAnExtraCableIgnoresTheHarmonics) {
     const double d = std::sqrt(4 * S / M_PI), a = d + 2 * wand;
     return 2 * M_PI * 50 * 2e-7 * (0.25 + std::log(2 * a / d));
   };
-  const cplx Zq20 = Zq(1.1, U0, 20, 0.5);
+  const cplx Zq20 = Zq(1.1, U0, 20, 0.1);
   const cplx Ze(50 * 0.193e-3, 50 * X_bouw(95, 1.1));
   const double Ik_dev = 1.1 * U0 / std::abs(Zq20 + Ze);
   EXPECT_NEAR(u.Ik_automaat, Ik_dev, 0.015 * Ik_dev);

@@ -7,11 +7,12 @@
 //  - voltage drop (Annex G): b Ib L (R cos + X sin) / U0 with b = 2 on one phase, sqrt(3) Ib ... / U
 //    on three;
 //  - fault currents (IEC 60909-0): c U0 / |Zq + Zc|, Zq = c U0 / I"kQ of the stated supply (on one
-//    phase the loop U0 / I"kQ) split by the supply R/X the program proposes when none is given
-//    (3 below 6 kA, 0.5 from 12 to 25 kA); the maximum at c max 1.1 (the defaults file, Table 1 LV
-//    +10 %) with the phase conductors at 20 °C, three-phase on three phases and line-neutral on one;
-//    the smallest at c min 0.95 over line and protective conductor at the insulation's highest
-//    operating temperature. The device's own resistance in each conductor is the program's estimate
+//    phase the loop U0 / I"kQ); the maximum at c max 1.1 (the defaults file, Table 1 LV +10 %) with
+//    the supply split as a network feeder of unknown resistance (6.2: RQ = 0.1 XQ), the phase
+//    conductors at 20 °C, three-phase on three phases and line-neutral on one; the smallest at c min
+//    0.95, the supply split by the R/X the program proposes when none is given (3 below 6 kA, 0.5
+//    from 12 to 25 kA), over line and protective conductor at the insulation's highest operating
+//    temperature. The device's own resistance in each conductor is the program's estimate
 //    (a 16 to 49 A breaker 5 mOhm, a 50 to 99 A one 1 mOhm, a 100 to 199 A fuse 0.2 mOhm);
 //  - disconnection: IEC 60364-4-41 Table 41.1, 0.4 s for a TN final circuit at 230 V, 5 s otherwise;
 //  - withstand k² S² (IEC 60364-4-43 Table 43A: PVC Cu 115, XLPE Cu 143, XLPE Al 94).
@@ -50,9 +51,9 @@ using HandLs = VolledigeRun;
 // bunched with three other circuits (B.52.17 0.65): 2.5 mm² 23 x 0.94 x 0.65 = 14.1 A < 16, 4 mm²
 // 30 x 0.935 x 0.65 = 18.24 A. T = 35 + 35 (14.05 / 18.24)² = 55.8 °C, R = 4.61 x 1.1415 = 5.262 ohm/km:
 // dU = 2 x 14.05 x 30 x (5.262 x 0.99 + 0.08 x 0.141) / 1000 = 4.40 V = 1.91 %.
-// Supply 6 / 3 kA (R/X 3): max 1.1 x 230 / |Zq + 2 x 30 m x 4.61| = 798 A (no device resistance, as
-// IEC 60909-0); smallest with the C16's 2 x 5 mOhm, 0.95 x 230 / |Zq + 2 x 30 m x 4.61 x 1.1965 (70 °C)| =
-// 532 A, above the 160 A (10 In) of the C16's instantaneous release. k² S² = 115² x 4² = 211.6 kA²s. At 80 m
+// Supply 6 / 3 kA: max 1.1 x 230 / |Zq (R/X 0.1) + 2 x 30 m x 4.61| = 889 A (no device resistance, as
+// IEC 60909-0); smallest (R/X 3) with the C16's 2 x 5 mOhm, 0.95 x 230 / |Zq + 2 x 30 m x 4.61 x 1.1965
+// (70 °C)| = 532 A, above the 160 A (10 In) of the C16's instantaneous release. k² S² = 115² x 4² = 211.6 kA²s. At 80 m
 // the 4 mm² drops 5.1 % > 5 %; 6 mm² (Iz 23.1 A, 48 °C, 3.08 x 1.110 ohm/km) drops 2 x 14.05 x 80 x (3.419 x
 // 0.99 + 0.08 x 0.141) / 1000 = 7.64 V = 3.32
 // %.
@@ -109,7 +110,7 @@ TEST_F(HandLs, FinalCircuitC16OnPvcInConduit) {
     }
     // Maximum: line to neutral at 20 °C.
     const double R20 = 2 * g.L * g.R20 * 1e-3, X = 2 * g.L * X_km * 1e-3;
-    const double Ikmax = 1.1 * 230 / std::abs(Zq(1.1, 230, 6, 3) + cplx(R20, X));
+    const double Ikmax = 1.1 * 230 / std::abs(Zq(1.1, 230, 6, 0.1) + cplx(R20, X));
     EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
     EXPECT_NEAR(u.Ik_automaat, 6000, 60);
     // Smallest: line and protective conductor at 70 °C.
@@ -131,9 +132,9 @@ TEST_F(HandLs, FinalCircuitC16OnPvcInConduit) {
 // 127 A, 35 mm² 158 A, 50 mm² 192 A: 25 mm² 127 x 0.76 = 96.5 A < 110.3, 35 mm² 158 x 0.73 = 115.3 A.
 // T = 30 + 60 (96.23 / 115.3)² = 71.8 °C, R = 0.524 x 1.2035 = 0.6306 ohm/km, 80 m:
 // dU = sqrt(3) x 96.23 x 80 x (0.6306 x 0.9 + 0.08 x 0.436) / 400 / 1000 = 2.01 %.
-// Supply 20 / 10 kA (R/X 0.5): Zq max 1.1 x 230.9 / 20 kA = 12.70 mOhm, cable 80 x 0.524 = 41.9 mOhm at
-// 20 °C: 5.01 kA; smallest over line and protective core (35 mm²) at 90 °C: 2 x 80 x 0.524 x 1.2751 =
-// 106.9 mOhm and Zq min 21.9 mOhm once: 1.81 kA, far above what a gG 100 needs within 5 s.
+// Supply 20 / 10 kA: Zq max 1.1 x 230.9 / 20 kA = 12.70 mOhm at R/X 0.1, cable 80 x 0.524 = 41.9 mOhm at
+// 20 °C and the fuse's 0.2 mOhm: 5.36 kA; smallest over line and protective core (35 mm²) at 90 °C:
+// 2 x 80 x 0.524 x 1.2751 = 106.9 mOhm and Zq min 21.9 mOhm (R/X 0.5) once: 1.81 kA, far above what a gG 100 needs within 5 s.
 // k² S² = 143² x 35² = 25.0 MA²s.
 // At 250 m the 35 mm² drops 6.3 %; 50 mm² (140.2 A, 58.3 °C, 0.387 x 1.1504 ohm/km) 4.5 %, and its
 // smallest fault current, 2 x 250 x 0.387 x 1.2751 = 246.7 mOhm of loop, is 832 A: the gG 100 clears it
@@ -177,7 +178,7 @@ TEST_F(HandLs, SubMainOnAPerforatedTray) {
     EXPECT_LE(k.du_over_kabel, 5);
 
     const double R = g.L * g.R20 * 1e-3, X = g.L * X_km * 1e-3;
-    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.5) + cplx(R + 0.0002, X));
+    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.1) + cplx(R + 0.0002, X));
     EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
     EXPECT_NEAR(u.Ik_automaat, 20000, 200);
     const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, U0, 10, 0.5) + cplx(2 * R * 1.2751 + 0.0004, 2 * X));
@@ -201,9 +202,12 @@ TEST_F(HandLs, SubMainOnAPerforatedTray) {
 // less), beside one other circuit touching (B.52.18 0.75): 185 mm² 250 x 0.75 x 1.28 = 240 A < 247.2,
 // 240 mm². T = 20 + 70 (220.75 / Iz)², 120 m, R20 0.125 ohm/km, X of a 240 mm² multicore 0.075 ohm/km:
 // dU = sqrt(3) x 220.75 x 120 x (R x 0.85 + 0.075 x 0.527) / 400 = about 1.9 %.
-// Supply 20 / 10 kA: max 1.1 x 230.9 / |Zq + 120 m x (0.125 + j0.075)| = 8.7 kA; smallest over line
-// and protective core at 90 °C (x 1.2821): 3.58 kA. k² S² = 94² x 240² = 509 MA²s; the end
-// temperature by IEC 60949 (K 148, beta 228) after 3.58 kA for the fuse's time.
+// The fault currents, on a supply that is mostly reactance, take the construction's reactance,
+// ω 2·10⁻⁷ (0.25 + ln(2 s / d)) with d = 17.48 mm (round) and s = d + 2 x 1.7 mm of insulation
+// (IEC 60502-1) = 20.88 mm: 0.0704 ohm/km.
+// Supply 20 / 10 kA: max at R/X 0.1 1.1 x 230.9 / |Zq + 120 m x (0.125 + j0.0704)| = 9.54 kA; smallest
+// (R/X 0.5) over line and protective core at 90 °C (x 1.2821): 3.62 kA. k² S² = 94² x 240² = 509 MA²s;
+// the end temperature by IEC 60949 (K 148, beta 228) after 3.62 kA for the fuse's time.
 TEST_F(HandLs, BuriedAluminiumFeeder) {
   const double Ib = 130000 / (std::sqrt(3.0) * 400 * 0.85);
   const Runuitkomst u = bereken_volledig({gG_NH, 130, 0.85, 120, 0, 20, 10, [](lijst1&, lijst2& k, lijst5&) {
@@ -244,8 +248,8 @@ TEST_F(HandLs, BuriedAluminiumFeeder) {
   const double du = std::sqrt(3.0) * Ib * 120 * (R_hot(0.125, 0.00403, T) * 0.85 + X_240 * sin) / 4;
   EXPECT_NEAR(k.du_over_kabel, du, 0.01 * du);
 
-  const double R = 120 * 0.125e-3, X = 120 * X_240;
-  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.5) + cplx(R, X));
+  const double R = 120 * 0.125e-3, X = 120 * 0.0704e-3;
+  const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.1) + cplx(R, X));
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
   const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, U0, 10, 0.5) + cplx(2 * R * 1.2821, 2 * X));
   EXPECT_NEAR(u.Ikmin, Ikmin, 0.015 * Ikmin);
@@ -265,9 +269,9 @@ TEST_F(HandLs, BuriedAluminiumFeeder) {
 // Starting drop of 16 mm² at T = 30 + 60 (41.64 / 96)² = 41.3 °C (R 1.15 x 1.0836 = 1.2461 ohm/km):
 // sqrt(3) x 291.5 x 60 x (1.2461 x 0.41 + 0.08 x 0.912) / 400 / 1000 = 4.42 %. With 4 % allowed,
 // 25 mm² (T 37.4 °C, 0.727 x 1.0683 ohm/km): 2.96 %, the starting drop decides.
-// Fault currents of the cable laid: 16 mm² max 1.1 x 230.9 / |Zq + 60 m x (1.15 + j0.08)| = 3.32 kA,
-// smallest (90 °C, with the MPCB's 2 x 1 mOhm) 1.15 kA; 25 mm² 4.90 kA and 1.73 kA. Before, the 25 mm²
-// the starting drop chose kept the 16 mm²'s 3.29 kA and 1.16 kA: a largest current at the end a third
+// Fault currents of the cable laid: 16 mm² max (R/X 0.1) 1.1 x 230.9 / |Zq + 60 m x (1.15 + j0.08)| =
+// 3.51 kA, smallest (R/X 0.5, 90 °C, with the MPCB's 2 x 1 mOhm) 1.15 kA; 25 mm² 5.28 kA and 1.73 kA.
+// Before, the 25 mm² the starting drop chose kept the 16 mm²'s largest and smallest currents: a largest current at the end a third
 // below IEC 60909-0's, which the cable and whatever is fed from its end must withstand.
 TEST_F(HandLs, DirectOnLineMotorStartingDrop) {
   const double Ib = 22000 / (0.930 * 0.82 * std::sqrt(3.0) * 400), Ia = 7 * Ib;
@@ -311,7 +315,7 @@ TEST_F(HandLs, DirectOnLineMotorStartingDrop) {
     EXPECT_LE(k.du_over_kabel_tijdens_motor_start, g.dumax_start);
 
     const double Rc = 60 * g.R20 * 1e-3, Xc = 60 * X;
-    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.5) + cplx(Rc, Xc));
+    const double Ikmax = 1.1 * U0 / std::abs(Zq(1.1, U0, 20, 0.1) + cplx(Rc, Xc));
     EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
     const double Ikmin = 0.95 * U0 / std::abs(Zq(0.95, U0, 10, 0.5) + cplx(2 * Rc * 1.2751 + 0.002, 2 * Xc));
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, Ikmin, 0.015 * Ikmin);

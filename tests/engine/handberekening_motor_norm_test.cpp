@@ -13,8 +13,9 @@
 //    star-point cable, in series: the winding loses 2 Iy Z of its U0, Z that of one cable, which over
 //    n / 2 pairs is 4 Iy times the impedance of the n cables in parallel; running, each winding takes
 //    Ib / sqrt(3) out and back, 4/3 Ib over the n in parallel;
-//  - fault currents (IEC 60909-0): c U0 / |Zq + Zc|, Zq = c U0 / I"kQ split by R/X 0.5, c max 1.1 with
-//    the conductors at 20 °C.
+//  - fault currents (IEC 60909-0): c U0 / |Zq + Zc|, Zq = c U0 / I"kQ; the largest at c max 1.1 with
+//    the conductors at 20 °C and the supply a network feeder of unknown resistance (6.2: R/X 0.1), the
+//    smallest at c min 0.95 with the program's proposal for 20 kA, R/X 0.5.
 #include <cmath>
 #include <complex>
 
@@ -49,8 +50,9 @@ double R20_koper(double mm2) {
   return 0;
 }
 
+// The supply's impedance: R/X 0.1 for the largest currents (c max), the proposal 0.5 for the smallest.
 cplx Zq(double c, double kA) {
-  return hand::bron(c, U0, kA, 0.5);
+  return hand::bron(c, U0, kA, c > 1 ? 0.1 : 0.5);
 }
 
 // A three-phase drop [%] over L m of n cables of mm2 and R [ohm/km] in parallel.

@@ -2,7 +2,8 @@
 //  - a 30 kW 4-pole IE3 motor with its own cos 0.85 and 7 In start, direct on line at 400 V (TN) on a
 //    class 10 motor-protective breaker (IEC 60947-4-1, the catalogue's lower edge 7.2 Ir at 4 s down to
 //    1.05 Ir at 2 h, straight on log-log axes: 6.80 Ir at 5 s, 4.76 Ir at 20 s; I2 = 1.2 Ir), XLPE copper
-//    multicore one of three touching on a perforated tray (E) at 40 °C, supply 20 / 10 kA with R/X 0.5;
+//    multicore one of three touching on a perforated tray (E) at 40 °C, supply 20 / 10 kA: the largest
+//    currents at R/X 0.1 (IEC 60909-0, 6.2), the smallest at the program's proposal 0.5;
 //  - a 110 V DC battery feeder of 40 A, 25 m, on a gG fuse, XLPE copper direct in the ground beside one
 //    other cable.
 #include <cmath>
@@ -42,7 +43,7 @@ class HandMotorKring : public VolledigeRun {
 // 16 mm² by Iz >= 63 A, the withstand at the origin (20 kA over half a cycle, 4.0 MA²s against 143² x
 // 16² = 5.2) and the disconnection alike. At 66.4 °C (40 + 50 (54.43 / 74.9)²), R 1.15 x 1.1825 ohm/km,
 // X 0.079: drop sqrt 3 x 54.43 x 0.06 (1.360 x 0.85 + 0.079 x 0.527) / 400 = 1.69 %, starting 5.58 %.
-// Largest current at the end, 20 °C: 1.1 U0 / |Zq + Zc| = 3.32 kA (no device or terminations, IEC
+// Largest current at the end, 20 °C: 1.1 U0 / |Zq + Zc| = 3.51 kA (no device or terminations, IEC
 // 60909-0); the earth-fault loop at 90 °C 0.95 U0 / |Zq + 2 Zc| = 1.17 kA (1.16 kA with the breaker's and
 // the terminations' resistance),
 // above the 15.6 x 63 = 983 A of the instantaneous release: 0.1 s, within 5 s.
@@ -66,7 +67,7 @@ TEST_F(HandMotorKring, DirectOnLineMotorOnAMotorBreaker) {
   const double du_a = wortel3 * 7 * Ib * (R * 0.36 + X * std::sqrt(1 - 0.36 * 0.36)) / 400 * 100;
   EXPECT_NEAR(k.du_over_kabel_tijdens_motor_start, du_a, 0.01 * du_a);
   const cplx Zc(0.06 * 1.15, X);
-  const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.5) + Zc);
+  const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.1) + Zc);
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.001 * Ikmax);
   const double Ik1 = 0.95 * U0 / std::abs(hand::bron(0.95, U0, 10, 0.5) + 2.0 * cplx(Zc.real() * 1.2751, X));
   EXPECT_LE(enkel_circuit.kortsluitstroom_foutstroom, Ik1);

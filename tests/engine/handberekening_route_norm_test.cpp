@@ -7,8 +7,9 @@
 //  - each route at its own operating temperature Ta + (Tmax - Ta) (Ib / Iz)², R20 of IEC 60228 class 2,
 //    alpha 0.00393, the reactance of the construction (X_bouw); the drop (Annex G) sqrt(3) Ib L (R cos + X
 //    sin) / U;
-//  - fault currents (IEC 60909-0): supply 20 / 10 kA at R/X 0.5 split from c U0 / I"k; the largest at
-//    c 1.1 with the conductors at 20 °C (extra supply cables included), the smallest at c 0.95 over line
+//  - fault currents (IEC 60909-0): supply 20 / 10 kA split from c U0 / I"k, for the largest currents at
+//    R/X 0.1 (a network feeder of unknown resistance, 6.2), for the smallest at the program's proposal
+//    0.5; the largest at c 1.1 with the conductors at 20 °C (extra supply cables included), the smallest at c 0.95 over line
 //    and protective core at 90 °C (an extra supply cable at its entered temperature) with the source once;
 //    a 100 to 199 A fuse 0.2 mOhm per conductor;
 //  - disconnection within 5 s (IEC 60364-4-41 Table 41.1, distribution circuit); withstand k² S² with
@@ -45,7 +46,7 @@ double X_bouw(double S, double wand) {
 }
 
 cplx Zq(double c, double kA) {
-  return hand::bron(c, U0, kA, 0.5);
+  return hand::bron(c, U0, kA, c > 1 ? 0.1 : 0.5);
 }
 
 double du_3f(double Ib, double L, double R_m, double X_m) {
@@ -83,7 +84,7 @@ struct HandRoute : VolledigeRun {
 // the ground route decides. T1 = 30 + 60 (135.85 / 246)² = 48.3 °C, T2 = 20 + 70 (135.85 / 188)² =
 // 56.6 °C; R20 0.268 ohm/km, X 0.0724 ohm/km: dU1 = 0.685 %, dU2 = 1.054 %, together 1.740 %.
 // Largest at the end, 100 m at 20 °C: 1.1 x 230.9 / |Zq(20 kA) + 100 m (0.268 + j0.0724) + 0.2 mOhm|
-// = 6.76 kA; smallest over line and protective core at 90 °C: 0.95 x 230.9 / |Zq(10 kA) + 2 x 100 m
+// = 7.35 kA; smallest over line and protective core at 90 °C: 0.95 x 230.9 / |Zq(10 kA) + 2 x 100 m
 // (0.268 x 1.2751 + j0.0724) + 0.4 mOhm| = 2.56 kA. k² S² = 143² x 70² = 100 MA²s.
 TEST_F(HandRoute, TrayThenDirectInTheGround) {
   const double Ib = 80000 / (std::sqrt(3.0) * 400 * 0.85);
@@ -140,7 +141,7 @@ TEST_F(HandRoute, TrayThenDirectInTheGround) {
 // program takes the lower direct-burial grouping (B.52.18) and 0.9 for several ducts (the safe side):
 // 95 mm², D1 197 A x 0.64 x 0.9 = 113.5 A. T = 20 + 70 (84.90 / 113.5)² = 59.2 °C, R20 0.193, X 0.0707
 // ohm/km: dU = 0.666 %. Largest at the end 1.1 x 230.9 / |Zq(20 kA) + 80 m (0.193 + j0.0707) +
-// 0.2 mOhm| = 9.31 kA, smallest 0.95 x 230.9 / |Zq(10 kA) + 2 x 80 m (0.193 x 1.2751 + j0.0707) +
+// 0.2 mOhm| = 10.20 kA, smallest 0.95 x 230.9 / |Zq(10 kA) + 2 x 80 m (0.193 x 1.2751 + j0.0707) +
 // 0.4 mOhm| = 3.75 kA.
 TEST_F(HandRoute, ThreeCircuitsInDuctsInTheGround) {
   const double Ib = 50000 / (std::sqrt(3.0) * 400 * 0.85);
@@ -185,7 +186,7 @@ TEST_F(HandRoute, ThreeCircuitsInDuctsInTheGround) {
 // 0.0707 ohm/km). Extra cable: dU = sqrt(3) 135.85 x 50 (0.2309 x 0.85 + 0.0707 x 0.527) / 400 =
 // 0.687 %. Cable: T = 30 + 60 (135.85 / 179)² = 64.6 °C, R 0.387 x 1.1751, X 0.0733: dU = 1.501 %.
 // Largest at the device with the extra cable at 20 °C: 1.1 x 230.9 / |Zq(20 kA) + 50 m (0.193 + j0.0707)|
-// = 11.9 kA; at the end + 60 m (0.387 + j0.0733) + 0.2 mOhm: 5.87 kA. Smallest: the extra cable's line
+// = 13.0 kA; at the end + 60 m (0.387 + j0.0733) + 0.2 mOhm: 6.35 kA. Smallest: the extra cable's line
 // and protective conductor at 70 °C, the cable's at 90 °C: 0.95 x 230.9 / |Zq(10 kA) + 2 x 50 m
 // (0.2309 + j0.0707) + 2 x 60 m (0.387 x 1.2751 + j0.0733) + 0.4 mOhm| = 2.21 kA.
 TEST_F(HandRoute, BehindAnExtraSupplyCable) {
@@ -229,7 +230,7 @@ TEST_F(HandRoute, BehindAnExtraSupplyCable) {
 // x 0.73 = 188.4 A, D2 226 x 1.39 = 313 A: route 1 decides. T1 = 45 + 45 (135.85 / 188.4)² = 68.4 °C,
 // T2 = 20 + 70 (135.85 / 313.4)² = 33.2 °C, R20 0.193, X 0.0707 ohm/km: dU1 = 0.547 %, dU2 = 0.740 %,
 // the extra cable 0.687 %. Largest at the end 1.1 x 230.9 / |Zq(20 kA) + 50 m + 100 m (0.193 + j0.0707)
-// + 0.2 mOhm| = 6.17 kA; smallest 0.95 x 230.9 / |Zq(10 kA) + 2 x 50 m (0.2309 + j0.0707) + 2 x 100 m
+// + 0.2 mOhm| = 6.64 kA; smallest 0.95 x 230.9 / |Zq(10 kA) + 2 x 50 m (0.2309 + j0.0707) + 2 x 100 m
 // (0.193 x 1.2751 + j0.0707) + 0.4 mOhm| = 2.38 kA.
 TEST_F(HandRoute, WeakerRouteInAirWithAnExtraSupplyCable) {
   const double Ib = 80000 / (std::sqrt(3.0) * 400 * 0.85);

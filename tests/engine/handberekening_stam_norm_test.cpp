@@ -2,8 +2,9 @@
 // the calculation run on the shipped data, every figure worked by hand:
 //  - the upstream cables are in series with the source: their impedances add to the supply's for the
 //    fault currents at the device and at the far end, and their drops are reported beside the cable's;
-//  - fault currents (IEC 60909-0): supply 20 / 10 kA at R/X 0.5 split from c U0 / I"k; the largest at
-//    c 1.1 with every conductor at 20 °C, the smallest at c 0.95 over line and protective (or reduced
+//  - fault currents (IEC 60909-0): supply 20 / 10 kA split from c U0 / I"k, for the largest currents at
+//    R/X 0.1 (a network feeder of unknown resistance, 6.2), for the smallest at the program's proposal
+//    0.5; the largest at c 1.1 with every conductor at 20 °C, the smallest at c 0.95 over line and protective (or reduced
 //    neutral) conductor, an upstream cable at its entered temperature, the circuit's cable at its highest
 //    operating one, the source once; R20 of IEC 60228 class 2, alpha 0.00393;
 //  - the reactance of a multicore cable from its construction (round conductors, IEC 60502-1 walls);
@@ -55,9 +56,9 @@ using HandStam = VolledigeRun;
 // 70 mm² Cu with a half neutral (35 mm²), both entered at 70 °C. 50 kW at cos 0.9: Ib = 80.19 A, gG 100
 // (I2 160 A), Iz >= 110.3 A: XLPE Cu on a tray-like wall (C) 25 mm² 119 A, 40 m.
 // At 20 °C: the 120s 80 m x 0.153 / 2 = 6.12 mOhm, X 80 m x 0.0704 / 2 = 2.82 mOhm; the 70 30 m x 0.268
-// = 8.04 mOhm, X 2.17 mOhm; Zq(20 kA) 5.68 + j11.36 mOhm.
-// Largest at the device 1.1 x 230.9 / |19.84 + j16.35| mOhm = 9.88 kA; at the end + 40 m (0.727 +
-// j0.0767) + 0.2 mOhm of the fuse: 1.1 x 230.9 / |49.1 + j19.4| = 4.81 kA.
+// = 8.04 mOhm, X 2.17 mOhm; Zq(20 kA) at R/X 0.1 1.26 + j12.64 mOhm.
+// Largest at the device 1.1 x 230.9 / |15.42 + j17.62| mOhm = 10.85 kA; at the end + 40 m (0.727 +
+// j0.0767) + 0.2 mOhm of the fuse: 1.1 x 230.9 / |44.70 + j20.69| = 5.16 kA.
 // Smallest: the 120s' line and equal protective core 2 x 7.32 mOhm, the 70's line 9.62 and its half
 // neutral 30 x 0.524 x 1.1965 = 18.81 mOhm, the 25 mm² loop at 90 °C 2 x 29.08 x 1.2751 = 74.16 mOhm,
 // Zq(10 kA) 9.81 + j19.62 once: 0.95 x 230.9 / |127.4 + j35.7| mOhm = 1.66 kA.
@@ -86,10 +87,10 @@ TEST_F(HandStam, SubMainBehindTwoUpstreamCables) {
   EXPECT_NEAR(k.du_over_kabel, du, 0.015 * du);
 
   const cplx Ze20 = cplx(80 * 0.153e-3 / 2, 80 * X120 / 2) + cplx(30 * 0.268e-3, 30 * X70);
-  const double Ik_dev = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.5) + Ze20);
+  const double Ik_dev = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.1) + Ze20);
   EXPECT_NEAR(u.Ik_automaat, Ik_dev, 0.015 * Ik_dev);
   const cplx Zc20(40 * 0.727e-3 + 0.0002, 40 * X25);
-  const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.5) + Ze20 + Zc20);
+  const double Ikmax = 1.1 * U0 / std::abs(hand::bron(1.1, U0, 20, 0.1) + Ze20 + Zc20);
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.015 * Ikmax);
   const cplx lus_e = 2.0 * cplx(80 * R_hot(0.153, 70) / 2, 80 * X120 / 2) +
                      cplx(30 * (R_hot(0.268, 70) + R_hot(0.524, 70)), 30 * (X70 + X35));

@@ -181,12 +181,14 @@ TEST_F(HandVoeding, DeviceAheadOfAStepUpCarriesTheReferredCurrent) {
     EXPECT_EQ(u.mm2, g.mm2);
     EXPECT_NEAR(u.Ikmin, g.Ikmin, 0.015 * g.Ikmin);
     EXPECT_GE(u.Ikmin, 10 * g.In * (g.primair ? 0.575 : 1.0));
-    // At a device on the 400 V side: the 10 kA supply (R/X 0.7) referred, ZQ = 0.025335 + j0.036194, and
-    // KT ZT with xT = 0.2498 x 20 kVA / 400² = 0.031225, KT = 1.045 / 1.018735 = 1.025782: three-phase
-    // 1.1 U0 / 0.37235 ohm = 682.2 A; line to earth (Dyn: the network without Z(0), Z(0)T = RT +
-    // j0.95 XT) 1.1 U0 / |2/3 ZQ + KT (RT + j0.98333 XT)| = 717.0 A, the largest.
+    // At a device on the 400 V side: the 10 kA supply referred, at R/X 0.1 for the largest currents (a
+    // network feeder of unknown resistance, IEC 60909-0, 6.2), ZQ = 0.0043961 + j0.043961, and KT ZT
+    // with xT = 0.2498 x 20 kVA / 400² = 0.031225, KT = 1.045 / 1.018735 = 1.025782: three-phase
+    // 1.1 U0 / 0.36610 ohm = 693.9 A; line to earth (Dyn: the network without Z(0), Z(0)T = RT +
+    // j0.95 XT) 1.1 U0 / |2/3 ZQ + KT (RT + j0.98333 XT)| = 1.1 U0 / |0.20809 + j0.28128| = 726.1 A, the
+    // largest.
     if (!g.primair) {
-      EXPECT_NEAR(u.Ik_automaat, 717.0, 0.01 * 717.0);
+      EXPECT_NEAR(u.Ik_automaat, 726.1, 0.01 * 726.1);
     }
   }
 }

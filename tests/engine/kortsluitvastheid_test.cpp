@@ -352,9 +352,10 @@ TEST_F(Kortsluitvastheid, DelayedMagneticReleaseNeedsTheLargerCable) {
 // The same delayed release with an instantaneous one above it, at 50 x 63 A, 20 % band: from 3780 A
 // the breaker clears within half a cycle, at the 10 kA of the origin 1 MA²s (10 mm² would do).
 // Further along the cable the current falls below 3780 A, and there the delay holds: 3780² x 0.3 =
-// 4.287 MA²s, S >= 14.5 mm². The far end of 10 mm² brings about 2.4 kA (0.0875 ohm of conductor at
-// 20 °C), of 16 mm² about 3.4 kA: both below, so 16 mm² (5.23 MA²s). Before, only the origin counted:
-// 10 mm².
+// 4.287 MA²s, S >= 14.5 mm². The far end of 10 mm² brings 1.1 U0 / |Zq + 50 m (1.83 + j0.082) ohm/km| =
+// 2.58 kA (Zq of 10 kA at R/X 0.1, the conductor at 20 °C), below: 10 mm² fails and 16 mm² (5.23 MA²s)
+// is taken, whose far end brings 1.1 U0 / |0.0600 + j0.0292| = 3.80 kA, cleared at once all along.
+// Before, only the origin counted: 10 mm².
 TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTheCable) {
   const auto met_instantaan = [](int max_nr) {
     return [max_nr](lijst1&, lijst2& k, lijst5& v) {
@@ -371,7 +372,7 @@ TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTh
   EXPECT_EQ(u.mm2, 16);
   EXPECT_EQ(u.keuze, kriterium_kortsluitlengte);
   EXPECT_EQ(u.s_keuze, QStringLiteral("Short-circuit withstand"));
-  EXPECT_LT(u.Ikmax, 3780);
+  EXPECT_NEAR(u.Ikmax, 3805, 0.01 * 3805);
   EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 10000, afbreken),
               10000.0 * 10000 * 0.01, 100);
   EXPECT_NEAR(bepaal_doorgelaten_i2t(1, 0, QString(), enkel_veiligheid, enkel_circuit, 3779.9, afbreken),
@@ -393,8 +394,8 @@ TEST_F(Kortsluitvastheid, BelowAnInstantaneousReleaseTheDelayHoldsFurtherAlongTh
 
 // The instantaneous release at 40 x 63 A, 20 % band, acts from 3024 A; just below, the delay of 0.3 s:
 // 3024² x 0.3 = 2.743 MA²s, more than 10 mm² takes (143² x 10² = 2.045 MA²s), less than 16 mm² (5.236).
-// On 30 m of 10 mm² (1.83 ohm/km at 20 °C, 0.0549 ohm; the supply's 10 kA at R/X 0.7, 0.0146 + j0.0208
-// ohm) the far end brings 254 V / |0.0695 + j0.023| = about 3.47 kA in the maximum case: above 3024 A.
+// On 30 m of 10 mm² (1.83 ohm/km at 20 °C, 0.0549 ohm; the supply's 10 kA at R/X 0.1, 0.0025 + j0.0253
+// ohm) the far end brings 254 V / |0.0574 + j0.0277| = about 3.98 kA in the maximum case: above 3024 A.
 // The minimum case (5 kA, c 0.95, line and protective core at 90 °C: 0.140 ohm) brings about 1.3 kA
 // there: below. With the supply at its weakest a fault between the origin and the far end therefore
 // brings 3024 A and waits the delay: 16 mm². Before, the points below a release counted only down to the

@@ -81,17 +81,18 @@ TEST_F(MaximaleFoutstroom, ChoiceSelectsTheMinimumAndNeverLowersTheMaximum) {
   }
 }
 
-// A whole run: 10 kW, C16, 20 m of 2.5 mm² XLPE on a supply of 10 kA (R/X 0.7 for that level).
+// A whole run: 10 kW, C16, 20 m of 2.5 mm² XLPE on a supply of 10 kA, its R/X left to the program.
 //  At the device: the supply's 10 kA (c cancels out: Zq = c U0 / I"kQ).
-//  At the far end: 1.1 U0 / |Zq + 2.5 mm² at 20 °C| = 1545.34 A, with Zq = 1.1 U0 / 10 kA at R = 0.7 X,
+//  At the far end: 1.1 U0 / |Zq + 2.5 mm² at 20 °C| = 1658.06 A, with Zq = 1.1 U0 / 10 kA at R = 0.1 X
+//  (IEC 60909-0, 6.2, a network feeder of unknown resistance),
 //  IEC 60228 7.41 ohm/km and 0.11 ohm/km; neither the breaker and its terminals nor a device assumed
 //  ahead of the supply (IEC 60909-0 has none; a resistance must not lower the maximum).
 // Before, the choices 1 and 2 gave 5 kA / 8.66 kA at the device and 788 A / 1297 A at the far end.
 TEST_F(MaximaleFoutstroom, EveryChoiceKeepsTheMaximumAtTheDeviceAndTheFarEnd) {
   const double z = c_max * U0 / 10000.0;
-  const double Xq = z / std::sqrt(0.7 * 0.7 + 1.0);
-  const Z max = Z(0.7 * Xq, Xq) + Z(7.41 * 0.020, 0.11 * 0.020);
-  EXPECT_NEAR(c_max * U0 / std::abs(max), 1545.34, 0.05);
+  const double Xq = z / std::sqrt(0.1 * 0.1 + 1.0);
+  const Z max = Z(0.1 * Xq, Xq) + Z(7.41 * 0.020, 0.11 * 0.020);
+  EXPECT_NEAR(c_max * U0 / std::abs(max), 1658.06, 0.05);
   for (int keuze : keuzes) {
     SCOPED_TRACE(keuze);
     keuze_drie_twee_fasen_kortsluiting = keuze;

@@ -4,7 +4,8 @@
 // current, never a limiting estimate; the minimum with the conductors at their highest operating
 // temperature (90 °C for XLPE) and c min, the supply once in the phase-to-earth loop (Z(0) = Z(1)).
 // Worked by hand per conductor, with the program's own small terms:
-//  - Zq at the program's R/X for the supply level (0.7 for 10 kA): R = 0.7 X;
+//  - Zq of the largest currents as a network feeder of unknown resistance (6.2): R = 0.1 X; of the
+//    smallest at the program's R/X for the supply level (0.7 for 10 kA): R = 0.7 X;
 //  - the device and its terminals in the smallest current: gG 63 A 0.001/2, the terminals of 10 mm²
 //    2 x 0.00015 / 1.2: 0.00075 ohm; with the device the program assumes ahead of a supply given by its
 //    currents, 8 x the rating, 0.0001/2 behind the gG 63: 0.0008 ohm. The largest current takes none of
@@ -42,9 +43,9 @@ Z geleider(double R20_km, double X_km, double L, double T) {
 using MaximaleKortsluitstroom = VolledigeRun;
 
 // 30 kW, gG 63 A, 50 m of 10 mm² XLPE on 10 / 5 kA.
-//  Maximum: 1.1 U0 / |Zq(1.1) + 10 mm² at 20 °C| = 2331.57 A (before: 1885.7 A, the conductors at their
-//  operating 61 °C and no c for a supply given by its currents; 2315.02 A with the assumed device ahead,
-//  2316.05 A with the fuse and its terminals).
+//  Maximum: 1.1 U0 / |Zq(1.1) + 10 mm² at 20 °C| = 2578.76 A (before: 1885.7 A, the conductors at their
+//  operating 61 °C and no c for a supply given by its currents, at R/X 0.7; 2558.92 A with the assumed
+//  device ahead, 2560.15 A with the fuse and its terminals).
 //  Minimum: 0.95 U0 / |phase and protective conductor at 90 °C + Zq(0.95, 5 kA) + 2 x 0.0008| = 831.6 A
 //  (before 794.1 A: the conductors at their operating 61 °C and the supply twice).
 //  At the device: 10 kA, the stated current (c cancels out).
@@ -54,8 +55,8 @@ TEST_F(MaximaleKortsluitstroom, ColdConductorsAndTheVoltageFactorOverTheWholeLoo
   ASSERT_EQ(u.mm2, 10);
   // The conductor's resistance as IEC 60909-0 6.3.2 takes it, rho / qn at 20 °C: the DC resistance,
   // without the skin and proximity effect the drop takes (1.000082 x DC here).
-  const Z max = Zq(10, c_max, 0.7) + geleider(1.83, 0.082, 50, 20);
-  EXPECT_NEAR(c_max * U0 / std::abs(max), 2331.57, 0.05);
+  const Z max = Zq(10, c_max, 0.1) + geleider(1.83, 0.082, 50, 20);
+  EXPECT_NEAR(c_max * U0 / std::abs(max), 2578.76, 0.05);
   EXPECT_NEAR(u.Ikmax, c_max * U0 / std::abs(max), 0.1);
   const double T = enkel_kabel.kbl_adertemp;
   EXPECT_EQ(T, 61);
@@ -66,22 +67,22 @@ TEST_F(MaximaleKortsluitstroom, ColdConductorsAndTheVoltageFactorOverTheWholeLoo
 }
 
 // 10 kW, C16, 20 m of 2.5 mm² (the withstand at the origin decides): the prospective maximum is
-// 1.1 U0 / |Zq + 2.5 mm² at 20 °C| = 1545.35 A (1498.0 A with the assumed device ahead and the C16's
-// 0.005 ohm with its terminals, 1500.15 A with the latter only). The
+// 1.1 U0 / |Zq + 2.5 mm² at 20 °C| = 1658.06 A (1606.46 A with the C16's 0.005 ohm with its terminals,
+// less again with the assumed device ahead). The
 // breaker's limiting estimate (15 In and a fifth of the rest: 491.6 A) no longer replaces it; before,
 // limited and hot: 348.3 A.
 TEST_F(MaximaleKortsluitstroom, ProspectiveCurrentAndNoLimitingEstimate) {
   const Runuitkomst u = bereken_volledig({mcb_C, 10, 0.99, 20, 10});
   ASSERT_FALSE(u.afbreken);
   ASSERT_EQ(u.mm2, 2.5);
-  const Z max = Zq(10, c_max, 0.7) + geleider(7.41, 0.11, 20, 20);
-  EXPECT_NEAR(c_max * U0 / std::abs(max), 1545.35, 0.05);
+  const Z max = Zq(10, c_max, 0.1) + geleider(7.41, 0.11, 20, 20);
+  EXPECT_NEAR(c_max * U0 / std::abs(max), 1658.06, 0.05);
   EXPECT_NEAR(u.Ikmax, c_max * U0 / std::abs(max), 0.1);
 }
 
 // A 100 kVA isolating transformer (400 / 400 V) of R 0.016 and X 0.062 ohm before the circuit of the
 // first case: xT = 0.062 x 100 kVA / (400 V)² = 0.03875, KT = 0.95 x 1.1 / (1 + 0.6 xT) = 1.02126
-// (IEC 60909-0, 6.3.3), so 1.1 U0 / |Zq + KT ZT + 10 mm² at 20 °C| = 1683.56 A (before 1437.7 A; 1676.8 A
+// (IEC 60909-0, 6.3.3), so 1.1 U0 / |Zq + KT ZT + 10 mm² at 20 °C| = 1762.53 A (before 1437.7 A; 1755.5 A
 // with the fuse and its terminals).
 TEST_F(MaximaleKortsluitstroom, TransformerCorrectionOnAStepUpTransformer) {
   const Runuitkomst u = bereken_volledig({gG_NH, 30, 0.85, 50, 0, 0, 0, [](lijst1&, lijst2&, lijst5& v) {
@@ -96,8 +97,8 @@ TEST_F(MaximaleKortsluitstroom, TransformerCorrectionOnAStepUpTransformer) {
   const double KT = 0.95 * 1.1 / (1 + 0.6 * 0.062 * 100e3 / (400.0 * 400.0));
   EXPECT_NEAR(KT, 1.02126, 1e-5);
   EXPECT_NEAR(geef_correctiefactor_transformator(enkel_circuit, enkel_veiligheid.stepup), KT, 1e-12);
-  const Z max = Zq(10, c_max, 0.7) + KT * Z(0.016, 0.062) + geleider(1.83, 0.082, 50, 20);
-  EXPECT_NEAR(c_max * U0 / std::abs(max), 1683.56, 0.05);
+  const Z max = Zq(10, c_max, 0.1) + KT * Z(0.016, 0.062) + geleider(1.83, 0.082, 50, 20);
+  EXPECT_NEAR(c_max * U0 / std::abs(max), 1762.53, 0.05);
   EXPECT_NEAR(u.Ikmax, c_max * U0 / std::abs(max), 0.1);
 }
 
@@ -138,7 +139,7 @@ TEST_F(MaximaleKortsluitstroom, ScreenedExtraSupplyCableAddsPhaseAndScreen) {
 // Neither the circuit's own device (C16 0.005/2, C2 0.5/2, a breaker of at most 2 A, with the terminals'
 // 2 x 0.0015 / 1.2) nor the fifth of it the program adds for an extra supply cable, which stands for what
 // it assumes ahead of the board, enter the largest current (IEC 60909-0 has neither):
-//  1.1 U0 / |Zq + extra + 2.5 mm² at 20 °C| = 1508.44 A for both. Before: the C16 1461.2 A, with its own
+//  1.1 U0 / |Zq + extra + 2.5 mm² at 20 °C| = 1615.33 A for both. Before (at R/X 0.7): the C16 1461.2 A, with its own
 //  device only 1465.37 A; the C2 540.8 A, with its own device only 605.07 A (its half ohm took 60 % off).
 TEST_F(MaximaleKortsluitstroom, ExtraSupplyCableAddsNoAssumedShareToTheLargestCurrent) {
   struct Geval {
@@ -158,8 +159,8 @@ TEST_F(MaximaleKortsluitstroom, ExtraSupplyCableAddsNoAssumedShareToTheLargestCu
     ASSERT_FALSE(u.afbreken);
     ASSERT_EQ(u.In, g.In);
     ASSERT_EQ(u.mm2, 2.5);
-    const Z max = Zq(10, c_max, 0.7) + Z(0.00386, 0.001414) + geleider(7.41, 0.11, 20, 20);
-    EXPECT_NEAR(c_max * U0 / std::abs(max), 1508.44, 0.01);
+    const Z max = Zq(10, c_max, 0.1) + Z(0.00386, 0.001414) + geleider(7.41, 0.11, 20, 20);
+    EXPECT_NEAR(c_max * U0 / std::abs(max), 1615.33, 0.01);
     EXPECT_NEAR(u.Ikmax, c_max * U0 / std::abs(max), 0.1);
   }
 }

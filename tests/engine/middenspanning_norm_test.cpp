@@ -290,8 +290,9 @@ TEST_F(MiddenspanningNorm, VoltageFactorAboveOneKilovolt) {
 // IEC 60909-0, 6.2: a network feeder whose resistance is not known takes RQ = 0.1 XQ, XQ = 0.995 ZQ, for the
 // largest currents. 10 kV, I"kQ 14.434 kA (250 MVA): ZQ = 1.10 x 10000 / (√3 x 14434) = 0.4400 ohm, XQ
 // 0.4378, RQ 0.0438; over 1.5 km of 0.5805 + j0.1875 ohm the far end gets 1.10 x 5773.5 / |0.6243 +
-// j0.6253| = 7188 A, where the low-voltage proposal R/X 0.5 gave 6.5 kA. The smallest keep the proposal
-// (the safe side), and so does a low-voltage supply.
+// j0.6253| = 7188 A, where the proposal by level R/X 0.5 gave 6.5 kA. A low-voltage feeder takes the same
+// ratio: 400 V, 20 kA, ZQ = 1.1 x 230.94 / 20000 = 12.70 mOhm, XQ 12.64, RQ 1.26 mOhm. The smallest keep
+// the proposal (the safe side) at either voltage.
 TEST_F(MiddenspanningNorm, NetworkFeederTakesTheStandardsRatioForTheLargestCurrents) {
   auto bron = [this](int Unet, double kA, bool maximum) {
     lijst1 c = circuit(Unet);
@@ -315,7 +316,11 @@ TEST_F(MiddenspanningNorm, NetworkFeederTakesTheStandardsRatioForTheLargestCurre
   const std::complex<double> Zq_min = bron(10000, 14.434, false);
   EXPECT_GT(Zq_min.real(), 0.1 * Zq_min.imag());
   const std::complex<double> Zq_ls = bron(400, 20, true);
-  EXPECT_GT(Zq_ls.real(), 0.1 * Zq_ls.imag());
+  EXPECT_NEAR(std::abs(Zq_ls), 1.1 * 400 / std::sqrt(3.0) / 20000, 1e-7);
+  EXPECT_NEAR(Zq_ls.imag(), 0.995 * std::abs(Zq_ls), 1e-6);
+  EXPECT_NEAR(Zq_ls.real(), 0.1 * Zq_ls.imag(), 1e-8);
+  const std::complex<double> Zq_ls_min = bron(400, 20, false);
+  EXPECT_GT(Zq_ls_min.real(), 0.1 * Zq_ls_min.imag());
 }
 
 }  // namespace
