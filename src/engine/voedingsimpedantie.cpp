@@ -140,7 +140,9 @@ double spanningsfactor_c(bool maximum, const lijst1& circuit) {
 }  // namespace
 
 bool is_netvoeding_op_voorstel(const lijst1& c, const lijst5& v) {
-  return c.RX_is_standaard && c.acdc_is_ac && c.keuze_kortsluitvermogen_voeding != 3 && !is_circuit_generator(v);
+  // An R/X of 0 is the proposal too, as the split of the impedance takes it.
+  const bool voorstel = c.RX_is_standaard || is_vrijwel_nul(c.RX);
+  return voorstel && c.acdc_is_ac && c.keuze_kortsluitvermogen_voeding != 3 && !is_circuit_generator(v);
 }
 
 bool zet_voeding_voor_fout_bij_beveiliging(lijst1& c) {
