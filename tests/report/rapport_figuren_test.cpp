@@ -108,18 +108,19 @@ TEST_F(RapportFiguren, GeneratorSupplyPrintsItsMaximumWithKG) {
   EXPECT_NEAR(Ik_automaat, 1.5 * Ik_max, 0.01 * Ik_max);
 }
 
-// The supply's R/X is the ratio into which the short-circuit calculation splits the supply's impedance:
-// with the program's proposal (an R/X of 0 is one) it follows the maximum level, 0.7 above 8 up to 11 kA
-// and 0.3 above 25 up to 40 kA; a user's R/X is printed as given. Before: the record's 0.0 for every
-// proposal.
+// The supply's R/X is the ratio into which the short-circuit calculation splits the supply's impedance
+// for the largest currents: with the program's proposal (an R/X of 0 is one) that of a network feeder of
+// unknown resistance, 0.1 (IEC 60909-0, 6.2), at any level (the proposal by level, 0.7 at 10 kA and 0.3
+// at 30 kA, is left to the smallest currents); a user's R/X is printed as given. Before: the record's 0.0
+// for every proposal, then the proposal by level.
 TEST_F(RapportFiguren, SupplyRXIsTheRatioOfTheShortCircuitCalculation) {
   const struct {
     double max_kA, RX;
     bool standaard;
     const char* rij;
-  } gevallen[] = {{10, 0, true, "R/X main supply (program proposal)       :                 0.70"},
-                  {30, 0, true, "R/X main supply (program proposal)       :                 0.30"},
-                  {30, 0, false, "R/X main supply (program proposal)       :                 0.30"},
+  } gevallen[] = {{10, 0, true, "R/X main supply (program proposal)       :                 0.10"},
+                  {30, 0, true, "R/X main supply (program proposal)       :                 0.10"},
+                  {30, 0, false, "R/X main supply (program proposal)       :                 0.10"},
                   {10, 0.25, false, "R/X main supply (user-specified)         :                 0.25"}};
   const std::array<QString, 6> kop = {QStringLiteral("VOEDINGSPUNT"),  QStringLiteral("FEEDING POINT"),
                                       QStringLiteral("EINSPEISUNG"),   QStringLiteral("POINT"),
@@ -217,10 +218,11 @@ TEST_F(RapportFiguren, AnEmptyTransformerLinkPrintsTheStatedSupply) {
   EXPECT_NEAR(getal(waarde(r, "R/X (transformer mains)")), 0.004 / 0.015, 0.005);
 }
 
-// An extra supply cable of 50 m, 16 mm² copper, between the stated 10 kA supply (R/X 0.7) and the device:
-// the report shows the current at the device, not "0.0". IEC 60909-0 with c max 1.1: Zq = 1.1 U0 /
-// 10 kA = 0.025403 ohm, R/X 0.7: 0.014553 + j0.020790; the cable at 20 °C: 50 m x 1.15 ohm/km =
-// 0.0575 ohm and about 0.08 ohm/km x 50 m = 0.004 ohm; 1.1 U0 / |0.07205 + j0.02479| = 3334 A.
+// An extra supply cable of 50 m, 16 mm² copper, between the stated 10 kA supply (its R/X left to the
+// program) and the device: the report shows the current at the device, not "0.0". IEC 60909-0 with c max
+// 1.1: Zq = 1.1 U0 / 10 kA = 0.025403 ohm, R/X 0.1 (6.2): 0.0025277 + j0.025277; the cable at 20 °C:
+// 50 m x 1.15 ohm/km = 0.0575 ohm and about 0.08 ohm/km x 50 m = 0.004 ohm;
+// 1.1 U0 / |0.06003 + j0.02928| = 3804 A.
 TEST_F(RapportFiguren, AnExtraSupplyCablePrintsTheCurrentAtTheDevice) {
   zet_circuit(circuit_statisch_kw, 30, 0.85, 60);
   lijst514& e = enkel_veiligheid.extrakabel[1];
@@ -231,7 +233,7 @@ TEST_F(RapportFiguren, AnExtraSupplyCablePrintsTheCurrentAtTheDevice) {
   e.cu_ipv_al = true;
   e.adertemp = 70;
   const QStringList r = bereken_en_druk_af();
-  const double Ik = 1.1 * U0 / std::abs(std::complex<double>(0.014553 + 0.0575, 0.020790 + 0.004));
-  EXPECT_NEAR(Ik, 3334, 1);
+  const double Ik = 1.1 * U0 / std::abs(std::complex<double>(0.0025277 + 0.0575, 0.025277 + 0.004));
+  EXPECT_NEAR(Ik, 3804, 1);
   EXPECT_NEAR(getal(waarde(r, "Short circuit at cable connection point")), Ik / 1000, 0.08);
 }

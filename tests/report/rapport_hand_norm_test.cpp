@@ -107,8 +107,9 @@ TEST_F(RapportHand, MediumVoltageFeederPrintsTheFiguresOfItsRun) {
 // 7.41 Ω/km) over the net section the report names; the loss n (0.8 Ib)² R at the 80 % average load
 // (n = 3, or 2 conductors of a single-phase circuit); the drop of Annex G with the reactance of the
 // construction (XLPE walls of IEC 60502-1: 0.070 Ω/km at 300 mm², 0.071 at 95, 0.096 at 2.5). I"k max
-// with c 1.1 on the supply (R/X 0.7 at 10 kA, 0.3 at 30 kA) and the cable at 20 °C as rho / qn of IEC
-// 60909-0 6.3.2 (no skin effect), neither device nor connections in the loop. k²S² = 143² S² per cable. The
+// with c 1.1 on the supply, a network feeder of unknown resistance at R/X 0.1 (IEC 60909-0 6.2), and the
+// cable at 20 °C as rho / qn of IEC 60909-0 6.3.2 (no skin effect), neither device nor connections in the
+// loop. k²S² = 143² S² per cable. The
 // protective conductor of Table 54.2: S/2 above 35 mm² (47.5, the 50 of the series), per cable of a parallel
 // set.
 TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
@@ -118,7 +119,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
     const char* doorsnede;
     int n;                            // cables in parallel
     double Ib, In, I2, Iz_max;        // Ib 0: the motor's own (not worked by hand here)
-    double U, cosphi, L, S, R20, rx;  // R20 [Ω/km]; rx: the supply's R/X; cos φ as printed
+    double U, cosphi, L, S, R20, rx;  // R20 [Ω/km]; rx: the supply's R/X of the largest currents; cos φ as printed
     double kA_max;                    // supply's largest current
     bool drie_fasen;
     const char* pe;
@@ -126,7 +127,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
   };
   const Geval gevallen[] = {
       {"motor", [] { zet_motor_55kW(veiligheidstypen.serienr[12]); }, "5x95 mm²", 1, 0, 250, 400, 278, 400,
-       0.83, 100, 95, 0.193, 0.7, 10, true, "50   [mm²] Cu", 1.1},
+       0.83, 100, 95, 0.193, 0.1, 10, true, "50   [mm²] Cu", 1.1},
       {"sub-main",
        [] {
          zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[12], 400, 0.9, 120);
@@ -134,7 +135,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
          c.kortsluitvermogen_voeding_max = c.kortsluitvermogen_voeding_max_onbegrensd = 30;
          c.kortsluitvermogen_voeding_min = c.kortsluitvermogen_voeding_min_onbegrensd = 20;
        },
-       "2x(5x300) mm²", 2, 641.5, 800, 1280, 489.6, 400, 0.9, 120, 300, 0.0601, 0.3, 30, true,
+       "2x(5x300) mm²", 2, 641.5, 800, 1280, 489.6, 400, 0.9, 120, 300, 0.0601, 0.1, 30, true,
        "2x150   [mm²] Cu", 1.8},
       {"TT final circuit",
        [] {
@@ -146,7 +147,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
          c.aanraak_veilig = 2;
          enkel_kabel.aardverspreidingsweerstand = 0.5;
        },
-       "3x2.5 mm²", 1, 15.97, 16, 23.2, 33, 230, 0.95, 40, 2.5, 7.41, 0.7, 10, false, "2.5   [mm²] Cu", 0.7},
+       "3x2.5 mm²", 1, 15.97, 16, 23.2, 33, 230, 0.95, 40, 2.5, 7.41, 0.1, 10, false, "2.5   [mm²] Cu", 0.7},
   };
   for (const Geval& g : gevallen) {
     SCOPED_TRACE(g.naam);

@@ -32,8 +32,11 @@ double energie_A2s(const QString& veld) {
 
 }  // namespace
 
-// 400 kW at cos 0.9 over 60 m on gG 800 A, a 22 / 15 kA supply: three 185 mm² XLPE copper cables, 18.4 kA
-// at the far end. Over 10 ms an rms current of 18.4 kA brings I"k² x 0.01 s = 3.4 MA²s; a gG 800 A that has
+// 400 kW at cos 0.9 over 60 m on gG 800 A, a 22 / 15 kA supply: three 185 mm² XLPE copper cables. At the
+// far end 1.1 U0 / |Zq + 60 m (0.0991 + j0.0712) / 3| = 254.0 V / |3.13 + j12.91| mOhm = 19.1 kA, Zq of
+// 22 kA at R/X 0.1 (IEC 60909-0, 6.2) 1.15 + j11.49 mOhm, the reactance of the construction
+// ω 2·10⁻⁷ (0.25 + ln(2 a / d)), d 15.35 mm, a = d + 2 x 1.6 mm of XLPE. Over 10 ms an rms current of
+// 19.1 kA brings I"k² x 0.01 s = 3.6 MA²s; a gG 800 A that has
 // not yet melted (its pre-arcing I²t of IEC 60269 lies in the MA²s) lets through that order, within a factor
 // of ten either way; the row printed "5.5 kA²sec" for 5.5 x 10⁶ A²s, read as 5,500 A²s beside the section's 700 MA²s.
 // k²S² of one cable: 143² x 185² = 7.0E+8 A²s, printed 700 MA²s.
@@ -46,7 +49,7 @@ TEST_F(RapportRijen, LetThroughEnergyIsPrintedInTheUnitsOfTheShortCircuitSection
   const QStringList r = bereken_en_druk_af();
   ASSERT_EQ(waarde(r, "Cross Section (incl. parallel)"), QStringLiteral("3x(5x185) mm²"));
   const double Ik = getal(waarde(r, "Short-circuit current maximum")) * 1000;
-  EXPECT_NEAR(Ik, 18400, 200);
+  EXPECT_NEAR(Ik, 19100, 200);
   const double prospectief = Ik * Ik * 0.01;
   const double doorgelaten = energie_A2s(waarde(r, "Throughput energy I²t at 0.01 sec"));
   EXPECT_GT(doorgelaten, 0.1 * prospectief) << waarde(r, "Throughput energy I²t at 0.01 sec").toStdString();
