@@ -71,8 +71,8 @@ TEST_F(CombiRoutes, FireFlagsWithoutARatingKeepTheSecondRoute) {
   const double Ikmin = 0.95 * U0 / std::abs(lus + hand::bron(0.95, U0, 5, 0.3));
   EXPECT_LE(u.Ikmin, Ikmin);
   EXPECT_GE(u.Ikmin, 0.96 * Ikmin);
-  const double Ikmax =
-      1.1 * U0 / std::abs(std::complex<double>(0.727e-3 * 120, 0.0767e-3 * 120) + hand::bron(1.1, U0, 10, 0.1));
+  const std::complex<double> Zc(0.727e-3 * 120, 0.0767e-3 * 120);
+  const double Ikmax = 1.1 * U0 / std::abs(Zc + hand::bron(1.1, U0, 10, 0.1));
   EXPECT_NEAR(u.Ikmax, Ikmax, 0.01 * Ikmax);
 }
 

@@ -49,8 +49,8 @@ using HandHarm = VolledigeRun;
 // Maximum at the far end (three-phase, 20 °C), Zq 4.21 + j42.1 mOhm and the cable's 40 m (no device,
 // as IEC 60909-0): 6 mm² 1.88 kA, 10 mm² 2.83 kA, 16 mm² 3.76 kA (1.1 x 230.9 / |50.2 + j45.3| mOhm).
 // With the harmonics in the fault impedance (R / (1 - 0.0017 h), X (1 + h)) it came out lower (2.08,
-// 2.03 and 2.62 kA on the supply's R/X 3 then taken). Smallest over line and protective core at 70 °C (6 mm²: 584 A), at least what clears the
-// B40 within 5 s. k² S²: 115² S².
+// 2.03 and 2.62 kA on the supply's R/X 3 then taken). Smallest over line and protective core at 70 °C
+// (6 mm²: 584 A), at least what clears the B40 within 5 s. k² S²: 115² S².
 TEST_F(HandHarm, FourCoreCableWithThirdHarmonics) {
   const double Ib = 39.0, cosphi = 0.95, L = 40;
   const double sinphi = std::sqrt(1 - cosphi * cosphi);

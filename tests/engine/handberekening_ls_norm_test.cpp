@@ -53,10 +53,9 @@ using HandLs = VolledigeRun;
 // dU = 2 x 14.05 x 30 x (5.262 x 0.99 + 0.08 x 0.141) / 1000 = 4.40 V = 1.91 %.
 // Supply 6 / 3 kA: max 1.1 x 230 / |Zq (R/X 0.1) + 2 x 30 m x 4.61| = 889 A (no device resistance, as
 // IEC 60909-0); smallest (R/X 3) with the C16's 2 x 5 mOhm, 0.95 x 230 / |Zq + 2 x 30 m x 4.61 x 1.1965
-// (70 °C)| = 532 A, above the 160 A (10 In) of the C16's instantaneous release. k² S² = 115² x 4² = 211.6 kA²s. At 80 m
-// the 4 mm² drops 5.1 % > 5 %; 6 mm² (Iz 23.1 A, 48 °C, 3.08 x 1.110 ohm/km) drops 2 x 14.05 x 80 x (3.419 x
-// 0.99 + 0.08 x 0.141) / 1000 = 7.64 V = 3.32
-// %.
+// (70 °C)| = 532 A, above the 160 A (10 In) of the C16's instantaneous release. k² S² = 115² x 4² =
+// 211.6 kA²s. At 80 m the 4 mm² drops 5.1 % > 5 %; 6 mm² (Iz 23.1 A, 48 °C, 3.08 x 1.110 ohm/km) drops
+// 2 x 14.05 x 80 x (3.419 x 0.99 + 0.08 x 0.141) / 1000 = 7.64 V = 3.32 %.
 TEST_F(HandLs, FinalCircuitC16OnPvcInConduit) {
   const double Ib = 3200 / (230 * 0.99);
   const double f_amb_tabel = 0.94, f_groep = 0.65;
@@ -134,8 +133,8 @@ TEST_F(HandLs, FinalCircuitC16OnPvcInConduit) {
 // dU = sqrt(3) x 96.23 x 80 x (0.6306 x 0.9 + 0.08 x 0.436) / 400 / 1000 = 2.01 %.
 // Supply 20 / 10 kA: Zq max 1.1 x 230.9 / 20 kA = 12.70 mOhm at R/X 0.1, cable 80 x 0.524 = 41.9 mOhm at
 // 20 °C and the fuse's 0.2 mOhm: 5.36 kA; smallest over line and protective core (35 mm²) at 90 °C:
-// 2 x 80 x 0.524 x 1.2751 = 106.9 mOhm and Zq min 21.9 mOhm (R/X 0.5) once: 1.81 kA, far above what a gG 100 needs within 5 s.
-// k² S² = 143² x 35² = 25.0 MA²s.
+// 2 x 80 x 0.524 x 1.2751 = 106.9 mOhm and Zq min 21.9 mOhm (R/X 0.5) once: 1.81 kA, far above what a
+// gG 100 needs within 5 s. k² S² = 143² x 35² = 25.0 MA²s.
 // At 250 m the 35 mm² drops 6.3 %; 50 mm² (140.2 A, 58.3 °C, 0.387 x 1.1504 ohm/km) 4.5 %, and its
 // smallest fault current, 2 x 250 x 0.387 x 1.2751 = 246.7 mOhm of loop, is 832 A: the gG 100 clears it
 // within 5 s (IEC 60269-2: 580 A at most), heating the cores from 90 °C by IEC 60949 (K 226,
@@ -271,8 +270,9 @@ TEST_F(HandLs, BuriedAluminiumFeeder) {
 // 25 mm² (T 37.4 °C, 0.727 x 1.0683 ohm/km): 2.96 %, the starting drop decides.
 // Fault currents of the cable laid: 16 mm² max (R/X 0.1) 1.1 x 230.9 / |Zq + 60 m x (1.15 + j0.08)| =
 // 3.51 kA, smallest (R/X 0.5, 90 °C, with the MPCB's 2 x 1 mOhm) 1.15 kA; 25 mm² 5.28 kA and 1.73 kA.
-// Before, the 25 mm² the starting drop chose kept the 16 mm²'s largest and smallest currents: a largest current at the end a third
-// below IEC 60909-0's, which the cable and whatever is fed from its end must withstand.
+// Before, the 25 mm² the starting drop chose kept the 16 mm²'s largest and smallest currents: a largest
+// current at the end a third below IEC 60909-0's, which the cable and whatever is fed from its end must
+// withstand.
 TEST_F(HandLs, DirectOnLineMotorStartingDrop) {
   const double Ib = 22000 / (0.930 * 0.82 * std::sqrt(3.0) * 400), Ia = 7 * Ib;
   const double sin_a = std::sqrt(1 - 0.41 * 0.41);

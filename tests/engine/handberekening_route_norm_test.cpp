@@ -9,9 +9,9 @@
 //    sin) / U;
 //  - fault currents (IEC 60909-0): supply 20 / 10 kA split from c U0 / I"k, for the largest currents at
 //    R/X 0.1 (a network feeder of unknown resistance, 6.2), for the smallest at the program's proposal
-//    0.5; the largest at c 1.1 with the conductors at 20 °C (extra supply cables included), the smallest at c 0.95 over line
-//    and protective core at 90 °C (an extra supply cable at its entered temperature) with the source once;
-//    a 100 to 199 A fuse 0.2 mOhm per conductor;
+//    0.5; the largest at c 1.1 with the conductors at 20 °C (extra supply cables included), the smallest
+//    at c 0.95 over line and protective core at 90 °C (an extra supply cable at its entered temperature)
+//    with the source once; a 100 to 199 A fuse 0.2 mOhm per conductor;
 //  - disconnection within 5 s (IEC 60364-4-41 Table 41.1, distribution circuit); withstand k² S² with
 //    k 143 (IEC 60364-4-43 Table 43A).
 #include <cmath>

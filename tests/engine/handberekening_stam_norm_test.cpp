@@ -4,9 +4,9 @@
 //    fault currents at the device and at the far end, and their drops are reported beside the cable's;
 //  - fault currents (IEC 60909-0): supply 20 / 10 kA split from c U0 / I"k, for the largest currents at
 //    R/X 0.1 (a network feeder of unknown resistance, 6.2), for the smallest at the program's proposal
-//    0.5; the largest at c 1.1 with every conductor at 20 °C, the smallest at c 0.95 over line and protective (or reduced
-//    neutral) conductor, an upstream cable at its entered temperature, the circuit's cable at its highest
-//    operating one, the source once; R20 of IEC 60228 class 2, alpha 0.00393;
+//    0.5; the largest at c 1.1 with every conductor at 20 °C, the smallest at c 0.95 over line and
+//    protective (or reduced neutral) conductor, an upstream cable at its entered temperature, the circuit's
+//    cable at its highest operating one, the source once; R20 of IEC 60228 class 2, alpha 0.00393;
 //  - the reactance of a multicore cable from its construction (round conductors, IEC 60502-1 walls);
 //  - drops (IEC 60364-5-52 Annex G): sqrt(3) Ib L (R cos + X sin) / U, two-wire 2 Ib L (...) / U0;
 //  - disconnection: IEC 60364-4-41 Table 41.1 (0.4 s final circuit, 5 s distribution); withstand k² S²

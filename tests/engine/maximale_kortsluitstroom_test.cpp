@@ -139,8 +139,9 @@ TEST_F(MaximaleKortsluitstroom, ScreenedExtraSupplyCableAddsPhaseAndScreen) {
 // Neither the circuit's own device (C16 0.005/2, C2 0.5/2, a breaker of at most 2 A, with the terminals'
 // 2 x 0.0015 / 1.2) nor the fifth of it the program adds for an extra supply cable, which stands for what
 // it assumes ahead of the board, enter the largest current (IEC 60909-0 has neither):
-//  1.1 U0 / |Zq + extra + 2.5 mm² at 20 °C| = 1615.33 A for both. Before (at R/X 0.7): the C16 1461.2 A, with its own
-//  device only 1465.37 A; the C2 540.8 A, with its own device only 605.07 A (its half ohm took 60 % off).
+//  1.1 U0 / |Zq + extra + 2.5 mm² at 20 °C| = 1615.33 A for both. Before (at R/X 0.7): the C16 1461.2 A,
+//  with its own device only 1465.37 A; the C2 540.8 A, with its own device only 605.07 A (its half ohm took
+//  60 % off).
 TEST_F(MaximaleKortsluitstroom, ExtraSupplyCableAddsNoAssumedShareToTheLargestCurrent) {
   struct Geval {
     double kW, In;

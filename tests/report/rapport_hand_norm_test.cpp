@@ -119,7 +119,7 @@ TEST_F(RapportHand, LowVoltageCircuitsPrintTheirFiguresByHand) {
     const char* doorsnede;
     int n;                            // cables in parallel
     double Ib, In, I2, Iz_max;        // Ib 0: the motor's own (not worked by hand here)
-    double U, cosphi, L, S, R20, rx;  // R20 [Ω/km]; rx: the supply's R/X of the largest currents; cos φ as printed
+    double U, cosphi, L, S, R20, rx;  // R20 [Ω/km]; rx: the supply's R/X for I"k max; cos φ as printed
     double kA_max;                    // supply's largest current
     bool drie_fasen;
     const char* pe;
