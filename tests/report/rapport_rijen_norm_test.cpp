@@ -38,8 +38,8 @@ double energie_A2s(const QString& veld) {
 // ω 2·10⁻⁷ (0.25 + ln(2 a / d)), d 15.35 mm, a = d + 2 x 1.6 mm of XLPE. Over 10 ms an rms current of
 // 19.1 kA brings I"k² x 0.01 s = 3.6 MA²s; a gG 800 A that has
 // not yet melted (its pre-arcing I²t of IEC 60269 lies in the MA²s) lets through that order, within a factor
-// of ten either way; the row printed "5.5 kA²sec" for 5.5 x 10⁶ A²s, read as 5,500 A²s beside the section's 700 MA²s.
-// k²S² of one cable: 143² x 185² = 7.0E+8 A²s, printed 700 MA²s.
+// of ten either way; the row printed "5.5 kA²sec" for 5.5 x 10⁶ A²s, read as 5,500 A²s beside the section's
+// 700 MA²s. k²S² of one cable: 143² x 185² = 7.0E+8 A²s, printed 700 MA²s.
 TEST_F(RapportRijen, LetThroughEnergyIsPrintedInTheUnitsOfTheShortCircuitSection) {
   zet_circuit(circuit_statisch_kw, veiligheidstypen.serienr[gG_NH], 400, 0.9, 60);
   lijst1& c = enkel_circuit;
