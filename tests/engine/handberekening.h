@@ -44,4 +44,22 @@ inline int volgnr_van(int serienr) {
   return 0;
 }
 
+// IEC 60228 class 2 conductors at 20 °C [ohm/km]: copper, aluminium (0 where the table has no aluminium).
+struct R20rij {
+  double mm2, cu, al;
+};
+inline constexpr R20rij r20_tabel[] = {
+    {1.5, 12.1, 0},        {2.5, 7.41, 0},        {4, 4.61, 0},         {6, 3.08, 0},
+    {10, 1.83, 3.08},      {16, 1.15, 1.91},      {25, 0.727, 1.20},    {35, 0.524, 0.868},
+    {50, 0.387, 0.641},    {70, 0.268, 0.443},    {95, 0.193, 0.320},   {120, 0.153, 0.253},
+    {150, 0.124, 0.206},   {185, 0.0991, 0.164},  {240, 0.0754, 0.125}, {300, 0.0601, 0.100},
+    {400, 0.0470, 0.0778}, {500, 0.0366, 0.0605}, {630, 0.0283, 0.0469}};
+
+// Of a size the table holds, 0 otherwise.
+inline double r20_ohm_km(double mm2, bool koper) {
+  for (const R20rij& r : r20_tabel)
+    if (std::abs(r.mm2 - mm2) < 1e-6) return koper ? r.cu : r.al;
+  return 0;
+}
+
 }  // namespace hand

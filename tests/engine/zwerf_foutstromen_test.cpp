@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/invoercontrole.h"
+#include "handberekening.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/modules.h"
@@ -40,20 +41,12 @@ using cplx = std::complex<double>;
 constexpr double wortel3 = 1.7320508075688772;
 constexpr int mcb_D = 24;
 
-// IEC 60228 class 2 at 20 °C [ohm/m]: copper, aluminium (0 where aluminium has no size).
-struct R20rij {
-  double mm2, cu, al;
-};
-constexpr R20rij r20_tabel[] = {
-    {1.5, 12.1, 0},      {2.5, 7.41, 0},       {4, 4.61, 0},         {6, 3.08, 0},
-    {10, 1.83, 3.08},    {16, 1.15, 1.91},     {25, 0.727, 1.20},    {35, 0.524, 0.868},
-    {50, 0.387, 0.641},  {70, 0.268, 0.443},   {95, 0.193, 0.320},   {120, 0.153, 0.253},
-    {150, 0.124, 0.206}, {185, 0.0991, 0.164}, {240, 0.0754, 0.125}, {300, 0.0601, 0.100}};
+using hand::r20_tabel;
+using hand::R20rij;
 
+// [ohm/m]
 double r20(double mm2, bool koper) {
-  for (const R20rij& r : r20_tabel)
-    if (std::abs(r.mm2 - mm2) < 1e-6) return (koper ? r.cu : r.al) * 1e-3;
-  return 0;
+  return hand::r20_ohm_km(mm2, koper) * 1e-3;
 }
 
 // IEC 60364-5-54 Table 54.2: the line's size up to 16 mm², 16 mm² up to 35, above that the standard size at
