@@ -8,6 +8,7 @@
 #include "common/wiskunde.h"
 #include "engine/beveiligingszijde.h"
 #include "engine/kortsluitvastheid.h"
+#include "engine/voedingsimpedantie.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/materialen.h"
 #include "helpers/omrekeningen.h"
@@ -16,6 +17,7 @@
 #include "model/kabeltypen.h"
 #include "model/modules.h"
 #include "model/predicaten.h"
+#include "model/setters.h"
 #include "model/stepup_ups.h"
 #include "model/veiligheid_opzoeken.h"
 
@@ -719,14 +721,29 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   // loops to earth or the neutral take. The two-phase current of the deciding loop is that of a line and
   // its return: where that return is the lighter (a protective conductor or screen much larger than the
   // line, a small earth electrode), it came out too large, and the smallest current with it.
+  // A single-phase load between two lines of a three-phase supply: the supply's share above is taken at
+  // the circuit's voltage, √3 Z(1) for a supply given by its currents and Z(1) of a coupled transformer,
+  // where a fault between the two lines (also the second fault in IT) holds 2 Z(1) (IEC 60909-0,
+  // I"k2 = c U / |2 Z(1)|).
+  const bool tussen_lijnen = !c.fasen_is_3 && c.acdc_is_ac && std::abs(aarddeel * wortel_drie - 1.0) < 1e-9;
+  double R_voeding_ll = R_voeding, X_voeding_ll = X_voeding;
+  if (tussen_lijnen && !maximum) {
+    const bool trafo = c.keuze_kortsluitvermogen_voeding == 2 && is_trafo_gekoppeld(s.modulenummer) &&
+                       is_trafo_impedantie_bekend();
+    const double extra = trafo ? 1.0 : 2.0 / wortel_drie - 1.0;
+    R_voeding_ll += extra * R_bron;
+    X_voeding_ll += extra * X_bron;
+  }
   double I_lijn_lijn = 0.0;
-  if (!maximum && c.fasen_is_3 && c.acdc_is_ac && !lijn_lijn_lus &&
-      (keuze_drie_twee_fasen_kortsluiting == 0 || keuze_drie_twee_fasen_kortsluiting == 2)) {
+  if (!maximum && c.acdc_is_ac &&
+      ((c.fasen_is_3 && !lijn_lijn_lus &&
+        (keuze_drie_twee_fasen_kortsluiting == 0 || keuze_drie_twee_fasen_kortsluiting == 2)) ||
+       tussen_lijnen)) {
     Lus ll;
     if (!bereken_lus(s, rol_fase, k_lijn, rol_fase, k_lijn, true, {97690, 0, 97691, 0, 97692, 0, 97693, 0}, i,
                      T1, T2, ll))
       return 0.0;
-    const double Z = std::hypot(ll.Ra + R_voeding, ll.Xa + X_voeding);
+    const double Z = std::hypot(ll.Ra + R_voeding_ll, ll.Xa + X_voeding_ll);
     if (Z > 0.00001) {
       I_lijn_lijn = c.Unet * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);
       if (c.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(v))
@@ -734,6 +751,8 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
     }
     if (I_lijn_lijn > 0.0 && I_lijn_lijn < Ik * (1.0 - 1e-9)) {
       Ik = I_lijn_lijn;
+      // A single-phase circuit reports the current of the loop that decides.
+      if (tussen_lijnen) c.kortsluitstroom_foutstroom = std::min(c.kortsluitstroom_foutstroom, I_lijn_lijn);
       s.retourpaden.paden.push_back({rol_fase, ll.Ra + ll.Rb, ll.Xa + ll.Xb});
       R_geleiders = ll.Ra + ll.Rb;
       X_geleiders = ll.Xa + ll.Xb;
@@ -754,7 +773,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
   }
   if (!maximum && is_stelsel_IT(c)) {
     Lus tweede;
-    const double I_tweede = bereken_tweede_fout_IT(s, i, k, T1, T2, R_voeding, X_voeding, tweede);
+    const double I_tweede = bereken_tweede_fout_IT(s, i, k, T1, T2, R_voeding_ll, X_voeding_ll, tweede);
     if (afbreken) return 0.0;
     if (I_tweede > 0.0 && I_tweede < Ik) {
       // The second fault decides: the paths of the first fault are not this loop's. Between two lines it

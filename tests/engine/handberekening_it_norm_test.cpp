@@ -138,6 +138,39 @@ TEST_F(HandIt, FourHundredNinetyVoltSecondFaultAndPermittedTimes) {
   }
 }
 
+// A single-phase load between two lines of 230/400 V (6 kW at cos 0.99 on 400 V: 15.2 A, C16), 2.5 mm²,
+// 20 m, a weak supply of 10 / 1 kA at R/X 1. A fault between its two lines, and the second fault (line of
+// this circuit, another line elsewhere), pass two lines of the supply: 2 Z(1) (IEC 60909-0, I"k2 = c U /
+// |2 Z(1)|), Z(1) = 0.95 x 230.9 / 1000 = 0.2194 ohm = 0.1551 + j 0.1551, Zd 0.00525 per conductor:
+//  - second fault, Zs = 2 x 20 x 7.41e-3 x 1.2751 = 0.3779 ohm: |0.5383 + j 0.1583| = 0.5611 ohm,
+//    0.95 x 400 / (2 x 0.5611) = 338.6 A (the supply taken as √3 Z(1): 354.5 A);
+//  - with an RCD (it clears the earth faults) the line-to-line loop, 0.1890 ohm a line:
+//    |0.3494 + j 0.1567| = 0.3829 ohm, 496.2 A (before: 534.3 A).
+TEST_F(HandIt, LoadBetweenTwoLinesTakesTheSupplyTwiceBetweenTheLines) {
+  for (const bool rcd : {false, true}) {
+    SCOPED_TRACE(rcd ? "RCD" : "no RCD");
+    const Runuitkomst u =
+        bereken_volledig({mcb_C, 6, 0.99, 20, 10, 10, 1, [rcd](lijst1& c, lijst2& k, lijst5& v) {
+                            it_stelsel(400, 1, 0)(c, k, v);
+                            c.fasen_is_3 = false;
+                            k.doorsnedemin_gekozen = k.doorsnedemax_gekozen = nr_van(2.5);
+                            v.aardlek = rcd;
+                          }});
+    ASSERT_FALSE(u.afbreken);
+    EXPECT_EQ(u.In, 16);
+    ASSERT_EQ(u.mm2, 2.5);
+    KortsluitStaat s = staat();
+    const double Ik = bereken_kortsluitstroom_kabeleinde(s, false, nr_van(2.5), 1, 90, 90, 0.1);
+    const double lijnen = rcd ? 1 : 2;  // the line alone, or the line and protective conductor
+    const cplx Z =
+        bron(0.95, 400 / wortel3, 1) + 0.00525 + cplx(lijnen * 20 * 7.41e-3 * heet(90), lijnen * 20 * X_kern);
+    const double hand = 0.95 * 400 / (2 * std::abs(Z));
+    EXPECT_NEAR(Ik, hand, 0.01 * hand);
+    EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, hand, 0.01 * hand);  // the fault current reported
+    EXPECT_FALSE(afbreken);
+  }
+}
+
 // An unearthed 220 V DC system fed by a rectifier on the transformer module: the AC side's reactance
 // stays in the second fault's loop, as it does in the line loop (IEC 61660-1 takes the AC side's
 // impedance). 2 kW (9.09 A) on a C10, 2.5 mm², 20 m; per conductor the transformer's 0.005 + j 0.3 ohm
