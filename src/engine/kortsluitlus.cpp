@@ -761,6 +761,14 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
       I_lijn_lijn = 0.0;
     }
   }
+  // The withstand of the conductors between the two lines takes their current with the supply twice too.
+  if (tussen_lijnen && !maximum) {
+    for (Retourpaden::Pad& p : s.retourpaden.paden) {
+      if (p.rol != rol_fase || p.aarde) continue;
+      p.R += 2.0 * (R_voeding_ll - R_voeding);
+      p.X += 2.0 * (X_voeding_ll - X_voeding);
+    }
+  }
   // A device on the primary of a Dyn step-up is judged on what reaches its lines; the current shown for the
   // cable keeps the transformer in both conductors.
   const bool dyn = !maximum && is_beveiliging_voor_dyn(c, v);

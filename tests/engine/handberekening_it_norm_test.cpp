@@ -12,6 +12,7 @@
 #include <cmath>
 #include <complex>
 
+#include "engine/impedantie.h"
 #include "engine/kortsluitlus.h"
 #include "handberekening.h"
 #include "model/doorsneden.h"
@@ -167,6 +168,8 @@ TEST_F(HandIt, LoadBetweenTwoLinesTakesTheSupplyTwiceBetweenTheLines) {
     const double hand = 0.95 * 400 / (2 * std::abs(Z));
     EXPECT_NEAR(Ik, hand, 0.01 * hand);
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, hand, 0.01 * hand);  // the fault current reported
+    // The current the lines' withstand is judged on between the two lines: the same loop.
+    if (rcd) EXPECT_NEAR(geef_retourpad_stroom(s, s.retourpaden, rol_fase), hand, 0.01 * hand);
     EXPECT_FALSE(afbreken);
   }
 }
