@@ -564,7 +564,9 @@ double geef_dunne_nul_factor(int module, int deel, const QString& naam, int inde
   const double S = doorsneden[index];
   const double S_nul = bepaal_nulgeleider_doorsnede(module, deel, naam, kabel.nul, type, index, vast,
                                                     is_geldig_kabeltype_volgnr(type) && is_kern_koper(type));
-  if (!(S_nul > 0) || S_nul >= S * (1 - 1e-9)) return 1.0;
+  // A 16/25 mm² neutral is one conductor for all parallel cables and carries their neutral current together.
+  const int gedeeld = kabel.nul == 3 ? std::max(1, kabel.parallel) : 1;
+  if (!(S_nul > 0) || S_nul >= gedeeld * S * (1 - 1e-9)) return 1.0;
   // The neutral's capacity at the largest listed size not above its own (the safe side between sizes),
   // with every factor of the phases and none for the harmonics.
   int nr = 0;
@@ -583,7 +585,7 @@ double geef_dunne_nul_factor(int module, int deel, const QString& naam, int inde
       bepaal_tabelstroom(module, deel, naam, index, zonder_asymmetrie, nul, veiligheid, foutnr);
   if (!(Iz_fase > 0)) return 1.0;
   const double c = !tweedraads && h > 15 && h <= 45 ? 0.86 : 1.0;
-  return std::max(0.0, c * Iz_nul / (n * Iz_fase));
+  return std::max(0.0, c * Iz_nul / (n * gedeeld * Iz_fase));
 }
 
 namespace {

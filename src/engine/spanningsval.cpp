@@ -111,6 +111,7 @@ double iz_van(int module, int deel, const QString& naam, const lijst1& circuit, 
               const lijst5& veiligheid, int i, int p, bool& afbreken) {
   lijst2 k = kabel;
   if (k.naast_elkaar_ivmparallberekend >= 1) k.naast_elkaar = k.naast_elkaar_ivmparallberekend;
+  k.parallel = p;
   double f_naast = 0;
   const double Iz0 = bepaal_tabelstroom(module, deel, naam, i, circuit, k, veiligheid, 63112);
   return p * Iz0 * bereken_legfactor(module, deel, naam, i, f_naast, circuit, k, veiligheid, false, afbreken);

@@ -227,9 +227,13 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
   bool ok = true;
   bool gestopt = false;  // afbreken during the search
   const int p_max = std::max(1, kabel_parallel_max);
+  // The count tried is the record's while the search runs: a 16/25 mm² neutral shared by the cables
+  // carries the neutral current of them all.
+  const int parallel_bewaard = kabel.parallel;
   if (!afbreken) {
     do {
       ++p;
+      kabel.parallel = p;
       Iz0 = 0;
       i = start - 1;
       if (kabel.schip_intermittend || kabel.isboegschroef) {
@@ -249,6 +253,7 @@ void bepaal_doorsnede_thermisch(int module, int deel, const QString& naam, doubl
       // The temperature class bounds the count as the current does.
     } while (p < p_max && (!draagt(Iz0, I_per) || !ok));
   }
+  kabel.parallel = parallel_bewaard;
 
   const auto onderwerp = [&] { return geef_locatie_omschrijving(module, deel, naam); };
   if (!gestopt) {

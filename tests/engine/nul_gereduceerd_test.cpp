@@ -73,37 +73,62 @@ TEST_F(NulGereduceerd, HalfNeutralCarriesTheThirdHarmonicsWithinItsOwnCapacity) 
   }
 }
 
-// 60 kW at cos 0.9: Ib = 96.2 A on a gG 100 (Iz >= 1.6 x 100 / 1.45 = 110.3 A), the same cable. A neutral of
-// 16 mm² (the 16/25 mm² step, or fixed) carries 0.86 x 96 = 82.6 A, alone below the neutral current at any
-// phase size, so two cables side by side (0.85, B.52.17), each Iz >= 55.2 A with half the neutral current:
-//   16/25 mm², h 40 %: neutral 1.2 x 96.2 = 115.5 A, 57.7 A a cable. 16 mm² (its neutral full) with the
-//     band 0.64: 96 x 0.64 x 0.85 = 52.2 A too little; 25 mm² 0.86 x 96 / 1.2 x 0.85 = 58.5 A.
-//   fixed 16 mm², h 30 %: neutral 0.9 x 96.2 = 86.6 A > 82.6 A (one 35 mm² cable held the phases); two
-//     cables of 16 mm², 96 x 0.86 x 0.85 = 70.2 A, each neutral 43.3 A.
+// 60 kW at cos 0.9: Ib = 96.2 A on a gG 100 (Iz >= 1.6 x 100 / 1.45 = 110.3 A), the same cable with a fixed
+// 16 mm² neutral in each cable, h 30 %: the neutral current 0.9 x 96.2 = 86.6 A is above 0.86 x 96 = 82.6 A
+// (one 35 mm² cable held the phases), so two cables side by side (0.85, B.52.17), each Iz >= 55.2 A with
+// half the neutral current: 16 mm² 96 x 0.86 x 0.85 = 70.2 A, each neutral 43.3 A.
 TEST_F(NulGereduceerd, SixteenSquareNeutralCallsForParallelCables) {
+  const Runuitkomst u = bereken_volledig({gG_NH, 60, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+                                            xlpe_koper_op_c(k);
+                                            k.nul = 5;
+                                            k.nulvastedoorsnedenr = nr_van(16);
+                                            k.harmonischen = 30;
+                                          }});
+  ASSERT_FALSE(u.afbreken);
+  const lijst2& k = enkel_kabel;
+  EXPECT_EQ(u.In, 100);
+  EXPECT_EQ(u.mm2, 16);
+  EXPECT_EQ(u.parallel, 2);
+  EXPECT_NEAR(k.Stroom_door_de_nul, 0.9 * enkel_circuit.nom_stroom, 0.01);
+  EXPECT_LE(k.Stroom_door_de_nul / u.parallel, 0.86 * Iz0_c(16) * 0.85);
+}
+
+// The 16/25 mm² neutral is one conductor for all parallel cables, so it carries the neutral current of them
+// all (as in the losses, the drop and the fault loop): more cables do not relieve it.
+//   60 kW, h 40 %: 1.2 x 96.2 = 115.5 A against 0.86 x 96 = 82.6 A alone: no size or count carries it and
+//     the run stops (2 x 25 mm² were taken, each cable counted with a 16 mm² neutral of its own).
+//   150 kW at cos 0.9 (Ib 240.6 A, gG 250, Iz >= 275.9 A), at most 50 mm²: two cables (0.85), 35 mm²
+//     147 x 0.85 = 125 A, 50 mm² 179 x 0.85 = 152.2 A >= 137.9 A. h 8 %: the shared neutral at the
+//     device's 275.9 A carries 0.24 x 275.9 = 66.2 A against 96 x 0.85 = 81.6 A: 2 x 50 mm². h 10 %:
+//     0.30 x 275.9 = 82.8 A > 81.6 A (72.2 A at Ib, 11 % short of it when the fuse lets it flow): the run
+//     stops where 2 x 50 mm² passed.
+TEST_F(NulGereduceerd, SharedSixteenSquareNeutralCarriesTheNeutralCurrentOfAllParallelCables) {
   struct Geval {
-    int h, nul;
-    double mm2;
+    double kW;
+    int h, max_mm2;
+    bool stopt;
   };
-  for (const Geval g : {Geval{40, 3, 25}, Geval{30, 5, 16}}) {
-    SCOPED_TRACE(testing::Message() << g.h << " % nul " << g.nul);
+  for (const Geval g : {Geval{60, 40, 0, true}, Geval{150, 8, 50, false}, Geval{150, 10, 50, true}}) {
+    SCOPED_TRACE(testing::Message() << g.kW << " kW, " << g.h << " %");
     const Runuitkomst u =
-        bereken_volledig({gG_NH, 60, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
+        bereken_volledig({gG_NH, g.kW, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
                             xlpe_koper_op_c(k);
-                            k.nul = g.nul;
-                            k.nulvastedoorsnedenr = nr_van(16);
+                            k.nul = 3;
                             k.harmonischen = g.h;
+                            if (g.max_mm2 > 0) k.doorsnedemax_gekozen = nr_van(g.max_mm2);
                           }});
+    if (g.stopt) {
+      EXPECT_TRUE(u.afbreken);
+      EXPECT_TRUE(enige_melding().startsWith(QStringLiteral("The I2 of the fuse is too large")));
+      continue;
+    }
     ASSERT_FALSE(u.afbreken);
     const lijst2& k = enkel_kabel;
-    EXPECT_EQ(u.In, 100);
-    EXPECT_EQ(u.mm2, g.mm2);
+    EXPECT_EQ(u.In, 250);
+    EXPECT_EQ(u.mm2, 50);
     EXPECT_EQ(u.parallel, 2);
-    const double S_nul = bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr,
-                                                      k.doorsnedenr, k.nulvastedoorsnedenr, true);
-    EXPECT_EQ(S_nul, 16);
-    EXPECT_NEAR(k.Stroom_door_de_nul, 3 * g.h / 100.0 * enkel_circuit.nom_stroom, 0.01);
-    EXPECT_LE(k.Stroom_door_de_nul / u.parallel, 0.86 * Iz0_c(16) * 0.85);
+    EXPECT_NEAR(k.Stroom_door_de_nul, 0.24 * enkel_circuit.nom_stroom, 0.01);
+    EXPECT_LE(k.Stroom_door_de_nul, Iz0_c(16) * 0.85);
   }
 }
 
@@ -112,33 +137,33 @@ TEST_F(NulGereduceerd, SixteenSquareNeutralCallsForParallelCables) {
 // 1.0, so 95 mm² (278 A). The neutral carries 3 h Ib at any share (524.2.3 a: harmonics included), against
 // its own 96 A:
 //   h 10 %: neutral 0.30 x 240.6 = 72.2 A < 96 A: 95 mm².
-//   h 15 %: neutral 0.45 x 240.6 = 108.3 A > 96 A on any one cable (95 mm² was taken), so two cables
-//     (0.85): 137.9 A each, 50 mm² 179 x 0.85 = 152.2 A (35 mm² 125 A), each neutral 54.1 A against
-//     96 x 0.85 = 81.6 A.
+//   h 15 %: neutral 0.45 x 240.6 = 108.3 A > 96 A on any one cable (95 mm² was taken); parallel cables
+//     share the one 16 mm² neutral, so the run stops (two cables of 50 mm² were taken, each counted with
+//     a neutral of its own).
 TEST_F(NulGereduceerd, SixteenSquareNeutralCarriesTheThirdHarmonicsBelowFifteenPercent) {
-  struct Geval {
-    int h;
-    double mm2;
-    int parallel;
-  };
-  for (const Geval g : {Geval{10, 95, 1}, Geval{15, 50, 2}}) {
-    SCOPED_TRACE(testing::Message() << g.h << " %");
+  for (const int h : {10, 15}) {
+    SCOPED_TRACE(testing::Message() << h << " %");
     const Runuitkomst u =
         bereken_volledig({gG_NH, 150, 0.9, 30, 0, 25, 12.5, [&](lijst1&, lijst2& k, lijst5&) {
                             xlpe_koper_op_c(k);
                             k.nul = 3;
-                            k.harmonischen = g.h;
+                            k.harmonischen = h;
                           }});
+    if (h == 15) {
+      EXPECT_TRUE(u.afbreken);
+      EXPECT_TRUE(enige_melding().startsWith(QStringLiteral("The I2 of the fuse is too large")));
+      continue;
+    }
     ASSERT_FALSE(u.afbreken);
     const lijst2& k = enkel_kabel;
     EXPECT_EQ(u.In, 250);
-    EXPECT_EQ(u.mm2, g.mm2);
-    EXPECT_EQ(u.parallel, g.parallel);
+    EXPECT_EQ(u.mm2, 95);
+    EXPECT_EQ(u.parallel, 1);
     EXPECT_EQ(bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
                                            k.nulvastedoorsnedenr, true),
               16);
-    EXPECT_NEAR(k.Stroom_door_de_nul, 3 * g.h / 100.0 * enkel_circuit.nom_stroom, 0.01);
-    EXPECT_LE(k.Stroom_door_de_nul / u.parallel, Iz0_c(16) * (u.parallel == 2 ? 0.85 : 1.0));
+    EXPECT_NEAR(k.Stroom_door_de_nul, 0.30 * enkel_circuit.nom_stroom, 0.01);
+    EXPECT_LE(k.Stroom_door_de_nul, Iz0_c(16));
   }
 }
 
