@@ -1,5 +1,6 @@
 // Life-cycle (CO2) figures of a cable: weights of its parts, material, production, transport and
 // energy-loss emissions.
+#include <algorithm>
 #include <initializer_list>
 
 #include "common/getallen.h"
@@ -175,7 +176,9 @@ void bereken_LCA_CO2(int module, int deel, const QString& naam, const lijst1& ci
                                                      kabel.nulvastedoorsnedenr, is_kern_koper(v))
                       : S;
     const double I_nul = circuit.fasen_is_3 ? kabel.Stroom_door_de_nul * belasting : stroom;
-    verlies_W += I_nul * I_nul * (S_nul > 0 ? R * S / S_nul : R);
+    // R holds the parallel cables together; a 16/25 mm² neutral is one conductor that they all share.
+    const double gedeeld = kabel.nul == 3 ? std::max(1.0, p) : 1.0;
+    verlies_W += I_nul * I_nul * (S_nul > 0 ? R * S / S_nul : R) * gedeeld;
   }
   const double verlies_kW = verlies_W / 1000.0;
   lca.emissie_energieverlies = belasting > 0 ? geef_energieverlies_co2(circuit, verlies_kW) / belasting : 0.0;

@@ -6,6 +6,9 @@
 #include "../app/kabelu1_testomgeving.h"
 #include "common/instellingen.h"
 #include "dialogs/beschikbaar.h"
+#include "helpers/geleiderdoorsneden.h"
+#include "helpers/kabelgewicht.h"
+#include "model/kabeltype_eigenschappen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
 #include "model/kabeltypen.h"
@@ -87,6 +90,26 @@ class Lca : public Kabelu1Test {
   per_taal6 isolatie_was, mantel_was;
   double gewicht_was = 0;
 };
+
+// Two cables of 95 mm² (0.01 Ω a conductor, 0.005 Ω the pair) with one shared 16 mm² neutral carrying 60
+// A: at 50 % load the phases lose (50 A)² x 0.005 Ω x 3 = 37.5 W, the neutral (30 A)² x 0.01 x 95 / 16 Ω
+// = 53.44 W; 0.09094 kW x 8760 h x 30 years x 0.4 = 9559.6 kg (the neutral was taken as two conductors,
+// 64.2 W and 6749 kg).
+TEST_F(Lca, ASharedSixteenSquareNeutralLosesTheWholeNeutralCurrentInOneConductor) {
+  lijst2& k = enkel_kabel;
+  k.kabeltype_serienr = 100;  // the catalogue's XLPE copper multi-core
+  kabeltype_serienr_naar_volgnr(1, 0, QString(), k, false);
+  k.parallel = 2;
+  k.kbl_R = 0.005;
+  k.nul = 3;
+  k.Stroom_door_de_nul = 60;
+  ASSERT_EQ(bepaal_nulgeleider_doorsnede(1, 0, QString(), k.nul, k.kabeltype_volgnr, k.doorsnedenr,
+                                         k.nulvastedoorsnedenr, true),
+            16);
+  bereken_LCA_CO2(1, 0, QString(), enkel_circuit, k, lijst2{});
+  const double P = 50.0 * 50 * 0.005 * 3 + 30.0 * 30 * 0.01 * 95 / 16;
+  EXPECT_NEAR(k.LCA_CO2.emissie_energieverlies, P / 1000 * 8760 * 30 * 0.4, 1e-6);
+}
 
 TEST_F(Lca, InstallingTheScreenMakesTheRoutineAvailable) {
   EXPECT_TRUE(dialoog_beschikbaar(QStringLiteral("edit_LCA")));
