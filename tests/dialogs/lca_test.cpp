@@ -8,9 +8,9 @@
 #include "dialogs/beschikbaar.h"
 #include "helpers/geleiderdoorsneden.h"
 #include "helpers/kabelgewicht.h"
-#include "model/kabeltype_eigenschappen.h"
 #include "model/doorsneden.h"
 #include "model/gedeelde_waarden.h"
+#include "model/kabeltype_eigenschappen.h"
 #include "model/kabeltypen.h"
 
 namespace {
