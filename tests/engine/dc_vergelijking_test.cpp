@@ -103,16 +103,8 @@ double f_temp(bool xlpe, int T) {
   return (xlpe ? x : pvc)[(T - 10) / 5];
 }
 
-class DcVergelijking : public VolledigeRun {
+class DcVergelijking : public ZwerfRun {
  protected:
-  void SetUp() override {
-    VolledigeRun::SetUp();
-    zonder_aardlek_tip();
-  }
-  void TearDown() override {
-    test_presenter().meldingen.clear();
-    VolledigeRun::TearDown();
-  }
   // The run of the circuit; false when the input check or the run stopped or spoke.
   bool reken(const Kring& kr) {
     test_presenter().meldingen.clear();

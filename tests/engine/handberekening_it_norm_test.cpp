@@ -169,7 +169,9 @@ TEST_F(HandIt, LoadBetweenTwoLinesTakesTheSupplyTwiceBetweenTheLines) {
     EXPECT_NEAR(Ik, hand, 0.01 * hand);
     EXPECT_NEAR(enkel_circuit.kortsluitstroom_foutstroom, hand, 0.01 * hand);  // the fault current reported
     // The current the lines' withstand is judged on between the two lines: the same loop.
-    if (rcd) EXPECT_NEAR(geef_retourpad_stroom(s, s.retourpaden, rol_fase), hand, 0.01 * hand);
+    if (rcd) {
+      EXPECT_NEAR(geef_retourpad_stroom(s, s.retourpaden, rol_fase), hand, 0.01 * hand);
+    }
     EXPECT_FALSE(afbreken);
   }
 }

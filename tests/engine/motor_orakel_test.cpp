@@ -208,16 +208,8 @@ Motorkring trek(std::mt19937& g) {
   return m;
 }
 
-class MotorOrakel : public VolledigeRun {
+class MotorOrakel : public ZwerfRun {
  protected:
-  void SetUp() override {
-    VolledigeRun::SetUp();
-    zonder_aardlek_tip();
-  }
-  void TearDown() override {
-    test_presenter().meldingen.clear();
-    VolledigeRun::TearDown();
-  }
   // False when the input check or the run stopped or spoke: no result to compare.
   bool reken(const Motorkring& m) {
     test_presenter().meldingen.clear();

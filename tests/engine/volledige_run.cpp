@@ -215,3 +215,13 @@ Runinvoer VolledigeRun::onderverdeler_30kW(bool terugwerking) {
             k.aarde = 1;
           }};
 }
+
+void ZwerfRun::SetUp() {
+  VolledigeRun::SetUp();
+  zonder_aardlek_tip();
+}
+
+void ZwerfRun::TearDown() {
+  test_presenter().meldingen.clear();
+  VolledigeRun::TearDown();
+}

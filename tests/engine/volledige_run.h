@@ -105,6 +105,14 @@ class VolledigeRun : public Rekenomgeving {
   int tip_035_was = -1;
 };
 
+// The seeded comparisons: no reminder on residual-current devices, and the messages of the last run drawn
+// are theirs to judge, not the test's end.
+class ZwerfRun : public VolledigeRun {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 // A run whose test changes the cable catalogue (its own constructions, a type's resistivity): the
 // catalogue is put back afterwards.
 class VolledigeRunEigenTypen : public VolledigeRun {

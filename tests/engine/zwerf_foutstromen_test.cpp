@@ -114,19 +114,17 @@ struct Kring {
   }
 };
 
-class ZwerfFoutstromen : public VolledigeRun {
+class ZwerfFoutstromen : public ZwerfRun {
  protected:
   void SetUp() override {
-    VolledigeRun::SetUp();
-    zonder_aardlek_tip();
+    ZwerfRun::SetUp();
     trafo_was = trafo_circuit;
     // The primary of the transformers drawn: the input check asks after a 10 kV primary otherwise.
     trafo_circuit.Unet = 10000;
   }
   void TearDown() override {
     trafo_circuit = trafo_was;
-    test_presenter().meldingen.clear();
-    VolledigeRun::TearDown();
+    ZwerfRun::TearDown();
   }
 
   // The run of circuit `kr`; false when the input check or the run stopped or spoke.

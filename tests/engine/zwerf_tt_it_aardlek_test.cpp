@@ -90,16 +90,8 @@ struct Kring {
     return b;
   }
 };
-class ZwerfTtItAardlek : public VolledigeRun {
+class ZwerfTtItAardlek : public ZwerfRun {
  protected:
-  void SetUp() override {
-    VolledigeRun::SetUp();
-    zonder_aardlek_tip();
-  }
-  void TearDown() override {
-    test_presenter().meldingen.clear();
-    VolledigeRun::TearDown();
-  }
   bool reken(const Kring& kr) {
     test_presenter().meldingen.clear();
     bool goed = true;
