@@ -144,6 +144,15 @@ bool bereken_lus(KortsluitStaat& s, int rol_a, int par_a, int rol_b, int par_b, 
   return !*s.afbreken;
 }
 
+// The smallest current of a loop over two conductors, U / (2 |Z|) with Z per conductor, at c min; a supply
+// given by its permitted dip lowers it by that dip.
+double kleinste_stroom_twee_geleiders(double U, double Z, const lijst1& c, const lijst5& v) {
+  double I = U * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);
+  if (c.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(v))
+    I *= (100.0 - std::max(0.0, c.kortsluit_spanningsdaling_voeding)) / 100.0;
+  return I;
+}
+
 // IEC 60364-4-41, 411.6.4: in an IT system a second fault, on another line (or the neutral) elsewhere,
 // closes a loop through two circuits' line and protective conductors; the check takes the other
 // circuit alike: Zs <= U / (2 Ia), Zs the loop of the line and protective conductor of this circuit,
@@ -206,11 +215,8 @@ double bereken_tweede_fout_IT(KortsluitStaat& s, int i, int k, double T1, double
     R += kabel.extraAardedraadweerstand_R;
   const double Z = std::hypot(R, X);
   if (Z < 0.00001) return 0.0;
-  double I = U * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);
-  if (c.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(v))
-    I *= (100.0 - std::max(0.0, c.kortsluit_spanningsdaling_voeding)) / 100.0;
   l = pe_lus;
-  return I;
+  return kleinste_stroom_twee_geleiders(U, Z, c, v);
 }
 
 // Whether the cable's smallest current takes a loop from a line to earth: its extras (an extra earth wire,
@@ -744,11 +750,7 @@ double bereken_kortsluitstroom_kabeleinde(KortsluitStaat& s, bool maximum, int i
                      T1, T2, ll))
       return 0.0;
     const double Z = std::hypot(ll.Ra + R_voeding_ll, ll.Xa + X_voeding_ll);
-    if (Z > 0.00001) {
-      I_lijn_lijn = c.Unet * geef_spanningsfactor_kortsluiting(false, c) / (2.0 * Z);
-      if (c.keuze_kortsluitvermogen_voeding == 0 && !is_circuit_generator(v))
-        I_lijn_lijn *= (100.0 - std::max(0.0, c.kortsluit_spanningsdaling_voeding)) / 100.0;
-    }
+    if (Z > 0.00001) I_lijn_lijn = kleinste_stroom_twee_geleiders(c.Unet, Z, c, v);
     if (I_lijn_lijn > 0.0 && I_lijn_lijn < Ik * (1.0 - 1e-9)) {
       Ik = I_lijn_lijn;
       // A single-phase circuit reports the current of the loop that decides.
